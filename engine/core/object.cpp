@@ -1,0 +1,46 @@
+#include "engine/core/object.h"
+
+#include <cxxabi.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <typeindex>
+
+#include "engine/data/type_registry.h"
+
+namespace engine {
+namespace {
+
+std::atomic<int> g_nextId{1};
+
+std::string demangle(const char* name) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    return status == 0 && text ? std::string(text.get()) : std::string(name);
+}
+
+}  // namespace
+
+namespace detail {
+std::shared_ptr<const Liveness> livenessOf(const Object& object) { return object.m_liveness; }
+}  // namespace detail
+
+Object::Object() : m_id(g_nextId++), m_liveness(std::make_shared<detail::Liveness>()) {}
+
+Object::Object(std::string name) : Object() { m_name = std::move(name); }
+
+Object::~Object() { m_liveness->alive = false; }
+
+std::string Object::typeName() const {
+    if (const TypeInfo* info = TypeRegistry::find(std::type_index(typeid(*this)))) return info->fullName;
+    return demangle(typeid(*this).name());
+}
+
+std::string Object::toString() const {
+    std::string type = typeName();
+    const auto cut = type.find_last_of(".:");
+    if (cut != std::string::npos) type = type.substr(cut + 1);
+    return m_name + " (" + type + ")";
+}
+
+}  // namespace engine

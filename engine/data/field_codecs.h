@@ -1,0 +1,459 @@
+#pragma once
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/data/enums.h"
+#include "engine/data/field_context.h"
+
+namespace engine {
+namespace detail {
+
+// Records "expected <what>, got <kind of value>".
+void typeError(FieldContext& ctx, std::string_view expected, const Json& got);
+// Integers (or integral floats) within [min, max]; anything else is an error.
+std::optional<std::int64_t> readSigned(const Json& value, std::int64_t min, std::int64_t max, FieldContext& ctx);
+std::optional<std::uint64_t> readUnsigned(const Json& value, std::uint64_t max, FieldContext& ctx);
+// Numbers, and the texts "NaN", "Infinity", "-Infinity" that the writers use for the non-finite.
+std::optional<double> readDouble(const Json& value, FieldContext& ctx);
+// As readDouble, refusing finite values beyond the float range.
+std::optional<float> readFloat(const Json& value, FieldContext& ctx);
+// Shortest round-trip numbers; non-finite values as the texts above (JSON has no such numbers).
+Json writeDouble(double value);
+Json writeFloat(float value);
+// An array of minCount..names.size() numbers, or an object with the given member names; out holds
+// the defaults that missing parts keep. False after ctx.error.
+bool readFloats(const Json& value, std::span<const std::string_view> names, std::span<float> out, size_t minCount,
+                FieldContext& ctx);
+Json writeFloats(std::span<const float> values);
+bool parseKeyNumber(std::string_view text, std::int64_t& out);
+bool parseKeyNumber(std::string_view text, std::uint64_t& out);
+std::string indexName(size_t index);
+
+template <class T>
+bool readInteger(const Json& value, T& out, FieldContext& ctx) {
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_signed_v<T>) {
+        auto number = readSigned(value, Limits::min(), Limits::max(), ctx);
+        if (!number) return false;
+        out = static_cast<T>(*number);
+    } else {
+        auto number = readUnsigned(value, Limits::max(), ctx);
+        if (!number) return false;
+        out = static_cast<T>(*number);
+    }
+    return true;
+}
+
+// Reads each element of a JSON array through readElement(element); null reads as empty.
+template <class ReadElement>
+bool readArray(const Json& value, FieldContext& ctx, ReadElement readElement) {
+    if (value.is_null()) return true;
+    if (!value.is_array()) {
+        typeError(ctx, "an array", value);
+        return false;
+    }
+    for (size_t i = 0; i < value.size(); ++i) {
+        FieldContext::Member member(ctx, indexName(i));
+        if (!readElement(value[i])) return false;
+    }
+    return true;
+}
+
+template <class Range>
+Json writeArray(const Range& range, FieldContext& ctx) {
+    using T = std::decay_t<decltype(*std::begin(range))>;
+    Json out = Json::array();
+    size_t i = 0;
+    for (const auto& element : range) {
+        FieldContext::Member member(ctx, indexName(i++));
+        out.push_back(FieldCodec<T>::write(element, ctx));
+    }
+    return out;
+}
+
+// Float members of the small math types, in their written order.
+template <class T>
+struct FloatLayout;
+template <>
+struct FloatLayout<Vector2> {
+    static constexpr std::array<float Vector2::*, 2> members{&Vector2::x, &Vector2::y};
+    static constexpr std::array<std::string_view, 2> names{"x", "y"};
+    static constexpr size_t minCount = 2;
+};
+template <>
+struct FloatLayout<Vector3> {
+    static constexpr std::array<float Vector3::*, 3> members{&Vector3::x, &Vector3::y, &Vector3::z};
+    static constexpr std::array<std::string_view, 3> names{"x", "y", "z"};
+    static constexpr size_t minCount = 2;  // a 2D point reads with z = 0
+};
+template <>
+struct FloatLayout<Quaternion> {
+    static constexpr std::array<float Quaternion::*, 4> members{&Quaternion::x, &Quaternion::y, &Quaternion::z,
+                                                                &Quaternion::w};
+    static constexpr std::array<std::string_view, 4> names{"x", "y", "z", "w"};
+    static constexpr size_t minCount = 4;
+};
+template <>
+struct FloatLayout<Color> {
+    static constexpr std::array<float Color::*, 4> members{&Color::r, &Color::g, &Color::b, &Color::a};
+    static constexpr std::array<std::string_view, 4> names{"r", "g", "b", "a"};
+    static constexpr size_t minCount = 3;  // opaque when alpha is left out
+};
+template <>
+struct FloatLayout<Rect> {
+    static constexpr std::array<float Rect::*, 4> members{&Rect::x, &Rect::y, &Rect::width, &Rect::height};
+    static constexpr std::array<std::string_view, 4> names{"x", "y", "width", "height"};
+    static constexpr size_t minCount = 4;
+};
+
+// Map keys are member names: texts as they are, integers in decimal, enums by name (numbers accepted).
+template <class K, class = void>
+struct MapKey;
+template <>
+struct MapKey<std::string> {
+    static std::string text(const std::string& key) { return key; }
+    static bool parse(const std::string& text, std::string& key) {
+        key = text;
+        return true;
+    }
+};
+template <class K>
+struct MapKey<K, std::enable_if_t<std::is_integral_v<K> && !std::is_same_v<K, bool>>> {
+    static std::string text(K key) { return std::to_string(key); }
+    static bool parse(const std::string& text, K& key) {
+        using Wide = std::conditional_t<std::is_signed_v<K>, std::int64_t, std::uint64_t>;
+        Wide wide{};
+        if (!parseKeyNumber(text, wide)) return false;
+        if (!std::in_range<K>(wide)) return false;
+        key = static_cast<K>(wide);
+        return true;
+    }
+};
+template <class K>
+struct MapKey<K, std::enable_if_t<std::is_enum_v<K>>> {
+    static std::string text(K key) { return enumToName(key); }
+    static bool parse(const std::string& text, K& key) {
+        std::optional<K> parsed;
+        if constexpr (NamedEnum<K>) parsed = parseEnumIgnoreCase<K>(text);
+        else parsed = parseEnumNumber<K>(text);
+        if (!parsed) return false;
+        key = *parsed;
+        return true;
+    }
+};
+
+template <class T>
+Factory factoryFor() {
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+        return [] { return std::unique_ptr<Reflected>(std::make_unique<T>()); };
+    } else {
+        return {};
+    }
+}
+
+// The owned object a JSON value describes, as a T; nullptr is "none" when ok is true.
+template <class T>
+std::unique_ptr<T> readOwned(const Json& value, bool& ok, FieldContext& ctx) {
+    ok = true;
+    if (value.is_null()) return nullptr;
+    std::unique_ptr<Reflected> made = readObject(value, typeid(T), factoryFor<T>(), ctx);
+    auto* cast = dynamic_cast<T*>(made.get());
+    if (!cast) {
+        ok = false;
+        return nullptr;
+    }
+    made.release();
+    return std::unique_ptr<T>(cast);
+}
+
+}  // namespace detail
+
+template <>
+struct FieldCodec<bool> {
+    static Json write(bool value, FieldContext&) { return value; }
+    static bool read(const Json& value, bool& out, FieldContext& ctx) {
+        if (!value.is_boolean()) {
+            detail::typeError(ctx, "true or false", value);
+            return false;
+        }
+        out = value.get<bool>();
+        return true;
+    }
+};
+
+// Every integer width, over its full range; out of range is an error, never a wrap.
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static Json write(T value, FieldContext&) {
+        if constexpr (std::is_signed_v<T>) return static_cast<std::int64_t>(value);
+        else return static_cast<std::uint64_t>(value);
+    }
+    static bool read(const Json& value, T& out, FieldContext& ctx) { return detail::readInteger(value, out, ctx); }
+};
+
+template <>
+struct FieldCodec<float> {
+    static Json write(float value, FieldContext&) { return detail::writeFloat(value); }
+    static bool read(const Json& value, float& out, FieldContext& ctx) {
+        auto number = detail::readFloat(value, ctx);
+        if (number) out = *number;
+        return number.has_value();
+    }
+};
+
+template <>
+struct FieldCodec<double> {
+    static Json write(double value, FieldContext&) { return detail::writeDouble(value); }
+    static bool read(const Json& value, double& out, FieldContext& ctx) {
+        auto number = detail::readDouble(value, ctx);
+        if (number) out = *number;
+        return number.has_value();
+    }
+};
+
+// Null reads as the empty text.
+template <>
+struct FieldCodec<std::string> {
+    static Json write(const std::string& value, FieldContext&) { return value; }
+    static bool read(const Json& value, std::string& out, FieldContext& ctx) {
+        if (value.is_null()) {
+            out.clear();
+            return true;
+        }
+        if (!value.is_string()) {
+            detail::typeError(ctx, "a text", value);
+            return false;
+        }
+        out = value.get_ref<const std::string&>();
+        return true;
+    }
+};
+
+// Written as the number; a registered name (any case) is also read.
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    using Number = std::underlying_type_t<E>;
+    static Json write(E value, FieldContext& ctx) { return FieldCodec<Number>::write(static_cast<Number>(value), ctx); }
+    static bool read(const Json& value, E& out, FieldContext& ctx) {
+        if constexpr (NamedEnum<E>) {
+            if (value.is_string()) return readName(value.get_ref<const std::string&>(), out, ctx);
+        }
+        Number number{};
+        if (!detail::readInteger(value, number, ctx)) return false;
+        out = static_cast<E>(number);
+        return true;
+    }
+
+private:
+    static bool readName(const std::string& text, E& out, FieldContext& ctx) {
+        auto parsed = parseEnumIgnoreCase<E>(text);
+        if (!parsed) {
+            ctx.error("\"" + text + "\" names no value of the enum");
+            return false;
+        }
+        out = *parsed;
+        return true;
+    }
+};
+
+// Vector2, Vector3, Quaternion, Color, Rect: written as arrays, read from arrays or objects.
+template <class T>
+struct FieldCodec<T, std::void_t<decltype(detail::FloatLayout<T>::members)>> {
+    using Layout = detail::FloatLayout<T>;
+    static constexpr size_t count = Layout::members.size();
+
+    static Json write(const T& value, FieldContext&) {
+        std::array<float, count> parts{};
+        for (size_t i = 0; i < count; ++i) parts[i] = value.*Layout::members[i];
+        return detail::writeFloats(parts);
+    }
+    static bool read(const Json& value, T& out, FieldContext& ctx) {
+        T fresh{};
+        std::array<float, count> parts{};
+        for (size_t i = 0; i < count; ++i) parts[i] = fresh.*Layout::members[i];
+        if (!detail::readFloats(value, Layout::names, parts, Layout::minCount, ctx)) return false;
+        for (size_t i = 0; i < count; ++i) fresh.*Layout::members[i] = parts[i];
+        out = fresh;
+        return true;
+    }
+};
+
+template <class T, class A>
+struct FieldCodec<std::vector<T, A>> {
+    static Json write(const std::vector<T, A>& value, FieldContext& ctx) { return detail::writeArray(value, ctx); }
+    static bool read(const Json& value, std::vector<T, A>& out, FieldContext& ctx) {
+        std::vector<T, A> fresh;
+        bool ok = detail::readArray(value, ctx, [&](const Json& element) {
+            T item{};
+            if (!FieldCodec<T>::read(element, item, ctx)) return false;
+            fresh.push_back(std::move(item));
+            return true;
+        });
+        if (ok) out = std::move(fresh);
+        return ok;
+    }
+};
+
+// An array in set order.
+template <class T, class C, class A>
+struct FieldCodec<std::set<T, C, A>> {
+    static Json write(const std::set<T, C, A>& value, FieldContext& ctx) { return detail::writeArray(value, ctx); }
+    static bool read(const Json& value, std::set<T, C, A>& out, FieldContext& ctx) {
+        std::set<T, C, A> fresh;
+        bool ok = detail::readArray(value, ctx, [&](const Json& element) {
+            T item{};
+            if (!FieldCodec<T>::read(element, item, ctx)) return false;
+            fresh.insert(std::move(item));
+            return true;
+        });
+        if (ok) out = std::move(fresh);
+        return ok;
+    }
+};
+
+// An object; text keys as they are, integer keys in decimal, enum keys by name.
+template <class K, class T, class C, class A>
+struct FieldCodec<std::map<K, T, C, A>> {
+    using Key = detail::MapKey<K>;
+    static Json write(const std::map<K, T, C, A>& value, FieldContext& ctx) {
+        Json out = Json::object();
+        for (const auto& [key, item] : value) {
+            std::string name = Key::text(key);
+            FieldContext::Member member(ctx, name);
+            out[name] = FieldCodec<T>::write(item, ctx);
+        }
+        return out;
+    }
+    static bool read(const Json& value, std::map<K, T, C, A>& out, FieldContext& ctx) {
+        if (value.is_null()) {
+            out.clear();
+            return true;
+        }
+        if (!value.is_object()) {
+            detail::typeError(ctx, "an object", value);
+            return false;
+        }
+        std::map<K, T, C, A> fresh;
+        for (const auto& [name, element] : value.items()) {
+            FieldContext::Member member(ctx, name);
+            K key{};
+            if (!Key::parse(name, key)) {
+                ctx.error("\"" + name + "\" is not a valid key");
+                return false;
+            }
+            T item{};
+            if (!FieldCodec<T>::read(element, item, ctx)) return false;
+            fresh.insert_or_assign(std::move(key), std::move(item));
+        }
+        out = std::move(fresh);
+        return true;
+    }
+};
+
+// {"Item1": first, "Item2": second}; a missing item keeps its default.
+template <class A, class B>
+struct FieldCodec<std::pair<A, B>> {
+    static Json write(const std::pair<A, B>& value, FieldContext& ctx) {
+        Json out = Json::object();
+        {
+            FieldContext::Member member(ctx, "Item1");
+            out["Item1"] = FieldCodec<A>::write(value.first, ctx);
+        }
+        FieldContext::Member member(ctx, "Item2");
+        out["Item2"] = FieldCodec<B>::write(value.second, ctx);
+        return out;
+    }
+    static bool read(const Json& value, std::pair<A, B>& out, FieldContext& ctx) {
+        if (!value.is_object()) {
+            detail::typeError(ctx, "an object with Item1 and Item2", value);
+            return false;
+        }
+        std::pair<A, B> fresh{};
+        if (!readItem(value, "Item1", fresh.first, ctx) || !readItem(value, "Item2", fresh.second, ctx)) return false;
+        out = std::move(fresh);
+        return true;
+    }
+
+private:
+    template <class T>
+    static bool readItem(const Json& value, const char* name, T& item, FieldContext& ctx) {
+        auto found = value.find(name);
+        if (found == value.end()) return true;
+        FieldContext::Member member(ctx, name);
+        return FieldCodec<T>::read(*found, item, ctx);
+    }
+};
+
+// Null for none.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static Json write(const std::optional<T>& value, FieldContext& ctx) {
+        return value ? FieldCodec<T>::write(*value, ctx) : Json(nullptr);
+    }
+    static bool read(const Json& value, std::optional<T>& out, FieldContext& ctx) {
+        if (value.is_null()) {
+            out.reset();
+            return true;
+        }
+        T item{};
+        if (!FieldCodec<T>::read(value, item, ctx)) return false;
+        out = std::move(item);
+        return true;
+    }
+};
+
+// A record held by value: its own field list as an object; null reads as a fresh default record.
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_base_of_v<Reflected, T> && !std::is_abstract_v<T>>> {
+    // Writing visits the field list, which binds members non-const; nothing is changed.
+    static Json write(const T& value, FieldContext& ctx) { return writeFields(const_cast<T&>(value), ctx); }
+    static bool read(const Json& value, T& out, FieldContext& ctx) {
+        T fresh{};
+        if (!value.is_null() && !readFields(fresh, value, ctx, ctx.reportUnknown)) return false;
+        out = std::move(fresh);
+        return true;
+    }
+};
+
+// Owned polymorphic member: an object led by "$type" when the class differs from T; null for none.
+template <class T>
+struct FieldCodec<std::unique_ptr<T>, std::enable_if_t<std::is_base_of_v<Reflected, T>>> {
+    static Json write(const std::unique_ptr<T>& value, FieldContext& ctx) {
+        return value ? detail::writeObject(*value, typeid(T), ctx) : Json(nullptr);
+    }
+    static bool read(const Json& value, std::unique_ptr<T>& out, FieldContext& ctx) {
+        bool ok = false;
+        std::unique_ptr<T> made = detail::readOwned<T>(value, ok, ctx);
+        if (ok) out = std::move(made);
+        return ok;
+    }
+};
+
+template <class T>
+struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Reflected, T>>> {
+    static Json write(const std::shared_ptr<T>& value, FieldContext& ctx) {
+        return value ? detail::writeObject(*value, typeid(T), ctx) : Json(nullptr);
+    }
+    static bool read(const Json& value, std::shared_ptr<T>& out, FieldContext& ctx) {
+        bool ok = false;
+        std::unique_ptr<T> made = detail::readOwned<T>(value, ok, ctx);
+        if (ok) out = std::move(made);
+        return ok;
+    }
+};
+
+}  // namespace engine

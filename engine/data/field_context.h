@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/data/json.h"
+#include "engine/data/reflected.h"
+
+namespace engine {
+
+struct FieldContext;
+
+// Turns reference fields into JSON and back; the scene and prefab reader supplies one.
+class RefResolver {
+public:
+    virtual ~RefResolver() = default;
+    // The object a written reference names, or nullptr (after ctx.error) when it names none.
+    virtual Reflected* resolve(const Json& ref, std::string_view expectedType, FieldContext& ctx) = 0;
+    // The JSON that names target; null for none.
+    virtual Json describe(const Reflected* target) = 0;
+};
+
+// State of one read or write: where it happens, and what went wrong. Errors never throw.
+struct FieldContext {
+    RefResolver* resolver = nullptr;
+    std::string where;                  // e.g. "scene main, object Canvas, component engine.Image"
+    std::vector<std::string> errors;    // wrong types, out-of-range numbers, refused "$type"s
+    std::vector<std::string> warnings;  // unknown members of scene data
+    bool reportUnknown = false;         // set by readFields for the records it reads, nested ones too
+
+    // Records "where: member.path: message".
+    void error(std::string_view message);
+    void warning(std::string_view message);
+    bool ok() const { return errors.empty(); }
+    // Errors joined by "; ".
+    std::string errorText() const;
+
+    // Names the member being read or written while alive, for messages.
+    class Member {
+    public:
+        Member(FieldContext& ctx, std::string_view name);
+        ~Member();
+        Member(const Member&) = delete;
+        Member& operator=(const Member&) = delete;
+
+    private:
+        FieldContext& m_ctx;
+    };
+
+private:
+    std::string describe(std::string_view message) const;
+    std::vector<std::string> m_path;
+};
+
+// How one C++ type becomes JSON and back. read() leaves `out` untouched when it fails, after ctx.error.
+// Specialise for new member types: template <class T> struct FieldCodec<Ptr<T>> { ... };
+template <class T, class = void>
+struct FieldCodec;
+
+// The object's members, in declaration order, as a JSON object (no "$type").
+Json writeFields(Reflected& object, FieldContext& ctx);
+// Sets each member present in `members`; the others keep their values. Unknown members are warned
+// about when reportUnknown (scene data), ignored otherwise (saves). False when an error was recorded.
+bool readFields(Reflected& object, const Json& members, FieldContext& ctx, bool reportUnknown);
+
+namespace detail {
+// The class part of a written "$type" ("Namespace.Class, Module" gives "Namespace.Class").
+std::string_view savedClassName(std::string_view savedType);
+// A member or root declared as `declared`: members, preceded by "$type" when the run-time class differs.
+Json writeObject(Reflected& object, std::type_index declared, FieldContext& ctx);
+using Factory = std::function<std::unique_ptr<Reflected>()>;
+// Builds the class "$type" names (a registered subclass of declared), or declared itself through
+// makeDeclared when there is no "$type", and reads its members; nullptr after ctx.error on failure.
+std::unique_ptr<Reflected> readObject(const Json& value, std::type_index declared, const Factory& makeDeclared,
+                                      FieldContext& ctx);
+}  // namespace detail
+
+}  // namespace engine

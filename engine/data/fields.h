@@ -1,0 +1,138 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/data/datetime_codec.h"
+#include "engine/data/field_codecs.h"
+#include "engine/data/field_context.h"
+#include "engine/data/json.h"
+#include "engine/data/reflected.h"
+
+namespace engine {
+
+namespace detail {
+struct FieldsAccess;
+}
+
+// The visitor a class's field list is declared against, once:
+//   void fields(engine::Fields& f) override { Base::fields(f); f("a", a)("b", b); f.property("P", get, set); }
+// The same list reads scene data and saves, copies objects, sets floats by name, prints and lists names.
+class Fields {
+public:
+    template <class T>
+    Fields& operator()(std::string_view name, T& member);
+    // A value reached through functions: getter() returns it, setter(value) takes it.
+    template <class Getter, class Setter>
+    Fields& property(std::string_view name, Getter getter, Setter setter);
+    // Written, never read.
+    template <class Getter>
+    Fields& property(std::string_view name, Getter getter);
+
+private:
+    friend struct detail::FieldsAccess;
+    enum class Mode { Write, Read, Names, SetFloat, Get };
+
+    Fields(Mode mode, FieldContext* ctx) : m_mode(mode), m_ctx(ctx) {}
+    // The member's JSON when reading and present; records the name as known.
+    const Json* memberToRead(std::string_view name);
+    bool isTarget(std::string_view name) const { return name == m_target; }
+    template <class T>
+    void write(std::string_view name, const T& value);
+    template <class T>
+    void setFloat(std::string_view name, T& value);
+
+    Mode m_mode;
+    FieldContext* m_ctx;
+    Json* m_out = nullptr;
+    const Json* m_in = nullptr;
+    std::vector<std::string>* m_names = nullptr;  // names listed, or known while reading
+    std::string_view m_target;                    // SetFloat and Get
+    float m_value = 0;
+    bool m_found = false;
+};
+
+// True when the object has a float (or double) field or settable property of that name; sets it.
+bool setFloatField(Reflected& object, std::string_view name, float value);
+// "name: value, " for each member in order; none prints "(null)", bools "True"/"False".
+std::string printFields(Reflected& object);
+std::vector<std::string> fieldNames(Reflected& object);
+// One member written as JSON; no value when the object has no such member.
+std::optional<Json> getField(Reflected& object, std::string_view name, FieldContext& ctx);
+
+template <class T>
+void Fields::write(std::string_view name, const T& value) {
+    FieldContext::Member member(*m_ctx, name);
+    (*m_out)[std::string(name)] = FieldCodec<T>::write(value, *m_ctx);
+}
+
+template <class T>
+void Fields::setFloat(std::string_view name, T& value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!isTarget(name)) return;
+        value = static_cast<T>(m_value);
+        m_found = true;
+    }
+}
+
+template <class T>
+Fields& Fields::operator()(std::string_view name, T& member) {
+    switch (m_mode) {
+    case Mode::Write: write(name, member); break;
+    case Mode::Get:
+        if (isTarget(name)) write(name, member);
+        break;
+    case Mode::Read:
+        if (const Json* value = memberToRead(name)) {
+            FieldContext::Member scope(*m_ctx, name);
+            FieldCodec<T>::read(*value, member, *m_ctx);
+        }
+        break;
+    case Mode::Names: m_names->emplace_back(name); break;
+    case Mode::SetFloat: setFloat(name, member); break;
+    }
+    return *this;
+}
+
+template <class Getter, class Setter>
+Fields& Fields::property(std::string_view name, Getter getter, Setter setter) {
+    using T = std::decay_t<decltype(getter())>;
+    if (m_mode == Mode::Read) {
+        if (const Json* value = memberToRead(name)) {
+            FieldContext::Member scope(*m_ctx, name);
+            T item = getter();
+            if (FieldCodec<T>::read(*value, item, *m_ctx)) setter(std::move(item));
+        }
+        return *this;
+    }
+    if (m_mode == Mode::SetFloat) {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (isTarget(name)) {
+                setter(static_cast<T>(m_value));
+                m_found = true;
+            }
+        }
+        return *this;
+    }
+    return property(name, getter);
+}
+
+template <class Getter>
+Fields& Fields::property(std::string_view name, Getter getter) {
+    switch (m_mode) {
+    case Mode::Write: write(name, getter()); break;
+    case Mode::Get:
+        if (isTarget(name)) write(name, getter());
+        break;
+    case Mode::Read: memberToRead(name); break;
+    case Mode::Names: m_names->emplace_back(name); break;
+    case Mode::SetFloat: break;
+    }
+    return *this;
+}
+
+}  // namespace engine

@@ -1,0 +1,227 @@
+#include "engine/data/type_registry.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <unordered_map>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+struct MethodSet {
+    std::function<void(Reflected&)> none;
+    std::function<void(Reflected&, float)> withFloat;
+    std::function<void(Reflected&, std::string_view)> withText;
+};
+
+struct Registry {
+    std::vector<std::unique_ptr<TypeInfo>> types;  // registration order; pointers stay valid
+    std::unordered_map<std::type_index, const TypeInfo*> byType;
+    std::map<std::string, const TypeInfo*, std::less<>> byFullName;
+    std::map<std::string, const TypeInfo*, std::less<>> bySimpleName;  // the first registered wins
+    std::unordered_map<std::type_index, std::map<std::string, MethodSet, std::less<>>> methods;
+};
+
+// Built on first use: registrations run from static initialisers in any order.
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+std::string demangle(const char* name) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                         &std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(name);
+}
+
+const TypeInfo* baseOf(const TypeInfo& info) {
+    return info.base ? TypeRegistry::find(*info.base) : nullptr;
+}
+
+template <class Call>
+const Call* findMethod(std::type_index type, std::string_view name, Call MethodSet::*kind) {
+    const Registry& r = registry();
+    for (;;) {
+        auto table = r.methods.find(type);
+        if (table != r.methods.end()) {
+            auto entry = table->second.find(name);
+            if (entry != table->second.end() && entry->second.*kind) return &(entry->second.*kind);
+        }
+        const TypeInfo* info = TypeRegistry::find(type);
+        if (!info || !info->base) return nullptr;
+        type = *info->base;
+    }
+}
+
+template <class Call, class... Args>
+bool invokeWith(Reflected& target, std::string_view method, Call MethodSet::*kind, std::string_view taking,
+                Args... args) {
+    const Call* call = findMethod(typeid(target), method, kind);
+    if (!call) {
+        log::warning("TypeRegistry::invoke: " + TypeRegistry::nameOf(typeid(target)) + " has no method \"" +
+                     std::string(method) + "\" taking " + std::string(taking));
+        return false;
+    }
+    (*call)(target, args...);
+    return true;
+}
+
+template <class Call>
+void addEntry(std::type_index type, std::string name, Call call, Call MethodSet::*kind) {
+    registry().methods[type][std::move(name)].*kind = std::move(call);
+}
+
+}  // namespace
+
+TypeInfo TypeRegistry::makeInfo(std::string fullName, std::type_index type, std::optional<std::type_index> base) {
+    size_t lastDot = fullName.rfind('.');
+    std::string simpleName = lastDot == std::string::npos ? fullName : fullName.substr(lastDot + 1);
+    std::string root = lastDot == std::string::npos ? std::string() : fullName.substr(0, fullName.find('.'));
+    return TypeInfo{std::move(fullName), std::move(simpleName), std::move(root), type, base, false, false, {}, {}};
+}
+
+void TypeRegistry::addType(TypeInfo info) {
+    Registry& r = registry();
+    if (info.fullName.empty() || info.simpleName.empty()) {
+        log::error("TypeRegistry::add: empty class name for " + demangle(info.type.name()));
+        return;
+    }
+    if (auto known = r.byType.find(info.type); known != r.byType.end()) {
+        if (known->second->fullName != info.fullName) {
+            log::error("TypeRegistry::add: " + demangle(info.type.name()) + " is already registered as " +
+                       known->second->fullName + "; \"" + info.fullName + "\" ignored");
+        }
+        return;
+    }
+    if (r.byFullName.contains(info.fullName)) {
+        log::error("TypeRegistry::add: the name \"" + info.fullName + "\" is taken; " +
+                   demangle(info.type.name()) + " not registered");
+        return;
+    }
+    auto& stored = r.types.emplace_back(std::make_unique<TypeInfo>(std::move(info)));
+    r.byType.emplace(stored->type, stored.get());
+    r.byFullName.emplace(stored->fullName, stored.get());
+    r.bySimpleName.emplace(stored->simpleName, stored.get());
+}
+
+void TypeRegistry::logNotA(std::string_view name, std::type_index base) {
+    log::error("TypeRegistry::createAs: \"" + std::string(name) + "\" is not a " + nameOf(base));
+}
+
+const TypeInfo* TypeRegistry::find(std::type_index type) {
+    const Registry& r = registry();
+    auto found = r.byType.find(type);
+    return found == r.byType.end() ? nullptr : found->second;
+}
+
+const TypeInfo* TypeRegistry::findFullName(std::string_view fullName) {
+    const Registry& r = registry();
+    auto found = r.byFullName.find(fullName);
+    return found == r.byFullName.end() ? nullptr : found->second;
+}
+
+const TypeInfo* TypeRegistry::find(std::string_view name) {
+    if (const TypeInfo* info = findFullName(name)) return info;
+    const Registry& r = registry();
+    auto found = r.bySimpleName.find(name);
+    if (found != r.bySimpleName.end()) return found->second;
+    log::warning("TypeRegistry: no class named \"" + std::string(name) + "\"");
+    return nullptr;
+}
+
+std::unique_ptr<Reflected> TypeRegistry::create(std::string_view name) {
+    const TypeInfo* info = find(name);
+    if (!info) return nullptr;
+    if (!info->factory) {
+        log::error("TypeRegistry::create: " + info->fullName +
+                   (info->isAbstract ? " is abstract" : " needs a constructor argument"));
+        return nullptr;
+    }
+    return info->factory();
+}
+
+std::unique_ptr<Reflected> TypeRegistry::create(std::string_view name, std::string arg) {
+    const TypeInfo* info = find(name);
+    if (!info) return nullptr;
+    if (!info->factoryWithArg) {
+        log::error("TypeRegistry::create: " + info->fullName + " has no constructor taking a text");
+        return nullptr;
+    }
+    return info->factoryWithArg(std::move(arg));
+}
+
+bool TypeRegistry::isSubclassOf(const TypeInfo& info, std::type_index base) {
+    for (const TypeInfo* current = &info; current && current->base; current = baseOf(*current)) {
+        if (*current->base == base) return true;
+    }
+    return false;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::subclassesOf(std::type_index base) {
+    std::vector<const TypeInfo*> found;
+    for (const auto& info : registry().types) {
+        if (!info->isAbstract && !info->isInterface && isSubclassOf(*info, base)) found.push_back(info.get());
+    }
+    return found;
+}
+
+std::vector<std::string> TypeRegistry::baseChain(const TypeInfo& info) {
+    std::vector<std::string> chain;
+    for (const TypeInfo* base = baseOf(info); base; base = baseOf(*base)) chain.push_back(base->fullName);
+    return chain;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::inNamespace(std::string_view root) {
+    std::vector<const TypeInfo*> found;
+    for (const auto& info : registry().types) {
+        if (info->rootNamespace == root) found.push_back(info.get());
+    }
+    return found;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::all() {
+    std::vector<const TypeInfo*> found;
+    for (const auto& info : registry().types) found.push_back(info.get());
+    return found;
+}
+
+std::string TypeRegistry::nameOf(std::type_index type) {
+    const TypeInfo* info = find(type);
+    return info ? info->fullName : demangle(type.name());
+}
+
+void TypeRegistry::addMethodEntry(std::type_index type, std::string name, std::function<void(Reflected&)> call) {
+    addEntry(type, std::move(name), std::move(call), &MethodSet::none);
+}
+
+void TypeRegistry::addMethodEntry(std::type_index type, std::string name,
+                                  std::function<void(Reflected&, float)> call) {
+    addEntry(type, std::move(name), std::move(call), &MethodSet::withFloat);
+}
+
+void TypeRegistry::addMethodEntry(std::type_index type, std::string name,
+                                  std::function<void(Reflected&, std::string_view)> call) {
+    addEntry(type, std::move(name), std::move(call), &MethodSet::withText);
+}
+
+bool TypeRegistry::invoke(Reflected& target, std::string_view method) {
+    return invokeWith(target, method, &MethodSet::none, "nothing");
+}
+
+bool TypeRegistry::invoke(Reflected& target, std::string_view method, float value) {
+    return invokeWith(target, method, &MethodSet::withFloat, "a float", value);
+}
+
+bool TypeRegistry::invoke(Reflected& target, std::string_view method, std::string_view text) {
+    return invokeWith(target, method, &MethodSet::withText, "a text", text);
+}
+
+bool TypeRegistry::hasMethod(const Reflected& target, std::string_view method) {
+    return findMethod(typeid(target), method, &MethodSet::none) != nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/storage/prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/log.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/tests/test_support.h"
+
+namespace engine {
+namespace {
+
+using testutil::fileBytes;
+using testutil::TempFolder;
+using testutil::writeFile;
+
+class PrefsTest : public ::testing::Test {
+protected:
+    std::filesystem::path storePath() const { return m_temp / "save/prefs.sqlite"; }
+    std::unique_ptr<Prefs> openStore() { return Prefs::open(storePath()); }
+
+    TempFolder m_temp;
+};
+
+TEST_F(PrefsTest, EachKindReadsBackAndOtherKindsGiveTheDefault) {
+    auto prefs = openStore();
+    prefs->setInt("selectedSlot", 2);
+    prefs->setFloat("MUSIC_VOLUME_KEY", 0.25f);
+    prefs->setString("LANGUAGE", "fr");
+
+    EXPECT_EQ(prefs->getInt("selectedSlot"), 2);
+    EXPECT_EQ(prefs->getFloat("MUSIC_VOLUME_KEY"), 0.25f);
+    EXPECT_EQ(prefs->getString("LANGUAGE"), "fr");
+
+    EXPECT_EQ(prefs->getFloat("selectedSlot", 7.5f), 7.5f);
+    EXPECT_EQ(prefs->getString("selectedSlot", "none"), "none");
+    EXPECT_EQ(prefs->getInt("MUSIC_VOLUME_KEY", 9), 9);
+    EXPECT_EQ(prefs->getInt("LANGUAGE", -1), -1);
+    EXPECT_EQ(prefs->getInt("FIRST_LAUNCH_KEY", 1), 1);
+    EXPECT_EQ(prefs->getFloat("SOUND_VOLUME_KEY", 0.5f), 0.5f);
+    EXPECT_EQ(prefs->getString("missing"), "");
+    EXPECT_EQ(prefs->getInt("missing"), 0);
+
+    prefs->setString("selectedSlot", "changed kind");
+    EXPECT_EQ(prefs->getInt("selectedSlot", -1), -1);
+    EXPECT_EQ(prefs->getString("selectedSlot"), "changed kind");
+}
+
+TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
+    auto prefs = openStore();
+    prefs->setInt("a", 1);
+    prefs->setInt("b", 2);
+    EXPECT_TRUE(prefs->hasKey("a"));
+    prefs->deleteKey("a");
+    prefs->deleteKey("never-there");
+    EXPECT_FALSE(prefs->hasKey("a"));
+    EXPECT_EQ(prefs->getInt("a", 5), 5);
+    EXPECT_TRUE(prefs->hasKey("b"));
+    prefs->deleteAll();
+    EXPECT_FALSE(prefs->hasKey("b"));
+    EXPECT_TRUE(prefs->allEntries().empty());
+}
+
+TEST_F(PrefsTest, SavedValuesSurviveReopenAndUnsavedOnesDoNot) {
+    const std::string slot(30 * 1024, 'j');
+    const std::string awkward = std::string("nul\0inside", 10) + " \xe2\x9c\x93 '\"; DROP TABLE prefs; --";
+    {
+        auto prefs = openStore();
+        for (int i = 0; i < 4; ++i) prefs->setString("PlayerProfile" + std::to_string(i), slot + std::to_string(i));
+        prefs->setString("awkward", awkward);
+        prefs->setFloat("volume", 0.1f);
+        prefs->setFloat("nan", std::nanf(""));
+        prefs->setInt("min", std::numeric_limits<int>::min());
+        prefs->setInt("gone", 1);
+        ASSERT_TRUE(prefs->save());
+        prefs->deleteKey("gone");
+        ASSERT_TRUE(prefs->save());
+        prefs->setInt("unsaved", 1);
+    }
+    auto prefs = openStore();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(prefs->getString("PlayerProfile" + std::to_string(i)), slot + std::to_string(i));
+    }
+    EXPECT_EQ(prefs->getString("awkward"), awkward);
+    EXPECT_EQ(prefs->getFloat("volume"), 0.1f);
+    EXPECT_TRUE(std::isnan(prefs->getFloat("nan")));
+    EXPECT_EQ(prefs->getInt("min"), std::numeric_limits<int>::min());
+    EXPECT_FALSE(prefs->hasKey("gone"));
+    EXPECT_FALSE(prefs->hasKey("unsaved"));
+}
+
+TEST_F(PrefsTest, DeleteAllThenSetKeepsOnlyTheNewEntries) {
+    {
+        auto prefs = openStore();
+        prefs->setInt("old", 1);
+        ASSERT_TRUE(prefs->save());
+        prefs->deleteAll();
+        prefs->setInt("new", 2);
+        ASSERT_TRUE(prefs->save());
+    }
+    auto prefs = openStore();
+    EXPECT_FALSE(prefs->hasKey("old"));
+    EXPECT_EQ(prefs->getInt("new"), 2);
+}
+
+TEST_F(PrefsTest, AnotherProcessSeesASave) {
+    auto prefs = openStore();
+    prefs->setString("CONTINUE_SCENE_NAME", "Kitchen");
+    ASSERT_TRUE(prefs->save());
+
+    pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto other = Prefs::open(storePath());
+        bool seen = other->getString("CONTINUE_SCENE_NAME") == "Kitchen";
+        other->setInt("fromChild", 7);
+        bool saved = other->save();
+        other.reset();
+        ::_exit(seen && saved ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    prefs.reset();
+    EXPECT_EQ(openStore()->getInt("fromChild"), 7);
+}
+
+TEST_F(PrefsTest, EntriesAreSortedByBytesWithKindAndValue) {
+    auto prefs = openStore();
+    prefs->setString("b", "text");
+    prefs->setInt("B", -3);
+    prefs->setFloat("a", 0.5f);
+    prefs->setInt("\xc3\xa9", 1);
+    auto entries = prefs->allEntries();
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].key, "B");
+    EXPECT_EQ(entries[0].kind, Prefs::Kind::Int);
+    EXPECT_EQ(entries[0].value, "-3");
+    EXPECT_EQ(entries[1].key, "a");
+    EXPECT_EQ(entries[1].kind, Prefs::Kind::Float);
+    EXPECT_EQ(entries[1].value, "0.5");
+    EXPECT_EQ(entries[2].key, "b");
+    EXPECT_EQ(entries[2].kind, Prefs::Kind::String);
+    EXPECT_EQ(entries[2].value, "text");
+    EXPECT_EQ(entries[3].key, "\xc3\xa9");
+}
+
+TEST_F(PrefsTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
+    const std::string garbage(8192, '\x5a');
+    for (const char* aside : {"prefs.sqlite.corrupt", "prefs.sqlite.corrupt.1"}) {
+        SCOPED_TRACE(aside);
+        writeFile(storePath(), garbage);
+        LogCapture capture;
+        auto prefs = openStore();
+        EXPECT_GE(capture.count(LogLevel::Error), 1u);
+        EXPECT_TRUE(capture.contains(aside));
+        EXPECT_EQ(fileBytes(m_temp / "save" / aside), garbage);
+        EXPECT_TRUE(prefs->allEntries().empty());
+
+        prefs->setInt("afterwards", 1);
+        ASSERT_TRUE(prefs->save());
+        prefs.reset();
+        EXPECT_EQ(openStore()->getInt("afterwards"), 1);
+    }
+}
+
+TEST_F(PrefsTest, DamagedPagesAreKeptAside) {
+    {
+        auto prefs = openStore();
+        for (int i = 0; i < 200; ++i) prefs->setString("key" + std::to_string(i), std::string(500, 'v'));
+        ASSERT_TRUE(prefs->save());
+    }
+    std::string bytes = fileBytes(storePath());
+    ASSERT_GT(bytes.size(), 3 * 4096u);
+    for (size_t i = 4096 + 16; i < bytes.size(); i += 97) bytes[i] = '\x7f';  // leave the header page intact
+    writeFile(storePath(), bytes);
+
+    LogCapture capture;
+    auto prefs = openStore();
+    EXPECT_TRUE(capture.contains("corrupt"));
+    EXPECT_TRUE(std::filesystem::exists(m_temp / "save/prefs.sqlite.corrupt"));
+    EXPECT_TRUE(prefs->allEntries().empty());
+}
+
+TEST_F(PrefsTest, StoreWithoutUsableFileStillWorksInMemoryButCannotSave) {
+    writeFile(m_temp / "blocked", "a file where the folder should be");
+    LogCapture capture;
+    auto prefs = Prefs::open(m_temp / "blocked/prefs.sqlite");
+    EXPECT_GE(capture.count(LogLevel::Error), 1u);
+    prefs->setInt("x", 3);
+    EXPECT_EQ(prefs->getInt("x"), 3);
+    EXPECT_FALSE(prefs->save());
+    EXPECT_EQ(fileBytes(m_temp / "blocked"), "a file where the folder should be");
+}
+
+TEST_F(PrefsTest, SharedInstanceOpensTheChosenFile) {
+    Prefs::setInstancePath(storePath());
+    Prefs::instance().setInt("shared", 4);
+    Prefs::setInstancePath({});  // saves and closes
+    EXPECT_EQ(openStore()->getInt("shared"), 4);
+
+    Paths::setData(m_temp / "data");
+    Prefs::instance().setInt("default", 1);
+    EXPECT_EQ(Prefs::instance().path(), m_temp / "data/prefs.sqlite");
+    Prefs::setInstancePath({});
+    Paths::reset();
+    EXPECT_EQ(Prefs::open(m_temp / "data/prefs.sqlite")->getInt("default"), 1);
+}
+
+}  // namespace
+}  // namespace engine
