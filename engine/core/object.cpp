@@ -40,7 +40,7 @@ std::string Object::toString() const {
     std::string type = typeName();
     const auto cut = type.find_last_of(".:");
     if (cut != std::string::npos) type = type.substr(cut + 1);
-    return m_name + " (" + type + ")";
+    return name() + " (" + type + ")";
 }
 
 }  // namespace engine

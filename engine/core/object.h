@@ -27,8 +27,9 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& name() const { return m_name; }
-    void setName(std::string name) { m_name = std::move(name); }
+    // Components answer with their object's name.
+    virtual const std::string& name() const { return m_name; }
+    virtual void setName(std::string name) { m_name = std::move(name); }
     // Unique for the run; never reused.
     int instanceId() const { return m_id; }
     // False from the moment the object is destroyed, though its memory lives to the frame's end.

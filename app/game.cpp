@@ -1,0 +1,57 @@
+#include "app/game.h"
+
+#include <exception>
+#include <limits>
+
+#include "engine/base/app.h"
+#include "engine/base/numbers.h"
+#include "engine/base/random.h"
+#include "engine/core/loop.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/prefs.h"
+
+namespace app {
+namespace {
+
+void applyOptions(const Options& options) {
+    engine::Paths::setShipped(options.assetsDir);
+    if (options.dataDir) engine::Paths::setData(*options.dataDir);
+    if (options.seed) engine::Random::seed(*options.seed);
+}
+
+int runFrames(engine::Loop& loop, const Options& options) {
+    const long limit = options.frames.value_or(std::numeric_limits<int>::max());
+    int ran = 0;
+    while (ran < limit && !loop.hasQuit()) {
+        loop.tick(options.dt);
+        ++ran;
+    }
+    if (!loop.hasQuit()) loop.quit();
+    return ran;
+}
+
+}  // namespace
+
+int runGame(const Options& options, std::ostream& out) {
+    applyOptions(options);
+    engine::app::clearQuitRequest();
+    try {
+        engine::Loop loop;
+        if (!engine::SceneManager::loadScene("base")) {
+            out << "error: the scene \"base\" could not be opened from " << engine::Paths::shipped().string() << "\n";
+            return 1;
+        }
+        const int frames = runFrames(loop, options);
+        engine::Prefs::instance().save();
+        out << "ran " << frames << " frames, " << engine::formatFixed(engine::Time::time(), 2)
+            << " s of game time\n";
+        return 0;
+    } catch (const std::exception& e) {
+        out << "error: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace app

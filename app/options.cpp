@@ -1,0 +1,86 @@
+#include "app/options.h"
+
+#include <functional>
+#include <map>
+
+#include "engine/base/numbers.h"
+
+namespace app {
+namespace {
+
+using Setter = std::function<std::string(Options&, const std::string&)>;
+
+struct Flag {
+    bool takesValue;
+    Setter set;
+};
+
+std::string badValue(const std::string& flag, const std::string& value, const char* expected) {
+    return "bad value for " + flag + ": \"" + value + "\" (expected " + expected + ")";
+}
+
+const std::map<std::string, Flag>& flags() {
+    static const std::map<std::string, Flag> table{
+        {"--headless", {false, [](Options& o, const std::string&) { o.headless = true; return std::string(); }}},
+        {"--help", {false, [](Options& o, const std::string&) { o.help = true; return std::string(); }}},
+        {"--frames", {true, [](Options& o, const std::string& v) {
+             const auto n = engine::parseInt64(v);
+             if (!n || *n < 0) return badValue("--frames", v, "a whole number of frames, 0 or more");
+             o.frames = *n;
+             return std::string();
+         }}},
+        {"--dt", {true, [](Options& o, const std::string& v) {
+             const auto s = engine::parseFloatInvariant(v);
+             if (!s || !(*s > 0) || *s > 1) return badValue("--dt", v, "seconds, more than 0 and at most 1");
+             o.dt = *s;
+             return std::string();
+         }}},
+        {"--assets", {true, [](Options& o, const std::string& v) { o.assetsDir = v; return std::string(); }}},
+        {"--data-dir", {true, [](Options& o, const std::string& v) { o.dataDir = v; return std::string(); }}},
+        {"--seed", {true, [](Options& o, const std::string& v) {
+             const auto n = engine::parseUInt64(v);
+             if (!n) return badValue("--seed", v, "a whole number, 0 or more");
+             o.seed = *n;
+             return std::string();
+         }}},
+    };
+    return table;
+}
+
+}  // namespace
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto flag = flags().find(arg);
+        if (flag == flags().end()) {
+            result.error = "unknown flag: " + arg;
+            return result;
+        }
+        std::string value;
+        if (flag->second.takesValue) {
+            if (i + 1 >= args.size()) {
+                result.error = arg + " needs a value";
+                return result;
+            }
+            value = args[++i];
+        }
+        result.error = flag->second.set(result.options, value);
+        if (!result.error.empty()) return result;
+    }
+    return result;
+}
+
+std::string usage() {
+    return "usage: game [flags]\n"
+           "  --headless        run without a window (the only mode for now)\n"
+           "  --frames N        stop after N frames\n"
+           "  --dt SECONDS      fixed frame time (default 1/60)\n"
+           "  --assets DIR      shipped files and scenes (default assets/)\n"
+           "  --data-dir DIR    writable data folder (default the per-user folder)\n"
+           "  --seed N          seed of the shared random generator\n"
+           "  --help            print this text\n";
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asks of one run of the game.
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;        // stop after this many frames; unset: run until quit
+    double dt = 1.0 / 60.0;            // fixed frame time in seconds, > 0
+    std::string assetsDir = "assets";  // shipped files and scenes
+    std::optional<std::string> dataDir;  // writable data; unset: the per-user folder
+    std::optional<std::uint64_t> seed;   // shared random generator seed
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line is good
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

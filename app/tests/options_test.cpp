@@ -1,0 +1,45 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Options, DefaultsWithoutFlags) {
+    const auto result = app::parseOptions({});
+    EXPECT_TRUE(result.error.empty());
+    EXPECT_FALSE(result.options.headless);
+    EXPECT_FALSE(result.options.frames.has_value());
+    EXPECT_DOUBLE_EQ(result.options.dt, 1.0 / 60.0);
+    EXPECT_EQ(result.options.assetsDir, "assets");
+}
+
+TEST(Options, ReadsEveryFlag) {
+    const auto result = app::parseOptions({"--headless", "--frames", "900", "--dt", "0.25", "--assets", "a",
+                                           "--data-dir", "d", "--seed", "42"});
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    EXPECT_TRUE(result.options.headless);
+    EXPECT_EQ(result.options.frames, 900);
+    EXPECT_DOUBLE_EQ(result.options.dt, 0.25);
+    EXPECT_EQ(result.options.assetsDir, "a");
+    EXPECT_EQ(result.options.dataDir, "d");
+    EXPECT_EQ(result.options.seed, 42u);
+}
+
+TEST(Options, RefusesBadCommandLines) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--fast"}, "unknown flag: --fast"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "-1"}, "bad value for --frames"},
+        {{"--frames", "ten"}, "bad value for --frames"},
+        {{"--frames", "99999999999999999999"}, "bad value for --frames"},
+        {{"--dt", "0"}, "bad value for --dt"},
+        {{"--dt", "nan"}, "bad value for --dt"},
+        {{"--seed", "-3"}, "bad value for --seed"},
+    };
+    for (const auto& [args, message] : cases) {
+        const auto result = app::parseOptions(args);
+        EXPECT_NE(result.error.find(message), std::string::npos) << args[0] << ": " << result.error;
+    }
+}
+
+}  // namespace

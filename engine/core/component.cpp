@@ -1,0 +1,55 @@
+#include "engine/core/component.h"
+
+#include "engine/base/log.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/transform.h"
+#include "engine/data/type_registry.h"
+
+namespace engine {
+
+// The base of every game component type, so that their base chains resolve.
+ENGINE_REGISTER(engine, Component, Object)
+
+Transform& Component::transform() const { return gameObject().transform(); }
+
+const std::string& Component::name() const { return m_gameObject ? m_gameObject->name() : Object::name(); }
+
+void Component::setName(std::string name) {
+    if (m_gameObject) m_gameObject->setName(std::move(name));
+    else Object::setName(std::move(name));
+}
+
+void Component::setEnabled(bool enabled) {
+    if (m_enabled == enabled) return;
+    m_enabled = enabled;
+    if (m_gameObject && isAlive()) detail::Lifecycle::refresh(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return m_enabled && onActiveObject(); }
+
+bool Component::onActiveObject() const {
+    return isAlive() && m_gameObject && m_gameObject->isLive() && m_gameObject->activeInHierarchy();
+}
+
+RoutineHandle Component::startRoutine(Routine routine) {
+    if (!onActiveObject()) {
+        log::error("Component::startRoutine: " + toString() + " is destroyed or its object is inactive; start it on an active host");
+        return {};
+    }
+    detail::Scheduler* scheduler = detail::Scheduler::current();
+    if (!scheduler) {
+        log::error("Component::startRoutine: no loop is running (" + toString() + ")");
+        return {};
+    }
+    return scheduler->start(*this, std::move(routine));
+}
+
+void Component::stopRoutine(RoutineHandle& handle) {
+    if (detail::Scheduler* scheduler = detail::Scheduler::current()) scheduler->stop(handle);
+}
+
+void Component::stopAllRoutines() {
+    if (detail::Scheduler* scheduler = detail::Scheduler::current()) scheduler->stopAll(*this);
+}
+
+}  // namespace engine

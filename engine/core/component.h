@@ -1,0 +1,100 @@
+#pragma once
+
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+namespace detail {
+class Lifecycle;
+}
+
+// How a component query compares types: T or any subclass / implementer of T, or T exactly.
+enum class Match { Derived, Exact };
+
+namespace detail {
+template <class T, Match M, class From>
+T* matchAs(From* candidate) {
+    if (!candidate) return nullptr;
+    if constexpr (M == Match::Exact) {
+        if (typeid(*candidate) != typeid(T)) return nullptr;
+    }
+    return dynamic_cast<T*>(candidate);
+}
+}  // namespace detail
+
+// A behaviour attached to a GameObject. The loop calls its lifecycle hooks; the object owns it.
+// Constructors run before the component is attached: use awake() for work that needs gameObject().
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *m_gameObject; }
+    Transform& transform() const;
+    // A component is named after its object; renaming it renames the object.
+    const std::string& name() const override;
+    void setName(std::string name) override;
+
+    bool enabled() const { return m_enabled; }
+    // Enabling in an active object calls onEnable (and awake first if it never ran); disabling calls onDisable.
+    void setEnabled(bool enabled);
+    // Enabled, alive and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Component queries forwarded to the object (see GameObject).
+    template <class T, Match M = Match::Derived>
+    T* getComponent() const;
+    template <class T, Match M = Match::Derived>
+    std::vector<T*> getComponents() const;
+    template <class T, Match M = Match::Derived>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T, Match M = Match::Derived>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    template <class T, Match M = Match::Derived>
+    T* getComponentInParent(bool includeInactive = false) const;
+
+    // Runs the routine's first step at once; refused (logged, empty handle) on an inactive or destroyed host.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle& handle);
+    void stopAllRoutines();
+
+protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void fixedUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
+    virtual void onApplicationQuit() {}
+    virtual void onBecameVisible() {}
+    virtual void onBecameInvisible() {}
+
+private:
+    friend class GameObject;
+    friend class detail::Lifecycle;
+
+    // Alive and attached to a live object that is active in the hierarchy.
+    bool onActiveObject() const;
+
+    GameObject* m_gameObject = nullptr;
+    bool m_enabled = true;
+    // Lifecycle state kept by detail::Lifecycle.
+    bool m_awoken = false;
+    bool m_enableDelivered = false;  // onEnable ran and onDisable has not since
+    bool m_started = false;
+    bool m_hostActive = false;  // the object was live and active at the last refresh
+    bool m_destroying = false;
+};
+
+}  // namespace engine
+
+// The query templates need GameObject complete; it includes this header first.
+#include "engine/core/game_object.h"

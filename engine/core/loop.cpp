@@ -1,0 +1,162 @@
+#include "engine/core/loop.h"
+
+#include <algorithm>
+#include <csignal>
+#include <exception>
+#include <string>
+
+#include "engine/base/app.h"
+#include "engine/base/log.h"
+#include "engine/core/component.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+Loop* g_current = nullptr;
+volatile std::sig_atomic_t g_signalled = 0;
+struct sigaction g_previousInt;
+struct sigaction g_previousTerm;
+
+// Only sets a flag: the loop runs the quit calls on its own thread.
+void onSignal(int) { g_signalled = 1; }
+
+void installSignalHandlers() {
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &g_previousInt);
+    sigaction(SIGTERM, &action, &g_previousTerm);
+}
+
+void restoreSignalHandlers() {
+    sigaction(SIGINT, &g_previousInt, nullptr);
+    sigaction(SIGTERM, &g_previousTerm, nullptr);
+}
+
+// Catch-up limit for fixed steps in one tick, so a long frame cannot snowball; the rest of the time is dropped.
+constexpr int maxFixedStepsPerTick = 20;
+
+}  // namespace
+
+Loop::Loop() : m_previous(g_current) {
+    if (!m_previous) installSignalHandlers();
+    g_current = this;
+    g_signalled = 0;
+    app::clearQuitRequest();
+    Time::reset();
+}
+
+Loop::~Loop() {
+    SceneManager::clearPending();
+    detail::World::get().reset();
+    g_current = m_previous;
+    if (!m_previous) restoreSignalHandlers();
+}
+
+Loop* Loop::current() { return g_current; }
+
+void Loop::addSystem(LoopSystem& system) { m_systems.push_back(&system); }
+
+void Loop::removeSystem(LoopSystem& system) { std::erase(m_systems, &system); }
+
+template <class F>
+void Loop::eachComponent(F&& f) {
+    detail::World& world = detail::World::get();
+    // Components added during the pass lie past `count`: they take part from the next frame.
+    const size_t count = world.componentSlots();
+    for (size_t slot = 0; slot < count; ++slot) {
+        if (Component* component = world.componentAt(slot)) f(*component);
+    }
+}
+
+template <class F>
+void Loop::eachSystem(const char* phase, F&& f) {
+    const std::vector<LoopSystem*> systems = m_systems;
+    for (LoopSystem* system : systems) {
+        try {
+            f(*system);
+        } catch (const std::exception& e) {
+            log::error(std::string("Loop: a system's ") + phase + " threw: " + e.what());
+        } catch (...) {
+            log::error(std::string("Loop: a system's ") + phase + " threw a non-standard exception");
+        }
+    }
+}
+
+bool Loop::tick(double frameDt, double realDt) {
+    if (m_quit) return false;
+    using detail::Hook;
+    using detail::Lifecycle;
+
+    // Time first: every phase of this frame sees the same clocks.
+    Time::advance(frameDt, realDt);
+    m_scheduler.setClock({Time::frameCount(), Time::time(), Time::realtimeSinceStartup()});
+    // Starts due since the last frame: components enabled after this point wait for the next one.
+    eachComponent([](Component& c) { Lifecycle::startIfPending(c); });
+    eachSystem("input", [](LoopSystem& s) { s.input(); });
+    runFixedSteps();
+    eachComponent([](Component& c) { Lifecycle::runIfStarted(c, Hook::Update); });
+    m_scheduler.resumeFrame();
+    eachSystem("animate", [](LoopSystem& s) { s.animate(); });
+    eachComponent([](Component& c) { Lifecycle::runIfStarted(c, Hook::LateUpdate); });
+    eachSystem("render", [](LoopSystem& s) { s.render(); });
+    // End-of-frame waits resume within this tick, after drawing.
+    m_scheduler.resumeEndOfFrame();
+    detail::World::get().freeDestroyed();
+    // Scene loads and unloads requested on an earlier frame complete here, last.
+    SceneManager::processPending();
+
+    if (quitDue()) quit();
+    return !m_quit;
+}
+
+void Loop::runFixedSteps() {
+    const double step = Time::fixedDeltaTime();
+    m_fixedAccumulator += Time::deltaTime();
+    int steps = 0;
+    // The tolerance keeps summed frame times (0.1 x 10) from missing a step by rounding.
+    while (m_fixedAccumulator >= step - 1e-9 && steps < maxFixedStepsPerTick) {
+        Time::setInFixedStep(true);
+        eachComponent([](Component& c) { detail::Lifecycle::runIfStarted(c, detail::Hook::FixedUpdate); });
+        eachSystem("fixedStep", [step](LoopSystem& s) { s.fixedStep(step); });
+        Time::setInFixedStep(false);
+        m_fixedAccumulator -= step;
+        ++steps;
+    }
+    if (steps == maxFixedStepsPerTick) m_fixedAccumulator = std::min(m_fixedAccumulator, step);
+}
+
+int Loop::runHeadless(int frames, double dt) {
+    int ran = 0;
+    while (ran < frames && !m_quit) {
+        if (quitDue()) {
+            quit();
+            break;
+        }
+        tick(dt, dt);
+        ++ran;
+    }
+    return ran;
+}
+
+bool Loop::quitDue() const { return g_signalled != 0 || app::quitRequested(); }
+
+void Loop::quit() {
+    if (m_quit) return;
+    m_quit = true;
+    eachComponent([](Component& c) { detail::Lifecycle::notify(c, detail::Hook::ApplicationQuit); });
+}
+
+void Loop::setPaused(bool paused) {
+    eachComponent([paused](Component& c) { detail::Lifecycle::notify(c, detail::Hook::ApplicationPause, paused); });
+}
+
+void Loop::setFocused(bool focused) {
+    eachComponent([focused](Component& c) { detail::Lifecycle::notify(c, detail::Hook::ApplicationFocus, focused); });
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+class Component;
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace engine::detail {
+
+// Process-wide state of the running game: components in creation order, loaded scenes, and what was
+// destroyed this frame and waits to be freed. The loop resets it when it ends.
+class World {
+public:
+    static World& get();
+
+    void add(Component& component);
+    // Component slots in creation order; a slot reads nullptr once its component is destroyed. Slots added
+    // while a pass runs lie past the count it read first, so passes see a snapshot without copying.
+    size_t componentSlots() const { return m_components.size(); }
+    Component* componentAt(size_t slot) const { return m_components[slot].get(); }
+
+    // Keeps destroyed things until the frame's end, when freeDestroyed() releases them (children first).
+    void bury(std::unique_ptr<GameObject> object);
+    void bury(std::unique_ptr<Component> component);
+    void bury(std::unique_ptr<Scene> scene);
+    void freeDestroyed();
+
+    // Loaded scenes in load order (the persistent scene is not among them).
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return m_scenes; }
+    Scene& addScene(std::string name, int buildIndex);
+    // Takes the scene out of the list; the active scene moves to the first one left.
+    std::unique_ptr<Scene> removeScene(Scene& scene);
+    Scene* activeScene() const { return m_active; }
+    void setActiveScene(Scene* scene) { m_active = scene; }
+    // The active scene, creating an empty "Untitled" one when none is loaded.
+    Scene& activeOrDefault();
+    // The scene that survives single-mode loads, created on first use.
+    Scene& persistent();
+    // Loaded scenes in load order, then the persistent one: the order of scene-wide finds.
+    std::vector<Scene*> searchOrder() const;
+
+    // Destroys every scene's objects and frees everything.
+    void reset();
+
+private:
+    std::vector<Ptr<Component>> m_components;
+    std::vector<std::unique_ptr<GameObject>> m_deadObjects;
+    std::vector<std::unique_ptr<Component>> m_deadComponents;
+    std::vector<std::unique_ptr<Scene>> m_deadScenes;
+    std::vector<std::unique_ptr<Scene>> m_scenes;
+    std::unique_ptr<Scene> m_persistent;
+    Scene* m_active = nullptr;
+};
+
+}  // namespace engine::detail
