@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/core/SoundConfig.h"
+
+namespace Root {
+
+// A location scene's sounds; it takes the audio manager's location slot when its scene loads.
+class LocationSoundConfig : public SoundConfig {};
+
+}  // namespace Root

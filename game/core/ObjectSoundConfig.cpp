@@ -1,0 +1,9 @@
+#include "game/core/ObjectSoundConfig.h"
+
+#include "engine/data/type_registry.h"
+
+namespace Root {
+
+ENGINE_REGISTER(Root, ObjectSoundConfig, SoundConfig)
+
+}  // namespace Root

@@ -1,0 +1,13 @@
+#include "game/core/PersistentReferences.h"
+
+#include "game/core/Managers.h"
+#include "game/core/ROOT_CanvasesReferences.h"
+
+namespace Root {
+
+ROOT_CanvasesReferences* PersistentReferences::Canvases() {
+    static engine::Ptr<ROOT_CanvasesReferences> _canvases;
+    return Managers::FindCached(_canvases);
+}
+
+}  // namespace Root

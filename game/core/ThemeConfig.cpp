@@ -1,0 +1,36 @@
+#include "game/core/ThemeConfig.h"
+
+#include "engine/data/type_registry.h"
+
+namespace Root {
+
+ENGINE_REGISTER(Root, ThemeConfig, engine::Component)
+
+namespace {
+// The level id of a location's level, as the main manager writes it.
+std::string levelId(int location, const std::string& level) { return std::to_string(location) + "_" + level; }
+}  // namespace
+
+void ThemeConfig::fields(engine::Fields& f) {
+    f("defaultTheme", defaultTheme)("mainMenuTheme", mainMenuTheme)("mapMenuTheme", mapMenuTheme)(
+        "splashScreenTheme", splashScreenTheme)("collectibleTheme", collectibleTheme)("gameplayThemes", gameplayThemes);
+}
+
+void ThemeConfig::Init() {
+    // The theme manager has no configuration slot yet; it takes this configuration once it does.
+    _gameplayThemes.clear();
+    for (const ThemeConfigItem& item : gameplayThemes) _gameplayThemes.insert_or_assign(item.levelOrLocationID, item.theme);
+}
+
+Theme* ThemeConfig::FindGameplayTheme(const std::string& id) const {
+    auto found = _gameplayThemes.find(id);
+    return found == _gameplayThemes.end() ? nullptr : found->second.get();
+}
+
+Theme* ThemeConfig::GetTheme(int location, const std::string& level) const {
+    Theme* candidate = level.empty() ? nullptr : FindGameplayTheme(levelId(location, level));
+    if (!candidate) candidate = FindGameplayTheme(std::to_string(location));
+    return ThemeOrDefault(candidate);
+}
+
+}  // namespace Root

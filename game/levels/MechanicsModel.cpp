@@ -1,0 +1,12 @@
+#include "game/levels/MechanicsModel.h"
+
+#include "game/core/ROOT_DebugManager.h"
+
+namespace Mechanics {
+
+void MechanicsModel::ReportNotAnObject(const char* slotName) const {
+    Root::ROOT_DebugManager::Error(std::string("MechanicsModel.") + slotName +
+                                   ": the implementer is not an engine object; the slot stays empty.");
+}
+
+}  // namespace Mechanics

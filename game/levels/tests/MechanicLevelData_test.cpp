@@ -1,0 +1,92 @@
+#include "game/levels/MechanicLevelData.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/data/save_json.h"
+#include "game/levels/E_LevelData.h"
+#include "game/levels/MechanicsConnector.h"
+#include "game/merge/MRG_LevelData.h"
+#include "game/timemanagement/flow/TM_LevelData.h"
+
+namespace Mechanics {
+namespace {
+
+class MechanicLevelDataTest : public testing::Test {
+protected:
+    void SetUp() override {
+        MechanicsConnector::ResetForTests();
+        MechanicsConnector::Init();
+    }
+    void TearDown() override { MechanicsConnector::ResetForTests(); }
+
+    static std::string savedAsModePart(const std::string& key) {
+        std::unique_ptr<MechanicLevelData> data = MechanicsConnector::CreateMechanicLevelData(key);
+        return engine::toSaveJson(*data, typeid(MechanicLevelData));
+    }
+};
+
+TEST_F(MechanicLevelDataTest, EachModesDataIsSavedWithItsTypeFirst) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"TM", R"({"$type":"TimeManagement.TM_LevelData, Game","critter":-1,"products":[],"visitedOperativeTargets":[]})"},
+        {"MRG", R"({"$type":"Merge.MRG_LevelData, Game","sideObjectives":[-1,-1,-1]})"},
+        {"M3", R"({"$type":"Match3.M3_LevelData, Game","sideObjectives":[-1,-1,-1]})"},
+        {"E", R"({"$type":"Example.E_LevelData, Game","TestValue":0})"},
+        {"ML", R"({"$type":"MysteryLocation.ML_LevelData, Game"})"},
+        {"HnS", R"({"$type":"HackNSlash.HnS_LevelData, Game"})"},
+    };
+    for (const auto& [key, json] : cases) EXPECT_EQ(savedAsModePart(key), json) << key;
+}
+
+TEST_F(MechanicLevelDataTest, SavedDataReadsBackAsItsOwnClass) {
+    TimeManagement::TM_LevelData saved;
+    saved.critter = 4;
+    saved.products = {7, 9};
+    saved.visitedOperativeTargets = {"oven"};
+    std::string error;
+    auto read = engine::fromSaveJsonAs<MechanicLevelData>(engine::toSaveJson(saved, typeid(MechanicLevelData)), &error);
+    auto* tm = dynamic_cast<TimeManagement::TM_LevelData*>(read.get());
+    ASSERT_NE(tm, nullptr) << error;
+    EXPECT_EQ(tm->critter, 4);
+    EXPECT_EQ(tm->products, (std::vector<int>{7, 9}));
+    EXPECT_EQ(tm->visitedOperativeTargets, (std::vector<std::string>{"oven"}));
+}
+
+TEST_F(MechanicLevelDataTest, ReadingReplacesTheDefaultListAndKeepsMissingMembers) {
+    std::string error;
+    auto read = engine::fromSaveJsonAs<MechanicLevelData>(
+        R"({"$type":"Merge.MRG_LevelData, Game","sideObjectives":[2]})", &error);
+    auto* merge = dynamic_cast<Merge::MRG_LevelData*>(read.get());
+    ASSERT_NE(merge, nullptr) << error;
+    EXPECT_EQ(merge->sideObjectives, std::vector<int>{2});
+
+    read = engine::fromSaveJsonAs<MechanicLevelData>(R"({"$type":"TimeManagement.TM_LevelData, Game"})", &error);
+    auto* tm = dynamic_cast<TimeManagement::TM_LevelData*>(read.get());
+    ASSERT_NE(tm, nullptr) << error;
+    EXPECT_EQ(tm->critter, -1);
+}
+
+TEST_F(MechanicLevelDataTest, TheReadOnlyTestValueIsNotReadBack) {
+    std::string error;
+    auto read = engine::fromSaveJsonAs<MechanicLevelData>(R"({"$type":"Example.E_LevelData, Game","TestValue":5})",
+                                                          &error);
+    auto* example = dynamic_cast<Example::E_LevelData*>(read.get());
+    ASSERT_NE(example, nullptr) << error;
+    EXPECT_EQ(example->TestValue(), 0);
+}
+
+TEST_F(MechanicLevelDataTest, ModeDataWithoutAKnownTypeIsRefused) {
+    const std::string texts[] = {
+        R"({"sideObjectives":[1]})",
+        R"({"$type":"Merge.Unknown, Game"})",
+        R"({"$type":"Root.ROOT_LevelLauncher, Game"})",
+        R"({"$type":"Merge.MRG_LevelData, Game","sideObjectives":"many"})",
+    };
+    for (const std::string& text : texts) {
+        std::string error;
+        EXPECT_EQ(engine::fromSaveJsonAs<MechanicLevelData>(text, &error), nullptr) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+}  // namespace
+}  // namespace Mechanics

@@ -1,0 +1,12 @@
+#include "game/match3/M3_LevelData.h"
+
+#include "engine/data/fields.h"
+#include "engine/data/type_registry.h"
+
+namespace Match3 {
+
+void M3_LevelData::fields(engine::Fields& f) { f("sideObjectives", sideObjectives); }
+
+ENGINE_REGISTER(Match3, M3_LevelData, Mechanics::MechanicLevelData)
+
+}  // namespace Match3

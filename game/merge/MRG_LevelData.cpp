@@ -1,0 +1,12 @@
+#include "game/merge/MRG_LevelData.h"
+
+#include "engine/data/fields.h"
+#include "engine/data/type_registry.h"
+
+namespace Merge {
+
+void MRG_LevelData::fields(engine::Fields& f) { f("sideObjectives", sideObjectives); }
+
+ENGINE_REGISTER(Merge, MRG_LevelData, Mechanics::MechanicLevelData)
+
+}  // namespace Merge

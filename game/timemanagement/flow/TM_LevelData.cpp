@@ -1,0 +1,14 @@
+#include "game/timemanagement/flow/TM_LevelData.h"
+
+#include "engine/data/fields.h"
+#include "engine/data/type_registry.h"
+
+namespace TimeManagement {
+
+void TM_LevelData::fields(engine::Fields& f) {
+    f("critter", critter)("products", products)("visitedOperativeTargets", visitedOperativeTargets);
+}
+
+ENGINE_REGISTER(TimeManagement, TM_LevelData, Mechanics::MechanicLevelData)
+
+}  // namespace TimeManagement
