@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Root {
+
+// The debug canvas: it hands its debug screen to the debug manager when it is created.
+class ROOT_DebugCanvasController : public engine::Component {
+public:
+    engine::Ptr<engine::GameObject> debugScreen;  // shown while timeline errors are listed
+
+    void fields(engine::Fields& f) override;
+
+protected:
+    void awake() override;
+};
+
+}  // namespace Root

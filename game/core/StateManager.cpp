@@ -1,0 +1,168 @@
+#include "game/core/StateManager.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/data/type_registry.h"
+#include "game/core/ROOT_DebugManager.h"
+
+namespace Root {
+
+ENGINE_REGISTER(Root, StateManager, engine::Component)
+
+namespace {
+
+// Clears the flag however the scope ends, so that a failing handler does not block every later transition.
+struct FlagScope {
+    explicit FlagScope(bool& flag) : flag(flag) { flag = true; }
+    ~FlagScope() { flag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+    bool& flag;
+};
+
+}  // namespace
+
+void StateManager::Init() {
+    if (statesStack) LeaveAll();
+    statesStack.emplace();
+    _transitionInformation = std::make_unique<Root::TransitionInformation>();
+}
+
+bool StateManager::RequireInit(const char* operation) const {
+    if (statesStack) return true;
+    ROOT_DebugManager::Error(std::string("StateManager.") + operation +
+                             ": the state machine is not initialised; call Init first. Nothing done.");
+    return false;
+}
+
+void StateManager::BeginSet() {
+    _duringSetOrPush = true;
+    LeaveAll();
+}
+
+Root::State* StateManager::PushEntry(std::unique_ptr<Root::State> state, bool withRun) {
+    Root::State* pushed = state.get();
+    statesStack->emplace_back(std::move(state));
+    startRoutine(StateInit(withRun));
+    return pushed;
+}
+
+Root::State* StateManager::InnerPush(std::unique_ptr<Root::State> state, bool withRun) {
+    _duringSetOrPush = true;
+    if (Root::State* top = Peek()) top->Pause();
+    return PushEntry(std::move(state), withRun);
+}
+
+engine::Routine StateManager::StateInit(bool withRun) {
+    // Started right after the push, so the top is the new state. Holding it keeps it alive even
+    // when its Init moves the stack away from it.
+    Root::State& state = *Peek();
+    const std::shared_ptr<const bool> keepAlive = state._keepAlive;
+    co_await state.Init();
+    _transitionInformation->Clear(false);
+    // Also when another state now lies above this one; not for a state that has left the stack.
+    if (withRun && FindEntry(state)) StartRun(state);
+    _duringSetOrPush = false;
+}
+
+void StateManager::StartRun(Root::State& state) {
+    if (StateData* entry = FindEntry(state)) StopRun(*entry);
+    engine::RoutineHandle handle = startRoutine(state.KeepingAlive(state.Run()));
+    // Run's first step may already have moved the stack away from its state.
+    StateData* entry = FindEntry(state);
+    if (!entry) {
+        stopRoutine(handle);
+        return;
+    }
+    entry->RunRoutine = handle;
+}
+
+void StateManager::StopRun(StateData& entry) {
+    stopRoutine(entry.RunRoutine);
+    entry.RunRoutine = {};
+}
+
+StateManager::StateData* StateManager::FindEntry(const Root::State& state) {
+    for (StateData& entry : *statesStack) {
+        if (entry.State() == &state) return &entry;
+    }
+    return nullptr;
+}
+
+void StateManager::PopToSharedPrevStateType(const StateType& prevStateType) {
+    while (!statesStack->empty()) {
+        const bool shared = Peek()->PrevStateType() == prevStateType;
+        LeaveTop();
+        if (shared) return;
+    }
+}
+
+void StateManager::LeaveTop() {
+    // Off the stack first, so that whatever its Clear does to the stack cannot touch this entry.
+    StateData entry = std::move(statesStack->back());
+    statesStack->pop_back();
+    StopRun(entry);
+    entry.State()->Clear();
+    Bury(std::move(entry));
+}
+
+void StateManager::LeaveAll() {
+    // Until empty rather than the size taken once: a state that a Clear pushed meanwhile leaves
+    // with its own Clear too, and no state is dropped without one.
+    while (!statesStack->empty()) LeaveTop();
+}
+
+void StateManager::Bury(StateData entry) {
+    entry.State()->Leave();
+    _graveyard.push_back(std::move(entry._state));
+}
+
+void StateManager::Pop() {
+    if (!RequireInit("Pop") || statesStack->empty()) return;
+    LeaveTop();
+    if (Root::State* top = Peek()) top->Resume();
+}
+
+void StateManager::Clear() {
+    if (!RequireInit("Clear")) return;
+    LeaveAll();
+}
+
+Root::State* StateManager::Peek() const {
+    if (!statesStack || statesStack->empty()) return nullptr;
+    return statesStack->back().State();
+}
+
+bool StateManager::IsPaused() const {
+    const Root::State* top = Peek();
+    return top && top->IsPaused();
+}
+
+void StateManager::OnTransition() {
+    if (!RequireInit("OnTransition") || _duringTransition) return;
+    FlagScope during(_duringTransition);
+    if (Root::State* top = Peek()) top->OnTransition();
+}
+
+void StateManager::Run() {
+    if (!RequireInit("Run")) return;
+    if (Root::State* top = Peek()) StartRun(*top);
+}
+
+void StateManager::Pause() {
+    if (!RequireInit("Pause")) return;
+    if (Root::State* top = Peek()) top->Pause();
+}
+
+void StateManager::Resume() {
+    if (!RequireInit("Resume")) return;
+    if (Root::State* top = Peek()) top->Resume();
+}
+
+void StateManager::update() {
+    std::erase_if(_graveyard, [](const std::unique_ptr<Root::State>& state) { return !state->IsHeld(); });
+    if (Root::State* top = Peek()) top->OnUpdate();
+}
+
+}  // namespace Root

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/core/State.h"
+#include "game/core/TransitionInformation.h"
+
+namespace Root {
+
+// One stack of states: the top one is the current state. The manager owns its states, runs their
+// init and run routines as its own, and moves between them on request. withRun says whether a
+// state's Run starts once its Init has ended.
+//
+// A state that leaves the stack is cleared at once but freed only once none of its routines runs
+// any more (its Init, its Run, those it started), so a routine that moves the stack away from its
+// own state goes on safely to its end or its next wait.
+class StateManager : public engine::Component {
+public:
+    // One stack entry: the state and its running Run routine, if any.
+    class StateData {
+    public:
+        explicit StateData(std::unique_ptr<Root::State> state) : _state(std::move(state)) {}
+
+        Root::State* State() const { return _state.get(); }
+        engine::RoutineHandle RunRoutine;
+
+    private:
+        friend class StateManager;
+        std::unique_ptr<Root::State> _state;
+    };
+
+    // A new empty stack and a new empty store of facts. Needed before every operation but Peek and
+    // the per-frame update; a second call leaves the states of the old stack first.
+    void Init();
+
+    // Leaves every state, then enters a new T.
+    template <class T>
+    T* Set(bool withRun = false);
+    // The given state only selects T.
+    template <class T>
+    T* Set(T* /*state*/, bool withRun = false) {
+        return Set<T>(withRun);
+    }
+    // Enters a new T above the current state, which is paused.
+    template <class T>
+    T* Push(bool withRun = false);
+    template <class T>
+    T* Push(T* /*state*/, bool withRun = false) {
+        return Push<T>(withRun);
+    }
+    // Pops states down to and including the first that expects the same state beneath as T does
+    // (all of them when none does), then pushes a new T. Ignored during a transition.
+    template <class T>
+    void Replace(bool withRun = false);
+    // Pop, then Push<T>; nothing when stateTypeSource is none.
+    template <class T>
+    void ResetState(T* stateTypeSource, bool withRun = false);
+
+    // Leaves the top state and resumes the one beneath.
+    void Pop();
+    // Leaves every state, top first, resuming none.
+    void Clear();
+    // The top state; nullptr when the stack is empty or does not exist yet.
+    Root::State* Peek() const;
+    // The top state's class is exactly T (a subclass does not count).
+    template <class T>
+    bool IsDuring() const {
+        const Root::State* top = Peek();
+        return top && typeid(*top) == typeid(T);
+    }
+    bool IsPaused() const;
+
+    // Runs the top state's transition handler; a request made while one runs is dropped.
+    void OnTransition();
+
+    // Start the top state's Run (a running one is stopped first), pause it, resume it.
+    void Run();
+    void Pause();
+    void Resume();
+
+    bool DuringTransition() const { return _duringTransition; }
+    // From the start of Set, Push or Replace until the end of the next state init to finish.
+    bool DuringSetOrPush() const { return _duringSetOrPush; }
+    // The store of facts; nullptr before Init.
+    Root::TransitionInformation* TransitionInformation() const { return _transitionInformation.get(); }
+
+protected:
+    // The top state's OnUpdate; frees the left states whose routines have all ended.
+    void update() override;
+
+private:
+    template <class T>
+    std::unique_ptr<T> AddStateComponent();
+    Root::State* InnerPush(std::unique_ptr<Root::State> state, bool withRun);
+    engine::Routine StateInit(bool withRun);
+
+    // Logs the refused call when Init has not run.
+    bool RequireInit(const char* operation) const;
+    // Set's work before the new state exists.
+    void BeginSet();
+    Root::State* PushEntry(std::unique_ptr<Root::State> state, bool withRun);
+    // Replace's pops, for a new state expecting prevStateType beneath.
+    void PopToSharedPrevStateType(const StateType& prevStateType);
+    // Stops the run routine, clears the state and destroys it.
+    void LeaveTop();
+    void LeaveAll();
+    // Takes the state out of play: its own routines stopped, kept until none of them runs.
+    void Bury(StateData entry);
+    // Starts the state's Run, stopping one that still runs.
+    void StartRun(Root::State& state);
+    void StopRun(StateData& entry);
+    StateData* FindEntry(const Root::State& state);
+
+    std::optional<std::vector<StateData>> statesStack;  // back() is the top
+    std::unique_ptr<Root::TransitionInformation> _transitionInformation;
+    // States that have left the stack while a routine of theirs still runs.
+    std::vector<std::unique_ptr<Root::State>> _graveyard;
+    bool _duringTransition = false;
+    bool _duringSetOrPush = false;
+};
+
+template <class T>
+std::unique_ptr<T> StateManager::AddStateComponent() {
+    static_assert(std::is_base_of_v<Root::State, T>, "a state derives from State");
+    auto state = std::make_unique<T>();
+    state->Connect(*this);
+    return state;
+}
+
+template <class T>
+T* StateManager::Set(bool withRun) {
+    if (!RequireInit("Set")) return nullptr;
+    BeginSet();
+    return static_cast<T*>(PushEntry(AddStateComponent<T>(), withRun));
+}
+
+template <class T>
+T* StateManager::Push(bool withRun) {
+    if (!RequireInit("Push")) return nullptr;
+    return static_cast<T*>(InnerPush(AddStateComponent<T>(), withRun));
+}
+
+template <class T>
+void StateManager::Replace(bool withRun) {
+    if (!RequireInit("Replace") || _duringTransition) return;
+    _duringSetOrPush = true;
+    std::unique_ptr<T> state = AddStateComponent<T>();
+    PopToSharedPrevStateType(state->PrevStateType());
+    InnerPush(std::move(state), withRun);
+}
+
+template <class T>
+void StateManager::ResetState(T* stateTypeSource, bool withRun) {
+    if (!stateTypeSource) return;
+    Pop();
+    Push<T>(withRun);
+}
+
+}  // namespace Root

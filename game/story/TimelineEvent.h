@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace Root {
+
+// Base of the story timeline's event kinds. So far only its identity, which the event log writes.
+class TimelineEvent : public engine::Component {};
+
+}  // namespace Root
