@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 
@@ -21,15 +22,9 @@ void applyOptions(const Options& options) {
     if (options.seed) engine::Random::seed(*options.seed);
 }
 
-int runFrames(engine::Loop& loop, const Options& options) {
-    const long limit = options.frames.value_or(std::numeric_limits<int>::max());
-    int ran = 0;
-    while (ran < limit && !loop.hasQuit()) {
-        loop.tick(options.dt);
-        ++ran;
-    }
-    if (!loop.hasQuit()) loop.quit();
-    return ran;
+int frameLimit(const Options& options) {
+    constexpr long most = std::numeric_limits<int>::max();
+    return static_cast<int>(std::min(options.frames.value_or(most), most));
 }
 
 }  // namespace
@@ -43,7 +38,8 @@ int runGame(const Options& options, std::ostream& out) {
             out << "error: the scene \"base\" could not be opened from " << engine::Paths::shipped().string() << "\n";
             return 1;
         }
-        const int frames = runFrames(loop, options);
+        const int frames = loop.runHeadless(frameLimit(options), options.dt);
+        loop.quit();
         engine::Prefs::instance().save();
         out << "ran " << frames << " frames, " << engine::formatFixed(engine::Time::time(), 2)
             << " s of game time\n";
