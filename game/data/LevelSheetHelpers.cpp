@@ -1,0 +1,17 @@
+#include "game/data/LevelSheetHelpers.h"
+
+#include "game/data/SheetReader.h"
+
+namespace Root {
+
+std::string LevelSheetHelpers::ReducedCell(const std::vector<std::string>& row, int ix) {
+    return SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, ix));
+}
+
+bool LevelSheetHelpers::IsDebugLevel(std::string_view levelID) {
+    const size_t separator = levelID.rfind('_');
+    const std::string_view lastPart = separator == std::string_view::npos ? levelID : levelID.substr(separator + 1);
+    return lastPart.find_first_of("dD") != std::string_view::npos;
+}
+
+}  // namespace Root

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Root {
+
+// Cell reading and the level id rule shared by the level sheets and the framework sheets.
+class LevelSheetHelpers {
+public:
+    // The cell at ix with its white space reduced; "" for a missing column.
+    static std::string ReducedCell(const std::vector<std::string>& row, int ix);
+
+    // The id's last "_"-separated part (the whole id without "_") holds "d" or "D".
+    static bool IsDebugLevel(std::string_view levelID);
+};
+
+}  // namespace Root

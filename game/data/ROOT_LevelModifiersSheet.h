@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/ROOT_Sheet.h"
+#include "game/levels/IBalanceManager.h"
+
+namespace Root {
+
+// One level's column of a location's "LevelModifiers" sheet: a modifier text per parameter, or per
+// parameter and target object ("param@target").
+class ROOT_LevelModifiersSheet final : public ROOT_Sheet {
+public:
+    static constexpr char LEVEL_MODIFIER_NAME_AND_OBJECT_SEPARATOR = '@';
+
+    // levelColumnId: the level number and flags part ("12", "12_h"); the column is headed "#" + it.
+    ROOT_LevelModifiersSheet(const std::string& levelColumnId, std::string sheetName);
+    // Built and read from a sheet file's text.
+    ROOT_LevelModifiersSheet(std::string_view text, const std::string& levelColumnId, std::string sheetName);
+
+    void SetColumnNames(const std::vector<std::string>& header) override;
+
+    // Parameter -> target ("" for all) -> modifier.
+    Mechanics::BalanceParameterModifiers& LevelModifiers() { return _levelModifiers; }
+    const Mechanics::BalanceParameterModifiers& LevelModifiers() const { return _levelModifiers; }
+
+    // Stores the parsed modifier; an unreadable value, or an existing entry without allowReplacement,
+    // is warned about and stores nothing.
+    void AddLevelModifier(const std::string& param, const std::string& target, const std::string& value,
+                          bool allowReplacement);
+
+protected:
+    void InternalAddRow(const std::vector<std::string>& row) override;
+
+private:
+    std::string _levelId;
+    int _modifierIx = -1;
+    int _levelIx = -1;
+    Mechanics::BalanceParameterModifiers _levelModifiers;
+};
+
+}  // namespace Root

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/NavbarSheetData.h"
+#include "game/data/ROOT_ListBasedSheet.h"
+
+namespace Root {
+
+// The navbar pages of the main spreadsheet, in row order; the level hierarchy is built from them.
+class ROOT_NavbarSheet final : public ROOT_ListBasedSheet<NavbarSheetData> {
+public:
+    explicit ROOT_NavbarSheet(std::string sheetName);
+    // Built and read from a sheet file's text.
+    ROOT_NavbarSheet(std::string_view text, std::string sheetName);
+
+    void SetColumnNames(const std::vector<std::string>& header) override;
+
+    // The titles of the added rows, in row order.
+    const std::vector<std::string>& Titles() const { return _titles; }
+
+protected:
+    void InternalAddRow(const std::vector<std::string>& row) override;
+    void CheckContent() override;
+
+private:
+    void ReadRow(const std::vector<std::string>& row);
+
+    int _chapterIx = -1;
+    int _episodeIx = -1;
+    int _levelsIx = -1;
+    int _titleIx = -1;
+    std::vector<std::string> _titles;
+};
+
+}  // namespace Root

@@ -1,0 +1,53 @@
+#include "game/data/ROOT_ResourcesSheet.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/base/numbers.h"
+#include "engine/base/text.h"
+#include "game/core/ROOT_DebugManager.h"
+#include "game/data/LevelSheetHelpers.h"
+#include "game/data/SheetReader.h"
+
+namespace Root {
+
+ROOT_ResourcesSheet::ROOT_ResourcesSheet(std::string sheetName) : ROOT_ListBasedSheet(std::move(sheetName)) {}
+
+ROOT_ResourcesSheet::ROOT_ResourcesSheet(std::string_view text, std::string sheetName)
+    : ROOT_ResourcesSheet(std::move(sheetName)) {
+    Fill(text);
+}
+
+void ROOT_ResourcesSheet::SetColumnNames(const std::vector<std::string>& header) {
+    for (size_t i = 0; i < header.size(); ++i) {
+        const std::string& name = header[i];
+        const bool named = name == "#code_name" || name == "#project_name" || name == InitialValueColumnName;
+        if (!named && name.starts_with('#')) _tagColumns[static_cast<int>(i)] = name;
+    }
+    FindColumns(header, {{"#code_name", &_codeNameIx},
+                         {"#project_name", &_projectNameIx},
+                         {std::string(InitialValueColumnName), &_initialValueIx}});
+}
+
+void ROOT_ResourcesSheet::InternalAddRow(const std::vector<std::string>& row) {
+    ResourceSheetDataRow data;
+    data.initialValue = ParseInitialValue(LevelSheetHelpers::ReducedCell(row, _initialValueIx));
+    for (const auto& [position, header] : _tagColumns) {
+        if (!engine::trim(SheetReader::ValueOrNull(row, position)).empty()) data.resourceTags.insert(header.substr(1));
+    }
+    data.resourceCodeName = LevelSheetHelpers::ReducedCell(row, _codeNameIx);
+    data.resourceProjectName = LevelSheetHelpers::ReducedCell(row, _projectNameIx);
+    Rows().push_back(std::move(data));
+}
+
+uint32_t ROOT_ResourcesSheet::ParseInitialValue(const std::string& text) {
+    if (const std::optional<uint32_t> value = engine::parseUInt32(text)) return *value;
+    ROOT_DebugManager::Error("Couldn't parse #initial_value. It must be non negative integer number! Setting to zero.");
+    return 0;
+}
+
+void ROOT_ResourcesSheet::CheckContent() {
+    if (Rows().empty()) ROOT_DebugManager::Warn("Unable to read data from Resources Sheet");
+}
+
+}  // namespace Root

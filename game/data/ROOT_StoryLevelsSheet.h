@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/Difficulty.h"
+#include "game/data/ROOT_DictionaryBasedSheet.h"
+#include "game/data/StoryLevelSheetData.h"
+
+namespace Root {
+
+// The story levels of the main spreadsheet by level id: order, unlock rules, star thresholds and
+// premium-currency rewards per difficulty. Debug levels are left out.
+class ROOT_StoryLevelsSheet final : public ROOT_DictionaryBasedSheet<std::string, StoryLevelSheetData> {
+public:
+    explicit ROOT_StoryLevelsSheet(std::string sheetName);
+    // Built and read from a sheet file's text.
+    ROOT_StoryLevelsSheet(std::string_view text, std::string sheetName);
+
+    void SetColumnNames(const std::vector<std::string>& header) override;
+
+    // All three easy star columns exist.
+    bool IsThereEasyDifficulty() const;
+    // All three hard star columns exist.
+    bool IsThereHardDifficulty() const;
+    bool IsThereMediumDifficulty() const { return true; }
+
+    // The level's premium-currency reward at the difficulty: 0 for a level not in the sheet, 1 when the
+    // difficulty's column is missing.
+    int GetPremiumResourceForDifficulty(const std::string& levelID, Difficulty difficulty) const;
+
+    // Sets every record's levelNumber from the player profile's level order; the boot passes
+    // the profile's level number of a level id, counting levels of every type.
+    void LoadLevelNumbers(const std::function<int(const std::string& levelID)>& getLevelNumber);
+
+protected:
+    void InternalAddRow(const std::vector<std::string>& row) override;
+    void CheckContent() override;
+
+private:
+    void ReadRow(const std::vector<std::string>& row);
+
+    int _levelIx = -1;
+    int _numberIx = -1;
+    int _unlockByIx = -1;
+    int _premiumEasyIx = -1;
+    int _premiumMediumIx = -1;
+    int _premiumHardIx = -1;
+    int _star1EasyIx = -1;
+    int _star2EasyIx = -1;
+    int _star3EasyIx = -1;
+    int _star1MediumIx = -1;
+    int _star2MediumIx = -1;
+    int _star3MediumIx = -1;
+    int _star1HardIx = -1;
+    int _star2HardIx = -1;
+    int _star3HardIx = -1;
+};
+
+}  // namespace Root

@@ -1,0 +1,278 @@
+#include "game/data/SheetReader.h"
+
+#include <simdjson.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/data/json.h"
+#include "engine/storage/files.h"
+#include "engine/storage/paths.h"
+#include "game/core/CONSTANTS.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_DebugManager.h"
+#include "game/data/ROOT_Sheet.h"
+
+namespace Root {
+
+namespace {
+
+namespace dom = simdjson::dom;
+
+constexpr const char* OnlineSheetsWarning =
+    "Trying to load online sheets, but online sheets are not allowed through Scripting Define Symbols. "
+    "Using offline sheets instead.";
+constexpr const char* OnlineSpreadSheetWarning =
+    "Trying to load online spreadsheet, but online sheets are not allowed through Scripting Define Symbols. "
+    "Returning null.";
+
+std::function<void()>& reloadSheetPrompt() {
+    static std::function<void()> prompt;
+    return prompt;
+}
+
+// A cell in its text form: texts as they are, integers without a point, other numbers shortest
+// round-trip, booleans "True"/"False", null "", arrays and objects as compact JSON. Reuses out's buffer.
+void assignCellText(dom::element cell, std::string& out) {
+    switch (cell.type()) {
+        case dom::element_type::STRING: out.assign(std::string_view(cell)); return;
+        case dom::element_type::INT64: out = std::to_string(int64_t(cell)); return;
+        case dom::element_type::UINT64: out = std::to_string(uint64_t(cell)); return;
+        case dom::element_type::DOUBLE: out = engine::formatShortest(double(cell)); return;
+        case dom::element_type::BOOL: out = bool(cell) ? "True" : "False"; return;
+        case dom::element_type::NULL_VALUE: out.clear(); return;
+        default: out = simdjson::minify(cell); return;
+    }
+}
+
+std::string cellText(dom::element cell) {
+    std::string text;
+    assignCellText(cell, text);
+    return text;
+}
+
+// The rows of "values"; throws when the member is missing. A "values" that is not a list gives none.
+std::optional<dom::array> valuesOf(dom::object file) {
+    dom::element values;
+    if (file["values"].get(values) != simdjson::SUCCESS)
+        throw std::runtime_error("the sheet file has no \"values\" member.");
+    dom::array list;
+    if (values.get_array().get(list) != simdjson::SUCCESS) return std::nullopt;
+    return list;
+}
+
+// The length of the longest row, header included; throws on a row that is not a list of cells.
+size_t longestRow(dom::array rows) {
+    size_t longest = 0;
+    size_t rowNumber = 0;
+    for (dom::element rowValue : rows) {
+        ++rowNumber;
+        dom::array cells;
+        if (rowValue.get_array().get(cells) != simdjson::SUCCESS)
+            throw std::runtime_error("row " + std::to_string(rowNumber) + " is not a list of cells.");
+        longest = std::max(longest, cells.size());
+    }
+    return longest;
+}
+
+// One row's cells into row, reusing its strings; padded with "" up to length.
+void readCells(dom::element rowValue, size_t length, std::vector<std::string>& row) {
+    dom::array cells = rowValue.get_array().value_unsafe();
+    row.resize(std::max(length, cells.size()));
+    size_t i = 0;
+    for (dom::element cell : cells) assignCellText(cell, row[i++]);
+    for (; i < row.size(); ++i) row[i].clear();
+}
+
+// Header, then every data row padded to the longest row, one row buffer reused throughout.
+void feedSheet(std::optional<dom::array> values, ROOT_Sheet& targetSheet) {
+    if (!values) return;
+    dom::array rows = *values;
+    auto it = rows.begin();
+    if (it == rows.end()) return;
+    const size_t longest = longestRow(rows);
+    std::vector<std::string> row;
+    readCells(*it, 0, row);
+    targetSheet.SetColumnNames(row);
+    if (!targetSheet.IsSheetValid()) return;
+    for (++it; it != rows.end(); ++it) {
+        readCells(*it, longest, row);
+        targetSheet.AddRow(row);
+    }
+    targetSheet.OnAddingRowsFinished();
+}
+
+// A parser and a padded copy of the text, kept between sheets. A sheet that reads another sheet from
+// inside its own operations gets fresh ones, since the outer document is still being read.
+struct ParseBuffers {
+    dom::parser parser;
+    std::string padded;
+
+    simdjson::simdjson_result<dom::element> parse(std::string_view text) {
+        padded.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+        padded.assign(text);
+        return parser.parse(padded.data(), padded.size(), false);
+    }
+};
+
+class ParseScope {
+public:
+    ParseScope() { ++depth(); }
+    ~ParseScope() { --depth(); }
+    ParseScope(const ParseScope&) = delete;
+    ParseScope& operator=(const ParseScope&) = delete;
+
+    ParseBuffers& buffers() {
+        if (depth() > 1) return m_nested;
+        thread_local ParseBuffers shared;
+        return shared;
+    }
+
+private:
+    static int& depth() {
+        thread_local int value = 0;
+        return value;
+    }
+    ParseBuffers m_nested;
+};
+
+// The value of an error-form file's message, or none for the rate limit (which is retried instead).
+std::optional<std::string> errorValue(dom::element error) {
+    dom::object errorObject;
+    if (error.get_object().get(errorObject) != simdjson::SUCCESS) return std::string();
+    dom::element status;
+    if (errorObject["status"].get(status) != simdjson::SUCCESS) return std::string();
+    std::string text = cellText(status);
+    if (text == "RESOURCE_EXHAUSTED") return std::nullopt;
+    if (text == "INVALID_ARGUMENT") return std::string("Unknown spreadsheet ID or missing sheet.");
+    if (text == "PERMISSION_DENIED")
+        return std::string("Sheet is not public. Set sheet as available to everyone with link.");
+    return text;
+}
+
+}  // namespace
+
+std::shared_ptr<CustomWebRequest> SheetReader::GetSheet(const std::string& spreadSheetId,
+                                                        const std::string& sheetName, bool /*useCustomApi*/,
+                                                        bool forceOffline, bool /*optional*/) {
+    if (!CONSTANTS::IF_ONLINE_MODE() || forceOffline) return GetSheetRequestFromAssets(spreadSheetId, sheetName);
+    // The custom and the base online interfaces both fall back to the shipped files after the same
+    // warning, so which of them the flags pick makes no difference.
+    return GetSheetRequestFromOnlineApi(spreadSheetId, sheetName);
+}
+
+std::shared_ptr<CustomWebRequest> SheetReader::GetSheetRequestFromOnlineApi(const std::string& spreadSheetId,
+                                                                            const std::string& sheetName) {
+    ROOT_DebugManager::Warn(OnlineSheetsWarning);
+    return GetSheetRequestFromAssets(spreadSheetId, sheetName);
+}
+
+std::shared_ptr<CustomWebRequest> SheetReader::GetSheetRequestFromAssets(const std::string& document,
+                                                                         const std::string& worksheet,
+                                                                         bool /*useError*/) {
+    auto request = std::make_shared<CustomWebRequest>();
+    std::string reason;
+    std::optional<std::filesystem::path> path =
+        engine::resolveInside(engine::Paths::shipped(), document + "/" + worksheet + ".json", &reason);
+    // A refused path leaves the request without a read: done, unsuccessful and empty.
+    if (!path) {
+        ROOT_DebugManager::SheetError(SheetName(document, worksheet), "Sheet file outside the shipped files.",
+                                      reason);
+        return request;
+    }
+    request->Load(path->string(), false);
+    return request;
+}
+
+std::shared_ptr<CustomWebRequest> SheetReader::GetSpreadSheet(const std::string& /*spreadSheetId*/,
+                                                              bool /*useCustomApi*/) {
+    ROOT_DebugManager::Warn(OnlineSpreadSheetWarning);
+    return nullptr;
+}
+
+std::optional<std::string> SheetReader::GetResourceSheetText(const std::string& spreadSheetId,
+                                                             const std::string& sheetName, bool /*forceOffline*/) {
+    std::optional<std::filesystem::path> path = engine::resolveInside(
+        engine::Paths::resources(), "GameSheets/" + spreadSheetId + "/" + sheetName + ".json");
+    if (!path) return std::nullopt;
+    return engine::readText(*path);
+}
+
+void SheetReader::LoadSheet(std::string_view sheet, ROOT_Sheet& targetSheet, bool onlyWarnings) {
+    ParseScope scope;
+    dom::object file;
+    if (scope.buffers().parse(sheet).get_object().get(file) != simdjson::SUCCESS) {
+        TryToLog("SheetReader.LoadSheet: Could not read sheet (empty json), " + std::string(sheet) +
+                 targetSheet.ToString());
+        return;
+    }
+    dom::element error;
+    if (file["error"].get(error) == simdjson::SUCCESS) {
+        std::optional<std::string> value = errorValue(error);
+        if (!value) {
+            ReloadSheet();
+            return;
+        }
+        TryToLogSheetProblem(targetSheet.sheetName(), "Error reading sheet", *value, onlyWarnings);
+        return;
+    }
+    try {
+        feedSheet(valuesOf(file), targetSheet);
+    } catch (const std::exception& failure) {
+        TryToLogSheetProblem(targetSheet.sheetName(), std::string("Sheet is empty. ") + failure.what(), "", false);
+    }
+}
+
+void SheetReader::ReloadSheet() {
+    if (!reloadSheetPrompt()) {
+        ROOT_DebugManager::Warn("SheetReader.ReloadSheet: no retry prompt installed; the sheet stays empty.");
+        return;
+    }
+    reloadSheetPrompt()();
+}
+
+void SheetReader::SetReloadSheetPrompt(std::function<void()> prompt) {
+    reloadSheetPrompt() = std::move(prompt);
+}
+
+void SheetReader::TryToLog(const std::string& message) {
+    if (ROOT_DebugManager* debug = Managers::DebugManager()) {
+        debug->Log(message);
+        return;
+    }
+    engine::log::info(message);
+}
+
+void SheetReader::TryToLogSheetProblem(const std::string& sheet, const std::string& error, const std::string& value,
+                                       bool asWarning) {
+    if (ROOT_DebugManager* debug = Managers::DebugManager()) {
+        debug->LogSheetProblem(sheet, error, value, asWarning);
+        return;
+    }
+    engine::log::error(ROOT_DebugManager::SheetMessage(sheet, error, value));
+}
+
+std::string SheetReader::SheetName(const std::string& docName, const std::string& sheetName) {
+    return docName + "/" + sheetName;
+}
+
+std::string SheetReader::ReduceWhiteSpaces(std::string_view text) {
+    return engine::collapseWhiteSpace(engine::trim(text));
+}
+
+const std::string& SheetReader::ValueOrNull(std::span<const std::string> row, int ix) {
+    static const std::string empty;
+    if (ix < 0 || static_cast<size_t>(ix) >= row.size()) return empty;
+    return row[static_cast<size_t>(ix)];
+}
+
+std::vector<std::string> SheetReader::BuildArrayOfStrings(std::span<const std::string> row, int columnIndex) {
+    std::string reduced = ReduceWhiteSpaces(ValueOrNull(row, columnIndex));
+    if (reduced.empty()) return {};
+    // After the reduction single spaces are the only separators left, line feeds included.
+    return engine::split(reduced, ' ');
+}
+
+}  // namespace Root

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/core/component.h"
+#include "engine/data/json.h"
+#include "engine/storage/files.h"
+#include "game/core/ROOT_MainConfig.h"
+#include "game/core/ROOT_MainManager.h"
+#include "game/data/BalanceParameterModifier.h"  // ROOT_LevelModifiersSheet.h needs it complete
+#include "game/data/BalanceSheet.h"
+#include "game/data/DictionarySheet.h"
+#include "game/data/LocationsSheet.h"
+#include "game/data/MasterValuesSheet.h"
+#include "game/data/ROOT_LevelModifiersSheet.h"
+#include "game/data/ROOT_LevelsHierarchy.h"
+#include "game/data/ROOT_LevelsSheet.h"
+#include "game/data/ROOT_MainSpreadSheet.h"
+#include "game/data/tests/SheetTestSupport.h"
+#include "game/guidance/TutorialsSheet.h"
+
+namespace Root::testing_sheets {
+namespace {
+
+namespace fs = std::filesystem;
+using Texts = std::vector<std::string>;
+
+fs::path assets() { return fs::path(GAME_SOURCE_DIR) / "assets"; }
+
+// The component's "fields" of the given type in the config scene; an empty object when absent.
+engine::Json configFields(const std::string& type) {
+    const auto scene = engine::parseJson(engine::readText(assets() / "scenes/config.json").value_or(""));
+    if (!scene) return engine::Json::object();
+    for (const auto& object : (*scene)["objects"]) {
+        for (const auto& component : object["components"]) {
+            if (component.value("type", "") == type) return component.value("fields", engine::Json::object());
+        }
+    }
+    return engine::Json::object();
+}
+
+class Host : public engine::Component {};
+
+// Reads every sheet file of the shipped demo content with the sheet class its owner uses, and records
+// which files were read, so a file no class reads is noticed too.
+class DemoContentTest : public SheetTest {
+protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        engine::Paths::setShipped(assets());
+        config = engine::GameObject::create("MainConfig").addComponent<ROOT_MainConfig>();
+        config->mainSpreadSheetId = configFields("Root.ROOT_MainConfig").value("mainSpreadSheetId", "");
+        ROOT_MainManager::SetConfig(config);
+    }
+    void TearDown() override {
+        ROOT_MainManager::SetConfig(nullptr);
+        SheetTest::TearDown();
+    }
+
+    void loadMainSpreadSheet() {
+        Host* host = engine::GameObject::create("Host").addComponent<Host>();
+        host->startRoutine(main.Load());
+        for (int frame = 0; frame < 5000 && !main.IsLoaded(); ++frame) {
+            loop.tick(0.25);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(main.IsLoaded());
+        for (const std::string& tab :
+             {config->SpreadsheetsSheetName(), config->ResourcesSheetName(), config->LocationsSheetName(),
+              config->NavbarsSheetName(), config->StoryLevelsSheetName(), config->MasterValuesSheetName(),
+              config->TutorialsSheetName()}) {
+            read.insert(config->MainSpreadSheetId() + "/" + tab + ".json");
+        }
+        for (const std::string tab : {"Intro", "Outro", "Credits"}) {
+            read.insert(main.CutscenesSpreadSheet()->SpreadsheetId() + "/" + tab + ".json");
+        }
+    }
+
+    std::string text(const std::string& document, const std::string& tab) {
+        read.insert(document + "/" + tab + ".json");
+        return engine::readText(assets() / document / (tab + ".json")).value_or("");
+    }
+
+    void loadModeConfig(const std::string& document) {
+        const std::string name = "TM_Config/";
+        MasterValuesSheet masterValues(text(document, config->MasterValuesSheetName()), name + "MasterValues");
+        BalanceSheet balance(text(document, config->BalanceSheetName()), name + "Balance");
+        TutorialsSheet tutorials(text(document, config->TutorialsSheetName()), name + "Tutorials");
+        LocationsSheet locations(text(document, config->LocationsSheetName()), name + "Locations", false);
+        EXPECT_FALSE(masterValues.Rows().empty());
+        EXPECT_FALSE(balance.Rows().empty());
+        EXPECT_FALSE(tutorials.Rows().empty());
+        EXPECT_FALSE(locations.Rows().empty());
+    }
+
+    // The levels tab of a gameplay document and its modifiers column of every level.
+    void loadGameplayDocument(const std::string& location, const std::string& document) {
+        const ROOT_LevelsSheet levels(text(document, "Levels"), location);
+        ASSERT_FALSE(levels.Rows().empty()) << document;
+        const std::string modifiers = text(document, "LevelModifiers");
+        for (const auto& [levelId, data] : levels.Rows()) {
+            EXPECT_EQ(levelId.substr(0, levelId.find('_') + 1), location.substr(0, location.find('_') + 1));
+            const ROOT_LevelModifiersSheet sheet(modifiers, levelId.substr(levelId.find('_') + 1),
+                                                 document + "(" + levelId + ")/LevelModifiers");
+            EXPECT_TRUE(sheet.IsSheetValid()) << levelId;
+        }
+    }
+
+    // Both language documents, every language of each, with the same keys in every language.
+    void loadLanguages() {
+        const engine::Json languageConfig = configFields("Root.LanguageConfig");
+        for (const char* key : {"langDocument", "commonLangDocument"}) {
+            const std::string document = languageConfig.value(key, "");
+            std::set<std::string> firstKeys;
+            for (const std::string& file : engine::listFiles(assets() / document)) {
+                const std::string language = fs::path(file).stem().string();
+                const DictionarySheet sheet(text(document, language), document + "/" + language);
+                std::set<std::string> keys;
+                for (const auto& [id, value] : sheet.Rows()) keys.insert(id);
+                if (firstKeys.empty()) firstKeys = keys;
+                EXPECT_EQ(keys, firstKeys) << document << "/" << language;
+            }
+            EXPECT_GE(engine::listFiles(assets() / document).size(), 2u) << document;
+        }
+    }
+
+    ROOT_MainConfig* config = nullptr;
+    ROOT_MainSpreadSheet main{""};
+    std::set<std::string> read;
+};
+
+TEST_F(DemoContentTest, EverySheetReadsWithoutErrors) {
+    engine::LogCapture log;
+    main = ROOT_MainSpreadSheet(config->MainSpreadSheetId());
+    ASSERT_NO_FATAL_FAILURE(loadMainSpreadSheet());
+
+    std::string modeConfig;
+    ASSERT_TRUE(main.TryGetSpreadSheetId("TM_Config", modeConfig));
+    loadModeConfig(modeConfig);
+    for (const auto& [scene, location] : main.LocationsSheet()->Rows()) {
+        if (fs::exists(assets() / location.gameplayDocument)) loadGameplayDocument(scene, location.gameplayDocument);
+    }
+    loadLanguages();
+
+    for (const std::string& file : engine::listFiles(assets(), engine::ListMode::Recursive)) {
+        if (file.starts_with("scenes/")) continue;
+        EXPECT_TRUE(read.contains(file)) << "no sheet class reads " << file;
+    }
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+    EXPECT_TRUE(debug->ErrorLog().empty()) << debug->ErrorLog().front();
+    EXPECT_TRUE(debug->WarningLog().empty()) << debug->WarningLog().front();
+}
+
+// The story levels and the navbar pages list the same levels, each on a known location, and the levels
+// the configuration names exist.
+TEST_F(DemoContentTest, TheLevelSheetsAgree) {
+    main = ROOT_MainSpreadSheet(config->MainSpreadSheetId());
+    ASSERT_NO_FATAL_FAILURE(loadMainSpreadSheet());
+    const LocationsSheet& locations = *main.LocationsSheet();
+    const ROOT_LevelsHierarchy hierarchy(*main.NavbarSheet(), [&locations](const std::string& levelId) {
+        const auto& scenes = locations.LocationIdToLocationName();
+        const auto found = scenes.find(std::stoi(levelId));
+        return found == scenes.end() ? std::string() : found->second;
+    });
+    std::set<std::string> navbarLevels;
+    for (const auto& level : hierarchy.Levels()) {
+        navbarLevels.insert(level->id);
+        EXPECT_TRUE(locations.Rows().contains(level->location)) << level->id;
+    }
+    std::set<std::string> storyLevels;
+    for (const auto& [id, data] : main.StoryLevelsSheet()->Rows()) storyLevels.insert(id);
+    EXPECT_EQ(navbarLevels, storyLevels);
+
+    const engine::Json mainConfig = configFields("Root.ROOT_MainConfig");
+    for (const char* key : {"collectiblesRequiredLevel", "lastLevelWithHints"}) {
+        EXPECT_TRUE(hierarchy.DoesLevelExist(mainConfig.value(key, ""))) << key;
+    }
+    std::set<std::string> types;
+    for (const auto& [scene, location] : locations.Rows()) types.insert(location.type.value_or(""));
+    EXPECT_EQ(types, (std::set<std::string>{"TM", "MRG", "M3"}));
+}
+
+}  // namespace
+}  // namespace Root::testing_sheets

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/loop.h"
+#include "engine/storage/files.h"
+#include "engine/storage/paths.h"
+#include "game/core/CONSTANTS.h"
+#include "game/core/CsvEventLog.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_DebugManager.h"
+#include "game/data/ROOT_ListBasedSheet.h"
+
+namespace Root::testing_sheets {
+
+// The fixture files beside the tests.
+inline std::filesystem::path fixtures() {
+    return std::filesystem::path(GAME_SOURCE_DIR) / "game/data/tests/data";
+}
+
+inline std::string fixtureText(const std::string& name) {
+    return engine::readText(fixtures() / "reader" / name).value_or("");
+}
+
+// A sheet that records every call the reader makes. "#id" and "#name" are required, "#tag" optional.
+// A row whose id is "bad" is reported with its row number; "throw" fails inside the sheet.
+class SpySheet : public ROOT_ListBasedSheet<std::vector<std::string>> {
+public:
+    explicit SpySheet(std::string name = "Doc/Tab") : ROOT_ListBasedSheet(std::move(name)) {}
+
+    void SetColumnNames(const std::vector<std::string>& header) override {
+        ++headerCalls;
+        headerSeen = header;
+        FindColumns(header, {{"#id", &idColumn}, {"#name", &nameColumn}, {"#tag", &tagColumn, false}});
+    }
+    void OnAddingRowsFinished() override { ++finishedCalls; }
+    int CurrentRowNumber() const { return RowNumber(); }
+
+    int headerCalls = 0;
+    int finishedCalls = 0;
+    int checkCalls = 0;
+    std::vector<std::string> headerSeen;
+    std::vector<int> rowNumbers;
+    int idColumn = -1, nameColumn = -1, tagColumn = -1;
+
+protected:
+    void InternalAddRow(const std::vector<std::string>& row) override {
+        rowNumbers.push_back(RowNumber());
+        const std::string& id = row[static_cast<size_t>(idColumn)];
+        if (id == "throw") throw std::runtime_error("boom");
+        if (id == "bad") {
+            LogSheetError("Bad row", std::to_string(RowNumber()));
+            return;
+        }
+        Rows().push_back(row);
+    }
+    void CheckContent() override { ++checkCalls; }
+};
+
+// A debug manager in a scene, its CSV log in a temporary data folder, debug mode on.
+class SheetTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Managers::ResetForTests();
+        CONSTANTS::ResetForTests();
+        CsvEventLog::ResetForTests();
+        dataFolder = std::filesystem::temp_directory_path() /
+                     ("sheets-" + std::to_string(::getpid()) + "-" +
+                      testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataFolder);
+        engine::Paths::setData(dataFolder);
+        engine::Paths::setShipped(fixtures());
+        CONSTANTS::SetIF_DEBUG_MODE(true);
+        debug = engine::GameObject::create("Debug").addComponent<ROOT_DebugManager>();
+    }
+    void TearDown() override {
+        CsvEventLog::ResetForTests();
+        CONSTANTS::ResetForTests();
+        Managers::ResetForTests();
+        engine::Paths::reset();
+        std::filesystem::remove_all(dataFolder);
+    }
+
+    engine::Loop loop;
+    std::filesystem::path dataFolder;
+    ROOT_DebugManager* debug = nullptr;
+};
+
+}  // namespace Root::testing_sheets
