@@ -18,6 +18,7 @@
 #include "game/core/CsvEventLog.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
+#include "game/core/tests/ScopedGameState.h"
 
 namespace Root {
 namespace {
@@ -53,29 +54,18 @@ TEST(CsvEventLogLine, FieldsAndValues) {
 class CsvEventLogTest : public testing::Test {
 protected:
     void SetUp() override {
-        Managers::ResetForTests();
-        CONSTANTS::ResetForTests();
-        CsvEventLog::ResetForTests();
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("csv-event-log-" + std::to_string(::getpid()) + "-" +
-                      testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataFolder);
-        engine::Paths::setData(dataFolder);
+        state.emplace("csv-event-log");
+        dataFolder = state->dataFolder();
         debug = engine::GameObject::create("Debug").addComponent<ROOT_DebugManager>();
     }
-    void TearDown() override {
-        CsvEventLog::ResetForTests();
-        CONSTANTS::ResetForTests();
-        Managers::ResetForTests();
-        engine::Paths::reset();
-        std::filesystem::remove_all(dataFolder);
-    }
+    void TearDown() override { state.reset(); }
 
     std::vector<std::string> fileLines(const std::string& name) const {
         return engine::readLines(dataFolder / "log" / name).value_or(std::vector<std::string>{});
     }
 
     engine::Loop loop;
+    std::optional<testing_support::ScopedGameState> state;
     std::filesystem::path dataFolder;
     ROOT_DebugManager* debug = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_MainConfig.h"
 #include "game/core/ROOT_MainManager.h"
+#include "game/core/tests/ScopedGameState.h"
 
 namespace Root {
 namespace {
@@ -80,15 +81,8 @@ public:
 class DebugManagerTest : public testing::Test {
 protected:
     void SetUp() override {
-        Managers::ResetForTests();
-        CONSTANTS::ResetForTests();
-        CsvEventLog::ResetForTests();
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("debug-manager-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()
-                                                                              ->current_test_info()
-                                                                              ->name());
-        std::filesystem::remove_all(dataFolder);
-        engine::Paths::setData(dataFolder);
+        state.emplace("debug-manager");
+        dataFolder = state->dataFolder();
         CONSTANTS::LOG_FILE_NAME = "run.csv";
         engine::GameObject& object = engine::GameObject::create("Debug");
         debug = object.addComponent<ROOT_DebugManager>();
@@ -97,11 +91,7 @@ protected:
     }
     void TearDown() override {
         ROOT_DebugManager::SetCurrentTimelineProvider({});
-        CsvEventLog::ResetForTests();
-        CONSTANTS::ResetForTests();
-        Managers::ResetForTests();
-        engine::Paths::reset();
-        std::filesystem::remove_all(dataFolder);
+        state.reset();
     }
 
     // The lines after the two header lines; none when the file does not exist.
@@ -121,6 +111,7 @@ protected:
     }
 
     engine::Loop loop;
+    std::optional<testing_support::ScopedGameState> state;
     std::filesystem::path dataFolder;
     ROOT_DebugManager* debug = nullptr;
     FakeDebugPopup* popup = nullptr;
@@ -368,26 +359,15 @@ TEST_F(DebugManagerTest, NoConfigLogGoesStraightToTheConsoleUntilTheConfiguratio
 class DebugManagerHelpersTest : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        Managers::ResetForTests();
-        CONSTANTS::ResetForTests();
-        CsvEventLog::ResetForTests();
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("debug-helpers-" + std::to_string(::getpid()) + (GetParam() ? "-with" : "-without"));
-        engine::Paths::setData(dataFolder);
+        state.emplace(GetParam() ? "debug-helpers-with" : "debug-helpers-without");
         if (!GetParam()) return;
         CONSTANTS::SetIF_DEBUG_MODE(true);
         engine::GameObject::create("Debug").addComponent<ROOT_DebugManager>();
     }
-    void TearDown() override {
-        CsvEventLog::ResetForTests();
-        CONSTANTS::ResetForTests();
-        Managers::ResetForTests();
-        engine::Paths::reset();
-        std::filesystem::remove_all(dataFolder);
-    }
+    void TearDown() override { state.reset(); }
 
     engine::Loop loop;
-    std::filesystem::path dataFolder;
+    std::optional<testing_support::ScopedGameState> state;
 };
 
 TEST_P(DebugManagerHelpersTest, EachHelperWritesItsLevelAndText) {

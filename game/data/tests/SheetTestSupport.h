@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/core/CsvEventLog.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
+#include "game/core/tests/ScopedGameState.h"
 #include "game/data/ROOT_ListBasedSheet.h"
 
 namespace Root::testing_sheets {
@@ -69,27 +71,16 @@ protected:
 class SheetTest : public testing::Test {
 protected:
     void SetUp() override {
-        Managers::ResetForTests();
-        CONSTANTS::ResetForTests();
-        CsvEventLog::ResetForTests();
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("sheets-" + std::to_string(::getpid()) + "-" +
-                      testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataFolder);
-        engine::Paths::setData(dataFolder);
+        state.emplace("sheets");
+        dataFolder = state->dataFolder();
         engine::Paths::setShipped(fixtures());
         CONSTANTS::SetIF_DEBUG_MODE(true);
         debug = engine::GameObject::create("Debug").addComponent<ROOT_DebugManager>();
     }
-    void TearDown() override {
-        CsvEventLog::ResetForTests();
-        CONSTANTS::ResetForTests();
-        Managers::ResetForTests();
-        engine::Paths::reset();
-        std::filesystem::remove_all(dataFolder);
-    }
+    void TearDown() override { state.reset(); }
 
     engine::Loop loop;
+    std::optional<testing_support::ScopedGameState> state;
     std::filesystem::path dataFolder;
     ROOT_DebugManager* debug = nullptr;
 };
