@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/BalanceParameterModifier.h"
 #include "game/data/ROOT_Sheet.h"
 #include "game/levels/IBalanceManager.h"
 
