@@ -11,7 +11,8 @@
 
 namespace {
 
-// A sheet export of about 1 MB: a header row and rows of short cell texts.
+// A sheet export of about 1 MB: a header row and rows of short cell texts. The raw nlohmann-json
+// parse below is also the figure for scene files and saves, which go through engine::parseJson.
 std::string makeSheet() {
     std::string text = R"({"range":"Sheet1","values":[["#id","#name","#value","#weight","#flags"])";
     for (int row = 0; text.size() < 1'000'000; ++row) {
