@@ -1,10 +1,21 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/core/component.h"
 
 namespace Root {
 
-// Translations of text keys into the current language.
-class ROOT_LangManager : public engine::Component {};
+// Translations of text keys into the current language. So far the lookup of a key.
+class ROOT_LangManager : public engine::Component {
+public:
+    // The trimmed key's translation, the project's before the common ones; a key without one comes back
+    // trimmed, a blank key as the empty text.
+    std::string Item(const std::string& id) const;
+
+    std::map<std::string, std::string> translations;        // project texts by key
+    std::map<std::string, std::string> commonTranslations;  // shared texts by key
+};
 
 }  // namespace Root

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "game/levels/ExternalPanel.h"
 
 namespace Root {
 
@@ -9,6 +13,15 @@ class ROOT_BriefingManager : public engine::Component {
 public:
     // Called by the registry once per found component, on its first request.
     virtual void Init() {}
+
+    // The extra panels shown with the current briefing.
+    const std::vector<engine::Ptr<ExternalPanel>>& CurrentExternalPanels() const { return _currentExternalPanels; }
+    void SetCurrentExternalPanels(std::vector<engine::Ptr<ExternalPanel>> panels) {
+        _currentExternalPanels = std::move(panels);
+    }
+
+private:
+    std::vector<engine::Ptr<ExternalPanel>> _currentExternalPanels;
 };
 
 }  // namespace Root

@@ -1,0 +1,116 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/loop.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/prefs.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_MainConfig.h"
+#include "game/core/ROOT_MainManager.h"
+#include "game/data/ROOT_MainSpreadSheet.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/data/ROOT_ResourcesManager.h"
+#include "game/data/ROOT_ResourcesSource.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int ResourcesPerSlot = 36;
+
+fs::path Assets() { return fs::path(__FILE__).parent_path().parent_path() / "assets"; }
+
+class Host : public engine::Component {};
+
+std::string ResourceName(int i) { return "resource_" + std::to_string(i); }
+
+Root::ROOT_TagsSet Tags() { return std::make_shared<std::set<std::string>>(std::set<std::string>{"currency"}); }
+
+std::shared_ptr<Root::ROOT_ResourcesSource> ResourcesSource() {
+    auto source = std::make_shared<Root::ROOT_ResourcesSource>();
+    for (int i = 0; i < ResourcesPerSlot; ++i) {
+        source->AddResource({ResourceName(i), "Resource " + std::to_string(i), 10, Tags(), std::nullopt});
+    }
+    return source;
+}
+
+// The demo game's main spreadsheet, read as start-up reads it.
+bool LoadMainSpreadSheet(engine::Loop& loop, Root::ROOT_MainSpreadSheet& main) {
+    Host* host = engine::GameObject::create("Host").addComponent<Host>();
+    host->startRoutine(main.Load());
+    for (int frame = 0; frame < 5000 && !main.IsLoaded(); ++frame) {
+        loop.tick(0.25);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return main.IsLoaded();
+}
+
+// The demo content and a store of its own in a fresh folder, all given back when it goes.
+class BenchGame {
+public:
+    BenchGame() : m_data(fs::temp_directory_path() / ("profile_bench-" + std::to_string(getpid()))) {
+        fs::remove_all(m_data);
+        fs::create_directories(m_data);
+        engine::Paths::setData(m_data);
+        engine::Paths::setShipped(Assets());
+        engine::Prefs::setInstancePath(m_data / "prefs.sqlite");
+    }
+    ~BenchGame() {
+        Root::Managers::ResetForTests();
+        Root::ROOT_PlayerProfile::SetStoryData(nullptr, nullptr);
+        Root::ROOT_MainManager::SetConfig(nullptr);
+        engine::Prefs::setInstancePath({});
+        engine::Paths::reset();
+        fs::remove_all(m_data);
+    }
+    BenchGame(const BenchGame&) = delete;
+    BenchGame& operator=(const BenchGame&) = delete;
+
+private:
+    fs::path m_data;
+};
+
+// Four slots, each with a record per demo level and every resource, written to a store of its own.
+void earnSavesTheWholeProfile(benchmark::State& state) {
+    BenchGame game;
+    engine::Loop loop;
+    auto* config = engine::GameObject::create("MainConfig").addComponent<Root::ROOT_MainConfig>();
+    config->mainSpreadSheetId = "main";
+    Root::ROOT_MainManager::SetConfig(config);
+    Root::ROOT_MainSpreadSheet main(config->MainSpreadSheetId());
+    if (!LoadMainSpreadSheet(loop, main)) {
+        state.SkipWithError("the demo content did not load");
+        return;
+    }
+    Root::ROOT_PlayerProfile::SetStoryData(&main, nullptr);
+
+    auto profile = std::make_shared<Root::ROOT_PlayerProfile>();
+    while (profile->AreThereAnyAvailableSlots()) profile->AddSlot("Player " + std::to_string(profile->SlotsCount()));
+    for (const auto& slot : profile->slots) {
+        for (int i = 0; i < ResourcesPerSlot; ++i) {
+            slot->resources->AddResource(ResourceName(i), 10u * i, Tags(), false);
+        }
+    }
+    Root::Managers::SetPlayerProfile(profile);
+    Root::Managers::MarkPlayerProfileAsInitialized();
+    auto* resources = engine::GameObject::create("Resources").addComponent<Root::ROOT_ResourcesManager>();
+    resources->AddResourcesSource(ResourcesSource());
+    resources->Init();
+
+    for (auto _ : state) resources->EarnResource(ResourceName(0), 1);
+    state.counters["levels per slot"] = static_cast<double>(profile->SelectedSlot()->levelsDatas.size());
+    state.counters["profile bytes"] = static_cast<double>(4 * profile->SelectedSlot()->Serialize().size());
+
+}
+BENCHMARK(earnSavesTheWholeProfile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

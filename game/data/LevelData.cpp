@@ -1,0 +1,69 @@
+#include "game/data/LevelData.h"
+
+#include "engine/data/fields.h"
+#include "engine/data/type_registry.h"
+#include "game/core/ROOT_DebugManager.h"
+#include "game/levels/MechanicsConnector.h"
+
+namespace Root {
+
+LevelData::LevelData(Pair levelData) : _levelData(std::move(levelData)) {}
+
+LevelData::LevelData(ROOT_LevelData rootData, std::unique_ptr<Mechanics::MechanicLevelData> mechanicData)
+    : _levelData(std::move(rootData), std::move(mechanicData)) {}
+
+void LevelData::fields(engine::Fields& f) { f("_levelData", _levelData); }
+
+ENGINE_REGISTER(Root, LevelData, engine::Reflected)
+
+}  // namespace Root
+
+namespace engine {
+
+namespace {
+
+using ModePart = std::unique_ptr<Mechanics::MechanicLevelData>;
+
+// The mode part as stored; on failure the error goes to the prompt, not to the slot's reading, and the
+// part is the mode's default for the record's mechanic key.
+ModePart readModePart(const Json& item, const std::string& levelType, const std::string& where) {
+    FieldContext own;
+    own.where = where;
+    ModePart part;
+    if (FieldCodec<ModePart>::read(item, part, own) && own.ok()) return part;
+    Root::ROOT_DebugManager::ErrorPrompt("Level data of a save slot couldn't be read, its defaults are used: " +
+                                         own.errorText());
+    return Mechanics::MechanicsConnector::CreateMechanicLevelData(levelType);
+}
+
+}  // namespace
+
+Json FieldCodec<Root::LevelData::Pair>::write(const Root::LevelData::Pair& value, FieldContext& ctx) {
+    Json out = Json::object();
+    {
+        FieldContext::Member member(ctx, "Item1");
+        out["Item1"] = FieldCodec<Root::ROOT_LevelData>::write(value.first, ctx);
+    }
+    FieldContext::Member member(ctx, "Item2");
+    out["Item2"] = FieldCodec<ModePart>::write(value.second, ctx);
+    return out;
+}
+
+bool FieldCodec<Root::LevelData::Pair>::read(const Json& value, Root::LevelData::Pair& out, FieldContext& ctx) {
+    if (!value.is_object()) {
+        detail::typeError(ctx, "an object with Item1 and Item2", value);
+        return false;
+    }
+    Root::LevelData::Pair fresh;
+    if (auto first = value.find("Item1"); first != value.end()) {
+        FieldContext::Member member(ctx, "Item1");
+        if (!FieldCodec<Root::ROOT_LevelData>::read(*first, fresh.first, ctx)) return false;
+    }
+    if (auto second = value.find("Item2"); second != value.end()) {
+        fresh.second = readModePart(*second, fresh.first.levelType, ctx.where);
+    }
+    out = std::move(fresh);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "game/data/ROOT_SlotsObject.h"
+
+#include "engine/core/find.h"
+#include "engine/core/ptr_field.h"
+#include "engine/data/fields.h"
+#include "engine/data/type_registry.h"
+#include "game/content/ROOT_LangManager.h"
+#include "game/core/Managers.h"
+#include "game/data/ROOT_PlayerInventoryManager.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/meta/ROOT_PlayerInventoryPopup.h"
+#include "game/meta/ROOT_SlotsPanel.h"
+#include "game/ui/ROOT_ConfirmationPopup.h"
+
+namespace Root {
+
+ENGINE_REGISTER(Root, ROOT_SlotsObject, engine::Component)
+
+namespace {
+
+std::string Translate(const std::string& key) {
+    ROOT_LangManager* lang = Managers::LangManager();
+    return lang ? lang->Item(key) : key;
+}
+
+}  // namespace
+
+void ROOT_SlotsObject::Init(const std::string& slotType, int index, Root::SlotVisibilityType slotVisibilityType) {
+    SlotType = slotType;
+    Index = index;
+    SlotVisibilityType = slotVisibilityType;
+    if (SkinableButton* live = button.get()) {
+        live->onClick.clear();
+        live->onClick.subscribe(this, &ROOT_SlotsObject::OnSlotClicked);
+    }
+}
+
+void ROOT_SlotsObject::OnSlotClicked() {
+    ROOT_PlayerInventoryManager* inventory = Managers::PlayerInventoryManager();
+    if (!inventory || !inventory->HasItemsOfType(SlotType)) {
+        ShowNoItemsOfThatTypePopup(SlotType);
+        return;
+    }
+    if (auto* popup = engine::findObjectOfType<ROOT_PlayerInventoryPopup>()) popup->Open(this);
+}
+
+void ROOT_SlotsObject::ShowNoItemsOfThatTypePopup(const std::string& itemType) {
+    auto* popup = engine::findObjectOfType<ROOT_ConfirmationPopup>();
+    if (!popup) return;
+    popup->Open(nullptr, Translate("ui_no_such_item_earned_title"), Translate("ui_no_such_item_earned") + ": " + itemType,
+                Translate("ui_ok"), std::nullopt, true, true, false);
+}
+
+void ROOT_SlotsObject::EquipSlotWithItem(const std::string& itemName, bool equipConnectedSlot) {
+    ShowItem(itemName);
+    ROOT_PlayerInventoryManager* inventory = Managers::PlayerInventoryManager();
+    const bool twoHanded = inventory && inventory->IsItemTwoHanded(itemName);
+    if (!twoHanded) {
+        // A two-handed item filled both hands before: the other hand is freed.
+        if (ROOT_SlotsObject* connected = ConnectedSlot.get()) {
+            connected->ConnectedSlot = nullptr;
+            connected->UnequipSlot();
+        }
+        ConnectedSlot = nullptr;
+        return;
+    }
+    if (!equipConnectedSlot) return;
+    ROOT_SlotsPanel* panel = inventory->InventorySlotsPanel();
+    ROOT_SlotsObject* other = panel ? panel->GetSlotForSecondHand(SlotVisibilityType) : nullptr;
+    if (!other) return;
+    ConnectedSlot = other;
+    other->ConnectedSlot = this;
+    other->EquipSlotWithItem(itemName, false);
+}
+
+void ROOT_SlotsObject::ShowItem(const std::string& itemName) {
+    ItemName = itemName;
+    IsEquiped = true;
+    RecordItem(Index, itemName);
+    ROOT_PlayerInventoryManager* inventory = Managers::PlayerInventoryManager();
+    if (SkinableButton* live = button.get()) {
+        live->SetSkin(ButtonSkinType::BoosterButton);
+        live->icon = inventory ? inventory->GetItemSprite(itemName) : std::nullopt;
+    }
+}
+
+void ROOT_SlotsObject::UnequipSlot() {
+    IsEquiped = false;
+    ItemName.clear();
+    ROOT_PlayerInventoryManager* inventory = Managers::PlayerInventoryManager();
+    if (SkinableButton* live = button.get()) {
+        live->icon = inventory ? inventory->GetDefaultItemSprite(SlotType) : std::nullopt;
+    }
+    RecordItem(Index, "");
+    if (ROOT_SlotsObject* connected = ConnectedSlot.get()) {
+        connected->ConnectedSlot = nullptr;
+        connected->UnequipSlot();
+    }
+    ConnectedSlot = nullptr;
+}
+
+void ROOT_SlotsObject::SetLockedImage() {
+    if (SkinableButton* live = button.get()) live->SetSkin(ButtonSkinType::levelButtonLocked);
+}
+
+void ROOT_SlotsObject::RecordItem(int index, const std::string& itemName) {
+    if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) profile->SaveItemToInventory(index, itemName);
+}
+
+void ROOT_SlotsObject::fields(engine::Fields& f) { f("button", button); }
+
+}  // namespace Root

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/loop.h"
+#include "engine/data/json.h"
+#include "engine/storage/prefs.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_EventManager.h"
+#include "game/core/tests/ScopedGameState.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/data/ROOT_ResourcesManager.h"
+#include "game/data/ROOT_ResourcesSource.h"
+
+namespace Root::testing_resources {
+
+inline ROOT_TagsSet Tags(std::set<std::string> tags) { return std::make_shared<std::set<std::string>>(std::move(tags)); }
+
+// A base object with the event bus and the resources manager, a profile on the test's own store, and
+// the events the manager raises recorded.
+class ResourcesTest : public testing::Test {
+protected:
+    using Change = std::pair<std::string, int>;
+
+    void SetUp() override {
+        engine::Prefs::setInstancePath(prefsPath());
+        base = &engine::GameObject::create("Base");
+        events = base->addComponent<ROOT_EventManager>();
+        manager = base->addComponent<ROOT_ResourcesManager>();
+        events->ResourceChangedName.subscribe([this](const std::string& name, int change) {
+            changes.emplace_back(name, change);
+        });
+    }
+    void TearDown() override { engine::Prefs::setInstancePath({}); }
+
+    std::filesystem::path prefsPath() const { return state.dataFolder() / "prefs.sqlite"; }
+
+    // A new profile (reading what the store holds) and the manager initialised on it with the source.
+    void start(std::shared_ptr<ROOT_ResourcesSource> source) {
+        Managers::SetPlayerProfile(std::make_shared<ROOT_PlayerProfile>());
+        manager->AddResourcesSource(std::move(source));
+        manager->Init();
+    }
+
+    uint32_t value(const std::string& codeName) {
+        ROOT_Resources::ResourcePtr resource;
+        return manager->Resources()->TryGetFromName(codeName, resource) ? resource->value : 0;
+    }
+
+    // The amount the store holds for the selected slot, read through a connection of its own, so only
+    // what a save committed counts; none when the slot holds no such resource.
+    std::optional<uint32_t> savedValue(const std::string& codeName) const {
+        const std::string text = engine::Prefs::open(prefsPath())->getString("PlayerProfile0");
+        std::optional<engine::Json> slot = engine::parseJson(text);
+        if (!slot || !slot->contains("resources")) return std::nullopt;
+        engine::Json& resources = (*slot)["resources"]["_resources"];
+        if (!resources.contains(codeName)) return std::nullopt;
+        return resources[codeName]["value"].get<uint32_t>();
+    }
+
+    testing_support::ScopedGameState state{"resources"};
+    engine::Loop loop;
+    engine::GameObject* base = nullptr;
+    ROOT_EventManager* events = nullptr;
+    ROOT_ResourcesManager* manager = nullptr;
+    std::vector<Change> changes;
+};
+
+}  // namespace Root::testing_resources

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/component.h"
+#include "engine/storage/prefs.h"
+#include "game/content/ROOT_ScenesManager.h"
+#include "game/core/ROOT_EventManager.h"
+#include "game/core/ROOT_MainConfig.h"
+#include "game/core/ROOT_MainManager.h"
+#include "game/data/ROOT_LevelsHierarchy.h"
+#include "game/data/ROOT_MainSpreadSheet.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/data/ROOT_SaveManager.h"
+#include "game/data/tests/SheetTestSupport.h"
+#include "game/levels/MechanicsConnector.h"
+
+namespace Root::testing_saves {
+
+// Story levels of the fixture, in sheet order: 1_1, 1_2 (time management), 2_1 (merge), 9_1 (a location
+// whose type no mode knows).
+inline const std::vector<std::string> FIXTURE_LEVELS = {"1_1", "1_2", "2_1", "9_1"};
+
+// A base scene with the main, save and event managers, the fixture's main spreadsheet and hierarchy
+// handed to the profile, the modes registered and a key-value store in the test's data folder.
+class SaveTest : public testing_sheets::SheetTest {
+protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        engine::Paths::setShipped(testing_sheets::fixtures() / "saves");
+        engine::Prefs::setInstancePath(dataFolder / "prefs.sqlite");
+        Mechanics::MechanicsConnector::Init();
+        auto& base = engine::GameObject::create("Base");
+        config = base.addComponent<ROOT_MainConfig>();
+        config->mainSpreadSheetId = "saves";
+        ROOT_MainManager::SetConfig(config);
+        CONSTANTS::SetIF_DEBUG_MODE(true);  // console errors are checked
+        mainManager = base.addComponent<ROOT_MainManager>();
+        saveManager = base.addComponent<ROOT_SaveManager>();
+        saveManager->Init();
+        events = base.addComponent<ROOT_EventManager>();
+        base.addComponent<ROOT_ScenesManager>();
+        loadStory();
+    }
+    void TearDown() override {
+        ROOT_PlayerProfile::SetStoryData(nullptr, nullptr);
+        ROOT_ScenesManager::SetMainLocationLookup(nullptr);
+        ROOT_MainManager::SetConfig(nullptr);
+        Mechanics::MechanicsConnector::ResetForTests();
+        engine::Prefs::setInstancePath({});
+        hierarchy.reset();
+        mainSheet.reset();
+        SheetTest::TearDown();
+    }
+
+    // Files are read on a worker thread: each frame also gives the reads a moment.
+    void loadStory() {
+        mainSheet = std::make_unique<ROOT_MainSpreadSheet>("saves");
+        mainManager->startRoutine(mainSheet->Load());
+        for (int frame = 0; frame < 5000 && !mainSheet->IsLoaded(); ++frame) {
+            loop.tick(0.25);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(mainSheet->IsLoaded());
+        const ROOT_MainSpreadSheet* sheet = mainSheet.get();
+        ROOT_ScenesManager::SetMainLocationLookup([sheet](int locationNo, std::string& scene) {
+            const std::string prefix = std::to_string(locationNo) + "_";
+            for (const auto& row : sheet->LocationsSheet()->Rows()) {
+                if (row.first.starts_with(prefix)) {
+                    scene = row.first;
+                    return true;
+                }
+            }
+            return false;
+        });
+        hierarchy = std::make_unique<ROOT_LevelsHierarchy>(*mainSheet->NavbarSheet());
+        ROOT_PlayerProfile::SetStoryData(mainSheet.get(), hierarchy.get());
+    }
+
+    static engine::Prefs& store() { return engine::Prefs::instance(); }
+
+    // The profile as start-up builds it, registered and marked initialised.
+    ROOT_PlayerProfile& bootProfile(bool isIntroAvailable = true) {
+        ROOT_PlayerProfile::PreparePlayerProfile(isIntroAvailable);
+        return *Managers::PlayerProfile();
+    }
+
+    ROOT_MainConfig* config = nullptr;
+    ROOT_MainManager* mainManager = nullptr;
+    ROOT_SaveManager* saveManager = nullptr;
+    ROOT_EventManager* events = nullptr;
+    std::unique_ptr<ROOT_MainSpreadSheet> mainSheet;
+    std::unique_ptr<ROOT_LevelsHierarchy> hierarchy;
+};
+
+}  // namespace Root::testing_saves

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/data/Sprite.h"
+#include "game/ui/ROOT_Popup.h"
+
+namespace Root {
+
+// The game's generic confirmation popup. So far the one-button form, which records what it shows and
+// keeps no action.
+class ROOT_ConfirmationPopup : public ROOT_Popup {
+public:
+    // What the popup was last opened with.
+    struct Shown {
+        std::string title;
+        std::string message;
+        std::string confirm;  // the button's label
+        bool setOnTop = false;
+        bool setLast = false;
+        bool showCloseButton = false;
+    };
+
+    void Open(std::function<void()> onConfirm, const std::string& title, const std::string& msg,
+              const std::string& confirm, std::optional<Sprite> buttonSprite, bool setOnTop, bool setLast,
+              bool showCloseButton);
+    bool IsOpen() const { return _shown.has_value(); }
+    const std::optional<Shown>& LastShown() const { return _shown; }
+
+private:
+    std::optional<Shown> _shown;
+};
+
+}  // namespace Root
