@@ -4,6 +4,7 @@
 #include <memory>
 #include <thread>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -135,7 +136,7 @@ TEST(SheetReaderWithoutDebugManager, ProblemsGoToThePlainLog) {
 TEST(SheetReaderText, ReduceWhiteSpacesAndArrays) {
     EXPECT_EQ(SheetReader::ReduceWhiteSpaces("  a \t\n b  c "), "a b c");
     EXPECT_EQ(SheetReader::ReduceWhiteSpaces(" \n "), "");
-    const Cells row = {" a\nb  c ", "", "single"};
+    const std::vector<std::string_view> row = {" a\nb  c ", "", "single"};
     EXPECT_EQ(SheetReader::BuildArrayOfStrings(row, 0), (Cells{"a", "b", "c"}));
     EXPECT_EQ(SheetReader::BuildArrayOfStrings(row, 1), Cells{});
     EXPECT_EQ(SheetReader::BuildArrayOfStrings(row, 2), Cells{"single"});
