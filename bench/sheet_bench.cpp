@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/base/numbers.h"
-#include "engine/base/text.h"
 #include "engine/data/json.h"
 #include "game/data/ROOT_ListBasedSheet.h"
 #include "game/data/SheetReader.h"
@@ -48,7 +47,7 @@ protected:
         item.id = SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _idIx));
         item.name = SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _nameIx));
         item.value = engine::parseFloat32InvariantOr0(SheetReader::ValueOrNull(row, _valueIx));
-        item.weight = engine::trim(SheetReader::ValueOrNull(row, _weightIx));
+        item.weight = SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _weightIx));
         item.flags = SheetReader::ValueOrNull(row, _flagsIx);
     }
 

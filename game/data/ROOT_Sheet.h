@@ -41,6 +41,8 @@ public:
 
     // Finds the column positions in the header cells.
     virtual void SetColumnNames(SheetRow header) = 0;
+    // How many data rows the reader is about to add, so that a sheet can make room for its records.
+    virtual void ReserveRows(size_t /*count*/) {}
     // Work after the last row; nothing by default.
     virtual void OnAddingRowsFinished() {}
 

@@ -94,11 +94,12 @@ public:
     // The cells of a row already checked to be a list, padded with empty cells up to length.
     SheetRow read(dom::element rowValue, size_t length) {
         dom::array cells = rowValue.get_array().value_unsafe();
-        m_views.assign(std::max(length, cells.size()), std::string_view());
+        m_views.resize(std::max(length, cells.size()));
         m_scratch.clear();
         m_formatted.clear();
         size_t i = 0;
         for (dom::element cell : cells) place(cell, i++);
+        std::fill(m_views.begin() + static_cast<std::ptrdiff_t>(i), m_views.end(), std::string_view());
         for (const Formatted& f : m_formatted) m_views[f.cell] = std::string_view(m_scratch).substr(f.begin, f.size);
         return m_views;
     }
@@ -133,6 +134,7 @@ void feedSheet(std::optional<dom::array> values, ROOT_Sheet& targetSheet) {
     RowCells row;
     targetSheet.SetColumnNames(row.read(*it, 0));
     if (!targetSheet.IsSheetValid()) return;
+    targetSheet.ReserveRows(rows.size() - 1);
     for (++it; it != rows.end(); ++it) targetSheet.AddRow(row.read(*it, longest));
     targetSheet.OnAddingRowsFinished();
 }
@@ -163,6 +165,18 @@ private:
     }
     dom::parser m_nested;
 };
+
+// True when reducing cannot change the text: printable ASCII with single spaces between words only,
+// the common cell, which then skips the decoding of the full white-space rule.
+bool isReduced(std::string_view text) {
+    char previous = ' ';  // so that a leading space fails
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < ' ' || byte >= 0x80 || (c == ' ' && previous == ' ')) return false;
+        previous = c;
+    }
+    return text.empty() || previous != ' ';
+}
 
 // The value of an error-form file's message, or none for the rate limit (which is retried instead).
 std::optional<std::string> errorValue(dom::element error) {
@@ -285,6 +299,7 @@ std::string SheetReader::SheetName(const std::string& docName, const std::string
 }
 
 std::string SheetReader::ReduceWhiteSpaces(std::string_view text) {
+    if (isReduced(text)) return std::string(text);
     return engine::collapseWhiteSpace(engine::trim(text));
 }
 
