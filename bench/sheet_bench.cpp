@@ -3,8 +3,8 @@
 #include <simdjson.h>
 
 #include <string>
-#include <vector>
 
+#include "engine/base/numbers.h"
 #include "engine/data/json.h"
 #include "game/data/ROOT_ListBasedSheet.h"
 #include "game/data/SheetReader.h"
@@ -22,25 +22,48 @@ std::string makeSheet() {
     return text + "]}";
 }
 
-// Keeps every row as it comes, as the plainest list-based sheet would.
-class RowsSheet : public Root::ROOT_ListBasedSheet<std::vector<std::string>> {
-public:
-    RowsSheet() : ROOT_ListBasedSheet("Bench/Rows") {}
-    void SetColumnNames(const std::vector<std::string>&) override {}
-
-protected:
-    void InternalAddRow(const std::vector<std::string>& row) override { Rows().push_back(row); }
+// A record as the real sheets keep one: reduced id and name texts, a parsed number, a weight
+// expression and a flags text.
+struct Item {
+    std::string id;
+    std::string name;
+    float value = 0;
+    std::string weight;
+    std::string flags;
 };
 
-// Only counts its rows: the reader's own cost without the sheet's copies.
+class ItemsSheet : public Root::ROOT_ListBasedSheet<Item> {
+public:
+    ItemsSheet() : ROOT_ListBasedSheet("Bench/Items") {}
+    void SetColumnNames(Root::SheetRow header) override {
+        FindColumns(header, {{"#id", &_idIx}, {"#name", &_nameIx}, {"#value", &_valueIx}, {"#weight", &_weightIx},
+                             {"#flags", &_flagsIx}});
+    }
+
+protected:
+    void InternalAddRow(Root::SheetRow row) override {
+        using Root::SheetReader;
+        Item& item = Rows().emplace_back();
+        item.id = SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _idIx));
+        item.name = SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _nameIx));
+        item.value = engine::parseFloat32InvariantOr0(SheetReader::ValueOrNull(row, _valueIx));
+        item.weight = SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _weightIx));
+        item.flags = SheetReader::ValueOrNull(row, _flagsIx);
+    }
+
+private:
+    int _idIx = -1, _nameIx = -1, _valueIx = -1, _weightIx = -1, _flagsIx = -1;
+};
+
+// Only counts its cells: the reader's own cost without the sheet's records.
 class CountingSheet : public Root::ROOT_Sheet {
 public:
     CountingSheet() : ROOT_Sheet("Bench/Count") {}
-    void SetColumnNames(const std::vector<std::string>&) override {}
-    size_t rows = 0;
+    void SetColumnNames(Root::SheetRow) override {}
+    size_t cells = 0;
 
 protected:
-    void InternalAddRow(const std::vector<std::string>& row) override { rows += row.size(); }
+    void InternalAddRow(Root::SheetRow row) override { cells += row.size(); }
 };
 
 void setBytes(benchmark::State& state, const std::string& text) {
@@ -50,7 +73,7 @@ void setBytes(benchmark::State& state, const std::string& text) {
 void loadSheet(benchmark::State& state) {
     const std::string text = makeSheet();
     for (auto _ : state) {
-        RowsSheet sheet;
+        ItemsSheet sheet;
         Root::SheetReader::LoadSheet(text, sheet);
         benchmark::DoNotOptimize(sheet.Rows().data());
     }
@@ -63,7 +86,7 @@ void loadSheetReaderOnly(benchmark::State& state) {
     for (auto _ : state) {
         CountingSheet sheet;
         Root::SheetReader::LoadSheet(text, sheet);
-        benchmark::DoNotOptimize(sheet.rows);
+        benchmark::DoNotOptimize(sheet.cells);
     }
     setBytes(state, text);
 }

@@ -145,8 +145,21 @@ std::optional<T> parseSpecial(std::string_view text) {
     return std::nullopt;
 }
 
+// Digits with points only, the common number of data files, read straight; none when the text needs the
+// full rules (which give the same value for such a text, and decide the rest: bad forms, out of range).
+template <class T>
+std::optional<T> parsePlainDecimal(std::string_view text) {
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c) || c == '.'; })) return std::nullopt;
+    T value{};
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (error != std::errc() || end != last) return std::nullopt;
+    return value;
+}
+
 template <class T>
 std::optional<T> parseFloatAnyStyle(std::string_view text, std::string_view currency) {
+    if (auto plain = parsePlainDecimal<T>(text)) return plain;
     text = trimBlanks(text);
     if (auto special = parseSpecial<T>(text)) return special;
     Decorations decorations;

@@ -10,7 +10,7 @@ namespace Root {
 
 namespace {
 
-std::string Cell(const std::vector<std::string>& row, int ix, const char* column) {
+std::string Cell(SheetRow row, int ix, const char* column) {
     if (ix < 0 || static_cast<size_t>(ix) >= row.size()) throw std::out_of_range(std::string("no column ") + column);
     return SheetReader::ReduceWhiteSpaces(row[static_cast<size_t>(ix)]);
 }
@@ -23,7 +23,7 @@ BalanceSheet::BalanceSheet(std::string_view text, std::string sheetName) : Balan
     Fill(text);
 }
 
-void BalanceSheet::SetColumnNames(const std::vector<std::string>& header) {
+void BalanceSheet::SetColumnNames(SheetRow header) {
     // Missing columns show up row by row, not at the header.
     FindColumns(header, {{"#parameter", &_parameterIx, false},
                          {"#easy", &_easyIx, false},
@@ -31,7 +31,7 @@ void BalanceSheet::SetColumnNames(const std::vector<std::string>& header) {
                          {"#hard", &_hardIx, false}});
 }
 
-void BalanceSheet::InternalAddRow(const std::vector<std::string>& row) {
+void BalanceSheet::InternalAddRow(SheetRow row) {
     try {
         BalanceSheetData data{Cell(row, _parameterIx, "#parameter"), Cell(row, _easyIx, "#easy"),
                               Cell(row, _mediumIx, "#medium"), Cell(row, _hardIx, "#hard")};

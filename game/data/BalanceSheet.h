@@ -25,11 +25,11 @@ public:
     // Built and read from a sheet file's text.
     BalanceSheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(const std::vector<std::string>& header) override;
+    void SetColumnNames(SheetRow header) override;
 
 protected:
     // A row with a missing column is reported as an error prompt and skipped.
-    void InternalAddRow(const std::vector<std::string>& row) override;
+    void InternalAddRow(SheetRow row) override;
 
 private:
     int _parameterIx = -1;

@@ -18,12 +18,12 @@ public:
     TimelineRowsReader(std::string sheetName, ROOT_TimelineSheet& target)
         : ROOT_Sheet(std::move(sheetName)), _target(target) {}
 
-    void SetColumnNames(const std::vector<std::string>& header) override {
+    void SetColumnNames(SheetRow header) override {
         FindColumns(header, {{"#event", &_eventIx}, {"#actor", &_actorIx}});
     }
 
 protected:
-    void InternalAddRow(const std::vector<std::string>& row) override {
+    void InternalAddRow(SheetRow row) override {
         _target.Rows().push_back(
             {LevelSheetHelpers::ReducedCell(row, _eventIx), SheetReader::BuildArrayOfStrings(row, _actorIx)});
     }

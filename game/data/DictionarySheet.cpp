@@ -13,13 +13,13 @@ DictionarySheet::DictionarySheet(std::string_view text, std::string sheetName)
     Fill(text);
 }
 
-void DictionarySheet::SetColumnNames(const std::vector<std::string>& header) {
+void DictionarySheet::SetColumnNames(SheetRow header) {
     FindColumns(header, {{"#id", &_idIx}, {"#value", &_valueIx}});
 }
 
 // Ids and values are not reduced: translations keep their spacing, and a key is looked up as written.
-void DictionarySheet::InternalAddRow(const std::vector<std::string>& row) {
-    Rows()[SheetReader::ValueOrNull(row, _idIx)] = SheetReader::ValueOrNull(row, _valueIx);
+void DictionarySheet::InternalAddRow(SheetRow row) {
+    Rows()[std::string(SheetReader::ValueOrNull(row, _idIx))] = SheetReader::ValueOrNull(row, _valueIx);
 }
 
 void DictionarySheet::CheckContent() {

@@ -16,10 +16,10 @@ public:
     // Built and read from a sheet file's text.
     DictionarySheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(const std::vector<std::string>& header) override;
+    void SetColumnNames(SheetRow header) override;
 
 protected:
-    void InternalAddRow(const std::vector<std::string>& row) override;
+    void InternalAddRow(SheetRow row) override;
     void CheckContent() override;
 
 private:

@@ -4,7 +4,7 @@
 
 namespace Root {
 
-std::string LevelSheetHelpers::ReducedCell(const std::vector<std::string>& row, int ix) {
+std::string LevelSheetHelpers::ReducedCell(SheetRow row, int ix) {
     return SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, ix));
 }
 

@@ -2,7 +2,8 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "game/data/ROOT_Sheet.h"
 
 namespace Root {
 
@@ -10,7 +11,7 @@ namespace Root {
 class LevelSheetHelpers {
 public:
     // The cell at ix with its white space reduced; "" for a missing column.
-    static std::string ReducedCell(const std::vector<std::string>& row, int ix);
+    static std::string ReducedCell(SheetRow row, int ix);
 
     // The id's last "_"-separated part (the whole id without "_") holds "d" or "D".
     static bool IsDebugLevel(std::string_view levelID);

@@ -15,7 +15,7 @@ LocationsSheet::LocationsSheet(std::string_view text, std::string sheetName, boo
     Fill(text);
 }
 
-void LocationsSheet::SetColumnNames(const std::vector<std::string>& header) {
+void LocationsSheet::SetColumnNames(SheetRow header) {
     // A missing "#type" is reported after the rows, and only when the sheet is read with types.
     FindColumns(header, {{"#scene", &_sceneIx},
                          {"#type", &_typeIx, false},
@@ -24,7 +24,7 @@ void LocationsSheet::SetColumnNames(const std::vector<std::string>& header) {
 }
 
 // Without types the "#type" column is ignored, so every record's type stays none.
-void LocationsSheet::InternalAddRow(const std::vector<std::string>& row) {
+void LocationsSheet::InternalAddRow(SheetRow row) {
     LocationsSheetData data;
     data.scene = LevelSheetHelpers::ReducedCell(row, _sceneIx);
     if (data.scene.empty()) return;

@@ -28,7 +28,7 @@ public:
     // Built and read from a sheet file's text.
     LocationsSheet(std::string_view text, std::string sheetName, bool loadWithType);
 
-    void SetColumnNames(const std::vector<std::string>& header) override;
+    void SetColumnNames(SheetRow header) override;
 
     // The location's gameplay (story) document; "" for a location not in the sheet.
     std::string GetGameplaySheet(const std::string& location) const;
@@ -38,7 +38,7 @@ public:
     const std::map<int, std::string>& LocationIdToLocationName() const { return _locationIdToLocationName; }
 
 protected:
-    void InternalAddRow(const std::vector<std::string>& row) override;
+    void InternalAddRow(SheetRow row) override;
     void CheckContent() override;
 
 private:

@@ -38,7 +38,7 @@ ROOT_ChanceSheet::ROOT_ChanceSheet(std::string_view text, const std::string& lev
 }
 
 // Neither column is required: without the level's column names are used directly.
-void ROOT_ChanceSheet::SetColumnNames(const std::vector<std::string>& header) {
+void ROOT_ChanceSheet::SetColumnNames(SheetRow header) {
     FindColumns(header, {{"#object", &_objectIx, false}, {_levelId, &_macrosIx, false}});
     if (_macrosIx < 0) {
         ROOT_DebugManager::WarningPrompt("Could not read " + sheetName() +
@@ -48,9 +48,9 @@ void ROOT_ChanceSheet::SetColumnNames(const std::vector<std::string>& header) {
 
 // A token with an unreadable weight leaves its row out with an error naming the row, and reading goes
 // on: one typo must not cost the level every object below it.
-void ROOT_ChanceSheet::InternalAddRow(const std::vector<std::string>& row) {
+void ROOT_ChanceSheet::InternalAddRow(SheetRow row) {
     if (_objectIx < 0 || _macrosIx < 0) return;
-    const std::string& objectName = SheetReader::ValueOrNull(row, _objectIx);
+    const std::string objectName(SheetReader::ValueOrNull(row, _objectIx));
     if (objectName.empty()) return;
     const std::string cell = engine::trim(SheetReader::ValueOrNull(row, _macrosIx));
     if (cell.empty()) {

@@ -26,7 +26,7 @@ public:
     // Built and filled from a sheet file's text, errors not warnings.
     ROOT_ChanceSheet(std::string_view text, const std::string& levelId, std::string sheetName);
 
-    void SetColumnNames(const std::vector<std::string>& header) override;
+    void SetColumnNames(SheetRow header) override;
 
     // A drawn member of the group; the name itself when there is no such group, so a cell may name an
     // object directly.
@@ -45,7 +45,7 @@ public:
     std::string ToString() const override;
 
 protected:
-    void InternalAddRow(const std::vector<std::string>& row) override;
+    void InternalAddRow(SheetRow row) override;
     // Gives every member its share of its group, also after a failed read.
     void CheckContent() override;
 

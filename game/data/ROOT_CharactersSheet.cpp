@@ -17,7 +17,7 @@ ROOT_CharactersSheet::ROOT_CharactersSheet(std::string_view text, std::string sh
     Fill(text);
 }
 
-void ROOT_CharactersSheet::SetColumnNames(const std::vector<std::string>& header) {
+void ROOT_CharactersSheet::SetColumnNames(SheetRow header) {
     FindColumns(header, {{"#id", &_idIx},
                          {"#displayName", &_displayNameIx},
                          {"#description", &_descriptionIx},
@@ -28,7 +28,7 @@ void ROOT_CharactersSheet::SetColumnNames(const std::vector<std::string>& header
                          {"#toggleItems", &_toggleItemsIx}});
 }
 
-void ROOT_CharactersSheet::InternalAddRow(const std::vector<std::string>& row) {
+void ROOT_CharactersSheet::InternalAddRow(SheetRow row) {
     try {
         ReadRow(row);
     } catch (const std::exception& failure) {
@@ -38,7 +38,7 @@ void ROOT_CharactersSheet::InternalAddRow(const std::vector<std::string>& row) {
     }
 }
 
-void ROOT_CharactersSheet::ReadRow(const std::vector<std::string>& row) {
+void ROOT_CharactersSheet::ReadRow(SheetRow row) {
     CharactersSheetData data;
     data.toggleItems = SheetReader::BuildArrayOfStrings(row, _toggleItemsIx);
     data.id = LevelSheetHelpers::ReducedCell(row, _idIx);

@@ -16,18 +16,18 @@ public:
     // Built and read from a sheet file's text.
     ROOT_CharactersSheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(const std::vector<std::string>& header) override;
+    void SetColumnNames(SheetRow header) override;
 
     // The distinct classes of the records, each once, in the order of their first appearance; records
     // keep the place of their id's first row.
     std::vector<std::string> GetAllCharacterClasses() const;
 
 protected:
-    void InternalAddRow(const std::vector<std::string>& row) override;
+    void InternalAddRow(SheetRow row) override;
     void CheckContent() override;
 
 private:
-    void ReadRow(const std::vector<std::string>& row);
+    void ReadRow(SheetRow row);
 
     int _idIx = -1;
     int _displayNameIx = -1;

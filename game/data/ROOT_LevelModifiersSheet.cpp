@@ -18,17 +18,17 @@ ROOT_LevelModifiersSheet::ROOT_LevelModifiersSheet(std::string_view text, const 
     Fill(text);
 }
 
-void ROOT_LevelModifiersSheet::SetColumnNames(const std::vector<std::string>& header) {
+void ROOT_LevelModifiersSheet::SetColumnNames(SheetRow header) {
     FindColumns(header, {{"#modifier", &_modifierIx, false}, {_levelId, &_levelIx, false}});
     if (_modifierIx < 0)
         ROOT_DebugManager::WarningPrompt("Missing column #modifier in LevelModifiers for: " + _levelId + ".");
     if (_levelIx < 0) ROOT_DebugManager::WarningPrompt("Could not read LevelModifiers for level: " + _levelId + ".");
 }
 
-void ROOT_LevelModifiersSheet::InternalAddRow(const std::vector<std::string>& row) {
+void ROOT_LevelModifiersSheet::InternalAddRow(SheetRow row) {
     if (_modifierIx < 0 || _levelIx < 0) return;
     const std::string value = engine::trim(SheetReader::ValueOrNull(row, _levelIx));
-    const std::string& name = SheetReader::ValueOrNull(row, _modifierIx);
+    const std::string name(SheetReader::ValueOrNull(row, _modifierIx));
     if (!engine::contains(name, LEVEL_MODIFIER_NAME_AND_OBJECT_SEPARATOR)) {
         AddLevelModifier(name, "", value, false);
         return;

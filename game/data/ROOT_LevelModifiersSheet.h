@@ -21,7 +21,7 @@ public:
     // Built and read from a sheet file's text.
     ROOT_LevelModifiersSheet(std::string_view text, const std::string& levelColumnId, std::string sheetName);
 
-    void SetColumnNames(const std::vector<std::string>& header) override;
+    void SetColumnNames(SheetRow header) override;
 
     // Parameter -> target ("" for all) -> modifier.
     Mechanics::BalanceParameterModifiers& LevelModifiers() { return _levelModifiers; }
@@ -33,7 +33,7 @@ public:
                           bool allowReplacement);
 
 protected:
-    void InternalAddRow(const std::vector<std::string>& row) override;
+    void InternalAddRow(SheetRow row) override;
 
 private:
     std::string _levelId;

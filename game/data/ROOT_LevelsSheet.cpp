@@ -12,7 +12,7 @@ namespace Root {
 
 namespace {
 
-uint32_t unsignedCell(const std::vector<std::string>& row, int ix) {
+uint32_t unsignedCell(SheetRow row, int ix) {
     return engine::parseUInt32Or0(LevelSheetHelpers::ReducedCell(row, ix));
 }
 
@@ -25,7 +25,7 @@ ROOT_LevelsSheet::ROOT_LevelsSheet(std::string_view text, std::string sheetName)
     Fill(text);
 }
 
-void ROOT_LevelsSheet::SetColumnNames(const std::vector<std::string>& header) {
+void ROOT_LevelsSheet::SetColumnNames(SheetRow header) {
     // Required columns first, in the order their absence is reported.
     FindColumns(header, {{"#level", &_levelIx},
                          {"#number", &_numberIx},
@@ -45,7 +45,7 @@ void ROOT_LevelsSheet::SetColumnNames(const std::vector<std::string>& header) {
                          {"#so3_params", &_so3ParamsIx, false}});
 }
 
-void ROOT_LevelsSheet::InternalAddRow(const std::vector<std::string>& row) {
+void ROOT_LevelsSheet::InternalAddRow(SheetRow row) {
     try {
         ReadRow(row);
     } catch (const std::exception&) {
@@ -54,7 +54,7 @@ void ROOT_LevelsSheet::InternalAddRow(const std::vector<std::string>& row) {
     }
 }
 
-void ROOT_LevelsSheet::ReadRow(const std::vector<std::string>& row) {
+void ROOT_LevelsSheet::ReadRow(SheetRow row) {
     ROOT_LevelSheetData data;
     data.coinsCost = unsignedCell(row, _coinsCostIx);
     data.redManaReward = unsignedCell(row, _redManaRewardIx);

@@ -17,13 +17,13 @@ public:
     // Built and read from a sheet file's text.
     ROOT_LevelsSheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(const std::vector<std::string>& header) override;
+    void SetColumnNames(SheetRow header) override;
 
 protected:
-    void InternalAddRow(const std::vector<std::string>& row) override;
+    void InternalAddRow(SheetRow row) override;
 
 private:
-    void ReadRow(const std::vector<std::string>& row);
+    void ReadRow(SheetRow row);
 
     int _levelIx = -1;
     int _numberIx = -1;

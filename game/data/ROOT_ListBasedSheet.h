@@ -14,6 +14,8 @@ class ROOT_ListBasedSheet : public ROOT_Sheet {
 public:
     explicit ROOT_ListBasedSheet(std::string sheetName) : ROOT_Sheet(std::move(sheetName)) {}
 
+    void ReserveRows(size_t count) override { _rows.reserve(_rows.size() + count); }
+
     const std::vector<T>& Rows() const { return _rows; }
     std::vector<T>& Rows() { return _rows; }
 

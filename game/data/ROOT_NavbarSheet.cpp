@@ -15,14 +15,14 @@ ROOT_NavbarSheet::ROOT_NavbarSheet(std::string_view text, std::string sheetName)
     Fill(text);
 }
 
-void ROOT_NavbarSheet::SetColumnNames(const std::vector<std::string>& header) {
+void ROOT_NavbarSheet::SetColumnNames(SheetRow header) {
     FindColumns(header, {{"#episode", &_episodeIx},
                          {"#chapter", &_chapterIx},
                          {"#levels", &_levelsIx},
                          {"#navbar_title", &_titleIx}});
 }
 
-void ROOT_NavbarSheet::InternalAddRow(const std::vector<std::string>& row) {
+void ROOT_NavbarSheet::InternalAddRow(SheetRow row) {
     try {
         ReadRow(row);
     } catch (const std::exception& failure) {
@@ -30,7 +30,7 @@ void ROOT_NavbarSheet::InternalAddRow(const std::vector<std::string>& row) {
     }
 }
 
-void ROOT_NavbarSheet::ReadRow(const std::vector<std::string>& row) {
+void ROOT_NavbarSheet::ReadRow(SheetRow row) {
     std::vector<std::string> levels = SheetReader::BuildArrayOfStrings(row, _levelsIx);
     const size_t listed = levels.size();
     std::erase_if(levels, [](const std::string& level) { return LevelSheetHelpers::IsDebugLevel(level); });

@@ -16,17 +16,17 @@ public:
     // Built and read from a sheet file's text.
     ROOT_NavbarSheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(const std::vector<std::string>& header) override;
+    void SetColumnNames(SheetRow header) override;
 
     // The titles of the added rows, in row order.
     const std::vector<std::string>& Titles() const { return _titles; }
 
 protected:
-    void InternalAddRow(const std::vector<std::string>& row) override;
+    void InternalAddRow(SheetRow row) override;
     void CheckContent() override;
 
 private:
-    void ReadRow(const std::vector<std::string>& row);
+    void ReadRow(SheetRow row);
 
     int _chapterIx = -1;
     int _episodeIx = -1;

@@ -18,18 +18,18 @@ ROOT_ResourcesSheet::ROOT_ResourcesSheet(std::string_view text, std::string shee
     Fill(text);
 }
 
-void ROOT_ResourcesSheet::SetColumnNames(const std::vector<std::string>& header) {
+void ROOT_ResourcesSheet::SetColumnNames(SheetRow header) {
     for (size_t i = 0; i < header.size(); ++i) {
-        const std::string& name = header[i];
+        const std::string_view name = header[i];
         const bool named = name == "#code_name" || name == "#project_name" || name == InitialValueColumnName;
-        if (!named && name.starts_with('#')) _tagColumns[static_cast<int>(i)] = name;
+        if (!named && name.starts_with('#')) _tagColumns[static_cast<int>(i)] = std::string(name);
     }
     FindColumns(header, {{"#code_name", &_codeNameIx},
                          {"#project_name", &_projectNameIx},
                          {std::string(InitialValueColumnName), &_initialValueIx}});
 }
 
-void ROOT_ResourcesSheet::InternalAddRow(const std::vector<std::string>& row) {
+void ROOT_ResourcesSheet::InternalAddRow(SheetRow row) {
     ResourceSheetDataRow data;
     data.initialValue = ParseInitialValue(LevelSheetHelpers::ReducedCell(row, _initialValueIx));
     for (const auto& [position, header] : _tagColumns) {

@@ -12,12 +12,12 @@ void ROOT_Sheet::Fill(std::string_view text, bool onlyWarnings) {
     CheckContent();
 }
 
-void ROOT_Sheet::AddRow(const std::vector<std::string>& row) {
+void ROOT_Sheet::AddRow(SheetRow row) {
     InternalAddRow(row);
     ++_rowNumber;
 }
 
-void ROOT_Sheet::FindColumns(const std::vector<std::string>& header, std::initializer_list<Column> columns) {
+void ROOT_Sheet::FindColumns(SheetRow header, std::initializer_list<Column> columns) {
     for (const Column& column : columns) *column.position = -1;
     for (size_t i = 0; i < header.size(); ++i) {
         for (const Column& column : columns) {

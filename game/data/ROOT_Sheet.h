@@ -2,12 +2,16 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace Root {
+
+// One row of a sheet file as the reader hands it over: views valid only during the call that receives
+// them, so a sheet copies whatever it keeps.
+using SheetRow = std::span<const std::string_view>;
 
 // Base of every sheet: learns its column positions from the header row, turns each data row into a
 // record and may finish its work once all rows are in. Filled by SheetReader::LoadSheet.
@@ -36,12 +40,14 @@ public:
     void Fill(std::string_view text, bool onlyWarnings = false);
 
     // Finds the column positions in the header cells.
-    virtual void SetColumnNames(const std::vector<std::string>& header) = 0;
+    virtual void SetColumnNames(SheetRow header) = 0;
+    // How many data rows the reader is about to add, so that a sheet can make room for its records.
+    virtual void ReserveRows(size_t /*count*/) {}
     // Work after the last row; nothing by default.
     virtual void OnAddingRowsFinished() {}
 
     // InternalAddRow with the row, then RowNumber + 1.
-    void AddRow(const std::vector<std::string>& row);
+    void AddRow(SheetRow row);
 
     // Logs a sheet error under this sheet's name and marks the sheet invalid.
     void LogSheetError(const std::string& text, const std::string& value = "");
@@ -59,7 +65,7 @@ public:
 
 protected:
     // Turns one data row (padded to the longest row of the file) into a record.
-    virtual void InternalAddRow(const std::vector<std::string>& row) = 0;
+    virtual void InternalAddRow(SheetRow row) = 0;
     // Checks on the finished content (e.g. at least one row); runs after the reader has returned.
     virtual void CheckContent() {}
 
@@ -71,7 +77,7 @@ protected:
     };
     // The common column finding: each position becomes the last header cell equal to the name (exact
     // text), or -1; then one "Missing column" error per required column not found, in the given order.
-    void FindColumns(const std::vector<std::string>& header, std::initializer_list<Column> columns);
+    void FindColumns(SheetRow header, std::initializer_list<Column> columns);
 
     // Sheet row number of the data row being added: the header is row 1, the first data row 2.
     int RowNumber() const { return _rowNumber; }

@@ -15,21 +15,21 @@ namespace Root {
 namespace {
 
 // The reduced cell as a 32-bit integer; an empty or non-integer cell fails the row.
-int integerCell(const std::vector<std::string>& row, int ix) {
+int integerCell(SheetRow row, int ix) {
     const std::string cell = LevelSheetHelpers::ReducedCell(row, ix);
     const std::optional<int32_t> value = engine::parseInt(cell);
     if (!value) throw std::invalid_argument("\"" + cell + "\" is not a 32-bit integer");
     return *value;
 }
 
-int integerCellOr(const std::vector<std::string>& row, int ix, int fallback) {
+int integerCellOr(SheetRow row, int ix, int fallback) {
     return ix < 0 ? fallback : integerCell(row, ix);
 }
 
 bool allPresent(int a, int b, int c) { return a >= 0 && b >= 0 && c >= 0; }
 
 // The three star scores of one difficulty; unless all three columns exist the record's defaults stay.
-void readStars(const std::vector<std::string>& row, int ix1, int ix2, int ix3, int& star1, int& star2,
+void readStars(SheetRow row, int ix1, int ix2, int ix3, int& star1, int& star2,
                int& star3) {
     if (!allPresent(ix1, ix2, ix3)) return;
     star1 = integerCell(row, ix1);
@@ -46,7 +46,7 @@ ROOT_StoryLevelsSheet::ROOT_StoryLevelsSheet(std::string_view text, std::string 
     Fill(text);
 }
 
-void ROOT_StoryLevelsSheet::SetColumnNames(const std::vector<std::string>& header) {
+void ROOT_StoryLevelsSheet::SetColumnNames(SheetRow header) {
     // "#S1" and "#S1M" share a position: whichever comes later in the header wins. Their absence is
     // reported under a name of its own, after the other required columns.
     FindColumns(header, {{"#level", &_levelIx},
@@ -74,7 +74,7 @@ void ROOT_StoryLevelsSheet::SetColumnNames(const std::vector<std::string>& heade
     }
 }
 
-void ROOT_StoryLevelsSheet::InternalAddRow(const std::vector<std::string>& row) {
+void ROOT_StoryLevelsSheet::InternalAddRow(SheetRow row) {
     if (LevelSheetHelpers::IsDebugLevel(LevelSheetHelpers::ReducedCell(row, _levelIx))) return;
     try {
         ReadRow(row);
@@ -85,7 +85,7 @@ void ROOT_StoryLevelsSheet::InternalAddRow(const std::vector<std::string>& row) 
     }
 }
 
-void ROOT_StoryLevelsSheet::ReadRow(const std::vector<std::string>& row) {
+void ROOT_StoryLevelsSheet::ReadRow(SheetRow row) {
     StoryLevelSheetData data;
     data.number = LevelSheetHelpers::ReducedCell(row, _numberIx);
     data.level = LevelSheetHelpers::ReducedCell(row, _levelIx);

@@ -19,7 +19,7 @@ public:
     // Built and read from a sheet file's text.
     ROOT_StoryLevelsSheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(const std::vector<std::string>& header) override;
+    void SetColumnNames(SheetRow header) override;
 
     // All three easy star columns exist.
     bool IsThereEasyDifficulty() const;
@@ -36,11 +36,11 @@ public:
     void LoadLevelNumbers(const std::function<int(const std::string& levelID)>& getLevelNumber);
 
 protected:
-    void InternalAddRow(const std::vector<std::string>& row) override;
+    void InternalAddRow(SheetRow row) override;
     void CheckContent() override;
 
 private:
-    void ReadRow(const std::vector<std::string>& row);
+    void ReadRow(SheetRow row);
 
     int _levelIx = -1;
     int _numberIx = -1;

@@ -2,6 +2,8 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 
@@ -33,23 +35,30 @@ std::function<void()>& reloadSheetPrompt() {
     return prompt;
 }
 
-// A cell in its text form: texts as they are, integers without a point, other numbers shortest
-// round-trip, booleans "True"/"False", null "", arrays and objects as compact JSON. Reuses out's buffer.
-void assignCellText(dom::element cell, std::string& out) {
+template <class Integer>
+void appendInteger(Integer value, std::string& out) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, static_cast<size_t>(end - digits));
+}
+
+// A cell in its text form, appended to out: texts as they are, integers without a point, other numbers
+// shortest round-trip, booleans "True"/"False", null "", arrays and objects as compact JSON.
+void appendCellText(dom::element cell, std::string& out) {
     switch (cell.type()) {
-        case dom::element_type::STRING: out.assign(std::string_view(cell)); return;
-        case dom::element_type::INT64: out = std::to_string(int64_t(cell)); return;
-        case dom::element_type::UINT64: out = std::to_string(uint64_t(cell)); return;
-        case dom::element_type::DOUBLE: out = engine::formatShortest(double(cell)); return;
-        case dom::element_type::BOOL: out = bool(cell) ? "True" : "False"; return;
-        case dom::element_type::NULL_VALUE: out.clear(); return;
-        default: out = simdjson::minify(cell); return;
+        case dom::element_type::STRING: out += std::string_view(cell); return;
+        case dom::element_type::INT64: appendInteger(int64_t(cell), out); return;
+        case dom::element_type::UINT64: appendInteger(uint64_t(cell), out); return;
+        case dom::element_type::DOUBLE: out += engine::formatShortest(double(cell)); return;
+        case dom::element_type::BOOL: out += bool(cell) ? "True" : "False"; return;
+        case dom::element_type::NULL_VALUE: return;
+        default: out += simdjson::minify(cell); return;
     }
 }
 
 std::string cellText(dom::element cell) {
     std::string text;
-    assignCellText(cell, text);
+    appendCellText(cell, text);
     return text;
 }
 
@@ -77,46 +86,62 @@ size_t longestRow(dom::array rows) {
     return longest;
 }
 
-// One row's cells into row, reusing its strings; padded with "" up to length.
-void readCells(dom::element rowValue, size_t length, std::vector<std::string>& row) {
-    dom::array cells = rowValue.get_array().value_unsafe();
-    row.resize(std::max(length, cells.size()));
-    size_t i = 0;
-    for (dom::element cell : cells) assignCellText(cell, row[i++]);
-    for (; i < row.size(); ++i) row[i].clear();
-}
+// One row's cells as views, reused from row to row. Text cells point into the parsed document; other
+// cells are written into a scratch text and pointed at only once the row is complete, since the
+// scratch text moves while it grows.
+class RowCells {
+public:
+    // The cells of a row already checked to be a list, padded with empty cells up to length.
+    SheetRow read(dom::element rowValue, size_t length) {
+        dom::array cells = rowValue.get_array().value_unsafe();
+        m_views.resize(std::max(length, cells.size()));
+        m_scratch.clear();
+        m_formatted.clear();
+        size_t i = 0;
+        for (dom::element cell : cells) place(cell, i++);
+        std::fill(m_views.begin() + static_cast<std::ptrdiff_t>(i), m_views.end(), std::string_view());
+        for (const Formatted& f : m_formatted) m_views[f.cell] = std::string_view(m_scratch).substr(f.begin, f.size);
+        return m_views;
+    }
 
-// Header, then every data row padded to the longest row, one row buffer reused throughout.
+private:
+    struct Formatted {
+        size_t cell, begin, size;
+    };
+
+    void place(dom::element cell, size_t i) {
+        if (cell.type() == dom::element_type::STRING) {
+            m_views[i] = std::string_view(cell);
+            return;
+        }
+        const size_t begin = m_scratch.size();
+        appendCellText(cell, m_scratch);
+        m_formatted.push_back({i, begin, m_scratch.size() - begin});
+    }
+
+    std::vector<std::string_view> m_views;
+    std::string m_scratch;
+    std::vector<Formatted> m_formatted;
+};
+
+// Header, then every data row padded to the longest row.
 void feedSheet(std::optional<dom::array> values, ROOT_Sheet& targetSheet) {
     if (!values) return;
     dom::array rows = *values;
     auto it = rows.begin();
     if (it == rows.end()) return;
     const size_t longest = longestRow(rows);
-    std::vector<std::string> row;
-    readCells(*it, 0, row);
-    targetSheet.SetColumnNames(row);
+    RowCells row;
+    targetSheet.SetColumnNames(row.read(*it, 0));
     if (!targetSheet.IsSheetValid()) return;
-    for (++it; it != rows.end(); ++it) {
-        readCells(*it, longest, row);
-        targetSheet.AddRow(row);
-    }
+    targetSheet.ReserveRows(rows.size() - 1);
+    for (++it; it != rows.end(); ++it) targetSheet.AddRow(row.read(*it, longest));
     targetSheet.OnAddingRowsFinished();
 }
 
-// A parser and a padded copy of the text, kept between sheets. A sheet that reads another sheet from
-// inside its own operations gets fresh ones, since the outer document is still being read.
-struct ParseBuffers {
-    dom::parser parser;
-    std::string padded;
-
-    simdjson::simdjson_result<dom::element> parse(std::string_view text) {
-        padded.reserve(text.size() + simdjson::SIMDJSON_PADDING);
-        padded.assign(text);
-        return parser.parse(padded.data(), padded.size(), false);
-    }
-};
-
+// A parser kept between sheets (it keeps its padded copy of the text and its document buffers). A sheet
+// that reads another sheet from inside its own operations gets a fresh one, since the outer document,
+// which the rows' views point into, is still being read.
 class ParseScope {
 public:
     ParseScope() { ++depth(); }
@@ -124,19 +149,34 @@ public:
     ParseScope(const ParseScope&) = delete;
     ParseScope& operator=(const ParseScope&) = delete;
 
-    ParseBuffers& buffers() {
-        if (depth() > 1) return m_nested;
-        thread_local ParseBuffers shared;
-        return shared;
+    simdjson::simdjson_result<dom::element> parse(std::string_view text) {
+        return parser().parse(text.data(), text.size(), true);
     }
 
 private:
+    dom::parser& parser() {
+        if (depth() > 1) return m_nested;
+        thread_local dom::parser shared;
+        return shared;
+    }
     static int& depth() {
         thread_local int value = 0;
         return value;
     }
-    ParseBuffers m_nested;
+    dom::parser m_nested;
 };
+
+// True when reducing cannot change the text: printable ASCII with single spaces between words only,
+// the common cell, which then skips the decoding of the full white-space rule.
+bool isReduced(std::string_view text) {
+    char previous = ' ';  // so that a leading space fails
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < ' ' || byte >= 0x80 || (c == ' ' && previous == ' ')) return false;
+        previous = c;
+    }
+    return text.empty() || previous != ' ';
+}
 
 // The value of an error-form file's message, or none for the rate limit (which is retried instead).
 std::optional<std::string> errorValue(dom::element error) {
@@ -203,7 +243,7 @@ std::optional<std::string> SheetReader::GetResourceSheetText(const std::string& 
 void SheetReader::LoadSheet(std::string_view sheet, ROOT_Sheet& targetSheet, bool onlyWarnings) {
     ParseScope scope;
     dom::object file;
-    if (scope.buffers().parse(sheet).get_object().get(file) != simdjson::SUCCESS) {
+    if (scope.parse(sheet).get_object().get(file) != simdjson::SUCCESS) {
         TryToLog("SheetReader.LoadSheet: Could not read sheet (empty json), " + std::string(sheet) +
                  targetSheet.ToString());
         return;
@@ -259,16 +299,16 @@ std::string SheetReader::SheetName(const std::string& docName, const std::string
 }
 
 std::string SheetReader::ReduceWhiteSpaces(std::string_view text) {
+    if (isReduced(text)) return std::string(text);
     return engine::collapseWhiteSpace(engine::trim(text));
 }
 
-const std::string& SheetReader::ValueOrNull(std::span<const std::string> row, int ix) {
-    static const std::string empty;
-    if (ix < 0 || static_cast<size_t>(ix) >= row.size()) return empty;
+std::string_view SheetReader::ValueOrNull(SheetRow row, int ix) {
+    if (ix < 0 || static_cast<size_t>(ix) >= row.size()) return {};
     return row[static_cast<size_t>(ix)];
 }
 
-std::vector<std::string> SheetReader::BuildArrayOfStrings(std::span<const std::string> row, int columnIndex) {
+std::vector<std::string> SheetReader::BuildArrayOfStrings(SheetRow row, int columnIndex) {
     std::string reduced = ReduceWhiteSpaces(ValueOrNull(row, columnIndex));
     if (reduced.empty()) return {};
     // After the reduction single spaces are the only separators left, line feeds included.

@@ -3,16 +3,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/data/CustomWebRequest.h"
+#include "game/data/ROOT_Sheet.h"
 
 namespace Root {
-
-class ROOT_Sheet;
 
 // Finds sheet files (<shipped folder>/<spreadsheet id>/<sheet name>.json), reads them and feeds their
 // header and rows to sheet objects, logging problems. Holds no state.
@@ -54,9 +52,9 @@ public:
     // Trimmed, every run of white space inside replaced by one space.
     static std::string ReduceWhiteSpaces(std::string_view text);
     // The cell at ix, or "" when ix is negative or past the row's end.
-    static const std::string& ValueOrNull(std::span<const std::string> row, int ix);
+    static std::string_view ValueOrNull(SheetRow row, int ix);
     // The reduced cell split at spaces and line feeds; empty for an empty cell or a column past the row.
-    static std::vector<std::string> BuildArrayOfStrings(std::span<const std::string> row, int columnIndex);
+    static std::vector<std::string> BuildArrayOfStrings(SheetRow row, int columnIndex);
 
 private:
     static std::shared_ptr<CustomWebRequest> GetSheetRequestFromOnlineApi(const std::string& spreadSheetId,

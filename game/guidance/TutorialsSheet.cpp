@@ -13,7 +13,7 @@ TutorialsSheet::TutorialsSheet(std::string_view text, std::string sheetName) : T
     Fill(text);
 }
 
-void TutorialsSheet::SetColumnNames(const std::vector<std::string>& header) {
+void TutorialsSheet::SetColumnNames(SheetRow header) {
     FindColumns(header, {{"#uniqueId", &_uniqueIdIx},
                          {"#parameter", &_parameterIx},
                          {"#tutorialId", &_tutorialIdIx},
@@ -23,7 +23,7 @@ void TutorialsSheet::SetColumnNames(const std::vector<std::string>& header) {
                          {"#conditions", &_conditionsIx}});
 }
 
-void TutorialsSheet::InternalAddRow(const std::vector<std::string>& row) {
+void TutorialsSheet::InternalAddRow(SheetRow row) {
     TutorialsSheetData data;
     data.uniqueId = LevelSheetHelpers::ReducedCell(row, _uniqueIdIx);
     data.parameter = LevelSheetHelpers::ReducedCell(row, _parameterIx);

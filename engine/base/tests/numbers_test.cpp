@@ -74,6 +74,8 @@ TEST(ParseFloat, OutOfRangeMagnitudesSaturateAndSpecialsParse) {
     EXPECT_EQ(parseFloatInvariant("1e-400"), 0.0);
     EXPECT_EQ(parseFloatInvariant("1e99999999999999"), std::numeric_limits<double>::infinity());
     EXPECT_EQ(parseFloat32Invariant("1e39"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(parseFloatInvariant(std::string(400, '9')), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(parseFloatInvariant("0." + std::string(400, '0') + "1"), 0.0);
     EXPECT_EQ(parseFloatInvariant("-Infinity"), -std::numeric_limits<double>::infinity());
     EXPECT_TRUE(std::isnan(*parseFloatInvariant(" nan ")));
 }

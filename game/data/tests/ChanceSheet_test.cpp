@@ -163,7 +163,7 @@ public:
     FailingChanceSheet() : ROOT_ChanceSheet("1", "Doc/Tab") {}
 
 protected:
-    void InternalAddRow(const std::vector<std::string>& row) override {
+    void InternalAddRow(SheetRow row) override {
         if (row[0] == "throw") throw std::runtime_error("boom");
         ROOT_ChanceSheet::InternalAddRow(row);
     }

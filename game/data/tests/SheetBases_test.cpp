@@ -59,14 +59,14 @@ TEST(SheetBasesWithoutDebugManager, SheetErrorStillReachesTheConsoleAndInvalidat
 class KeyedSheet : public ROOT_DictionaryBasedSheet<std::string, std::string> {
 public:
     KeyedSheet() : ROOT_DictionaryBasedSheet("Doc/Keyed") {}
-    void SetColumnNames(const std::vector<std::string>& header) override {
+    void SetColumnNames(SheetRow header) override {
         FindColumns(header, {{"#id", &idColumn}, {"#name", &nameColumn}});
     }
     int idColumn = -1, nameColumn = -1;
 
 protected:
-    void InternalAddRow(const std::vector<std::string>& row) override {
-        Rows()[row[static_cast<size_t>(idColumn)]] = SheetReader::ReduceWhiteSpaces(row[static_cast<size_t>(nameColumn)]);
+    void InternalAddRow(SheetRow row) override {
+        Rows()[std::string(row[static_cast<size_t>(idColumn)])] = SheetReader::ReduceWhiteSpaces(row[static_cast<size_t>(nameColumn)]);
     }
 };
 

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -133,9 +135,12 @@ TEST(SheetReaderWithoutDebugManager, ProblemsGoToThePlainLog) {
 }
 
 TEST(SheetReaderText, ReduceWhiteSpacesAndArrays) {
-    EXPECT_EQ(SheetReader::ReduceWhiteSpaces("  a \t\n b  c "), "a b c");
-    EXPECT_EQ(SheetReader::ReduceWhiteSpaces(" \n "), "");
-    const Cells row = {" a\nb  c ", "", "single"};
+    const std::pair<std::string, std::string> reductions[] = {
+        {"  a \t\n b  c ", "a b c"}, {" \n ", ""}, {"", ""}, {"item_1 two", "item_1 two"},
+        {"a  b", "a b"}, {" a", "a"}, {"a ", "a"}, {"a\u00A0b", "a b"}, {"\u00E9 x", "\u00E9 x"},
+    };
+    for (const auto& [text, reduced] : reductions) EXPECT_EQ(SheetReader::ReduceWhiteSpaces(text), reduced) << text;
+    const std::vector<std::string_view> row = {" a\nb  c ", "", "single"};
     EXPECT_EQ(SheetReader::BuildArrayOfStrings(row, 0), (Cells{"a", "b", "c"}));
     EXPECT_EQ(SheetReader::BuildArrayOfStrings(row, 1), Cells{});
     EXPECT_EQ(SheetReader::BuildArrayOfStrings(row, 2), Cells{"single"});

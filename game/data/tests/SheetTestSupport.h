@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -38,9 +39,9 @@ class SpySheet : public ROOT_ListBasedSheet<std::vector<std::string>> {
 public:
     explicit SpySheet(std::string name = "Doc/Tab") : ROOT_ListBasedSheet(std::move(name)) {}
 
-    void SetColumnNames(const std::vector<std::string>& header) override {
+    void SetColumnNames(SheetRow header) override {
         ++headerCalls;
-        headerSeen = header;
+        headerSeen.assign(header.begin(), header.end());
         FindColumns(header, {{"#id", &idColumn}, {"#name", &nameColumn}, {"#tag", &tagColumn, false}});
     }
     void OnAddingRowsFinished() override { ++finishedCalls; }
@@ -54,15 +55,15 @@ public:
     int idColumn = -1, nameColumn = -1, tagColumn = -1;
 
 protected:
-    void InternalAddRow(const std::vector<std::string>& row) override {
+    void InternalAddRow(SheetRow row) override {
         rowNumbers.push_back(RowNumber());
-        const std::string& id = row[static_cast<size_t>(idColumn)];
+        const std::string_view id = row[static_cast<size_t>(idColumn)];
         if (id == "throw") throw std::runtime_error("boom");
         if (id == "bad") {
             LogSheetError("Bad row", std::to_string(RowNumber()));
             return;
         }
-        Rows().push_back(row);
+        Rows().emplace_back(row.begin(), row.end());
     }
     void CheckContent() override { ++checkCalls; }
 };
