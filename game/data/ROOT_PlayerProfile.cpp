@@ -47,14 +47,11 @@ ROOT_MainSpreadSheet* ROOT_PlayerProfile::MainSpreadSheet() { return storyData()
 
 const ROOT_LevelsHierarchy* ROOT_PlayerProfile::LevelsHierarchy() { return storyData().levelsHierarchy; }
 
-std::vector<std::string> ROOT_PlayerProfile::StoryLevelIds() {
-    std::vector<std::string> ids;
+const std::vector<std::string>& ROOT_PlayerProfile::StoryLevelIds() {
+    static const std::vector<std::string> none;
     const ROOT_MainSpreadSheet* spreadSheet = MainSpreadSheet();
     const ROOT_StoryLevelsSheet* sheet = spreadSheet ? spreadSheet->StoryLevelsSheet() : nullptr;
-    if (!sheet) return ids;
-    ids.reserve(sheet->Rows().size());
-    for (const auto& row : sheet->Rows()) ids.push_back(row.first);
-    return ids;
+    return sheet ? sheet->LevelIds() : none;
 }
 
 void ROOT_PlayerProfile::PreparePlayerProfile(bool isIntroAvailable) {

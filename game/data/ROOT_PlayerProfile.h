@@ -45,7 +45,7 @@ public:
     static ROOT_MainSpreadSheet* MainSpreadSheet();
     static const ROOT_LevelsHierarchy* LevelsHierarchy();
     // The story-levels sheet's level ids in level order; empty without the sheet.
-    static std::vector<std::string> StoryLevelIds();
+    static const std::vector<std::string>& StoryLevelIds();
 
     // The boot's profile step: reads "selectedSlot", builds and registers the profile, selects slot 0,
     // marks the profile initialised, marks the intro watched when there is none, then saves on the first

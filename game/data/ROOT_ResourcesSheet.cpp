@@ -1,12 +1,17 @@
 #include "game/data/ROOT_ResourcesSheet.h"
 
+#include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/LevelSheetHelpers.h"
+#include "game/data/ROOT_ResourcesManager.h"
+#include "game/data/ROOT_ResourcesSource.h"
 #include "game/data/SheetReader.h"
 
 namespace Root {
@@ -27,6 +32,16 @@ void ROOT_ResourcesSheet::SetColumnNames(SheetRow header) {
     FindColumns(header, {{"#code_name", &_codeNameIx},
                          {"#project_name", &_projectNameIx},
                          {std::string(InitialValueColumnName), &_initialValueIx}});
+}
+
+void ROOT_ResourcesSheet::OnAddingRowsFinished() {
+    auto source = std::make_shared<ROOT_ResourcesSource>();
+    for (const ResourceSheetDataRow& row : Rows()) {
+        source->AddResource(ROOT_ResourcesSource::ROOT_ResourcesSourceEntry(
+            row.resourceCodeName, row.resourceProjectName, row.initialValue,
+            std::make_shared<std::set<std::string>>(row.resourceTags), std::nullopt));
+    }
+    if (auto* resources = Managers::ResourcesManager()) resources->AddResourcesSource(std::move(source));
 }
 
 void ROOT_ResourcesSheet::InternalAddRow(SheetRow row) {

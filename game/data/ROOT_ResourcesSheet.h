@@ -31,6 +31,9 @@ public:
     ROOT_ResourcesSheet(std::string_view text, std::string sheetName);
 
     void SetColumnNames(SheetRow header) override;
+    // Registers the rows with the resources manager as one source (the reader calls it only after a
+    // complete header).
+    void OnAddingRowsFinished() override;
 
 protected:
     void InternalAddRow(SheetRow row) override;

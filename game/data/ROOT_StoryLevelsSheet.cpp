@@ -99,7 +99,8 @@ void ROOT_StoryLevelsSheet::ReadRow(SheetRow row) {
     readStars(row, _star1EasyIx, _star2EasyIx, _star3EasyIx, data.star1Easy, data.star2Easy, data.star3Easy);
     readStars(row, _star1HardIx, _star2HardIx, _star3HardIx, data.star1Hard, data.star2Hard, data.star3Hard);
     std::string key = data.level;
-    Rows()[std::move(key)] = std::move(data);
+    auto [entry, added] = Rows().insert_or_assign(std::move(key), std::move(data));
+    if (added) _levelIds.push_back(entry->first);
 }
 
 void ROOT_StoryLevelsSheet::CheckContent() {

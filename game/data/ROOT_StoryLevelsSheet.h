@@ -21,6 +21,9 @@ public:
 
     void SetColumnNames(SheetRow header) override;
 
+    // The level ids in the sheet's row order (Rows is ordered by id); a repeated id keeps its first place.
+    const std::vector<std::string>& LevelIds() const { return _levelIds; }
+
     // All three easy star columns exist.
     bool IsThereEasyDifficulty() const;
     // All three hard star columns exist.
@@ -42,6 +45,7 @@ protected:
 private:
     void ReadRow(SheetRow row);
 
+    std::vector<std::string> _levelIds;
     int _levelIx = -1;
     int _numberIx = -1;
     int _unlockByIx = -1;

@@ -5,6 +5,7 @@
 #include <any>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ struct ParamsCase {
     Params expected;
     size_t warnings;
 };
+void PrintTo(const ParamsCase& c, std::ostream* os) { *os << c.text; }
 
 class TimelineParamsTest : public testing::TestWithParam<ParamsCase> {};
 
@@ -96,6 +98,7 @@ struct ResourcesCase {
     bool parsed;
     std::vector<ROOT_Resource> expected;
 };
+void PrintTo(const ResourcesCase& c, std::ostream* os) { *os << c.text; }
 
 class ResourcesTest : public testing::TestWithParam<ResourcesCase> {};
 
@@ -160,6 +163,7 @@ struct ArchCase {
     float ratio;
     std::vector<Vector3> expected;
 };
+void PrintTo(const ArchCase& c, std::ostream* os) { *os << c.destination.x << "," << c.destination.y << "," << c.destination.z << " x" << c.sampling; }
 
 class ArchTest : public testing::TestWithParam<ArchCase> {};
 
@@ -512,6 +516,7 @@ struct CountDownCase {
     // Each report as (ticks of 0.25 s passed, seconds left); -1 marks the callback.
     std::vector<std::pair<int, double>> expected;
 };
+void PrintTo(const CountDownCase& c, std::ostream* os) { *os << c.span << " s"; }
 
 class CountDownTest : public SceneTest, public testing::WithParamInterface<CountDownCase> {};
 

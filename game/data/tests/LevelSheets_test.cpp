@@ -107,6 +107,15 @@ TEST_F(LevelSheetsTest, StoryLevelsSkipDebugRowsSilentlyAndPromptForBadStarCells
     EXPECT_TRUE(sheet.IsThereMediumDifficulty());
 }
 
+TEST_F(LevelSheetsTest, StoryLevelIdsKeepTheRowOrderNotTheIdOrder) {
+    const ROOT_StoryLevelsSheet sheet(R"({"values": [["#level", "#number", "#S1", "#S2", "#S3"],
+        ["1_9", "9", "1", "2", "3"], ["1_10", "10", "1", "2", "3"], ["1_2", "2", "1", "2", "3"],
+        ["1_10", "10b", "1", "2", "3"]]})",
+                                      "Main/StoryLevels");
+    EXPECT_EQ(sheet.LevelIds(), (Texts{"1_9", "1_10", "1_2"}));
+    EXPECT_EQ(sheet.Rows().at("1_10").number, "10b");
+}
+
 TEST_F(LevelSheetsTest, StoryLevelsStarColumnsPerDifficulty) {
     struct StarCase {
         std::string file;

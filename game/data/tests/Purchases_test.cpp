@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -105,6 +106,7 @@ struct PurchaseCase {
     std::vector<bool> pauses;
     std::optional<uint32_t> left;
 };
+void PrintTo(const PurchaseCase& c, std::ostream* os) { *os << c.name; }
 
 class PurchaseCollectibleTest : public PurchasesTest, public testing::WithParamInterface<PurchaseCase> {};
 
@@ -163,6 +165,7 @@ struct DecodeCase {
     Content signedContent;
     ROOT_Content<uint32_t> unsignedContent;
 };
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
 class DecodeContentTest : public testing::TestWithParam<DecodeCase> {};
 

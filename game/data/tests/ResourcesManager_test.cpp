@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -12,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "game/data/ROOT_ResourceLimiter.h"
+#include "game/data/ROOT_ResourcesSheet.h"
 #include "game/data/ROOT_Slot.h"
 #include "game/data/tests/ResourcesTestSupport.h"
 
@@ -55,6 +57,27 @@ TEST_F(ResourcesManagerTest, InitAddsTheSourcesResourcesAndRaisesItsEventOnce) {
               (std::vector<ROOT_ResourceAdditionalData>{{"Coins", "coins", 95},
                                                         {"Gems", "premium_currency", 5},
                                                         {"Sword", "sword", 0}}));
+}
+
+TEST_F(ResourcesManagerTest, TheResourcesSheetRegistersItsRowsAsOneSource) {
+    const ROOT_ResourcesSheet sheet(R"({"values": [["#code_name", "#project_name", "#initial_value", "#currency"],
+        ["coins", "Coins", "100", "x"], ["premium_currency", "Diamonds", "5", ""]]})",
+                                    "Main/Resources");
+    Managers::SetPlayerProfile(std::make_shared<ROOT_PlayerProfile>());
+    manager->Init();
+
+    EXPECT_EQ(manager->GetResourceValueByName("Diamonds", 0), 5u);
+    EXPECT_EQ(value("coins"), 100u);
+    EXPECT_TRUE(manager->ResourceHasTag("coins", "currency"));
+    EXPECT_FALSE(manager->ResourceHasTag("premium_currency", "currency"));
+}
+
+TEST_F(ResourcesManagerTest, ASheetWithoutItsColumnsRegistersNothing) {
+    const ROOT_ResourcesSheet sheet(R"({"values": [["#code_name", "#initial_value"], ["coins", "100"]]})",
+                                    "Main/Resources");
+    Managers::SetPlayerProfile(std::make_shared<ROOT_PlayerProfile>());
+    manager->Init();
+    EXPECT_TRUE(manager->AllResourcesAdditionalData().empty());
 }
 
 TEST_F(ResourcesManagerTest, ASavedResourceKeepsItsValueAndTagsWhenItsSourceIsApplied) {
@@ -122,6 +145,7 @@ struct LimitCase {
     std::vector<uint32_t> limitPassed;
     int change;
 };
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
 class EarningLimitTest : public ResourcesManagerTest, public testing::WithParamInterface<LimitCase> {};
 
@@ -178,6 +202,7 @@ struct SpendCase {
     uint32_t left;
     Changes changes;
 };
+void PrintTo(const SpendCase& c, std::ostream* os) { *os << c.name; }
 
 class TrySpendingTest : public ResourcesManagerTest, public testing::WithParamInterface<SpendCase> {};
 
@@ -264,6 +289,7 @@ struct SaveCase {
     std::function<void(ROOT_ResourcesManager&)> change;
     uint32_t saved;  // the coins the store holds afterwards
 };
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 class EveryChangeSavesTest : public ResourcesManagerTest, public testing::WithParamInterface<SaveCase> {};
 
