@@ -325,11 +325,13 @@ struct FieldCodec<std::set<T, C, A>> {
     }
 };
 
-// An object; text keys as they are, integer keys in decimal, enum keys by name.
-template <class K, class T, class C, class A>
-struct FieldCodec<std::map<K, T, C, A>> {
-    using Key = detail::MapKey<K>;
-    static Json write(const std::map<K, T, C, A>& value, FieldContext& ctx) {
+// A map as an object, one member per key in the map's own order (text keys as they are, integer keys
+// in decimal, enum keys by name); reading builds a fresh map.
+namespace detail {
+template <class Map, class K, class T>
+struct KeyedCodec {
+    using Key = MapKey<K>;
+    static Json write(const Map& value, FieldContext& ctx) {
         Json out = Json::object();
         for (const auto& [key, item] : value) {
             std::string name = Key::text(key);
@@ -338,7 +340,7 @@ struct FieldCodec<std::map<K, T, C, A>> {
         }
         return out;
     }
-    static bool read(const Json& value, std::map<K, T, C, A>& out, FieldContext& ctx) {
+    static bool read(const Json& value, Map& out, FieldContext& ctx) {
         if (value.is_null()) {
             out.clear();
             return true;
@@ -347,7 +349,7 @@ struct FieldCodec<std::map<K, T, C, A>> {
             detail::typeError(ctx, "an object", value);
             return false;
         }
-        std::map<K, T, C, A> fresh;
+        Map fresh;
         for (const auto& [name, element] : value.items()) {
             FieldContext::Member member(ctx, name);
             K key{};
@@ -363,6 +365,10 @@ struct FieldCodec<std::map<K, T, C, A>> {
         return true;
     }
 };
+}  // namespace detail
+
+template <class K, class T, class C, class A>
+struct FieldCodec<std::map<K, T, C, A>> : detail::KeyedCodec<std::map<K, T, C, A>, K, T> {};
 
 // {"Item1": first, "Item2": second}; a missing item keeps its default.
 template <class A, class B>

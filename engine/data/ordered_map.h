@@ -84,41 +84,6 @@ private:
 
 // An object whose members follow the map's order; reading keeps the text's member order.
 template <class K, class V>
-struct FieldCodec<OrderedMap<K, V>> {
-    using Key = detail::MapKey<K>;
-    static Json write(const OrderedMap<K, V>& value, FieldContext& ctx) {
-        Json out = Json::object();
-        for (const auto& [key, item] : value) {
-            std::string name = Key::text(key);
-            FieldContext::Member member(ctx, name);
-            out[name] = FieldCodec<V>::write(item, ctx);
-        }
-        return out;
-    }
-    static bool read(const Json& value, OrderedMap<K, V>& out, FieldContext& ctx) {
-        if (value.is_null()) {
-            out.clear();
-            return true;
-        }
-        if (!value.is_object()) {
-            detail::typeError(ctx, "an object", value);
-            return false;
-        }
-        OrderedMap<K, V> fresh;
-        for (const auto& [name, element] : value.items()) {
-            FieldContext::Member member(ctx, name);
-            K key{};
-            if (!Key::parse(name, key)) {
-                ctx.error("\"" + name + "\" is not a valid key");
-                return false;
-            }
-            V item{};
-            if (!FieldCodec<V>::read(element, item, ctx)) return false;
-            fresh.insert_or_assign(key, std::move(item));
-        }
-        out = std::move(fresh);
-        return true;
-    }
-};
+struct FieldCodec<OrderedMap<K, V>> : detail::KeyedCodec<OrderedMap<K, V>, K, V> {};
 
 }  // namespace engine
