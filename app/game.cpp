@@ -1,8 +1,17 @@
 #include "app/game.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <typeinfo>
 
 #include "engine/base/app.h"
 #include "engine/base/numbers.h"
@@ -10,8 +19,13 @@
 #include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/data/json.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_MainManager.h"
+#include "game/core/State.h"
+#include "game/core/StateManager.h"
 
 namespace app {
 namespace {
@@ -27,6 +41,73 @@ int frameLimit(const Options& options) {
     return static_cast<int>(std::min(options.frames.value_or(most), most));
 }
 
+// The main menu's Play, pressed once the menu is on top, its entry finished and the game loaded.
+class PlayPresser {
+public:
+    explicit PlayPresser(bool wanted) : m_pending(wanted) {}
+
+    void afterFrame() {
+        if (!m_pending) return;
+        Root::ROOT_MainManager* main = Root::Managers::MainManager();
+        if (!main || !main->GameLoaded || !main->IsDuringMainMenu() || main->DuringSetOrPush()) return;
+        m_pending = false;
+        main->OnTransition();
+    }
+
+private:
+    bool m_pending;
+};
+
+// A headless frame takes this much real time at least: files are read on worker threads, and a frame
+// that takes next to no time would leave a boot of a fixed number of frames at the mercy of the disk.
+constexpr std::chrono::milliseconds MinimumFrameTime{1};
+
+int runFrames(engine::Loop& loop, const Options& options) {
+    PlayPresser presser(options.pressPlay);
+    const int limit = frameLimit(options);
+    int ran = 0;
+    auto frameEnd = std::chrono::steady_clock::now();
+    while (ran < limit && loop.runHeadless(1, options.dt) == 1) {
+        ++ran;
+        presser.afterFrame();
+        frameEnd += MinimumFrameTime;
+        std::this_thread::sleep_until(frameEnd);
+    }
+    return ran;
+}
+
+// The class name without its namespace.
+std::string simpleClassName(const Root::State& state) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(typeid(state).name(), nullptr, nullptr, &status),
+                                                    std::free);
+    const std::string type = status == 0 && readable ? readable.get() : typeid(state).name();
+    const auto cut = type.find_last_of(':');
+    return cut == std::string::npos ? type : type.substr(cut + 1);
+}
+
+void printStates(std::ostream& out) {
+    const Root::ROOT_MainManager* main = Root::Managers::MainManager();
+    const Root::StateManager* states = main ? main->StateManager() : nullptr;
+    if (!states) return;
+    for (const Root::State* state : states->StatesTopFirst()) out << simpleClassName(*state) << "\n";
+}
+
+engine::Json prefValue(const engine::Prefs::Entry& entry) {
+    switch (entry.kind) {
+        case engine::Prefs::Kind::Int: return engine::parseInt(entry.value).value_or(0);
+        case engine::Prefs::Kind::Float: return engine::parseFloatInvariant(entry.value).value_or(0.0);
+        case engine::Prefs::Kind::String: break;
+    }
+    return entry.value;
+}
+
+void printPrefs(std::ostream& out) {
+    engine::Json all = engine::Json::object();
+    for (const engine::Prefs::Entry& entry : engine::Prefs::instance().allEntries()) all[entry.key] = prefValue(entry);
+    out << all.dump() << "\n";
+}
+
 }  // namespace
 
 int runGame(const Options& options, std::ostream& out) {
@@ -38,9 +119,15 @@ int runGame(const Options& options, std::ostream& out) {
             out << "error: the scene \"base\" could not be opened from " << engine::Paths::shipped().string() << "\n";
             return 1;
         }
-        const int frames = loop.runHeadless(frameLimit(options), options.dt);
+        const int frames = runFrames(loop, options);
+        if (options.printState) printStates(out);
         loop.quit();
         engine::Prefs::instance().save();
+        if (const std::optional<std::string>& failure = Root::ROOT_MainManager::BootFailure()) {
+            out << "error: " << *failure << "\n";
+            return 1;
+        }
+        if (options.printPrefs) printPrefs(out);
         out << "ran " << frames << " frames, " << engine::formatFixed(engine::Time::time(), 2)
             << " s of game time\n";
         return 0;

@@ -23,6 +23,9 @@ const std::map<std::string, Flag>& flags() {
     static const std::map<std::string, Flag> table{
         {"--headless", {false, [](Options& o, const std::string&) { o.headless = true; return std::string(); }}},
         {"--help", {false, [](Options& o, const std::string&) { o.help = true; return std::string(); }}},
+        {"--print-state", {false, [](Options& o, const std::string&) { o.printState = true; return std::string(); }}},
+        {"--print-prefs", {false, [](Options& o, const std::string&) { o.printPrefs = true; return std::string(); }}},
+        {"--press-play", {false, [](Options& o, const std::string&) { o.pressPlay = true; return std::string(); }}},
         {"--frames", {true, [](Options& o, const std::string& v) {
              const auto n = engine::parseInt64(v);
              if (!n || *n < 0) return badValue("--frames", v, "a whole number of frames, 0 or more");
@@ -80,6 +83,9 @@ std::string usage() {
            "  --assets DIR      shipped files and scenes (default assets/)\n"
            "  --data-dir DIR    writable data folder (default the per-user folder)\n"
            "  --seed N          seed of the shared random generator\n"
+           "  --print-state     at exit, print the game state stack, top first, one class a line\n"
+           "  --print-prefs     at exit, print the key-value store as one JSON object, keys sorted\n"
+           "  --press-play      press the main menu's Play once the main menu is shown\n"
            "  --help            print this text\n";
 }
 

@@ -16,6 +16,9 @@ struct Options {
     std::optional<std::string> dataDir;  // writable data; unset: the per-user folder
     std::optional<std::uint64_t> seed;   // shared random generator seed
     bool help = false;
+    bool printState = false;  // at exit: the game state stack, top first, one class name a line
+    bool printPrefs = false;  // at exit: the key-value store as one JSON object, keys sorted
+    bool pressPlay = false;   // press the main menu's Play once the main menu is on top
 };
 
 struct ParseResult {

@@ -3,62 +3,174 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
-#include "engine/base/log.h"
+#include "engine/base/app.h"
+#include "engine/data/json.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
+#include "game/core/CONSTANTS.h"
+#include "game/core/CsvEventLog.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_MainManager.h"
+#include "game/levels/MechanicsConnector.h"
 
 namespace {
 
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
+// One run of the executable's game on the demo content (or a changed copy) in a fresh data folder.
 class GameRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_data = std::filesystem::temp_directory_path() / ("game_test_" + std::to_string(getpid()));
+        m_data = std::filesystem::temp_directory_path() /
+                 ("game_test_" + std::to_string(getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_data);
+        resetGame();
         options.headless = true;
         options.assetsDir = GAME_SOURCE_DIR "/assets";
         options.dataDir = m_data.string();
         options.dt = 0.25;
+        options.frames = 600;
     }
     void TearDown() override {
+        resetGame();
         engine::Prefs::setInstancePath({});
         engine::Paths::reset();
+        engine::app::reset();
         std::filesystem::remove_all(m_data);
     }
 
+    static void resetGame() {
+        Root::Managers::ResetForTests();
+        Root::CONSTANTS::ResetForTests();
+        Root::CsvEventLog::ResetForTests();
+        Root::ROOT_MainManager::SetConfig(nullptr);
+        Root::ROOT_MainManager::DebugData() = Root::DebugData{};
+        Mechanics::MechanicsConnector::ResetForTests();
+    }
+
+    int run() { return app::runGame(options, out); }
+
+    // The printed key-value store: the one output line that is a JSON object.
+    engine::Json printedPrefs() const {
+        for (const std::string& line : lines(out.str())) {
+            if (line.starts_with("{")) return engine::Json::parse(line);
+        }
+        ADD_FAILURE() << "no JSON line in:\n" << out.str();
+        return engine::Json::object();
+    }
+
+    // The printed state stack: the lines naming states, top first.
+    std::vector<std::string> printedStates() const {
+        std::vector<std::string> states;
+        for (const std::string& line : lines(out.str())) {
+            if (line.ends_with("State")) states.push_back(line);
+        }
+        return states;
+    }
+
+    // The CSV event log's lines from the event message on.
+    std::vector<std::string> csvEvents() const {
+        std::vector<std::string> events;
+        for (const auto& file : std::filesystem::directory_iterator(m_data / "log")) {
+            std::ifstream in(file.path());
+            for (std::string line; std::getline(in, line);) {
+                const size_t type = line.find(';');
+                const size_t message = type == std::string::npos ? type : line.find(';', type + 1);
+                if (message != std::string::npos) events.push_back(line.substr(message + 1));
+            }
+        }
+        return events;
+    }
+
+    static void expectInOrder(const std::vector<std::string>& all, const std::vector<std::string>& wanted) {
+        auto next = all.begin();
+        for (const std::string& line : wanted) {
+            next = std::find(next, all.end(), line);
+            ASSERT_NE(next, all.end()) << "missing or out of order: " << line;
+            ++next;
+        }
+    }
+
     app::Options options;
+    std::ostringstream out;
     std::filesystem::path m_data;
 };
 
-TEST_F(GameRun, DemoSceneRunsItsLifecycleAndQuitsAfterOneSecond) {
-    engine::LogCapture log;
-    std::ostringstream out;
-    ASSERT_EQ(app::runGame(options, out), 0) << out.str();
+TEST_F(GameRun, FreshRunBootsToTheMainMenuAndPrintsStateAndStore) {
+    options.printState = true;
+    options.printPrefs = true;
+    ASSERT_EQ(run(), 0) << out.str();
 
-    std::vector<std::string> said;
-    for (const auto& line : log.lines()) {
-        const auto colon = line.text.find("): ");
-        if (colon != std::string::npos) said.push_back(line.text.substr(colon + 3));
-    }
-    const std::vector<std::string> expected{"awake", "onEnable", "start", "routine waits 1 s of game time",
-                                            "first update", "routine resumed, requesting quit",
-                                            "onApplicationQuit", "onDisable", "onDestroy"};
-    EXPECT_EQ(said, expected);
-    EXPECT_NE(out.str().find("ran 6 frames, 1.50 s of game time"), std::string::npos) << out.str();
+    EXPECT_EQ(printedStates(), std::vector<std::string>{"MainMenuState"});
+    const engine::Json prefs = printedPrefs();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : prefs.items()) keys.push_back(key);
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_EQ(prefs.value("version", ""), "1");
+    EXPECT_EQ(prefs.value("selectedSlot", -1), 0);
+    EXPECT_EQ(prefs.value("FIRST_LAUNCH_KEY", -1), 1);
+    EXPECT_TRUE(prefs.contains("PlayerProfile0"));
+    EXPECT_FALSE(prefs.contains("PlayerProfile1"));
+    EXPECT_NE(out.str().find("ran 600 frames"), std::string::npos) << out.str();
 }
 
-TEST_F(GameRun, FrameLimitStopsTheRunBeforeTheQuit) {
+TEST_F(GameRun, PressPlayRunsTheIntroAndTheFirstLevelAndEndsOnTheMap) {
+    options.pressPlay = true;
+    options.printState = true;
+    options.printPrefs = true;
+    options.frames = 1200;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    EXPECT_EQ(printedStates(), std::vector<std::string>{"MapState"});
+    expectInOrder(csvEvents(), {"Application started;", "Content loaded.;Level ID;", "Content loaded.;Level ID;Intro",
+                                "Content loaded.;Level ID;1_1", "Content loaded.;Level ID;"});
+    const engine::Json prefs = printedPrefs();
+    EXPECT_EQ(prefs.value("CONTINUE_SCENE_NAME", "unset"), "");
+    const engine::Json slot = engine::Json::parse(prefs.value("PlayerProfile0", "{}"));
+    EXPECT_GT(slot.value("isIntroWatched", 0), 0);
+}
+
+TEST_F(GameRun, BrokenLevelListsStopTheRunWithTheirMessage) {
+    const std::filesystem::path content = m_data / "content";
+    std::filesystem::create_directories(content);
+    std::filesystem::copy(GAME_SOURCE_DIR "/assets", content, std::filesystem::copy_options::recursive);
+    const std::filesystem::path storyLevels = content / "main" / "StoryLevels.json";
+    engine::Json sheet = engine::Json::parse(std::ifstream(storyLevels));
+    engine::Json row = sheet["values"][1];
+    row[0] = "9_9";
+    sheet["values"].push_back(row);
+    std::ofstream(storyLevels) << sheet.dump();
+    options.assetsDir = content.string();
+    options.printPrefs = true;
+
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(out.str().find("error: Levels validation error."), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("ran "), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("{"), std::string::npos) << out.str();
+}
+
+TEST_F(GameRun, FrameLimitStopsTheRunEarly) {
     options.frames = 2;
-    std::ostringstream out;
-    EXPECT_EQ(app::runGame(options, out), 0);
+    options.printState = true;
+    EXPECT_EQ(run(), 0);
     EXPECT_NE(out.str().find("ran 2 frames"), std::string::npos) << out.str();
 }
 
 TEST_F(GameRun, MissingBaseSceneFailsStartUp) {
     options.assetsDir = m_data.string();
-    std::ostringstream out;
-    EXPECT_EQ(app::runGame(options, out), 1);
+    EXPECT_EQ(run(), 1);
     EXPECT_NE(out.str().find("the scene \"base\" could not be opened"), std::string::npos) << out.str();
 }
 

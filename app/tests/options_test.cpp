@@ -11,11 +11,13 @@ TEST(Options, DefaultsWithoutFlags) {
     EXPECT_FALSE(result.options.frames.has_value());
     EXPECT_DOUBLE_EQ(result.options.dt, 1.0 / 60.0);
     EXPECT_EQ(result.options.assetsDir, "assets");
+    EXPECT_FALSE(result.options.printState || result.options.printPrefs || result.options.pressPlay);
 }
 
 TEST(Options, ReadsEveryFlag) {
     const auto result = app::parseOptions({"--headless", "--frames", "900", "--dt", "0.25", "--assets", "a",
-                                           "--data-dir", "d", "--seed", "42"});
+                                           "--data-dir", "d", "--seed", "42", "--print-state", "--print-prefs",
+                                           "--press-play"});
     ASSERT_TRUE(result.error.empty()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(result.options.frames, 900);
@@ -23,6 +25,16 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_EQ(result.options.assetsDir, "a");
     EXPECT_EQ(result.options.dataDir, "d");
     EXPECT_EQ(result.options.seed, 42u);
+    EXPECT_TRUE(result.options.printState);
+    EXPECT_TRUE(result.options.printPrefs);
+    EXPECT_TRUE(result.options.pressPlay);
+}
+
+TEST(Options, UsageListsEveryFlag) {
+    for (const char* flag : {"--headless", "--frames", "--dt", "--assets", "--data-dir", "--seed", "--print-state",
+                             "--print-prefs", "--press-play", "--help"}) {
+        EXPECT_NE(app::usage().find(flag), std::string::npos) << flag;
+    }
 }
 
 TEST(Options, RefusesBadCommandLines) {

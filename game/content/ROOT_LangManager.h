@@ -16,6 +16,8 @@ public:
 
     std::map<std::string, std::string> translations;        // project texts by key
     std::map<std::string, std::string> commonTranslations;  // shared texts by key
+    // True while a language change reloads the translations; start-up waits for it to end.
+    bool isReloadingLanguage = false;
 };
 
 }  // namespace Root

@@ -1,10 +1,17 @@
 #include "game/content/ROOT_ScenesManager.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/data/type_registry.h"
+#include "game/core/CONSTANTS.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_MainConfig.h"
 #include "game/core/ROOT_MainManager.h"
 #include "game/levels/MechanicsConnector.h"
@@ -64,6 +71,65 @@ std::string ROOT_ScenesManager::GetSceneForContent(const std::string& contentID)
 }
 
 void ROOT_ScenesManager::SetMainLocationLookup(LocationLookup lookup) { mainLocationLookup() = std::move(lookup); }
+
+engine::Routine ROOT_ScenesManager::LoadConfigScene() {
+    const std::string name = ROOT_MainManager::ConfigSceneName();
+    co_await LoadScene(name);
+    _isConfigSceneLoaded = IsSceneLoaded(name);
+}
+
+engine::Routine ROOT_ScenesManager::LoadSpawnedObjectsScene() {
+    const std::string name = CONSTANTS::SpawnedObjectsSceneName();
+    co_await LoadScene(name);
+    if (engine::Scene* scene = engine::SceneManager::sceneByName(name)) engine::SceneManager::setActiveScene(*scene);
+}
+
+engine::Routine ROOT_ScenesManager::UnloadSpawnedObjectsScene() {
+    const std::string name = CONSTANTS::SpawnedObjectsSceneName();
+    std::shared_ptr<engine::SceneOperation> unload =
+        IsSceneLoaded(name) ? engine::SceneManager::unloadSceneAsync(name) : nullptr;
+    if (!unload) {
+        ROOT_DebugManager::Warn(name + " was not loaded!");
+        co_return;
+    }
+    co_await unload;
+}
+
+engine::Routine ROOT_ScenesManager::LoadScene(std::string sceneName) {
+    co_await engine::SceneManager::loadSceneAsync(sceneName);
+}
+
+engine::Routine ROOT_ScenesManager::LoadSceneWithoutBar(std::string sceneName) {
+    if (!IsSceneInLoadedList(sceneName)) _temporaryScenes.push_back(sceneName);
+    co_await engine::SceneManager::loadSceneAsync(sceneName);
+}
+
+engine::Routine ROOT_ScenesManager::UnloadScene(std::string sceneName) {
+    if (!IsSceneLoaded(sceneName)) co_return;
+    co_await engine::SceneManager::unloadSceneAsync(sceneName);
+}
+
+engine::Routine ROOT_ScenesManager::UnloadTemporaryScene(std::string sceneName) {
+    std::erase(_temporaryScenes, sceneName);
+    co_await UnloadScene(sceneName);
+}
+
+engine::Routine ROOT_ScenesManager::UnloadCurrentTemporaryScenesRoutine() {
+    std::vector<std::shared_ptr<engine::SceneOperation>> unloads;
+    for (const std::string& name : std::exchange(_temporaryScenes, {})) {
+        if (IsSceneLoaded(name)) unloads.push_back(engine::SceneManager::unloadSceneAsync(name));
+    }
+    for (std::shared_ptr<engine::SceneOperation>& unload : unloads) co_await unload;
+}
+
+bool ROOT_ScenesManager::IsSceneInLoadedList(const std::string& sceneName) const {
+    return std::find(_temporaryScenes.begin(), _temporaryScenes.end(), sceneName) != _temporaryScenes.end();
+}
+
+bool ROOT_ScenesManager::IsSceneLoaded(const std::string& sceneName) {
+    const engine::Scene* scene = engine::SceneManager::sceneByName(sceneName);
+    return scene && scene->isLoaded();
+}
 
 ENGINE_REGISTER(Root, ROOT_ScenesManager, engine::Component)
 

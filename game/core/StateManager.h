@@ -67,6 +67,13 @@ public:
     void Clear();
     // The top state; nullptr when the stack is empty or does not exist yet.
     Root::State* Peek() const;
+    // Every state from the top down; empty before Init.
+    std::vector<Root::State*> StatesTopFirst() const {
+        std::vector<Root::State*> states;
+        if (!statesStack) return states;
+        for (auto entry = statesStack->rbegin(); entry != statesStack->rend(); ++entry) states.push_back(entry->State());
+        return states;
+    }
     // The top state's class is exactly T (a subclass does not count).
     template <class T>
     bool IsDuring() const {

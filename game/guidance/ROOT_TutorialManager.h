@@ -5,6 +5,12 @@
 namespace Root {
 
 // Starts tutorials on their trigger events and conditions.
-class ROOT_TutorialManager : public engine::Component {};
+class ROOT_TutorialManager : public engine::Component {
+public:
+    // Called by start-up in the fixed manager order; nothing to prepare yet.
+    virtual void Init() {}
+    // Start-up calls it once the translations are loaded; no tutorial is kept yet.
+    virtual void ResetTutorials() {}
+};
 
 }  // namespace Root

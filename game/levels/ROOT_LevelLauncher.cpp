@@ -6,6 +6,10 @@
 #include "engine/base/numbers.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_EventManager.h"
+#include "game/core/ROOT_MainManager.h"
+#include "game/levels/MechanicsConnector.h"
 
 namespace Root {
 
@@ -72,7 +76,54 @@ bool ROOT_LevelLauncher::IsContentCutscene(const std::string& contentID) {
     return contentID == "Intro" || contentID == "Outro" || contentID == "Credits";
 }
 
-void ROOT_LevelLauncher::fields(engine::Fields& f) { f("levelID", levelID); }
+void ROOT_LevelLauncher::Init() {
+    if (ROOT_EventManager* events = Managers::EventManager()) {
+        events->IsCutsceneStandaloneReset.subscribe(this, &ROOT_LevelLauncher::OnCutsceneStandaloneReset);
+    }
+}
+
+engine::Routine ROOT_LevelLauncher::UpdateData(std::string contentID, bool asStoryLevel) {
+    _asStoryLevel = asStoryLevel;
+    _contentID = contentID;
+    const bool cutscene = IsContentCutscene(contentID);
+    levelID = cutscene ? "" : contentID;
+    SplitLevelID(levelID, _locationNo, _levelNo, _levelFlags);
+    if (cutscene) _cutsceneRunning = true;
+    co_await engine::NextFrame{};
+}
+
+void ROOT_LevelLauncher::PrepareData() {
+    stopRoutine(_playing);
+    _playing = startRoutine(PlayContent(contentFrames));
+}
+
+engine::Routine ROOT_LevelLauncher::PlayContent(int frames) {
+    co_await engine::WaitFrames{frames};
+    Exit();
+}
+
+void ROOT_LevelLauncher::Exit() {
+    if (ROOT_EventManager* events = Managers::EventManager()) events->OnLevelEnded(levelID);
+    if (ROOT_MainManager* main = Managers::MainManager()) main->OnTransition();
+    Cleanup();
+    _cutsceneRunning = false;
+}
+
+void ROOT_LevelLauncher::Cleanup() {
+    Clear(false);
+    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
+}
+
+void ROOT_LevelLauncher::Clear(bool /*cleanNow*/) { stopRoutine(_playing); }
+
+void ROOT_LevelLauncher::ResetStandaloneCutscene() {
+    if (ROOT_EventManager* events = Managers::EventManager()) events->OnIsCutsceneStandaloneReset();
+    _isCutsceneStandalone = false;
+}
+
+void ROOT_LevelLauncher::fields(engine::Fields& f) {
+    f("levelID", levelID)("contentFrames", contentFrames)("FromCutscenesViewer", FromCutscenesViewer);
+}
 
 ENGINE_REGISTER(Root, ROOT_LevelLauncher, engine::Component)
 

@@ -3,14 +3,52 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 
 namespace Root {
 
-// Loads and runs one content (a level or a cutscene) and holds its ids. So far: the ids and the
-// splitting of a level id.
+// Loads and runs one content (a level or a cutscene) and holds its ids. So far: the ids, the splitting
+// of a level id, the flags of the next content, and a content that plays for contentFrames frames and
+// then ends the way a finished level ends.
 class ROOT_LevelLauncher : public engine::Component {
 public:
-    std::string levelID;  // the level being played; empty when none
+    std::string levelID;     // the level being played; empty when none
+    int contentFrames = 8;   // how many frames a prepared content plays before it ends
+    bool FromCutscenesViewer = false;  // the content was started from the story journal's cutscenes viewer
+
+    // Subscribes the standalone-cutscene reset to IsCutsceneStandaloneReset.
+    void Init();
+
+    // Sets the ids of the content; a cutscene content marks a cutscene running. asStoryLevel is false for
+    // a debug start.
+    engine::Routine UpdateData(std::string contentID, bool asStoryLevel);
+    // Whether the last content was loaded as a story level.
+    bool AsStoryLevel() const { return _asStoryLevel; }
+    // Starts the content: it plays contentFrames frames, then Exit.
+    void PrepareData();
+    // Raises LevelEnded with the level id, asks the game stack for a transition, cleans up and clears
+    // CutsceneRunning.
+    void Exit();
+    // Stops the content playing and forgets the level stack's work; sets the current mode to none.
+    void Cleanup();
+    // Stops the content playing; cleanNow is for the mode's timeline, which this build has not.
+    void Clear(bool cleanNow);
+    // Whether a prepared content is playing.
+    bool IsPlaying() const { return _playing.isRunning(); }
+
+    bool SkipIntro() const { return _skipIntro; }
+    void SetSkipIntro(bool value) { _skipIntro = value; }
+    bool SkipGameplay() const { return _skipGameplay; }
+    void SetSkipGameplay(bool value) { _skipGameplay = value; }
+    bool SkipOutro() const { return _skipOutro; }
+    void SetSkipOutro(bool value) { _skipOutro = value; }
+    bool CutsceneRunning() const { return _cutsceneRunning; }
+    void SetCutsceneRunning(bool value) { _cutsceneRunning = value; }
+    // The cutscene content was started on its own, not by the story flow.
+    bool IsCutsceneStandalone() const { return _isCutsceneStandalone; }
+    void SetIsCutsceneStandalone(bool value) { _isCutsceneStandalone = value; }
+    // Raises IsCutsceneStandaloneReset and clears the standalone flag.
+    void ResetStandaloneCutscene();
 
     // The content now loaded: a level id, or "Intro", "Outro", "Credits".
     const std::string& ContentID() const { return _contentID; }
@@ -36,6 +74,16 @@ public:
     void fields(engine::Fields& f) override;
 
 private:
+    engine::Routine PlayContent(int frames);
+    void OnCutsceneStandaloneReset() { _isCutsceneStandalone = false; }
+
+    engine::RoutineHandle _playing;
+    bool _asStoryLevel = false;
+    bool _skipIntro = false;
+    bool _skipGameplay = false;
+    bool _skipOutro = false;
+    bool _cutsceneRunning = false;
+    bool _isCutsceneStandalone = false;
     std::string _contentID;
     int _locationNo = -1;
     std::string _levelNo = "-1";

@@ -5,6 +5,10 @@
 namespace Root {
 
 // Shows the summary popup after a level.
-class ROOT_SummaryManager : public engine::Component {};
+class ROOT_SummaryManager : public engine::Component {
+public:
+    // Called by start-up in the fixed manager order; nothing to prepare yet.
+    virtual void Init() {}
+};
 
 }  // namespace Root

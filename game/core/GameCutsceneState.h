@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/State.h"
+
+namespace Root {
+
+// Base of the states that play one of the game's story cutscenes ("Intro", "Outro", "Credits") as a
+// content pushed above themselves, and decide where the story goes once it has ended.
+class GameCutsceneState : public State {
+public:
+    // Reads "returnToMap" and the launcher's flags, then waits one frame.
+    engine::Routine Init() override;
+    // Clears the launcher's running-cutscene flag.
+    void Clear() override;
+    // Escape goes back to the main menu.
+    void OnTransition() override;
+
+    bool returnToMap = false;
+    bool standalone = false;
+    bool fromCutscenesViewer = false;
+
+protected:
+    // Stores the content as the restart name and pushes its level state above this one.
+    engine::Routine PlayContent(std::string content);
+    // Until the launcher no longer runs the cutscene.
+    engine::Routine WaitForCutsceneEnd();
+};
+
+}  // namespace Root

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "game/core/State.h"
+#include "game/data/Sprite.h"
+
+namespace Root {
+
+class ROOT_SplashScreenSettings;
+
+// The first state of the game stack: shows the splash images one after another while the boot loads
+// the game, then hands over to the main menu once both are done. Entered without run.
+class SplashScreenState : public State {
+public:
+    static inline const std::string LOG_PREFIX = "SplashScreen";
+
+    engine::Routine Init() override;
+    // Covers the screen with the curtain at once.
+    void Clear() override;
+    // Hands over to the main menu when the sequence's own end asks for it; any other request (an
+    // escape during the boot) is ignored. The escape fact is not read.
+    void OnTransition() override;
+
+    // Set once the images are known; the boot waits for it before its own loading.
+    bool SplashAssetsReady() const { return _splashAssetsReady; }
+    // Set once the last image has faded out; the boot waits for it before marking the game loaded.
+    bool AllSplashScreensShown() const { return _allSplashScreensShown; }
+    const std::vector<Sprite>& Sprites() const { return _sprites; }
+    float FadeTime() const { return _fadeTime; }
+    float DisplayTime() const { return _displayTime; }
+
+    static engine::Routine LoadSplashScene();
+    static engine::Routine UnloadSplashScene();
+    engine::Routine PrepareAndDisplaySplashAssets();
+    engine::Routine PrepareSplashAssets();
+    engine::Routine GetSplashAssetsRoutine(engine::Ref<std::vector<Sprite>> spriteRef);
+    engine::Routine DisplayAssetsRoutine();
+    engine::Routine Display(Sprite sprite);
+    engine::Routine Fade(float source, float destination, float overtime);
+    // Forgets the splash bundle; the images come from the built-in resources in this build.
+    void ClearAssets();
+
+private:
+    static void Log(const std::string& mess);
+
+    engine::Ptr<ROOT_SplashScreenSettings> _splashScreenSettings;
+    float _fadeTime = 0.8f;
+    float _displayTime = 1.0f;
+    std::vector<Sprite> _sprites;
+    bool _splashAssetsReady = false;
+    bool _allSplashScreensShown = false;
+    // Set by the end of the sequence just before it asks for the transition.
+    bool _handOverRequested = false;
+};
+
+}  // namespace Root

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace Root {
+
+// Blocks all input while shown. So far only whether it blocks.
+class ROOT_InputBlocker : public engine::Component {
+public:
+    void Show() { _blocking = true; }
+    void Hide() { _blocking = false; }
+    bool IsBlocking() const { return _blocking; }
+
+private:
+    bool _blocking = false;
+};
+
+}  // namespace Root

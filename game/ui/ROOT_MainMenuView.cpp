@@ -1,0 +1,15 @@
+#include "game/ui/ROOT_MainMenuView.h"
+
+#include "engine/data/type_registry.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_MainManager.h"
+
+namespace Root {
+
+ENGINE_REGISTER(Root, ROOT_MainMenuView, engine::Component)
+
+void ROOT_MainMenuView::OnPlayButton() {
+    if (auto* main = Managers::MainManager()) main->OnTransition();
+}
+
+}  // namespace Root

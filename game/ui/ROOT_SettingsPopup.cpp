@@ -1,0 +1,30 @@
+#include "game/ui/ROOT_SettingsPopup.h"
+
+#include "engine/data/type_registry.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_EventManager.h"
+#include "game/core/ROOT_MainManager.h"
+#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/ui/ROOT_UIManager.h"
+
+namespace Root {
+
+ENGINE_REGISTER(Root, ROOT_SettingsPopup, engine::Component)
+
+void ROOT_SettingsPopup::Open() {
+    _open = true;
+    if (auto* ui = Managers::UIManager()) ui->OpenPopup(*this);
+}
+
+void ROOT_SettingsPopup::OnConfirmMapButton(bool levelFinished) {
+    if (auto* ui = Managers::UIManager()) ui->FadeOut(0.5f, 1);
+    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    const std::string levelID = launcher ? launcher->levelID : "";
+    if (auto* main = Managers::MainManager()) main->LoadMap();
+    ROOT_EventManager* events = Managers::EventManager();
+    if (!events) return;
+    if (!levelFinished) events->OnLevelFailed(levelID);
+    events->OnLevelFinished(levelID);
+}
+
+}  // namespace Root
