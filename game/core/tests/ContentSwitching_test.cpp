@@ -19,6 +19,7 @@
 #include "game/core/MapState.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_MainManager.h"
+#include "game/core/tests/BaseManagers.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/levels/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
@@ -92,11 +93,6 @@ TEST(ContentNamesTest, BundleNumberIsTheNumberInTheFirstBrackets) {
 // ---- a base scene with the managers content switching talks to ----
 
 // A main manager that does not boot: the tests drive it directly.
-class IdleMainManager : public ROOT_MainManager {
-protected:
-    void start() override {}
-};
-
 // Writes its hooks and the escape fact it reads to a journal.
 std::vector<std::string>* g_journal = nullptr;
 
@@ -117,25 +113,18 @@ protected:
         g_journal = &journal;
         Mechanics::MechanicsConnector::ResetForTests();
         engine::app::reset();
-        engine::SceneManager::registerBuilder("spawned_objects", [](engine::Scene& scene) {
-            engine::GameObject::create("Spawned", scene);
-        });
-        engine::GameObject& base = engine::GameObject::create("Base");
-        events = base.addComponent<ROOT_EventManager>();
-        ui = base.addComponent<ROOT_UIManager>();
-        launcher = base.addComponent<ROOT_LevelLauncher>();
-        launcher->contentFrames = 1000;  // the content keeps playing while the tests look
-        base.addComponent<ROOT_ScenesManager>();
-        blocker = base.addComponent<ROOT_InputBlocker>();
-        main = base.addComponent<IdleMainManager>();
-        states = base.addComponent<StateManager>();
-        main->SetStateManager(states);
-        states->Init();
+        testing_support::BaseManagers managers(1000);  // the content keeps playing while the tests look
+        events = managers.events;
+        ui = managers.ui;
+        launcher = managers.launcher;
+        main = managers.main;
+        states = managers.states;
+        blocker = managers.object->addComponent<ROOT_InputBlocker>();
         ui->mainMenu = addMenu<Menu>("MainMenu");
         ui->mapMenu = addMenu<Menu>("MapMenu");
         loadingMenu = addMenu<ROOT_LoadingMenu>("LoadingMenu");
         ui->loadingMenu = loadingMenu;
-        main->startRoutine(Managers::ScenesManager()->LoadSpawnedObjectsScene());
+        managers.LoadSpawnedObjects();
         tick(2);
     }
     void TearDown() override {
@@ -145,9 +134,7 @@ protected:
 
     template <class T>
     T* addMenu(const std::string& name) {
-        engine::GameObject& object = engine::GameObject::create(name);
-        object.setActive(false);
-        return object.addComponent<T>();
+        return testing_support::BaseManagers::AddMenu<T>(name);
     }
     void tick(int frames) {
         for (int i = 0; i < frames; ++i) loop.tick(0.25);
@@ -171,7 +158,7 @@ protected:
     ROOT_LevelLauncher* launcher = nullptr;
     ROOT_InputBlocker* blocker = nullptr;
     ROOT_LoadingMenu* loadingMenu = nullptr;
-    IdleMainManager* main = nullptr;
+    testing_support::IdleMainManager* main = nullptr;
     StateManager* states = nullptr;
 };
 

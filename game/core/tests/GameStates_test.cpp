@@ -25,6 +25,7 @@
 #include "game/core/ROOT_MainManager.h"
 #include "game/core/SplashScreenState.h"
 #include "game/core/StoryAchievementsState.h"
+#include "game/core/tests/BaseManagers.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_Slot.h"
@@ -40,11 +41,6 @@ namespace Root {
 namespace {
 
 // A main manager that does not boot: the tests drive the states themselves.
-class IdleMainManager : public ROOT_MainManager {
-protected:
-    void start() override {}
-};
-
 std::string TopName(const StateManager& states) {
     const State* top = states.Peek();
     if (!top) return "none";
@@ -67,19 +63,12 @@ protected:
     void SetUp() override {
         Mechanics::MechanicsConnector::ResetForTests();
         engine::Paths::setShipped(GAME_SOURCE_DIR "/assets");
-        engine::SceneManager::registerBuilder("spawned_objects", [](engine::Scene& scene) {
-            engine::GameObject::create("Spawned", scene);
-        });
-        engine::GameObject& base = engine::GameObject::create("Base");
-        events = base.addComponent<ROOT_EventManager>();
-        ui = base.addComponent<ROOT_UIManager>();
-        launcher = base.addComponent<ROOT_LevelLauncher>();
-        launcher->contentFrames = 1000;  // a content plays until a test ends it
-        base.addComponent<ROOT_ScenesManager>();
-        main = base.addComponent<IdleMainManager>();
-        states = base.addComponent<StateManager>();
-        main->SetStateManager(states);
-        states->Init();
+        testing_support::BaseManagers managers(1000);  // a content plays until a test ends it
+        events = managers.events;
+        ui = managers.ui;
+        launcher = managers.launcher;
+        main = managers.main;
+        states = managers.states;
         ui->mainMenu = addMenu<Menu>("MainMenu");
         ui->mapMenu = addMenu<Menu>("MapMenu");
         ui->gameplayMenu = addMenu<Menu>("GameplayMenu");
@@ -90,7 +79,7 @@ protected:
         engine::Prefs::setInstancePath({});  // a store in this test's data folder
         profile = std::make_shared<ROOT_PlayerProfile>();
         Managers::SetPlayerProfile(profile);
-        main->startRoutine(Managers::ScenesManager()->LoadSpawnedObjectsScene());
+        managers.LoadSpawnedObjects();
         tick(2);
     }
     void TearDown() override {
@@ -101,9 +90,7 @@ protected:
 
     template <class T>
     T* addMenu(const std::string& name) {
-        engine::GameObject& object = engine::GameObject::create(name);
-        object.setActive(false);
-        return object.addComponent<T>();
+        return testing_support::BaseManagers::AddMenu<T>(name);
     }
     void tick(int frames) {
         for (int i = 0; i < frames; ++i) loop.tick(0.25);
@@ -133,7 +120,7 @@ protected:
     ROOT_EventManager* events = nullptr;
     ROOT_UIManager* ui = nullptr;
     ROOT_LevelLauncher* launcher = nullptr;
-    IdleMainManager* main = nullptr;
+    testing_support::IdleMainManager* main = nullptr;
     StateManager* states = nullptr;
     std::shared_ptr<ROOT_PlayerProfile> profile;
 };
