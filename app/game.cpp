@@ -16,6 +16,7 @@
 #include "engine/base/app.h"
 #include "engine/base/numbers.h"
 #include "engine/base/random.h"
+#include "engine/core/find.h"
 #include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -23,6 +24,7 @@
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
 #include "game/core/Managers.h"
+#include "game/core/ROOT_MainConfig.h"
 #include "game/core/ROOT_MainManager.h"
 #include "game/core/State.h"
 #include "game/core/StateManager.h"
@@ -58,17 +60,40 @@ private:
     bool m_pending;
 };
 
+// The --debug-level start: the debug level is set before the base scene opens, and the main
+// configuration's debug mode is switched on once its scene is loaded, before the boot reads it (the boot
+// drops a debug start outside debug mode).
+class DebugStart {
+public:
+    explicit DebugStart(const std::optional<std::string>& level) : m_pending(level.has_value()) {
+        if (level) Root::ROOT_MainManager::DebugData().Level = *level;
+    }
+
+    void afterFrame() {
+        if (!m_pending) return;
+        Root::ROOT_MainConfig* config = engine::findObjectOfType<Root::ROOT_MainConfig>(true);
+        if (!config) return;
+        m_pending = false;
+        config->debugMode = true;
+    }
+
+private:
+    bool m_pending;
+};
+
 // A headless frame takes this much real time at least: files are read on worker threads, and a frame
 // that takes next to no time would leave a boot of a fixed number of frames at the mercy of the disk.
 constexpr std::chrono::milliseconds MinimumFrameTime{1};
 
 int runFrames(engine::Loop& loop, const Options& options) {
     PlayPresser presser(options.pressPlay);
+    DebugStart debugStart(options.debugLevel);
     const int limit = frameLimit(options);
     int ran = 0;
     auto frameEnd = std::chrono::steady_clock::now();
     while (ran < limit && loop.runHeadless(1, options.dt) == 1) {
         ++ran;
+        debugStart.afterFrame();
         presser.afterFrame();
         frameEnd += MinimumFrameTime;
         std::this_thread::sleep_until(frameEnd);

@@ -40,6 +40,11 @@ const std::map<std::string, Flag>& flags() {
          }}},
         {"--assets", {true, [](Options& o, const std::string& v) { o.assetsDir = v; return std::string(); }}},
         {"--data-dir", {true, [](Options& o, const std::string& v) { o.dataDir = v; return std::string(); }}},
+        {"--debug-level", {true, [](Options& o, const std::string& v) {
+             if (v.empty()) return badValue("--debug-level", v, "a level id such as 1_2, or Intro, Outro, Credits");
+             o.debugLevel = v;
+             return std::string();
+         }}},
         {"--seed", {true, [](Options& o, const std::string& v) {
              const auto n = engine::parseUInt64(v);
              if (!n) return badValue("--seed", v, "a whole number, 0 or more");
@@ -86,6 +91,8 @@ std::string usage() {
            "  --print-state     at exit, print the game state stack, top first, one class a line\n"
            "  --print-prefs     at exit, print the key-value store as one JSON object, keys sorted\n"
            "  --press-play      press the main menu's Play once the main menu is shown\n"
+           "  --debug-level ID  play the level (or Intro, Outro, Credits) straight after start-up;\n"
+           "                    switches debug mode on for the run\n"
            "  --help            print this text\n";
 }
 

@@ -19,6 +19,9 @@ struct Options {
     bool printState = false;  // at exit: the game state stack, top first, one class name a line
     bool printPrefs = false;  // at exit: the key-value store as one JSON object, keys sorted
     bool pressPlay = false;   // press the main menu's Play once the main menu is on top
+    // A debug start: play this level or cutscene content id right after start-up, with debug mode on for
+    // the run whatever the configuration says.
+    std::optional<std::string> debugLevel;
 };
 
 struct ParseResult {

@@ -142,6 +142,20 @@ TEST_F(GameRun, PressPlayRunsTheIntroAndTheFirstLevelAndEndsOnTheMap) {
     EXPECT_GT(slot.value("isIntroWatched", 0), 0);
 }
 
+TEST_F(GameRun, DebugLevelFlagPlaysThatLevelInDebugModeAndReturns) {
+    options.debugLevel = "1_3";
+    options.printState = true;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const std::vector<std::string> events = csvEvents();
+    expectInOrder(events, {"Application started;", "Content loaded.;Level ID;1_3"});
+    // A debug start skips the splash screens and the main menu: no intro is played first.
+    EXPECT_EQ(std::find(events.begin(), events.end(), "Content loaded.;Level ID;Intro"), events.end());
+    EXPECT_TRUE(Root::CONSTANTS::IF_DEBUG_MODE());
+    EXPECT_TRUE(Root::ROOT_MainManager::DebugData().Level.empty()) << "the level state forgets the debug start";
+    EXPECT_NE(out.str().find("ran 600 frames"), std::string::npos) << out.str();
+}
+
 TEST_F(GameRun, BrokenLevelListsStopTheRunWithTheirMessage) {
     const std::filesystem::path content = m_data / "content";
     std::filesystem::create_directories(content);

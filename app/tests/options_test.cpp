@@ -12,12 +12,13 @@ TEST(Options, DefaultsWithoutFlags) {
     EXPECT_DOUBLE_EQ(result.options.dt, 1.0 / 60.0);
     EXPECT_EQ(result.options.assetsDir, "assets");
     EXPECT_FALSE(result.options.printState || result.options.printPrefs || result.options.pressPlay);
+    EXPECT_FALSE(result.options.debugLevel.has_value());
 }
 
 TEST(Options, ReadsEveryFlag) {
     const auto result = app::parseOptions({"--headless", "--frames", "900", "--dt", "0.25", "--assets", "a",
                                            "--data-dir", "d", "--seed", "42", "--print-state", "--print-prefs",
-                                           "--press-play"});
+                                           "--press-play", "--debug-level", "2_1"});
     ASSERT_TRUE(result.error.empty()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(result.options.frames, 900);
@@ -28,11 +29,12 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_TRUE(result.options.printState);
     EXPECT_TRUE(result.options.printPrefs);
     EXPECT_TRUE(result.options.pressPlay);
+    EXPECT_EQ(result.options.debugLevel, "2_1");
 }
 
 TEST(Options, UsageListsEveryFlag) {
     for (const char* flag : {"--headless", "--frames", "--dt", "--assets", "--data-dir", "--seed", "--print-state",
-                             "--print-prefs", "--press-play", "--help"}) {
+                             "--print-prefs", "--press-play", "--debug-level", "--help"}) {
         EXPECT_NE(app::usage().find(flag), std::string::npos) << flag;
     }
 }
@@ -47,6 +49,8 @@ TEST(Options, RefusesBadCommandLines) {
         {{"--dt", "0"}, "bad value for --dt"},
         {{"--dt", "nan"}, "bad value for --dt"},
         {{"--seed", "-3"}, "bad value for --seed"},
+        {{"--debug-level"}, "--debug-level needs a value"},
+        {{"--debug-level", ""}, "bad value for --debug-level"},
     };
     for (const auto& [args, message] : cases) {
         const auto result = app::parseOptions(args);

@@ -11,7 +11,7 @@ namespace Root {
 ENGINE_REGISTER(Root, ROOT_DebugCanvasController, engine::Component)
 
 void ROOT_DebugCanvasController::fields(engine::Fields& f) {
-    f("debugScreen", debugScreen);
+    f("debugScreen", debugScreen)("commonDebugPanel", commonDebugPanel)("levelDebugPanel", levelDebugPanel);
 }
 
 void ROOT_DebugCanvasController::awake() {

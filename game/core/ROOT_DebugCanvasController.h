@@ -9,10 +9,12 @@ class GameObject;
 
 namespace Root {
 
-// The debug canvas: it hands its debug screen to the debug manager when it is created.
+// The debug canvas: it hands its debug screen and debug panels to the debug manager when it is created.
 class ROOT_DebugCanvasController : public engine::Component {
 public:
-    engine::Ptr<engine::GameObject> debugScreen;  // shown while timeline errors are listed
+    engine::Ptr<engine::GameObject> debugScreen;       // shown while timeline errors are listed
+    engine::Ptr<engine::GameObject> commonDebugPanel;  // the panel of the game-wide debug actions
+    engine::Ptr<engine::GameObject> levelDebugPanel;   // the panel of the level's timeline actions
 
     void fields(engine::Fields& f) override;
 

@@ -193,9 +193,7 @@ void ROOT_DebugManager::OnDebugPopupClose() {
 
 // The errors were read; the sheets are to be loaded again. Until the main manager can reload its sheets
 // this only empties the lists, as the reload does before and after loading.
-void ROOT_DebugManager::StartReloadMainSheets() {
-    ClearLogs();
-}
+void ROOT_DebugManager::StartReloadMainSheets() { startRoutine(ReloadMainSheets()); }
 
 void ROOT_DebugManager::ConnectDebugCanvasController(ROOT_DebugCanvasController* debugCanvasController) {
     if (_debugCanvasController) {
@@ -205,6 +203,9 @@ void ROOT_DebugManager::ConnectDebugCanvasController(ROOT_DebugCanvasController*
     if (!debugCanvasController) return;
     _debugCanvasController = debugCanvasController;
     _debugScreen = debugCanvasController->debugScreen;
+    // Both panels start hidden; the shortcuts show them.
+    if (engine::GameObject* level = debugCanvasController->levelDebugPanel.get()) level->setActive(false);
+    if (engine::GameObject* common = debugCanvasController->commonDebugPanel.get()) common->setActive(false);
 }
 
 std::string ROOT_DebugManager::SheetMessage(const std::string& sheet, const std::string& error,

@@ -4,6 +4,7 @@
 #include "engine/data/type_registry.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/Managers.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_MainManager.h"
 
 namespace Root {
@@ -41,6 +42,8 @@ void ROOT_MainConfig::Init() {
     }
     ROOT_MainManager::SetConfig(this);
     CopySwitchesToConstants();
+    // The debug tools need the debug flags just copied.
+    if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->Init();
     Initialised = true;
 }
 

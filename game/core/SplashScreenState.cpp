@@ -10,8 +10,10 @@
 #include "engine/storage/paths.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/FUNCTIONS.h"
+#include "game/core/IPublishingManager.h"
 #include "game/core/MainMenuState.h"
 #include "game/core/Managers.h"
+#include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_MainManager.h"
 #include "game/meta/ROOT_SplashScreenSettings.h"
@@ -150,7 +152,15 @@ void SplashScreenState::OnTransition() {
     if (!manager) return;
     // Hosted by the manager: setting the main menu ends this state's own routines.
     manager->startRoutine(UnloadSplashScene());
+    InitPublishingManager();
     manager->Set<MainMenuState>(false);
+}
+
+void SplashScreenState::InitPublishingManager() {
+    ROOT_ConfigManager* config = Managers::ConfigManager();
+    IPublishingManager* publishing = config ? config->PublishingManager() : nullptr;
+    if (!publishing) return;
+    if (!publishing->IfRequirePrivacyPolicy() || CONSTANTS::PRIVACY_POLICY_ACCEPTED()) publishing->Init();
 }
 
 void SplashScreenState::Clear() {

@@ -45,6 +45,8 @@ public:
     void ClearAssets();
 
 private:
+    // Without a privacy policy to accept, or once it is accepted, the publishing manager starts here.
+    static void InitPublishingManager();
     static void Log(const std::string& mess);
 
     engine::Ptr<ROOT_SplashScreenSettings> _splashScreenSettings;

@@ -10,7 +10,7 @@
 namespace Root {
 
 // The game's generic confirmation popup. So far the one-button form, which records what it shows and
-// keeps no action.
+// keeps its confirm action.
 class ROOT_ConfirmationPopup : public ROOT_Popup {
 public:
     // What the popup was last opened with.
@@ -26,11 +26,17 @@ public:
     void Open(std::function<void()> onConfirm, const std::string& title, const std::string& msg,
               const std::string& confirm, std::optional<Sprite> buttonSprite, bool setOnTop, bool setLast,
               bool showCloseButton);
+    // The confirm button's action: runs the stored action once, forgetting it first (it may open the
+    // popup again with a new one).
+    void OnConfirm();
+    // Closes the popup and raises ConfirmationPopupClose; the confirm button closes it before OnConfirm.
+    void Close();
     bool IsOpen() const { return _shown.has_value(); }
     const std::optional<Shown>& LastShown() const { return _shown; }
 
 private:
     std::optional<Shown> _shown;
+    std::function<void()> _onConfirm;
 };
 
 }  // namespace Root

@@ -4,6 +4,7 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_MainManager.h"
+#include "game/data/ROOT_PlayerProfile.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/ui/ROOT_UIManager.h"
 
@@ -25,6 +26,12 @@ void ROOT_SettingsPopup::OnConfirmMapButton(bool levelFinished) {
     if (!events) return;
     if (!levelFinished) events->OnLevelFailed(levelID);
     events->OnLevelFinished(levelID);
+}
+
+void ROOT_SettingsPopup::OnShowTutorialToggleChanged(bool value) {
+    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (launcher && launcher->IsPlaying()) return;
+    if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) profile->SetShowEventTutorials(value);
 }
 
 }  // namespace Root

@@ -12,6 +12,10 @@ public:
     // finished.
     void OnConfirmMapButton(bool levelFinished);
 
+    // The tutorial toggle's handler: outside a playing content the value becomes the profile's
+    // event-tutorial setting.
+    void OnShowTutorialToggleChanged(bool value);
+
     bool IsOpen() const { return _open; }
 
 private:

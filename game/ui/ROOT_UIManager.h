@@ -68,6 +68,11 @@ public:
     // Offered the back action, the most recently opened popup takes it by closing; false without one.
     bool TryHandlingEscapeByOpenedPopups();
 
+    // The dim over the screen while a debug reload runs.
+    void ShowLoadingDim() { _loadingDimShown = true; }
+    void HideLoadingDim() { _loadingDimShown = false; }
+    bool LoadingDimShown() const { return _loadingDimShown; }
+
     // Puts the popup dim back where it was set up; this build has no dim that moves.
     void ResetPopupDim() {}
     // Closes the popups before a content load.
@@ -88,6 +93,7 @@ private:
     engine::Ptr<Menu> _currentMenu;
     std::vector<engine::Ptr<ROOT_Popup>> _openedPopups;
     bool _curtainLocked = false;
+    bool _loadingDimShown = false;
     bool _curtainActive = false;
     float _curtainAlpha = 0;
     // The running fade: from alpha to target over duration real seconds.

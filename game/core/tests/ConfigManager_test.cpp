@@ -137,7 +137,7 @@ TEST_F(ConfigManagerTest, ConfigSceneComponentsAreFoundReadAndInitialised) {
     EXPECT_NE(manager->ServicesConfig(), nullptr);
     EXPECT_NE(manager->CustomTemplatesConfig(), nullptr);
     EXPECT_NE(manager->CustomInputViewsConfig(), nullptr);
-    EXPECT_EQ(manager->PublishingManager(), nullptr);
+    EXPECT_NE(manager->PublishingManager(), nullptr);
 }
 
 TEST_F(ConfigManagerTest, FeatureSwitchesAreCopiedIntoConstants) {

@@ -1,0 +1,441 @@
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/find.h"
+#include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/ptr_field.h"
+#include "engine/data/fields.h"
+#include "engine/storage/files.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/prefs.h"
+#include "game/core/CONSTANTS.h"
+#include "game/core/Managers.h"
+#include "game/core/PersistentReferences.h"
+#include "game/core/ROOT_CanvasesReferences.h"
+#include "game/core/ROOT_DebugCanvasController.h"
+#include "game/core/ROOT_DebugManager.h"
+#include "game/core/ROOT_EventManager.h"
+#include "game/core/ROOT_MainManager.h"
+#include "game/core/ROOT_TimeManager.h"
+#include "game/data/LevelSheetHelpers.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/levels/IDebugManager.h"
+#include "game/levels/ILevelManager.h"
+#include "game/levels/MechanicsConnector.h"
+#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/story/ROOT_Timeline.h"
+#include "game/ui/ROOT_FixedSizeCanvas.h"
+#include "game/ui/ROOT_InputBlocker.h"
+#include "game/ui/ROOT_InputManager.h"
+#include "game/ui/ROOT_LoadingMenu.h"
+#include "game/ui/ROOT_UIManager.h"
+
+namespace Root {
+
+namespace {
+
+// The viewer's own key; the other shortcuts wait while the viewer is shown.
+const std::string kAnimationViewerKey = "V";
+
+// The timeline that plays now. The level launcher holds no timeline yet: the scene's one stands in.
+ROOT_Timeline* currentTimeline() {
+    return engine::findObjectOfType<ROOT_Timeline>();
+}
+
+bool isContentPlaying() {
+    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    return launcher && launcher->IsPlaying();
+}
+
+void flipActive(engine::GameObject* object) {
+    if (object) object->setActive(!object->activeSelf());
+}
+
+ROOT_FixedSizeCanvas* fixedSizeCanvas() {
+    ROOT_CanvasesReferences* canvases = PersistentReferences::Canvases();
+    return canvases ? canvases->fixedSizeCanvas.get() : nullptr;
+}
+
+void unlockCurtain() {
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->UnlockCurtain();
+}
+
+template <class Setter>
+void onLauncher(Setter set) {
+    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) set(*launcher);
+}
+
+void setDebugTimeScale(float value) {
+    if (ROOT_TimeManager* time = Managers::TimeManager()) time->TimeScaleDebugSet(value);
+}
+
+void multiplyDebugTimeScale(float value) {
+    if (ROOT_TimeManager* time = Managers::TimeManager()) time->TimeScaleDebugMultiply(value);
+}
+
+}  // namespace
+
+void ROOT_DebugManager::fields(engine::Fields& f) {
+    f("animationViewerTemplate", animationViewerTemplate);
+}
+
+// --- Set-up ---
+
+void ROOT_DebugManager::Init() {
+    if (ROOT_EventManager* events = Managers::EventManager()) {
+        events->ContentLoaded.subscribe(this, &ROOT_DebugManager::OnContentLoaded);
+        events->TimelineStarted.subscribe(this, &ROOT_DebugManager::OnTimelineStarted);
+        events->LevelStateSkipped.subscribe(this, &ROOT_DebugManager::OnLevelStateSkipped);
+        events->LevelFinished.subscribe(this, &ROOT_DebugManager::OnLevelFinished);
+    }
+    RegisterShortcuts();
+    const engine::GameObject* viewerTemplate = animationViewerTemplate.get();
+    if (!viewerTemplate) return;
+    ROOT_CanvasesReferences* canvases = PersistentReferences::Canvases();
+    engine::GameObject* viewer =
+        engine::instantiate(*viewerTemplate, canvases ? canvases->toolsCanvas.get() : nullptr);
+    if (!viewer) return;
+    viewer->setName("AnimationViewer");
+    _animationViewer = viewer;
+}
+
+void ROOT_DebugManager::RegisterShortcuts() {
+    AddDebugShortcut("L", [this] { _showLevels = !_showLevels; });
+    AddDebugShortcut("F8", [this] { ToggleSceneFrame(); });
+    AddDebugShortcut("F9", [] { setDebugTimeScale(0); });
+    AddDebugShortcut("F10", [] { multiplyDebugTimeScale(0.5f); });
+    AddDebugShortcut("F11", [] { setDebugTimeScale(1); });
+    AddDebugShortcut("F12", [] { multiplyDebugTimeScale(2); });
+    AddDebugShortcut("D", [this] { TurnDebugControl(); });
+    AddDebugShortcut("BackQuote", [this] { ShowDebugScreen(true); });
+    AddDebugShortcut(kAnimationViewerKey, [this] { ToggleAnimationViewer(); });
+    AddDebugShortcut("K", [this] { ToggleAspectCommonFrame(); });
+    AddDebugShortcut("G", [this] { ToggleGridView(); });
+    AddDebugShortcut("M", [this] { startRoutine(ReloadMainSheets()); });
+    AddDebugShortcut("F", [this] { ForceLevelFinish(); });
+    AddDebugShortcut("I", [this] { startRoutine(GoToIntroAction()); });
+    AddDebugShortcut("P", [this] { startRoutine(GoToGameplayAction()); });
+    AddDebugShortcut("O", [this] { startRoutine(GoToOutroAction()); });
+}
+
+void ROOT_DebugManager::AddDebugShortcut(const std::string& keyCode, std::function<void()> action) {
+    const bool registered = std::any_of(_debugShortcuts.begin(), _debugShortcuts.end(),
+                                        [&](const auto& shortcut) { return shortcut.first == keyCode; });
+    if (registered) {
+        LogError(keyCode + " key is already registered to another action!");
+        return;
+    }
+    _debugShortcuts.emplace_back(keyCode, std::move(action));
+}
+
+std::vector<std::string> ROOT_DebugManager::DebugShortcutKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& shortcut : _debugShortcuts) keys.push_back(shortcut.first);
+    return keys;
+}
+
+bool ROOT_DebugManager::TryGetLevelDebugPanel(engine::GameObject*& panel) const {
+    const ROOT_DebugCanvasController* canvas = _debugCanvasController.get();
+    panel = canvas ? canvas->levelDebugPanel.get() : nullptr;
+    return panel != nullptr;
+}
+
+bool ROOT_DebugManager::TryGetCommonDebugPanel(engine::GameObject*& panel) const {
+    const ROOT_DebugCanvasController* canvas = _debugCanvasController.get();
+    panel = canvas ? canvas->commonDebugPanel.get() : nullptr;
+    return panel != nullptr;
+}
+
+bool ROOT_DebugManager::AreDebugActionsAvailable() const {
+    const ROOT_UIManager* ui = Managers::UIManager();
+    const ROOT_LoadingMenu* loading = ui ? ui->loadingMenu.get() : nullptr;
+    return !(loading && loading->Visible());
+}
+
+// --- Per frame ---
+
+void ROOT_DebugManager::update() {
+    if (!_debugMode || _reloading) return;
+    ApplyPendingSkip();
+    if (AreDebugActionsAvailable()) RunPressedShortcuts();
+    CheckThreeFingerTouch();
+}
+
+void ROOT_DebugManager::ApplyPendingSkip() {
+    ROOT_Timeline* timeline = currentTimeline();
+    if (!timeline || static_cast<int>(timeline->type) != _reloadTimelineType || _autoSkip < 0) return;
+    timeline->MultiSkip(_autoSkip, true);
+    _autoSkip = -1;
+    _reloadTimelineType = -1;
+}
+
+void ROOT_DebugManager::RunPressedShortcuts() {
+    const ROOT_InputManager* input = Managers::InputManager();
+    if (!input || input->InputFieldTakesInput()) return;
+    // A shortcut may register more shortcuts: run over the list as the frame found it.
+    const auto shortcuts = _debugShortcuts;
+    for (const auto& [key, action] : shortcuts) {
+        if (!input->GetKeyDown(key)) continue;
+        // Without a viewer nothing hides the game, so every key works; a shown viewer takes the keys.
+        const engine::GameObject* viewer = _animationViewer.get();
+        const bool viewerShown = viewer && viewer->activeSelf();
+        if (key != kAnimationViewerKey && viewerShown) continue;
+        if (action) action();
+    }
+}
+
+void ROOT_DebugManager::CheckThreeFingerTouch() {
+    const ROOT_InputManager* input = Managers::InputManager();
+    const int touchCount = input ? input->TouchCount() : 0;
+    if (touchCount == 3 && _previousTouchCount != 3) TurnDebugControl();
+    _previousTouchCount = touchCount;
+}
+
+// --- Event handlers ---
+
+void ROOT_DebugManager::OnContentLoaded(const std::string& /*levelID*/) {
+    _debugMode = CONSTANTS::IF_DEBUG_MODE();
+}
+
+void ROOT_DebugManager::OnTimelineStarted(ROOT_Timeline* timeline) {
+    _debugMode = CONSTANTS::IF_DEBUG_MODE();
+    if (!_debugMode || !timeline || static_cast<int>(timeline->type) != _reloadTimelineType) return;
+    if (_forceCompleted) ForceComplete();
+    if (_autoSkip < 0) return;
+    timeline->MultiSkip(_autoSkip, _pauseAfterReload);
+    _autoSkip = -1;
+    _reloadTimelineType = -1;
+    _reloading = false;
+    _pauseAfterReload = false;
+}
+
+void ROOT_DebugManager::OnLevelStateSkipped(bool isGameplay, bool /*levelWithCutscenes*/) {
+    if (isGameplay) ForceComplete();
+}
+
+void ROOT_DebugManager::OnLevelFinished(const std::string& /*levelID*/) {
+    _isShowingStoryGrid = false;
+    _isShowingPathwayGrid = false;
+}
+
+// --- Panels and overlays ---
+
+void ROOT_DebugManager::TurnDebugControl() {
+    engine::GameObject* panel = nullptr;
+    if (TryGetCommonDebugPanel(panel)) flipActive(panel);
+}
+
+void ROOT_DebugManager::ToggleAnimationViewer() {
+    flipActive(_animationViewer.get());
+}
+
+void ROOT_DebugManager::ToggleSceneFrame() {
+    if (ROOT_FixedSizeCanvas* canvas = fixedSizeCanvas()) flipActive(canvas->minSceneFrame.get());
+}
+
+void ROOT_DebugManager::ToggleAspectCommonFrame() {
+    if (ROOT_FixedSizeCanvas* canvas = fixedSizeCanvas()) flipActive(canvas->aspectCommonFrame.get());
+}
+
+void ROOT_DebugManager::ToggleGridView() {
+    if (!AreDebugActionsAvailable() || !isContentPlaying()) return;
+    if (!_isShowingStoryGrid) {
+        _isShowingStoryGrid = true;
+        return;
+    }
+    if (!_isShowingPathwayGrid) {
+        _isShowingPathwayGrid = true;
+        return;
+    }
+    _isShowingStoryGrid = false;
+    _isShowingPathwayGrid = false;
+}
+
+// --- Reload, rewind and skip ---
+
+void ROOT_DebugManager::Reload() {
+    Reload(currentTimeline(), 0, false, false);
+}
+
+void ROOT_DebugManager::Reload(ROOT_Timeline* timeline, int offset, bool restart, bool forceComplete) {
+    // Refused before the dim shows: nothing would hide it again.
+    if (!timeline || IsReloadUnderway()) return;
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (ui) ui->ShowLoadingDim();
+    _reloadTimelineType = static_cast<int>(timeline->type);
+    _autoSkip = restart ? 0 : std::max(0, timeline->CurrentBlockIndex() - offset);
+    _isReloading = true;
+    _forceCompleted = forceComplete;
+    _reloading = !restart;
+    if (Mechanics::IDebugManager* hooks = ModeDebugHooks()) hooks->OnReload();
+    ClearLogs();
+    startRoutine(ReloadRoutine(_reloadTimelineType));
+}
+
+engine::Routine ROOT_DebugManager::ReloadRoutine(int timelineType) {
+    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {
+        const std::string contentID = launcher->ContentID();
+        co_await launcher->UpdateData(contentID, !LevelSheetHelpers::IsDebugLevel(contentID));
+    }
+    GoToProperState(timelineType, [] {
+        if (ROOT_UIManager* ui = Managers::UIManager()) ui->HideLoadingDim();
+    });
+}
+
+void ROOT_DebugManager::Rewind(ROOT_Timeline* timeline, int steps) {
+    if (!timeline || IsReloadUnderway()) return;
+    _reloadTimelineType = static_cast<int>(timeline->type);
+    _autoSkip = std::max(0, timeline->CurrentBlockIndex() - steps);
+    timeline->ResetTimeline();
+    _reloading = true;
+    _pauseAfterReload = true;
+    ClearLogs();
+    Mechanics::IDebugManager* hooks = ModeDebugHooks();
+    if (hooks && isContentPlaying()) hooks->OnRewind();
+    GoToProperState(_reloadTimelineType, nullptr);
+}
+
+void ROOT_DebugManager::Skip(ROOT_Timeline* timeline, int steps) {
+    if (timeline) timeline->MultiSkip(steps, true);
+    _reloadTimelineType = -1;
+    _autoSkip = -1;
+}
+
+void ROOT_DebugManager::GoToProperState(int timelineType, std::function<void()> callback) {
+    switch (static_cast<ROOT_Timeline::TimelineType>(timelineType)) {
+    case ROOT_Timeline::TimelineType::Outro: startRoutine(GoToOutroAction(std::move(callback))); return;
+    case ROOT_Timeline::TimelineType::Gameplay: startRoutine(GoToGameplayAction(std::move(callback))); return;
+    case ROOT_Timeline::TimelineType::Intro: startRoutine(GoToIntroAction(std::move(callback))); return;
+    }
+    throw std::invalid_argument("Unknown timeline type!");
+}
+
+// The launcher has no level sub-states yet: these routines run the steps around the state change.
+engine::Routine ROOT_DebugManager::GoToIntroAction(std::function<void()> callback) {
+    CONSTANTS::RUN_METHOD_FROM_DEBUG = true;
+    onLauncher([](ROOT_LevelLauncher& launcher) { launcher.Clear(true); });
+    co_await engine::NextFrame{};
+    onLauncher([](ROOT_LevelLauncher& launcher) { launcher.SetSkipIntro(false); });
+    unlockCurtain();
+    EndDebugAction(callback);
+}
+
+engine::Routine ROOT_DebugManager::GoToGameplayAction(std::function<void()> callback) {
+    CONSTANTS::RUN_METHOD_FROM_DEBUG = true;
+    onLauncher([](ROOT_LevelLauncher& launcher) { launcher.SetSkipGameplay(true); });
+    co_await engine::NextFrame{};
+    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
+    if (Mechanics::ILevelManager* levelManager = model ? model->LevelManager() : nullptr) {
+        co_await levelManager->ReloadData();
+    }
+    onLauncher([](ROOT_LevelLauncher& launcher) { launcher.SetSkipGameplay(false); });
+    unlockCurtain();
+    EndDebugAction(callback);
+}
+
+engine::Routine ROOT_DebugManager::GoToOutroAction(std::function<void()> callback) {
+    CONSTANTS::RUN_METHOD_FROM_DEBUG = true;
+    ForceComplete();
+    co_await engine::NextFrame{};
+    onLauncher([](ROOT_LevelLauncher& launcher) { launcher.SetSkipOutro(false); });
+    unlockCurtain();
+    EndDebugAction(callback);
+}
+
+void ROOT_DebugManager::EndDebugAction(const std::function<void()>& callback) {
+    if (callback) callback();
+    CONSTANTS::RUN_METHOD_FROM_DEBUG = false;
+    _isReloading = false;
+    _reloading = false;
+}
+
+// --- Completing levels ---
+
+Mechanics::IDebugManager* ROOT_DebugManager::ModeDebugHooks() const {
+    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
+    return model ? model->DebugManager() : nullptr;
+}
+
+void ROOT_DebugManager::ForceComplete() {
+    _forceCompleted = true;
+    if (Mechanics::IDebugManager* hooks = ModeDebugHooks()) hooks->OnForceComplete();
+    CompleteLevel();
+    _forceCompleted = false;
+}
+
+void ROOT_DebugManager::CompleteLevel() {
+    if (Mechanics::IDebugManager* hooks = ModeDebugHooks()) hooks->CompleteLevelEvent();
+}
+
+void ROOT_DebugManager::ForceLevelFinish() {
+    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (!launcher || !launcher->IsPlaying()) return;
+    if (Mechanics::IDebugManager* hooks = ModeDebugHooks()) hooks->OnDebugFinish();
+    ROOT_Timeline* timeline = currentTimeline();
+    const bool outroPlaying = timeline && timeline->type == ROOT_Timeline::TimelineType::Outro;
+    if (!outroPlaying) launcher->SetSkipGameplay(true);
+    SetLevelCutscenesAsWatched(launcher->levelID, timeline);
+    // Ending the content stands in for the level's clear state.
+    launcher->Exit();
+    if (ROOT_InputBlocker* blocker = engine::findObjectOfType<ROOT_InputBlocker>()) blocker->Hide();
+}
+
+void ROOT_DebugManager::SetLevelCutscenesAsWatched(const std::string& levelID, ROOT_Timeline* timeline) {
+    if (!timeline) return;
+    ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+    for (ROOT_Timeline::TimelineType type : {ROOT_Timeline::TimelineType::Intro, ROOT_Timeline::TimelineType::Outro}) {
+        timeline->type = type;
+        if (profile) profile->SetCutsceneAsWatched(levelID, timeline, CONSTANTS::CUTSCENE_SKIPPED, 1);
+    }
+}
+
+// --- Sheets and switches ---
+
+void ROOT_DebugManager::SwitchContinueOnRestart() {
+    engine::Prefs& prefs = engine::Prefs::instance();
+    const bool wasOn = prefs.getInt(CONSTANTS::CONTINUE_AFTER_RESTART_KEY, 0) == 1;
+    prefs.setInt(CONSTANTS::CONTINUE_AFTER_RESTART_KEY, wasOn ? 0 : 1);
+    prefs.save();
+}
+
+engine::Routine ROOT_DebugManager::ReloadMainSheets() {
+    ClearLogs();
+    if (ROOT_MainManager* main = Managers::MainManager()) {
+        co_await main->ReloadSheets();
+        if (ROOT_MainManager* reloaded = Managers::MainManager()) reloaded->LoadMap();
+    }
+    ClearLogs();
+}
+
+engine::Routine ROOT_DebugManager::ToggleOnlineMode(std::function<void(const std::string&)> setLabel) {
+    CONSTANTS::SetIF_ONLINE_MODE(!CONSTANTS::IF_ONLINE_MODE());
+    co_await ReloadMainSheets();
+    UpdateOnlineToggleLabel(setLabel);
+}
+
+void ROOT_DebugManager::UpdateOnlineToggleLabel(const std::function<void(const std::string&)>& setLabel) const {
+    if (setLabel) setLabel(std::string("Using ") + (CONSTANTS::IF_ONLINE_MODE() ? "ONLINE" : "OFFLINE") + " sheets");
+}
+
+// --- Tests of services ---
+
+std::string ROOT_DebugManager::TestPushNotification() {
+    const std::string text = "<color=red>Can't send test push notification - Services not enabled.</color>";
+    Log(text);
+    return text;
+}
+
+void ROOT_DebugManager::CheckIfFileExists(const std::string& path, std::string& outputText) {
+    const bool exists = engine::fileExists(path);
+    outputText = exists ? "<color=green>True</color>" : "<color=red>False</color>";
+    Log("File at " + path + " exists: " + (exists ? "True" : "False"));
+}
+
+std::string ROOT_DebugManager::LogStreamingAssetsPath() {
+    const std::string path = engine::Paths::shipped().string();
+    Log(path);
+    return path;
+}
+
+}  // namespace Root

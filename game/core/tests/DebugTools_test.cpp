@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/core/destroy.h"
+#include "engine/core/game_object.h"
+#include "engine/core/loop.h"
+#include "engine/core/time.h"
+#include "engine/storage/prefs.h"
+#include "game/core/CONSTANTS.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_DebugCanvasController.h"
+#include "game/core/ROOT_DebugManager.h"
+#include "game/core/ROOT_EventManager.h"
+#include "game/core/ROOT_TimeManager.h"
+#include "game/core/tests/ScopedGameState.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/levels/IDebugManager.h"
+#include "game/levels/MechanicsConnector.h"
+#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/story/ROOT_Timeline.h"
+#include "game/ui/ROOT_InputManager.h"
+#include "game/ui/ROOT_UIManager.h"
+
+namespace Root {
+namespace {
+
+using TimelineType = ROOT_Timeline::TimelineType;
+
+// Records the hooks a debug tool calls on the current mode, and whether a forced completion was running.
+class SpyModeDebugHooks : public engine::Component, public Mechanics::IDebugManager {
+public:
+    void CompleteLevelEvent() override { record("CompleteLevelEvent"); }
+    void OnForceComplete() override { record("OnForceComplete"); }
+    void OnDebugFinish() override { record("OnDebugFinish"); }
+    void OnRewind() override { record("OnRewind"); }
+    void OnReload() override { record("OnReload"); }
+    void GatherRewardsOnLevelDebugUnlock(const std::string& /*levelID*/) override {}
+
+    std::vector<std::pair<std::string, bool>> calls;  // hook name, ForceCompleted during the call
+
+private:
+    void record(const std::string& hook) {
+        ROOT_DebugManager* debug = Managers::DebugManager();
+        calls.emplace_back(hook, debug && debug->ForceCompleted());
+    }
+};
+
+class SpyProfile : public ROOT_PlayerProfile {
+public:
+    void SetCutsceneAsWatched(const std::string& levelName, ROOT_Timeline* timeline, int state,
+                              int lastStepNumber) override {
+        watched.emplace_back(levelName, timeline->type, state, lastStepNumber);
+    }
+    std::vector<std::tuple<std::string, TimelineType, int, int>> watched;
+};
+
+// The managers the debug tools reach, in one scene, with the tools initialised in debug mode and
+// the first content loaded.
+class DebugToolsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        state.emplace("debug-tools");
+        engine::GameObject& managers = engine::GameObject::create("Managers");
+        events = managers.addComponent<ROOT_EventManager>();
+        input = managers.addComponent<ROOT_InputManager>();
+        time = managers.addComponent<ROOT_TimeManager>();
+        ui = managers.addComponent<ROOT_UIManager>();
+        launcher = managers.addComponent<ROOT_LevelLauncher>();
+        debug = managers.addComponent<ROOT_DebugManager>();
+        CONSTANTS::SetIF_DEBUG_MODE(true);
+    }
+    void TearDown() override {
+        Mechanics::MechanicsConnector::ResetForTests();
+        engine::Time::setTimeScale(1);
+        state.reset();
+    }
+
+    // Init, then the first content load takes the debug mode.
+    void start() {
+        debug->Init();
+        events->OnContentLoaded("1_1");
+    }
+    void press(const std::string& key) {
+        input->PressKey(key);
+        loop.tick(0.25);
+    }
+    ROOT_Timeline& timeline(TimelineType type, int block) {
+        auto* created = engine::GameObject::create("Timeline").addComponent<ROOT_Timeline>();
+        created->type = type;
+        created->SetCurrentBlockIndex(block);
+        return *created;
+    }
+    // What the level launcher does once the reloaded timeline is built: it starts from block 0.
+    void restartTimeline(ROOT_Timeline& reloaded) {
+        reloaded.ResetTimeline();
+        events->OnTimelineStarted(&reloaded);
+    }
+    SpyModeDebugHooks& connectMode() {
+        Mechanics::MechanicsConnector::Init();
+        auto* hooks = engine::GameObject::create("Mode").addComponent<SpyModeDebugHooks>();
+        Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE)->SetDebugManager(hooks);
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
+        return *hooks;
+    }
+    engine::GameObject& commonPanel() {
+        engine::GameObject& panel = engine::GameObject::create("CommonDebugPanel");
+        engine::GameObject& canvas = engine::GameObject::create("DebugCanvas");
+        canvas.setActive(false);
+        canvas.addComponent<ROOT_DebugCanvasController>()->commonDebugPanel = &panel;
+        canvas.setActive(true);  // connects itself on waking
+        return panel;
+    }
+
+    engine::Loop loop;
+    std::optional<testing_support::ScopedGameState> state;
+    ROOT_EventManager* events = nullptr;
+    ROOT_InputManager* input = nullptr;
+    ROOT_TimeManager* time = nullptr;
+    ROOT_UIManager* ui = nullptr;
+    ROOT_LevelLauncher* launcher = nullptr;
+    ROOT_DebugManager* debug = nullptr;
+};
+
+TEST_F(DebugToolsTest, InitRegistersEachShortcutOnceAndKeepsTheFirstAction) {
+    start();
+    const std::vector<std::string> expected = {"L", "F8", "F9", "F10", "F11", "F12", "D", "BackQuote",
+                                               "V", "K", "G", "M", "F", "I", "P", "O"};
+    EXPECT_EQ(debug->DebugShortcutKeys(), expected);
+
+    engine::LogCapture log;
+    bool secondRan = false;
+    debug->AddDebugShortcut("F12", [&] { secondRan = true; });
+    EXPECT_TRUE(log.contains("F12 key is already registered to another action!"));
+    EXPECT_EQ(debug->DebugShortcutKeys(), expected);
+    press("F12");
+    EXPECT_FALSE(secondRan);
+    EXPECT_FLOAT_EQ(time->DebugTimeScale(), 2);
+}
+
+TEST_F(DebugToolsTest, TimeScaleKeysSetTheAppliedScale) {
+    struct Case {
+        std::vector<std::string> keys;
+        float applied;
+    };
+    const std::vector<Case> cases = {
+        {{"F12", "F12", "F12", "F12", "F12", "F12", "F12", "F12"}, 100},  // 256 is held at the upper bound
+        {{"F11"}, 1},
+        {{"F10"}, 0.5f},
+        {{"F10", "F12"}, 1},
+        {{"F9"}, 0},
+        {{"F9", "F12"}, 0},
+    };
+    start();
+    for (const Case& c : cases) {
+        press("F11");
+        for (const std::string& key : c.keys) press(key);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.applied) << c.keys.size() << " keys from " << c.keys.front();
+    }
+}
+
+TEST_F(DebugToolsTest, ShortcutsWaitForTheFirstContentInDebugMode) {
+    debug->Init();
+    press("F12");
+    EXPECT_FLOAT_EQ(time->DebugTimeScale(), 1) << "debug mode not yet taken";
+
+    CONSTANTS::SetIF_DEBUG_MODE(false);
+    events->OnContentLoaded("1_1");
+    press("F12");
+    EXPECT_FLOAT_EQ(time->DebugTimeScale(), 1) << "release build";
+
+    CONSTANTS::SetIF_DEBUG_MODE(true);
+    events->OnTimelineStarted(&timeline(TimelineType::Intro, 0));
+    press("F12");
+    EXPECT_FLOAT_EQ(time->DebugTimeScale(), 2);
+}
+
+TEST_F(DebugToolsTest, TypingBlocksShortcutsButNotTheThreeFingerTouch) {
+    engine::GameObject& panel = commonPanel();
+    start();
+    EXPECT_FALSE(panel.activeSelf()) << "connecting the canvas hides the panel";
+    input->SetInputFieldTakesInput(true);
+    press("F12");
+    press("D");
+    EXPECT_FLOAT_EQ(time->DebugTimeScale(), 1);
+    EXPECT_FALSE(panel.activeSelf());
+
+    input->SetTouchCount(3);
+    loop.tick(0.25);
+    loop.tick(0.25);  // still three fingers: no second toggle
+    EXPECT_TRUE(panel.activeSelf());
+    input->SetTouchCount(0);
+    loop.tick(0.25);
+    input->SetTouchCount(3);
+    loop.tick(0.25);
+    EXPECT_FALSE(panel.activeSelf());
+
+    input->SetInputFieldTakesInput(false);
+    press("D");
+    EXPECT_TRUE(panel.activeSelf());
+}
+
+TEST_F(DebugToolsTest, AShownAnimationViewerTakesEveryKeyButItsOwn) {
+    engine::GameObject& viewerTemplate = engine::GameObject::create("ViewerTemplate");
+    viewerTemplate.setActive(false);
+    debug->animationViewerTemplate = &viewerTemplate;
+    start();
+    ASSERT_NE(debug->AnimationViewer(), nullptr);
+    EXPECT_EQ(debug->AnimationViewer()->name(), "AnimationViewer");
+
+    press("F12");
+    EXPECT_FLOAT_EQ(time->DebugTimeScale(), 2) << "hidden viewer";
+    press("V");
+    EXPECT_TRUE(debug->AnimationViewer()->activeSelf());
+    press("F12");
+    EXPECT_FLOAT_EQ(time->DebugTimeScale(), 2) << "shown viewer";
+    press("V");
+    EXPECT_FALSE(debug->AnimationViewer()->activeSelf());
+}
+
+TEST_F(DebugToolsTest, ReloadPlaysTheTimelineAgainFromTheOffset) {
+    struct Case {
+        int block;
+        int offset;
+        bool restart;
+        int replayedFrom;
+    };
+    const std::vector<Case> cases = {
+        {4, 0, true, 0},
+        {2, 3, false, 0},
+        {5, 3, false, 2},
+        {5, 0, false, 5},
+    };
+    start();
+    for (const Case& c : cases) {
+        ROOT_Timeline& played = timeline(TimelineType::Gameplay, c.block);
+        debug->Reload(&played, c.offset, c.restart, false);
+        EXPECT_TRUE(debug->IsReloading());
+        EXPECT_TRUE(ui->LoadingDimShown());
+        restartTimeline(played);
+        for (int frame = 0; frame < 4; ++frame) loop.tick(0.25);
+        EXPECT_EQ(played.CurrentBlockIndex(), c.replayedFrom) << "block " << c.block << " offset " << c.offset;
+        EXPECT_FALSE(debug->IsReloading());
+        EXPECT_FALSE(ui->LoadingDimShown());
+        EXPECT_FALSE(CONSTANTS::RUN_METHOD_FROM_DEBUG);
+        engine::destroy(played.gameObject());
+        loop.tick(0.25);
+    }
+}
+
+TEST_F(DebugToolsTest, ASecondReloadIsRefusedWhileTheFirstRuns) {
+    start();
+    ROOT_Timeline& played = timeline(TimelineType::Intro, 6);
+    debug->Reload(&played, 1, false, false);
+    debug->Reload(&played, 6, false, false);
+    debug->Rewind(&played, 6);
+    restartTimeline(played);
+    EXPECT_EQ(played.CurrentBlockIndex(), 5) << "the first request's offset";
+}
+
+TEST_F(DebugToolsTest, ARefusedReloadLeavesNoDim) {
+    start();
+    debug->Reload(nullptr, 0, true, false);
+    EXPECT_FALSE(ui->LoadingDimShown());
+    EXPECT_FALSE(debug->IsReloading());
+}
+
+TEST_F(DebugToolsTest, RewindReplaysPausedAndStopsTheShortcutsMeanwhile) {
+    SpyModeDebugHooks& hooks = connectMode();
+    start();
+    ROOT_Timeline& played = timeline(TimelineType::Gameplay, 5);
+    debug->Rewind(&played, 2);
+    EXPECT_EQ(played.CurrentBlockIndex(), 0);
+    press("F12");
+    EXPECT_FLOAT_EQ(time->DebugTimeScale(), 1) << "rewinding";
+    EXPECT_TRUE(hooks.calls.empty()) << "no content playing: no rewind hook";
+
+    restartTimeline(played);
+    EXPECT_EQ(played.CurrentBlockIndex(), 3);
+    EXPECT_TRUE(played.IsPaused());
+}
+
+TEST_F(DebugToolsTest, SkipMovesOnPausedAndEndsAPendingReload) {
+    start();
+    ROOT_Timeline& played = timeline(TimelineType::Outro, 1);
+    debug->Reload(&played, 0, false, false);
+    debug->Skip(&played, 3);
+    EXPECT_EQ(played.CurrentBlockIndex(), 4);
+    EXPECT_TRUE(played.IsPaused());
+
+    for (int frame = 0; frame < 4; ++frame) loop.tick(0.25);
+    debug->Rewind(&played, 4);  // accepted: nothing is pending any more
+    EXPECT_EQ(played.CurrentBlockIndex(), 0);
+}
+
+TEST_F(DebugToolsTest, AnUnknownTimelineTypeIsAnArgumentError) {
+    start();
+    ROOT_Timeline& played = timeline(static_cast<TimelineType>(7), 0);
+    try {
+        debug->Rewind(&played, 0);
+        FAIL() << "no error";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Unknown timeline type!");
+    }
+}
+
+TEST_F(DebugToolsTest, GridViewCyclesOnlyWhileAContentPlays) {
+    start();
+    debug->ToggleGridView();
+    EXPECT_FALSE(debug->IsShowingStoryGrid()) << "nothing playing";
+
+    launcher->contentFrames = 100;
+    launcher->PrepareData();
+    const std::vector<std::pair<bool, bool>> expected = {{true, false}, {true, true}, {false, false}, {true, false}};
+    for (const auto& [story, pathway] : expected) {
+        debug->ToggleGridView();
+        EXPECT_EQ(debug->IsShowingStoryGrid(), story);
+        EXPECT_EQ(debug->IsShowingPathwayGrid(), pathway);
+    }
+    events->OnLevelFinished("1_1");
+    EXPECT_FALSE(debug->IsShowingStoryGrid());
+}
+
+TEST_F(DebugToolsTest, SwitchContinueOnRestartFlipsTheStoredSwitch) {
+    debug->SwitchContinueOnRestart();
+    EXPECT_EQ(engine::Prefs::instance().getInt(CONSTANTS::CONTINUE_AFTER_RESTART_KEY, -1), 1);
+    debug->SwitchContinueOnRestart();
+    EXPECT_EQ(engine::Prefs::instance().getInt(CONSTANTS::CONTINUE_AFTER_RESTART_KEY, -1), 0);
+}
+
+TEST_F(DebugToolsTest, ASkippedGameplayForcesCompletionThroughTheModeHooks) {
+    SpyModeDebugHooks& hooks = connectMode();
+    start();
+    events->OnLevelStateSkipped(false, true);
+    EXPECT_TRUE(hooks.calls.empty());
+
+    events->OnLevelStateSkipped(true, true);
+    const std::vector<std::pair<std::string, bool>> expected = {{"OnForceComplete", true},
+                                                                 {"CompleteLevelEvent", true}};
+    EXPECT_EQ(hooks.calls, expected);
+    EXPECT_FALSE(debug->ForceCompleted());
+}
+
+TEST_F(DebugToolsTest, ForceLevelFinishRecordsBothCutscenesAndEndsTheLevel) {
+    auto profile = std::make_shared<SpyProfile>();
+    Managers::SetPlayerProfile(profile);
+    SpyModeDebugHooks& hooks = connectMode();
+    start();
+    debug->ForceLevelFinish();
+    EXPECT_TRUE(hooks.calls.empty()) << "nothing playing";
+
+    ROOT_Timeline& played = timeline(TimelineType::Gameplay, 2);
+    launcher->levelID = "1_2";
+    launcher->contentFrames = 100;
+    launcher->PrepareData();
+    debug->ForceLevelFinish();
+
+    ASSERT_FALSE(hooks.calls.empty());
+    EXPECT_EQ(hooks.calls.front().first, "OnDebugFinish");
+    const std::vector<std::tuple<std::string, TimelineType, int, int>> watched = {
+        {"1_2", TimelineType::Intro, CONSTANTS::CUTSCENE_SKIPPED, 1},
+        {"1_2", TimelineType::Outro, CONSTANTS::CUTSCENE_SKIPPED, 1}};
+    EXPECT_EQ(profile->watched, watched);
+    EXPECT_EQ(played.type, TimelineType::Outro);
+    EXPECT_TRUE(launcher->SkipGameplay());
+    EXPECT_FALSE(launcher->IsPlaying());
+}
+
+}  // namespace
+}  // namespace Root
