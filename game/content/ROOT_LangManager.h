@@ -13,6 +13,8 @@ public:
     // The trimmed key's translation, the project's before the common ones; a key without one comes back
     // trimmed, a blank key as the empty text.
     std::string Item(const std::string& id) const;
+    // Item of the registered language manager; the key itself while there is none.
+    static std::string Translate(const std::string& key);
 
     std::map<std::string, std::string> translations;        // project texts by key
     std::map<std::string, std::string> commonTranslations;  // shared texts by key

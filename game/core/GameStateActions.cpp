@@ -12,14 +12,6 @@
 #include "game/ui/ROOT_UIManager.h"
 
 namespace Root {
-namespace {
-
-std::string Translate(const std::string& key) {
-    const ROOT_LangManager* lang = Managers::LangManager();
-    return lang ? lang->Item(key) : key;
-}
-
-}  // namespace
 
 void GameStateActions::SetContinueSceneName(const std::string& name) {
     engine::Prefs::instance().setString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, name);
@@ -51,7 +43,7 @@ void GameStateActions::AskConfirmation(const std::string& titleKey, const std::s
     ROOT_UIManager* ui = Managers::UIManager();
     ROOT_ConfirmationPopup* popup = ui ? ui->confirmationPopup.get() : nullptr;
     if (!popup) return;
-    popup->Open(std::move(onConfirm), Translate(titleKey), Translate(messageKey), Translate("ui_yes"), std::nullopt,
+    popup->Open(std::move(onConfirm), ROOT_LangManager::Translate(titleKey), ROOT_LangManager::Translate(messageKey), ROOT_LangManager::Translate("ui_yes"), std::nullopt,
                 true, false, true);
 }
 

@@ -17,11 +17,6 @@ ENGINE_REGISTER(Root, ROOT_DownloadManager, engine::Component)
 
 namespace {
 
-std::string Translate(const std::string& key) {
-    const ROOT_LangManager* lang = Managers::LangManager();
-    return lang ? lang->Item(key) : key;
-}
-
 // The message key of an error type; none for types that show no popup.
 std::optional<std::string> MessageKey(ROOT_DownloadManager::ErrorType errorType) {
     using ErrorType = ROOT_DownloadManager::ErrorType;
@@ -79,8 +74,8 @@ void ROOT_DownloadManager::HandleError(ErrorType errorType, std::function<void()
                                 "\"");
         return;
     }
-    popup->Open(std::move(onConfirm), Translate("ui_download_error_header"),
-                ComposeMessage(Translate(*messageKey), planeErrorMessage, stringSize), Translate("ui_ok"),
+    popup->Open(std::move(onConfirm), ROOT_LangManager::Translate("ui_download_error_header"),
+                ComposeMessage(ROOT_LangManager::Translate(*messageKey), planeErrorMessage, stringSize), ROOT_LangManager::Translate("ui_ok"),
                 std::nullopt, true, false, false);
 }
 

@@ -46,11 +46,6 @@ const engine::Regex& SplitLocationNameRegex() {
 // The input manager's general blocker; the input manager does not hold it yet, so it is found.
 ROOT_InputBlocker* InputBlocker() { return engine::findObjectOfType<ROOT_InputBlocker>(true); }
 
-std::string Translated(const std::string& key) {
-    const ROOT_LangManager* lang = Managers::LangManager();
-    return lang ? lang->Item(key) : key;
-}
-
 // The escape stops here while a content loads or an open popup takes it.
 bool EscapeHandledElsewhere(bool loadingScene) {
     if (loadingScene) return true;
@@ -350,7 +345,7 @@ void ROOT_MainManager::ShowUpdateDialog() {
             OpenApplicationStore();
             ShowUpdateDialog();
         },
-        Translated("ui_app_update_title"), Translated("ui_app_update_message"), Translated("ui_app_update_yes"),
+        ROOT_LangManager::Translate("ui_app_update_title"), ROOT_LangManager::Translate("ui_app_update_message"), ROOT_LangManager::Translate("ui_app_update_yes"),
         std::nullopt, true, true, false);
 }
 

@@ -16,15 +16,6 @@ namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_SlotsObject, engine::Component)
 
-namespace {
-
-std::string Translate(const std::string& key) {
-    ROOT_LangManager* lang = Managers::LangManager();
-    return lang ? lang->Item(key) : key;
-}
-
-}  // namespace
-
 void ROOT_SlotsObject::Init(const std::string& slotType, int index, Root::SlotVisibilityType slotVisibilityType) {
     SlotType = slotType;
     Index = index;
@@ -47,8 +38,8 @@ void ROOT_SlotsObject::OnSlotClicked() {
 void ROOT_SlotsObject::ShowNoItemsOfThatTypePopup(const std::string& itemType) {
     auto* popup = engine::findObjectOfType<ROOT_ConfirmationPopup>();
     if (!popup) return;
-    popup->Open(nullptr, Translate("ui_no_such_item_earned_title"), Translate("ui_no_such_item_earned") + ": " + itemType,
-                Translate("ui_ok"), std::nullopt, true, true, false);
+    popup->Open(nullptr, ROOT_LangManager::Translate("ui_no_such_item_earned_title"), ROOT_LangManager::Translate("ui_no_such_item_earned") + ": " + itemType,
+                ROOT_LangManager::Translate("ui_ok"), std::nullopt, true, true, false);
 }
 
 void ROOT_SlotsObject::EquipSlotWithItem(const std::string& itemName, bool equipConnectedSlot) {

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/app.h"
@@ -29,6 +27,7 @@
 #include "game/core/ROOT_MainManager.h"
 #include "game/core/SplashScreenState.h"
 #include "game/core/StateManager.h"
+#include "game/core/tests/BootDriver.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/content/ROOT_ScenesManager.h"
 #include "game/data/DictionarySheet.h"
@@ -126,20 +125,9 @@ protected:
         tick();
     }
 
-    // Sheet files are read on worker threads: every frame also gives them a moment.
-    void tick() {
-        loop->tick(0.25);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-
-    // Ticks until the condition holds, start-up fails or the frame budget is spent.
+    void tick() { testing_support::tickBoot(*loop); }
     bool runUntil(const std::function<bool()>& done, int frames = 4000) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (done()) return true;
-            if (ROOT_MainManager::BootFailure()) return false;
-            tick();
-        }
-        return done();
+        return testing_support::runBootUntil(*loop, done, frames);
     }
 
     static ROOT_MainManager* main() { return Managers::MainManager(); }

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,6 +22,7 @@
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_MainManager.h"
 #include "game/core/StateManager.h"
+#include "game/core/tests/BootDriver.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/content/ROOT_ScenesManager.h"
 #include "game/data/LevelData.h"
@@ -90,18 +89,9 @@ protected:
         engine::app::reset();
     }
 
-    // Sheet files are read on worker threads: every frame also gives them a moment.
-    void tick() {
-        loop->tick(0.25);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    void tick() { testing_support::tickBoot(*loop); }
     bool runUntil(const std::function<bool()>& done, int frames = 4000) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (done()) return true;
-            if (ROOT_MainManager::BootFailure()) return false;
-            tick();
-        }
-        return done();
+        return testing_support::runBootUntil(*loop, done, frames);
     }
     static bool onMainMenu() {
         const ROOT_MainManager* main = Managers::MainManager();
