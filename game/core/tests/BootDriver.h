@@ -4,10 +4,22 @@
 #include <functional>
 #include <thread>
 
+#include "engine/base/app.h"
 #include "engine/core/loop.h"
+#include "game/core/DebugData.h"
 #include "game/core/ROOT_MainManager.h"
+#include "game/levels/MechanicsConnector.h"
 
 namespace Root::testing_support {
+
+// Forgets what an earlier boot left in static state: app requests, game modes, the main configuration
+// and the debug start.
+inline void resetBootState() {
+    engine::app::reset();
+    Mechanics::MechanicsConnector::ResetForTests();
+    ROOT_MainManager::SetConfig(nullptr);
+    ROOT_MainManager::DebugData() = DebugData{};
+}
 
 // One frame of a booting game; sheet files are read on worker threads, so every frame also gives
 // them a moment.

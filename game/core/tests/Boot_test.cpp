@@ -90,10 +90,7 @@ void setMainConfigField(const std::filesystem::path& content, const std::string&
 class BootTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::app::reset();
-        Mechanics::MechanicsConnector::ResetForTests();
-        ROOT_MainManager::SetConfig(nullptr);
-        ROOT_MainManager::DebugData() = DebugData{};
+        testing_support::resetBootState();
         initOrder().clear();
         useContent(GAME_SOURCE_DIR "/assets");
         engine::Prefs::setInstancePath(state.dataFolder() / "prefs.sqlite");

@@ -63,10 +63,7 @@ constexpr RecordFlags Completed(const char* id) { return {id, true, true, true, 
 class DebugLevelJumps : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::app::reset();
-        Mechanics::MechanicsConnector::ResetForTests();
-        ROOT_MainManager::SetConfig(nullptr);
-        ROOT_MainManager::DebugData() = DebugData{};
+        testing_support::resetBootState();
         engine::Paths::setShipped(GAME_SOURCE_DIR "/assets");
         engine::Prefs::setInstancePath(state.dataFolder() / "prefs.sqlite");
         ASSERT_TRUE(engine::SceneManager::loadScene("base"));
