@@ -1,0 +1,1 @@
+// Lets a library with no sources yet still be a target.

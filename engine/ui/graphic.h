@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class RectTransform;
+
+// Anything drawn on a canvas: a coloured rectangle at least. Hit tests use its rectangle.
+class Graphic : public Component {
+public:
+    Color color{1, 1, 1, 1};
+    // Off: hit tests pass through.
+    bool raycastTarget = true;
+
+    RectTransform& rectTransform() const;
+    // The nearest canvas up the hierarchy; nullptr when there is none.
+    Canvas* canvas() const;
+
+    // The colour a transition fades to (headless and zero durations apply it at once); multiplies color.
+    Color tintColor() const { return m_tint; }
+    void crossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha = true);
+    // color x tint x the canvas groups' alpha: what is drawn.
+    Color drawnColor() const;
+
+    // Whether a screen point hits this graphic: active, enabled, a raycast target, inside its rectangle,
+    // allowed by the canvas groups above it. Subclasses may refine (a filled image's shape).
+    virtual bool raycast(Vector2 screenPoint, const Camera* eventCamera) const;
+
+    // Layout or content changed: the next canvas update redoes it.
+    void setDirty();
+
+    void fields(Fields& fields) override;
+
+private:
+    Color m_tint{1, 1, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+
+#include "engine/base/math.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class Camera;
+
+// A transform that places a rectangle inside its parent's rectangle: anchors (fractions of the parent
+// rectangle), a pivot (fraction of its own), an anchored position and a size delta. Anchors, pivot,
+// anchored position and size delta are the stored truth; the local x and y follow them.
+class RectTransform : public Transform {
+public:
+    enum class Axis { Horizontal, Vertical };
+    enum class Edge { Left, Right, Top, Bottom };
+
+    Vector2 anchorMin() const { return m_anchorMin; }
+    void setAnchorMin(Vector2 value);
+    Vector2 anchorMax() const { return m_anchorMax; }
+    void setAnchorMax(Vector2 value);
+    Vector2 pivot() const { return m_pivot; }
+    void setPivot(Vector2 value);
+    // The pivot's offset from the anchors' reference point.
+    Vector2 anchoredPosition() const { return m_anchoredPosition; }
+    void setAnchoredPosition(Vector2 value);
+    // Size minus the distance between the anchors.
+    Vector2 sizeDelta() const { return m_sizeDelta; }
+    void setSizeDelta(Vector2 value);
+
+    // Lower-left corner's and upper-right corner's offsets from their anchors.
+    Vector2 offsetMin() const;
+    void setOffsetMin(Vector2 value);
+    Vector2 offsetMax() const;
+    void setOffsetMax(Vector2 value);
+
+    // In local space, relative to the pivot.
+    Rect rect() const;
+    float width() const { return rect().width; }
+    float height() const { return rect().height; }
+
+    // Sets the size along one axis, keeping the anchors.
+    void setSizeWithCurrentAnchors(Axis axis, float size);
+    // Anchors to one parent edge, then places the rectangle inset from it with that size.
+    void setInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    // Bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> localCorners() const;
+    std::array<Vector3, 4> worldCorners() const;
+
+    // The parent's rect transform; nullptr when the parent is absent or a plain transform.
+    RectTransform* parentRect() const;
+
+    void fields(Fields& fields) override;
+
+private:
+    Vector2 m_anchorMin{0.5f, 0.5f};
+    Vector2 m_anchorMax{0.5f, 0.5f};
+    Vector2 m_pivot{0.5f, 0.5f};
+    Vector2 m_anchoredPosition;
+    Vector2 m_sizeDelta{100, 100};
+};
+
+// Conversions between screen points and rectangles. A null camera means an overlay canvas (screen pixels
+// are world units).
+class RectTransformUtility {
+public:
+    static Vector2 worldToScreenPoint(const Camera* camera, Vector3 world);
+    // The screen point on the rectangle's plane, in its local space; false when the ray misses the plane.
+    static bool screenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector2& localPoint);
+    static bool screenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector3& worldPoint);
+    // Edges count as inside.
+    static bool rectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                             const Camera* camera = nullptr);
+};
+
+}  // namespace engine
