@@ -21,6 +21,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/data/json.h"
+#include "engine/input/controllers.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
 #include "game/core/Managers.h"
@@ -133,6 +136,36 @@ void printPrefs(std::ostream& out) {
     out << all.dump() << "\n";
 }
 
+// The devices' part of the frame: the shipped controller mapping, and a scripted input file in place of
+// the devices when one is given. Outlives the loop's ticks; uninstalls itself at the end of the run.
+class Devices {
+public:
+    Devices(engine::Loop& loop, const Options& options) : m_loop(loop) {
+        engine::Input::reset();
+        engine::Controllers::reset();
+        engine::Controllers::loadMapping(engine::Paths::shipped() / "input" / "mapping.json");
+        m_loop.addSystem(m_system);
+        if (options.inputScript) {
+            if (!m_script.load(*options.inputScript)) m_error = "the input script " + *options.inputScript + " could not be read";
+            engine::Input::setBackend(&m_script);
+        }
+    }
+    ~Devices() {
+        m_loop.removeSystem(m_system);
+        engine::Input::reset();
+    }
+    Devices(const Devices&) = delete;
+    Devices& operator=(const Devices&) = delete;
+
+    const std::string& error() const { return m_error; }
+
+private:
+    engine::Loop& m_loop;
+    engine::InputSystem m_system;
+    engine::ScriptedInput m_script;
+    std::string m_error;
+};
+
 }  // namespace
 
 int runGame(const Options& options, std::ostream& out) {
@@ -140,6 +173,11 @@ int runGame(const Options& options, std::ostream& out) {
     engine::app::clearQuitRequest();
     try {
         engine::Loop loop;
+        const Devices devices(loop, options);
+        if (!devices.error().empty()) {
+            out << "error: " << devices.error() << "\n";
+            return 1;
+        }
         if (!engine::SceneManager::loadScene("base")) {
             out << "error: the scene \"base\" could not be opened from " << engine::Paths::shipped().string() << "\n";
             return 1;

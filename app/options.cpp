@@ -45,6 +45,11 @@ const std::map<std::string, Flag>& flags() {
              o.debugLevel = v;
              return std::string();
          }}},
+        {"--input", {true, [](Options& o, const std::string& v) {
+             if (v.empty()) return badValue("--input", v, "a scripted input file");
+             o.inputScript = v;
+             return std::string();
+         }}},
         {"--seed", {true, [](Options& o, const std::string& v) {
              const auto n = engine::parseUInt64(v);
              if (!n) return badValue("--seed", v, "a whole number, 0 or more");
@@ -93,6 +98,7 @@ std::string usage() {
            "  --press-play      press the main menu's Play once the main menu is shown\n"
            "  --debug-level ID  play the level (or Intro, Outro, Credits) straight after start-up;\n"
            "                    switches debug mode on for the run\n"
+           "  --input FILE      play the scripted input events of FILE instead of the devices\n"
            "  --help            print this text\n";
 }
 

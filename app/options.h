@@ -22,6 +22,8 @@ struct Options {
     // A debug start: play this level or cutscene content id right after start-up, with debug mode on for
     // the run whatever the configuration says.
     std::optional<std::string> debugLevel;
+    // A scripted input file replacing the devices: timed key, pointer and controller events.
+    std::optional<std::string> inputScript;
 };
 
 struct ParseResult {

@@ -142,6 +142,22 @@ TEST_F(GameRun, PressPlayRunsTheIntroAndTheFirstLevelAndEndsOnTheMap) {
     EXPECT_GT(slot.value("isIntroWatched", 0), 0);
 }
 
+TEST_F(GameRun, TheDemoInputScriptClicksTheMainMenusPlayButton) {
+    options.inputScript = GAME_SOURCE_DIR "/assets/input/demo_play.json";
+    options.printState = true;
+    options.frames = 1200;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    EXPECT_EQ(printedStates(), std::vector<std::string>{"MapState"});
+    expectInOrder(csvEvents(), {"Content loaded.;Level ID;Intro", "Content loaded.;Level ID;1_1"});
+}
+
+TEST_F(GameRun, AnUnreadableInputScriptStopsTheRunWithAnError) {
+    options.inputScript = (m_data / "missing.json").string();
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(out.str().find("error: the input script"), std::string::npos) << out.str();
+}
+
 TEST_F(GameRun, DebugLevelFlagPlaysThatLevelInDebugModeAndReturns) {
     options.debugLevel = "1_3";
     options.printState = true;

@@ -18,7 +18,7 @@ TEST(Options, DefaultsWithoutFlags) {
 TEST(Options, ReadsEveryFlag) {
     const auto result = app::parseOptions({"--headless", "--frames", "900", "--dt", "0.25", "--assets", "a",
                                            "--data-dir", "d", "--seed", "42", "--print-state", "--print-prefs",
-                                           "--press-play", "--debug-level", "2_1"});
+                                           "--press-play", "--debug-level", "2_1", "--input", "clicks.json"});
     ASSERT_TRUE(result.error.empty()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(result.options.frames, 900);
@@ -30,11 +30,12 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_TRUE(result.options.printPrefs);
     EXPECT_TRUE(result.options.pressPlay);
     EXPECT_EQ(result.options.debugLevel, "2_1");
+    EXPECT_EQ(result.options.inputScript, "clicks.json");
 }
 
 TEST(Options, UsageListsEveryFlag) {
     for (const char* flag : {"--headless", "--frames", "--dt", "--assets", "--data-dir", "--seed", "--print-state",
-                             "--print-prefs", "--press-play", "--debug-level", "--help"}) {
+                             "--print-prefs", "--press-play", "--debug-level", "--input", "--help"}) {
         EXPECT_NE(app::usage().find(flag), std::string::npos) << flag;
     }
 }

@@ -18,37 +18,17 @@ struct Decoded {
 
 constexpr char32_t kInvalid = 0xFFFD;
 
-// One UTF-8 sequence at the start of `text`; a malformed byte decodes alone as U+FFFD.
-Decoded decodeUtf8(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80) return {lead, 1};
+// One UTF-8 sequence at the start of `text`.
+Decoded decodeFirst(std::string_view text) {
     size_t length = 0;
-    char32_t codePoint = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        codePoint = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        codePoint = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        codePoint = lead & 0x07;
-    } else {
-        return {kInvalid, 1};
-    }
-    if (text.size() < length) return {kInvalid, 1};
-    for (size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return {kInvalid, 1};
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
+    const char32_t codePoint = decodeUtf8(text, length);
     return {codePoint, length};
 }
 
 std::vector<char32_t> decodeAll(std::string_view text) {
     std::vector<char32_t> out;
     while (!text.empty()) {
-        const Decoded d = decodeUtf8(text);
+        const Decoded d = decodeFirst(text);
         out.push_back(d.codePoint);
         text.remove_prefix(d.length);
     }
@@ -60,7 +40,7 @@ using CodePointTest = std::function<bool(char32_t)>;
 size_t leadingLength(std::string_view text, const CodePointTest& trimmed) {
     size_t pos = 0;
     while (pos < text.size()) {
-        const Decoded d = decodeUtf8(text.substr(pos));
+        const Decoded d = decodeFirst(text.substr(pos));
         if (!trimmed(d.codePoint)) break;
         pos += d.length;
     }
@@ -72,7 +52,7 @@ size_t keptEnd(std::string_view text, const CodePointTest& trimmed) {
     size_t pos = 0;
     size_t end = 0;
     while (pos < text.size()) {
-        const Decoded d = decodeUtf8(text.substr(pos));
+        const Decoded d = decodeFirst(text.substr(pos));
         pos += d.length;
         if (!trimmed(d.codePoint)) end = pos;
     }
@@ -162,7 +142,44 @@ std::string toHtml(Color color, bool withAlpha) {
     return out;
 }
 
+char32_t malformed(size_t& at) {
+    ++at;
+    return kInvalid;
+}
+
 }  // namespace
+
+char32_t decodeUtf8(std::string_view text, size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    }
+    size_t extra = 0;
+    char32_t value = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        value = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        value = lead & 0x07;
+    } else {
+        return malformed(at);
+    }
+    if (at + extra >= text.size()) return malformed(at);
+    for (size_t i = 1; i <= extra; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) return malformed(at);
+        value = (value << 6) | (next & 0x3F);
+    }
+    const bool overlong = (extra == 2 && value < 0x800) || (extra == 3 && value < 0x10000);
+    if (overlong || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return malformed(at);
+    at += extra + 1;
+    return value;
+}
 
 char toLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 char toUpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -239,7 +256,7 @@ std::string collapseWhiteSpace(std::string_view text) {
     std::string out;
     bool inRun = false;
     while (!text.empty()) {
-        const Decoded d = decodeUtf8(text);
+        const Decoded d = decodeFirst(text);
         if (isWhiteSpace(d.codePoint)) {
             if (!inRun) out += ' ';
             inRun = true;

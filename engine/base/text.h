@@ -33,6 +33,10 @@ std::string toTitleCase(std::string_view text);
 // First character upper-cased, the rest unchanged.
 std::string toFirstUppercase(std::string_view text);
 
+// Decodes the UTF-8 sequence at text[at] (at < size) and moves at past it. A malformed, overlong or
+// surrogate sequence gives U+FFFD for its first byte alone.
+char32_t decodeUtf8(std::string_view text, size_t& at);
+
 // The wide white-space set: ASCII blanks (tab, LF, VT, FF, CR, space) plus U+0085, U+00A0, U+1680,
 // U+2000..U+200A, U+2028, U+2029, U+202F, U+205F and U+3000.
 bool isWhiteSpace(char32_t codePoint);

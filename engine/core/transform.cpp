@@ -15,12 +15,12 @@ Transform* Transform::parent() const {
 
 Vector3 Transform::position() const {
     const Transform* up = parent();
-    return up ? up->transformPoint(m_localPosition) : m_localPosition;
+    return up ? up->transformPoint(localPosition()) : localPosition();
 }
 
 void Transform::setPosition(Vector3 position) {
     const Transform* up = parent();
-    m_localPosition = up ? up->inverseTransformPoint(position) : position;
+    setLocalPosition(up ? up->inverseTransformPoint(position) : position);
 }
 
 void Transform::setLocalRotation(Quaternion rotation) { m_localRotation = rotation.normalized(); }
@@ -65,13 +65,13 @@ Vector3 Transform::transformPoint(Vector3 local) const { return localToWorldMatr
 Vector3 Transform::inverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().multiplyPoint(world); }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::trs(m_localPosition, m_localRotation, m_localScale);
+    const Matrix4x4 local = Matrix4x4::trs(localPosition(), m_localRotation, m_localScale);
     const Transform* up = parent();
     return up ? up->localToWorldMatrix() * local : local;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    const Matrix4x4 local = Matrix4x4::inverseTrs(m_localPosition, m_localRotation, m_localScale);
+    const Matrix4x4 local = Matrix4x4::inverseTrs(localPosition(), m_localRotation, m_localScale);
     const Transform* up = parent();
     return up ? local * up->worldToLocalMatrix() : local;
 }

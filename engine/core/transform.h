@@ -9,8 +9,9 @@ namespace engine {
 // first in its component list; subclasses (rect transforms) are chosen when the object is created.
 class Transform : public Component {
 public:
-    Vector3 localPosition() const { return m_localPosition; }
-    void setLocalPosition(Vector3 position) { m_localPosition = position; }
+    // Virtual so that a rect transform can derive x and y from its anchors.
+    virtual Vector3 localPosition() const { return m_localPosition; }
+    virtual void setLocalPosition(Vector3 position) { m_localPosition = position; }
     Vector3 position() const;
     void setPosition(Vector3 position);
 

@@ -11,18 +11,11 @@
 namespace engine {
 namespace {
 
-struct MethodSet {
-    std::function<void(Reflected&)> none;
-    std::function<void(Reflected&, float)> withFloat;
-    std::function<void(Reflected&, std::string_view)> withText;
-};
-
 struct Registry {
     std::vector<std::unique_ptr<TypeInfo>> types;  // registration order; pointers stay valid
     std::unordered_map<std::type_index, const TypeInfo*> byType;
     std::map<std::string, const TypeInfo*, std::less<>> byFullName;
     std::map<std::string, const TypeInfo*, std::less<>> bySimpleName;  // the first registered wins
-    std::unordered_map<std::type_index, std::map<std::string, MethodSet, std::less<>>> methods;
 };
 
 // Built on first use: registrations run from static initialisers in any order.
@@ -40,39 +33,6 @@ std::string demangle(const char* name) {
 
 const TypeInfo* baseOf(const TypeInfo& info) {
     return info.base ? TypeRegistry::find(*info.base) : nullptr;
-}
-
-template <class Call>
-const Call* findMethod(std::type_index type, std::string_view name, Call MethodSet::*kind) {
-    const Registry& r = registry();
-    for (;;) {
-        auto table = r.methods.find(type);
-        if (table != r.methods.end()) {
-            auto entry = table->second.find(name);
-            if (entry != table->second.end() && entry->second.*kind) return &(entry->second.*kind);
-        }
-        const TypeInfo* info = TypeRegistry::find(type);
-        if (!info || !info->base) return nullptr;
-        type = *info->base;
-    }
-}
-
-template <class Call, class... Args>
-bool invokeWith(Reflected& target, std::string_view method, Call MethodSet::*kind, std::string_view taking,
-                Args... args) {
-    const Call* call = findMethod(typeid(target), method, kind);
-    if (!call) {
-        log::warning("TypeRegistry::invoke: " + TypeRegistry::nameOf(typeid(target)) + " has no method \"" +
-                     std::string(method) + "\" taking " + std::string(taking));
-        return false;
-    }
-    (*call)(target, args...);
-    return true;
-}
-
-template <class Call>
-void addEntry(std::type_index type, std::string name, Call call, Call MethodSet::*kind) {
-    registry().methods[type][std::move(name)].*kind = std::move(call);
 }
 
 }  // namespace
@@ -192,36 +152,6 @@ std::vector<const TypeInfo*> TypeRegistry::all() {
 std::string TypeRegistry::nameOf(std::type_index type) {
     const TypeInfo* info = find(type);
     return info ? info->fullName : demangle(type.name());
-}
-
-void TypeRegistry::addMethodEntry(std::type_index type, std::string name, std::function<void(Reflected&)> call) {
-    addEntry(type, std::move(name), std::move(call), &MethodSet::none);
-}
-
-void TypeRegistry::addMethodEntry(std::type_index type, std::string name,
-                                  std::function<void(Reflected&, float)> call) {
-    addEntry(type, std::move(name), std::move(call), &MethodSet::withFloat);
-}
-
-void TypeRegistry::addMethodEntry(std::type_index type, std::string name,
-                                  std::function<void(Reflected&, std::string_view)> call) {
-    addEntry(type, std::move(name), std::move(call), &MethodSet::withText);
-}
-
-bool TypeRegistry::invoke(Reflected& target, std::string_view method) {
-    return invokeWith(target, method, &MethodSet::none, "nothing");
-}
-
-bool TypeRegistry::invoke(Reflected& target, std::string_view method, float value) {
-    return invokeWith(target, method, &MethodSet::withFloat, "a float", value);
-}
-
-bool TypeRegistry::invoke(Reflected& target, std::string_view method, std::string_view text) {
-    return invokeWith(target, method, &MethodSet::withText, "a text", text);
-}
-
-bool TypeRegistry::hasMethod(const Reflected& target, std::string_view method) {
-    return findMethod(typeid(target), method, &MethodSet::none) != nullptr;
 }
 
 }  // namespace engine

@@ -70,23 +70,8 @@ public:
     // Registered full name, or the compiler's readable name when unregistered; for messages.
     static std::string nameOf(std::type_index type);
 
-    // Named callable of T taking nothing, a float or a text: a member function pointer or a
-    // function object called as f(T&), f(T&, float) or f(T&, std::string).
-    template <class T, class F>
-    static void addMethod(std::string name, F method);
-    // Calls the method on the run-time class of target or its bases; false (logged) when none fits.
-    static bool invoke(Reflected& target, std::string_view method);
-    static bool invoke(Reflected& target, std::string_view method, float value);
-    static bool invoke(Reflected& target, std::string_view method, std::string_view text);
-    // Silent check that invoke(target, method) with no argument would find a callable.
-    static bool hasMethod(const Reflected& target, std::string_view method);
-
 private:
     static void addType(TypeInfo info);
-    static void addMethodEntry(std::type_index type, std::string name, std::function<void(Reflected&)> call);
-    static void addMethodEntry(std::type_index type, std::string name, std::function<void(Reflected&, float)> call);
-    static void addMethodEntry(std::type_index type, std::string name,
-                               std::function<void(Reflected&, std::string_view)> call);
     static void logNotA(std::string_view name, std::type_index base);
     static TypeInfo makeInfo(std::string fullName, std::type_index type, std::optional<std::type_index> base);
 
@@ -150,27 +135,6 @@ std::unique_ptr<Base> TypeRegistry::createAs(std::string_view name) {
     }
     created.release();
     return std::unique_ptr<Base>(cast);
-}
-
-template <class T, class F>
-void TypeRegistry::addMethod(std::string name, F method) {
-    static_assert(std::is_base_of_v<Reflected, T>, "methods belong to engine::Reflected classes");
-    auto self = [](Reflected& target) -> T& { return dynamic_cast<T&>(target); };
-    if constexpr (std::is_invocable_v<F, T&>) {
-        addMethodEntry(typeid(T), std::move(name),
-                       std::function<void(Reflected&)>([method, self](Reflected& t) { std::invoke(method, self(t)); }));
-    } else if constexpr (std::is_invocable_v<F, T&, std::string>) {
-        addMethodEntry(typeid(T), std::move(name),
-                       std::function<void(Reflected&, std::string_view)>([method, self](Reflected& t, std::string_view s) {
-                           std::invoke(method, self(t), std::string(s));
-                       }));
-    } else {
-        static_assert(std::is_invocable_v<F, T&, float>, "a method takes nothing, a float or a text");
-        addMethodEntry(typeid(T), std::move(name),
-                       std::function<void(Reflected&, float)>([method, self](Reflected& t, float v) {
-                           std::invoke(method, self(t), v);
-                       }));
-    }
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/data/enums.h"
 #include "engine/media/camera.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ class RectTransform;
 class Canvas : public Component {
 public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+    ENGINE_ENUM_MEMBER(RenderMode, {"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                       {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera}, {"WorldSpace", RenderMode::WorldSpace})
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ptr<Camera> worldCamera;
@@ -35,6 +38,8 @@ public:
     // The camera that turns screen points into this canvas's world: none for overlay canvases.
     Camera* eventCamera() const;
     RectTransform& rectTransform() const;
+    // Pixels a root canvas spans: its camera's in camera space, else the screen's.
+    Vector2 pixelSize() const;
 
     // Re-places every root canvas for the current screen and runs pending layout.
     static void forceUpdateCanvases();
@@ -48,6 +53,8 @@ protected:
     void lateUpdate() override;
 
 private:
+    // The camera a camera-space canvas is placed in front of; none otherwise.
+    Camera* placingCamera() const;
     void placeRoot();
     float m_scaleFactor = 1;
 };
@@ -57,7 +64,11 @@ private:
 class CanvasScaler : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    ENGINE_ENUM_MEMBER(ScaleMode, {"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                       {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize})
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+    ENGINE_ENUM_MEMBER(ScreenMatchMode, {"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+                       {"Expand", ScreenMatchMode::Expand}, {"Shrink", ScreenMatchMode::Shrink})
 
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1920, 1080};
@@ -74,6 +85,7 @@ public:
 protected:
     void onEnable() override;
     void update() override;
+    void onDisable() override;
 };
 
 }  // namespace engine

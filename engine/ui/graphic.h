@@ -20,7 +20,7 @@ public:
     // The nearest canvas up the hierarchy; nullptr when there is none.
     Canvas* canvas() const;
 
-    // The colour a transition fades to (headless and zero durations apply it at once); multiplies color.
+    // The colour a transition fades to; multiplies color. Applied at once: nothing draws the colours between.
     Color tintColor() const { return m_tint; }
     void crossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha = true);
     // color x tint x the canvas groups' alpha: what is drawn.
@@ -34,6 +34,10 @@ public:
     void setDirty();
 
     void fields(Fields& fields) override;
+
+protected:
+    // Whether a point in the rect transform's local space is on what is drawn; the whole rect by default.
+    virtual bool hitsLocalPoint(Vector2 local) const;
 
 private:
     Color m_tint{1, 1, 1, 1};

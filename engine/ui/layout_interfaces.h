@@ -27,4 +27,17 @@ public:
     virtual void setLayoutVertical() = 0;
 };
 
+// A controller that places its object's children.
+class ILayoutGroup : public ILayoutController {};
+
+// A controller that sizes its own object; on each object these run before the groups.
+class ILayoutSelfController : public ILayoutController {};
+
+// An object whose ignoreLayout() is true is left out by its parent's group.
+class ILayoutIgnorer {
+public:
+    virtual ~ILayoutIgnorer() = default;
+    virtual bool ignoreLayout() const = 0;
+};
+
 }  // namespace engine

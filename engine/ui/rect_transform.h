@@ -53,9 +53,17 @@ public:
     // The parent's rect transform; nullptr when the parent is absent or a plain transform.
     RectTransform* parentRect() const;
 
+    // x and y are the anchor reference plus the anchored position; setting them moves the anchored position.
+    Vector3 localPosition() const override;
+    void setLocalPosition(Vector3 position) override;
+
     void fields(Fields& fields) override;
 
 private:
+    void resize(Vector2& member, Vector2 value);
+    // Where the anchors put the pivot with a zero anchored position, in the parent's space.
+    Vector2 anchorReference() const;
+
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};
     Vector2 m_pivot{0.5f, 0.5f};

@@ -6,6 +6,8 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/data/enums.h"
+#include "engine/data/reflected.h"
 #include "engine/ui/event_handlers.h"
 
 namespace engine {
@@ -13,19 +15,25 @@ namespace engine {
 class Graphic;
 class Selectable;
 
-// Where a move from a selectable goes.
-struct Navigation {
+// Where a move from a selectable goes. Automatic, Horizontal and Vertical pick the nearest interactable
+// selectable in the move's direction; Explicit follows the four references.
+struct Navigation : Reflected {
     enum class Mode { None, Horizontal, Vertical, Automatic, Explicit };
+    ENGINE_ENUM_MEMBER(Mode, {"None", Mode::None}, {"Horizontal", Mode::Horizontal}, {"Vertical", Mode::Vertical},
+                       {"Automatic", Mode::Automatic}, {"Explicit", Mode::Explicit})
+
     Mode mode = Mode::Automatic;
     bool wrapAround = false;
     Ptr<Selectable> selectOnUp;
     Ptr<Selectable> selectOnDown;
     Ptr<Selectable> selectOnLeft;
     Ptr<Selectable> selectOnRight;
+
+    void fields(Fields& fields) override;
 };
 
 // The target graphic's colour in each state, times the multiplier.
-struct ColorBlock {
+struct ColorBlock : Reflected {
     Color normalColor{1, 1, 1, 1};
     Color highlightedColor{0.9608f, 0.9608f, 0.9608f, 1};
     Color pressedColor{0.7843f, 0.7843f, 0.7843f, 1};
@@ -33,6 +41,8 @@ struct ColorBlock {
     Color disabledColor{0.7843f, 0.7843f, 0.7843f, 0.502f};
     float colorMultiplier = 1;
     float fadeDuration = 0.1f;
+
+    void fields(Fields& fields) override;
 };
 
 // A control the pointer and navigation can reach: interactable flag (with the canvas groups above it),
@@ -47,6 +57,8 @@ class Selectable : public Component,
                    public IMoveHandler {
 public:
     enum class Transition { None, ColorTint, SpriteSwap, Animation };
+    ENGINE_ENUM_MEMBER(Transition, {"None", Transition::None}, {"ColorTint", Transition::ColorTint},
+                       {"SpriteSwap", Transition::SpriteSwap}, {"Animation", Transition::Animation})
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
     Navigation navigation;

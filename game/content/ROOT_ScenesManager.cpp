@@ -11,6 +11,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/data/type_registry.h"
 #include "game/core/CONSTANTS.h"
+#include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_MainConfig.h"
 #include "game/core/ROOT_MainManager.h"
@@ -73,7 +74,8 @@ std::string ROOT_ScenesManager::GetSceneForContent(const std::string& contentID)
 void ROOT_ScenesManager::SetMainLocationLookup(LocationLookup lookup) { mainLocationLookup() = std::move(lookup); }
 
 engine::Routine ROOT_ScenesManager::LoadConfigScene() {
-    const std::string name = ROOT_MainManager::ConfigSceneName();
+    const ROOT_MainManager* main = Managers::MainManager();
+    const std::string name = main ? main->ConfigSceneName() : ROOT_MainManager::DefaultConfigSceneName();
     co_await LoadScene(name);
     _isConfigSceneLoaded = IsSceneLoaded(name);
 }

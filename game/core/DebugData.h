@@ -19,6 +19,9 @@ public:
     // Filled by a mode's own scene launcher.
     bool OpenBriefingPopup = false;
     std::optional<std::string> CharacterID;
+
+    // A debug start is set: Level names a content.
+    bool IsDebug() const { return !Level.empty(); }
 };
 
 }  // namespace Root

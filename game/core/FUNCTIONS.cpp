@@ -11,11 +11,16 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_DebugManager.h"
+#include "game/core/ROOT_MainManager.h"
 #include "game/story/ROOT_TimelineSheet.h"
 
 namespace Root {
 
 void FUNCTIONS::OpenBaseScene() { OpenSceneInGame("base"); }
+
+void FUNCTIONS::EscapeContent() {
+    if (ROOT_MainManager* main = Managers::MainManager()) main->EscapeContent();
+}
 
 void FUNCTIONS::OpenSceneInGame(std::string_view sceneName) {
     // The build list holds scene names, so the first entry of that name is the scene's build index.

@@ -24,6 +24,9 @@
 #include "engine/storage/files.h"
 #include "game/core/CONSTANTS.h"
 #include "game/data/ROOT_Resource.h"
+#include "game/ui/ButtonSkinType.h"
+#include "game/ui/ImageSkin.h"
+#include "game/ui/TextSkin.h"
 
 namespace Root {
 
@@ -203,8 +206,29 @@ public:
             static E GetSkinType(std::string_view skinName) {
                 return engine::parseEnumName<E>(skinName).value_or(E{});
             }
+            static ImageSkinType GetImageSkinType(std::string_view skinName) {
+                return GetSkinType<ImageSkinType>(skinName);
+            }
+            static TextSkinType GetTextSkinType(std::string_view skinName) {
+                return GetSkinType<TextSkinType>(skinName);
+            }
+            static ButtonSkinType GetButtonSkinType(std::string_view skinName) {
+                return GetSkinType<ButtonSkinType>(skinName);
+            }
         };
     };
+
+    // The back action: while the game runs (a main manager is registered), the main manager's escape.
+    static void EscapeContent();
+
+    // Marker icons of the authoring editor; nothing to mark in the game.
+    class Icons {
+    public:
+        static void SetIcon(engine::GameObject* /*gameObject*/, std::string_view /*icon*/) {}
+        static void RemoveIcon(engine::GameObject* /*gameObject*/) {}
+    };
+    // The authoring editor's console; the game has none to clear.
+    static void ClearLogsFromEditorConsole() {}
 
     class Resources {
     public:

@@ -11,6 +11,9 @@ class IDebugPopup {
 public:
     virtual ~IDebugPopup() = default;
 
+    // Prepares the popup once; the debug manager's Init calls it.
+    virtual void Init() = 0;
+
     // onConfirm runs when the confirm button is pressed; setOnTop places the popup above all other UI
     // (as the last child when setLast).
     virtual void Open(std::function<void()> onConfirm, const std::string& title, const std::string& msg,

@@ -21,19 +21,25 @@ bool MainThreadActions::TakeAction(std::function<void()>& action) {
     return true;
 }
 
-void MainThreadActions::RunTakenAction() {
+bool MainThreadActions::RunTakenAction() {
+    bool ran = true;
     try {
         actionToExeculte();
     } catch (const std::exception& failure) {
         ROOT_DebugManager::Error(std::string("MainThreadActions: an action failed: ") + failure.what());
+        ran = false;
     } catch (...) {
         ROOT_DebugManager::Error("MainThreadActions: an action failed.");
+        ran = false;
     }
     actionToExeculte = nullptr;
+    return ran;
 }
 
 void MainThreadActions::update() {
-    while (TakeAction(actionToExeculte)) RunTakenAction();
+    while (TakeAction(actionToExeculte)) {
+        if (!RunTakenAction()) return;
+    }
 }
 
 ENGINE_REGISTER(Root, MainThreadActions, engine::Component)

@@ -16,13 +16,14 @@ public:
 
 protected:
     // Runs every action queued before or during the drain, one at a time, outside the lock. An action
-    // that throws is logged and the rest still run.
+    // that throws is logged and ends the drain: the actions behind it run next frame.
     void update() override;
 
 private:
     // The first queued action, taken out under the lock; false when the queue is empty.
     bool TakeAction(std::function<void()>& action);
-    void RunTakenAction();
+    // False when the action threw (logged).
+    bool RunTakenAction();
 
     std::mutex _lock;
     std::queue<std::function<void()>> mainThreadActions;

@@ -57,7 +57,7 @@ public:
     // Gives the current timeline, or none; the level launcher installs it. None when never set.
     static void SetCurrentTimelineProvider(std::function<std::optional<TimelineView>()> provider);
 
-    engine::Ptr<IDebugPopup> debugPopup;        // shows the gathered log; nothing opens without it
+    engine::Ptr<IDebugPopup> debugPopup;  // set in the scene; shows the gathered log, nothing opens without it
     std::function<void()> onShowWarningDebugScreen;  // when the log popup opens with warnings only
     std::function<void()> onDebugPopupClose;         // when the log popup's "X" closes it
 

@@ -24,6 +24,7 @@
 #include "game/levels/ILevelManager.h"
 #include "game/levels/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
+#include "game/meta/ROOT_Autoplay.h"
 #include "game/story/ROOT_Timeline.h"
 #include "game/ui/ROOT_FixedSizeCanvas.h"
 #include "game/ui/ROOT_InputBlocker.h"
@@ -35,7 +36,7 @@ namespace Root {
 
 namespace {
 
-// The viewer's own key; the other shortcuts wait while the viewer is shown.
+// The viewer's own key; the other shortcuts need a hidden viewer.
 const std::string kAnimationViewerKey = "V";
 
 // The timeline that plays now. The level launcher holds no timeline yet: the scene's one stands in.
@@ -77,7 +78,7 @@ void multiplyDebugTimeScale(float value) {
 }  // namespace
 
 void ROOT_DebugManager::fields(engine::Fields& f) {
-    f("animationViewerTemplate", animationViewerTemplate);
+    f("debugPopup", debugPopup)("animationViewerTemplate", animationViewerTemplate);
 }
 
 // --- Set-up ---
@@ -90,6 +91,7 @@ void ROOT_DebugManager::Init() {
         events->LevelFinished.subscribe(this, &ROOT_DebugManager::OnLevelFinished);
     }
     RegisterShortcuts();
+    if (IDebugPopup* popup = debugPopup.get()) popup->Init();
     const engine::GameObject* viewerTemplate = animationViewerTemplate.get();
     if (!viewerTemplate) return;
     ROOT_CanvasesReferences* canvases = PersistentReferences::Canvases();
@@ -109,6 +111,9 @@ void ROOT_DebugManager::RegisterShortcuts() {
     AddDebugShortcut("F12", [] { multiplyDebugTimeScale(2); });
     AddDebugShortcut("D", [this] { TurnDebugControl(); });
     AddDebugShortcut("BackQuote", [this] { ShowDebugScreen(true); });
+    AddDebugShortcut("A", [] {
+        if (ROOT_Autoplay* autoplay = Managers::Autoplay()) autoplay->ToggleAutoplay();
+    });
     AddDebugShortcut(kAnimationViewerKey, [this] { ToggleAnimationViewer(); });
     AddDebugShortcut("K", [this] { ToggleAspectCommonFrame(); });
     AddDebugShortcut("G", [this] { ToggleGridView(); });
@@ -177,10 +182,10 @@ void ROOT_DebugManager::RunPressedShortcuts() {
     const auto shortcuts = _debugShortcuts;
     for (const auto& [key, action] : shortcuts) {
         if (!input->GetKeyDown(key)) continue;
-        // Without a viewer nothing hides the game, so every key works; a shown viewer takes the keys.
+        // The viewer's key always works; the others only while a viewer exists and is hidden.
         const engine::GameObject* viewer = _animationViewer.get();
-        const bool viewerShown = viewer && viewer->activeSelf();
-        if (key != kAnimationViewerKey && viewerShown) continue;
+        const bool viewerHidden = viewer && !viewer->activeSelf();
+        if (key != kAnimationViewerKey && !viewerHidden) continue;
         if (action) action();
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,19 @@ public:
 
     // Subscribes the bus's own handlers: the event-log lines, the UI refresh and the music themes.
     void Init();
+
+    // What a content load asks of the theme manager: the content, its location number, the level text
+    // (number and flags) and the cross-fade in seconds.
+    struct ContentThemeRequest {
+        std::string contentID;
+        int locationNo = -1;
+        std::string levelName;
+        float duration = 0.5f;
+        bool operator==(const ContentThemeRequest&) const = default;
+    };
+    // The theme request of a content load; none during a debug start, for a blank id (the menus) and
+    // while the current content is a cutscene, or without a level launcher to read the id.
+    static std::optional<ContentThemeRequest> ContentThemeFor(const std::string& contentID);
 
     // One line of the CSV event log, of type Default, Root or Gameplay.
     void LogDefaultEvent(const std::string& msg, const std::string& paramsNames,
@@ -380,6 +394,8 @@ private:
     void SetMapTheme();
     void RelayRefreshUI(const std::string& contentID);
     void SetContentTheme(const std::string& contentID);
+    // The theme manager takes no theme calls yet: this is where the content theme will be set.
+    static void ApplyContentTheme(const ContentThemeRequest& request);
 
     ResourceEvents _resourcesSpecificEventsEarned;
     ResourceEvents _resourcesSpecificEventsSpend;

@@ -1,16 +1,20 @@
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/text.h"
 #include "engine/core/game_object.h"
 #include "engine/data/enums.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/ROOT_MainManager.h"
 #include "game/guidance/Collectible.h"
 #include "game/guidance/ROOT_Achievement.h"
 #include "game/guidance/ROOT_Tutorial.h"
+#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_Minigame.h"
 #include "game/meta/ROOT_LocationMarker.h"
 #include "game/story/ROOT_Actor.h"
@@ -184,6 +188,25 @@ void ROOT_EventManager::SetMainMenuTheme() {}
 
 void ROOT_EventManager::SetMapTheme() {}
 
-void ROOT_EventManager::SetContentTheme(const std::string& /*contentID*/) {}
+std::optional<ROOT_EventManager::ContentThemeRequest> ROOT_EventManager::ContentThemeFor(
+    const std::string& contentID) {
+    if (ROOT_MainManager::DebugData().IsDebug()) return std::nullopt;
+    if (engine::trim(contentID).empty()) return std::nullopt;
+    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (!launcher || launcher->IsCurrentContentCutscene()) return std::nullopt;
+    ContentThemeRequest request;
+    request.contentID = contentID;
+    std::string levelNo;
+    std::string flags;
+    launcher->SplitLevelID(contentID, request.locationNo, levelNo, flags);
+    request.levelName = levelNo + flags;
+    return request;
+}
+
+void ROOT_EventManager::SetContentTheme(const std::string& contentID) {
+    if (const auto request = ContentThemeFor(contentID)) ApplyContentTheme(*request);
+}
+
+void ROOT_EventManager::ApplyContentTheme(const ContentThemeRequest& /*request*/) {}
 
 }  // namespace Root

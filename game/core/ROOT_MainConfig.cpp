@@ -1,15 +1,44 @@
 #include "game/core/ROOT_MainConfig.h"
 
+#include <algorithm>
+
 #include "engine/core/scene_manager.h"
 #include "engine/data/type_registry.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_MainManager.h"
+#include "game/data/ROOT_Chapter.h"
+#include "game/data/ROOT_Episode.h"
+#include "game/data/ROOT_LevelsHierarchy.h"
 
 namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_MainConfig, engine::Component)
+
+namespace {
+
+const ROOT_LevelsHierarchy* MainLevelsHierarchy() {
+    const ROOT_MainManager* main = Managers::MainManager();
+    return main ? main->LevelsHierarchy() : nullptr;
+}
+
+template <class Entries>
+bool HasId(const Entries& entries, const std::string& id) {
+    return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry->id == id; });
+}
+
+}  // namespace
+
+bool ROOT_MainConfig::EpisodeExists(const std::string& episodeID) const {
+    const ROOT_LevelsHierarchy* hierarchy = MainLevelsHierarchy();
+    return hierarchy && HasId(hierarchy->Episodes(), episodeID);
+}
+
+bool ROOT_MainConfig::ChapterExists(const std::string& chapterID) {
+    const ROOT_LevelsHierarchy* hierarchy = MainLevelsHierarchy();
+    return hierarchy && HasId(hierarchy->Chapters(), chapterID);
+}
 
 void ROOT_MainConfig::fields(engine::Fields& f) {
     f("mainSpreadSheetId", mainSpreadSheetId)("onlineMode", onlineMode)("useSheetImporter", useSheetImporter)(

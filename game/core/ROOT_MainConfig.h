@@ -101,6 +101,11 @@ public:
     float BonusScoreShowDelay() const { return bonusScoreShowDelay; }
     bool IsUnlockByOverridesPreviousLevel() const { return _isUnlockByOverridesPreviousLevel; }
 
+    // Some episode / chapter of the main manager's level hierarchy has exactly this id (case counts);
+    // false while there is no hierarchy.
+    bool EpisodeExists(const std::string& episodeID) const;
+    static bool ChapterExists(const std::string& chapterID);
+
 private:
     void CopySwitchesToConstants() const;
 };

@@ -406,7 +406,11 @@ bool ROOT_MainManager::IsIntroAvailable() const {
     return cutscenes && cutscenes->IsIntroAvailable();
 }
 
-void ROOT_MainManager::PreparePlayerProfile() { ROOT_PlayerProfile::PreparePlayerProfile(IsIntroAvailable()); }
+void ROOT_MainManager::PreparePlayerProfile() {
+    ROOT_PlayerProfile::PreparePlayerProfile(IsIntroAvailable(), [this] { CreateNewPlayerProfile(); });
+}
+
+void ROOT_MainManager::CreateNewPlayerProfile() { ROOT_PlayerProfile::CreateDefault(); }
 
 void ROOT_MainManager::InitManagers() {
     InitManager(Managers::TimeManager(), "ROOT_TimeManager");

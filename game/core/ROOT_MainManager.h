@@ -87,7 +87,9 @@ public:
     static void SetConfig(ROOT_MainConfig* config);
     // The parameters of a debug start, kept for the whole run.
     static Root::DebugData& DebugData();
-    static std::string ConfigSceneName() { return "config"; }
+    // The name of the configuration scene the boot loads: "config".
+    virtual std::string ConfigSceneName() const { return DefaultConfigSceneName(); }
+    static std::string DefaultConfigSceneName() { return "config"; }
 
     // Appends the manager to the start-up queue. Only live engine objects can be queued; a manager
     // destroyed before the drain is skipped.
@@ -106,8 +108,11 @@ public:
     virtual engine::Routine LoadMainSpreadSheet();
     // Throws "Levels validation error." when the story-levels and navbar sheets name different levels.
     void ValidateSheets() const;
-    // Builds, registers and selects the player profile once (ROOT_PlayerProfile::PreparePlayerProfile).
+    // Once per run: reads "selectedSlot", creates the profile, marks it initialised, marks the intro
+    // watched when there is none, then saves on the first launch or selects the slot read at the start.
     void PreparePlayerProfile();
+    // Creates the profile, registers it and selects the stored slot (slot 0 on a fresh store).
+    virtual void CreateNewPlayerProfile();
     virtual void InitManagers();
     engine::Routine ReloadTutorials();
     virtual void InitChapters() {}

@@ -11,10 +11,12 @@
 #include "game/core/GameCreditsState.h"
 #include "game/core/GameIntroState.h"
 #include "game/core/GameOutroState.h"
+#include "game/core/IPublishingManager.h"
 #include "game/core/LevelState.h"
 #include "game/core/MainMenuState.h"
 #include "game/core/Managers.h"
 #include "game/core/MapState.h"
+#include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_MainManager.h"
 #include "game/core/ROOT_TimeManager.h"
@@ -46,9 +48,16 @@ const engine::Regex& SplitLocationNameRegex() {
 // The input manager's general blocker; the input manager does not hold it yet, so it is found.
 ROOT_InputBlocker* InputBlocker() { return engine::findObjectOfType<ROOT_InputBlocker>(true); }
 
-// The escape stops here while a content loads or an open popup takes it.
+IPublishingManager* PublishingManager() {
+    ROOT_ConfigManager* configs = Managers::ConfigManager();
+    return configs ? configs->PublishingManager() : nullptr;
+}
+
+// The escape stops here while a content loads, an outside popup covers the game or an open popup takes it.
 bool EscapeHandledElsewhere(bool loadingScene) {
     if (loadingScene) return true;
+    const IPublishingManager* publishing = PublishingManager();
+    if (publishing && publishing->IsShowingExternalPopup()) return true;
     ROOT_UIManager* ui = Managers::UIManager();
     return ui && ui->TryHandlingEscapeByOpenedPopups();
 }
@@ -172,6 +181,11 @@ engine::Routine ROOT_MainManager::PopWithFadeOutCo(float duration, std::function
 }
 
 void ROOT_MainManager::EscapeContent() {
+    // An open web view takes the back action whatever else is going on.
+    if (IPublishingManager* publishing = PublishingManager(); publishing && publishing->IsOpenedWebView()) {
+        publishing->CloseWebView();
+        return;
+    }
     if (EscapeHandledElsewhere(IsLoadingScene)) return;
     Root::StateManager* states = StateManager();
     if (!states || !states->TransitionInformation()) return;

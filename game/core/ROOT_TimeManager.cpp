@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/time.h"
 #include "engine/data/type_registry.h"
@@ -56,14 +57,10 @@ std::string ROOT_TimeManager::DateApiUrl() const {
 engine::Routine ROOT_TimeManager::GetRealDateTimeFromAPI(std::function<void()> onCheckDate) {
     auto request = Fetch(DateApiUrl(), MaxAnswerBytes);
     co_await engine::AsyncOperationPtr(request);
-    // A failure after an earlier answer keeps that answer's date running rather than restarting it
-    // from the old text at the current time, which would set the date back.
-    const bool keepKnownDate = !request->success() && dateTimeApi.has_value();
     ReadAnswer(*request);
-    if (!keepKnownDate) {
-        dateTimeOnAwake = AnsweredDate();
-        unscaledTimeOnAwake = engine::Time::realtimeSinceStartup();
-    }
+    // Whatever the outcome, the date restarts now from the last answer kept (a failure keeps the earlier one).
+    dateTimeOnAwake = AnsweredDate();
+    unscaledTimeOnAwake = engine::Time::realtimeSinceStartup();
     if (onCheckDate) onCheckDate();
     if (auto* events = Managers::EventManager()) events->OnTimeRefreshed();
 }
@@ -86,17 +83,11 @@ engine::DateTime ROOT_TimeManager::AnsweredDate() const {
     return NoConnectionDate;
 }
 
-std::optional<engine::DateTime> ROOT_TimeManager::TestDate() {
+std::optional<engine::DateTime> ROOT_TimeManager::TestDate() const {
     if (testDateNow.empty()) return std::nullopt;
     auto parsed = engine::DateTime::parse(testDateNow);
     if (!parsed) {
-        // Reported once per text: the date is read every frame by some callers.
-        if (_reportedTestDate != testDateNow) {
-            _reportedTestDate = testDateNow;
-            ROOT_DebugManager::Error("ROOT_TimeManager: the test date \"" + testDateNow +
-                                     "\" is not a date; it is ignored");
-        }
-        return std::nullopt;
+        throw std::runtime_error("ROOT_TimeManager: the test date \"" + testDateNow + "\" is not a date.");
     }
     if (parsed->timeOfDay() != engine::TimeSpan()) return parsed;
     return parsed->add(TimeOfDayToTheMillisecond(engine::DateTime::now()));

@@ -51,6 +51,7 @@ public:
     engine::Routine GetRealDateTimeFromAPI(std::function<void()> onCheckDate = nullptr);
 
     // The test date when set, else the received date advanced by the real time since, or NoConnectionDate.
+    // Throws std::runtime_error when the test date is set but is not a date.
     engine::DateTime CurrentDateTime();
     // EndOfDay minus the current time of day (milliseconds ignored).
     engine::TimeSpan GetTimeToNewDay();
@@ -80,14 +81,13 @@ private:
     std::string DateApiUrl() const;
     void ReadAnswer(const engine::Request& request);
     engine::DateTime AnsweredDate() const;
-    std::optional<engine::DateTime> TestDate();
+    std::optional<engine::DateTime> TestDate() const;
 
     bool _isTimeLoaded = false;
     bool _tutorialTime = false;
     bool _popupTime = false;
     bool _isPaused = false;
     float _debugTimeScale = 1;
-    std::string _reportedTestDate;  // the unreadable test date already reported
 };
 
 }  // namespace Root

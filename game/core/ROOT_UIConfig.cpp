@@ -9,8 +9,8 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/ui/ROOT_UIManager.h"
 #include "game/ui/SkinTemplate.h"
-#include "game/ui/UISkins.h"
 
 namespace Root {
 
@@ -124,7 +124,18 @@ void ROOT_UIConfig::Init() {
     }
 }
 
-void ROOT_UIConfig::InstallSkin() { UISkins::SetGameSkin(this); }
+void ROOT_UIConfig::InstallSkin() {
+    if (ROOT_UIManager* ui = UIManagerForSkin()) ui->SetGameSkin(this);
+}
+
+ROOT_UIManager* ROOT_UIConfig::UIManagerForSkin() const {
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (!ui) {
+        ROOT_DebugManager::Warn(gameObject().name() +
+                                ": no UI manager to hold the skin; controls keep their own look.");
+    }
+    return ui;
+}
 
 void ROOT_UIConfig::PrepareUIData() {
     PrepareLevelRewardUIData();

@@ -25,6 +25,7 @@
 
 namespace Root {
 
+class ROOT_UIManager;
 class SkinTemplate;
 
 // The game's interface look: the skin records of every skinnable control kind by skin type, the look
@@ -108,9 +109,19 @@ public:
     // Copies every stored template's look again.
     void RefreshTemplates();
 
+    // A skin setting of one or several skin types, declared for the editor; nothing reads it.
+    template <class T, class U>
+    struct SkinConfig {
+        T type{};
+        std::vector<T> types;
+        U data{};
+    };
+
 protected:
-    // The game skin slot here; a location's skin takes its own slot.
+    // Becomes the UI manager's game skin here; a location's skin takes the location slot.
     virtual void InstallSkin();
+    // The UI manager that holds the skins; none (logged) without one.
+    ROOT_UIManager* UIManagerForSkin() const;
 
 private:
     void ResetSkins();

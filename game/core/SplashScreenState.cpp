@@ -90,9 +90,6 @@ engine::Routine SplashScreenState::PrepareAndDisplaySplashAssets() {
         return main && main->GameLoaded;
     })};
     co_await gameLoaded;
-    // Our own request: the boot may still be running while escape is pressed, and the splash state
-    // hands over only from here.
-    _handOverRequested = true;
     if (StateManager* manager = stateManager.get()) manager->OnTransition();
     ClearAssets();
 }
@@ -144,10 +141,8 @@ engine::Routine SplashScreenState::Fade(float source, float destination, float o
 void SplashScreenState::ClearAssets() {}
 
 void SplashScreenState::OnTransition() {
-    // Only the end of the splash sequence hands over: an escape pressed while the boot still runs
-    // must not skip to the main menu.
-    if (!_handOverRequested) return;
-    _handOverRequested = false;
+    if (_handedOver) return;
+    _handedOver = true;
     StateManager* manager = stateManager.get();
     if (!manager) return;
     // Hosted by the manager: setting the main menu ends this state's own routines.
@@ -168,5 +163,9 @@ void SplashScreenState::Clear() {
 }
 
 void SplashScreenState::Log(const std::string& mess) { ROOT_DebugManager::NoConfigLog(mess, LOG_PREFIX); }
+
+void SplashScreenState::LogWarning(const std::string& mess) { ROOT_DebugManager::NoConfigLogWarning(mess, LOG_PREFIX); }
+
+void SplashScreenState::LogError(const std::string& mess) { ROOT_DebugManager::NoConfigLogError(mess, LOG_PREFIX); }
 
 }  // namespace Root

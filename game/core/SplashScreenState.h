@@ -21,8 +21,8 @@ public:
     engine::Routine Init() override;
     // Covers the screen with the curtain at once.
     void Clear() override;
-    // Hands over to the main menu when the sequence's own end asks for it; any other request (an
-    // escape during the boot) is ignored. The escape fact is not read.
+    // Hands over to the main menu whenever asked (the escape fact is not read); only the first request
+    // does, as the state is on its way out after it.
     void OnTransition() override;
 
     // Set once the images are known; the boot waits for it before its own loading.
@@ -43,11 +43,14 @@ public:
     engine::Routine Fade(float source, float destination, float overtime);
     // Forgets the splash bundle; the images come from the built-in resources in this build.
     void ClearAssets();
+    // "SplashScreen: " and the message, usable before the configuration is ready.
+    static void Log(const std::string& mess);
+    static void LogWarning(const std::string& mess);
+    static void LogError(const std::string& mess);
 
 private:
     // Without a privacy policy to accept, or once it is accepted, the publishing manager starts here.
     static void InitPublishingManager();
-    static void Log(const std::string& mess);
 
     engine::Ptr<ROOT_SplashScreenSettings> _splashScreenSettings;
     float _fadeTime = 0.8f;
@@ -55,8 +58,7 @@ private:
     std::vector<Sprite> _sprites;
     bool _splashAssetsReady = false;
     bool _allSplashScreensShown = false;
-    // Set by the end of the sequence just before it asks for the transition.
-    bool _handOverRequested = false;
+    bool _handedOver = false;
 };
 
 }  // namespace Root

@@ -15,8 +15,8 @@ void TransitionInformation::AddConstInformation(const std::string& name, float v
 
 void TransitionInformation::AddSingleReadInformation(const std::string& name, float value) {
     if (_singleTimeInformation.emplace(name, value).second) return;
-    ROOT_DebugManager::Warn("TransitionInformation: the single-read fact \"" + name +
-                            "\" is already held and unread; the new value is dropped.");
+    ROOT_DebugManager::Error("TransitionInformation: the single-read fact \"" + name +
+                             "\" is already held and unread; the new value is refused.");
 }
 
 bool TransitionInformation::TryGetInformation(const std::string& name, float& value) {

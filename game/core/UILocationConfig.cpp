@@ -1,12 +1,14 @@
 #include "game/core/UILocationConfig.h"
 
 #include "engine/data/type_registry.h"
-#include "game/ui/UISkins.h"
+#include "game/ui/ROOT_UIManager.h"
 
 namespace Root {
 
 ENGINE_REGISTER(Root, UILocationConfig, engine::Component)
 
-void UILocationConfig::InstallSkin() { UISkins::SetLocationSkin(this); }
+void UILocationConfig::InstallSkin() {
+    if (ROOT_UIManager* ui = UIManagerForSkin()) ui->SetLocationSkin(this);
+}
 
 }  // namespace Root

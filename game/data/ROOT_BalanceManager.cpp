@@ -9,8 +9,10 @@
 #include "engine/data/field_context.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/BalanceSheet.h"
+#include "game/data/ROOT_PlayerProfile.h"
 #include "game/levels/MechanicsConnector.h"
 
 namespace Root {
@@ -91,11 +93,16 @@ void ROOT_BalanceManager::ResetLevelModifiers() {
     model->BalanceManager()->SetObjectsParametersModifiers(levelManager ? levelManager->LevelModifiers() : nullptr);
 }
 
+Root::Difficulty ROOT_BalanceManager::Difficulty() const {
+    const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+    return profile ? profile->CurrentDifficulty() : Root::Difficulty::Easy;
+}
+
 std::string ROOT_BalanceManager::GetParameterFromBalanceSheet(const std::string& parameterName,
                                                               const BalanceSheet& balanceSheet) const {
     const auto found = balanceSheet.Rows().find(parameterName);
     if (found == balanceSheet.Rows().end()) return "";
-    switch (_difficulty) {
+    switch (Difficulty()) {
         case Root::Difficulty::Easy: return found->second.easy;
         case Root::Difficulty::Hard: return found->second.hard;
         case Root::Difficulty::Medium: break;

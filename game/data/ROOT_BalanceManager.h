@@ -34,9 +34,8 @@ public:
     void Init() { _initialized = true; }
     bool Initialized() const { return _initialized; }
 
-    // The player's difficulty, which picks the balance sheet column.
-    Root::Difficulty Difficulty() const { return _difficulty; }
-    void SetDifficulty(Root::Difficulty value) { _difficulty = value; }
+    // The player profile's current difficulty, which picks the balance sheet column; Easy without a profile.
+    Root::Difficulty Difficulty() const;
 
     // Per level, after the level's modifiers sheet was read: defaults, balance sheet, level modifiers,
     // no temporary modifiers. Parameters are only ever set, never removed.
@@ -93,7 +92,6 @@ private:
     float ParameterNumber(const std::string& paramName, float fallback) const;
 
     bool _initialized = false;
-    Root::Difficulty _difficulty = Root::Difficulty::Easy;
     std::vector<std::shared_ptr<BalanceParameterModifier>> _temporaryModifiers;
 };
 

@@ -7,6 +7,7 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/ROOT_NavbarSheet.h"
+#include "game/data/ROOT_PlayerProfile.h"
 
 namespace Root {
 
@@ -113,6 +114,13 @@ std::optional<std::string> ROOT_LevelsHierarchy::GetLevelLocation(const std::str
 
 std::optional<std::string> ROOT_LevelsHierarchy::GetLevelLocation(const ROOT_Level& level) const {
     return GetLevelLocation(level.id);
+}
+
+ROOT_Level* ROOT_LevelsHierarchy::GetLastUnlockedLevelOnLocations(const std::vector<std::string>& locations) const {
+    const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+    if (!profile) return nullptr;
+    return GetLastUnlockedLevelOnLocations(
+        locations, [profile](const std::string& levelID) { return profile->IsLevelUnlocked(levelID); });
 }
 
 ROOT_Level* ROOT_LevelsHierarchy::GetLastUnlockedLevelOnLocations(const std::vector<std::string>& locations,

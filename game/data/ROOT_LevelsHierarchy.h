@@ -47,7 +47,10 @@ public:
     std::optional<std::string> GetLevelLocation(const std::string& levelID) const;
     std::optional<std::string> GetLevelLocation(const ROOT_Level& level) const;
 
-    // The last level in game order whose location is one of the given scenes and which is unlocked.
+    // The last level in game order whose location is one of the given scenes and which the registered
+    // player profile reports as unlocked; none without a profile.
+    ROOT_Level* GetLastUnlockedLevelOnLocations(const std::vector<std::string>& locations) const;
+    // The same with the unlocked test given.
     ROOT_Level* GetLastUnlockedLevelOnLocations(const std::vector<std::string>& locations,
                                                 const IsLevelUnlocked& isLevelUnlocked) const;
 

@@ -1,9 +1,13 @@
 #include "game/data/ROOT_PlayerProfile.h"
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/find.h"
 #include "engine/storage/prefs.h"
+#include "game/content/ROOT_LangManager.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
@@ -11,6 +15,8 @@
 #include "game/data/ROOT_LevelsHierarchy.h"
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/ROOT_ResourcesManager.h"
+#include "game/guidance/ROOT_TutorialManager.h"
+#include "game/ui/ROOT_InputBlocker.h"
 
 namespace Root {
 
@@ -27,9 +33,6 @@ StoryData& storyData() {
 }
 
 engine::Prefs& Store() { return engine::Prefs::instance(); }
-
-// The text shown for a translation key; the key itself until the language manager translates.
-std::string Translation(const std::string& key) { return key; }
 
 bool IsUnlockedAndNotCompleted(const ROOT_Slot::LevelsTable::value_type& entry) {
     const ROOT_LevelData& record = entry.second->RootData();
@@ -54,13 +57,12 @@ const std::vector<std::string>& ROOT_PlayerProfile::StoryLevelIds() {
     return sheet ? sheet->LevelIds() : none;
 }
 
-void ROOT_PlayerProfile::PreparePlayerProfile(bool isIntroAvailable) {
+void ROOT_PlayerProfile::PreparePlayerProfile(bool isIntroAvailable, const std::function<void()>& create) {
     if (Managers::IsPlayerProfileInitialized()) return;
     const int storedSlot = Store().getInt(SELECTED_SLOT_KEY, 0);
-    Managers::SetPlayerProfile(std::make_shared<ROOT_PlayerProfile>());
+    create();
     ROOT_PlayerProfile* profile = Managers::PlayerProfile();
-    // The constructor's save has just written 0 here: slot 0 is selected first.
-    profile->SelectSlot(Store().getInt(SELECTED_SLOT_KEY, 0));
+    if (!profile) throw std::runtime_error("CreateNewPlayerProfile registered no player profile.");
     Managers::MarkPlayerProfileAsInitialized();
     if (!isIntroAvailable) profile->SelectedSlot()->isIntroWatched = 1;
     if (profile->FirstLaunch()) {
@@ -68,6 +70,12 @@ void ROOT_PlayerProfile::PreparePlayerProfile(bool isIntroAvailable) {
         return;
     }
     profile->SelectSlot(storedSlot);
+}
+
+void ROOT_PlayerProfile::CreateDefault() {
+    Managers::SetPlayerProfile(std::make_shared<ROOT_PlayerProfile>());
+    // The constructor's save has just written 0 here: slot 0 is selected first.
+    Managers::PlayerProfile()->SelectSlot(Store().getInt(SELECTED_SLOT_KEY, 0));
 }
 
 ROOT_PlayerProfile::ROOT_PlayerProfile() {
@@ -158,8 +166,11 @@ void ROOT_PlayerProfile::SelectSlot(int slotIndex) {
 
 void ROOT_PlayerProfile::SelectLastSlot() { SelectSlot(SlotsCount() - 1); }
 
+// The achievement configurations keep no per-slot state yet, so there is nothing of theirs to reload.
 void ROOT_PlayerProfile::PrepareSelectedSlot() {
+    if (auto* tutorials = Managers::TutorialManager()) tutorials->ResetTutorials();
     if (auto* resourcesManager = Managers::ResourcesManager()) resourcesManager->ResetResourceManager();
+    if (auto* blocker = engine::findObjectOfType<ROOT_InputBlocker>(true)) blocker->Hide();
     ChooseCurrentLevel();
 }
 
@@ -178,7 +189,7 @@ void ROOT_PlayerProfile::AddSlot(const std::string& name) {
 void ROOT_PlayerProfile::DeleteSlot(int slotIndex) {
     if (SlotsCount() == 1) {
         // The player always keeps one slot; the main menu then asks for a first profile again.
-        AddSlot(Translation("default_player_name"));
+        AddSlot(ROOT_LangManager::Translate("default_player_name"));
         DeleteSlot(0);
         return;
     }

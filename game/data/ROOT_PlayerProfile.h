@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,10 +48,13 @@ public:
     // The story-levels sheet's level ids in level order; empty without the sheet.
     static const std::vector<std::string>& StoryLevelIds();
 
-    // The boot's profile step: reads "selectedSlot", builds and registers the profile, selects slot 0,
-    // marks the profile initialised, marks the intro watched when there is none, then saves on the first
-    // launch or selects the slot read at the start. Nothing when the profile is already initialised.
-    static void PreparePlayerProfile(bool isIntroAvailable);
+    // The boot's profile step: reads "selectedSlot", has `create` build and register the profile (throws
+    // when it registers none), marks the profile initialised, marks the intro watched when there is none,
+    // then saves on the first launch or selects the slot read at the start. Nothing when the profile is
+    // already initialised.
+    static void PreparePlayerProfile(bool isIntroAvailable, const std::function<void()>& create = CreateDefault);
+    // Registers a new profile with slot 0 selected (the constructor's save has just stored 0).
+    static void CreateDefault();
 
     // --- Slots and saving ---
     std::vector<std::shared_ptr<ROOT_Slot>> slots;  // in index order; never empty once built

@@ -4,9 +4,11 @@
 #include <cctype>
 #include <iterator>
 
+#include "game/content/ROOT_LangManager.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/ROOT_MainManager.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/story/ROOT_Timeline.h"
 
@@ -64,7 +66,14 @@ void ROOT_PlayerProfile::SetPlaySound(bool value) {
 Difficulty ROOT_PlayerProfile::CurrentDifficulty() const { return Slot().Difficulty(); }
 void ROOT_PlayerProfile::SetCurrentDifficulty(Difficulty diff) { Slot().SetDifficulty(diff); }
 
-std::string ROOT_PlayerProfile::CurrentCharacterId() { return Slot().characterId; }
+std::string ROOT_PlayerProfile::CurrentCharacterId() {
+    ROOT_Slot& slot = Slot();
+    if (slot.characterId.empty()) {
+        slot.characterId = ROOT_MainManager::DebugData().CharacterID.value_or("");
+        slot.playerName = ROOT_LangManager::Translate("ui_default_profile_name");
+    }
+    return slot.characterId;
+}
 void ROOT_PlayerProfile::SetCurrentCharacterId(const std::string& value) { Slot().characterId = value; }
 
 void ROOT_PlayerProfile::SaveItemToInventory(int index, const std::string& itemName) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -18,8 +19,30 @@ constexpr std::string_view PackFailure = "<color=red>Convert string to zip faile
 constexpr std::string_view UnpackSuccess = "<color=green>Convert zip to string success</color>";
 constexpr std::string_view UnpackFailure = "<color=red>Convert zip to string failed:\n</color>";
 
+// The error's message, and its inner error's after a line break when it carries one.
+std::string Message(const std::exception& error) {
+    std::string message = error.what();
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& inner) {
+        message += "\n" + std::string(inner.what());
+    } catch (...) {
+        // An inner error without a message adds nothing.
+    }
+    return message;
+}
+
 void LogFailure(std::string_view line, const std::exception& error) {
-    engine::log::info(std::string(line) + error.what());
+    engine::log::info(std::string(line) + Message(error));
+}
+
+// zlib's reason becomes the inner error of the failed unpacking.
+[[noreturn]] void ThrowInflateFailure(const std::string& reason) {
+    try {
+        throw std::runtime_error(reason);
+    } catch (const std::runtime_error&) {
+        std::throw_with_nested(std::runtime_error("The received block could not be inflated."));
+    }
 }
 
 uint8_t HexDigit(char c) {
@@ -74,7 +97,7 @@ std::optional<std::string> ZipConverter::ConvertZipToString(const engine::Json& 
         }
         std::string reason;
         std::optional<std::string> text = engine::zip::inflate(stream, MaxUnpackedBytes, &reason);
-        if (!text) throw std::runtime_error("The received block could not be inflated: " + reason + ".");
+        if (!text) ThrowInflateFailure(reason);
         engine::log::info(UnpackSuccess);
         return text;
     } catch (const std::exception& error) {

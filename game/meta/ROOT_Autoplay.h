@@ -15,6 +15,13 @@ public:
     float autoplayGameSpeed = 1;
 
     void fields(engine::Fields& f) override { f("autoplayGameSpeed", autoplayGameSpeed); }
+
+    // Switches the debug autoplay on or off.
+    void ToggleAutoplay() { _isOn = !_isOn; }
+    bool IsOn() const { return _isOn; }
+
+private:
+    bool _isOn = false;
 };
 
 }  // namespace Root

@@ -17,6 +17,11 @@ void ROOT_ConfirmationPopup::Open(std::function<void()> onConfirm, const std::st
     _onConfirm = std::move(onConfirm);
 }
 
+void ROOT_ConfirmationPopup::Open(std::function<void()> onConfirm, const std::string& title, const std::string& msg,
+                                  const std::string& confirm, bool setOnTop, bool setLast, bool showCloseButton) {
+    Open(std::move(onConfirm), title, msg, confirm, std::nullopt, setOnTop, setLast, showCloseButton);
+}
+
 void ROOT_ConfirmationPopup::OnConfirm() {
     std::function<void()> action = std::exchange(_onConfirm, nullptr);
     if (action) action();

@@ -8,7 +8,10 @@
 #include "engine/data/type_registry.h"
 #include "game/core/IDebugPopup.h"
 #include "game/core/Managers.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/ROOT_UIConfig.h"
+#include "game/core/UILocationConfig.h"
 #include "game/ui/Menu.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"
 #include "game/ui/ROOT_LoadingMenu.h"
@@ -21,6 +24,13 @@ namespace {
 void setShown(engine::Component& component, bool shown) {
     component.setEnabled(shown);
     component.gameObject().setActive(shown);
+}
+
+// The debug manager's log popup, which only an explicit request closes.
+bool IsDebugPopup(ROOT_Popup* popup) {
+    const ROOT_DebugManager* debug = Managers::DebugManager();
+    const IDebugPopup* logPopup = debug ? debug->debugPopup.get() : nullptr;
+    return logPopup && dynamic_cast<IDebugPopup*>(popup) == logPopup;
 }
 
 }  // namespace
@@ -113,13 +123,17 @@ std::vector<ROOT_Popup*> ROOT_UIManager::OpenedPopups() const {
 std::vector<ROOT_Popup*> ROOT_UIManager::CloseOpenedPopups(bool withDebug, bool closeNavbar, bool /*instant*/) {
     std::vector<ROOT_Popup*> closed;
     for (ROOT_Popup* popup : OpenedPopups()) {
-        if (!withDebug && dynamic_cast<IDebugPopup*>(popup)) continue;
+        if (!withDebug && IsDebugPopup(popup)) continue;
         if (!closeNavbar && popup == navbarPopup.get()) continue;
         ClosePopup(*popup);
         closed.push_back(popup);
     }
     return closed;
 }
+
+void ROOT_UIManager::SetGameSkin(Root::ROOT_UIConfig* skin) { _gameSkin = skin; }
+
+void ROOT_UIManager::SetLocationSkin(Root::UILocationConfig* skin) { _locationSkin = skin; }
 
 void ROOT_UIManager::CloseAll() { CloseOpenedPopups(false, true, false); }
 

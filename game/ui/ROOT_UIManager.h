@@ -12,6 +12,8 @@ class Menu;
 class ROOT_LoadingMenu;
 class ROOT_Popup;
 class ROOT_ConfirmationPopup;
+class ROOT_UIConfig;
+class UILocationConfig;
 
 // Menus, popups, dims and the curtain of the base scene. So far: the curtain and its fades, the
 // menus and which one is current, the loading screen, and the open popups.
@@ -68,6 +70,13 @@ public:
     // Offered the back action, the most recently opened popup takes it by closing; false without one.
     bool TryHandlingEscapeByOpenedPopups();
 
+    // The skins that skinnable controls take their records from: the game skin (the "config" scene's
+    // UI configuration) and the current location's skin. Each is none until set and once destroyed.
+    Root::ROOT_UIConfig* GameSkin() const { return _gameSkin.get(); }
+    void SetGameSkin(Root::ROOT_UIConfig* skin);
+    Root::UILocationConfig* LocationSkin() const { return _locationSkin.get(); }
+    void SetLocationSkin(Root::UILocationConfig* skin);
+
     // The dim over the screen while a debug reload runs.
     void ShowLoadingDim() { _loadingDimShown = true; }
     void HideLoadingDim() { _loadingDimShown = false; }
@@ -91,6 +100,8 @@ private:
     void PruneClosedPopups();
 
     engine::Ptr<Menu> _currentMenu;
+    engine::Ptr<Root::ROOT_UIConfig> _gameSkin;
+    engine::Ptr<Root::UILocationConfig> _locationSkin;
     std::vector<engine::Ptr<ROOT_Popup>> _openedPopups;
     bool _curtainLocked = false;
     bool _loadingDimShown = false;

@@ -1,25 +1,21 @@
 #include "game/ui/UISkins.h"
 
-#include "engine/core/object.h"
+#include "game/core/Managers.h"
 #include "game/core/UILocationConfig.h"
+#include "game/ui/ROOT_UIManager.h"
 
 namespace Root {
 
-namespace {
-engine::Ptr<ROOT_UIConfig>& gameSkin() {
-    static engine::Ptr<ROOT_UIConfig> skin;
-    return skin;
+ROOT_UIConfig* UISkins::GameSkin() {
+    const ROOT_UIManager* ui = Managers::UIManager();
+    return ui ? ui->GameSkin() : nullptr;
 }
-engine::Ptr<UILocationConfig>& locationSkin() {
-    static engine::Ptr<UILocationConfig> skin;
-    return skin;
-}
-}  // namespace
 
-ROOT_UIConfig* UISkins::GameSkin() { return gameSkin().get(); }
-void UISkins::SetGameSkin(ROOT_UIConfig* skin) { gameSkin() = skin; }
-UILocationConfig* UISkins::LocationSkin() { return locationSkin().get(); }
-void UISkins::SetLocationSkin(UILocationConfig* skin) { locationSkin() = skin; }
+UILocationConfig* UISkins::LocationSkin() {
+    const ROOT_UIManager* ui = Managers::UIManager();
+    return ui ? ui->LocationSkin() : nullptr;
+}
+
 ROOT_UIConfig* UISkins::LocationSkinConfig() { return LocationSkin(); }
 
 }  // namespace Root

@@ -8,15 +8,12 @@ namespace Root {
 
 class UILocationConfig;
 
-// The game skin and the current location's skin that skinnable controls take their records from.
-// Held here until the UI manager carries them as its GameSkin and LocationSkin; each reads as none
-// once its component is destroyed.
+// How skinnable controls find their records: in the UI manager's location skin first, then in its game
+// skin. Both read as none without a UI manager.
 class UISkins {
 public:
     static ROOT_UIConfig* GameSkin();
-    static void SetGameSkin(ROOT_UIConfig* skin);
     static UILocationConfig* LocationSkin();
-    static void SetLocationSkin(UILocationConfig* skin);
 
     // The record a control of this type shows: the location skin's when it holds one, else the game
     // skin's; none when neither does. Never creates a record.

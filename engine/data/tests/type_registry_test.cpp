@@ -11,12 +11,6 @@ struct Animal : engine::Reflected {
 };
 struct Dog : Animal {
     int legs() const override { return 4; }
-    void bark() { ++barks; }
-    void wag(float seconds) { wagged += seconds; }
-    void fetch(const std::string& thing) { fetched = thing; }
-    int barks = 0;
-    float wagged = 0;
-    std::string fetched;
 };
 struct Puppy : Dog {};
 struct Cat : Animal {
@@ -147,29 +141,6 @@ TEST(TypeRegistry, RefusesASecondClassUnderATakenName) {
     TypeRegistry::add<Impostor, Reflected>("regtest.Dog");
     EXPECT_EQ(TypeRegistry::find(typeid(Impostor)), nullptr);
     EXPECT_EQ(log.count(LogLevel::Error), 1u);
-}
-
-TEST(TypeRegistry, InvokesNamedMethodsOfTheClassOrItsBases) {
-    TypeRegistry::addMethod<regtest::Dog>("Bark", &regtest::Dog::bark);
-    TypeRegistry::addMethod<regtest::Dog>("Wag", &regtest::Dog::wag);
-    TypeRegistry::addMethod<regtest::Dog>("Fetch", &regtest::Dog::fetch);
-    TypeRegistry::addMethod<regtest::Puppy>("Sleep", [](regtest::Puppy& p) { p.barks = -100; });
-    regtest::Puppy puppy;
-    EXPECT_TRUE(TypeRegistry::invoke(puppy, "Bark"));
-    EXPECT_TRUE(TypeRegistry::invoke(puppy, "Wag", 1.5f));
-    EXPECT_TRUE(TypeRegistry::invoke(puppy, "Fetch", "stick"));
-    EXPECT_EQ(puppy.barks, 1);
-    EXPECT_EQ(puppy.wagged, 1.5f);
-    EXPECT_EQ(puppy.fetched, "stick");
-    EXPECT_TRUE(TypeRegistry::hasMethod(puppy, "Sleep"));
-
-    regtest::Dog dog;
-    LogCapture log;
-    EXPECT_FALSE(TypeRegistry::invoke(dog, "Sleep"));   // a subclass's method
-    EXPECT_FALSE(TypeRegistry::invoke(dog, "Wag"));     // needs a float
-    EXPECT_FALSE(TypeRegistry::invoke(dog, "Bark", 2.0f));
-    EXPECT_EQ(log.count(LogLevel::Warning), 3u);
-    EXPECT_EQ(dog.barks, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,11 @@
 #include "game/core/ROOT_BaseSceneLauncher.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/ROOT_MainConfig.h"
 #include "game/core/ROOT_MainManager.h"
 #include "game/core/SplashScreenState.h"
 #include "game/core/StateManager.h"
+#include "game/core/tests/BaseManagers.h"
 #include "game/core/tests/BootDriver.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/content/ROOT_ScenesManager.h"
@@ -314,6 +317,82 @@ TEST_F(BootTest, ReloadedSheetsReplaceTheOldOnesEverywhere) {
     EXPECT_EQ(ROOT_PlayerProfile::MainSpreadSheet(), main()->MainSpreadSheet());
     EXPECT_EQ(ROOT_PlayerProfile::LevelsHierarchy(), main()->LevelsHierarchy());
     EXPECT_EQ(Managers::PlayerProfile()->GetLevelNumber("1_2", false), 2);
+}
+
+TEST_F(BootTest, EpisodeAndChapterExistOnlyForTheHierarchysExactIds) {
+    EXPECT_FALSE(ROOT_MainConfig::ChapterExists("chapter_1")) << "no main manager, no hierarchy";
+    openBase();
+    ASSERT_TRUE(runUntil(onMainMenu));
+    const ROOT_MainConfig* config = ROOT_MainManager::Config();
+    ASSERT_NE(config, nullptr);
+
+    // The demo navbar sheet: chapter_1 (episode_1, episode_2), chapter_2 (episode_3).
+    struct Case {
+        std::string id;
+        bool chapter, episode;
+    };
+    const std::vector<Case> cases{
+        {"chapter_1", true, false}, {"chapter_2", true, false}, {"episode_2", false, true},
+        {"episode_3", false, true}, {"Chapter_1", false, false}, {"EPISODE_1", false, false},
+        {"chapter_1 ", false, false}, {"chapter_3", false, false}, {"", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ROOT_MainConfig::ChapterExists(c.id), c.chapter) << c.id;
+        EXPECT_EQ(config->EpisodeExists(c.id), c.episode) << c.id;
+    }
+}
+
+// A main manager whose configuration lives in a scene of another name.
+class OtherConfigMainManager : public testing_support::IdleMainManager {
+public:
+    std::string ConfigSceneName() const override { return "other_config"; }
+};
+
+TEST_F(BootTest, TheConfigSceneIsTheOneTheMainManagerNames) {
+    engine::SceneManager::registerBuilder("other_config", [](engine::Scene& scene) {
+        engine::GameObject::create("OtherConfig", scene);
+    });
+    engine::GameObject& base = engine::GameObject::create("Base");
+    auto* scenes = base.addComponent<ROOT_ScenesManager>();
+    auto* other = base.addComponent<OtherConfigMainManager>();
+    const engine::RoutineHandle load = other->startRoutine(scenes->LoadConfigScene());
+    ASSERT_TRUE(runUntil([&load] { return !load.isRunning(); }, 20));
+    EXPECT_TRUE(scenes->IsConfigSceneLoaded());
+    EXPECT_TRUE(ROOT_ScenesManager::IsSceneLoaded("other_config"));
+    EXPECT_FALSE(ROOT_ScenesManager::IsSceneLoaded(ROOT_MainManager::DefaultConfigSceneName()));
+}
+
+// Records the profile step's calls; creates the profile the default way.
+class ProfileSpyMainManager : public testing_support::IdleMainManager {
+public:
+    int creations = 0;
+    void CreateNewPlayerProfile() override {
+        ++creations;
+        ROOT_MainManager::CreateNewPlayerProfile();
+    }
+};
+
+TEST_F(BootTest, ThePlayerProfileIsCreatedThroughTheOverridePointOnce) {
+    store().setInt(ROOT_PlayerProfile::SELECTED_SLOT_KEY, 0);
+    auto* spy = engine::GameObject::create("Main").addComponent<ProfileSpyMainManager>();
+    spy->PreparePlayerProfile();
+    ASSERT_NE(Managers::PlayerProfile(), nullptr);
+    EXPECT_TRUE(Managers::IsPlayerProfileInitialized());
+    EXPECT_TRUE(Managers::PlayerProfile()->SelectedSlot()->isIntroWatched) << "no cutscenes sheet, so no intro";
+    spy->PreparePlayerProfile();
+    EXPECT_EQ(spy->creations, 1);
+}
+
+// An override that forgets to register its profile stops the step instead of leaving a null profile.
+class ForgetfulMainManager : public testing_support::IdleMainManager {
+public:
+    void CreateNewPlayerProfile() override {}
+};
+
+TEST_F(BootTest, AProfileStepThatRegistersNoProfileFails) {
+    auto* forgetful = engine::GameObject::create("Main").addComponent<ForgetfulMainManager>();
+    EXPECT_THROW(forgetful->PreparePlayerProfile(), std::runtime_error);
+    EXPECT_FALSE(Managers::IsPlayerProfileInitialized());
 }
 
 // A content scene opened on its own names its level as the debug start and opens the base scene.

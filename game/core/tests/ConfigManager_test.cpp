@@ -96,7 +96,7 @@ protected:
 };
 
 TEST_F(ConfigManagerTest, ConfigSceneComponentsAreFoundReadAndInitialised) {
-    loadScene(ROOT_MainManager::ConfigSceneName());
+    loadScene(ROOT_MainManager::DefaultConfigSceneName());
     manager->Init();
 
     ROOT_MainConfig* config = manager->MainConfig();
@@ -141,7 +141,7 @@ TEST_F(ConfigManagerTest, ConfigSceneComponentsAreFoundReadAndInitialised) {
 }
 
 TEST_F(ConfigManagerTest, FeatureSwitchesAreCopiedIntoConstants) {
-    loadScene(ROOT_MainManager::ConfigSceneName());
+    loadScene(ROOT_MainManager::DefaultConfigSceneName());
     manager->Init();
 
     EXPECT_TRUE(CONSTANTS::IF_ENABLE_ACHIEVEMENTS);

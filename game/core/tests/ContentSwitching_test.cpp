@@ -11,12 +11,15 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "game/content/ROOT_ScenesManager.h"
+#include "game/core/FUNCTIONS.h"
 #include "game/core/GameCreditsState.h"
 #include "game/core/GameIntroState.h"
 #include "game/core/GameOutroState.h"
+#include "game/core/IPublishingManager.h"
 #include "game/core/LevelState.h"
 #include "game/core/MainMenuState.h"
 #include "game/core/MapState.h"
+#include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_MainManager.h"
 #include "game/core/tests/BaseManagers.h"
@@ -257,7 +260,8 @@ TEST_F(ContentSwitchingTest, TransitionAndEscapeReachTheTopState) {
     states->Set<SpyState>();
     main->OnTransition();
     main->EscapeContent();
-    EXPECT_EQ(journal, (std::vector<std::string>{"spy.transition", "spy.escape 1"}));
+    FUNCTIONS::EscapeContent();  // the players' back action goes through the registered main manager
+    EXPECT_EQ(journal, (std::vector<std::string>{"spy.transition", "spy.escape 1", "spy.escape 1"}));
 }
 
 TEST_F(ContentSwitchingTest, EscapeIsSwallowedWhileLoadingOrByAnOpenPopup) {
@@ -272,6 +276,56 @@ TEST_F(ContentSwitchingTest, EscapeIsSwallowedWhileLoadingOrByAnOpenPopup) {
     EXPECT_TRUE(ui->OpenedPopups().empty()) << "the popup took the back action";
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(fact("escapeClicked"), 0) << "no escape fact was left for a later reader";
+}
+
+// An outside service's view of the game: a web view and an external popup that the test opens.
+class SpyPublishingManager : public engine::Component, public IPublishingManager {
+public:
+    bool IfRequirePrivacyPolicy() const override { return false; }
+    bool IsOpenedWebView() const override { return webViewOpen; }
+    void CloseWebView() override {
+        webViewOpen = false;
+        ++webViewCloses;
+    }
+    bool IsShowingExternalPopup() const override { return externalPopup; }
+
+    bool webViewOpen = false;
+    bool externalPopup = false;
+    int webViewCloses = 0;
+};
+
+TEST_F(ContentSwitchingTest, EscapeClosesAWebViewFirstAndLeavesAnExternalPopupAlone) {
+    struct Case {
+        const char* name;
+        bool webView, externalPopup, loading;
+        int closes;
+        std::vector<std::string> journal;
+    };
+    const std::vector<Case> cases{
+        {"web view", true, false, false, 1, {}},
+        {"web view while loading", true, false, true, 1, {}},
+        {"web view over an external popup", true, true, false, 1, {}},
+        {"external popup", false, true, false, 0, {}},
+        {"nothing outside", false, false, false, 0, {"spy.escape 1"}},
+    };
+    auto* configs = main->gameObject().addComponent<ROOT_ConfigManager>();
+    auto* publishing = main->gameObject().addComponent<SpyPublishingManager>();
+    configs->SetPublishingManager(publishing);
+    states->Set<SpyState>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        publishing->webViewOpen = c.webView;
+        publishing->externalPopup = c.externalPopup;
+        publishing->webViewCloses = 0;
+        main->IsLoadingScene = c.loading;
+        main->EscapeContent();
+        EXPECT_EQ(publishing->webViewCloses, c.closes);
+        EXPECT_FALSE(publishing->webViewOpen);
+        EXPECT_EQ(journal, c.journal);
+        EXPECT_EQ(fact("escapeClicked"), 0) << "no escape fact was left for a later reader";
+    }
+    main->IsLoadingScene = false;
 }
 
 // ---- fade transitions ----

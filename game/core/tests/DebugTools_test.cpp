@@ -24,6 +24,7 @@
 #include "game/levels/IDebugManager.h"
 #include "game/levels/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
+#include "game/meta/ROOT_Autoplay.h"
 #include "game/story/ROOT_Timeline.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_UIManager.h"
@@ -82,10 +83,18 @@ protected:
         state.reset();
     }
 
-    // Init, then the first content load takes the debug mode.
-    void start() {
+    // Init, then the first content load takes the debug mode. The shortcuts other than the viewer's
+    // work only beside a hidden animation viewer: one is made unless the test brings its own or none.
+    void start(bool withViewer = true) {
+        if (withViewer && !debug->animationViewerTemplate) addHiddenViewer();
         debug->Init();
         events->OnContentLoaded("1_1");
+    }
+    // Init makes the viewer from this template, hidden as the template is.
+    void addHiddenViewer() {
+        engine::GameObject& viewerTemplate = engine::GameObject::create("ViewerTemplate");
+        viewerTemplate.setActive(false);
+        debug->animationViewerTemplate = &viewerTemplate;
     }
     void press(const std::string& key) {
         input->PressKey(key);
@@ -131,7 +140,7 @@ protected:
 TEST_F(DebugToolsTest, InitRegistersEachShortcutOnceAndKeepsTheFirstAction) {
     start();
     const std::vector<std::string> expected = {"L", "F8", "F9", "F10", "F11", "F12", "D", "BackQuote",
-                                               "V", "K", "G", "M", "F", "I", "P", "O"};
+                                               "A", "V", "K", "G", "M", "F", "I", "P", "O"};
     EXPECT_EQ(debug->DebugShortcutKeys(), expected);
 
     engine::LogCapture log;
@@ -166,6 +175,7 @@ TEST_F(DebugToolsTest, TimeScaleKeysSetTheAppliedScale) {
 }
 
 TEST_F(DebugToolsTest, ShortcutsWaitForTheFirstContentInDebugMode) {
+    addHiddenViewer();
     debug->Init();
     press("F12");
     EXPECT_FLOAT_EQ(time->DebugTimeScale(), 1) << "debug mode not yet taken";
@@ -207,9 +217,6 @@ TEST_F(DebugToolsTest, TypingBlocksShortcutsButNotTheThreeFingerTouch) {
 }
 
 TEST_F(DebugToolsTest, AShownAnimationViewerTakesEveryKeyButItsOwn) {
-    engine::GameObject& viewerTemplate = engine::GameObject::create("ViewerTemplate");
-    viewerTemplate.setActive(false);
-    debug->animationViewerTemplate = &viewerTemplate;
     start();
     ASSERT_NE(debug->AnimationViewer(), nullptr);
     EXPECT_EQ(debug->AnimationViewer()->name(), "AnimationViewer");
@@ -222,6 +229,27 @@ TEST_F(DebugToolsTest, AShownAnimationViewerTakesEveryKeyButItsOwn) {
     EXPECT_FLOAT_EQ(time->DebugTimeScale(), 2) << "shown viewer";
     press("V");
     EXPECT_FALSE(debug->AnimationViewer()->activeSelf());
+}
+
+TEST_F(DebugToolsTest, WithoutAnAnimationViewerNoShortcutWorksButTheViewersOwn) {
+    engine::GameObject& panel = commonPanel();
+    start(false);
+    ASSERT_EQ(debug->AnimationViewer(), nullptr);
+    press("F12");
+    press("D");
+    EXPECT_FLOAT_EQ(time->DebugTimeScale(), 1);
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_NO_THROW(press("V")) << "passes the filter and finds no viewer to toggle";
+}
+
+TEST_F(DebugToolsTest, TheAutoplayKeySwitchesTheAutoplayOnAndOff) {
+    auto* autoplay = engine::GameObject::create("Autoplay").addComponent<ROOT_Autoplay>();
+    start();
+    EXPECT_FALSE(autoplay->IsOn());
+    press("A");
+    EXPECT_TRUE(autoplay->IsOn());
+    press("A");
+    EXPECT_FALSE(autoplay->IsOn());
 }
 
 TEST_F(DebugToolsTest, ReloadPlaysTheTimelineAgainFromTheOffset) {

@@ -260,6 +260,29 @@ TEST(SkinTypes, OnlyTheExactNameMatches) {
     EXPECT_EQ(Skins::GetSkinType<TestSkinType>(" levelButton"), TestSkinType::None);
 }
 
+TEST(SkinTypes, TheNamedKindsReadTheirOwnNamesOnly) {
+    using Skins = FUNCTIONS::UI::SkinTypes;
+    struct Case {
+        std::string name;
+        ButtonSkinType button;
+        ImageSkinType image;
+        TextSkinType text;
+    };
+    const std::vector<Case> cases{
+        {"BoosterButton", ButtonSkinType::BoosterButton, ImageSkinType::None, TextSkinType::none},
+        {"levelButtonLocked", ButtonSkinType::levelButtonLocked, ImageSkinType::None, TextSkinType::none},
+        {"LevelButtonLocked", ButtonSkinType::none, ImageSkinType::None, TextSkinType::none},
+        {"22", ButtonSkinType::none, ImageSkinType::None, TextSkinType::none},
+        {"None", ButtonSkinType::none, ImageSkinType::None, TextSkinType::none},
+        {"", ButtonSkinType::none, ImageSkinType::None, TextSkinType::none},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Skins::GetButtonSkinType(c.name), c.button) << c.name;
+        EXPECT_EQ(Skins::GetImageSkinType(c.name), c.image) << c.name;
+        EXPECT_EQ(Skins::GetTextSkinType(c.name), c.text) << c.name;
+    }
+}
+
 // Classes by base and by name.
 
 class FunctionsTestBase : public engine::Reflected {

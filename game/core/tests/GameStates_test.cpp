@@ -138,10 +138,6 @@ TEST_F(GameStatesTest, SplashShowsEachImageFullyFadedOutBeforeTheNextAndHandsOve
     ASSERT_NE(settings, nullptr);
     EXPECT_FLOAT_EQ(splash->FadeTime(), 0.25f);  // the splash scene's values, not the defaults
 
-    // Escape while the boot runs: the splash stays.
-    pressEscape();
-    EXPECT_EQ(TopName(*states), "splash");
-
     main->InitialDownloadDone = true;
     std::vector<std::string> shown;
     std::string previous;
@@ -166,6 +162,23 @@ TEST_F(GameStatesTest, SplashShowsEachImageFullyFadedOutBeforeTheNextAndHandsOve
     main->GameLoaded = true;
     ASSERT_TRUE(tickUntilTop("mainMenu"));
     tick(5);
+    EXPECT_FALSE(engine::SceneManager::isLoaded(CONSTANTS::SplashScreenSceneName()));
+}
+
+TEST_F(GameStatesTest, SplashHandsOverToTheMainMenuWheneverAskedButOnlyOnce) {
+    int mainMenus = 0;
+    events->MainMenuLoaded.subscribe([&] { ++mainMenus; });
+    SplashScreenState* splash = states->Push<SplashScreenState>(false);
+    for (int i = 0; i < 20 && !splash->SplashAssetsReady(); ++i) tick(1);
+    ASSERT_TRUE(splash->SplashAssetsReady());
+
+    // Asked twice before the state has left, and the escape fact is not its business.
+    pressEscape();
+    splash->OnTransition();
+    ASSERT_TRUE(tickUntilTop("mainMenu"));
+    tick(20);
+    EXPECT_EQ(mainMenus, 1);
+    EXPECT_EQ(states->StatesTopFirst().size(), 1u);
     EXPECT_FALSE(engine::SceneManager::isLoaded(CONSTANTS::SplashScreenSceneName()));
 }
 

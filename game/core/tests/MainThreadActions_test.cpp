@@ -55,16 +55,26 @@ TEST_F(MainThreadActionsTest, AnActionQueuedDuringTheDrainRunsInTheSameDrain) {
     EXPECT_EQ(journal, (Journal{"outer", "next", "inner"}));
 }
 
-TEST_F(MainThreadActionsTest, AFailingActionIsLoggedAndTheRestStillRun) {
+TEST_F(MainThreadActionsTest, AFailingActionIsLoggedAndStopsTheDrainTheRestRunNextFrame) {
     engine::LogCapture log;
     actions.EnqueueMainThreadAction([&] { journal.push_back("before"); });
     actions.EnqueueMainThreadAction([] { throw std::runtime_error("boom"); });
+    actions.EnqueueMainThreadAction([&] { journal.push_back("after boom"); });
     actions.EnqueueMainThreadAction([] { throw 42; });
-    actions.EnqueueMainThreadAction([&] { journal.push_back("after"); });
+    actions.EnqueueMainThreadAction([&] { journal.push_back("after 42"); });
+
     loop.tick(0.25);
-    EXPECT_EQ(journal, (Journal{"before", "after"}));
+    EXPECT_EQ(journal, Journal{"before"});
     EXPECT_TRUE(log.contains("MainThreadActions: an action failed: boom"));
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
+
+    loop.tick(0.25);
+    EXPECT_EQ(journal, (Journal{"before", "after boom"})) << "a non-standard throw stops the drain too";
     EXPECT_EQ(log.count(engine::LogLevel::Error), 2u);
+
+    loop.tick(0.25);
+    EXPECT_EQ(journal, (Journal{"before", "after boom", "after 42"}));
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 2u) << "a failed action is not run again";
 }
 
 TEST_F(MainThreadActionsTest, AnEmptyActionIsIgnored) {

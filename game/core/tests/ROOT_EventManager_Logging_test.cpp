@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,11 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/ROOT_MainManager.h"
 #include "game/guidance/Collectible.h"
 #include "game/guidance/ROOT_Achievement.h"
 #include "game/guidance/ROOT_Tutorial.h"
+#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_Minigame.h"
 #include "game/meta/ROOT_LocationMarker.h"
 #include "game/story/ROOT_Actor.h"
@@ -327,6 +330,38 @@ TEST_F(EventLoggingTest, AMenuContentLoadWritesItsLineThenRefreshesTheUI) {
     bus.OnContentLoaded("");
     EXPECT_EQ(linesAtRefresh, (std::vector<Lines>{{"Root;Content loaded.;Level ID;"}}));
     EXPECT_EQ(LoggedLines(), (Lines{"Root;Content loaded.;Level ID;"}));
+}
+
+TEST_F(EventLoggingTest, AContentLoadAsksForTheContentThemeOnlyForAPlayedLevelOutsideADebugStart) {
+    using Request = ROOT_EventManager::ContentThemeRequest;
+    struct Case {
+        const char* name;
+        std::string contentID;
+        std::string launcherContent;
+        std::string debugLevel;
+        std::optional<Request> expected;
+    };
+    const std::vector<Case> cases{
+        {"a level with flags", "2_7_b", "2_7_b", "", Request{"2_7_b", 2, "7_b", 0.5f}},
+        {"a plain level", "1_3", "1_3", "", Request{"1_3", 1, "3", 0.5f}},
+        {"not a level id", "garden", "garden", "", Request{"garden", -1, "", 0.5f}},
+        {"a menu", "", "", "", std::nullopt},
+        {"a blank id", " \t", "", "", std::nullopt},
+        {"during a debug start", "2_7_b", "2_7_b", "2_7_b", std::nullopt},
+        {"the intro playing", "2_7_b", "Intro", "", std::nullopt},
+        {"the outro playing", "2_7_b", "Outro", "", std::nullopt},
+        {"the credits playing", "2_7_b", "Credits", "", std::nullopt},
+    };
+    EXPECT_EQ(ROOT_EventManager::ContentThemeFor("2_7_b"), std::nullopt) << "no level launcher to split the id";
+    auto& launcher = Add<ROOT_LevelLauncher>("LevelLauncher");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launcher.SetContentID(c.launcherContent);
+        ROOT_MainManager::DebugData().Level = c.debugLevel;
+        EXPECT_EQ(ROOT_EventManager::ContentThemeFor(c.contentID), c.expected);
+        EXPECT_NO_THROW(bus.OnContentLoaded(c.contentID));
+    }
+    ROOT_MainManager::DebugData().Level.clear();
 }
 
 TEST_F(EventLoggingTest, TheLoggingOperationsWriteTheirArgumentsUnchangedUnderTheirTypes) {

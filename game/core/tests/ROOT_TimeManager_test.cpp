@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -146,17 +147,23 @@ TEST_F(TestDateTest, ADayOnlyReadsAsThatDayAtTheDevicesTimeOfDay) {
     EXPECT_LE(read.timeOfDay(), after);
 }
 
-TEST_F(TestDateTest, AnUnreadableTestDateIsReportedOnceAndIgnored) {
-    engine::LogCapture log;
-    time.SetTestDateNow("next tuesday");
-    for (int i = 0; i < 4; ++i) loop.tick(0.25);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(time.CurrentDateTime(), DateTime().addSeconds(1));
-    EXPECT_EQ(linesWith(log, "\"next tuesday\" is not a date"), 1u);
-
-    time.SetTestDateNow("13/45/2024");
-    time.CurrentDateTime();
-    time.CurrentDateTime();
-    EXPECT_EQ(linesWith(log, "\"13/45/2024\" is not a date"), 1u) << "a new bad text is reported once too";
+TEST_F(TestDateTest, AnUnreadableTestDateFailsEveryRead) {
+    for (const char* text : {"next tuesday", "13/45/2024"}) {
+        SCOPED_TRACE(text);
+        time.SetTestDateNow(text);
+        for (int read = 0; read < 2; ++read) {
+            try {
+                time.CurrentDateTime();
+                ADD_FAILURE() << "read as a date";
+            } catch (const std::runtime_error& failure) {
+                EXPECT_EQ(failure.what(),
+                          "ROOT_TimeManager: the test date \"" + std::string(text) + "\" is not a date.");
+            }
+        }
+        EXPECT_THROW(time.GetTimeToNewDay(), std::runtime_error);
+    }
+    time.SetTestDateNow("");
+    EXPECT_NO_THROW(time.CurrentDateTime()) << "cleared, the clock reads again";
 }
 
 TEST_F(TestDateTest, TimeToNewDayIsEndOfDayMinusTheTimeOfDayToTheSecond) {
@@ -297,16 +304,18 @@ TEST_F(DateFetchTest, AnUnreadableAnswerIsReportedOnceNotOnEveryRead) {
     EXPECT_EQ(linesWith(log, "\"it is teatime\" is not a date"), 1u);
 }
 
-TEST_F(DateFetchTest, AFailureAfterAnAnswerKeepsTheKnownDateRunning) {
+TEST_F(DateFetchTest, AFailureAfterAnAnswerRestartsTheKeptAnswersDateFromTheFailure) {
     engine::LogCapture log;
     fetch(server.url("/iso"));
     for (int i = 0; i < 4; ++i) loop.tick(0.25);
-    fetch(server.url("/broken"));
+    const double failedAt = fetch(server.url("/broken"));
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(time.IsTimeLoaded()) << "the earlier success still counts";
     EXPECT_EQ(time.dateTimeApi->CurrentDateTime, "2024-03-05T10:20:30") << "the earlier answer stays";
     EXPECT_EQ(time.dateTimeOnAwake, date("2024-03-05T10:20:30"));
-    const double sinceAnswer = engine::Time::realtimeSinceStartup() - time.unscaledTimeOnAwake;
-    EXPECT_GE(sinceAnswer, 1.0) << "not restarted at the failure";
-    EXPECT_EQ(time.CurrentDateTime(), date("2024-03-05T10:20:30").addSeconds(sinceAnswer));
+    EXPECT_EQ(time.unscaledTimeOnAwake, failedAt);
+    for (int i = 0; i < 2; ++i) loop.tick(0.25);
+    EXPECT_EQ(time.CurrentDateTime(), date("2024-03-05T10:20:30").addSeconds(0.5));
     EXPECT_EQ(refreshed, 2);
 }
 

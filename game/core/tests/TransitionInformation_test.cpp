@@ -45,12 +45,13 @@ TEST(TransitionInformationTest, ASingleReadFactIsReadBeforeAnOrdinaryOneOfTheSam
     EXPECT_EQ(Read(info, "escapeClicked"), 2.0f);
 }
 
-TEST(TransitionInformationTest, ASecondUnreadSingleReadFactKeepsTheFirstAndWarns) {
+TEST(TransitionInformationTest, ASecondUnreadSingleReadFactIsRefusedWithAnErrorAndTheFirstStays) {
     TransitionInformation info;
     engine::LogCapture log;
     info.AddSingleReadInformation("escapeClicked", 1);
     EXPECT_NO_THROW(info.AddSingleReadInformation("escapeClicked", 0));
-    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u);
     EXPECT_TRUE(log.contains("escapeClicked"));
     EXPECT_EQ(Read(info, "escapeClicked"), 1.0f);
 

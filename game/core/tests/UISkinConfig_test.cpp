@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
@@ -17,6 +18,7 @@
 #include "game/core/ROOT_UIConfig.h"
 #include "game/core/UILocationConfig.h"
 #include "game/core/tests/ScopedGameState.h"
+#include "game/ui/ROOT_UIManager.h"
 #include "game/ui/SkinTemplate.h"
 #include "game/ui/UISkins.h"
 
@@ -79,6 +81,8 @@ protected:
 
     testing_support::ScopedGameState state{"ui-skin-config"};
     engine::Loop loop;
+    // The base scene's UI manager, which holds the skins.
+    ROOT_UIManager& ui = add<ROOT_UIManager>("UI");
 };
 
 // Each kind keeps its own records: asked without creating, a missing record is none; forced, it is
@@ -130,8 +134,9 @@ TEST_F(UISkinConfigTest, InitMakesTheGameSkinAndLetsActiveTemplatesFillFreshReco
 
     skin.Init();
 
+    EXPECT_EQ(ui.GameSkin(), &skin);
+    EXPECT_EQ(ui.LocationSkin(), nullptr);
     EXPECT_EQ(UISkins::GameSkin(), &skin);
-    EXPECT_EQ(UISkins::LocationSkin(), nullptr);
     EXPECT_EQ(skin.GetButtonSkin(ButtonSkinType::none, false), nullptr) << "records made before Init are dropped";
     EXPECT_NE(stale, nullptr);
     // Templates run in scene order; the later one writing a type wins it.
@@ -171,8 +176,8 @@ TEST_F(UISkinConfigTest, ControlsTakeTheLocationSkinsRecordFirstWithoutCreatingA
     addTemplate<SkinTemplate>("LocationTemplate", {kLocked}, "ui/location");
     loop.tick(0.25);  // the location skin initialises on its first frame
 
-    ASSERT_EQ(UISkins::LocationSkin(), &location);
-    EXPECT_EQ(UISkins::GameSkin(), &game) << "a location skin leaves the game skin in place";
+    ASSERT_EQ(ui.LocationSkin(), &location);
+    EXPECT_EQ(ui.GameSkin(), &game) << "a location skin leaves the game skin in place";
     EXPECT_EQ(spriteOf(game, kLocked), Sprite{"ui/game"}) << "the location's template writes only to its own skin";
 
     struct Case {
@@ -194,6 +199,23 @@ TEST_F(UISkinConfigTest, ControlsTakeTheLocationSkinsRecordFirstWithoutCreatingA
 
 TEST_F(UISkinConfigTest, WithoutSkinsControlsFindNoRecord) {
     EXPECT_EQ(UISkins::Find(&ROOT_UIConfig::GetButtonSkin, kLocked), nullptr);
+}
+
+TEST_F(UISkinConfigTest, ADestroyedSkinOrUIManagerLeavesControlsWithoutRecords) {
+    auto& skin = add<ROOT_UIConfig>("Skin");
+    addTemplate<SkinTemplate>("Locked", {kLocked}, "ui/locked");
+    skin.Init();
+    ASSERT_NE(UISkins::Find(&ROOT_UIConfig::GetButtonSkin, kLocked), nullptr);
+
+    engine::destroy(ui);
+    loop.tick(0.25);
+    EXPECT_EQ(UISkins::GameSkin(), nullptr);
+    EXPECT_EQ(UISkins::Find(&ROOT_UIConfig::GetButtonSkin, kLocked), nullptr);
+
+    engine::LogCapture log;
+    add<ROOT_UIConfig>("LateSkin").Init();
+    EXPECT_TRUE(log.contains("LateSkin: no UI manager to hold the skin"));
+    EXPECT_EQ(UISkins::GameSkin(), nullptr);
 }
 
 TEST_F(UISkinConfigTest, LevelRewardLooksDropBadEntriesAndKeepTheFirstOfAnId) {
@@ -289,7 +311,7 @@ TEST_F(UISkinConfigTest, ConfigSceneSkinIsTheGameSkin) {
     engine::Paths::setShipped(GAME_SOURCE_DIR "/assets");
     add<ROOT_MainManager>("Main");
     auto& configs = add<ROOT_ConfigManager>("Configs");
-    auto operation = engine::SceneManager::loadSceneAsync(ROOT_MainManager::ConfigSceneName());
+    auto operation = engine::SceneManager::loadSceneAsync(ROOT_MainManager::DefaultConfigSceneName());
     ASSERT_NE(operation, nullptr);
     for (int frame = 0; frame < 10 && !operation->isDone(); ++frame) loop.tick(0.25);
     ASSERT_TRUE(operation->isDone());

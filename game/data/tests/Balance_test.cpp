@@ -6,16 +6,20 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/data/fields.h"
+#include "engine/storage/prefs.h"
+#include "game/core/Managers.h"
 #include "game/data/BalanceParameter.h"
 #include "game/data/BalanceParameterModifier.h"
 #include "game/data/BalanceSheet.h"
 #include "game/data/ROOT_BalanceManager.h"
 #include "game/data/ROOT_LevelModifiersSheet.h"
+#include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/tests/SheetTestSupport.h"
 #include "game/levels/MechanicsConnector.h"
 
@@ -228,6 +232,8 @@ protected:
     }
     void TearDown() override {
         Mechanics::MechanicsConnector::ResetForTests();
+        Managers::ResetForTests();
+        engine::Prefs::setInstancePath({});
         SheetTest::TearDown();
     }
 
@@ -237,6 +243,14 @@ protected:
         manager->ResetParameters(sources);
     }
     void setParameter(const std::string& name, const std::string& text) { mode->parameters[name] = {name, text}; }
+    // The difficulty lives in the player profile's selected slot.
+    void setDifficulty(Difficulty difficulty) {
+        if (!Managers::PlayerProfile()) {
+            engine::Prefs::setInstancePath({});  // a store in this test's data folder
+            Managers::SetPlayerProfile(std::make_shared<ROOT_PlayerProfile>());
+        }
+        Managers::PlayerProfile()->SetCurrentDifficulty(difficulty);
+    }
 
     static constexpr Mechanics::MechanicsEnum Key = Mechanics::MechanicsEnum::TIME_MANAGEMENT;
     FakeMode* mode = nullptr;
@@ -251,7 +265,7 @@ TEST_F(BalanceManagerTest, ParametersComeFromDefaultsMasterValuesAndTheDifficult
         sheetText({{"#parameter", "#easy", "#medium", "#hard"}, {"tips", "2", "3", "4"}, {"flag", "1", "", "1"}}),
         "TM_Config/Balance");
     setParameter("kept", "5");
-    manager->SetDifficulty(Difficulty::Medium);
+    setDifficulty(Difficulty::Medium);
     startLevel({{"#modifier", "#12"}}, {&values, &rest, &sheet});
 
     EXPECT_FLOAT_EQ(manager->GetValueFloat("speed", 0), 1.5f);
@@ -265,9 +279,28 @@ TEST_F(BalanceManagerTest, ParametersComeFromDefaultsMasterValuesAndTheDifficult
     EXPECT_TRUE(manager->GetValueBool("missing", true));
     EXPECT_FLOAT_EQ(manager->GetValueFloat("missing", 2.5f), 2.5f);
 
-    manager->SetDifficulty(Difficulty::Hard);
+    setDifficulty(Difficulty::Hard);
     manager->ApplyBalanceSheetValues(&sheet);
     EXPECT_FLOAT_EQ(manager->GetValueFloat("tips", 0), 4);
+}
+
+TEST_F(BalanceManagerTest, TheProfilesDifficultyPicksTheBalanceSheetColumn) {
+    const BalanceSheet sheet(sheetText({{"#parameter", "#easy", "#medium", "#hard"}, {"tips", "2", "3", "4"}}),
+                             "TM_Config/Balance");
+    // Without a profile the game plays easy.
+    EXPECT_EQ(manager->Difficulty(), Difficulty::Easy);
+    EXPECT_EQ(manager->GetParameterFromBalanceSheet("tips", sheet), "2");
+    const std::vector<std::pair<Difficulty, std::string>> cases = {
+        {Difficulty::Hard, "4"}, {Difficulty::Medium, "3"}, {Difficulty::Easy, "2"}};
+    for (const auto& [difficulty, cell] : cases) {
+        setDifficulty(difficulty);
+        EXPECT_EQ(manager->Difficulty(), difficulty);
+        EXPECT_EQ(manager->GetParameterFromBalanceSheet("tips", sheet), cell) << static_cast<int>(difficulty);
+    }
+    setDifficulty(Difficulty::Hard);
+    startLevel({{"#modifier", "#12"}}, {nullptr, nullptr, &sheet});
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("tips", 0), 4);
+    EXPECT_EQ(manager->GetParameterFromBalanceSheet("missing", sheet), "");
 }
 
 TEST_F(BalanceManagerTest, LevelThenTemporaryModifiersInOrder) {

@@ -149,8 +149,8 @@ TEST_F(DemoContentTest, EverySheetReadsWithoutErrors) {
     loadLanguages();
 
     for (const std::string& file : engine::listFiles(assets(), engine::ListMode::Recursive)) {
-        // Scene files and the built-in resources are not sheets.
-        if (file.starts_with("scenes/") || file.starts_with("resources/")) continue;
+        // Scene files, the built-in resources and the input mapping are not sheets.
+        if (file.starts_with("scenes/") || file.starts_with("resources/") || file.starts_with("input/")) continue;
         EXPECT_TRUE(read.contains(file)) << "no sheet class reads " << file;
     }
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);

@@ -656,6 +656,36 @@ TEST_F(LevelProgressTest, EpisodesAndLevelsByLocation) {
     EXPECT_EQ(profile->GetLastUnlockedEpisodeOnLocation("2_garden"), "episode_2");
 }
 
+// The hierarchy's one-argument search asks the registered profile, unlock rules included.
+TEST_F(LevelProgressTest, TheHierarchysLastUnlockedLevelAsksTheProfile) {
+    startFixture();
+    struct Case {
+        std::string name;
+        Texts unlocked, completed, locations;
+        std::string found;  // "" for none
+    };
+    const Case cases[] = {
+        {"nothing unlocked", {}, {}, {"1_diner", "2_garden"}, ""},
+        {"the first level", {"1_1"}, {}, {"1_diner"}, "1_1"},
+        {"an unlocked level elsewhere", {"1_1"}, {}, {"2_garden"}, ""},
+        {"the last unlocked in game order", {"1_1", "1_2"}, {"1_1"}, {"1_diner", "2_garden"}, "1_2"},
+        // 2_2 carries the flag but its prerequisite 9_9 is never completed.
+        {"flag without its prerequisite", {"1_1", "2_2"}, {}, {"2_garden"}, ""},
+        {"no locations", {"1_1"}, {}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setProgress(profile->StoryLevelIds(), false, false);
+        for (const std::string& level : c.unlocked) record(level).unlocked = true;
+        for (const std::string& level : c.completed) record(level).completed = true;
+        const ROOT_Level* found = hierarchy->GetLastUnlockedLevelOnLocations(c.locations);
+        EXPECT_EQ(found ? found->id : "", c.found);
+    }
+    record("1_1").unlocked = true;
+    Managers::ResetForTests();
+    EXPECT_EQ(hierarchy->GetLastUnlockedLevelOnLocations({"1_diner"}), nullptr);
+}
+
 TEST_F(LevelProgressTest, EarliestUnfinishedEpisodeOnALocation) {
     startFixture();
     struct Case {

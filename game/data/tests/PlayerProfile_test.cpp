@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "game/content/ROOT_LangManager.h"
 #include "game/core/CONSTANTS.h"
+#include "game/guidance/ROOT_TutorialManager.h"
+#include "game/ui/ROOT_InputBlocker.h"
 #include "game/data/tests/SaveTestSupport.h"
 
 namespace Root::testing_saves {
@@ -208,6 +212,60 @@ TEST_F(PlayerProfileTest, SelectingChoosesTheCurrentLevel) {
         profile.SelectSlot(0);
         EXPECT_EQ(profile.currentLevel, c.current);
     }
+}
+
+// Counts the tutorial resets a slot selection asks for.
+class CountingTutorialManager : public ROOT_TutorialManager {
+public:
+    void ResetTutorials() override { ++resets; }
+    int resets = 0;
+};
+
+TEST_F(PlayerProfileTest, SelectingResetsTutorialsAndHidesTheInputBlocker) {
+    storeSlots({"A", "B"}, 0);
+    auto* tutorials = engine::GameObject::create("Tutorials").addComponent<CountingTutorialManager>();
+    auto& blockerObject = engine::GameObject::create("Blocker");
+    auto* blocker = blockerObject.addComponent<ROOT_InputBlocker>();
+    blockerObject.setActive(false);  // found on an inactive object too
+    ROOT_PlayerProfile profile;
+    blocker->Show();
+    profile.SelectSlot(1);
+    EXPECT_FALSE(blocker->IsBlocking());
+    EXPECT_EQ(tutorials->resets, 1);
+}
+
+TEST_F(PlayerProfileTest, DeletingTheOnlySlotNamesTheNewOneInTheCurrentLanguage) {
+    auto* lang = engine::GameObject::create("Lang").addComponent<ROOT_LangManager>();
+    lang->translations["default_player_name"] = "Gracz";
+    ROOT_PlayerProfile profile;
+    profile.DeleteSlot(0);
+    EXPECT_EQ(profile.SlotsNames(), Names{"Gracz"});
+}
+
+// Without a character the slot takes the debug start's one, and the profile a translated default name.
+TEST_F(PlayerProfileTest, AMissingCharacterFallsBackToTheDebugCharacterAndRenamesTheProfile) {
+    auto* lang = engine::GameObject::create("Lang").addComponent<ROOT_LangManager>();
+    lang->translations["ui_default_profile_name"] = "Chef";
+    const struct {
+        std::string stored;
+        std::optional<std::string> debugCharacter;
+        std::string id, name;
+        const char* what;
+    } cases[] = {
+        {"hero", "debugger", "hero", "A", "a stored character stays"},
+        {"", "debugger", "debugger", "Chef", "the debug character"},
+        {"", std::nullopt, "", "Chef", "no debug character"},
+    };
+    for (const auto& c : cases) {
+        ROOT_PlayerProfile profile;
+        profile.SetCurrentName("A");
+        profile.SetCurrentCharacterId(c.stored);
+        ROOT_MainManager::DebugData().CharacterID = c.debugCharacter;
+        EXPECT_EQ(profile.CurrentCharacterId(), c.id) << c.what;
+        EXPECT_EQ(profile.SelectedSlot()->characterId, c.id) << c.what;
+        EXPECT_EQ(profile.CurrentName(), c.name) << c.what;
+    }
+    ROOT_MainManager::DebugData().CharacterID.reset();
 }
 
 }  // namespace

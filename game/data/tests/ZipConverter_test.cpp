@@ -104,7 +104,8 @@ TEST(ZipConverterTest, RefusesBrokenBlocksWithOneLogLineAndNoText) {
     struct Case {
         const char* name;
         engine::Json received;
-        std::string reason;  // the part of the line after the failure prefix; empty: any
+        std::string reason;     // the part of the line after the failure prefix; empty: any
+        bool fromZlib = false;  // zlib's reason follows on a line of its own
     };
     const Case cases[] = {
         {"last byte changed", changed(good.size() - 1), "Checksums are not equal. Try log in again."},
@@ -120,9 +121,9 @@ TEST(ZipConverterTest, RefusesBrokenBlocksWithOneLogLineAndNoText) {
         {"empty list", engine::Json::array(), ""},
         {"fewer than 16 numbers", engine::Json(std::vector<uint8_t>(good.end() - 15, good.end())), ""},
         // The right digest of an empty stream, but there is no stream to inflate.
-        {"digest of nothing", engine::Json(SignedBlock({})), ""},
-        {"truncated stream", engine::Json(SignedBlock({good.begin(), good.begin() + 10})), ""},
-        {"bytes after the stream", engine::Json(SignedBlock(padded)), ""},
+        {"digest of nothing", engine::Json(SignedBlock({})), "", true},
+        {"truncated stream", engine::Json(SignedBlock({good.begin(), good.begin() + 10})), "", true},
+        {"bytes after the stream", engine::Json(SignedBlock(padded)), "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,6 +136,13 @@ TEST(ZipConverterTest, RefusesBrokenBlocksWithOneLogLineAndNoText) {
         const std::string reason = lines[0].substr(UnpackFailure.size());
         if (c.reason.empty()) EXPECT_FALSE(reason.empty());
         else EXPECT_EQ(reason, c.reason);
+        const std::string inflateFailure = "The received block could not be inflated.\n";
+        if (c.fromZlib) {
+            EXPECT_EQ(reason.rfind(inflateFailure, 0), 0u) << reason;
+            EXPECT_GT(reason.size(), inflateFailure.size()) << "zlib's reason is missing";
+        } else {
+            EXPECT_EQ(reason.find('\n'), std::string::npos) << "no inner error, no line break: " << reason;
+        }
         ASSERT_TRUE(converter.DownloadData);
         EXPECT_EQ(converter.DownloadData->ObjectToDecompress, c.received);
         EXPECT_FALSE(converter.UploadData);

@@ -1,1 +1,0 @@
-// Lets a library with no sources yet still be a target.

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "engine/core/loop.h"
+#include "engine/input/input_backend.h"
+#include "engine/input/input_state.h"
+#include "engine/input/key_code.h"
+
+namespace engine {
+
+// A finger as the game reads it.
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;       // pixels, origin bottom-left
+    Vector2 deltaPosition;  // since the previous frame; zero when the touch began
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// The frame's device input. "Down" and "Up" are edges of this frame: the previous frame's state against
+// the current one, both sampled by InputSystem in the loop's input phase.
+class Input {
+public:
+    static bool getKey(KeyCode key);
+    static bool getKeyDown(KeyCode key);
+    static bool getKeyUp(KeyCode key);
+    // By key name or alias (see keyFromName); an unknown name reads false and is logged once.
+    static bool getKey(std::string_view name);
+    static bool getKeyDown(std::string_view name);
+    static bool getKeyUp(std::string_view name);
+    // Any key or mouse button held / pressed this frame.
+    static bool anyKey();
+    static bool anyKeyDown();
+
+    // Buttons 0 (left), 1 (right), 2 (middle); others read false and are logged once.
+    static bool getMouseButton(int button);
+    static bool getMouseButtonDown(int button);
+    static bool getMouseButtonUp(int button);
+    // Pixels, origin bottom-left, z 0.
+    static Vector3 mousePosition();
+    static Vector2 mouseScrollDelta();
+
+    static int touchCount();
+    // Out of range: a default touch, logged.
+    static Touch getTouch(int index);
+
+    // Text typed this frame.
+    static const std::string& inputString();
+
+    // Named buttons ("JoystickButton0", "P2Click"); names nobody holds read false.
+    static bool getButton(std::string_view name);
+    static bool getButtonDown(std::string_view name);
+    static bool getButtonUp(std::string_view name);
+
+    // Not owned; null samples nothing (held state stays, per-frame parts clear).
+    static void setBackend(InputBackend* backend);
+    static InputBackend* backend();
+
+    // The states the edges come from.
+    static const InputState& current();
+    static const InputState& previous();
+
+    // Tests: clears both states, the back end and the names already reported.
+    static void reset();
+
+private:
+    friend class InputSystem;
+    // Moves the current state to previous and asks the back end for the new frame.
+    static void sample();
+};
+
+// The loop's input phase: samples the back end, then updates the controller players. Add it to the loop.
+class InputSystem : public LoopSystem {
+public:
+    void input() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/core/time.h"
+#include "input_fixture.h"
+
+namespace engine::test {
+namespace {
+
+using ScriptTest = InputFixture;
+
+TEST_F(ScriptTest, EventsApplyOnTheirFrameCountedFromTheFirstSample) {
+    step(3);  // frames before loading do not count
+    ASSERT_TRUE(script.loadText(R"({"events": [
+        {"frame": 0, "type": "move", "x": 1, "y": 2},
+        {"frame": 2, "type": "keyDown", "key": "A"},
+        {"frame": 4, "type": "keyUp", "key": "a"}]})"));
+    step();
+    EXPECT_EQ(Input::mousePosition(), (Vector3{1, 2, 0}));
+    step();
+    EXPECT_FALSE(Input::getKey(KeyCode::A));
+    step();
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::A));
+    step();
+    EXPECT_TRUE(Input::getKey(KeyCode::A));
+    EXPECT_FALSE(script.finished());
+    step();
+    EXPECT_TRUE(Input::getKeyUp(KeyCode::A));
+    EXPECT_TRUE(script.finished());
+}
+
+TEST_F(ScriptTest, TimedEventsUseUnscaledTimeSinceTheFirstSample) {
+    Time::setTimeScale(0);  // game time stands still; the script must not
+    ASSERT_TRUE(script.loadText(R"({"events": [
+        {"time": 0.5, "type": "key", "key": "Escape"},
+        {"time": 0.75, "type": "text", "text": "hi"}]})"));
+    step(2);
+    EXPECT_FALSE(Input::getKey(KeyCode::Escape));
+    step();  // 0.5 s after the first sample
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::Escape));
+    step();
+    EXPECT_TRUE(Input::getKeyUp(KeyCode::Escape));
+    EXPECT_EQ(Input::inputString(), "hi");
+    EXPECT_TRUE(script.finished());
+}
+
+TEST_F(ScriptTest, AnEventNotYetDueHoldsBackTheOnesAfterIt) {
+    ASSERT_TRUE(script.loadText(R"({"events": [
+        {"frame": 2, "type": "keyDown", "key": "B"},
+        {"frame": 0, "type": "keyDown", "key": "C"}]})"));
+    step();
+    EXPECT_FALSE(Input::getKey(KeyCode::C));
+    step(2);
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::B));
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::C));
+}
+
+TEST_F(ScriptTest, EveryEventTypeReachesInput) {
+    ASSERT_TRUE(script.loadText(R"({"events": [
+        {"frame": 0, "type": "click", "x": 960, "y": 540},
+        {"frame": 0, "type": "scroll", "x": 0, "y": -1},
+        {"frame": 0, "type": "touch", "finger": 1, "x": 5, "y": 6, "phase": "Began"},
+        {"frame": 0, "type": "button", "name": "JoystickButton0"},
+        {"frame": 0, "type": "button", "name": "P3Click", "held": true},
+        {"frame": 0, "type": "action", "player": 0, "action": "Attack", "held": true},
+        {"frame": 0, "type": "axis", "player": 1, "axis": "Move Horizontal", "value": 3},
+        {"frame": 0, "type": "connect", "controller": 2},
+        {"frame": 1, "type": "mouseDown", "button": 2},
+        {"frame": 2, "type": "mouseUp", "button": 2},
+        {"frame": 2, "type": "disconnect", "controller": 2}]})"));
+    step();
+    const InputState& state = Input::current();
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{960, 540, 0}));
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, -1}));
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_TRUE(Input::getButtonDown("JoystickButton0"));
+    EXPECT_TRUE(Input::getButton("P3Click"));
+    EXPECT_TRUE(state.action(0, "Attack"));
+    EXPECT_EQ(state.axis(1, "Move Horizontal"), 1.0f);
+    EXPECT_TRUE(state.controllers.contains(2));
+    step();
+    EXPECT_TRUE(Input::getMouseButtonUp(0));
+    EXPECT_TRUE(Input::getButtonUp("JoystickButton0"));
+    EXPECT_TRUE(Input::getButton("P3Click"));
+    EXPECT_TRUE(Input::getMouseButtonDown(2));
+    step();
+    EXPECT_TRUE(Input::getMouseButtonUp(2));
+    EXPECT_FALSE(Input::current().controllers.contains(2));
+}
+
+TEST_F(ScriptTest, BadScriptsAreLoggedWithTheEventIndexAndKeepNothing) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"events": [{"frame": 0, "type": "jump"}]})", "event 0: unknown type \"jump\""},
+        {R"({"events": [{"frame": 0, "type": "key", "key": "A"}, 7]})", "event 1: an event must be an object"},
+        {R"({"events": [{"frame": 0, "type": "key"}]})", "event 0: missing \"key\""},
+        {R"({"events": [{"frame": 0, "type": "key", "key": "Nope"}]})", "event 0: \"key\" names no key: \"Nope\""},
+        {R"({"events": [{"frame": 0, "type": "move", "x": 1}]})", "event 0: missing \"y\""},
+        {R"({"events": [{"frame": 0, "type": "move", "x": "1", "y": 2}]})", "\"x\" must be a finite number"},
+        {R"({"events": [{"type": "text", "text": "a"}]})", "event 0: needs exactly one of \"frame\" and \"time\""},
+        {R"({"events": [{"frame": 1, "time": 1, "type": "text", "text": "a"}]})", "exactly one of"},
+        {R"({"events": [{"frame": -1, "type": "text", "text": "a"}]})", "\"frame\" must be an integer from 0"},
+        {R"({"events": [{"frame": 1.5, "type": "text", "text": "a"}]})", "\"frame\" must be an integer"},
+        {R"({"events": [{"time": -2, "type": "text", "text": "a"}]})", "\"time\" must not be negative"},
+        {R"({"events": [{"frame": 0, "type": 3}]})", "\"type\" must be text"},
+        {R"({"events": [{"frame": 0, "type": "mouseDown", "button": 3}]})",
+         "\"button\" must be an integer from 0 to 2"},
+        {R"({"events": [{"frame": 0, "type": "click", "x": 0, "y": 0, "button": -1}]})", "\"button\" must be"},
+        {R"({"events": [{"frame": 0, "type": "action", "player": 4, "action": "A"}]})", "\"player\" must be"},
+        {R"({"events": [{"frame": 0, "type": "action", "player": 18446744073709551615, "action": "A"}]})",
+         "\"player\" must be"},
+        {R"({"events": [{"frame": 0, "type": "button", "name": "B", "held": 1}]})", "\"held\" must be true or false"},
+        {R"({"events": [{"frame": 0, "type": "axis", "player": 0, "axis": "H", "value": 1e300}]})", "sensible size"},
+        {R"({"events": [{"frame": 0, "type": "touch", "finger": 0, "x": 0, "y": 0, "phase": "Lifted"}]})",
+         "\"phase\" must be Began"},
+        {R"({"events": {}})", "an \"events\" array"},
+        {R"([])", "an \"events\" array"},
+        {R"({"events": [)", "malformed JSON"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(script.loadText(R"({"events": [{"frame": 5, "type": "key", "key": "A"}]})"));
+        LogCapture log;
+        EXPECT_FALSE(script.loadText(c.json)) << c.json;
+        EXPECT_EQ(log.count(LogLevel::Error), 1u) << c.json;
+        EXPECT_TRUE(log.contains("ScriptedInput: script text: ")) << c.json;
+        EXPECT_TRUE(log.contains(c.message)) << c.json << " logged: " << firstLine(log);
+        EXPECT_TRUE(script.finished()) << c.json;
+    }
+}
+
+TEST_F(ScriptTest, LoadsFromAFileAndNamesItInErrors) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "scripted_input_test";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path good = folder / "good.json";
+    const std::filesystem::path bad = folder / "bad.json";
+    std::ofstream(good) << R"({"events": [{"frame": 0, "type": "key", "key": "Tab"}]})";
+    std::ofstream(bad) << R"({"events": [{"frame": 0}]})";
+
+    ASSERT_TRUE(script.load(good.string()));
+    step();
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::Tab));
+
+    LogCapture log;
+    EXPECT_FALSE(script.load(bad.string()));
+    EXPECT_TRUE(log.contains(bad.string() + ": event 0: missing \"type\""));
+    EXPECT_FALSE(script.load((folder / "missing.json").string()));
+    EXPECT_TRUE(log.contains("missing.json"));
+    EXPECT_TRUE(script.finished());
+}
+
+TEST_F(ScriptTest, CallsMadeBetweenFramesApplyTogetherWithDueEvents) {
+    ASSERT_TRUE(script.loadText(R"({"events": [{"frame": 0, "type": "keyDown", "key": "X"}]})"));
+    script.pressKey(KeyCode::Y);
+    step();
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::X));
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::Y));
+}
+
+TEST_F(ScriptTest, BadProgrammaticValuesAreLoggedAndIgnored) {
+    LogCapture log;
+    script.mouseDown(5);
+    script.click({1, 1}, 9);
+    script.setAxis(0, "Move Vertical", std::nanf(""));
+    step();
+    EXPECT_EQ(log.count(LogLevel::Error), 3u);
+    EXPECT_FALSE(Input::anyKey());
+    EXPECT_EQ(Input::mousePosition(), Vector3{});
+    EXPECT_EQ(Input::current().axis(0, "Move Vertical"), 0.0f);
+}
+
+}  // namespace
+}  // namespace engine::test

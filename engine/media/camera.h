@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/core/component.h"
+
+namespace engine {
+
+// Looks along +z from its object's position and maps between world, viewport (0..1 over its rect) and
+// screen pixels (origin bottom-left). The object's rotation turns the view; its scale is ignored.
+// A point's z is its distance in front of the camera plane, in every space.
+class Camera : public Component {
+public:
+    bool orthographic = true;
+    float orthographicSize = 5;    // half the view's height, world units
+    float fieldOfView = 60;        // vertical, degrees; perspective only
+    float depth = 0;               // drawing order: lower first
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    int cullingMask = -1;          // layer bits drawn; every bit set: all layers
+    Color backgroundColor = Color::black();
+    Rect rect{0, 0, 1, 1};         // viewport within the target, normalised
+    int targetWidth = 0;           // render target in pixels; 0 x 0 renders to the screen
+    int targetHeight = 0;
+    int targetDisplay = 0;
+
+    // The main camera: the first enabled one on an active object tagged "MainCamera", else nullptr.
+    static Camera* main();
+    // Enabled cameras on active objects of the loaded scenes, by depth; ties keep scene order.
+    static std::vector<Camera*> allCameras();
+
+    bool rendersToTarget() const { return targetWidth > 0 && targetHeight > 0; }
+    // The target's size: the render target's, else the screen's.
+    int targetPixelWidth() const;
+    int targetPixelHeight() const;
+    // The rect in target pixels, clipped to the target.
+    Rect pixelRect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Width over height of the viewport (1 when it has no height).
+    float aspect() const;
+    bool cullsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1) != 0; }
+
+    Vector3 worldToViewportPoint(Vector3 world) const;
+    Vector3 viewportToWorldPoint(Vector3 viewport) const;
+    Vector3 viewportToScreenPoint(Vector3 viewport) const;
+    Vector3 screenToViewportPoint(Vector3 screen) const;
+    Vector3 worldToScreenPoint(Vector3 world) const;
+    Vector3 screenToWorldPoint(Vector3 screen) const;
+
+    void fields(Fields& fields) override;
+
+private:
+    // Half the view's height in world units at a distance from the camera plane.
+    float halfHeightAt(float distance) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/media/screen.h"
+
+#include <string>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+struct Surface {
+    int width = Screen::defaultWidth;
+    int height = Screen::defaultHeight;
+    bool fullScreen = false;
+};
+
+Surface& surface() {
+    static Surface instance;
+    return instance;
+}
+
+}  // namespace
+
+int Screen::width() { return surface().width; }
+int Screen::height() { return surface().height; }
+bool Screen::fullScreen() { return surface().fullScreen; }
+
+void Screen::setResolution(int width, int height, bool fullScreen) {
+    if (width < 1 || height < 1) {
+        log::error("Screen::setResolution: " + std::to_string(width) + "x" + std::to_string(height) +
+                   " is not a size; the screen stays " + std::to_string(Screen::width()) + "x" +
+                   std::to_string(Screen::height()) + ".");
+        return;
+    }
+    Surface& current = surface();
+    const bool resized = current.width != width || current.height != height;
+    current = {width, height, fullScreen};
+    if (resized) sizeChanged().raise();
+}
+
+void Screen::setFullScreen(bool fullScreen) { surface().fullScreen = fullScreen; }
+
+Resolution Screen::currentResolution() { return {width(), height(), 60}; }
+
+Event<>& Screen::sizeChanged() {
+    static Event<> event;
+    return event;
+}
+
+void Screen::reset() { surface() = {}; }
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+#include "engine/media/screen.h"
+
+namespace engine {
+namespace {
+
+class ScreenTest : public testing::Test {
+protected:
+    ScreenTest() { Screen::reset(); }
+    ~ScreenTest() override {
+        Screen::sizeChanged().clear();
+        Screen::reset();
+    }
+};
+
+TEST_F(ScreenTest, HeadlessStartsAtFullHdWindowed) {
+    EXPECT_EQ(Screen::width(), 1920);
+    EXPECT_EQ(Screen::height(), 1080);
+    EXPECT_FALSE(Screen::fullScreen());
+    EXPECT_EQ(Screen::currentResolution(), (Resolution{1920, 1080, 60}));
+}
+
+TEST_F(ScreenTest, SizeChangedRaisesOnlyWhenTheSizeChanges) {
+    int raised = 0;
+    Screen::sizeChanged().subscribe([&] { ++raised; });
+    Screen::setResolution(1024, 768, true);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(Screen::width(), 1024);
+    EXPECT_EQ(Screen::height(), 768);
+    EXPECT_TRUE(Screen::fullScreen());
+    EXPECT_EQ(Screen::currentResolution().width, 1024);
+
+    Screen::setResolution(1024, 768, false);
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(Screen::fullScreen());
+    Screen::setResolution(1024, 600, false);
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(ScreenTest, ImpossibleSizesAreLoggedAndIgnored) {
+    int raised = 0;
+    Screen::sizeChanged().subscribe([&] { ++raised; });
+    LogCapture log;
+    Screen::setResolution(0, 768, true);
+    Screen::setResolution(800, -1, true);
+    EXPECT_EQ(log.count(LogLevel::Error), 2u);
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(Screen::width(), 1920);
+    EXPECT_FALSE(Screen::fullScreen());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/core/game_object.h"
+#include "engine/data/fields.h"
+#include "engine/data/type_registry.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_detail.h"
+
+namespace engine {
+
+ENGINE_REGISTER(engine, Graphic, Component)
+
+RectTransform& Graphic::rectTransform() const { return detail::rectOf(*this); }
+
+Canvas* Graphic::canvas() const { return detail::nearestCanvas(gameObject()); }
+
+void Graphic::crossFadeColor(Color target, float /*duration*/, bool /*ignoreTimeScale*/, bool useAlpha) {
+    if (!useAlpha) target.a = m_tint.a;
+    m_tint = target;
+}
+
+Color Graphic::drawnColor() const {
+    Color drawn = color * m_tint;
+    drawn.a *= CanvasGroup::alphaFor(gameObject());
+    return drawn;
+}
+
+bool Graphic::raycast(Vector2 screenPoint, const Camera* eventCamera) const {
+    if (!raycastTarget || !isActiveAndEnabled()) return false;
+    if (!CanvasGroup::allowsRaycasts(gameObject())) return false;
+    Vector2 local;
+    const RectTransform& rect = rectTransform();
+    if (!RectTransformUtility::screenPointToLocalPointInRectangle(rect, screenPoint, eventCamera, local)) return false;
+    return hitsLocalPoint(local);
+}
+
+bool Graphic::hitsLocalPoint(Vector2 local) const { return detail::containsWithEdges(rectTransform().rect(), local); }
+
+void Graphic::setDirty() { LayoutRebuilder::markLayoutForRebuild(rectTransform()); }
+
+void Graphic::fields(Fields& f) { f("color", color)("raycastTarget", raycastTarget); }
+
+}  // namespace engine

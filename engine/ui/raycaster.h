@@ -1,0 +1,54 @@
+#pragma once
+
+#include <climits>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/ui/event_data.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+
+// Finds what a pointer hits in one world (a canvas's graphics; a later round adds 2D colliders). The event
+// system asks every enabled raycaster and sorts their hits together.
+class BaseRaycaster : public Component {
+public:
+    // Appends this raycaster's hits under data.position.
+    virtual void raycast(const PointerEventData& data, std::vector<RaycastResult>& results) = 0;
+    // The camera that sees what it hits; nullptr for screen-overlay content.
+    virtual Camera* eventCamera() const = 0;
+    // Between raycasters, higher wins before anything else; INT_MIN leaves it to cameras and depth.
+    virtual int sortOrderPriority() const { return INT_MIN; }
+    virtual int renderOrderPriority() const { return INT_MIN; }
+
+    // Enabled raycasters on active objects, in the order they were enabled.
+    static const std::vector<BaseRaycaster*>& all();
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+// Hits the Graphics of its canvas (and of nested canvases without a raycaster of their own) under a
+// screen point: raycast targets whose rectangles contain it, allowed by their canvas groups.
+class GraphicRaycaster : public BaseRaycaster {
+public:
+    // Skips graphics turned away from the camera.
+    bool ignoreReversedGraphics = true;
+
+    void raycast(const PointerEventData& data, std::vector<RaycastResult>& results) override;
+    Camera* eventCamera() const override;
+    // Overlay canvases sort by their sorting order, then by drawing order; other modes leave it to depth.
+    int sortOrderPriority() const override;
+    int renderOrderPriority() const override;
+
+    void fields(Fields& fields) override;
+
+private:
+    Canvas* canvas() const;
+    bool isOverlay() const;
+};
+
+}  // namespace engine

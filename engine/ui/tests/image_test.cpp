@@ -1,0 +1,268 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/loop.h"
+#include "engine/core/scene_file.h"
+#include "engine/data/fields.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/tests/rect_test_support.h"
+
+namespace engine {
+namespace {
+
+using test::expectNear;
+using test::makeRect;
+
+std::shared_ptr<Texture2D> texture(int width, int height) { return std::make_shared<Texture2D>(width, height); }
+
+std::vector<std::uint8_t> pngHeader(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (std::uint32_t value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+    return bytes;
+}
+
+TEST(TextureTest, LoadImageTakesTheSizeFromTheHeader) {
+    // A JPEG with an APP0 segment, then a baseline frame header of 640 x 480.
+    const std::vector<std::uint8_t> jpeg{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 'J', 'F', 0xFF, 0xC0, 0x00, 0x11,
+                                         0x08, 0x01, 0xE0, 0x02, 0x80, 0x03};
+    std::vector<std::uint8_t> truncatedPng = pngHeader(10, 10);
+    truncatedPng.resize(20);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        bool loads;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"png", pngHeader(300, 120), true, 300, 120},
+        {"jpeg", jpeg, true, 640, 480},
+        {"png of zero width", pngHeader(0, 120), false, 500, 500},
+        {"truncated png", truncatedPng, false, 500, 500},
+        {"jpeg without a frame", {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02}, false, 500, 500},
+        {"jpeg with a segment running past the end", {0xFF, 0xD8, 0xFF, 0xE0, 0xFF, 0xF0, 0x01}, false, 500, 500},
+        {"text", {'h', 'e', 'l', 'l', 'o'}, false, 500, 500},
+        {"nothing", {}, false, 500, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        Texture2D image(500, 500);
+        EXPECT_EQ(image.loadImage(c.bytes), c.loads);
+        EXPECT_EQ(image.width(), c.width);
+        EXPECT_EQ(image.height(), c.height);
+        EXPECT_EQ(log.count(LogLevel::Error), c.loads ? 0u : 1u);
+    }
+}
+
+TEST(SpriteTest, CreationRefusesWhatCannotBeDrawn) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Texture2D> texture;
+        Rect rect;
+        float pixelsPerUnit;
+    };
+    const Case cases[] = {
+        {"no texture", nullptr, {0, 0, 1, 1}, 100},
+        {"outside the texture", texture(64, 64), {32, 0, 64, 64}, 100},
+        {"negative corner", texture(64, 64), {-1, 0, 10, 10}, 100},
+        {"empty", texture(64, 64), {0, 0, 0, 10}, 100},
+        {"zero pixels per unit", texture(64, 64), {0, 0, 10, 10}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_EQ(Sprite::create(c.texture, c.rect, {0.5f, 0.5f}, c.pixelsPerUnit), nullptr);
+        EXPECT_EQ(log.count(LogLevel::Error), 1u);
+    }
+}
+
+TEST(SpriteTest, BoundsSitAroundThePivotInWorldUnits) {
+    const auto whole = Sprite::fromTexture(texture(200, 100), {0, 0});
+    ASSERT_NE(whole, nullptr);
+    expectNear(whole->rect().size(), {200, 100});
+    expectNear(whole->bounds().min(), {0, 0, 0});
+    expectNear(whole->bounds().max(), {2, 1, 0});
+
+    const auto part = Sprite::create(texture(200, 100), {50, 0, 100, 100}, {0.5f, 0.5f}, 50);
+    ASSERT_NE(part, nullptr);
+    expectNear(part->bounds().min(), {-1, -1, 0});
+    expectNear(part->pivotPixels(), {50, 50});
+
+    const auto copy = part->copy();
+    EXPECT_NE(copy, part);
+    EXPECT_EQ(copy->texture(), part->texture());
+    EXPECT_EQ(copy->rect(), part->rect());
+    EXPECT_FLOAT_EQ(copy->pixelsPerUnit(), 50);
+}
+
+class ImageTest : public testing::Test {
+protected:
+    void TearDown() override { Sprites::clear(); }
+
+    Image& makeImage(Vector2 size = {200, 100}) {
+        return *makeRect("Image", nullptr, size).gameObject().addComponent<Image>();
+    }
+
+    Loop loop;
+};
+
+TEST_F(ImageTest, NativeSizeComesFromTheSprite) {
+    Image& image = makeImage();
+    EXPECT_FLOAT_EQ(image.preferredWidth(), 0);
+    image.setNativeSize();
+    expectNear(image.rectTransform().sizeDelta(), {200, 100});
+
+    image.setSprite(Sprite::fromTexture(texture(64, 32), {0.5f, 0.5f}, 200));
+    EXPECT_FLOAT_EQ(image.preferredWidth(), 32);
+    EXPECT_FLOAT_EQ(image.preferredHeight(), 16);
+    image.rectTransform().setAnchorMin({0, 0});
+    image.rectTransform().setAnchorMax({1, 1});
+    image.setNativeSize();
+    expectNear(image.rectTransform().anchorMax(), {0, 0});
+    expectNear(image.rectTransform().rect().size(), {32, 16});
+}
+
+TEST_F(ImageTest, PreservedAspectFitsTheSpriteInsideTheRect) {
+    struct Case {
+        const char* name;
+        Vector2 spriteSize;
+        Vector2 pivot;
+        Image::Type type;
+        Rect drawn;
+    };
+    const Case cases[] = {
+        {"wide sprite, centred", {100, 25}, {0.5f, 0.5f}, Image::Type::Simple, {-100, -25, 200, 50}},
+        {"tall sprite, centred", {10, 20}, {0.5f, 0.5f}, Image::Type::Filled, {-25, -50, 50, 100}},
+        {"tall sprite kept at the pivot's side", {10, 20}, {0, 0}, Image::Type::Simple, {0, 0, 50, 100}},
+        {"sliced images stretch", {10, 20}, {0.5f, 0.5f}, Image::Type::Sliced, {-100, -50, 200, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image& image = makeImage();
+        image.rectTransform().setPivot(c.pivot);
+        image.type = c.type;
+        image.preserveAspect = true;
+        image.setSprite(Sprite::fromTexture(texture(static_cast<int>(c.spriteSize.x), static_cast<int>(c.spriteSize.y))));
+        expectNear(image.drawnRect(), c.drawn);
+    }
+}
+
+TEST_F(ImageTest, OnlyTheFilledPartTakesHits) {
+    using Method = Image::FillMethod;
+    struct Case {
+        const char* name;
+        Method method;
+        int origin;
+        bool clockwise;
+        float amount;
+        Vector2 uv;  // point as a fraction of the image
+        bool hit;
+    };
+    const Case cases[] = {
+        {"horizontal from the left, inside", Method::Horizontal, 0, true, 0.3f, {0.25f, 0.5f}, true},
+        {"horizontal from the left, past the fill", Method::Horizontal, 0, true, 0.3f, {0.35f, 0.5f}, false},
+        {"horizontal from the right", Method::Horizontal, 1, true, 0.3f, {0.75f, 0.5f}, true},
+        {"vertical from the top", Method::Vertical, 1, true, 0.5f, {0.5f, 0.25f}, false},
+        {"vertical from the bottom", Method::Vertical, 0, true, 0.5f, {0.5f, 0.25f}, true},
+        {"empty fill", Method::Horizontal, 0, true, 0, {0, 0.5f}, false},
+        {"full radial", Method::Radial360, 0, true, 1, {0.9f, 0.9f}, true},
+        {"radial from the bottom, clockwise, left quarter", Method::Radial360, 0, true, 0.3f, {0.1f, 0.4f}, true},
+        {"radial from the bottom, clockwise, right side", Method::Radial360, 0, true, 0.3f, {0.9f, 0.4f}, false},
+        {"radial from the bottom, anticlockwise", Method::Radial360, 0, false, 0.3f, {0.9f, 0.4f}, true},
+        {"radial from the top, half", Method::Radial360, 2, true, 0.5f, {0.9f, 0.5f}, true},
+        {"radial from the top, half, left", Method::Radial360, 2, true, 0.5f, {0.1f, 0.5f}, false},
+        {"radial 180 from the bottom, clockwise", Method::Radial180, 0, true, 0.4f, {0.1f, 0.3f}, true},
+        {"radial 180 from the bottom, clockwise, right", Method::Radial180, 0, true, 0.4f, {0.9f, 0.3f}, false},
+        {"radial 90 from the bottom left, clockwise", Method::Radial90, 0, true, 0.4f, {0.1f, 0.9f}, true},
+        {"radial 90 from the bottom left, clockwise, low", Method::Radial90, 0, true, 0.4f, {0.9f, 0.1f}, false},
+        {"radial 90 from the bottom left, anticlockwise", Method::Radial90, 0, false, 0.4f, {0.9f, 0.1f}, true},
+        {"an unknown origin reads as the first", Method::Horizontal, 7, true, 0.3f, {0.25f, 0.5f}, true},
+    };
+    Image& image = makeImage({100, 100});
+    image.rectTransform().setPosition({50, 50, 0});
+    image.type = Image::Type::Filled;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        image.fillMethod = c.method;
+        image.fillOrigin = c.origin;
+        image.fillClockwise = c.clockwise;
+        image.setFillAmount(c.amount);
+        EXPECT_EQ(image.raycast(c.uv * 100, nullptr), c.hit);
+    }
+    image.type = Image::Type::Simple;
+    EXPECT_TRUE(image.raycast({90, 10}, nullptr));
+}
+
+TEST_F(ImageTest, FillAmountIsClamped) {
+    Image& image = makeImage();
+    const std::pair<float, float> cases[] = {{-1, 0}, {0.25f, 0.25f}, {3, 1}, {std::nanf(""), 0}};
+    for (const auto& [given, kept] : cases) {
+        image.setFillAmount(given);
+        EXPECT_FLOAT_EQ(image.fillAmount(), kept);
+    }
+}
+
+TEST_F(ImageTest, SceneDataNamesTheSpriteAndAnUnknownOneIsReportedOnce) {
+    Sprites::add("ui/ok", Sprite::fromTexture(texture(40, 20)));
+    const char* prefab = R"({"objects": [{"name": "Panel", "transform": {"type": "engine.RectTransform"},
+        "components": [
+          {"type": "engine.Image", "fields": {"sprite": "ui/ok", "color": [1, 0, 0, 0.5], "type": "Filled",
+                                              "fillMethod": "Vertical", "fillOrigin": 1, "fillAmount": 0.25,
+                                              "fillClockwise": false, "preserveAspect": true}},
+          {"type": "engine.Image", "fields": {"sprite": "ui/missing"}},
+          {"type": "engine.Image", "fields": {"sprite": "ui/missing"}}]}]})";
+    LogCapture log;
+    const std::unique_ptr<GameObject> original = SceneFile::buildPrefab(prefab, "test");
+    ASSERT_NE(original, nullptr);
+    EXPECT_EQ(log.count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.contains("ui/missing"));
+
+    GameObject* copy = instantiate(*original, nullptr);
+    ASSERT_NE(copy, nullptr);
+    const std::vector<Image*> images = copy->getComponents<Image>();
+    ASSERT_EQ(images.size(), 3u);
+    const Image& image = *images[0];
+    EXPECT_EQ(image.sprite(), Sprites::find("ui/ok"));
+    EXPECT_EQ(image.color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(image.type, Image::Type::Filled);
+    EXPECT_EQ(image.fillMethod, Image::FillMethod::Vertical);
+    EXPECT_EQ(image.fillOrigin, 1);
+    EXPECT_FLOAT_EQ(image.fillAmount(), 0.25f);
+    EXPECT_FALSE(image.fillClockwise);
+    EXPECT_TRUE(image.preserveAspect);
+    EXPECT_EQ(images[1]->sprite(), nullptr);
+    EXPECT_EQ(log.count(LogLevel::Error), 1u);
+}
+
+TEST_F(ImageTest, SpritesRegistryNamesAndReplacesEntries) {
+    const auto first = Sprite::fromTexture(texture(4, 4));
+    const auto second = Sprite::fromTexture(texture(8, 8));
+    Sprites::add("icons/star", first);
+    EXPECT_EQ(first->name(), "icons/star");
+    Sprites::add("icons/star", second);
+    EXPECT_EQ(Sprites::find("icons/star"), second);
+    EXPECT_EQ(Sprites::find("icons/none"), nullptr);
+    LogCapture log;
+    Sprites::add("icons/null", nullptr);
+    EXPECT_EQ(log.count(LogLevel::Error), 1u);
+    EXPECT_EQ(Sprites::find("icons/null"), nullptr);
+}
+
+TEST_F(ImageTest, RawImagePrefersItsTexturesShownPart) {
+    auto* raw = makeRect("Raw").gameObject().addComponent<RawImage>();
+    EXPECT_FLOAT_EQ(raw->preferredWidth(), 0);
+    Sprites::addTexture("photos/beach", texture(300, 200));
+    raw->uvRect = {0, 0, 0.5f, 1};
+    raw->setTexture(Sprites::findTexture("photos/beach"));
+    EXPECT_FLOAT_EQ(raw->preferredWidth(), 150);
+    EXPECT_FLOAT_EQ(raw->preferredHeight(), 200);
+}
+
+}  // namespace
+}  // namespace engine
