@@ -12,7 +12,11 @@
 #include <string>
 #include <thread>
 #include <typeinfo>
+#include <vector>
 
+#include "engine/anim/anim_system.h"
+#include "engine/anim/skeleton_system.h"
+#include "engine/anim/tween_system.h"
 #include "engine/base/app.h"
 #include "engine/base/numbers.h"
 #include "engine/base/random.h"
@@ -24,6 +28,15 @@
 #include "engine/input/controllers.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "engine/media/audio_backend.h"
+#include "engine/media/audio_source.h"
+#include "engine/media/renderer_visibility.h"
+#include "engine/media/video.h"
+#include "engine/physics/physics_system.h"
+#include "engine/render/display.h"
+#include "engine/render/mixer_audio.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/window.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
 #include "game/core/Managers.h"
@@ -87,19 +100,53 @@ private:
 // A headless frame takes this much real time at least: files are read on worker threads, and a frame
 // that takes next to no time would leave a boot of a fixed number of frames at the mercy of the disk.
 constexpr std::chrono::milliseconds MinimumFrameTime{1};
+// The longest step a windowed frame takes, so a stall (a dragged window, a debugger) is not one huge jump.
+constexpr double LongestClockStep = 0.25;
 
-int runFrames(engine::Loop& loop, const Options& options) {
+// How frames advance. Fixed steps of --dt as fast as they run: headless runs and screenshots, so a run
+// and its picture are the same every time. With a window and no screenshot, the clock: each frame steps
+// the real time since the previous one, and frames start every --dt seconds.
+class FrameClock {
+public:
+    FrameClock(const Options& options, bool fromClock)
+        : m_dt(options.dt), m_fromClock(fromClock), m_last(std::chrono::steady_clock::now()), m_nextStart(m_last) {}
+
+    // One frame; false once the loop has quit.
+    bool tick(engine::Loop& loop) {
+        if (!m_fromClock) {
+            const bool ran = loop.runHeadless(1, m_dt) == 1;
+            m_nextStart += MinimumFrameTime;
+            std::this_thread::sleep_until(m_nextStart);
+            return ran;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const double real = std::chrono::duration<double>(now - m_last).count();
+        m_last = now;
+        const bool ran = loop.tick(std::min(real, LongestClockStep), real);
+        m_nextStart = std::max(m_nextStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                 std::chrono::duration<double>(m_dt)),
+                               now);
+        std::this_thread::sleep_until(m_nextStart);
+        return ran;
+    }
+
+private:
+    double m_dt;
+    bool m_fromClock;
+    std::chrono::steady_clock::time_point m_last;
+    std::chrono::steady_clock::time_point m_nextStart;
+};
+
+int runFrames(engine::Loop& loop, const Options& options, bool fromClock) {
     PlayPresser presser(options.pressPlay);
     DebugStart debugStart(options.debugLevel);
+    FrameClock clock(options, fromClock);
     const int limit = frameLimit(options);
     int ran = 0;
-    auto frameEnd = std::chrono::steady_clock::now();
-    while (ran < limit && loop.runHeadless(1, options.dt) == 1) {
+    while (ran < limit && clock.tick(loop)) {
         ++ran;
         debugStart.afterFrame();
         presser.afterFrame();
-        frameEnd += MinimumFrameTime;
-        std::this_thread::sleep_until(frameEnd);
     }
     return ran;
 }
@@ -136,11 +183,68 @@ void printPrefs(std::ostream& out) {
     out << all.dump() << "\n";
 }
 
+// The window and its sound when the run has one; nothing of it headless. The window is added to the
+// loop first, so the events it pumps are sampled in the same frame.
+class Output {
+public:
+    Output(engine::Loop& loop, bool windowed) : m_loop(loop) {
+        if (!windowed) return;
+        m_window = std::make_unique<engine::Window>();
+        m_loop.addSystem(*m_window);
+        // A window in memory has nobody to hear it.
+        if (!engine::displayPresent()) return;
+        m_audio = std::make_unique<engine::MixerAudio>();
+        engine::Audio::setBackend(m_audio.get());
+    }
+    ~Output() {
+        if (m_window) m_loop.removeSystem(*m_window);
+    }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    engine::Window* window() const { return m_window.get(); }
+    bool failed() const { return m_window && !m_window->isOpen(); }
+
+private:
+    engine::Loop& m_loop;
+    std::unique_ptr<engine::Window> m_window;
+    std::unique_ptr<engine::MixerAudio> m_audio;
+};
+
+// The other areas' parts of the frame, in the order the frame needs them: physics in the fixed steps;
+// tweens, then animators and skeletons, then sound and video in the animation phase; visibility in the
+// render phase.
+class Systems {
+public:
+    explicit Systems(engine::Loop& loop) : m_loop(loop) {
+        for (engine::LoopSystem* system : all()) m_loop.addSystem(*system);
+    }
+    ~Systems() {
+        for (engine::LoopSystem* system : all()) m_loop.removeSystem(*system);
+    }
+    Systems(const Systems&) = delete;
+    Systems& operator=(const Systems&) = delete;
+
+private:
+    std::vector<engine::LoopSystem*> all() {
+        return {&m_physics, &m_tweens, &m_animators, &m_skeletons, &m_audio, &m_video, &m_visibility};
+    }
+
+    engine::Loop& m_loop;
+    engine::PhysicsSystem m_physics;
+    engine::TweenSystem m_tweens;
+    engine::AnimationSystem m_animators;
+    engine::SkeletonSystem m_skeletons;
+    engine::AudioSystem m_audio;
+    engine::VideoSystem m_video;
+    engine::RendererVisibility m_visibility;
+};
+
 // The devices' part of the frame: the shipped controller mapping, and a scripted input file in place of
 // the devices when one is given. Outlives the loop's ticks; uninstalls itself at the end of the run.
 class Devices {
 public:
-    Devices(engine::Loop& loop, const Options& options) : m_loop(loop) {
+    Devices(engine::Loop& loop, const Options& options, engine::Window* window) : m_loop(loop) {
         engine::Input::reset();
         engine::Controllers::reset();
         engine::Controllers::loadMapping(engine::Paths::shipped() / "input" / "mapping.json");
@@ -148,6 +252,8 @@ public:
         if (options.inputScript) {
             if (!m_script.load(*options.inputScript)) m_error = "the input script " + *options.inputScript + " could not be read";
             engine::Input::setBackend(&m_script);
+        } else if (window) {
+            engine::Input::setBackend(&window->devices());
         }
     }
     ~Devices() {
@@ -173,21 +279,33 @@ int runGame(const Options& options, std::ostream& out) {
     engine::app::clearQuitRequest();
     try {
         engine::Loop loop;
-        const Devices devices(loop, options);
+        const bool windowed = wantsWindow(options, engine::displayPresent());
+        const Output output(loop, windowed);
+        if (output.failed()) {
+            out << "error: the game window could not be opened\n";
+            return 1;
+        }
+        const Devices devices(loop, options, output.window());
         if (!devices.error().empty()) {
             out << "error: " << devices.error() << "\n";
             return 1;
         }
+        const Systems systems(loop);
         if (!engine::SceneManager::loadScene("base")) {
             out << "error: the scene \"base\" could not be opened from " << engine::Paths::shipped().string() << "\n";
             return 1;
         }
-        const int frames = runFrames(loop, options);
+        const int frames = runFrames(loop, options, windowed && !options.screenshot);
+        const bool shot = !options.screenshot || engine::saveScreenshot(*options.screenshot);
         if (options.printState) printStates(out);
         loop.quit();
         engine::Prefs::instance().save();
         if (const std::optional<std::string>& failure = Root::ROOT_MainManager::BootFailure()) {
             out << "error: " << *failure << "\n";
+            return 1;
+        }
+        if (!shot) {
+            out << "error: the screenshot could not be written to " << *options.screenshot << "\n";
             return 1;
         }
         if (options.printPrefs) printPrefs(out);

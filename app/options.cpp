@@ -22,6 +22,12 @@ std::string badValue(const std::string& flag, const std::string& value, const ch
 const std::map<std::string, Flag>& flags() {
     static const std::map<std::string, Flag> table{
         {"--headless", {false, [](Options& o, const std::string&) { o.headless = true; return std::string(); }}},
+        {"--window", {false, [](Options& o, const std::string&) { o.window = true; return std::string(); }}},
+        {"--screenshot", {true, [](Options& o, const std::string& v) {
+             if (v.empty()) return badValue("--screenshot", v, "a PNG file to write");
+             o.screenshot = v;
+             return std::string();
+         }}},
         {"--help", {false, [](Options& o, const std::string&) { o.help = true; return std::string(); }}},
         {"--print-state", {false, [](Options& o, const std::string&) { o.printState = true; return std::string(); }}},
         {"--print-prefs", {false, [](Options& o, const std::string&) { o.printPrefs = true; return std::string(); }}},
@@ -82,12 +88,20 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         result.error = flag->second.set(result.options, value);
         if (!result.error.empty()) return result;
     }
+    if (result.options.window && result.options.headless) result.error = "--window and --headless exclude each other";
     return result;
+}
+
+bool wantsWindow(const Options& options, bool displayPresent) {
+    if (options.headless) return false;
+    return options.window || displayPresent;
 }
 
 std::string usage() {
     return "usage: game [flags]\n"
-           "  --headless        run without a window (the only mode for now)\n"
+           "  --window          open the game window (the default with a display; in memory without one)\n"
+           "  --headless        run without a window (the default without a display)\n"
+           "  --screenshot FILE at the end of the run, write the last frame to FILE as a PNG\n"
            "  --frames N        stop after N frames\n"
            "  --dt SECONDS      fixed frame time (default 1/60)\n"
            "  --assets DIR      shipped files and scenes (default assets/)\n"

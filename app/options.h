@@ -9,7 +9,10 @@ namespace app {
 
 // What the command line asks of one run of the game.
 struct Options {
-    bool headless = false;
+    bool headless = false;  // forces the headless back end
+    bool window = false;    // forces a window, in memory when there is no display
+    // At the end of the run, the last frame drawn into this PNG file (also headless).
+    std::optional<std::string> screenshot;
     std::optional<long> frames;        // stop after this many frames; unset: run until quit
     double dt = 1.0 / 60.0;            // fixed frame time in seconds, > 0
     std::string assetsDir = "assets";  // shipped files and scenes
@@ -32,6 +35,8 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(const std::vector<std::string>& args);
+// Whether the run opens a window: --window or --headless if given, else whether a display is present.
+bool wantsWindow(const Options& options, bool displayPresent);
 std::string usage();
 
 }  // namespace app

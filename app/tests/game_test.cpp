@@ -11,6 +11,8 @@
 
 #include "engine/base/app.h"
 #include "engine/data/json.h"
+#include "engine/media/screen.h"
+#include "engine/render/tests/picture.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
 #include "game/core/CONSTANTS.h"
@@ -196,6 +198,46 @@ TEST_F(GameRun, FrameLimitStopsTheRunEarly) {
     options.printState = true;
     EXPECT_EQ(run(), 0);
     EXPECT_NE(out.str().find("ran 2 frames"), std::string::npos) << out.str();
+}
+
+TEST_F(GameRun, TheScreenshotOfTheMainMenuShowsThePlayButtonOnTheBackground) {
+    // The window opens in memory when there is no display; headless runs draw the same picture.
+    for (const bool window : {true, false}) {
+        SCOPED_TRACE(window ? "window" : "headless");
+        TearDown();
+        SetUp();
+        engine::Screen::reset();
+        options.window = window;
+        options.headless = !window;
+        options.frames = 400;
+        options.printState = true;
+        const engine::test::TempFile shot(".png");
+        options.screenshot = shot.path().string();
+        ASSERT_EQ(run(), 0) << out.str();
+        ASSERT_EQ(printedStates(), std::vector<std::string>{"MainMenuState"});
+
+        const engine::test::Picture picture(shot.path());
+        ASSERT_TRUE(picture.ok());
+        EXPECT_EQ(picture.width(), 1920);
+        EXPECT_EQ(picture.height(), 1080);
+        // The 400 x 120 button centred on (960, 340), y up; its label sits in the middle.
+        const engine::test::Rgb button{51, 153, 77};
+        for (const engine::Vector2 point : {engine::Vector2{790, 300}, engine::Vector2{1130, 380}, engine::Vector2{780, 340}}) {
+            EXPECT_TRUE(engine::test::near(picture.at(point), button)) << point.x << ", " << point.y << ": " << picture.at(point);
+        }
+        EXPECT_EQ(picture.at(700, 340), (engine::test::Rgb{0, 0, 0})) << "left of the button";
+        EXPECT_GT(picture.lightPixels({960, 340}, {200, 80}), 0) << "the button's label";
+        EXPECT_GT(picture.lightPixels({960, 790}, {600, 150}), 0) << "the title above";
+        EXPECT_EQ(picture.at(100, 100), (engine::test::Rgb{0, 0, 0})) << "the background";
+        out.str("");
+    }
+}
+
+TEST_F(GameRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    options.frames = 2;
+    options.screenshot = (m_data / "no" / "such" / "folder" / "shot.png").string();
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(out.str().find("error: the screenshot could not be written"), std::string::npos) << out.str();
 }
 
 TEST_F(GameRun, MissingBaseSceneFailsStartUp) {

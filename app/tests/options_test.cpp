@@ -18,7 +18,8 @@ TEST(Options, DefaultsWithoutFlags) {
 TEST(Options, ReadsEveryFlag) {
     const auto result = app::parseOptions({"--headless", "--frames", "900", "--dt", "0.25", "--assets", "a",
                                            "--data-dir", "d", "--seed", "42", "--print-state", "--print-prefs",
-                                           "--press-play", "--debug-level", "2_1", "--input", "clicks.json"});
+                                           "--press-play", "--debug-level", "2_1", "--input", "clicks.json",
+                                           "--screenshot", "shot.png"});
     ASSERT_TRUE(result.error.empty()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(result.options.frames, 900);
@@ -31,11 +32,35 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_TRUE(result.options.pressPlay);
     EXPECT_EQ(result.options.debugLevel, "2_1");
     EXPECT_EQ(result.options.inputScript, "clicks.json");
+    EXPECT_EQ(result.options.screenshot, "shot.png");
+}
+
+TEST(Options, AWindowOpensWhenAskedForOrWhenADisplayIsThereUnlessHeadlessIsAsked) {
+    struct Case {
+        std::vector<std::string> args;
+        bool display;
+        bool window;
+    };
+    const Case cases[] = {
+        {{}, true, true},
+        {{}, false, false},
+        {{"--window"}, false, true},
+        {{"--window"}, true, true},
+        {{"--headless"}, true, false},
+        {{"--headless"}, false, false},
+    };
+    for (const Case& c : cases) {
+        const auto result = app::parseOptions(c.args);
+        ASSERT_TRUE(result.error.empty()) << result.error;
+        EXPECT_EQ(app::wantsWindow(result.options, c.display), c.window)
+            << (c.args.empty() ? "no flag" : c.args[0]) << (c.display ? " with" : " without") << " a display";
+    }
 }
 
 TEST(Options, UsageListsEveryFlag) {
     for (const char* flag : {"--headless", "--frames", "--dt", "--assets", "--data-dir", "--seed", "--print-state",
-                             "--print-prefs", "--press-play", "--debug-level", "--input", "--help"}) {
+                             "--print-prefs", "--press-play", "--debug-level", "--input", "--window", "--screenshot",
+                             "--help"}) {
         EXPECT_NE(app::usage().find(flag), std::string::npos) << flag;
     }
 }
@@ -52,6 +77,9 @@ TEST(Options, RefusesBadCommandLines) {
         {{"--seed", "-3"}, "bad value for --seed"},
         {{"--debug-level"}, "--debug-level needs a value"},
         {{"--debug-level", ""}, "bad value for --debug-level"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--screenshot", ""}, "bad value for --screenshot"},
+        {{"--window", "--headless"}, "--window and --headless exclude each other"},
     };
     for (const auto& [args, message] : cases) {
         const auto result = app::parseOptions(args);

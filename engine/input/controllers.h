@@ -10,7 +10,7 @@
 #include "engine/core/event.h"
 #include "engine/input/input_state.h"
 #include "engine/input/key_code.h"
-#include "engine/input/report_once.h"
+#include "engine/base/report_once.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/input/controllers.h"
-#include "engine/input/report_once.h"
+#include "engine/base/report_once.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/core/find.h"
+#include "engine/core/instances.h"
+#include "engine/core/layers.h"
 #include "engine/core/transform.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
@@ -19,6 +22,25 @@ namespace {
 float ratio(float part, float whole) { return whole == 0 ? 0 : part / whole; }
 
 }  // namespace
+
+const std::vector<Camera*>& Camera::enabledCameras() { return detail::instancesOf<Camera>(); }
+
+void Camera::onEnable() { detail::instancesOf<Camera>().push_back(this); }
+void Camera::onDisable() { std::erase(detail::instancesOf<Camera>(), this); }
+
+bool Camera::sees(const Bounds& world) const {
+    const Vector3 min = world.min();
+    const Vector3 max = world.max();
+    Bounds view{worldToViewportPoint(min), {}};
+    for (int corner = 1; corner < 8; ++corner) {
+        const Vector3 point{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z};
+        view.encapsulate(worldToViewportPoint(point));
+    }
+    // Touching an edge is not enough to be seen.
+    const Vector3 low = view.min();
+    const Vector3 high = view.max();
+    return low.x < 1 && high.x > 0 && low.y < 1 && high.y > 0 && high.z >= nearClipPlane && low.z <= farClipPlane;
+}
 
 Camera* Camera::main() {
     for (Camera* camera : findObjectsOfType<Camera>()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -12,13 +13,16 @@ namespace engine {
 // A point's z is its distance in front of the camera plane, in every space.
 class Camera : public Component {
 public:
+    static constexpr int allLayers = -1;
+    static constexpr int noLayers = 0;
+
     bool orthographic = true;
     float orthographicSize = 5;    // half the view's height, world units
     float fieldOfView = 60;        // vertical, degrees; perspective only
     float depth = 0;               // drawing order: lower first
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
-    int cullingMask = -1;          // layer bits drawn; every bit set: all layers
+    int cullingMask = allLayers;   // layer bits drawn
     Color backgroundColor = Color::black();
     Rect rect{0, 0, 1, 1};         // viewport within the target, normalised
     int targetWidth = 0;           // render target in pixels; 0 x 0 renders to the screen
@@ -42,6 +46,13 @@ public:
     float aspect() const;
     bool cullsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1) != 0; }
 
+    // Enabled cameras on active objects, in the order they were enabled (what per-frame passes walk).
+    static const std::vector<Camera*>& enabledCameras();
+
+    // The world box overlaps the view: inside the viewport and between the near and far planes (exact for
+    // orthographic cameras; for perspective ones, boxes wholly in front of the camera).
+    bool sees(const Bounds& world) const;
+
     Vector3 worldToViewportPoint(Vector3 world) const;
     Vector3 viewportToWorldPoint(Vector3 viewport) const;
     Vector3 viewportToScreenPoint(Vector3 viewport) const;
@@ -50,6 +61,10 @@ public:
     Vector3 screenToWorldPoint(Vector3 screen) const;
 
     void fields(Fields& fields) override;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     // Half the view's height in world units at a distance from the camera plane.

@@ -11,7 +11,16 @@ struct Surface {
     int width = Screen::defaultWidth;
     int height = Screen::defaultHeight;
     bool fullScreen = false;
+    Resolution requested{0, 0, 60};
+    CursorLockMode lockState = CursorLockMode::None;
+    bool cursorVisible = true;
 };
+
+bool isSize(const char* call, int width, int height) {
+    if (width >= 1 && height >= 1) return true;
+    log::error(std::string(call) + ": " + std::to_string(width) + "x" + std::to_string(height) + " is not a size; ignored.");
+    return false;
+}
 
 Surface& surface() {
     static Surface instance;
@@ -46,6 +55,21 @@ Event<>& Screen::sizeChanged() {
     return event;
 }
 
+Resolution Screen::requestedWindowSize() { return surface().requested; }
+
+void Screen::requestWindowSize(int width, int height) {
+    if (isSize("Screen::requestWindowSize", width, height)) surface().requested = {width, height, 60};
+}
+
 void Screen::reset() { surface() = {}; }
+
+CursorLockMode Cursor::lockState() { return surface().lockState; }
+void Cursor::setLockState(CursorLockMode mode) { surface().lockState = mode; }
+bool Cursor::visible() { return surface().cursorVisible; }
+void Cursor::setVisible(bool visible) { surface().cursorVisible = visible; }
+
+void Display::activate(int index) {
+    if (index != 0) log::error("Display::activate(" + std::to_string(index) + "): there is only display 0; ignored.");
+}
 
 }  // namespace engine

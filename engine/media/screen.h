@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/data/enums.h"
 
 namespace engine {
 
@@ -28,8 +29,38 @@ public:
     static Resolution currentResolution();
     static Event<>& sizeChanged();
 
-    // Tests: the default size, windowed; sizeChanged keeps its handlers.
+    // The window size the game asks for (0 x 0: the back end's choice). The window back end reads it when
+    // it opens or resizes the window and then sets the resolution; headless nothing follows from it.
+    static Resolution requestedWindowSize();
+    // Sizes under 1 pixel are logged and ignored.
+    static void requestWindowSize(int width, int height);
+
+    // Tests: the default size, windowed, no window size asked for, the cursor free and shown;
+    // sizeChanged keeps its handlers.
     static void reset();
+};
+
+enum class CursorLockMode { None, Locked, Confined };
+ENGINE_ENUM(CursorLockMode, {"None", CursorLockMode::None}, {"Locked", CursorLockMode::Locked},
+            {"Confined", CursorLockMode::Confined})
+
+// The mouse pointer: free, locked to the window's centre or kept inside the window; shown or hidden.
+// Headless the values are only kept; the window back end applies them every frame.
+class Cursor {
+public:
+    static CursorLockMode lockState();
+    static void setLockState(CursorLockMode mode);
+    static bool visible();
+    static void setVisible(bool visible);
+};
+
+// The displays the game can draw on: only the first ("display 1", index 0), always active.
+class Display {
+public:
+    static int count() { return 1; }
+    // Nothing to do for index 0; any other index is logged and ignored.
+    static void activate(int index = 0);
+    static bool isActive(int index) { return index == 0; }
 };
 
 }  // namespace engine

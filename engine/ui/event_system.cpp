@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/core/instances.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
@@ -16,11 +17,6 @@ namespace engine {
 ENGINE_REGISTER(engine, EventSystem, Component)
 
 namespace {
-
-std::vector<EventSystem*>& enabledSystems() {
-    static std::vector<EventSystem*> systems;
-    return systems;
-}
 
 // True when a lies above b on screen.
 bool drawnAbove(const RaycastResult& a, const RaycastResult& b) {
@@ -47,14 +43,14 @@ bool drawnAbove(const RaycastResult& a, const RaycastResult& b) {
 }  // namespace
 
 EventSystem* EventSystem::current() {
-    const std::vector<EventSystem*>& systems = enabledSystems();
+    const std::vector<EventSystem*>& systems = detail::instancesOf<EventSystem>();
     return systems.empty() ? nullptr : systems.back();
 }
 
-void EventSystem::onEnable() { enabledSystems().push_back(this); }
+void EventSystem::onEnable() { detail::instancesOf<EventSystem>().push_back(this); }
 
 void EventSystem::onDisable() {
-    std::erase(enabledSystems(), this);
+    std::erase(detail::instancesOf<EventSystem>(), this);
     if (BaseInputModule* module = m_module.get()) module->deactivateModule();
     m_module = nullptr;
 }

@@ -1,9 +1,9 @@
 #include "engine/ui/image.h"
 
 #include <cmath>
-#include <set>
 
 #include "engine/base/log.h"
+#include "engine/base/report_once.h"
 #include "engine/core/game_object.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
@@ -21,8 +21,8 @@ namespace {
 template <class Find>
 auto findNamed(const Component& asker, const std::string& name, const char* what, Find find) {
     auto found = find(name);
-    static std::set<std::string> told;
-    if (!found && !name.empty() && told.insert(std::string(what) + ":" + name).second) {
+    static detail::ReportOnce told;
+    if (!found && !name.empty() && told.first(std::string(what) + ":" + name)) {
         log::error(asker.typeName() + " on \"" + asker.gameObject().path() + "\": no " + what + " named \"" + name +
                    "\"; drawn as a plain colour");
     }

@@ -6,7 +6,7 @@
 #include "engine/data/enums.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_interfaces.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/instances.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/camera.h"
@@ -17,20 +18,15 @@ ENGINE_REGISTER(engine, GraphicRaycaster, BaseRaycaster)
 
 namespace {
 
-std::vector<BaseRaycaster*>& enabledRaycasters() {
-    static std::vector<BaseRaycaster*> raycasters;
-    return raycasters;
-}
-
 Vector3 forwardOf(const Transform& transform) { return transform.rotation() * Vector3::forward(); }
 
 }  // namespace
 
-const std::vector<BaseRaycaster*>& BaseRaycaster::all() { return enabledRaycasters(); }
+const std::vector<BaseRaycaster*>& BaseRaycaster::all() { return detail::instancesOf<BaseRaycaster>(); }
 
-void BaseRaycaster::onEnable() { enabledRaycasters().push_back(this); }
+void BaseRaycaster::onEnable() { detail::instancesOf<BaseRaycaster>().push_back(this); }
 
-void BaseRaycaster::onDisable() { std::erase(enabledRaycasters(), this); }
+void BaseRaycaster::onDisable() { std::erase(detail::instancesOf<BaseRaycaster>(), this); }
 
 Canvas* GraphicRaycaster::canvas() const { return getComponent<Canvas>(); }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/instances.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
@@ -17,11 +18,6 @@ namespace engine {
 ENGINE_REGISTER(engine, Selectable, Component)
 
 namespace {
-
-std::vector<Selectable*>& enabledSelectables() {
-    static std::vector<Selectable*> selectables;
-    return selectables;
-}
 
 // The centre of the object's rectangle in its local space (the pivot for a plain transform).
 Vector3 localCentre(const Transform& transform) {
@@ -129,7 +125,7 @@ Selectable* Selectable::findSelectable(Vector3 direction) const {
     Selectable* behind = nullptr;
     float behindScore = lowest;
     float behindDistance = 0;
-    for (Selectable* other : enabledSelectables()) {
+    for (Selectable* other : detail::instancesOf<Selectable>()) {
         if (other == this || !other->isInteractable() || other->navigation.mode == Navigation::Mode::None) continue;
         const Vector3 offset = other->transform().transformPoint(localCentre(other->transform())) - from;
         const float along = dot(direction, offset);
@@ -158,7 +154,7 @@ void Selectable::select() {
     system->setSelectedGameObject(&gameObject());
 }
 
-std::vector<Selectable*> Selectable::allSelectables() { return enabledSelectables(); }
+std::vector<Selectable*> Selectable::allSelectables() { return detail::instancesOf<Selectable>(); }
 
 void Selectable::onPointerEnter(PointerEventData& /*data*/) {
     m_pointerInside = true;
@@ -223,14 +219,14 @@ void Selectable::awake() {
 }
 
 void Selectable::onEnable() {
-    enabledSelectables().push_back(this);
+    detail::instancesOf<Selectable>().push_back(this);
     const EventSystem* system = EventSystem::current();
     m_hasSelection = system && system->currentSelectedGameObject() == &gameObject();
     refreshState(true);
 }
 
 void Selectable::onDisable() {
-    std::erase(enabledSelectables(), this);
+    std::erase(detail::instancesOf<Selectable>(), this);
     m_pointerInside = false;
     m_pointerDown = false;
     m_hasSelection = false;

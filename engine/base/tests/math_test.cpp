@@ -5,17 +5,15 @@
 #include <climits>
 #include <limits>
 
+#include "engine/base/tests/expect_near.h"
+
 namespace engine {
 namespace {
 
 constexpr float kTol = 1e-4f;
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-void expectNear(Vector3 actual, Vector3 expected, float tol = kTol) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
+void expectNear(Vector3 actual, Vector3 expected, float tol = kTol) { test::expectNear(actual, expected, tol); }
 
 // Two quaternions for the same rotation may differ in sign.
 void expectSameRotation(Quaternion a, Quaternion b) {

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/tests/expect_near.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 
 namespace engine {
 namespace {
 
-void expectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+void expectNear(Vector3 actual, Vector3 expected) { test::expectNear(actual, expected, 1e-4f); }
 
 class TransformTest : public testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/tests/expect_near.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/scene_file.h"
@@ -12,11 +13,7 @@
 namespace engine {
 namespace {
 
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) { test::expectNear(actual, expected, tolerance); }
 
 class CameraTest : public testing::Test {
 protected:

@@ -51,5 +51,38 @@ TEST_F(ScreenTest, ImpossibleSizesAreLoggedAndIgnored) {
     EXPECT_FALSE(Screen::fullScreen());
 }
 
+TEST_F(ScreenTest, AWindowSizeRequestIsKeptForTheBackEndAndLeavesTheScreenAlone) {
+    EXPECT_EQ(Screen::requestedWindowSize(), (Resolution{0, 0, 60}));
+    Screen::requestWindowSize(1280, 720);
+    EXPECT_EQ(Screen::requestedWindowSize(), (Resolution{1280, 720, 60}));
+    EXPECT_EQ(Screen::width(), 1920);
+    LogCapture log;
+    Screen::requestWindowSize(0, 720);
+    EXPECT_EQ(log.count(LogLevel::Error), 1u);
+    EXPECT_EQ(Screen::requestedWindowSize().width, 1280);
+}
+
+TEST_F(ScreenTest, CursorStateIsKeptAndResetFreesIt) {
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::None);
+    Cursor::setLockState(CursorLockMode::Confined);
+    Cursor::setVisible(false);
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::Confined);
+    EXPECT_FALSE(Cursor::visible());
+    Screen::reset();
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::None);
+    EXPECT_TRUE(Cursor::visible());
+}
+
+TEST_F(ScreenTest, ThereIsOneActiveDisplay) {
+    EXPECT_EQ(Display::count(), 1);
+    EXPECT_TRUE(Display::isActive(0));
+    LogCapture log;
+    Display::activate(0);
+    EXPECT_EQ(log.count(LogLevel::Error), 0u);
+    Display::activate(1);
+    EXPECT_EQ(log.count(LogLevel::Error), 1u);
+    EXPECT_FALSE(Display::isActive(1));
+}
+
 }  // namespace
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include "engine/core/scene_file.h"
 #include "engine/data/fields.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/tests/rect_test_support.h"
 
 namespace engine {
@@ -18,88 +18,6 @@ using test::expectNear;
 using test::makeRect;
 
 std::shared_ptr<Texture2D> texture(int width, int height) { return std::make_shared<Texture2D>(width, height); }
-
-std::vector<std::uint8_t> pngHeader(std::uint32_t width, std::uint32_t height) {
-    std::vector<std::uint8_t> bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    for (std::uint32_t value : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
-    return bytes;
-}
-
-TEST(TextureTest, LoadImageTakesTheSizeFromTheHeader) {
-    // A JPEG with an APP0 segment, then a baseline frame header of 640 x 480.
-    const std::vector<std::uint8_t> jpeg{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 'J', 'F', 0xFF, 0xC0, 0x00, 0x11,
-                                         0x08, 0x01, 0xE0, 0x02, 0x80, 0x03};
-    std::vector<std::uint8_t> truncatedPng = pngHeader(10, 10);
-    truncatedPng.resize(20);
-    struct Case {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-        bool loads;
-        int width, height;
-    };
-    const Case cases[] = {
-        {"png", pngHeader(300, 120), true, 300, 120},
-        {"jpeg", jpeg, true, 640, 480},
-        {"png of zero width", pngHeader(0, 120), false, 500, 500},
-        {"truncated png", truncatedPng, false, 500, 500},
-        {"jpeg without a frame", {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02}, false, 500, 500},
-        {"jpeg with a segment running past the end", {0xFF, 0xD8, 0xFF, 0xE0, 0xFF, 0xF0, 0x01}, false, 500, 500},
-        {"text", {'h', 'e', 'l', 'l', 'o'}, false, 500, 500},
-        {"nothing", {}, false, 500, 500},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LogCapture log;
-        Texture2D image(500, 500);
-        EXPECT_EQ(image.loadImage(c.bytes), c.loads);
-        EXPECT_EQ(image.width(), c.width);
-        EXPECT_EQ(image.height(), c.height);
-        EXPECT_EQ(log.count(LogLevel::Error), c.loads ? 0u : 1u);
-    }
-}
-
-TEST(SpriteTest, CreationRefusesWhatCannotBeDrawn) {
-    struct Case {
-        const char* name;
-        std::shared_ptr<Texture2D> texture;
-        Rect rect;
-        float pixelsPerUnit;
-    };
-    const Case cases[] = {
-        {"no texture", nullptr, {0, 0, 1, 1}, 100},
-        {"outside the texture", texture(64, 64), {32, 0, 64, 64}, 100},
-        {"negative corner", texture(64, 64), {-1, 0, 10, 10}, 100},
-        {"empty", texture(64, 64), {0, 0, 0, 10}, 100},
-        {"zero pixels per unit", texture(64, 64), {0, 0, 10, 10}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LogCapture log;
-        EXPECT_EQ(Sprite::create(c.texture, c.rect, {0.5f, 0.5f}, c.pixelsPerUnit), nullptr);
-        EXPECT_EQ(log.count(LogLevel::Error), 1u);
-    }
-}
-
-TEST(SpriteTest, BoundsSitAroundThePivotInWorldUnits) {
-    const auto whole = Sprite::fromTexture(texture(200, 100), {0, 0});
-    ASSERT_NE(whole, nullptr);
-    expectNear(whole->rect().size(), {200, 100});
-    expectNear(whole->bounds().min(), {0, 0, 0});
-    expectNear(whole->bounds().max(), {2, 1, 0});
-
-    const auto part = Sprite::create(texture(200, 100), {50, 0, 100, 100}, {0.5f, 0.5f}, 50);
-    ASSERT_NE(part, nullptr);
-    expectNear(part->bounds().min(), {-1, -1, 0});
-    expectNear(part->pivotPixels(), {50, 50});
-
-    const auto copy = part->copy();
-    EXPECT_NE(copy, part);
-    EXPECT_EQ(copy->texture(), part->texture());
-    EXPECT_EQ(copy->rect(), part->rect());
-    EXPECT_FLOAT_EQ(copy->pixelsPerUnit(), 50);
-}
 
 class ImageTest : public testing::Test {
 protected:

@@ -28,6 +28,14 @@
 namespace Root::testing_sheets {
 namespace {
 
+// Files the platform layer reads, not sheets: scenes, built-in resources, input, animation and audio data.
+bool isPlatformData(std::string_view file) {
+    for (std::string_view folder : {"scenes/", "resources/", "input/", "animators/", "skeletons/", "audio/"}) {
+        if (file.starts_with(folder)) return true;
+    }
+    return false;
+}
+
 namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
 
@@ -149,8 +157,7 @@ TEST_F(DemoContentTest, EverySheetReadsWithoutErrors) {
     loadLanguages();
 
     for (const std::string& file : engine::listFiles(assets(), engine::ListMode::Recursive)) {
-        // Scene files, the built-in resources and the input mapping are not sheets.
-        if (file.starts_with("scenes/") || file.starts_with("resources/") || file.starts_with("input/")) continue;
+        if (isPlatformData(file)) continue;
         EXPECT_TRUE(read.contains(file)) << "no sheet class reads " << file;
     }
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);

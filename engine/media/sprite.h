@@ -23,9 +23,14 @@ public:
     // Takes the size from PNG or JPEG bytes; false (logged, size kept) for anything else or a broken header.
     bool loadImage(std::span<const std::uint8_t> bytes);
 
+    // The image file a window back end decodes; "" for textures made in code.
+    const std::string& sourcePath() const { return m_sourcePath; }
+    void setSourcePath(std::string path) { m_sourcePath = std::move(path); }
+
 private:
     int m_width;
     int m_height;
+    std::string m_sourcePath;
 };
 
 // A rectangle of a texture with a pivot, drawn at pixelsPerUnit pixels per world unit.
@@ -65,8 +70,12 @@ class Sprites {
 public:
     // Replaces an entry of the same name and names the sprite after it.
     static void add(std::string name, std::shared_ptr<Sprite> sprite);
+    // A name not added yet is read from the built-in resources folder as "<name>.png": a texture of the
+    // header's size and a whole-texture sprite (pivot centre, 100 pixels per unit), both kept under the
+    // name. None for a missing file (quietly), a broken PNG or a name reaching outside the folder (logged).
     static std::shared_ptr<Sprite> find(std::string_view name);
     static void addTexture(std::string name, std::shared_ptr<Texture2D> texture);
+    // Reads a PNG as find() does.
     static std::shared_ptr<Texture2D> findTexture(std::string_view name);
     // Forgets every entry (tests).
     static void clear();

@@ -1,4 +1,4 @@
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,11 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/base/log.h"
+#include "engine/storage/files.h"
+#include "engine/storage/paths.h"
 
 namespace engine {
 
@@ -91,6 +94,56 @@ void enter(std::string name, std::shared_ptr<T> item) {
     entries<T>()[std::move(name)] = std::move(item);
 }
 
+// Names already tried on disk without success: a missing or broken file is read (and reported) once.
+std::set<std::string, std::less<>>& failedNames() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
+std::shared_ptr<Texture2D> readTexture(std::string_view name) {
+    std::string error;
+    const std::optional<std::filesystem::path> path = resolveInside(Paths::resources(), std::string(name) + ".png", &error);
+    if (!path) {
+        log::error("Sprites: \"" + std::string(name) + "\" is refused: " + error);
+        return nullptr;
+    }
+    if (!fileExists(*path)) return nullptr;
+    const std::optional<std::vector<std::uint8_t>> bytes = readBytes(*path, &error);
+    if (!bytes) {
+        log::error("Sprites: cannot read " + path->string() + ": " + error);
+        return nullptr;
+    }
+    const std::optional<PixelSize> size = pngSize(*bytes);
+    if (!size) {
+        log::error("Sprites: " + path->string() + " is no readable PNG; no sprite \"" + std::string(name) + "\"");
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture2D>(size->width, size->height);
+    texture->setSourcePath(path->string());
+    return texture;
+}
+
+// Reads "<name>.png" into both registries; true when it did.
+bool loadShipped(std::string_view name) {
+    if (name.empty() || failedNames().contains(name)) return false;
+    std::shared_ptr<Texture2D> texture = readTexture(name);
+    if (!texture) {
+        failedNames().emplace(name);
+        return false;
+    }
+    std::shared_ptr<Sprite> sprite = Sprite::fromTexture(texture);
+    enter(std::string(name), std::move(texture));
+    enter(std::string(name), std::move(sprite));
+    return true;
+}
+
+// The entry, else the one read from disk under that name.
+template <class T>
+std::shared_ptr<T> findOrLoad(std::string_view name) {
+    if (std::shared_ptr<T> found = lookUp<T>(name)) return found;
+    return loadShipped(name) ? lookUp<T>(name) : nullptr;
+}
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height) : m_width(std::max(width, 0)), m_height(std::max(height, 0)) {}
@@ -144,17 +197,18 @@ Bounds Sprite::bounds() const {
 }
 
 void Sprites::add(std::string name, std::shared_ptr<Sprite> sprite) { enter(std::move(name), std::move(sprite)); }
-std::shared_ptr<Sprite> Sprites::find(std::string_view name) { return lookUp<Sprite>(name); }
+std::shared_ptr<Sprite> Sprites::find(std::string_view name) { return findOrLoad<Sprite>(name); }
 
 void Sprites::addTexture(std::string name, std::shared_ptr<Texture2D> texture) {
     enter(std::move(name), std::move(texture));
 }
 
-std::shared_ptr<Texture2D> Sprites::findTexture(std::string_view name) { return lookUp<Texture2D>(name); }
+std::shared_ptr<Texture2D> Sprites::findTexture(std::string_view name) { return findOrLoad<Texture2D>(name); }
 
 void Sprites::clear() {
     entries<Sprite>().clear();
     entries<Texture2D>().clear();
+    failedNames().clear();
 }
 
 }  // namespace engine

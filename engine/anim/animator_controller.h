@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animator_clip.h"
+
+namespace engine {
+
+// A state machine read from a controller file; animators share one read-only copy.
+//
+// File format (assets/animators/<name>.json); members not listed here are errors:
+//   {"parameters": [PARAMETER, ...],                 // optional
+//    "layers": [LAYER, ...]}                         // at least one
+//   PARAMETER: {"name": "FadeIn", "type": "trigger" | "bool" | "int" | "float",
+//               "default": false | 3 | 0.5}          // optional; not for triggers
+//   LAYER: {"name": "Base Layer", "weight": 1,       // weight optional, 0..1
+//           "defaultState": "Closed",                // optional; the first state
+//           "states": [STATE, ...],                  // at least one
+//           "transitions": [TRANSITION, ...]}        // optional
+//   STATE: {"name": "Opening", "clip": "PopupOpen",  // clip optional
+//           "length": 0.35, "loop": false, "speed": 1,   // seconds (default 0), default false, default 1
+//           "events": [{"time": 0.35, "method": "OnOpenAnimationFinish"},       // seconds into the clip
+//                      {"time": 0.1, "method": "AnimateDiamonds", "float": 2}]} // or "int": 2, "text": "s"
+//   TRANSITION: {"from": "Opening" | "any", "to": "Open",
+//                "conditions": [{"parameter": "FadeIn", "mode": "if"},        // triggers and bools
+//                               {"parameter": "open", "mode": "ifNot"},       // bools
+//                               {"parameter": "score", "mode": "greater", "threshold": 2}],
+//                                               // ints and floats: greater, less, equals, notEqual
+//                "hasExitTime": false, "exitTime": 1,    // normalised time of the source state
+//                "duration": 0,                          // seconds; nothing is blended, so it only reads back
+//                "canTransitionToSelf": true}            // "any" transitions only
+// A transition needs a condition or an exit time. Transitions from "any" (conditions only) are tried before the
+// state's own, each list in file order; the first whose conditions hold (and whose exit time is reached) is taken.
+enum class AnimatorParameterType { Trigger, Bool, Int, Float };
+
+struct AnimatorParameter {
+    std::string name;
+    int hash = 0;  // Animator::stringToHash(name)
+    AnimatorParameterType type = AnimatorParameterType::Trigger;
+    bool defaultBool = false;
+    int defaultInt = 0;
+    float defaultFloat = 0;
+};
+
+enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+
+struct AnimatorCondition {
+    int parameter = 0;  // index into the controller's parameters
+    AnimatorConditionMode mode = AnimatorConditionMode::If;
+    double threshold = 0;
+};
+
+struct AnimatorTransition {
+    int to = 0;  // state index in the layer
+    std::vector<AnimatorCondition> conditions;
+    bool hasExitTime = false;
+    double exitTime = 1;  // normalised; below 1 on a looping state it is reached once per loop
+    double duration = 0;  // seconds
+    bool canTransitionToSelf = true;
+};
+
+struct AnimatorState {
+    std::string name;
+    std::string fullPath;  // "Base Layer.Opening"
+    int nameHash = 0;
+    int fullPathHash = 0;
+    std::string clip;   // empty: no clip
+    double length = 0;  // seconds; 0 runs its events and exit-time transitions at once
+    bool loop = false;
+    double speed = 1;  // >= 0
+    std::vector<AnimationEvent> events;
+    std::vector<AnimatorTransition> transitions;
+};
+
+struct AnimatorLayer {
+    std::string name;
+    float weight = 1;  // 0..1
+    int defaultState = 0;
+    std::vector<AnimatorState> states;
+    std::vector<AnimatorTransition> anyStateTransitions;
+
+    // Index of the state called name (or "Layer.State"); -1 when none.
+    int findState(std::string_view name) const;
+    int findState(int hash) const;
+};
+
+struct AnimatorController {
+    std::string name;
+    std::vector<AnimatorParameter> parameters;
+    std::vector<AnimatorLayer> layers;
+
+    // Index of the parameter with that hash; -1 when none.
+    int findParameter(int hash) const;
+    // Distinct clip names of every state, layer by layer, in file order.
+    std::vector<std::string> clipNames() const;
+};
+
+// Loads controllers from the shipped files, keeping each one read for the run.
+class AnimatorControllers {
+public:
+    // assets/animators/<name>.json (".json" may be given); none, logged with the file and the place of
+    // the fault, when the name leaves the folder or the file is missing or malformed.
+    static std::shared_ptr<const AnimatorController> load(std::string_view name);
+    // A controller from JSON text; origin names it in error lines.
+    static std::shared_ptr<const AnimatorController> parse(std::string_view json, std::string_view origin);
+    // Forgets what was read (tests, a changed shipped folder).
+    static void clear();
+};
+
+}  // namespace engine

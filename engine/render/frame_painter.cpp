@@ -1,0 +1,336 @@
+#include "engine/render/frame_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/media/camera.h"
+#include "engine/media/screen.h"
+#include "engine/media/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Color sdlColor(Color color) {
+    const Color32 c = Color32::from(color);
+    return {c.r, c.g, c.b, c.a};
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+int ttfStyle(Text::FontStyle style) {
+    switch (style) {
+    case Text::FontStyle::Normal: return TTF_STYLE_NORMAL;
+    case Text::FontStyle::Bold: return TTF_STYLE_BOLD;
+    case Text::FontStyle::Italic: return TTF_STYLE_ITALIC;
+    case Text::FontStyle::BoldAndItalic: return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+    }
+    return TTF_STYLE_NORMAL;
+}
+
+// One shown line of a label: its characters and where the engine's layout put them.
+struct LaidLine {
+    std::string utf8;
+    float left = 0;      // mid-baseline x of the first character
+    float right = 0;     // mid-baseline x of the last character that is not blank
+    float baseline = 0;
+};
+
+std::vector<LaidLine> laidLines(const Text& text) {
+    std::vector<LaidLine> lines;
+    int current = -1;
+    for (int i = 0; i < text.characterCount(); ++i) {
+        const Text::CharacterInfo info = text.characterInfo(i);
+        if (info.character == U'\n') continue;
+        if (info.line != current) {
+            current = info.line;
+            lines.push_back({{}, info.midBaseline.x, info.midBaseline.x, info.midBaseline.y});
+        }
+        appendUtf8(lines.back().utf8, info.character);
+        if (!TextMetrics::isBlank(info.character)) lines.back().right = info.midBaseline.x;
+    }
+    return lines;
+}
+
+// Canvases drawn through a camera come first, overlays last; each group by sorting order, scene order kept.
+void sortForDrawing(std::vector<Canvas*>& canvases) {
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        const bool aOverlay = a->eventCamera() == nullptr;
+        const bool bOverlay = b->eventCamera() == nullptr;
+        if (aOverlay != bOverlay) return bOverlay;
+        return a->effectiveSortingOrder() < b->effectiveSortingOrder();
+    });
+}
+
+// Root canvases and nested canvases with their own sorting order: each is drawn as a unit.
+std::vector<Canvas*> separatelyDrawnCanvases() {
+    std::vector<Canvas*> canvases = Canvas::allCanvases();
+    std::erase_if(canvases, [](Canvas* canvas) { return !canvas->isRootCanvas() && !canvas->overrideSorting; });
+    return canvases;
+}
+
+}  // namespace
+
+FramePainter::Uv FramePainter::spriteUv(const Sprite& sprite) {
+    const Rect part = sprite.rect();
+    const float width = static_cast<float>(sprite.texture()->width());
+    const float height = static_cast<float>(sprite.texture()->height());
+    // Sprite rects count rows from the bottom; SDL's texture rows from the top.
+    return {part.x / width, 1 - (part.y + part.height) / height, (part.x + part.width) / width, 1 - part.y / height};
+}
+
+// A flip mirrors the picture through the pivot: the box's edges swap sides, and so does the texture.
+void FramePainter::mirror(float& min, float& max, float& uvFrom, float& uvTo) {
+    const float oldMin = min;
+    min = -max;
+    max = -oldMin;
+    std::swap(uvFrom, uvTo);
+}
+
+Vector2 FramePainter::CanvasSpace::toScreen(Vector2 local) const {
+    return RectTransformUtility::worldToScreenPoint(camera, rect->transformPoint(local.toVector3()));
+}
+
+FramePainter::Quad FramePainter::CanvasSpace::quad(Rect local) const {
+    const Vector2 min = local.min();
+    const Vector2 max = local.max();
+    return {toScreen(min), toScreen({min.x, max.y}), toScreen(max), toScreen({max.x, min.y})};
+}
+
+FramePainter::FramePainter(SDL_Renderer* renderer, std::string fontPath)
+    : m_renderer(renderer), m_images(renderer), m_text(renderer, std::move(fontPath)) {}
+
+void FramePainter::paint() {
+    std::vector<Camera*> cameras = Camera::allCameras();
+    // Cameras drawing into a texture have no place on the screen.
+    std::erase_if(cameras, [](const Camera* camera) { return camera->rendersToTarget(); });
+    clear(cameras);
+    for (const Camera* camera : cameras) paintCamera(*camera);
+    paintCanvases();
+    m_text.endFrame();
+}
+
+void FramePainter::clear(const std::vector<Camera*>& cameras) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    m_screenHeight = static_cast<float>(Screen::height());
+    // Screen pixels onto whatever size the output has right now.
+    SDL_RenderSetScale(m_renderer, static_cast<float>(width) / static_cast<float>(Screen::width()),
+                       static_cast<float>(height) / m_screenHeight);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    // The first camera clears its view with its colour; later ones draw over it.
+    if (!cameras.empty()) {
+        const Rect view = cameras.front()->pixelRect();
+        const SDL_FRect area{view.x, m_screenHeight - view.y - view.height, view.width, view.height};
+        const SDL_Color color = sdlColor(cameras.front()->backgroundColor);
+        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, 255);
+        SDL_RenderFillRectF(m_renderer, &area);
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void FramePainter::paintCamera(const Camera& camera) {
+    std::vector<const SpriteRenderer*> sprites;
+    for (const Renderer* renderer : Renderer::enabledRenderers()) {
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
+        if (sprite && camera.cullsLayer(sprite->gameObject().layer())) sprites.push_back(sprite);
+    }
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return Renderer::drawsBefore(*a, *b); });
+    const Rect view = camera.pixelRect();
+    const SDL_Rect clip{static_cast<int>(std::lround(view.x)),
+                        static_cast<int>(std::lround(m_screenHeight - view.y - view.height)),
+                        static_cast<int>(std::lround(view.width)), static_cast<int>(std::lround(view.height))};
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    for (const SpriteRenderer* sprite : sprites) paintSprite(*sprite, camera);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void FramePainter::paintSprite(const SpriteRenderer& renderer, const Camera& camera) {
+    const Sprite* sprite = renderer.sprite().get();
+    const Bounds local = sprite ? sprite->bounds() : Bounds::fromCenterSize({}, renderer.size.toVector3());
+    Vector3 min = local.min();
+    Vector3 max = local.max();
+    Uv uv;
+    SDL_Texture* texture = nullptr;
+    if (sprite && sprite->texture()) {
+        texture = imageTexture(sprite->texture()->sourcePath());
+        uv = spriteUv(*sprite);
+    }
+    if (renderer.flipX) mirror(min.x, max.x, uv.left, uv.right);
+    if (renderer.flipY) mirror(min.y, max.y, uv.top, uv.bottom);
+    const Transform& placed = renderer.transform();
+    const auto screen = [&](float x, float y) {
+        const Vector3 point = camera.worldToScreenPoint(placed.transformPoint({x, y, 0}));
+        return Vector2{point.x, point.y};
+    };
+    drawQuad({screen(min.x, min.y), screen(min.x, max.y), screen(max.x, max.y), screen(max.x, min.y)}, texture, uv,
+             renderer.color);
+}
+
+void FramePainter::paintCanvases() {
+    std::vector<Canvas*> canvases = separatelyDrawnCanvases();
+    sortForDrawing(canvases);
+    for (const Canvas* canvas : canvases) paintTree(canvas->gameObject(), canvas->eventCamera(), canvases);
+}
+
+void FramePainter::paintTree(const GameObject& object, const Camera* camera, const std::vector<Canvas*>& separate) {
+    for (int i = 0; i < object.componentCount(); ++i) {
+        const auto* graphic = dynamic_cast<const Graphic*>(object.componentAt(i));
+        if (graphic && graphic->enabled()) paintGraphic(*graphic, camera);
+    }
+    for (int i = 0; i < object.childCount(); ++i) {
+        const GameObject* child = object.child(i);
+        if (!child->activeSelf()) continue;
+        const auto* canvas = child->getComponent<Canvas>();
+        // A nested canvas with its own order is drawn in its own place.
+        if (canvas && std::find(separate.begin(), separate.end(), canvas) != separate.end()) continue;
+        paintTree(*child, camera, separate);
+    }
+}
+
+void FramePainter::paintGraphic(const Graphic& graphic, const Camera* camera) {
+    const Color color = graphic.drawnColor();
+    if (color.a <= 0) return;
+    const CanvasSpace space{&graphic.rectTransform(), camera};
+    if (const auto* text = dynamic_cast<const Text*>(&graphic)) return paintText(*text, space, color);
+    if (const auto* image = dynamic_cast<const Image*>(&graphic)) return paintImage(*image, space, color);
+    if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) return paintRawImage(*raw, space, color);
+    drawQuad(space.quad(graphic.rectTransform().rect()), nullptr, {}, color);
+}
+
+void FramePainter::paintImage(const Image& image, const CanvasSpace& space, Color color) {
+    Rect area = image.drawnRect();
+    Uv uv;
+    SDL_Texture* texture = nullptr;
+    if (const Sprite* sprite = image.sprite().get(); sprite && sprite->texture()) {
+        texture = imageTexture(sprite->texture()->sourcePath());
+        uv = spriteUv(*sprite);
+    }
+    // Straight fills show the filled part; radial fills are drawn whole.
+    if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Horizontal) {
+        const float shown = area.width * image.fillAmount();
+        const float cut = (uv.right - uv.left) * (1 - image.fillAmount());
+        if (image.fillOrigin == 1) {
+            area.x += area.width - shown;
+            uv.left += cut;
+        } else {
+            uv.right -= cut;
+        }
+        area.width = shown;
+    } else if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Vertical) {
+        const float shown = area.height * image.fillAmount();
+        const float cut = (uv.bottom - uv.top) * (1 - image.fillAmount());
+        if (image.fillOrigin == 1) {
+            area.y += area.height - shown;
+            uv.bottom -= cut;
+        } else {
+            uv.top += cut;
+        }
+        area.height = shown;
+    }
+    if (area.width <= 0 || area.height <= 0) return;
+    drawQuad(space.quad(area), texture, uv, color);
+}
+
+void FramePainter::paintRawImage(const RawImage& image, const CanvasSpace& space, Color color) {
+    const Texture2D* picture = image.texture().get();
+    SDL_Texture* texture = picture ? imageTexture(picture->sourcePath()) : nullptr;
+    const Rect part = image.uvRect;
+    const Uv uv{part.x, 1 - (part.y + part.height), part.x + part.width, 1 - part.y};
+    drawQuad(space.quad(image.rectTransform().rect()), texture, uv, color);
+}
+
+void FramePainter::paintText(const Text& text, const CanvasSpace& space, Color color) {
+    if (!m_text.hasFont()) return;
+    // Screen pixels per local unit, so the font is drawn at the size the label shows.
+    const Vector2 unitUp = space.toScreen({0, 1}) - space.toScreen({0, 0});
+    const float scale = std::sqrt(unitUp.x * unitUp.x + unitUp.y * unitUp.y);
+    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSizeUsed()) * scale));
+    if (pixelSize < 1) return;
+    for (const LaidLine& laid : laidLines(text)) {
+        const detail::TextLine* line = m_text.get(laid.utf8, pixelSize, ttfStyle(text.fontStyle()));
+        if (!line) continue;
+        const float centre = (laid.left + laid.right) / 2;
+        const float halfWidth = static_cast<float>(line->width) / scale / 2;
+        const float top = laid.baseline + static_cast<float>(line->ascent) / scale;
+        const Rect local{centre - halfWidth, top - static_cast<float>(line->height) / scale, halfWidth * 2,
+                         static_cast<float>(line->height) / scale};
+        drawQuad(space.quad(local), line->texture, {}, color);
+    }
+}
+
+void FramePainter::drawQuad(const Quad& quad, SDL_Texture* texture, Uv uv, Color color) {
+    Quad rows;
+    // Screen y grows upwards; SDL's rows grow downwards.
+    for (size_t i = 0; i < 4; ++i) rows[i] = {quad[i].x, m_screenHeight - quad[i].y};
+    const SDL_Color tint = sdlColor(color);
+    if (texture && copyRectangle(rows, texture, uv, tint)) return;
+    const std::array<SDL_FPoint, 4> uvs{{{uv.left, uv.bottom}, {uv.left, uv.top}, {uv.right, uv.top}, {uv.right, uv.bottom}}};
+    std::array<SDL_Vertex, 4> vertices{};
+    for (size_t i = 0; i < 4; ++i) vertices[i] = {{rows[i].x, rows[i].y}, tint, uvs[i]};
+    static constexpr int indices[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, texture, vertices.data(), 4, indices, 6);
+}
+
+// Texture sampling across triangles is loose in the software renderer; a rectangle, even a turned or
+// mirrored one, is copied exactly.
+bool FramePainter::copyRectangle(const Quad& rows, SDL_Texture* texture, Uv uv, SDL_Color tint) {
+    const Vector2 across = rows[2] - rows[1];  // top-left to top-right
+    const Vector2 down = rows[0] - rows[1];    // top-left to bottom-left
+    const float width = across.length();
+    const float height = down.length();
+    if (width <= 0 || height <= 0 || std::fabs(dot(across, down)) > 1e-3f * width * height) return false;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const auto pixels = [](float from, float to, int size) {
+        return std::lround(std::min(from, to) * static_cast<float>(size));
+    };
+    const SDL_Rect source{static_cast<int>(pixels(uv.left, uv.right, textureWidth)),
+                          static_cast<int>(pixels(uv.top, uv.bottom, textureHeight)),
+                          static_cast<int>(std::lround(std::fabs(uv.right - uv.left) * static_cast<float>(textureWidth))),
+                          static_cast<int>(std::lround(std::fabs(uv.bottom - uv.top) * static_cast<float>(textureHeight)))};
+    if (source.w <= 0 || source.h <= 0) return true;  // nothing of the texture to show
+    int flip = SDL_FLIP_NONE;
+    if (uv.right < uv.left) flip ^= SDL_FLIP_HORIZONTAL;
+    if (uv.bottom < uv.top) flip ^= SDL_FLIP_VERTICAL;
+    // Down turned against across: the picture is mirrored top to bottom.
+    if (cross(across, down) < 0) flip ^= SDL_FLIP_VERTICAL;
+    const Vector2 middle = (rows[0] + rows[2]) * 0.5f;
+    const SDL_FRect target{middle.x - width / 2, middle.y - height / 2, width, height};
+    const double degrees = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyExF(m_renderer, texture, &source, &target, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+SDL_Texture* FramePainter::imageTexture(const std::string& path) { return path.empty() ? nullptr : m_images.get(path); }
+
+}  // namespace engine

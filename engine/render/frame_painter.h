@@ -1,0 +1,82 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/textures.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class GameObject;
+class Graphic;
+class Image;
+class RawImage;
+class RectTransform;
+class Sprite;
+class SpriteRenderer;
+class Text;
+
+// Draws one frame of the loaded scenes into an SDL renderer, in screen pixels with the origin bottom-left:
+// each screen camera by depth with the sprite renderers it sees, in drawing order; then the UI canvases,
+// those drawn through a camera first and overlays last, each group in sorting order, graphics in hierarchy
+// order. Images without a picture and sprites without an image file are plain coloured rectangles. Layout
+// stays the engine's own: text lines sit where the engine's metrics put them, drawn with the font file.
+class FramePainter {
+public:
+    static constexpr const char* defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    // The renderer must outlive the painter, which keeps textures made for it.
+    explicit FramePainter(SDL_Renderer* renderer, std::string fontPath = defaultFont);
+
+    // Clears and draws; the caller presents or reads the pixels.
+    void paint();
+
+private:
+    // Corners in screen pixels: bottom-left, top-left, top-right, bottom-right.
+    using Quad = std::array<Vector2, 4>;
+    // Texture coordinates of a quad's left, top, right and bottom edges (SDL's v grows downwards).
+    struct Uv {
+        float left = 0;
+        float top = 0;
+        float right = 1;
+        float bottom = 1;
+    };
+    // Places a canvas graphic's local points on the screen.
+    struct CanvasSpace {
+        const RectTransform* rect = nullptr;
+        const Camera* camera = nullptr;
+        Vector2 toScreen(Vector2 local) const;
+        Quad quad(Rect local) const;
+    };
+
+    // Black, then the first camera's view in its background colour.
+    // The sprite's rectangle of its texture.
+    static Uv spriteUv(const Sprite& sprite);
+    static void mirror(float& min, float& max, float& uvFrom, float& uvTo);
+    void clear(const std::vector<Camera*>& cameras);
+    void paintCamera(const Camera& camera);
+    void paintSprite(const SpriteRenderer& sprite, const Camera& camera);
+    void paintCanvases();
+    void paintTree(const GameObject& object, const Camera* camera, const std::vector<Canvas*>& separate);
+    void paintGraphic(const Graphic& graphic, const Camera* camera);
+    void paintImage(const Image& image, const CanvasSpace& space, Color color);
+    void paintRawImage(const RawImage& image, const CanvasSpace& space, Color color);
+    void paintText(const Text& text, const CanvasSpace& space, Color color);
+    void drawQuad(const Quad& quad, SDL_Texture* texture, Uv uv, Color color);
+    // rows: the quad in SDL's pixel rows. False when it is not a rectangle.
+    bool copyRectangle(const Quad& rows, SDL_Texture* texture, Uv uv, SDL_Color tint);
+    SDL_Texture* imageTexture(const std::string& path);
+
+    SDL_Renderer* m_renderer;
+    detail::ImageTextures m_images;
+    detail::TextLines m_text;
+    float m_screenHeight = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/render/sdl_session.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/base/log.h"
+#include "engine/render/display.h"
+
+namespace engine::detail {
+
+namespace {
+
+constexpr Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+
+bool driverRequested() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && *driver;
+}
+
+bool startWith(const char* driver) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(subsystems) == 0) return true;
+    log::warning(std::string("SDL could not start the ") + driver + " video driver: " + SDL_GetError());
+    return false;
+}
+
+bool start() {
+    if (displayPresent() || driverRequested()) return SDL_InitSubSystem(subsystems) == 0;
+    // No screen: draw into memory. The dummy driver loads no graphics libraries at all.
+    return startWith("dummy") || startWith("offscreen");
+}
+
+}  // namespace
+
+SdlSession::SdlSession() {
+    m_ok = start();
+    if (!m_ok) log::error(std::string("SDL could not start its video: ") + SDL_GetError());
+}
+
+SdlSession::~SdlSession() {
+    if (m_ok) SDL_QuitSubSystem(subsystems);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine::detail {
+
+// Holds SDL's video, events and game-controller subsystems while alive; nested sessions share them.
+// Without a display (and without a driver asked for in SDL_VIDEODRIVER) it uses the dummy driver,
+// or the offscreen one, so windows and screenshots work on machines with no screen.
+class SdlSession {
+public:
+    SdlSession();
+    ~SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+
+    // False (logged) when SDL could not start; nothing may then be drawn or polled.
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok = false;
+};
+
+}  // namespace engine::detail
