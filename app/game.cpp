@@ -41,7 +41,7 @@
 #include "engine/storage/prefs.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/core/State.h"
 #include "game/core/StateManager.h"
 

@@ -18,7 +18,7 @@
 #include "game/core/CONSTANTS.h"
 #include "game/core/CsvEventLog.h"
 #include "game/core/Managers.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/levels/MechanicsConnector.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/content/ROOT_CameraManager.h"
 
+#include "game/core/Managers.h"
 #include <algorithm>
 
 #include "engine/data/type_registry.h"
@@ -22,6 +23,10 @@ std::vector<ROOT_CameraConfig*> ROOT_CameraManager::LocationCameraConfigs() cons
         if (ROOT_CameraConfig* live = config.get()) alive.push_back(live);
     }
     return alive;
+}
+
+ROOT_CameraManager* Managers::CameraManager() {
+    return Managers::Lookup<ROOT_CameraManager>();
 }
 
 }  // namespace Root

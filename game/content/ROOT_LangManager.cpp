@@ -21,4 +21,8 @@ std::string ROOT_LangManager::Item(const std::string& id) const {
     return key;
 }
 
+ROOT_LangManager* Managers::LangManager() {
+    return Managers::Lookup<ROOT_LangManager>();
+}
+
 }  // namespace Root

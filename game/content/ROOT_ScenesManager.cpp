@@ -14,7 +14,7 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/levels/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 
@@ -134,5 +134,9 @@ bool ROOT_ScenesManager::IsSceneLoaded(const std::string& sceneName) {
 }
 
 ENGINE_REGISTER(Root, ROOT_ScenesManager, engine::Component)
+
+ROOT_ScenesManager* Managers::ScenesManager() {
+    return Managers::Lookup<ROOT_ScenesManager>();
+}
 
 }  // namespace Root

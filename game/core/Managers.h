@@ -8,6 +8,7 @@
 namespace Root {
 
 class ROOT_MainManager;
+class IMainManagerServices;
 class ROOT_DebugManager;
 class ROOT_ScenesManager;
 class ROOT_UIManager;
@@ -47,12 +48,16 @@ class ROOT_PlayerProfile;
 // The registry through which every part of the game reaches the framework's managers. Each getter
 // finds the manager's component in the loaded scenes on first use and caches it; a destroyed component
 // counts as absent and is searched again, and a missing one gives none (searched again next time).
-// It also holds the player profile, which can be replaced only until it is marked initialised.
+// Each subsystem defines the getters of its own managers (with Lookup), so the registry needs no
+// subsystem above it. It also holds the player profile, which can be replaced only until it is marked
+// initialised.
 class Managers {
 public:
     Managers() = delete;
 
     static ROOT_MainManager* MainManager();
+    // What the subsystems below the main manager may use of it.
+    static IMainManagerServices* MainManagerServices();
     static ROOT_DebugManager* DebugManager();
     static ROOT_ScenesManager* ScenesManager();
     static ROOT_UIManager* UIManager();
@@ -111,6 +116,31 @@ public:
         if (T* cached = cache.get()) return cached;
         cache = engine::findObjectOfType<T>();
         return cache.get();
+    }
+
+    // The registry's own cache of T, found by the rule above; ResetForTests forgets it.
+    template <class T>
+    static T* Lookup() {
+        return FindCached(CacheOf<T>());
+    }
+    // As Lookup, then Init on a newly found component only; a cached one has had its Init.
+    template <class T>
+    static T* LookupAndInit() {
+        if (T* cached = CacheOf<T>().get()) return cached;
+        T* found = Lookup<T>();
+        if (found) found->Init();
+        return found;
+    }
+    // Runs forget at the next ResetForTests (for caches kept outside Lookup).
+    static void ForgetOnReset(void (*forget)());
+
+private:
+    template <class T>
+    static engine::Ptr<T>& CacheOf() {
+        static engine::Ptr<T> cache;
+        static const bool registered = (ForgetOnReset([] { CacheOf<T>() = nullptr; }), true);
+        (void)registered;
+        return cache;
     }
 };
 

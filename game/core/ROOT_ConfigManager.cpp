@@ -1,5 +1,6 @@
 #include "game/core/ROOT_ConfigManager.h"
 
+#include "game/core/Managers.h"
 #include <stdexcept>
 
 #include "engine/core/find.h"
@@ -71,5 +72,9 @@ void ROOT_ConfigManager::SetPlatformImageGetter(Root::PlatformImageGetter* value
 void ROOT_ConfigManager::SetServicesConfig(Root::ServicesConfig* value) { _servicesConfig = value; }
 void ROOT_ConfigManager::SetCustomTemplatesConfig(Root::CustomTemplatesConfig* value) { _customTemplatesConfig = value; }
 void ROOT_ConfigManager::SetCustomInputViewsConfig(Root::CustomInputViewsConfig* value) { _customInputViewsConfig = value; }
+
+ROOT_ConfigManager* Managers::ConfigManager() {
+    return Managers::Lookup<ROOT_ConfigManager>();
+}
 
 }  // namespace Root

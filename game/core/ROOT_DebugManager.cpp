@@ -12,7 +12,7 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugCanvasController.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 
 namespace Root {
 
@@ -291,6 +291,10 @@ void ROOT_DebugManager::TimelineWarning(const std::string& name, const std::stri
                                         const TimelineEvent* timelineEvent) {
     onDebugManager([&](ROOT_DebugManager& debug) { debug.LogTimelineWarning(name, value, timelineEvent); },
                    engine::LogLevel::Warning, CurrentTimelineMessage(name, value, timelineEvent));
+}
+
+ROOT_DebugManager* Managers::DebugManager() {
+    return Managers::Lookup<ROOT_DebugManager>();
 }
 
 }  // namespace Root

@@ -15,7 +15,7 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/data/LevelData.h"
 #include "game/data/ROOT_BalanceManager.h"
 #include "game/data/ROOT_LevelData.h"

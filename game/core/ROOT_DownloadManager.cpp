@@ -112,4 +112,8 @@ void ROOT_DownloadManager::update() {
     if (auto* events = Managers::EventManager()) events->OnConnectionChanged(!noConnection);
 }
 
+ROOT_DownloadManager* Managers::DownloadManager() {
+    return Managers::Lookup<ROOT_DownloadManager>();
+}
+
 }  // namespace Root

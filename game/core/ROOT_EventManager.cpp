@@ -1,5 +1,6 @@
 #include "game/core/ROOT_EventManager.h"
 
+#include "game/core/Managers.h"
 #include "engine/data/type_registry.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/meta/ROOT_ResourcesIds.h"
@@ -43,6 +44,10 @@ void ROOT_EventManager::RaiseResourceEvent(const ResourceEvents& events, const s
     const auto found = events.find(resource);
     if (found == events.end()) return;
     found->second.raise(change, sourceType, source);
+}
+
+ROOT_EventManager* Managers::EventManager() {
+    return Managers::Lookup<ROOT_EventManager>();
 }
 
 }  // namespace Root

@@ -10,7 +10,7 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/guidance/Collectible.h"
 #include "game/guidance/ROOT_Achievement.h"
 #include "game/guidance/ROOT_Tutorial.h"

@@ -1,5 +1,6 @@
 #include "game/core/ROOT_MaterialManager.h"
 
+#include "game/core/Managers.h"
 #include <memory>
 
 #include "engine/data/type_registry.h"
@@ -63,5 +64,9 @@ Material* ROOT_MaterialManager::BLUE() {
 }
 
 ENGINE_REGISTER(Root, ROOT_MaterialManager, engine::Component)
+
+ROOT_MaterialManager* Managers::MaterialManager() {
+    return Managers::Lookup<ROOT_MaterialManager>();
+}
 
 }  // namespace Root

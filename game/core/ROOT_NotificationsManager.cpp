@@ -7,7 +7,7 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/core/ROOT_TimeManager.h"
 #include "game/data/ROOT_NotificationsQueueData.h"
 #include "game/data/ROOT_PlayerProfile.h"
@@ -169,6 +169,10 @@ const std::optional<engine::DateTime>& ROOT_NotificationsManager::FireDate(const
                                 "\" of a queued notification is no date; it fires now");
     }
     return _fireDates.emplace(fireTimestamp, parsed).first->second;
+}
+
+ROOT_NotificationsManager* Managers::NotificationsManager() {
+    return Managers::Lookup<ROOT_NotificationsManager>();
 }
 
 }  // namespace Root

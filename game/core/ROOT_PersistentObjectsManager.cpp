@@ -1,5 +1,6 @@
 #include "game/core/ROOT_PersistentObjectsManager.h"
 
+#include "game/core/Managers.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
@@ -18,6 +19,10 @@ engine::GameObject* ROOT_PersistentObjectsManager::Container() const {
     ROOT_DebugManager::Warn(
         "ROOT_PersistentObjectsManager: persistentObjectsContainer is not set; the copy is placed in the active scene.");
     return nullptr;
+}
+
+ROOT_PersistentObjectsManager* Managers::PersistentObjectsManager() {
+    return Managers::Lookup<ROOT_PersistentObjectsManager>();
 }
 
 }  // namespace Root

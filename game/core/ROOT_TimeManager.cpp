@@ -155,4 +155,8 @@ engine::Routine ROOT_TimeManager::CheckInternetConnection(std::function<void()> 
     startRoutine(GetRealDateTimeFromAPI(std::move(onCheckDate)));
 }
 
+ROOT_TimeManager* Managers::TimeManager() {
+    return Managers::Lookup<ROOT_TimeManager>();
+}
+
 }  // namespace Root

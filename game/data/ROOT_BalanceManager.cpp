@@ -221,4 +221,8 @@ float ROOT_BalanceManager::ApplyTemporaryModifiers(const std::string& paramName,
     return value;
 }
 
+ROOT_BalanceManager* Managers::BalanceManager() {
+    return Managers::Lookup<ROOT_BalanceManager>();
+}
+
 }  // namespace Root

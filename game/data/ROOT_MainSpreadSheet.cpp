@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "game/core/ROOT_MainConfig.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/data/SheetReader.h"
 
 namespace Root {

@@ -140,4 +140,8 @@ std::string ROOT_PlayerInventoryManager::ItemTypeOf(const std::string& itemName)
     return inventory ? inventory->GetItemTypeByItemName(itemName) : std::string();
 }
 
+ROOT_PlayerInventoryManager* Managers::PlayerInventoryManager() {
+    return Managers::Lookup<ROOT_PlayerInventoryManager>();
+}
+
 }  // namespace Root

@@ -8,7 +8,7 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/story/ROOT_Timeline.h"
 

@@ -85,4 +85,8 @@ ROOT_Content<uint32_t> ROOT_PurchaseManager::DecodeUnsignedContentToString(const
     return DecodeContent<uint32_t>(text, [](const std::string& part) { return engine::parseUInt32(part); });
 }
 
+ROOT_PurchaseManager* Managers::PurchaseManager() {
+    return Managers::Lookup<ROOT_PurchaseManager>();
+}
+
 }  // namespace Root

@@ -290,4 +290,8 @@ void ROOT_ResourcesManager::SaveProfile() {
     if (!profile->Save(false)) ROOT_DebugManager::Error("Resources: the player profile could not be saved.");
 }
 
+ROOT_ResourcesManager* Managers::ResourcesManager() {
+    return Managers::Lookup<ROOT_ResourcesManager>();
+}
+
 }  // namespace Root

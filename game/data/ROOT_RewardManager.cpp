@@ -79,4 +79,8 @@ void ROOT_RewardManager::fields(engine::Fields& f) {
     f("timeBetweenSendingRewards", timeBetweenSendingRewards)("flyingRewardTemplate", flyingRewardTemplate);
 }
 
+ROOT_RewardManager* Managers::RewardManager() {
+    return Managers::LookupAndInit<ROOT_RewardManager>();
+}
+
 }  // namespace Root

@@ -1,5 +1,6 @@
 #include "game/data/ROOT_SaveManager.h"
 
+#include "game/core/Managers.h"
 #include <algorithm>
 
 #include "engine/base/log.h"
@@ -59,5 +60,9 @@ void ROOT_SaveManager::Convert(ROOT_Slot& save) {
 void ROOT_SaveManager::SetCurrentVersion(ROOT_Slot& save) { save.saveVersion = CurrentVersion(); }
 
 ENGINE_REGISTER(Root, ROOT_SaveManager, engine::Component)
+
+ROOT_SaveManager* Managers::SaveManager() {
+    return Managers::Lookup<ROOT_SaveManager>();
+}
 
 }  // namespace Root

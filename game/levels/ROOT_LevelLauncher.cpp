@@ -8,7 +8,7 @@
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/levels/MechanicsConnector.h"
 
 namespace Root {
@@ -126,5 +126,9 @@ void ROOT_LevelLauncher::fields(engine::Fields& f) {
 }
 
 ENGINE_REGISTER(Root, ROOT_LevelLauncher, engine::Component)
+
+ROOT_LevelLauncher* Managers::LevelLauncher() {
+    return Managers::Lookup<ROOT_LevelLauncher>();
+}
 
 }  // namespace Root

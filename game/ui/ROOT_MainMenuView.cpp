@@ -3,7 +3,7 @@
 #include "engine/core/methods.h"
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 
 namespace Root {
 

@@ -148,4 +148,8 @@ void ROOT_UIManager::ClearBeforeLoad() { CloseOpenedPopups(false, false, true); 
 
 ENGINE_REGISTER(Root, ROOT_UIManager, engine::Component)
 
+ROOT_UIManager* Managers::UIManager() {
+    return Managers::Lookup<ROOT_UIManager>();
+}
+
 }  // namespace Root

@@ -6,7 +6,7 @@
 
 #include "engine/core/loop.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/levels/MechanicsConnector.h"
 
 namespace Root {

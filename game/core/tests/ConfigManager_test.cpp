@@ -26,7 +26,7 @@
 #include "game/core/ROOT_CameraConfig.h"
 #include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/core/ROOT_UIConfig.h"
 #include "game/core/ServicesConfig.h"
 #include "game/core/ThemeConfig.h"

@@ -23,7 +23,7 @@
 #include "game/core/ROOT_DebugCanvasController.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"
 #include "game/ui/ROOT_Popup.h"

@@ -14,7 +14,7 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_EventManager.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/core/ROOT_UIConfig.h"
 #include "game/core/UILocationConfig.h"
 #include "game/core/tests/ScopedGameState.h"

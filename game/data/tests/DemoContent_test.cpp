@@ -12,7 +12,7 @@
 #include "engine/data/json.h"
 #include "engine/storage/files.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/data/BalanceParameterModifier.h"  // ROOT_LevelModifiersSheet.h needs it complete
 #include "game/data/BalanceSheet.h"
 #include "game/data/DictionarySheet.h"

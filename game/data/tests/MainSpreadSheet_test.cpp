@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/core/ROOT_MainManager.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/data/CutscenesSpreadSheet.h"
 #include "game/data/DictionarySheet.h"
 #include "game/data/LocationsSheet.h"

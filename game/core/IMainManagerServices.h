@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "game/core/DebugData.h"
+
+namespace Root {
+
+class IManager;
+class ROOT_LevelsHierarchy;
+class ROOT_MainConfig;
+
+// What the subsystems below the main manager use of it: the main configuration, the debug start, the
+// start-up queue, the current state's transition, the map, and a host for step routines that must
+// outlive a scene. ROOT_MainManager implements it; Managers::MainManagerServices finds it.
+class IMainManagerServices {
+public:
+    // The main configuration; none until the configuration manager sets it, or once it is destroyed.
+    static ROOT_MainConfig* Config();
+    static void SetConfig(ROOT_MainConfig* config);
+    // The parameters of a debug start, kept for the whole run.
+    static Root::DebugData& DebugData();
+    // The name of the configuration scene the boot loads: "config".
+    static std::string DefaultConfigSceneName() { return "config"; }
+
+    virtual std::string ConfigSceneName() const = 0;
+    // Appends the manager to the start-up queue.
+    virtual void AddManagerToInit(IManager* manager) = 0;
+    virtual const ROOT_LevelsHierarchy* LevelsHierarchy() const = 0;
+    // Runs the current state's transition (the main menu's Play, the end of the splash).
+    virtual void OnTransition() = 0;
+    virtual void LoadMap() = 0;
+    // The back action of every player controller.
+    virtual void EscapeContent() = 0;
+    // The component that hosts routines for the whole run.
+    virtual engine::Component& RoutineHost() = 0;
+
+protected:
+    ~IMainManagerServices() = default;
+};
+
+}  // namespace Root

@@ -1,0 +1,60 @@
+#include "game/main/GameIntroState.h"
+
+#include "engine/core/find.h"
+#include "game/core/CONSTANTS.h"
+#include "game/main/GameStateActions.h"
+#include "game/core/Managers.h"
+#include "game/main/MapState.h"
+#include "game/core/ROOT_MainConfig.h"
+#include "game/main/ROOT_MainManager.h"
+#include "game/data/ROOT_LevelData.h"
+#include "game/data/ROOT_LevelsHierarchy.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/ui/ROOT_InputBlocker.h"
+
+namespace Root {
+
+engine::Routine GameIntroState::Init() {
+    co_await GameCutsceneState::Init();
+    co_await PlayContent("Intro");
+}
+
+engine::Routine GameIntroState::Run() {
+    co_await WaitForCutsceneEnd();
+    const ROOT_MainManager* main = Managers::MainManager();
+    const ROOT_LevelsHierarchy* hierarchy = main ? main->LevelsHierarchy() : nullptr;
+    const std::string first = hierarchy ? hierarchy->FirstLevelName() : "";
+    if (!GoesOnToFirstLevel(first)) {
+        if (StateManager* manager = stateManager.get()) manager->Set<MapState>(false);
+        co_return;
+    }
+    if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) {
+        if (ROOT_LevelData* data = profile->GetLevelData(first)) data->unlocked = true;
+    }
+    if (auto* launcher = Managers::LevelLauncher()) launcher->ResetStandaloneCutscene();
+    if (auto* blocker = engine::findObjectOfType<ROOT_InputBlocker>(true)) blocker->Show();
+    GameStateActions::SetContinueSceneName("");
+    // Hosted by the main manager: the play clears the stack, which ends this state's own routines.
+    if (auto* mainManager = Managers::MainManager()) mainManager->TryPlayLevel(first);
+}
+
+bool GameIntroState::GoesOnToFirstLevel(const std::string& first) const {
+    const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+    const ROOT_MainConfig* config = ROOT_MainManager::Config();
+    if (returnToMap || first.empty() || !profile || profile->IsLevelCompleted(first)) return false;
+    return (config && config->PlayFirstLevelAfterIntro()) || profile->IsLevelWithoutMap(first);
+}
+
+void GameIntroState::Clear() {
+    GameStateActions::FadeOut(0);
+    if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) {
+        if (ROOT_Slot* slot = profile->SelectedSlot(); slot && slot->isIntroWatched <= 0) {
+            slot->isIntroWatched = CONSTANTS::CUTSCENE_SKIPPED;
+        }
+        profile->Save(false);
+    }
+    GameCutsceneState::Clear();
+}
+
+}  // namespace Root

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "game/content/ROOT_ScenesManager.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_EventManager.h"
+#include "game/main/ROOT_MainManager.h"
+#include "game/core/StateManager.h"
+#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/ui/ROOT_UIManager.h"
+
+namespace Root::testing_support {
+
+// A main manager that does not boot on its first frame.
+class IdleMainManager : public ROOT_MainManager {
+protected:
+    void start() override {}
+};
+
+// The base object's managers that content switching and the game states talk to: the event bus, the
+// UI manager, a level launcher that plays each content for contentFrames frames, the scenes manager and
+// an idle main manager with a started state machine. "spawned_objects" opens as a scene of one object.
+struct BaseManagers {
+    explicit BaseManagers(int contentFrames) {
+        engine::SceneManager::registerBuilder("spawned_objects", [](engine::Scene& scene) {
+            engine::GameObject::create("Spawned", scene);
+        });
+        engine::GameObject& base = engine::GameObject::create("Base");
+        events = base.addComponent<ROOT_EventManager>();
+        ui = base.addComponent<ROOT_UIManager>();
+        launcher = base.addComponent<ROOT_LevelLauncher>();
+        launcher->contentFrames = contentFrames;
+        base.addComponent<ROOT_ScenesManager>();
+        object = &base;
+        main = base.addComponent<IdleMainManager>();
+        states = base.addComponent<StateManager>();
+        main->SetStateManager(states);
+        states->Init();
+    }
+
+    // Starts loading "spawned_objects" on the main manager; the caller ticks it in.
+    void LoadSpawnedObjects() { main->startRoutine(Managers::ScenesManager()->LoadSpawnedObjectsScene()); }
+
+    // An inactive object of its own holding a new T, as the UI manager's menus are.
+    template <class T>
+    static T* AddMenu(const std::string& name) {
+        engine::GameObject& menu = engine::GameObject::create(name);
+        menu.setActive(false);
+        return menu.addComponent<T>();
+    }
+
+    engine::GameObject* object = nullptr;
+    ROOT_EventManager* events = nullptr;
+    ROOT_UIManager* ui = nullptr;
+    ROOT_LevelLauncher* launcher = nullptr;
+    IdleMainManager* main = nullptr;
+    StateManager* states = nullptr;
+};
+
+}  // namespace Root::testing_support
