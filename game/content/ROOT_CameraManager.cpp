@@ -1,10 +1,10 @@
 #include "game/content/ROOT_CameraManager.h"
 
-#include "game/core/Managers.h"
 #include <algorithm>
 
 #include "engine/data/type_registry.h"
-#include "game/core/ROOT_CameraConfig.h"
+#include "game/content/ROOT_CameraConfig.h"
+#include "game/core/Managers.h"
 
 namespace Root {
 

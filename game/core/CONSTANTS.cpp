@@ -2,11 +2,11 @@
 
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/IPublishingManager.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/main/ROOT_MainManager.h"
 
 namespace Root {
 
@@ -14,13 +14,13 @@ namespace {
 
 // The mirrored switch: refreshed from the registered configuration's field on read, written through.
 bool readMirrored(bool& stored, bool ROOT_MainConfig::*field) {
-    if (ROOT_MainConfig* config = ROOT_MainManager::Config()) stored = config->*field;
+    if (ROOT_MainConfig* config = IMainManagerServices::Config()) stored = config->*field;
     return stored;
 }
 
 void writeMirrored(bool& stored, bool ROOT_MainConfig::*field, bool value) {
     stored = value;
-    if (ROOT_MainConfig* config = ROOT_MainManager::Config()) config->*field = value;
+    if (ROOT_MainConfig* config = IMainManagerServices::Config()) config->*field = value;
 }
 
 std::string dataFolderJoined(std::string_view name) {

@@ -8,7 +8,6 @@
 #include "engine/base/text.h"
 #include "engine/core/layers.h"
 #include "engine/data/type_registry.h"
-#include "game/story/ROOT_TimelineSheet.h"
 
 namespace {
 
@@ -20,27 +19,6 @@ std::string TwoDigits(int value) {
     std::snprintf(text, sizeof text, "%02d", value);
     return text;
 }
-
-void AddUnique(std::vector<std::string>& list, std::string text) {
-    // A nameless entry names nothing the loaders could find.
-    if (text.empty()) return;
-    if (std::find(list.begin(), list.end(), text) != list.end()) return;
-    list.push_back(std::move(text));
-}
-
-template <class Pick>
-std::vector<std::string> ScanRows(const Root::ROOT_TimelineSheet& sheet, std::string_view keyword, Pick pick) {
-    std::vector<std::string> found;
-    for (const Root::TimelineSheetData& row : sheet.Rows()) {
-        if (engine::trim(row.ev, ".") != keyword) continue;
-        for (const std::string& actor : row.actors) AddUnique(found, pick(actor));
-    }
-    return found;
-}
-
-std::string Whole(const std::string& name) { return name; }
-
-std::string TemplateName(const std::string& actor) { return actor.substr(0, actor.find('_')); }
 
 }  // namespace
 
@@ -131,18 +109,6 @@ engine::GameObject* Extensions::FindObjectByName(const engine::Transform& areaTo
 
 std::string Extensions::ToVisibleString(engine::TimeSpan span) {
     return TwoDigits(span.hours()) + ":" + TwoDigits(span.minutes()) + ":" + TwoDigits(span.seconds());
-}
-
-std::vector<std::string> Extensions::GetAllActors(const Root::ROOT_TimelineSheet& sheet) {
-    return ScanRows(sheet, "SPAWN", TemplateName);
-}
-
-std::vector<std::string> Extensions::GetAllThemes(const Root::ROOT_TimelineSheet& sheet) {
-    return ScanRows(sheet, "THEME", Whole);
-}
-
-std::vector<std::string> Extensions::GetAllScenes(const Root::ROOT_TimelineSheet& sheet) {
-    return ScanRows(sheet, "SCENE", Whole);
 }
 
 int Extensions::RandomIndex(std::size_t count) {

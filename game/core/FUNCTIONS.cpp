@@ -7,19 +7,18 @@
 #include "engine/core/destroy.h"
 #include "engine/core/scene_manager.h"
 #include "engine/storage/prefs.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_DebugManager.h"
-#include "game/main/ROOT_MainManager.h"
-#include "game/story/ROOT_TimelineSheet.h"
 
 namespace Root {
 
 void FUNCTIONS::OpenBaseScene() { OpenSceneInGame("base"); }
 
 void FUNCTIONS::EscapeContent() {
-    if (ROOT_MainManager* main = Managers::MainManager()) main->EscapeContent();
+    if (IMainManagerServices* main = Managers::MainManagerServices()) main->EscapeContent();
 }
 
 void FUNCTIONS::OpenSceneInGame(std::string_view sceneName) {
@@ -121,8 +120,6 @@ void FUNCTIONS::DestroyChildrenInParent(engine::Transform* parent) {
 bool FUNCTIONS::IsLiveAndActive(const engine::Component& component) {
     return component.isAlive() && component.gameObject().activeInHierarchy();
 }
-
-bool FUNCTIONS::IsSheetValid(const ROOT_TimelineSheet* sheet) { return sheet && !sheet->Rows().empty(); }
 
 engine::Routine FUNCTIONS::CoAction(std::function<void()> action) {
     if (action) action();

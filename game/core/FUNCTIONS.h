@@ -22,11 +22,11 @@
 #include "engine/data/json.h"
 #include "engine/data/type_registry.h"
 #include "engine/storage/files.h"
+#include "game/core/ButtonSkinType.h"
 #include "game/core/CONSTANTS.h"
-#include "game/data/ROOT_Resource.h"
-#include "game/ui/ButtonSkinType.h"
-#include "game/ui/ImageSkin.h"
-#include "game/ui/TextSkin.h"
+#include "game/core/ImageSkin.h"
+#include "game/core/ROOT_Resource.h"
+#include "game/core/TextSkin.h"
 
 namespace Root {
 

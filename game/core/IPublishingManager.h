@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/ROOT_PrivacyPolicyPopup.h"
+#include "game/core/ROOT_PrivacyPolicyPopup.h"
 
 namespace Root {
 

@@ -1,24 +1,19 @@
 #include "game/core/ROOT_ConfigManager.h"
 
-#include "game/core/Managers.h"
+#include <array>
 #include <stdexcept>
 
 #include "engine/core/find.h"
 #include "engine/data/type_registry.h"
-#include "game/core/CONSTANTS.h"
 #include "game/core/ClipSet.h"
 #include "game/core/CustomInputViewsConfig.h"
 #include "game/core/CustomTemplatesConfig.h"
 #include "game/core/IPublishingManager.h"
 #include "game/core/LanguageConfig.h"
-#include "game/core/ROOT_CameraConfig.h"
+#include "game/core/Managers.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/core/ROOT_UIConfig.h"
 #include "game/core/ServicesConfig.h"
 #include "game/core/ThemeConfig.h"
-#include "game/guidance/ROOT_AchievementsConfig.h"
-#include "game/guidance/StoryAchievementsConfig.h"
-#include "game/ui/PlatformImageGetter.h"
 
 namespace Root {
 
@@ -29,11 +24,19 @@ namespace {
 // Finds the component, keeps it in the property and initialises it when there is one.
 template <class T>
 void findAndInit(engine::Ptr<T>& property) {
-    property = engine::findObjectOfType<T>();
-    if (T* found = property.get()) found->Init();
+    property = ROOT_ConfigManager::FindAndInit<T>();
+}
+
+std::array<ROOT_ConfigManager::ConfigFinder, 5>& configSteps() {
+    static std::array<ROOT_ConfigManager::ConfigFinder, 5> steps{};
+    return steps;
 }
 
 }  // namespace
+
+void ROOT_ConfigManager::SetConfigStep(ConfigStep step, ConfigFinder finder) {
+    configSteps()[static_cast<std::size_t>(step)] = finder;
+}
 
 void ROOT_ConfigManager::PrepareMainConfig() {
     _mainConfig = engine::findObjectOfType<ROOT_MainConfig>();
@@ -42,18 +45,22 @@ void ROOT_ConfigManager::PrepareMainConfig() {
     config->Init();
 }
 
+void ROOT_ConfigManager::RunStep(ConfigStep step) {
+    // A subsystem that is not linked in leaves its step empty: its property stays none.
+    if (ConfigFinder finder = configSteps()[static_cast<std::size_t>(step)]) finder(*this);
+}
+
 void ROOT_ConfigManager::Init() {
     PrepareMainConfig();
     _publishingManager = _mainConfig->gameObject().getComponent<IPublishingManager>();
     _languageConfig = engine::findObjectOfType<Root::LanguageConfig>();
-    _achievementsConfig = engine::findObjectOfType<ROOT_AchievementsConfig>();
-    if (_achievementsConfig && CONSTANTS::IF_ENABLE_ACHIEVEMENTS) _achievementsConfig->Init();
+    RunStep(ConfigStep::Achievements);
     findAndInit(_animationSoundConfig);
-    findAndInit(_uiConfig);
-    findAndInit(_storyAchievementsConfig);
-    findAndInit(_cameraConfig);
+    RunStep(ConfigStep::UI);
+    RunStep(ConfigStep::StoryAchievements);
+    RunStep(ConfigStep::Camera);
     findAndInit(_themeConfig);
-    _platformImageGetter = engine::findObjectOfType<Root::PlatformImageGetter>();
+    RunStep(ConfigStep::PlatformImages);
     _servicesConfig = engine::findObjectOfType<Root::ServicesConfig>();
     findAndInit(_customTemplatesConfig);
     findAndInit(_customInputViewsConfig);
@@ -62,13 +69,8 @@ void ROOT_ConfigManager::Init() {
 void ROOT_ConfigManager::SetMainConfig(Root::ROOT_MainConfig* value) { _mainConfig = value; }
 void ROOT_ConfigManager::SetPublishingManager(Root::IPublishingManager* value) { _publishingManager = value; }
 void ROOT_ConfigManager::SetLanguageConfig(Root::LanguageConfig* value) { _languageConfig = value; }
-void ROOT_ConfigManager::SetAchievementsConfig(Root::ROOT_AchievementsConfig* value) { _achievementsConfig = value; }
 void ROOT_ConfigManager::SetAnimationSoundConfig(Root::ClipSet* value) { _animationSoundConfig = value; }
-void ROOT_ConfigManager::SetUIConfig(Root::ROOT_UIConfig* value) { _uiConfig = value; }
-void ROOT_ConfigManager::SetStoryAchievementsConfig(Root::StoryAchievementsConfig* value) { _storyAchievementsConfig = value; }
-void ROOT_ConfigManager::SetCameraConfig(Root::ROOT_CameraConfig* value) { _cameraConfig = value; }
 void ROOT_ConfigManager::SetThemeConfig(Root::ThemeConfig* value) { _themeConfig = value; }
-void ROOT_ConfigManager::SetPlatformImageGetter(Root::PlatformImageGetter* value) { _platformImageGetter = value; }
 void ROOT_ConfigManager::SetServicesConfig(Root::ServicesConfig* value) { _servicesConfig = value; }
 void ROOT_ConfigManager::SetCustomTemplatesConfig(Root::CustomTemplatesConfig* value) { _customTemplatesConfig = value; }
 void ROOT_ConfigManager::SetCustomInputViewsConfig(Root::CustomInputViewsConfig* value) { _customInputViewsConfig = value; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/find.h"
 #include "engine/core/object.h"
 
 namespace Root {
@@ -22,9 +23,24 @@ class CustomInputViewsConfig;
 // Finds the configuration components of the "config" scene once at start-up, initialises them in a
 // fixed order (the main configuration first, so the others see its switches) and offers them to all.
 // Each property is none until Init fills it, and none again once its component is destroyed; the
-// setters are defined beside Init, where the component types are complete.
+// setters are defined where the component types are complete. The configuration components of the
+// subsystems above the core hook their own finding into Init's order (SetConfigStep).
 class ROOT_ConfigManager : public engine::Component {
 public:
+    // The places in Init's order that the subsystems above the core fill.
+    enum class ConfigStep { Achievements, UI, StoryAchievements, Camera, PlatformImages };
+    using ConfigFinder = void (*)(ROOT_ConfigManager& configs);
+    // Sets the finder of a step once, from a static initialiser of the subsystem that owns the component.
+    static void SetConfigStep(ConfigStep step, ConfigFinder finder);
+
+    // The first active T of the loaded scenes, initialised when there is one.
+    template <class T>
+    static T* FindAndInit() {
+        T* found = engine::findObjectOfType<T>();
+        if (found) found->Init();
+        return found;
+    }
+
     // Finds and initialises every configuration component. Throws std::runtime_error
     // "MainConfig not found!" when the loaded scenes hold no main configuration.
     virtual void Init();
@@ -59,6 +75,8 @@ public:
     void SetCustomInputViewsConfig(Root::CustomInputViewsConfig* value);
 
 private:
+    void RunStep(ConfigStep step);
+
     engine::Ptr<Root::ROOT_MainConfig> _mainConfig;
     engine::Ptr<Root::IPublishingManager> _publishingManager;
     engine::Ptr<Root::LanguageConfig> _languageConfig;

@@ -1,44 +1,15 @@
 #include "game/core/ROOT_MainConfig.h"
 
-#include <algorithm>
-
 #include "engine/core/scene_manager.h"
 #include "engine/data/type_registry.h"
 #include "game/core/CONSTANTS.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
-#include "game/main/ROOT_MainManager.h"
-#include "game/data/ROOT_Chapter.h"
-#include "game/data/ROOT_Episode.h"
-#include "game/data/ROOT_LevelsHierarchy.h"
 
 namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_MainConfig, engine::Component)
-
-namespace {
-
-const ROOT_LevelsHierarchy* MainLevelsHierarchy() {
-    const ROOT_MainManager* main = Managers::MainManager();
-    return main ? main->LevelsHierarchy() : nullptr;
-}
-
-template <class Entries>
-bool HasId(const Entries& entries, const std::string& id) {
-    return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry->id == id; });
-}
-
-}  // namespace
-
-bool ROOT_MainConfig::EpisodeExists(const std::string& episodeID) const {
-    const ROOT_LevelsHierarchy* hierarchy = MainLevelsHierarchy();
-    return hierarchy && HasId(hierarchy->Episodes(), episodeID);
-}
-
-bool ROOT_MainConfig::ChapterExists(const std::string& chapterID) {
-    const ROOT_LevelsHierarchy* hierarchy = MainLevelsHierarchy();
-    return hierarchy && HasId(hierarchy->Chapters(), chapterID);
-}
 
 void ROOT_MainConfig::fields(engine::Fields& f) {
     f("mainSpreadSheetId", mainSpreadSheetId)("onlineMode", onlineMode)("useSheetImporter", useSheetImporter)(
@@ -65,11 +36,11 @@ void ROOT_MainConfig::fields(engine::Fields& f) {
 }
 
 void ROOT_MainConfig::Init() {
-    if (!Managers::MainManager()) {
+    if (!Managers::MainManagerServices()) {
         engine::SceneManager::loadScene(0);
         return;
     }
-    ROOT_MainManager::SetConfig(this);
+    IMainManagerServices::SetConfig(this);
     CopySwitchesToConstants();
     // The debug tools need the debug flags just copied.
     if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->Init();

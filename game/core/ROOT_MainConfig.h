@@ -6,9 +6,9 @@
 
 #include "engine/core/component.h"
 #include "engine/data/fields.h"
+#include "game/core/HowToPlayPanel.h"
 #include "game/core/PreviouslyGameData.h"
 #include "game/core/SecretText.h"
-#include "game/meta/HowToPlayPanel.h"
 
 namespace Root {
 
@@ -103,6 +103,7 @@ public:
 
     // Some episode / chapter of the main manager's level hierarchy has exactly this id (case counts);
     // false while there is no hierarchy.
+    // Defined beside the level hierarchy (game/data), which sits above the configuration.
     bool EpisodeExists(const std::string& episodeID) const;
     static bool ChapterExists(const std::string& chapterID);
 

@@ -8,11 +8,11 @@
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_ConfigManager.h"
-#include "game/core/ROOT_UIConfig.h"
 #include "game/data/ROOT_ResourcesManager.h"
 #include "game/levels/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/meta/ROOT_ResourcesIds.h"
+#include "game/ui/ROOT_UIConfig.h"
 
 namespace Root {
 

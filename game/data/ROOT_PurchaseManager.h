@@ -9,7 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "game/data/Sprite.h"
+#include "game/core/Sprite.h"
 #include "game/meta/ROOT_ResourceId.h"
 
 namespace Root {

@@ -5,7 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/data/reflected.h"
-#include "game/data/Sprite.h"
+#include "game/core/Sprite.h"
 #include "game/meta/ROOT_ResourceCounter.h"
 
 namespace Root {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/data/reflected.h"
-#include "game/data/ROOT_Resource.h"
+#include "game/core/ROOT_Resource.h"
 
 namespace Root {
 

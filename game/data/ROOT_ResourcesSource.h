@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/ROOT_Resource.h"
+#include "game/core/ROOT_Resource.h"
 #include "game/data/ROOT_ResourceLimiter.h"
 
 namespace Root {

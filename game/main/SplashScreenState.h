@@ -5,8 +5,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/core/Sprite.h"
 #include "game/core/State.h"
-#include "game/data/Sprite.h"
 
 namespace Root {
 

@@ -10,12 +10,12 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
-#include "game/core/ROOT_UIConfig.h"
-#include "game/core/UILocationConfig.h"
 #include "game/ui/Menu.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"
 #include "game/ui/ROOT_LoadingMenu.h"
 #include "game/ui/ROOT_Popup.h"
+#include "game/ui/ROOT_UIConfig.h"
+#include "game/ui/UILocationConfig.h"
 
 namespace Root {
 

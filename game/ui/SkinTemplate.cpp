@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "game/core/ROOT_UIConfig.h"
+#include "game/ui/ROOT_UIConfig.h"
 
 namespace Root {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/data/Sprite.h"
-#include "game/ui/ButtonSkinType.h"
+#include "game/core/ButtonSkinType.h"
+#include "game/core/Sprite.h"
 
 namespace Root {
 

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/core/event.h"
-#include "game/data/Sprite.h"
+#include "game/core/ButtonSkinType.h"
+#include "game/core/Sprite.h"
 #include "game/ui/Button.h"
-#include "game/ui/ButtonSkinType.h"
 
 namespace Root {
 

@@ -1,8 +1,8 @@
 #include "game/ui/UISkins.h"
 
 #include "game/core/Managers.h"
-#include "game/core/UILocationConfig.h"
 #include "game/ui/ROOT_UIManager.h"
+#include "game/ui/UILocationConfig.h"
 
 namespace Root {
 

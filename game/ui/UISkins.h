@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/core/ROOT_UIConfig.h"
+#include "game/ui/ROOT_UIConfig.h"
 
 namespace Root {
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -8,9 +7,9 @@
 #include "engine/core/loop.h"
 #include "engine/storage/prefs.h"
 #include "game/core/CONSTANTS.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/main/ROOT_MainManager.h"
 
 namespace Root {
 namespace {
@@ -39,12 +38,12 @@ protected:
     void SetUp() override {
         Managers::ResetForTests();
         CONSTANTS::ResetForTests();
-        ROOT_MainManager::SetConfig(nullptr);
+        IMainManagerServices::SetConfig(nullptr);
         engine::Prefs::setInstancePath(std::filesystem::path(testing::TempDir()) / "constants_prefs.sqlite");
         engine::Prefs::instance().deleteAll();
     }
     void TearDown() override {
-        ROOT_MainManager::SetConfig(nullptr);
+        IMainManagerServices::SetConfig(nullptr);
         CONSTANTS::ResetForTests();
         Managers::ResetForTests();
         engine::Prefs::setInstancePath({});
@@ -52,7 +51,7 @@ protected:
 
     ROOT_MainConfig& registerConfig() {
         auto* config = engine::GameObject::create("MainConfig").addComponent<ROOT_MainConfig>();
-        ROOT_MainManager::SetConfig(config);
+        IMainManagerServices::SetConfig(config);
         return *config;
     }
 
@@ -85,7 +84,7 @@ TEST_F(ConstantsTest, MirroredSwitchKeepsTheLastReadValueOnceTheConfigurationIsG
     ROOT_MainConfig& config = registerConfig();
     config.debugMode = true;
     EXPECT_TRUE(CONSTANTS::IF_DEBUG_MODE());
-    ROOT_MainManager::SetConfig(nullptr);
+    IMainManagerServices::SetConfig(nullptr);
     EXPECT_TRUE(CONSTANTS::IF_DEBUG_MODE());
 }
 

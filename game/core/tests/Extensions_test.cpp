@@ -1,7 +1,4 @@
-#include "game/core/Extensions.h"
-
 #include <gtest/gtest.h>
-
 #include <map>
 #include <utility>
 
@@ -11,7 +8,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/loop.h"
 #include "engine/data/type_registry.h"
-#include "game/story/ROOT_TimelineSheet.h"
+#include "game/core/Extensions.h"
 
 namespace ExtensionsTest {
 
@@ -33,7 +30,6 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using Box = Extensions::Vector4;
-using Root::TimelineSheetData;
 
 // Records the order in which objects are destroyed.
 std::vector<std::string> destroyedNames;
@@ -42,12 +38,6 @@ class DestroyRecorder : public engine::Component {
 protected:
     void onDestroy() override { destroyedNames.push_back(name()); }
 };
-
-Root::ROOT_TimelineSheet SheetOf(std::vector<TimelineSheetData> rows) {
-    Root::ROOT_TimelineSheet sheet;
-    sheet.Rows() = std::move(rows);
-    return sheet;
-}
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-5f);
@@ -68,34 +58,6 @@ protected:
 
     engine::Loop loop;
 };
-
-TEST(ExtensionsTimelineScans, CollectDistinctNamesOfTheirKeywordInOrder) {
-    using Scan = std::vector<std::string> (*)(const Root::ROOT_TimelineSheet&);
-    struct Case {
-        const char* name;
-        Scan scan;
-        std::vector<TimelineSheetData> rows;
-        std::vector<std::string> expected;
-    };
-    const Case cases[] = {
-        {"actors by template name, dots trimmed", Extensions::GetAllActors,
-         {{"SPAWN", {"Tom_2", "Ann"}}, {".SPAWN.", {"Tom_1"}}}, {"Tom", "Ann"}},
-        {"an actor without suffix is whole", Extensions::GetAllActors,
-         {{"SPAWN", {"Ann_1_b", "Bob"}}, {"..SPAWN", {"Bob_3"}}}, {"Ann", "Bob"}},
-        {"other keywords and blanks do not match", Extensions::GetAllActors,
-         {{"THEME", {"Tom_1"}}, {" SPAWN", {"Ann_1"}}, {"Spawn", {"Bob_1"}}, {"SPAWN", {"Eve_1"}}}, {"Eve"}},
-        {"scenes ignore a lower-case keyword", Extensions::GetAllScenes,
-         {{"scene", {"harbour"}}, {"SCENE", {"forest", "port"}}, {".SCENE", {"forest"}}}, {"forest", "port"}},
-        {"themes keep the whole name", Extensions::GetAllThemes,
-         {{"THEME", {"night_sky", "rain"}}, {"SPAWN", {"sun"}}, {"THEME.", {"rain", "fog"}}},
-         {"night_sky", "rain", "fog"}},
-        {"nameless entries are left out", Extensions::GetAllThemes, {{"THEME", {"", "rain", ""}}}, {"rain"}},
-        {"an empty sheet gives nothing", Extensions::GetAllScenes, {}, {}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.scan(SheetOf(c.rows)), c.expected) << c.name;
-    }
-}
 
 TEST_F(ExtensionsSceneTest, ClampToBoundariesKeepsTheSpriteInsideExceptTheAllowedShare) {
     struct Case {

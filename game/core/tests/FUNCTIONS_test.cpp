@@ -1,10 +1,7 @@
-#include "game/core/FUNCTIONS.h"
-
-#include <gtest/gtest.h>
-
 #include <any>
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -17,10 +14,10 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/storage/prefs.h"
+#include "game/core/FUNCTIONS.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_ConfigManager.h"
-#include "game/story/ROOT_TimelineSheet.h"
 
 namespace Root {
 namespace {
@@ -506,14 +503,6 @@ TEST_F(SceneTest, OpenSceneInGameLoadsABuildListSceneOnlyOnce) {
     EXPECT_TRUE(log.contains("Could not open scene: functions_Level"));
     EXPECT_TRUE(engine::SceneManager::isLoaded("functions_level"));
     engine::SceneManager::setBuildList(buildList);
-}
-
-TEST(Sheets, TimelineSheetIsValidWithAtLeastOneRow) {
-    ROOT_TimelineSheet sheet;
-    EXPECT_FALSE(FUNCTIONS::IsSheetValid(nullptr));
-    EXPECT_FALSE(FUNCTIONS::IsSheetValid(&sheet));
-    sheet.Rows().push_back({"SPAWN", {"hero"}});
-    EXPECT_TRUE(FUNCTIONS::IsSheetValid(&sheet));
 }
 
 // Step routines.

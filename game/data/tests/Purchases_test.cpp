@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -9,11 +8,10 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/routine.h"
 #include "game/core/ROOT_ConfigManager.h"
-#include "game/core/ROOT_UIConfig.h"
 #include "game/data/ROOT_PurchaseManager.h"
 #include "game/data/ROOT_RewardManager.h"
 #include "game/data/tests/ResourcesTestSupport.h"
@@ -21,6 +19,7 @@
 #include "game/levels/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/meta/ROOT_ResourcesIds.h"
+#include "game/ui/ROOT_UIConfig.h"
 
 namespace Root::testing_resources {
 namespace {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <set>
@@ -9,7 +8,7 @@
 
 #include "engine/data/field_context.h"
 #include "engine/data/json.h"
-#include "game/data/ROOT_Resource.h"
+#include "game/core/ROOT_Resource.h"
 #include "game/data/ROOT_Resources.h"
 #include "game/data/ROOT_ResourcesIdsBitMap.h"
 #include "game/meta/ROOT_ResourcesIds.h"

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,15 +15,15 @@
 #include "engine/storage/paths.h"
 #include "game/core/IManager.h"
 #include "game/core/Managers.h"
-#include "game/main/PersistentReferences.h"
-#include "game/main/ROOT_CanvasesReferences.h"
-#include "game/main/ROOT_MainManager.h"
-#include "game/core/ROOT_NotificationsManager.h"
 #include "game/core/ROOT_PersistentObjectsManager.h"
+#include "game/data/ROOT_NotificationsManager.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_RewardManager.h"
 #include "game/levels/ROOT_BriefingManager.h"
 #include "game/levels/ScoreLabelCanvas.h"
+#include "game/main/PersistentReferences.h"
+#include "game/main/ROOT_CanvasesReferences.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/meta/ROOT_FlyingCanvas.h"
 #include "game/story/BubbleCanvas.h"
