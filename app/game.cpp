@@ -37,6 +37,7 @@
 #include "engine/render/mixer_audio.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"
+#include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
 #include "game/core/Managers.h"
@@ -97,15 +98,13 @@ private:
     bool m_pending;
 };
 
-// A headless frame takes this much real time at least: files are read on worker threads, and a frame
-// that takes next to no time would leave a boot of a fixed number of frames at the mercy of the disk.
-constexpr std::chrono::milliseconds MinimumFrameTime{1};
 // The longest step a windowed frame takes, so a stall (a dragged window, a debugger) is not one huge jump.
 constexpr double LongestClockStep = 0.25;
 
 // How frames advance. Fixed steps of --dt as fast as they run: headless runs and screenshots, so a run
-// and its picture are the same every time. With a window and no screenshot, the clock: each frame steps
-// the real time since the previous one, and frames start every --dt seconds.
+// and its picture are the same every time; shipped files are read as each frame starts. With a window
+// and no screenshot, the clock: each frame steps the real time since the previous one, frames start
+// every --dt seconds and shipped files are read on worker threads, so a long read does not stall a frame.
 class FrameClock {
 public:
     FrameClock(const Options& options, bool fromClock)
@@ -113,12 +112,7 @@ public:
 
     // One frame; false once the loop has quit.
     bool tick(engine::Loop& loop) {
-        if (!m_fromClock) {
-            const bool ran = loop.runHeadless(1, m_dt) == 1;
-            m_nextStart += MinimumFrameTime;
-            std::this_thread::sleep_until(m_nextStart);
-            return ran;
-        }
+        if (!m_fromClock) return loop.runHeadless(1, m_dt) == 1;
         const auto now = std::chrono::steady_clock::now();
         const double real = std::chrono::duration<double>(now - m_last).count();
         m_last = now;
@@ -291,11 +285,15 @@ int runGame(const Options& options, std::ostream& out) {
             return 1;
         }
         const Systems systems(loop);
+        const bool fromClock = windowed && !options.screenshot;
+        // How shipped files are read (see FrameClock), chosen before the first scene asks for any.
+        const engine::ScopedFileReadMode reads(fromClock ? engine::FileRequest::Mode::OnWorkers
+                                                         : engine::FileRequest::Mode::AtFrameStart);
         if (!engine::SceneManager::loadScene("base")) {
             out << "error: the scene \"base\" could not be opened from " << engine::Paths::shipped().string() << "\n";
             return 1;
         }
-        const int frames = runFrames(loop, options, windowed && !options.screenshot);
+        const int frames = runFrames(loop, options, fromClock);
         const bool shot = !options.screenshot || engine::saveScreenshot(*options.screenshot);
         if (options.printState) printStates(out);
         loop.quit();

@@ -1,16 +1,15 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/core/tests/tick_until.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
 #include "game/core/Managers.h"
@@ -47,11 +46,7 @@ std::shared_ptr<Root::ROOT_ResourcesSource> ResourcesSource() {
 bool LoadMainSpreadSheet(engine::Loop& loop, Root::ROOT_MainSpreadSheet& main) {
     Host* host = engine::GameObject::create("Host").addComponent<Host>();
     host->startRoutine(main.Load());
-    for (int frame = 0; frame < 5000 && !main.IsLoaded(); ++frame) {
-        loop.tick(0.25);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return main.IsLoaded();
+    return engine::testutil::tickUntil(loop, [&main] { return main.IsLoaded(); });
 }
 
 // The demo content and a store of its own in a fresh folder, all given back when it goes.

@@ -12,6 +12,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -95,6 +96,8 @@ bool Loop::tick(double frameDt, double realDt) {
     // Time first: every phase of this frame sees the same clocks.
     Time::advance(frameDt, realDt);
     m_scheduler.setClock({Time::frameCount(), Time::time(), Time::realtimeSinceStartup()});
+    // Files asked for since the last frame are read here, so the frame a read lands on never depends on the disk.
+    FileRequest::runQueued();
     // Starts due since the last frame: components enabled after this point wait for the next one.
     eachComponent([](Component& c) { Lifecycle::startIfPending(c); });
     eachSystem("input", [](LoopSystem& s) { s.input(); });

@@ -20,8 +20,9 @@ public:
     virtual void render() {}
 };
 
-// Drives frames: one tick runs every phase in order. One instance per run or per test; it owns the
-// routine scheduler, and ending it destroys every scene's objects. SIGINT and SIGTERM request a quit while it lives.
+// Drives frames: one tick runs every phase in order, after the file reads queued since the last one
+// (FileRequest). One instance per run or per test; it owns the routine scheduler, and ending it destroys
+// every scene's objects. SIGINT and SIGTERM request a quit while it lives.
 class Loop {
 public:
     Loop();

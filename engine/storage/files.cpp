@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/log.h"
 
@@ -10,6 +11,10 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+FileRequest::Mode g_fileReadMode = FileRequest::Mode::AtFrameStart;
+// Requests waiting for runQueued(); one dropped before its turn is skipped.
+std::vector<std::weak_ptr<FileRequest>> g_queuedReads;
 
 std::string systemMessage(int code) { return std::generic_category().message(code); }
 
@@ -89,24 +94,49 @@ std::optional<std::vector<std::string>> readLines(const fs::path& path, std::str
     return splitLines(*text);
 }
 
+void FileRequest::setMode(Mode mode) { g_fileReadMode = mode; }
+
+FileRequest::Mode FileRequest::mode() { return g_fileReadMode; }
+
+void FileRequest::runQueued() {
+    const std::vector<std::weak_ptr<FileRequest>> due = std::exchange(g_queuedReads, {});
+    for (const std::weak_ptr<FileRequest>& entry : due) {
+        const std::shared_ptr<FileRequest> request = entry.lock();
+        // A disposed request has ended already and needs no read.
+        if (request && request->result() == RequestResult::InProgress) request->m_queued = readOutcome(request->m_path);
+    }
+}
+
 std::shared_ptr<FileRequest> FileRequest::read(fs::path path) {
-    return std::make_shared<FileRequest>(Key{}, std::move(path));
+    auto request = std::make_shared<FileRequest>(Key{}, std::move(path));
+    if (g_fileReadMode == Mode::AtFrameStart) g_queuedReads.push_back(request);
+    return request;
 }
 
 FileRequest::FileRequest(Key, fs::path path) : m_path(std::move(path)) {
-    m_pending = std::async(std::launch::async, [path = m_path] {
-        Outcome outcome;
-        outcome.body = readText(path, &outcome.error);
-        return outcome;
-    });
+    if (g_fileReadMode != Mode::OnWorkers) return;
+    m_pending = std::async(std::launch::async, [path = m_path] { return readOutcome(path); });
 }
 
 // The future's destructor waits for the worker, which only ever reads one file.
 FileRequest::~FileRequest() = default;
 
+FileRequest::Outcome FileRequest::readOutcome(const fs::path& path) {
+    Outcome outcome;
+    outcome.body = readText(path, &outcome.error);
+    return outcome;
+}
+
 void FileRequest::poll() {
+    if (m_queued) {
+        finishWith(*std::exchange(m_queued, std::nullopt));
+        return;
+    }
     if (!m_pending.valid() || m_pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    Outcome outcome = m_pending.get();
+    finishWith(m_pending.get());
+}
+
+void FileRequest::finishWith(Outcome outcome) {
     if (outcome.body) {
         finish(RequestResult::Success, 200, std::move(*outcome.body), {});
         return;
@@ -115,6 +145,7 @@ void FileRequest::poll() {
 }
 
 void FileRequest::dispose() {
+    m_queued.reset();
     finishDisposed();
 }
 

@@ -30,12 +30,23 @@ std::optional<std::string> readText(const std::filesystem::path& path, std::stri
 std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path, std::string* error = nullptr);
 std::vector<std::string> splitLines(std::string_view text);
 
-// Whole-file read on a worker thread; the result lands when the main thread polls isDone().
-// A file that cannot be read ends as a ConnectionError with code 404 and an empty body.
+// Whole-file read whose result lands when the main thread polls isDone(). Requests are made and
+// polled on the main thread only. A file that cannot be read ends as a ConnectionError with code 404
+// and an empty body.
 class FileRequest : public Request {
     struct Key {};
 
 public:
+    // How reads run, for requests made from then on. AtFrameStart (the default): queued until the frame
+    // loop calls runQueued() as the next frame starts, so a read ends at the first poll of that frame
+    // whatever the disk's speed. OnWorkers: on a worker thread at once, ending at the first poll after
+    // the disk is done; for frames that follow the clock anyway.
+    enum class Mode { AtFrameStart, OnWorkers };
+    static void setMode(Mode mode);
+    static Mode mode();
+    // Reads every queued request now, in the order they were made.
+    static void runQueued();
+
     static std::shared_ptr<FileRequest> read(std::filesystem::path path);
     FileRequest(Key, std::filesystem::path path);
     ~FileRequest() override;
@@ -52,8 +63,26 @@ private:
         std::string error;
     };
 
+    static Outcome readOutcome(const std::filesystem::path& path);
+    void finishWith(Outcome outcome);
+
     std::filesystem::path m_path;
-    std::future<Outcome> m_pending;
+    std::future<Outcome> m_pending;   // the worker's read
+    std::optional<Outcome> m_queued;  // the read runQueued() made
+};
+
+// Sets FileRequest's mode for as long as it lives and then gives the earlier one back.
+class ScopedFileReadMode {
+public:
+    explicit ScopedFileReadMode(FileRequest::Mode mode) : m_previous(FileRequest::mode()) {
+        FileRequest::setMode(mode);
+    }
+    ~ScopedFileReadMode() { FileRequest::setMode(m_previous); }
+    ScopedFileReadMode(const ScopedFileReadMode&) = delete;
+    ScopedFileReadMode& operator=(const ScopedFileReadMode&) = delete;
+
+private:
+    FileRequest::Mode m_previous;
 };
 
 // Adds lines to a text file (UTF-8, no BOM), creating its folders and the file when missing.

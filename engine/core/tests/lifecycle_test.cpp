@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
+#include <string>
 
 #include "engine/base/app.h"
 #include "engine/base/log.h"
@@ -9,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/storage/files.h"
 #include "spy.h"
 
 namespace engine::test {
@@ -242,6 +245,26 @@ TEST_F(LifecycleTest, FixedStepsFollowGameTime) {
     Time::setTimeScale(0);
     loop.tick(0.25);
     EXPECT_EQ(entries("fixedUpdate").size(), 2u);
+}
+
+// A file asked for between frames is read as the next frame starts; one asked for during a frame
+// waits for the frame after, however fast the disk.
+TEST_F(LifecycleTest, FilesAskedForLandAsTheNextFrameStarts) {
+    const ScopedFileReadMode reads(FileRequest::Mode::AtFrameStart);
+    const std::string file = GAME_SOURCE_DIR "/engine/core/tests/lifecycle_test.cpp";
+    const std::shared_ptr<FileRequest> between = FileRequest::read(file);
+    std::shared_ptr<FileRequest> during;
+    Lines seen;
+    spyOn("Reader").onUpdate = [&](Spy&) {
+        if (!during) during = FileRequest::read(file);
+        seen.push_back(std::string(between->isDone() ? "done" : "reading") + "/" +
+                       (during->isDone() ? "done" : "reading"));
+    };
+    loop.tick(0.25);
+    loop.tick(0.25);
+    EXPECT_EQ(seen, (Lines{"done/reading", "done/done"}));
+    EXPECT_TRUE(between->success());
+    EXPECT_TRUE(during->success());
 }
 
 }  // namespace

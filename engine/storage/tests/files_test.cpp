@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/base/log.h"
 #include "engine/storage/tests/test_support.h"
 
@@ -82,46 +86,111 @@ TEST(Files, ReadingAMissingFileGivesNoneAndTheReason) {
     EXPECT_FALSE(error.empty());
 }
 
+const std::vector<FileRequest::Mode> AllModes = {FileRequest::Mode::AtFrameStart, FileRequest::Mode::OnWorkers};
+
+const char* modeName(FileRequest::Mode mode) {
+    return mode == FileRequest::Mode::AtFrameStart ? "read at frame start" : "read on workers";
+}
+
+// Brings a request to its end the way its mode does: a queued read at the next run of the queue,
+// a worker's read whenever the disk is done.
+void finishRead(FileRequest& request) {
+    if (FileRequest::mode() == FileRequest::Mode::OnWorkers) {
+        pollUntilDone(request);
+        return;
+    }
+    EXPECT_FALSE(request.isDone());
+    FileRequest::runQueued();
+    EXPECT_TRUE(request.isDone());
+}
+
 TEST(FileRequest, ReadsAWholeFile) {
-    TempFolder temp;
-    writeFile(temp / "sheet.json", "{\"rows\":[]}");
-    auto request = FileRequest::read(temp / "sheet.json");
-    pollUntilDone(*request);
+    for (FileRequest::Mode mode : AllModes) {
+        SCOPED_TRACE(modeName(mode));
+        const ScopedFileReadMode scoped(mode);
+        TempFolder temp;
+        writeFile(temp / "sheet.json", "{\"rows\":[]}");
+        auto request = FileRequest::read(temp / "sheet.json");
+        finishRead(*request);
 
-    EXPECT_TRUE(request->success());
-    EXPECT_EQ(request->result(), RequestResult::Success);
-    EXPECT_EQ(request->responseCode(), 200);
-    EXPECT_EQ(request->text(), "{\"rows\":[]}");
-    EXPECT_EQ(request->bytes().size(), 11u);
-    EXPECT_EQ(request->bytes()[0], '{');
-    EXPECT_TRUE(request->error().empty());
-    EXPECT_EQ(request->progress(), 1.0f);
+        EXPECT_TRUE(request->success());
+        EXPECT_EQ(request->result(), RequestResult::Success);
+        EXPECT_EQ(request->responseCode(), 200);
+        EXPECT_EQ(request->text(), "{\"rows\":[]}");
+        EXPECT_EQ(request->bytes().size(), 11u);
+        EXPECT_EQ(request->bytes()[0], '{');
+        EXPECT_TRUE(request->error().empty());
+        EXPECT_EQ(request->progress(), 1.0f);
 
-    request->dispose();
-    EXPECT_TRUE(request->text().empty());
+        request->dispose();
+        EXPECT_TRUE(request->text().empty());
+    }
 }
 
 TEST(FileRequest, MissingFileEndsDoneUnsuccessfulAndEmpty) {
-    TempFolder temp;
-    auto request = FileRequest::read(temp / "missing.json");
-    pollUntilDone(*request);
+    for (FileRequest::Mode mode : AllModes) {
+        SCOPED_TRACE(modeName(mode));
+        const ScopedFileReadMode scoped(mode);
+        TempFolder temp;
+        auto request = FileRequest::read(temp / "missing.json");
+        finishRead(*request);
 
-    EXPECT_FALSE(request->success());
-    EXPECT_EQ(request->result(), RequestResult::ConnectionError);
-    EXPECT_NE(request->responseCode(), 200);
-    EXPECT_NE(request->responseCode(), 0);
-    EXPECT_TRUE(request->text().empty());
-    EXPECT_TRUE(request->bytes().empty());
-    EXPECT_NE(request->error().find("missing.json"), std::string::npos) << request->error();
+        EXPECT_FALSE(request->success());
+        EXPECT_EQ(request->result(), RequestResult::ConnectionError);
+        EXPECT_NE(request->responseCode(), 200);
+        EXPECT_NE(request->responseCode(), 0);
+        EXPECT_TRUE(request->text().empty());
+        EXPECT_TRUE(request->bytes().empty());
+        EXPECT_NE(request->error().find("missing.json"), std::string::npos) << request->error();
+    }
 }
 
 TEST(FileRequest, DisposedWhileReadingEndsAsFailed) {
+    for (FileRequest::Mode mode : AllModes) {
+        SCOPED_TRACE(modeName(mode));
+        const ScopedFileReadMode scoped(mode);
+        TempFolder temp;
+        writeFile(temp / "big.bin", std::string(4 << 20, 'x'));
+        auto request = FileRequest::read(temp / "big.bin");
+        request->dispose();
+        FileRequest::runQueued();  // a disposed request stays ended and empty
+        EXPECT_TRUE(request->isDone());
+        EXPECT_FALSE(request->success());
+        EXPECT_TRUE(request->text().empty());
+    }
+}
+
+// However long a queued read waits, it lands only when the queue runs, and a request made after that
+// waits for the next run: the frame a read ends on depends on nothing but the frames.
+TEST(FileRequest, QueuedReadsLandOnlyWhenTheQueueRuns) {
+    const ScopedFileReadMode scoped(FileRequest::Mode::AtFrameStart);
     TempFolder temp;
-    writeFile(temp / "big.bin", std::string(4 << 20, 'x'));
-    auto request = FileRequest::read(temp / "big.bin");
-    request->dispose();
-    EXPECT_TRUE(request->isDone());
-    EXPECT_TRUE(request->text().empty());
+    writeFile(temp / "a.json", "a");
+    writeFile(temp / "b.json", "b");
+    auto first = FileRequest::read(temp / "a.json");
+    for (int poll = 0; poll < 100; ++poll) ASSERT_FALSE(first->isDone());
+
+    FileRequest::runQueued();
+    auto second = FileRequest::read(temp / "b.json");
+    EXPECT_TRUE(first->isDone());
+    EXPECT_EQ(first->text(), "a");
+    EXPECT_FALSE(second->isDone());
+
+    FileRequest::runQueued();
+    EXPECT_TRUE(second->isDone());
+    EXPECT_EQ(second->text(), "b");
+}
+
+TEST(FileRequest, ARequestDroppedBeforeItsTurnIsSkipped) {
+    const ScopedFileReadMode scoped(FileRequest::Mode::AtFrameStart);
+    TempFolder temp;
+    writeFile(temp / "a.json", "a");
+    std::weak_ptr<FileRequest> dropped = FileRequest::read(temp / "a.json");
+    auto kept = FileRequest::read(temp / "a.json");
+    EXPECT_TRUE(dropped.expired());
+    FileRequest::runQueued();
+    EXPECT_TRUE(kept->isDone());
+    EXPECT_EQ(kept->text(), "a");
 }
 
 TEST(Appender, CreatesFoldersAndFileAndAppendsLines) {

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/core/tests/tick_until.h"
 #include "engine/core/time.h"
 #include "engine/storage/tests/local_http_server.h"
 #include "game/core/Managers.h"
@@ -214,13 +214,9 @@ protected:
         return answeredAt;
     }
 
-    template <class Done>
-    void tickUntil(Done done) {
-        for (int i = 0; i < 5000 && !done(); ++i) {
-            loop.tick(0.25);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(done()) << "the request never ended";
+    // The local server answers on its own thread, so each frame also lets it work.
+    void tickUntil(const std::function<bool()>& done) {
+        ASSERT_TRUE(engine::testutil::tickUntilAnswered(loop, done)) << "the request never ended";
     }
 
     LocalHttpServer server;

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/core/component.h"
 #include "engine/data/json.h"
 #include "engine/storage/files.h"
 #include "game/core/ROOT_MainConfig.h"
@@ -53,8 +50,6 @@ engine::Json configFields(const std::string& type) {
     return engine::Json::object();
 }
 
-class Host : public engine::Component {};
-
 // Reads every sheet file of the shipped demo content with the sheet class its owner uses, and records
 // which files were read, so a file no class reads is noticed too.
 class DemoContentTest : public SheetTest {
@@ -72,13 +67,7 @@ protected:
     }
 
     void loadMainSpreadSheet() {
-        Host* host = engine::GameObject::create("Host").addComponent<Host>();
-        host->startRoutine(main.Load());
-        for (int frame = 0; frame < 5000 && !main.IsLoaded(); ++frame) {
-            loop.tick(0.25);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(main.IsLoaded());
+        ASSERT_TRUE(load(main));
         for (const std::string& tab :
              {config->SpreadsheetsSheetName(), config->ResourcesSheetName(), config->LocationsSheetName(),
               config->NavbarsSheetName(), config->StoryLevelsSheetName(), config->MasterValuesSheetName(),

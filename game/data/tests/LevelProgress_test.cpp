@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -35,8 +33,6 @@ namespace {
 
 using Mechanics::MechanicsConnector;
 using Texts = std::vector<std::string>;
-
-class Host : public engine::Component {};
 
 // A game mode as the profile sees it: its profile part writes a star and a crown, its level manager
 // has a gameplay with a score, its main manager holds levels sheets by location.
@@ -99,13 +95,7 @@ protected:
     void start(const std::filesystem::path& shipped, const std::string& id) {
         engine::Paths::setShipped(shipped);
         main = std::make_unique<ROOT_MainSpreadSheet>(id);
-        Host* host = engine::GameObject::create("Host").addComponent<Host>();
-        host->startRoutine(main->Load());
-        for (int frame = 0; frame < 5000 && !main->IsLoaded(); ++frame) {
-            loop.tick(0.25);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(main->IsLoaded());
+        ASSERT_TRUE(load(*main));
         const LocationsSheet* locations = main->LocationsSheet();
         ROOT_ScenesManager::SetMainLocationLookup([locations](int locationNo, std::string& scene) {
             const auto found = locations->LocationIdToLocationName().find(locationNo);

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "game/core/ROOT_MainConfig.h"
 #include "game/main/ROOT_MainManager.h"
@@ -36,8 +33,6 @@ std::string sheetText(const std::vector<Texts>& rows) {
     return text + "]}";
 }
 
-class Host : public engine::Component {};
-
 class MainSpreadSheetTest : public SheetTest {
 protected:
     void SetUp() override {
@@ -49,17 +44,6 @@ protected:
     void TearDown() override {
         ROOT_MainManager::SetConfig(nullptr);
         SheetTest::TearDown();
-    }
-
-    // Runs Load on a host, stepping frames until the spreadsheet is loaded; files are read on a worker
-    // thread, so each frame also gives the reads a moment.
-    void load(SpreadSheet& document) {
-        Host* host = engine::GameObject::create("Host").addComponent<Host>();
-        host->startRoutine(document.Load());
-        for (int frame = 0; frame < 5000 && !document.IsLoaded(); ++frame) {
-            loop.tick(0.25);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
     }
 
     ROOT_MainConfig* config = nullptr;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/core/component.h"
 #include "engine/storage/prefs.h"
@@ -56,15 +54,9 @@ protected:
         SheetTest::TearDown();
     }
 
-    // Files are read on a worker thread: each frame also gives the reads a moment.
     void loadStory() {
         mainSheet = std::make_unique<ROOT_MainSpreadSheet>("saves");
-        mainManager->startRoutine(mainSheet->Load());
-        for (int frame = 0; frame < 5000 && !mainSheet->IsLoaded(); ++frame) {
-            loop.tick(0.25);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(mainSheet->IsLoaded());
+        ASSERT_TRUE(loadOn(*mainManager, *mainSheet));
         const ROOT_MainSpreadSheet* sheet = mainSheet.get();
         ROOT_ScenesManager::SetMainLocationLookup([sheet](int locationNo, std::string& scene) {
             const std::string prefix = std::to_string(locationNo) + "_";

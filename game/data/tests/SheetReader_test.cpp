@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <utility>
 #include <string>
 #include <string_view>
@@ -35,7 +33,13 @@ struct ReadCase {
     bool emptyJsonLine = false;  // the "could not read" console line
 };
 
-class SheetReaderTest : public SheetTest {};
+class SheetReaderTest : public SheetTest {
+protected:
+    // Ticks until the read has landed; true when it has.
+    bool read(CustomWebRequest& request) {
+        return engine::testutil::tickUntil(loop, [&request] { return request.IsDone(); });
+    }
+};
 
 TEST_F(SheetReaderTest, ReadsEveryFileFormAsTheTableSays) {
     const std::vector<ReadCase> cases = {
@@ -152,22 +156,13 @@ TEST(SheetReaderText, ReduceWhiteSpacesAndArrays) {
     EXPECT_EQ(SheetReader::SheetName("Doc", "Tab"), "Doc/Tab");
 }
 
-// Polls until the worker thread's read has landed; the deadline only guards against a hang.
-void waitDone(CustomWebRequest& request) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!request.IsDone() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
 TEST_F(SheetReaderTest, GetSheetReadsTheShippedFile) {
     for (bool online : {false, true}) {
         SCOPED_TRACE(online ? "online flag on" : "online flag off");
         CONSTANTS::SetIF_ONLINE_MODE(online);
         engine::LogCapture log;
         std::shared_ptr<CustomWebRequest> request = SheetReader::GetSheet("reader", "header_only");
-        waitDone(*request);
-        ASSERT_TRUE(request->IsDone());
+        ASSERT_TRUE(read(*request));
         EXPECT_TRUE(request->IsSuccess());
         EXPECT_EQ(request->Data(), fixtureText("header_only.json"));
         EXPECT_EQ(request->Progress(), 1.0f);
@@ -184,8 +179,7 @@ TEST_F(SheetReaderTest, GetSheetReadsTheShippedFile) {
 
 TEST_F(SheetReaderTest, MissingFileIsDoneButNotSuccessful) {
     std::shared_ptr<CustomWebRequest> request = SheetReader::GetSheet("reader", "no_such_sheet");
-    waitDone(*request);
-    ASSERT_TRUE(request->IsDone());
+    ASSERT_TRUE(read(*request));
     EXPECT_FALSE(request->IsSuccess());
     EXPECT_EQ(request->Data(), "");
 }

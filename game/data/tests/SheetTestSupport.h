@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/core/tests/tick_until.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "game/core/CONSTANTS.h"
@@ -21,6 +23,7 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/ROOT_ListBasedSheet.h"
+#include "game/data/SpreadSheet.h"
 
 namespace Root::testing_sheets {
 
@@ -68,6 +71,9 @@ protected:
     void CheckContent() override { ++checkCalls; }
 };
 
+// Runs a document's Load when nothing else is there to host it.
+class SheetHost : public engine::Component {};
+
 // A debug manager in a scene, its CSV log in a temporary data folder, debug mode on.
 class SheetTest : public testing::Test {
 protected:
@@ -79,6 +85,15 @@ protected:
         debug = engine::GameObject::create("Debug").addComponent<ROOT_DebugManager>();
     }
     void TearDown() override { state.reset(); }
+
+    // Runs the document's Load on the host, ticking frames until it is loaded; true when it is.
+    bool loadOn(engine::Component& host, SpreadSheet& document) {
+        host.startRoutine(document.Load());
+        return engine::testutil::tickUntil(loop, [&document] { return document.IsLoaded(); });
+    }
+    bool load(SpreadSheet& document) {
+        return loadOn(*engine::GameObject::create("Host").addComponent<SheetHost>(), document);
+    }
 
     engine::Loop loop;
     std::optional<testing_support::ScopedGameState> state;
