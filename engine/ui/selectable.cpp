@@ -219,14 +219,12 @@ void Selectable::awake() {
 }
 
 void Selectable::onEnable() {
-    detail::instancesOf<Selectable>().push_back(this);
     const EventSystem* system = EventSystem::current();
     m_hasSelection = system && system->currentSelectedGameObject() == &gameObject();
     refreshState(true);
 }
 
 void Selectable::onDisable() {
-    std::erase(detail::instancesOf<Selectable>(), this);
     m_pointerInside = false;
     m_pointerDown = false;
     m_hasSelection = false;

@@ -5,6 +5,7 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/instances.h"
 #include "engine/core/object.h"
 #include "engine/data/enums.h"
 #include "engine/data/reflected.h"
@@ -116,6 +117,7 @@ private:
     bool m_pointerInside = false;
     bool m_pointerDown = false;
     bool m_hasSelection = false;
+    detail::ListedWhileEnabled<Selectable> m_listed{*this};
 };
 
 }  // namespace engine
