@@ -77,10 +77,13 @@ public:
     bool isPressed() const;
     bool isHighlighted() const;
 
-    Selectable* findSelectableOnLeft() const;
-    Selectable* findSelectableOnRight() const;
-    Selectable* findSelectableOnUp() const;
-    Selectable* findSelectableOnDown() const;
+    // Where a move goes: the explicit neighbour, or the best one in that direction (rotated with the object)
+    // when the mode allows moves on its axis; none for MoveDirection::None.
+    Selectable* findSelectableOn(MoveDirection direction) const;
+    Selectable* findSelectableOnLeft() const { return findSelectableOn(MoveDirection::Left); }
+    Selectable* findSelectableOnRight() const { return findSelectableOn(MoveDirection::Right); }
+    Selectable* findSelectableOnUp() const { return findSelectableOn(MoveDirection::Up); }
+    Selectable* findSelectableOnDown() const { return findSelectableOn(MoveDirection::Down); }
     // The best interactable selectable in that world direction (automatic navigation).
     Selectable* findSelectable(Vector3 direction) const;
 
