@@ -1,7 +1,6 @@
 #include "engine/media/renderer.h"
 
 #include <algorithm>
-#include <iterator>
 #include <tuple>
 
 #include "engine/base/log.h"
