@@ -1,10 +1,7 @@
 #include "app/game.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -18,6 +15,7 @@
 #include "engine/anim/skeleton_system.h"
 #include "engine/anim/tween_system.h"
 #include "engine/base/app.h"
+#include "engine/base/demangle.h"
 #include "engine/base/numbers.h"
 #include "engine/base/random.h"
 #include "engine/core/find.h"
@@ -147,10 +145,7 @@ int runFrames(engine::Loop& loop, const Options& options, bool fromClock) {
 
 // The class name without its namespace.
 std::string simpleClassName(const Root::State& state) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(typeid(state).name(), nullptr, nullptr, &status),
-                                                    std::free);
-    const std::string type = status == 0 && readable ? readable.get() : typeid(state).name();
+    const std::string type = engine::demangle(typeid(state).name());
     const auto cut = type.find_last_of(':');
     return cut == std::string::npos ? type : type.substr(cut + 1);
 }

@@ -80,16 +80,6 @@ const std::vector<Animated*>& Animated::active() { return detail::instancesOf<An
 
 void Animated::fields(Fields& f) { f("updateMode", updateMode); }
 
-void Animated::onEnable() {
-    std::vector<Animated*>& list = detail::instancesOf<Animated>();
-    // Instance ids grow with creation, so sorting by them keeps creation order.
-    auto at = std::upper_bound(list.begin(), list.end(), this,
-                               [](const Animated* a, const Animated* b) { return a->instanceId() < b->instanceId(); });
-    list.insert(at, this);
-}
-
-void Animated::onDisable() { std::erase(detail::instancesOf<Animated>(), this); }
-
 bool Animated::fireEvents(const std::vector<const AnimationEvent*>& events, const std::function<bool()>& stillValid) {
     for (const AnimationEvent* event : events) {
         fireOne(*event);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/instances.h"
 #include "engine/core/methods.h"
 #include "engine/data/enums.h"
 #include "engine/data/reflected.h"
@@ -60,9 +61,6 @@ public:
     void fields(Fields& fields) override;
 
 protected:
-    void onEnable() override;
-    void onDisable() override;
-
     // Calls each event's method on every component of this object having it, stopping when a handler
     // destroys the object or `stillValid` turns false. False when stopped.
     bool fireEvents(const std::vector<const AnimationEvent*>& events, const std::function<bool()>& stillValid);
@@ -71,6 +69,7 @@ private:
     void fireOne(const AnimationEvent& event);
 
     detail::ReportOnce m_missingReceivers;
+    detail::ListedWhileEnabled<Animated, detail::InstanceOrder::Created> m_listed{*this};
 };
 
 }  // namespace detail

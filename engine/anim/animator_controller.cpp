@@ -12,6 +12,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
+#include "engine/base/numbers.h"
 #include "engine/data/json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"

@@ -1,8 +1,8 @@
 #include "engine/base/app.h"
 
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
@@ -26,15 +26,6 @@ struct State {
 State& state() {
     static State s;
     return s;
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
-            return false;
-    return true;
 }
 
 bool isUnsafeChar(char c) {
@@ -97,9 +88,9 @@ UrlOpening urlOpening() { return state().urlOpening; }
 
 bool isOpenableUrl(std::string_view url) {
     std::string_view rest;
-    if (startsWithNoCase(url, "https://"))
+    if (startsWithIgnoreCase(url, "https://"))
         rest = url.substr(8);
-    else if (startsWithNoCase(url, "http://"))
+    else if (startsWithIgnoreCase(url, "http://"))
         rest = url.substr(7);
     else
         return false;

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/base/text.h"
+
 namespace engine {
 namespace {
 
@@ -246,11 +248,8 @@ std::optional<DateTime> build(const Parts& parts, const Zone& zone) {
     return DateTime(clampTicks(*ticks - zone.offsetTicks), DateTimeKind::Utc).toLocalTime();
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
+// Dates allow spaces and tabs around them, no other white space.
+std::string_view trimSpacesAndTabs(std::string_view text) { return trimBlanks(text, " \t"); }
 
 bool readIsoTime(std::string_view& text, Parts& parts) {
     const auto hour = readDigits(text, 2, 2);
@@ -433,7 +432,7 @@ std::string DateTime::toIsoString() const {
 std::string DateTime::toString() const { return format("MM/dd/yyyy HH:mm:ss"); }
 
 std::optional<DateTime> DateTime::parseIso(std::string_view text) {
-    text = trimBlanks(text);
+    text = trimSpacesAndTabs(text);
     Parts parts;
     const auto year = readDigits(text, 4, 4);
     if (!year || !consume(text, "-")) return std::nullopt;
@@ -495,7 +494,7 @@ std::optional<DateTime> DateTime::parseExact(std::string_view text, std::string_
 
 std::optional<DateTime> DateTime::parse(std::string_view text) {
     if (auto iso = parseIso(text)) return iso;
-    const std::string_view trimmed = trimBlanks(text);
+    const std::string_view trimmed = trimSpacesAndTabs(text);
     if (auto full = parseExact(trimmed, "MM/dd/yyyy HH:mm:ss")) return full;
     return parseExact(trimmed, "MM/dd/yyyy");
 }

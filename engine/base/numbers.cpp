@@ -13,14 +13,7 @@ namespace engine {
 namespace {
 
 // Number parsing treats only ASCII blanks as white space.
-bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 // What surrounds the digits of an "any style" number.
 struct Decorations {
@@ -49,7 +42,7 @@ void consumeLeading(std::string_view& text, std::string_view currency, Decoratio
     while (!text.empty()) {
         if (consumeCurrency(text, currency, d)) continue;
         const char c = text.front();
-        if (isBlank(c) || consumeSign(c, d)) {
+        if (isAsciiBlank(c) || consumeSign(c, d)) {
             text.remove_prefix(1);
         } else if (c == '(' && !d.signSeen && !d.parenOpen) {
             d.parenOpen = true;
@@ -65,7 +58,7 @@ void consumeTrailing(std::string_view& text, std::string_view currency, Decorati
     while (!text.empty()) {
         if (consumeCurrency(text, currency, d)) continue;
         const char c = text.front();
-        if (isBlank(c) || consumeSign(c, d)) {
+        if (isAsciiBlank(c) || consumeSign(c, d)) {
             text.remove_prefix(1);
         } else if (c == ')' && d.parenOpen && !d.parenClosed) {
             d.parenClosed = true;
@@ -227,8 +220,9 @@ std::string groupThousands(std::string text) {
 
 int clampDecimals(int decimals) { return std::clamp(decimals, 0, 99); }
 
+// precision: the digits a plain text may have before the point even when the shortest form has fewer.
 template <class T>
-std::string formatShortest(T value, int precision) {
+std::string shortestText(T value, int precision) {
     if (auto special = formatSpecial(value)) return *special;
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
@@ -305,24 +299,25 @@ std::optional<Item> parseItem(std::string_view text) {
     return item;
 }
 
-struct Spec {
+// The number format an item asks for, parsed from its spec ("X8", "F2", "N").
+struct NumberFormat {
     char kind = 0;  // upper-case letter, or 0 for none
     bool lowerHex = false;
     std::optional<int> precision;
 };
 
-std::optional<Spec> parseSpec(std::string_view text) {
-    Spec spec;
-    if (text.empty()) return spec;
-    spec.kind = toUpperAscii(text.front());
-    spec.lowerHex = text.front() == 'x';
-    if (spec.kind != 'X' && spec.kind != 'D' && spec.kind != 'F' && spec.kind != 'N') return std::nullopt;
+std::optional<NumberFormat> parseNumberFormat(std::string_view text) {
+    NumberFormat format;
+    if (text.empty()) return format;
+    format.kind = toUpperAscii(text.front());
+    format.lowerHex = text.front() == 'x';
+    if (format.kind != 'X' && format.kind != 'D' && format.kind != 'F' && format.kind != 'N') return std::nullopt;
     text.remove_prefix(1);
-    if (text.empty()) return spec;
+    if (text.empty()) return format;
     int precision = 0;
     if (!readNumber(text, precision) || !text.empty()) return std::nullopt;
-    spec.precision = clampDecimals(precision);
-    return spec;
+    format.precision = clampDecimals(precision);
+    return format;
 }
 
 std::string padDigits(std::string digits, int minimum) {
@@ -330,43 +325,43 @@ std::string padDigits(std::string digits, int minimum) {
     return digits;
 }
 
-std::string formatHex(const FormatArg& arg, int64_t value, const Spec& spec) {
+std::string formatHex(const FormatArg& arg, int64_t value, const NumberFormat& format) {
     const uint64_t bits = arg.wide() ? static_cast<uint64_t>(value) : static_cast<uint32_t>(value);
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, bits, 16);
     std::string digits(buffer, result.ptr);
-    if (!spec.lowerHex) digits = toUpper(digits);
-    return padDigits(std::move(digits), spec.precision.value_or(0));
+    if (!format.lowerHex) digits = toUpper(digits);
+    return padDigits(std::move(digits), format.precision.value_or(0));
 }
 
-std::string formatDecimal(int64_t value, const Spec& spec) {
+std::string formatDecimal(int64_t value, const NumberFormat& format) {
     const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    const std::string digits = padDigits(std::to_string(magnitude), spec.precision.value_or(0));
+    const std::string digits = padDigits(std::to_string(magnitude), format.precision.value_or(0));
     return value < 0 ? "-" + digits : digits;
 }
 
 // Integers stay exact in F and N: their decimals are all zero.
-std::string formatIntegerFixed(int64_t value, const Spec& spec) {
+std::string formatIntegerFixed(int64_t value, const NumberFormat& format) {
     std::string text = std::to_string(value);
-    const int decimals = spec.precision.value_or(2);
+    const int decimals = format.precision.value_or(2);
     if (decimals > 0) text += "." + std::string(static_cast<size_t>(decimals), '0');
-    return spec.kind == 'N' ? groupThousands(std::move(text)) : text;
+    return format.kind == 'N' ? groupThousands(std::move(text)) : text;
 }
 
-std::string formatInteger(const FormatArg& arg, int64_t value, const Spec& spec) {
-    switch (spec.kind) {
+std::string formatInteger(const FormatArg& arg, int64_t value, const NumberFormat& format) {
+    switch (format.kind) {
     case 0: return std::to_string(value);
-    case 'X': return formatHex(arg, value, spec);
-    case 'D': return formatDecimal(value, spec);
-    default: return formatIntegerFixed(value, spec);
+    case 'X': return formatHex(arg, value, format);
+    case 'D': return formatDecimal(value, format);
+    default: return formatIntegerFixed(value, format);
     }
 }
 
-std::optional<std::string> formatReal(double value, std::string general, const Spec& spec) {
-    switch (spec.kind) {
+std::optional<std::string> formatReal(double value, std::string general, const NumberFormat& format) {
+    switch (format.kind) {
     case 0: return general;
-    case 'F': return formatFixed(value, spec.precision.value_or(2));
-    case 'N': return formatNumber(value, spec.precision.value_or(2));
+    case 'F': return formatFixed(value, format.precision.value_or(2));
+    case 'N': return formatNumber(value, format.precision.value_or(2));
     default: return std::nullopt;  // X and D need an integer
     }
 }
@@ -375,15 +370,15 @@ std::string plainText(const FormatArg::Value& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
     if (const auto* flag = std::get_if<bool>(&value)) return formatBool(*flag);
     if (const auto* integer = std::get_if<int64_t>(&value)) return std::to_string(*integer);
-    if (const auto* single = std::get_if<float>(&value)) return formatGeneral(*single);
-    return formatGeneral(std::get<double>(value));
+    if (const auto* single = std::get_if<float>(&value)) return formatShortest(*single);
+    return formatShortest(std::get<double>(value));
 }
 
-std::optional<std::string> formatWithSpec(const FormatArg& arg, const Spec& spec) {
+std::optional<std::string> formatWith(const FormatArg& arg, const NumberFormat& format) {
     const FormatArg::Value& value = arg.value();
-    if (const auto* integer = std::get_if<int64_t>(&value)) return formatInteger(arg, *integer, spec);
-    if (const auto* real = std::get_if<double>(&value)) return formatReal(*real, formatGeneral(*real), spec);
-    if (const auto* single = std::get_if<float>(&value)) return formatReal(*single, formatGeneral(*single), spec);
+    if (const auto* integer = std::get_if<int64_t>(&value)) return formatInteger(arg, *integer, format);
+    if (const auto* real = std::get_if<double>(&value)) return formatReal(*real, formatShortest(*real), format);
+    if (const auto* single = std::get_if<float>(&value)) return formatReal(*single, formatShortest(*single), format);
     return plainText(value);  // text and bools ignore specs
 }
 
@@ -403,7 +398,7 @@ std::string formatItem(std::string_view pattern, std::string_view raw, const Ite
     }
     const FormatArg& arg = *(args.begin() + item.index);
     std::optional<std::string> text;
-    if (const std::optional<Spec> spec = parseSpec(item.spec)) text = formatWithSpec(arg, *spec);
+    if (const std::optional<NumberFormat> format = parseNumberFormat(item.spec)) text = formatWith(arg, *format);
     if (!text) {
         log::error("formatComposite: format \"" + std::string(item.spec) + "\" does not fit argument " +
                    std::to_string(item.index) + " in \"" + std::string(pattern) + "\"; printed plainly");
@@ -441,8 +436,8 @@ std::string formatNumber(double value, int decimals) {
     return groupThousands(formatFixed(value, decimals));
 }
 
-std::string formatGeneral(double value) { return formatShortest(value, 15); }
-std::string formatGeneral(float value) { return formatShortest(value, 7); }
+std::string formatShortest(double value) { return shortestText(value, 15); }
+std::string formatShortest(float value) { return shortestText(value, 7); }
 
 std::string formatComposite(std::string_view pattern, std::initializer_list<FormatArg> args) {
     std::string out;

@@ -47,8 +47,9 @@ std::string formatNumber(double value, int decimals);
 // Shortest text that reads back to the same value. Plain digits while the decimal exponent stays
 // within max(15, digits) places (7 for float) and the value is at least 1E-04; otherwise scientific
 // with at least two exponent digits: 0.1 -> "0.1", 100 -> "100", 1e20 -> "1E+20", 1e-5 -> "1E-05".
-std::string formatGeneral(double value);
-std::string formatGeneral(float value);
+// NaN and infinities print "NaN", "Infinity", "-Infinity".
+std::string formatShortest(double value);
+std::string formatShortest(float value);
 
 // One argument of formatComposite.
 class FormatArg {

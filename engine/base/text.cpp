@@ -252,6 +252,14 @@ std::string trim(std::string_view text, std::string_view chars) { return trimIf(
 std::string trimStart(std::string_view text, std::string_view chars) { return trimStartIf(text, anyOf(chars)); }
 std::string trimEnd(std::string_view text, std::string_view chars) { return trimEndIf(text, anyOf(chars)); }
 
+bool isAsciiBlank(char c) { return kAsciiBlanks.find(c) != std::string_view::npos; }
+
+std::string_view trimBlanks(std::string_view text, std::string_view blanks) {
+    const size_t start = text.find_first_not_of(blanks);
+    if (start == std::string_view::npos) return text.substr(text.size());
+    return text.substr(start, text.find_last_not_of(blanks) - start + 1);
+}
+
 std::string collapseWhiteSpace(std::string_view text) {
     std::string out;
     bool inRun = false;

@@ -49,6 +49,13 @@ std::string trim(std::string_view text, std::string_view chars);
 std::string trimStart(std::string_view text, std::string_view chars);
 std::string trimEnd(std::string_view text, std::string_view chars);
 
+// The ASCII blanks: tab, LF, VT, FF, CR and space.
+inline constexpr std::string_view kAsciiBlanks = " \t\n\v\f\r";
+bool isAsciiBlank(char c);
+// The part of text between leading and trailing `blanks` (single bytes, ASCII blanks by default), for
+// parsers that accept no other white space; a view into text.
+std::string_view trimBlanks(std::string_view text, std::string_view blanks = kAsciiBlanks);
+
 // Every run of white space (the wide set) becomes one blank; nothing is trimmed.
 std::string collapseWhiteSpace(std::string_view text);
 

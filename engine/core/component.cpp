@@ -31,17 +31,24 @@ bool Component::onActiveObject() const {
     return isAlive() && m_gameObject && m_gameObject->isLive() && m_gameObject->activeInHierarchy();
 }
 
-RoutineHandle Component::startRoutine(Routine routine) {
+detail::Scheduler* Component::hostScheduler(const char* call) const {
     if (!onActiveObject()) {
-        log::error("Component::startRoutine: " + toString() + " is destroyed or its object is inactive; start it on an active host");
-        return {};
+        log::error(std::string(call) + ": " + toString() + " is destroyed or its object is inactive; start it on an active host");
+        return nullptr;
     }
     detail::Scheduler* scheduler = detail::Scheduler::current();
-    if (!scheduler) {
-        log::error("Component::startRoutine: no loop is running (" + toString() + ")");
-        return {};
-    }
-    return scheduler->start(*this, std::move(routine));
+    if (!scheduler) log::error(std::string(call) + ": no loop is running (" + toString() + ")");
+    return scheduler;
+}
+
+RoutineHandle Component::startRoutine(Routine routine) {
+    detail::Scheduler* scheduler = hostScheduler("Component::startRoutine");
+    return scheduler ? scheduler->start(*this, std::move(routine)) : RoutineHandle{};
+}
+
+RoutineHandle Component::invokeAfter(double gameSeconds, std::function<void()> call) {
+    detail::Scheduler* scheduler = hostScheduler("Component::invokeAfter");
+    return scheduler ? scheduler->invokeAfter(*this, gameSeconds, std::move(call)) : RoutineHandle{};
 }
 
 void Component::stopRoutine(RoutineHandle& handle) {

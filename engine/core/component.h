@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <typeinfo>
 #include <vector>
 
@@ -13,6 +14,7 @@ class Transform;
 
 namespace detail {
 class Lifecycle;
+class InstanceMembership;
 }
 
 // How a component query compares types: T or any subclass / implementer of T, or T exactly.
@@ -59,6 +61,10 @@ public:
 
     // Runs the routine's first step at once; refused (logged, empty handle) on an inactive or destroyed host.
     RoutineHandle startRoutine(Routine routine);
+    // Calls `call` in the routine phase once `gameSeconds` of game time have passed (at least one frame).
+    // A routine of this host: stopping the handle, deactivating the object or destroying the host cancels
+    // it; disabling the component does not. Refused like startRoutine.
+    RoutineHandle invokeAfter(double gameSeconds, std::function<void()> call);
     void stopRoutine(RoutineHandle& handle);
     void stopAllRoutines();
 
@@ -80,9 +86,12 @@ protected:
 private:
     friend class GameObject;
     friend class detail::Lifecycle;
+    friend class detail::InstanceMembership;
 
     // Alive and attached to a live object that is active in the hierarchy.
     bool onActiveObject() const;
+    // The scheduler that runs this host's routines; none (logged, naming `call`) on an inactive host or without a loop.
+    detail::Scheduler* hostScheduler(const char* call) const;
 
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
@@ -92,6 +101,8 @@ private:
     bool m_started = false;
     bool m_hostActive = false;  // the object was live and active at the last refresh
     bool m_destroying = false;
+    // Instance lists the component is in while enabled (see instances.h); the lifecycle joins and leaves them.
+    detail::InstanceMembership* m_memberships = nullptr;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -25,15 +24,17 @@ struct EventToken {
 };
 
 namespace detail {
-inline std::atomic<std::uint64_t> g_nextEventToken{1};
+inline std::uint64_t g_nextEventToken = 1;
 }  // namespace detail
 
 // A multicast event: handlers run synchronously, in subscription order; subscribing twice runs twice.
 // A member handler is identified by its target and member function; one on an engine::Object (or
 // a class whose run-time object is one) is skipped once that object is destroyed, and pruned on the
-// next subscribe or unsubscribe. Subscribing and unsubscribing are lock-free (the handler list is
-// immutable and swapped whole), so they may happen during a raise, which runs over the list as it
+// next subscribe or unsubscribe. A change copies the handler list and replaces it whole, so handlers
+// may subscribe and unsubscribe (themselves or others) during a raise, which runs over the list as it
 // was when the raise began. Raising catches nothing and allocates nothing. Static events work.
+// Main thread only: no other thread subscribes, unsubscribes or raises (the one worker, a file read
+// in engine/storage, hands its result over by polling).
 template <class... Args>
 class Event {
     static_assert((!std::is_rvalue_reference_v<Args> && ...), "Event arguments are passed to every handler.");
@@ -55,7 +56,7 @@ public:
         Entry entry = memberEntry(target, handler);
         entry.liveness = livenessOf(target);
         edit([&](std::vector<Entry>& list) {
-            list.push_back(entry);  // copied: a retried swap runs this again
+            list.push_back(std::move(entry));
             return true;
         });
     }
@@ -64,9 +65,9 @@ public:
             log::error("Event::subscribe: empty function; ignored.");
             return {};
         }
-        const Token token{detail::g_nextEventToken.fetch_add(1)};
+        const Token token{detail::g_nextEventToken++};
         edit([&](std::vector<Entry>& list) {
-            list.push_back(Entry(token, handler));
+            list.push_back(Entry(token, std::move(handler)));
             return true;
         });
         return token;
@@ -87,7 +88,8 @@ public:
     }
 
     void raise(Args... args) const {
-        const std::shared_ptr<const std::vector<Entry>> list = m_list.load();
+        // Held for the raise: a handler replacing the list leaves this one alive.
+        const std::shared_ptr<const std::vector<Entry>> list = m_list;
         if (!list) return;
         for (const Entry& entry : *list) {
             if (entry.dead()) continue;
@@ -98,13 +100,12 @@ public:
 
     // Registrations whose owners are alive.
     size_t count() const {
-        const std::shared_ptr<const std::vector<Entry>> list = m_list.load();
-        if (!list) return 0;
+        if (!m_list) return 0;
         size_t live = 0;
-        for (const Entry& entry : *list) live += entry.dead() ? 0 : 1;
+        for (const Entry& entry : *m_list) live += entry.dead() ? 0 : 1;
         return live;
     }
-    void clear() { m_list.store(nullptr); }
+    void clear() { m_list.reset(); }
 
 private:
     // Member function pointers of any class fit here (two words in the Itanium ABI).
@@ -171,28 +172,23 @@ private:
         });
     }
 
-    // Copies the live entries, applies `change` and swaps the copy in, retrying when another thread
-    // swapped first. Nothing changed and nothing pruned: the list stays as it is.
+    // Copies the live entries, applies `change` and puts the copy in place of the list (a raise in
+    // progress keeps the old one). Nothing changed and nothing pruned: the list stays as it is.
     template <class Change>
     void edit(Change&& change) {
-        std::shared_ptr<const std::vector<Entry>> current = m_list.load();
-        for (;;) {
-            auto next = std::make_shared<std::vector<Entry>>();
-            if (current) {
-                next->reserve(current->size() + 1);
-                for (const Entry& entry : *current) {
-                    if (!entry.dead()) next->push_back(entry);
-                }
-            }
-            const bool pruned = current && next->size() != current->size();
-            if (!change(*next) && !pruned) return;
-            if (m_list.compare_exchange_weak(current, std::shared_ptr<const std::vector<Entry>>(std::move(next)))) {
-                return;
+        auto next = std::make_shared<std::vector<Entry>>();
+        if (m_list) {
+            next->reserve(m_list->size() + 1);
+            for (const Entry& entry : *m_list) {
+                if (!entry.dead()) next->push_back(entry);
             }
         }
+        const bool pruned = m_list && next->size() != m_list->size();
+        if (!change(*next) && !pruned) return;
+        m_list = std::move(next);
     }
 
-    std::atomic<std::shared_ptr<const std::vector<Entry>>> m_list;
+    std::shared_ptr<const std::vector<Entry>> m_list;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instances.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 
@@ -75,6 +76,14 @@ void Lifecycle::invoke(Component& c, Hook hook, bool flag) {
     }
 }
 
+void Lifecycle::joinInstanceLists(Component& c) {
+    for (InstanceMembership* entry = c.m_memberships; entry; entry = entry->m_next) entry->join();
+}
+
+void Lifecycle::leaveInstanceLists(Component& c) {
+    for (InstanceMembership* entry = c.m_memberships; entry; entry = entry->m_next) entry->leave();
+}
+
 void Lifecycle::refresh(GameObject& root) {
     std::vector<GameObject*> tree;
     collectTree(root, tree);
@@ -95,9 +104,11 @@ void Lifecycle::refresh(Component& c) {
     const bool on = hostActive() && c.m_enabled;
     if (on && !c.m_enableDelivered) {
         c.m_enableDelivered = true;
+        joinInstanceLists(c);
         invoke(c, Hook::OnEnable);
     } else if (!on && c.m_enableDelivered) {
         c.m_enableDelivered = false;
+        leaveInstanceLists(c);
         invoke(c, Hook::OnDisable);
     }
     const bool active = hostActive();

@@ -42,6 +42,11 @@ public:
 
     static void destroy(GameObject& object);
     static void destroy(Component& component);
+
+private:
+    // Around onEnable and onDisable, never inside them: overrides cannot skip the lists.
+    static void joinInstanceLists(Component& component);
+    static void leaveInstanceLists(Component& component);
 };
 
 }  // namespace engine::detail

@@ -1,23 +1,15 @@
 #include "engine/core/object.h"
 
-#include <cxxabi.h>
-
 #include <atomic>
-#include <cstdlib>
 #include <typeindex>
 
+#include "engine/base/demangle.h"
 #include "engine/data/type_registry.h"
 
 namespace engine {
 namespace {
 
 std::atomic<int> g_nextId{1};
-
-std::string demangle(const char* name) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
-    return status == 0 && text ? std::string(text.get()) : std::string(name);
-}
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/text.h"
+
 namespace engine {
 
 template <class E>
@@ -35,9 +37,6 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) {
 };
 
 namespace detail {
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b);
-std::string_view trimBlanks(std::string_view text);
 
 template <class E>
 std::optional<E> parseEnumNumber(std::string_view text) {
@@ -74,7 +73,7 @@ std::string enumToName(E value) {
 // A name in any (ASCII) case, or a number; surrounding blanks ignored.
 template <NamedEnum E>
 std::optional<E> parseEnumIgnoreCase(std::string_view text) {
-    text = detail::trimBlanks(text);
+    text = trimBlanks(text);
     if (auto named = detail::findEnumName<E>(text, true)) return named;
     return detail::parseEnumNumber<E>(text);
 }
@@ -88,7 +87,7 @@ std::optional<E> parseEnumName(std::string_view text) {
 // A name in the same case, or a number; surrounding blanks ignored.
 template <NamedEnum E>
 std::optional<E> parseEnum(std::string_view text) {
-    text = detail::trimBlanks(text);
+    text = trimBlanks(text);
     if (auto named = detail::findEnumName<E>(text, false)) return named;
     return detail::parseEnumNumber<E>(text);
 }

@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/base/numbers.h"
+
 namespace engine::detail {
 namespace {
 

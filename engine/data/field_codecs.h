@@ -292,38 +292,31 @@ struct FieldCodec<T, std::void_t<decltype(detail::FloatLayout<T>::members)>> {
     }
 };
 
-template <class T, class A>
-struct FieldCodec<std::vector<T, A>> {
-    static Json write(const std::vector<T, A>& value, FieldContext& ctx) { return detail::writeArray(value, ctx); }
-    static bool read(const Json& value, std::vector<T, A>& out, FieldContext& ctx) {
-        std::vector<T, A> fresh;
-        bool ok = detail::readArray(value, ctx, [&](const Json& element) {
+namespace detail {
+// An array in the container's own order; reading builds a fresh container, element by element.
+template <class Container>
+struct SequenceCodec {
+    using T = typename Container::value_type;
+    static Json write(const Container& value, FieldContext& ctx) { return writeArray(value, ctx); }
+    static bool read(const Json& value, Container& out, FieldContext& ctx) {
+        Container fresh;
+        bool ok = readArray(value, ctx, [&](const Json& element) {
             T item{};
             if (!FieldCodec<T>::read(element, item, ctx)) return false;
-            fresh.push_back(std::move(item));
+            fresh.insert(fresh.end(), std::move(item));
             return true;
         });
         if (ok) out = std::move(fresh);
         return ok;
     }
 };
+}  // namespace detail
 
+template <class T, class A>
+struct FieldCodec<std::vector<T, A>> : detail::SequenceCodec<std::vector<T, A>> {};
 // An array in set order.
 template <class T, class C, class A>
-struct FieldCodec<std::set<T, C, A>> {
-    static Json write(const std::set<T, C, A>& value, FieldContext& ctx) { return detail::writeArray(value, ctx); }
-    static bool read(const Json& value, std::set<T, C, A>& out, FieldContext& ctx) {
-        std::set<T, C, A> fresh;
-        bool ok = detail::readArray(value, ctx, [&](const Json& element) {
-            T item{};
-            if (!FieldCodec<T>::read(element, item, ctx)) return false;
-            fresh.insert(std::move(item));
-            return true;
-        });
-        if (ok) out = std::move(fresh);
-        return ok;
-    }
-};
+struct FieldCodec<std::set<T, C, A>> : detail::SequenceCodec<std::set<T, C, A>> {};
 
 // A map as an object, one member per key in the map's own order (text keys as they are, integer keys
 // in decimal, enum keys by name); reading builds a fresh map.
@@ -435,31 +428,27 @@ struct FieldCodec<T, std::enable_if_t<std::is_base_of_v<Reflected, T> && !std::i
     }
 };
 
-// Owned polymorphic member: an object led by "$type" when the class differs from T; null for none.
-template <class T>
-struct FieldCodec<std::unique_ptr<T>, std::enable_if_t<std::is_base_of_v<Reflected, T>>> {
-    static Json write(const std::unique_ptr<T>& value, FieldContext& ctx) {
-        return value ? detail::writeObject(*value, typeid(T), ctx) : Json(nullptr);
+namespace detail {
+// An owned polymorphic object: led by "$type" when the class differs from T; null for none.
+template <class Owner, class T>
+struct OwnerCodec {
+    static Json write(const Owner& value, FieldContext& ctx) {
+        return value ? writeObject(*value, typeid(T), ctx) : Json(nullptr);
     }
-    static bool read(const Json& value, std::unique_ptr<T>& out, FieldContext& ctx) {
+    static bool read(const Json& value, Owner& out, FieldContext& ctx) {
         bool ok = false;
-        std::unique_ptr<T> made = detail::readOwned<T>(value, ok, ctx);
+        std::unique_ptr<T> made = readOwned<T>(value, ok, ctx);
         if (ok) out = std::move(made);
         return ok;
     }
 };
+}  // namespace detail
 
 template <class T>
-struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Reflected, T>>> {
-    static Json write(const std::shared_ptr<T>& value, FieldContext& ctx) {
-        return value ? detail::writeObject(*value, typeid(T), ctx) : Json(nullptr);
-    }
-    static bool read(const Json& value, std::shared_ptr<T>& out, FieldContext& ctx) {
-        bool ok = false;
-        std::unique_ptr<T> made = detail::readOwned<T>(value, ok, ctx);
-        if (ok) out = std::move(made);
-        return ok;
-    }
-};
+struct FieldCodec<std::unique_ptr<T>, std::enable_if_t<std::is_base_of_v<Reflected, T>>>
+    : detail::OwnerCodec<std::unique_ptr<T>, T> {};
+template <class T>
+struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Reflected, T>>>
+    : detail::OwnerCodec<std::shared_ptr<T>, T> {};
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/data/json.h"
 
-#include <charconv>
-#include <cmath>
 #include <exception>
+
+#include "engine/base/numbers.h"
 
 namespace engine {
 namespace {
@@ -30,43 +30,6 @@ bool nestsTooDeep(std::string_view text) {
     return false;
 }
 
-// Lays out the digits and exponent of a shortest "d.ddde+XX" text in the general format.
-std::string layoutScientific(std::string_view scientific) {
-    std::string sign;
-    if (scientific.front() == '-') {
-        sign = "-";
-        scientific.remove_prefix(1);
-    }
-    size_t e = scientific.find('e');
-    std::string digits(scientific.substr(0, e));
-    if (digits.size() > 1) digits.erase(1, 1);  // the point after the first digit
-    int exponent = 0;
-    std::string_view exponentText = scientific.substr(e + 1);
-    if (exponentText.front() == '+') exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-
-    if (exponent >= 15 || exponent < -4) {
-        std::string mantissa = digits.substr(0, 1);
-        if (digits.size() > 1) mantissa += "." + digits.substr(1);
-        std::string power = std::to_string(std::abs(exponent));
-        if (power.size() < 2) power = "0" + power;
-        return sign + mantissa + (exponent < 0 ? "E-" : "E+") + power;
-    }
-    if (exponent < 0) return sign + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
-    size_t integerDigits = static_cast<size_t>(exponent) + 1;
-    if (digits.size() <= integerDigits) return sign + digits + std::string(integerDigits - digits.size(), '0');
-    return sign + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
-}
-
-template <class T>
-std::string shortest(T value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    return layoutScientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
-}
-
 }  // namespace
 
 std::optional<Json> parseJson(std::string_view text, std::string* error) {
@@ -90,14 +53,11 @@ std::string cellText(const Json& cell) {
     case Json::value_t::number_integer: return std::to_string(cell.get<std::int64_t>());
     case Json::value_t::number_unsigned: return std::to_string(cell.get<std::uint64_t>());
     case Json::value_t::number_float: return formatShortest(cell.get<double>());
-    case Json::value_t::boolean: return cell.get<bool>() ? "True" : "False";
+    case Json::value_t::boolean: return formatBool(cell.get<bool>());
     case Json::value_t::null:
     case Json::value_t::discarded: return "";
     default: return dumpJson(cell);
     }
 }
-
-std::string formatShortest(double value) { return shortest(value); }
-std::string formatShortest(float value) { return shortest(value); }
 
 }  // namespace engine

@@ -21,9 +21,4 @@ std::string dumpJson(const Json& value);
 // shortest round-trip form (formatShortest), booleans "True"/"False", null "", arrays and objects compact.
 std::string cellText(const Json& cell);
 
-// Shortest text that reads back to the same value: fixed notation for decimal exponents -4..14,
-// otherwise "1.5E+20" / "1E-07"; "NaN", "Infinity", "-Infinity" for the non-finite.
-std::string formatShortest(double value);
-std::string formatShortest(float value);
-
 }  // namespace engine

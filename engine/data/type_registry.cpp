@@ -1,11 +1,9 @@
 #include "engine/data/type_registry.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <map>
 #include <unordered_map>
 
+#include "engine/base/demangle.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -22,13 +20,6 @@ struct Registry {
 Registry& registry() {
     static Registry instance;
     return instance;
-}
-
-std::string demangle(const char* name) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                                         &std::free);
-    return status == 0 && readable ? std::string(readable.get()) : std::string(name);
 }
 
 const TypeInfo* baseOf(const TypeInfo& info) {

@@ -1,11 +1,11 @@
 #include "engine/media/audio_clip.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <map>
 
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 
@@ -66,9 +66,7 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& cache() {
 std::optional<std::string> clipName(std::string_view name, std::string* error) {
     const std::string extension = std::filesystem::path(name).extension().string();
     if (extension.empty()) return std::string(name);
-    std::string lower = extension;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (lower == ".wav") return std::string(name.substr(0, name.size() - extension.size()));
+    if (equalsIgnoreCase(extension, ".wav")) return std::string(name.substr(0, name.size() - extension.size()));
     *error = "only WAV clips are read, not \"" + extension + "\"";
     return std::nullopt;
 }

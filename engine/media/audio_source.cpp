@@ -161,13 +161,11 @@ std::vector<AudioSource*> AudioSource::findAll() { return findObjectsOfType<Audi
 const std::vector<AudioSource*>& AudioSource::enabledSources() { return detail::instancesOf<AudioSource>(); }
 
 void AudioSource::onEnable() {
-    detail::instancesOf<AudioSource>().push_back(this);
     if (playOnAwake && m_clip) play();
 }
 
 void AudioSource::onDisable() {
     stop();
-    std::erase(detail::instancesOf<AudioSource>(), this);
 }
 
 void AudioSource::fields(Fields& f) {

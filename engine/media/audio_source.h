@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/instances.h"
 #include "engine/core/loop.h"
 #include "engine/media/audio_backend.h"
 #include "engine/media/audio_clip.h"
@@ -92,6 +93,7 @@ private:
     bool m_paused = false;
     std::optional<Voice> m_main;
     std::vector<Voice> m_oneShots;
+    detail::ListedWhileEnabled<AudioSource> m_listed{*this};
 };
 
 // Where sounds are heard from. Its volume scales every source, 0..1.

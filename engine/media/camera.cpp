@@ -25,9 +25,6 @@ float ratio(float part, float whole) { return whole == 0 ? 0 : part / whole; }
 
 const std::vector<Camera*>& Camera::enabledCameras() { return detail::instancesOf<Camera>(); }
 
-void Camera::onEnable() { detail::instancesOf<Camera>().push_back(this); }
-void Camera::onDisable() { std::erase(detail::instancesOf<Camera>(), this); }
-
 bool Camera::sees(const Bounds& world) const {
     const Vector3 min = world.min();
     const Vector3 max = world.max();

@@ -5,6 +5,7 @@
 
 #include "engine/base/math.h"
 #include "engine/core/component.h"
+#include "engine/core/instances.h"
 
 namespace engine {
 
@@ -62,13 +63,11 @@ public:
 
     void fields(Fields& fields) override;
 
-protected:
-    void onEnable() override;
-    void onDisable() override;
-
 private:
     // Half the view's height in world units at a distance from the camera plane.
     float halfHeightAt(float distance) const;
+
+    detail::ListedWhileEnabled<Camera> m_listed{*this};
 };
 
 }  // namespace engine

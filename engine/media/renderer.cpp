@@ -1,7 +1,6 @@
 #include "engine/media/renderer.h"
 
 #include <algorithm>
-#include <iterator>
 #include <tuple>
 
 #include "engine/base/log.h"
@@ -78,15 +77,7 @@ bool Renderer::drawsBefore(const Renderer& a, const Renderer& b) {
 int Renderer::getInt(const std::string& name) const { return valueOf(m_ints, name); }
 float Renderer::getFloat(const std::string& name) const { return valueOf(m_floats, name); }
 
-Renderer::Renderer() { detail::instancesOf<Renderer>().push_back(this); }
-Renderer::~Renderer() { std::erase(detail::instancesOf<Renderer>(), this); }
-
-std::vector<Renderer*> Renderer::enabledRenderers() {
-    std::vector<Renderer*> enabled;
-    std::copy_if(detail::instancesOf<Renderer>().begin(), detail::instancesOf<Renderer>().end(), std::back_inserter(enabled),
-                 [](const Renderer* renderer) { return renderer->isActiveAndEnabled(); });
-    return enabled;
-}
+const std::vector<Renderer*>& Renderer::enabledRenderers() { return detail::instancesOf<Renderer>(); }
 
 void Renderer::fields(Fields& f) { f("sortingLayerName", sortingLayerName)("sortingOrder", sortingOrder); }
 

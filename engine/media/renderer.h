@@ -7,6 +7,7 @@
 
 #include "engine/base/math.h"
 #include "engine/core/component.h"
+#include "engine/core/instances.h"
 
 namespace engine {
 
@@ -36,9 +37,6 @@ struct SortKey {
 // notices to the object's components) and it sorts by sorting layer, then order, then depth.
 class Renderer : public Component {
 public:
-    Renderer();
-    ~Renderer() override;
-
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
@@ -59,9 +57,8 @@ public:
     void setFloat(const std::string& name, float value) { m_floats[name] = value; }
     float getFloat(const std::string& name) const;
 
-    // Enabled renderers on active objects, in creation order. Every renderer is listed from construction,
-    // so subclasses keep their own onEnable and onDisable.
-    static std::vector<Renderer*> enabledRenderers();
+    // Enabled renderers on active objects, in creation order.
+    static const std::vector<Renderer*>& enabledRenderers();
 
     void fields(Fields& fields) override;
 
@@ -70,6 +67,7 @@ private:
     bool m_visible = false;
     std::map<std::string, int, std::less<>> m_ints;
     std::map<std::string, float, std::less<>> m_floats;
+    detail::ListedWhileEnabled<Renderer, detail::InstanceOrder::Created> m_listed{*this};
 };
 
 // Makes every renderer on its object and below sort as one: with this layer and order, keeping their own

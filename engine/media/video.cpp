@@ -124,13 +124,11 @@ void VideoPlayer::setDirectAudioVolume(int track, float volume) {
 const std::vector<VideoPlayer*>& VideoPlayer::enabledPlayers() { return detail::instancesOf<VideoPlayer>(); }
 
 void VideoPlayer::onEnable() {
-    detail::instancesOf<VideoPlayer>().push_back(this);
     if (playOnAwake && m_clip) play();
 }
 
 void VideoPlayer::onDisable() {
     stop();
-    std::erase(detail::instancesOf<VideoPlayer>(), this);
 }
 
 void VideoPlayer::fields(Fields& f) {

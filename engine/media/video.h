@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/instances.h"
 #include "engine/core/event.h"
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
@@ -98,6 +99,7 @@ private:
     bool m_playing = false;
     bool m_paused = false;
     Event<VideoPlayer&> m_loopPointReached;
+    detail::ListedWhileEnabled<VideoPlayer> m_listed{*this};
 };
 
 // Moves every enabled video player on by the frame's real time, after the routines.

@@ -47,10 +47,7 @@ EventSystem* EventSystem::current() {
     return systems.empty() ? nullptr : systems.back();
 }
 
-void EventSystem::onEnable() { detail::instancesOf<EventSystem>().push_back(this); }
-
 void EventSystem::onDisable() {
-    std::erase(detail::instancesOf<EventSystem>(), this);
     if (BaseInputModule* module = m_module.get()) module->deactivateModule();
     m_module = nullptr;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/instances.h"
 #include "engine/core/object.h"
 #include "engine/ui/event_data.h"
 
@@ -44,7 +45,6 @@ public:
     void fields(Fields& fields) override;
 
 protected:
-    void onEnable() override;
     void onDisable() override;
     void start() override;
     void update() override;
@@ -56,6 +56,7 @@ private:
     Ptr<GameObject> m_selected;
     Ptr<BaseInputModule> m_module;
     bool m_selecting = false;
+    detail::ListedWhileEnabled<EventSystem> m_listed{*this};
 };
 
 }  // namespace engine

@@ -24,10 +24,6 @@ Vector3 forwardOf(const Transform& transform) { return transform.rotation() * Ve
 
 const std::vector<BaseRaycaster*>& BaseRaycaster::all() { return detail::instancesOf<BaseRaycaster>(); }
 
-void BaseRaycaster::onEnable() { detail::instancesOf<BaseRaycaster>().push_back(this); }
-
-void BaseRaycaster::onDisable() { std::erase(detail::instancesOf<BaseRaycaster>(), this); }
-
 Canvas* GraphicRaycaster::canvas() const { return getComponent<Canvas>(); }
 
 Camera* GraphicRaycaster::eventCamera() const {

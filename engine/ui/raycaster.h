@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/instances.h"
 #include "engine/ui/event_data.h"
 
 namespace engine {
@@ -26,9 +27,8 @@ public:
     // Enabled raycasters on active objects, in the order they were enabled.
     static const std::vector<BaseRaycaster*>& all();
 
-protected:
-    void onEnable() override;
-    void onDisable() override;
+private:
+    detail::ListedWhileEnabled<BaseRaycaster> m_listed{*this};
 };
 
 // Hits the Graphics of its canvas (and of nested canvases without a raycaster of their own) under a

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/core/instances.h"
 #include "engine/core/ptr_field.h"
@@ -18,6 +19,24 @@ namespace engine {
 ENGINE_REGISTER(engine, Selectable, Component)
 
 namespace {
+
+// A move's explicit neighbour, the navigation mode that allows it besides Automatic, and its local direction.
+struct Way {
+    Ptr<Selectable> Navigation::*explicitTarget;
+    Navigation::Mode axis;
+    Vector3 local;
+};
+
+std::optional<Way> wayOf(MoveDirection direction) {
+    switch (direction) {
+    case MoveDirection::Left: return Way{&Navigation::selectOnLeft, Navigation::Mode::Horizontal, -Vector3::right()};
+    case MoveDirection::Right: return Way{&Navigation::selectOnRight, Navigation::Mode::Horizontal, Vector3::right()};
+    case MoveDirection::Up: return Way{&Navigation::selectOnUp, Navigation::Mode::Vertical, Vector3::up()};
+    case MoveDirection::Down: return Way{&Navigation::selectOnDown, Navigation::Mode::Vertical, -Vector3::up()};
+    case MoveDirection::None: break;
+    }
+    return std::nullopt;
+}
 
 // The centre of the object's rectangle in its local space (the pivot for a plain transform).
 Vector3 localCentre(const Transform& transform) {
@@ -77,36 +96,12 @@ bool Selectable::isHighlighted() const {
     return m_pointerInside && !m_pointerDown && !m_hasSelection && isInteractable();
 }
 
-Selectable* Selectable::findSelectableOnLeft() const {
-    if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnLeft.get();
-    if (navigation.mode == Navigation::Mode::Horizontal || navigation.mode == Navigation::Mode::Automatic) {
-        return findSelectable(transform().rotation() * -Vector3::right());
-    }
-    return nullptr;
-}
-
-Selectable* Selectable::findSelectableOnRight() const {
-    if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnRight.get();
-    if (navigation.mode == Navigation::Mode::Horizontal || navigation.mode == Navigation::Mode::Automatic) {
-        return findSelectable(transform().rotation() * Vector3::right());
-    }
-    return nullptr;
-}
-
-Selectable* Selectable::findSelectableOnUp() const {
-    if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnUp.get();
-    if (navigation.mode == Navigation::Mode::Vertical || navigation.mode == Navigation::Mode::Automatic) {
-        return findSelectable(transform().rotation() * Vector3::up());
-    }
-    return nullptr;
-}
-
-Selectable* Selectable::findSelectableOnDown() const {
-    if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnDown.get();
-    if (navigation.mode == Navigation::Mode::Vertical || navigation.mode == Navigation::Mode::Automatic) {
-        return findSelectable(transform().rotation() * -Vector3::up());
-    }
-    return nullptr;
+Selectable* Selectable::findSelectableOn(MoveDirection direction) const {
+    const std::optional<Way> way = wayOf(direction);
+    if (!way) return nullptr;
+    if (navigation.mode == Navigation::Mode::Explicit) return (navigation.*way->explicitTarget).get();
+    if (navigation.mode != way->axis && navigation.mode != Navigation::Mode::Automatic) return nullptr;
+    return findSelectable(transform().rotation() * way->local);
 }
 
 Selectable* Selectable::findSelectable(Vector3 direction) const {
@@ -194,14 +189,7 @@ void Selectable::onDeselect(BaseEventData& /*data*/) {
 }
 
 void Selectable::onMove(AxisEventData& data) {
-    Selectable* target = nullptr;
-    switch (data.moveDir) {
-    case MoveDirection::Left: target = findSelectableOnLeft(); break;
-    case MoveDirection::Right: target = findSelectableOnRight(); break;
-    case MoveDirection::Up: target = findSelectableOnUp(); break;
-    case MoveDirection::Down: target = findSelectableOnDown(); break;
-    case MoveDirection::None: break;
-    }
+    Selectable* target = findSelectableOn(data.moveDir);
     // An explicit neighbour may be switched off or non-interactable: then the move goes nowhere.
     if (!target || !target->isInteractable()) return;
     data.use();
@@ -219,14 +207,12 @@ void Selectable::awake() {
 }
 
 void Selectable::onEnable() {
-    detail::instancesOf<Selectable>().push_back(this);
     const EventSystem* system = EventSystem::current();
     m_hasSelection = system && system->currentSelectedGameObject() == &gameObject();
     refreshState(true);
 }
 
 void Selectable::onDisable() {
-    std::erase(detail::instancesOf<Selectable>(), this);
     m_pointerInside = false;
     m_pointerDown = false;
     m_hasSelection = false;

@@ -5,6 +5,7 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/instances.h"
 #include "engine/core/object.h"
 #include "engine/data/enums.h"
 #include "engine/data/reflected.h"
@@ -76,10 +77,13 @@ public:
     bool isPressed() const;
     bool isHighlighted() const;
 
-    Selectable* findSelectableOnLeft() const;
-    Selectable* findSelectableOnRight() const;
-    Selectable* findSelectableOnUp() const;
-    Selectable* findSelectableOnDown() const;
+    // Where a move goes: the explicit neighbour, or the best one in that direction (rotated with the object)
+    // when the mode allows moves on its axis; none for MoveDirection::None.
+    Selectable* findSelectableOn(MoveDirection direction) const;
+    Selectable* findSelectableOnLeft() const { return findSelectableOn(MoveDirection::Left); }
+    Selectable* findSelectableOnRight() const { return findSelectableOn(MoveDirection::Right); }
+    Selectable* findSelectableOnUp() const { return findSelectableOn(MoveDirection::Up); }
+    Selectable* findSelectableOnDown() const { return findSelectableOn(MoveDirection::Down); }
     // The best interactable selectable in that world direction (automatic navigation).
     Selectable* findSelectable(Vector3 direction) const;
 
@@ -116,6 +120,7 @@ private:
     bool m_pointerInside = false;
     bool m_pointerDown = false;
     bool m_hasSelection = false;
+    detail::ListedWhileEnabled<Selectable> m_listed{*this};
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/numbers.h"
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
@@ -434,7 +435,7 @@ std::string ROOT_DebugManager::TestPushNotification() {
 void ROOT_DebugManager::CheckIfFileExists(const std::string& path, std::string& outputText) {
     const bool exists = engine::fileExists(path);
     outputText = exists ? "<color=green>True</color>" : "<color=red>False</color>";
-    Log("File at " + path + " exists: " + (exists ? "True" : "False"));
+    Log("File at " + path + " exists: " + engine::formatBool(exists));
 }
 
 std::string ROOT_DebugManager::LogStreamingAssetsPath() {

@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/numbers.h"
 #include "engine/base/text.h"
 #include "engine/core/game_object.h"
 #include "engine/data/enums.h"
@@ -38,7 +39,7 @@ using LogType = ROOT_DebugManager::LogType;
 
 // The text forms of logged values. A none object gives the empty text: a line is never refused.
 std::string LogValue(const std::string& text) { return text; }
-std::string LogValue(bool value) { return value ? "True" : "False"; }
+std::string LogValue(bool value) { return engine::formatBool(value); }
 std::string LogValue(int value) { return std::to_string(value); }
 template <class E>
 requires std::is_enum_v<E> std::string LogValue(E value) { return engine::enumToName(value); }

@@ -23,7 +23,7 @@ namespace {
 
 // A field's value as a parameter text; none for values that are no plain number, flag or text.
 std::optional<std::string> FieldText(const engine::Json& value) {
-    if (value.is_number_float()) return engine::formatGeneral(value.get<float>());
+    if (value.is_number_float()) return engine::formatShortest(value.get<float>());
     if (value.is_number()) return engine::dumpJson(value);
     if (value.is_boolean()) return engine::formatBool(value.get<bool>());
     if (value.is_string()) return value.get<std::string>();
@@ -175,7 +175,7 @@ float ROOT_BalanceManager::GetValueForObject(const std::string& paramName,
 
 float ROOT_BalanceManager::GetValueForObject(const std::string& paramName, const std::string& objectName, float value,
                                              bool multiply, bool replace) const {
-    const std::string number = engine::formatGeneral(value);
+    const std::string number = engine::formatShortest(value);
     const std::string text = replace ? "r" + number : multiply ? "*" + number : number;
     BalanceParameterModifier extra(paramName, objectName);
     const bool parsed = extra.ParseValue(text);

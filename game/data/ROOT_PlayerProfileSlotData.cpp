@@ -1,9 +1,9 @@
 // The profile's operations on the selected slot's settings, achievements, tutorials, collectibles,
 // cutscenes and notifications.
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 
+#include "engine/base/text.h"
 #include "game/content/ROOT_LangManager.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
@@ -20,21 +20,6 @@ namespace {
 const std::string STORY_ACHIEVEMENT_PREFIX = "Root.ROOT_StoryAchievement";
 
 bool IsStoryAchievement(const std::string& key) { return key.starts_with(STORY_ACHIEVEMENT_PREFIX); }
-
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-std::string Lowered(const std::string& text) {
-    std::string lowered = text;
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), Lower);
-    return lowered;
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    const auto first = std::find_if_not(text.begin(), text.end(), isBlank);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
-    return first < last ? std::string(first, last) : std::string();
-}
 
 void RaiseTo(int& watched, int state) { watched = std::max(watched, state); }
 
@@ -115,7 +100,7 @@ std::set<std::string> ROOT_PlayerProfile::GetUnlockedAchievements(bool includeSt
     if (includeStory) return unlocked;
     std::set<std::string> plain;
     for (const auto& key : unlocked) {
-        if (!IsStoryAchievement(key)) plain.insert(Trimmed(key));
+        if (!IsStoryAchievement(key)) plain.insert(std::string(engine::trimBlanks(key)));
     }
     return plain;
 }
@@ -254,7 +239,7 @@ void ROOT_PlayerProfile::RemoveNotification(const std::string& path) {
 }
 
 bool ROOT_PlayerProfile::IsPartOfPath(const std::string& path, const std::string& name) {
-    const size_t start = Lowered(path).find(Lowered(name));
+    const size_t start = engine::toLower(path).find(engine::toLower(name));
     if (start == std::string::npos) return false;
     const size_t end = start + name.size();
     const bool boundedBefore = start == 0 || path[start - 1] == '/';
@@ -266,7 +251,7 @@ bool ROOT_PlayerProfile::IsNotificationPath(const std::string& path, const std::
     const auto slashes = [](const std::string& text) { return std::count(text.begin(), text.end(), '/'); };
     if (slashes(path) < slashes(subPath) || subPath.size() > path.size()) return false;
     const size_t tail = path.size() - subPath.size();
-    if (Lowered(path.substr(tail)) != Lowered(subPath)) return false;
+    if (!engine::equalsIgnoreCase(std::string_view(path).substr(tail), subPath)) return false;
     return tail == 0 || path[tail - 1] == '/';
 }
 

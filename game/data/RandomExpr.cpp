@@ -88,7 +88,7 @@ std::string RandomExpr::ToString() const {
         text = "(" + engine::join(parts, " ") + ")";
     }
     if (_weight == 1) return text;
-    return engine::formatGeneral(_weight) + "*" + text;
+    return engine::formatShortest(_weight) + "*" + text;
 }
 
 }  // namespace Root

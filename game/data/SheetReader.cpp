@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/base/numbers.h"
 #include "engine/base/text.h"
 #include "engine/data/json.h"
 #include "engine/storage/files.h"
@@ -50,7 +51,7 @@ void appendCellText(dom::element cell, std::string& out) {
         case dom::element_type::INT64: appendInteger(int64_t(cell), out); return;
         case dom::element_type::UINT64: appendInteger(uint64_t(cell), out); return;
         case dom::element_type::DOUBLE: out += engine::formatShortest(double(cell)); return;
-        case dom::element_type::BOOL: out += bool(cell) ? "True" : "False"; return;
+        case dom::element_type::BOOL: out += engine::formatBool(bool(cell)); return;
         case dom::element_type::NULL_VALUE: return;
         default: out += simdjson::minify(cell); return;
     }

@@ -485,12 +485,10 @@ void ROOT_MainManager::PauseGame() {
 // --- Delayed actions ---
 
 engine::RoutineHandle ROOT_MainManager::DoActionWithDelay(std::function<void()> action, float delay) {
-    return startRoutine(DoActionWithDelayCo(std::move(action), delay));
-}
-
-engine::Routine ROOT_MainManager::DoActionWithDelayCo(std::function<void()> action, float delay) {
-    co_await engine::WaitSeconds{delay};
-    if (action) action();
+    // An unset action still waits out the delay: the handle runs until then.
+    return invokeAfter(delay, [action = std::move(action)] {
+        if (action) action();
+    });
 }
 
 ROOT_MainManager* Managers::MainManager() {

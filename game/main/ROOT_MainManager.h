@@ -246,7 +246,6 @@ private:
     void RebuildLevelsHierarchy();
     bool IsIntroAvailable() const;
 
-    static engine::Routine DoActionWithDelayCo(std::function<void()> action, float delay);
     // Pushes the splash state and waits for its images; none pushed when a debug start is due.
     engine::Routine ShowSplashScreens();
     void ContinueAfterRestart();

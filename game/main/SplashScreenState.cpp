@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/base/numbers.h"
 #include "engine/core/find.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -23,8 +24,6 @@ namespace Root {
 namespace {
 
 const std::string SPLASH_SCREENS_FOLDER = "SplashScreens";
-
-std::string TrueFalse(bool value) { return value ? "True" : "False"; }
 
 // The images of a built-in resources folder, by file name: the store lists them in that order.
 std::vector<Sprite> ResourceImages(const std::string& folder) {
@@ -53,9 +52,9 @@ engine::Routine SplashScreenState::Init() {
     co_await LoadSplashScene();
     if (auto* ui = Managers::UIManager()) ui->HideMenus();
     co_await engine::NextFrame{};
-    Log("Splash scene loaded: " + TrueFalse(engine::SceneManager::isLoaded(CONSTANTS::SplashScreenSceneName())));
+    Log("Splash scene loaded: " + engine::formatBool(engine::SceneManager::isLoaded(CONSTANTS::SplashScreenSceneName())));
     _splashScreenSettings = engine::findObjectOfType<ROOT_SplashScreenSettings>(true);
-    Log("Splash screen settings found: " + TrueFalse(_splashScreenSettings.get() != nullptr));
+    Log("Splash screen settings found: " + engine::formatBool(_splashScreenSettings.get() != nullptr));
     // Without settings there is nothing to show the images on: the sequence cannot run.
     ROOT_SplashScreenSettings* settings = _splashScreenSettings.get();
     if (!settings) co_return;

@@ -11,6 +11,7 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/base/log.h"
+#include "engine/base/numbers.h"
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"

@@ -160,7 +160,7 @@ TEST(FormatNumber, GroupsThousandsInTheIntegerPart) {
     EXPECT_EQ(formatNumber(-100.0, 0), "-100");
 }
 
-TEST(FormatGeneral, ShortestRoundTripText) {
+TEST(FormatShortest, ShortestRoundTripText) {
     struct Case {
         double value;
         const char* expected;
@@ -181,20 +181,21 @@ TEST(FormatGeneral, ShortestRoundTripText) {
         {1.7976931348623157e308, "1.7976931348623157E+308"},
         {1.0 / 3.0, "0.3333333333333333"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+        {-std::numeric_limits<double>::infinity(), "-Infinity"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(formatGeneral(c.value), c.expected);
+        EXPECT_EQ(formatShortest(c.value), c.expected);
         if (std::isfinite(c.value)) {
-            EXPECT_EQ(parseFloatInvariant(formatGeneral(c.value)), c.value) << c.expected;
+            EXPECT_EQ(parseFloatInvariant(formatShortest(c.value)), c.value) << c.expected;
         }
     }
 }
 
-TEST(FormatGeneral, FloatsUseTheirOwnShortestForm) {
-    EXPECT_EQ(formatGeneral(0.1f), "0.1");
-    EXPECT_EQ(formatGeneral(16777216.0f), "16777216");
-    EXPECT_EQ(formatGeneral(1e8f), "1E+08");
-    EXPECT_EQ(formatGeneral(3.4028235e38f), "3.4028235E+38");
+TEST(FormatShortest, FloatsUseTheirOwnShortestForm) {
+    EXPECT_EQ(formatShortest(0.1f), "0.1");
+    EXPECT_EQ(formatShortest(16777216.0f), "16777216");
+    EXPECT_EQ(formatShortest(1e8f), "1E+08");
+    EXPECT_EQ(formatShortest(3.4028235e38f), "3.4028235E+38");
 }
 
 TEST(FormatBool, PrintsCapitalisedWords) {

@@ -87,6 +87,29 @@ TEST(TextTrim, GivenCharacters) {
     EXPECT_EQ(trim(" a ", ""), " a ");
 }
 
+TEST(TextTrim, BlanksAreAsciiOnlyAndGiveAViewIntoTheText) {
+    struct Case {
+        std::string_view text;
+        std::string_view blanks;
+        std::string_view trimmed;
+    };
+    const Case cases[] = {
+        {" \t\n\v\f\ra b\r\n", kAsciiBlanks, "a b"},
+        {"\u00A0a\u00A0", kAsciiBlanks, "\u00A0a\u00A0"},
+        {"\n\t 1 \n", " \t", "\n\t 1 \n"},
+        {" \t1\t ", " \t", "1"},
+        {" \t ", kAsciiBlanks, ""},
+        {"", kAsciiBlanks, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string_view trimmed = trimBlanks(c.text, c.blanks);
+        EXPECT_EQ(trimmed, c.trimmed) << c.text;
+        EXPECT_TRUE(trimmed.data() >= c.text.data() && trimmed.data() + trimmed.size() <= c.text.data() + c.text.size());
+    }
+    EXPECT_TRUE(isAsciiBlank('\v'));
+    EXPECT_FALSE(isAsciiBlank('\0'));
+}
+
 TEST(TextWhiteSpace, CollapsesEveryRunToOneBlank) {
     EXPECT_EQ(collapseWhiteSpace("a  b\t\t c\n\nd"), "a b c d");
     EXPECT_EQ(collapseWhiteSpace("  lead and trail  "), " lead and trail ");

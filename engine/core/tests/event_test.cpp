@@ -5,7 +5,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -226,22 +225,6 @@ TEST(EventTest, StaticEventsWork) {
     Skin::changed.unsubscribe(token);
     Skin::changed.raise();
     EXPECT_EQ(calls, 1);
-}
-
-TEST(EventTest, ConcurrentSubscribersLoseNoRegistration) {
-    Event<> event;
-    constexpr int kThreads = 4;
-    constexpr int kPerThread = 500;
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&event] {
-            std::vector<EventToken> mine;
-            for (int i = 0; i < kPerThread; ++i) mine.push_back(event.subscribe([] {}));
-            for (int i = 0; i < kPerThread; i += 2) event.unsubscribe(mine[i]);
-        });
-    }
-    for (std::thread& thread : threads) thread.join();
-    EXPECT_EQ(event.count(), static_cast<size_t>(kThreads * kPerThread / 2));
 }
 
 }  // namespace

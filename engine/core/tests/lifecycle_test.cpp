@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -195,6 +196,66 @@ TEST_F(LifecycleTest, DeactivatingStopsTheHostsRoutines) {
     LogCapture capture;
     EXPECT_FALSE(host.startRoutine(count(&steps)));
     EXPECT_TRUE(capture.contains("inactive"));
+}
+
+TEST_F(LifecycleTest, InvokeAfterCallsInTheRoutinePhaseOfTheFrameTheDelayRunsOut) {
+    Spy& host = spyOn("Host");
+    loop.tick(0.25);
+    journal().clear();
+    host.invokeAfter(0.5, [] { journal().push_back("Host.called"); });
+    loop.tick(0.25);
+    EXPECT_TRUE(entries("called").empty());
+    journal().clear();
+    loop.tick(0.25);
+    EXPECT_EQ(journal(), (Lines{"Host.update", "Host.called", "Host.lateUpdate"}));
+    loop.tick(0.25);
+    EXPECT_EQ(entries("called").size(), 1u);
+}
+
+TEST_F(LifecycleTest, InvokeAfterWaitsGameTimeAndEndsWithItsHostButNotWithTheComponent) {
+    struct Case {
+        const char* what;
+        std::function<void(Spy&, RoutineHandle&)> meanwhile;
+        int calls;
+    };
+    const Case cases[] = {
+        {"nothing", [](Spy&, RoutineHandle&) {}, 1},
+        {"component disabled", [](Spy& host, RoutineHandle&) { host.setEnabled(false); }, 1},
+        {"time scale 0", [](Spy&, RoutineHandle&) { Time::setTimeScale(0); }, 0},
+        {"object deactivated and activated again",
+         [](Spy& host, RoutineHandle&) {
+             host.gameObject().setActive(false);
+             host.gameObject().setActive(true);
+         },
+         0},
+        {"host destroyed", [](Spy& host, RoutineHandle&) { destroy(host); }, 0},
+        {"handle stopped", [](Spy& host, RoutineHandle& handle) { host.stopRoutine(handle); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A loop of its own: its end ends what the case left waiting.
+        Loop caseLoop;
+        Spy& host = spyOn("Host");
+        int calls = 0;
+        RoutineHandle handle = host.invokeAfter(0.5, [&calls] { ++calls; });
+        EXPECT_TRUE(handle.isRunning());
+        caseLoop.tick(0.25);
+        c.meanwhile(host, handle);
+        for (int i = 0; i < 4; ++i) caseLoop.tick(0.25);
+        EXPECT_EQ(calls, c.calls);
+    }
+}
+
+TEST_F(LifecycleTest, InvokeAfterIsRefusedOnAnInactiveHost) {
+    Spy& host = spyOn("Host");
+    host.gameObject().setActive(false);
+    LogCapture capture;
+    int calls = 0;
+    EXPECT_FALSE(host.invokeAfter(0, [&calls] { ++calls; }));
+    EXPECT_TRUE(capture.contains("Component::invokeAfter"));
+    host.gameObject().setActive(true);
+    loop.tick(0.25);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(LifecycleTest, QuitRequestRunsQuitCallsAndStopsHeadlessRun) {

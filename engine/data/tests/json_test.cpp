@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <limits>
 
 namespace engine {
@@ -53,6 +52,7 @@ TEST(CellText, NumbersBooleansAndNull) {
         {"0.30000000000000004", "0.30000000000000004"},
         {"100000000.0", "100000000"},
         {"123456789012345.0", "123456789012345"},
+        {"1234567890123456.8", "1234567890123456.8"},
         {"1e15", "1E+15"},
         {"1.5e20", "1.5E+20"},
         {"0.0001", "0.0001"},
@@ -66,14 +66,6 @@ TEST(CellText, NumbersBooleansAndNull) {
         {"[1,\"a\"]", "[1,\"a\"]"},
     };
     for (const auto& c : cases) EXPECT_EQ(cellText(*parseJson(c.json)), c.text) << c.json;
-}
-
-TEST(FormatShortest, NonFiniteAndFloatPrecision) {
-    EXPECT_EQ(formatShortest(std::numeric_limits<double>::quiet_NaN()), "NaN");
-    EXPECT_EQ(formatShortest(-std::numeric_limits<double>::infinity()), "-Infinity");
-    EXPECT_EQ(formatShortest(0.1f), "0.1");
-    EXPECT_EQ(formatShortest(FLT_MAX), "3.4028235E+38");
-    EXPECT_EQ(formatShortest(0.0), "0");
 }
 
 }  // namespace

@@ -383,6 +383,24 @@ TEST_F(ContentSwitchingTest, PopRoutineEndsAtOnceWhileAnotherTransitionRuns) {
     EXPECT_TRUE(states->IsDuring<OtherSpyState>());
 }
 
+TEST_F(ContentSwitchingTest, DelayedActionRunsAfterGameSecondsUnlessTheManagersObjectGoesInactive) {
+    int calls = 0;
+    main->DoActionWithDelay([&] { ++calls; }, 0.5f);
+    const engine::RoutineHandle unset = main->DoActionWithDelay(nullptr, 0.5f);
+    tick(1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(unset.isRunning());
+    tick(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(unset.isRunning());
+
+    main->DoActionWithDelay([&] { ++calls; }, 0.5f);
+    main->gameObject().setActive(false);
+    main->gameObject().setActive(true);
+    tick(3);
+    EXPECT_EQ(calls, 1);
+}
+
 // ---- content load ----
 
 TEST_F(ContentSwitchingTest, ContentLoadClearsShowsTheLoadingScreenThenHandsTheIdToTheLauncher) {
