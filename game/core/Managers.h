@@ -10,6 +10,7 @@ namespace Root {
 class ROOT_MainManager;
 class IMainManagerServices;
 class ROOT_DebugManager;
+class ROOT_DebugTools;
 class ROOT_ScenesManager;
 class ROOT_UIManager;
 class ROOT_EventManager;
@@ -59,6 +60,7 @@ public:
     // What the subsystems below the main manager may use of it.
     static IMainManagerServices* MainManagerServices();
     static ROOT_DebugManager* DebugManager();
+    static ROOT_DebugTools* DebugTools();
     static ROOT_ScenesManager* ScenesManager();
     static ROOT_UIManager* UIManager();
     static ROOT_EventManager* EventManager();

@@ -5,14 +5,17 @@
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ptr_field.h"
 #include "engine/core/time.h"
+#include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/CsvEventLog.h"
+#include "game/core/IDebugTools.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugCanvasController.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/main/ROOT_MainManager.h"
 
 namespace Root {
 
@@ -67,7 +70,7 @@ void onDebugManager(Call call, engine::LogLevel level, const std::string& fallba
 void noConfigLog(engine::LogLevel level, const std::string& mess, const std::string& prefix) {
     const std::string text = prefix + ": " + mess;
     ROOT_DebugManager* debug = Managers::DebugManager();
-    ROOT_MainConfig* config = ROOT_MainManager::Config();
+    ROOT_MainConfig* config = IMainManagerServices::Config();
     if (debug && config && config->Initialised) {
         logInDebugMode(level, text);
         return;
@@ -76,6 +79,15 @@ void noConfigLog(engine::LogLevel level, const std::string& mess, const std::str
 }
 
 }  // namespace
+
+void ROOT_DebugManager::fields(engine::Fields& f) {
+    f("debugPopup", debugPopup);
+}
+
+void ROOT_DebugManager::Init() {
+    if (IDebugPopup* popup = debugPopup.get()) popup->Init();
+    if (IDebugTools* tools = gameObject().getComponent<IDebugTools>()) tools->Init();
+}
 
 void ROOT_DebugManager::SetCurrentTimelineProvider(std::function<std::optional<TimelineView>()> provider) {
     timelineProvider() = std::move(provider);
@@ -191,9 +203,15 @@ void ROOT_DebugManager::OnDebugPopupClose() {
     if (IDebugPopup* popup = debugPopup.get()) popup->Close();
 }
 
-// The errors were read; the sheets are to be loaded again. Until the main manager can reload its sheets
-// this only empties the lists, as the reload does before and after loading.
-void ROOT_DebugManager::StartReloadMainSheets() { startRoutine(ReloadMainSheets()); }
+// The errors were read; the tools load the sheets again. Without them only the lists are emptied, as
+// the reload does before and after loading.
+void ROOT_DebugManager::StartReloadMainSheets() {
+    if (IDebugTools* tools = gameObject().getComponent<IDebugTools>()) {
+        tools->StartReloadMainSheets();
+        return;
+    }
+    ClearLogs();
+}
 
 void ROOT_DebugManager::ConnectDebugCanvasController(ROOT_DebugCanvasController* debugCanvasController) {
     if (_debugCanvasController) {
@@ -206,6 +224,18 @@ void ROOT_DebugManager::ConnectDebugCanvasController(ROOT_DebugCanvasController*
     // Both panels start hidden; the shortcuts show them.
     if (engine::GameObject* level = debugCanvasController->levelDebugPanel.get()) level->setActive(false);
     if (engine::GameObject* common = debugCanvasController->commonDebugPanel.get()) common->setActive(false);
+}
+
+bool ROOT_DebugManager::TryGetLevelDebugPanel(engine::GameObject*& panel) const {
+    const ROOT_DebugCanvasController* canvas = _debugCanvasController.get();
+    panel = canvas ? canvas->levelDebugPanel.get() : nullptr;
+    return panel != nullptr;
+}
+
+bool ROOT_DebugManager::TryGetCommonDebugPanel(engine::GameObject*& panel) const {
+    const ROOT_DebugCanvasController* canvas = _debugCanvasController.get();
+    panel = canvas ? canvas->commonDebugPanel.get() : nullptr;
+    return panel != nullptr;
 }
 
 std::string ROOT_DebugManager::SheetMessage(const std::string& sheet, const std::string& error,

@@ -9,6 +9,39 @@ namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_EventManager, engine::Component)
 
+namespace {
+
+// Constant-initialised, so an installation during another file's static initialisation is never undone.
+constinit ROOT_EventManager::OwnHandlers ownHandlers = nullptr;
+
+void SaveLogLine(ROOT_DebugManager::LogType type, const std::string& msg, const std::string& paramsNames,
+                 const std::vector<std::string>& values) {
+    if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->SaveLogFile(type, msg, paramsNames, values);
+}
+
+}  // namespace
+
+void ROOT_EventManager::SetOwnHandlers(OwnHandlers subscribe) { ownHandlers = subscribe; }
+
+void ROOT_EventManager::Init() {
+    if (ownHandlers) ownHandlers(*this);
+}
+
+void ROOT_EventManager::LogDefaultEvent(const std::string& msg, const std::string& paramsNames,
+                                        const std::vector<std::string>& values) {
+    SaveLogLine(ROOT_DebugManager::LogType::Default, msg, paramsNames, values);
+}
+
+void ROOT_EventManager::LogRootEvent(const std::string& msg, const std::string& paramsNames,
+                                     const std::vector<std::string>& values) {
+    SaveLogLine(ROOT_DebugManager::LogType::Root, msg, paramsNames, values);
+}
+
+void ROOT_EventManager::LogLevelEvent(const std::string& msg, const std::string& paramsNames,
+                                      const std::vector<std::string>& values) {
+    SaveLogLine(ROOT_DebugManager::LogType::Gameplay, msg, paramsNames, values);
+}
+
 void ROOT_EventManager::OnSpecificResourceEarned(const std::string& resource, std::uint32_t change,
                                                  const std::string& sourceType, const std::string& source) {
     RaiseResourceEvent(_resourcesSpecificEventsEarned, resource, change, sourceType, source);

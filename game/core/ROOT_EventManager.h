@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,21 +50,12 @@ public:
     // Handlers of one resource's earned or spent amounts: (change, sourceType, source).
     using ResourceEvent = engine::Event<std::uint32_t, TextArg, TextArg>;
 
-    // Subscribes the bus's own handlers: the event-log lines, the UI refresh and the music themes.
+    // Subscribes the bus's own handlers: the event-log lines, the UI refresh and the music themes. They
+    // know the types of every subsystem, so the top library installs them; nothing without them.
     void Init();
-
-    // What a content load asks of the theme manager: the content, its location number, the level text
-    // (number and flags) and the cross-fade in seconds.
-    struct ContentThemeRequest {
-        std::string contentID;
-        int locationNo = -1;
-        std::string levelName;
-        float duration = 0.5f;
-        bool operator==(const ContentThemeRequest&) const = default;
-    };
-    // The theme request of a content load; none during a debug start, for a blank id (the menus) and
-    // while the current content is a cutscene, or without a level launcher to read the id.
-    static std::optional<ContentThemeRequest> ContentThemeFor(const std::string& contentID);
+    // Installs what Init subscribes, replacing what was installed.
+    using OwnHandlers = void (*)(ROOT_EventManager& bus);
+    static void SetOwnHandlers(OwnHandlers subscribe);
 
     // One line of the CSV event log, of type Default, Root or Gameplay.
     void LogDefaultEvent(const std::string& msg, const std::string& paramsNames,
@@ -374,28 +364,11 @@ protected:
 
 private:
     using ResourceEvents = std::map<std::string, ResourceEvent>;
-    using LogFunction = void (ROOT_EventManager::*)(const std::string&, const std::string&,
-                                                    const std::vector<std::string>&);
 
     // The resource's handler list; none, reported as an error, when it was never subscribed.
     static ResourceEvent* SubscribedResourceEvent(ResourceEvents& events, const std::string& resource);
     static void RaiseResourceEvent(const ResourceEvents& events, const std::string& resource, std::uint32_t change,
                                    const std::string& sourceType, const std::string& source);
-
-    // Subscribes a handler that writes one event-log line: the message, the value names and the texts
-    // that `values` makes of the event's arguments.
-    template <class... Args, class Values>
-    void LogOn(engine::Event<Args...>& event, LogFunction log, const char* msg, const char* paramsNames,
-               Values values) {
-        event.subscribe(std::function<void(Args...)>(
-            [this, log, msg, paramsNames, values](Args... args) { (this->*log)(msg, paramsNames, values(args...)); }));
-    }
-    void SetMainMenuTheme();
-    void SetMapTheme();
-    void RelayRefreshUI(const std::string& contentID);
-    void SetContentTheme(const std::string& contentID);
-    // The theme manager takes no theme calls yet: this is where the content theme will be set.
-    static void ApplyContentTheme(const ContentThemeRequest& request);
 
     ResourceEvents _resourcesSpecificEventsEarned;
     ResourceEvents _resourcesSpecificEventsSpend;

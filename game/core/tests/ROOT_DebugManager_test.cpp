@@ -12,22 +12,19 @@
 #include "engine/base/log.h"
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
-#include "engine/core/instantiate.h"
 #include "engine/core/loop.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/CsvEventLog.h"
 #include "game/core/IDebugPopup.h"
+#include "game/core/IDebugTools.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugCanvasController.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/main/ROOT_MainManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/ui/ROOT_ConfirmationPopup.h"
-#include "game/ui/ROOT_Popup.h"
-#include "game/ui/ROOT_UIManager.h"
 
 namespace Root {
 namespace {
@@ -71,15 +68,26 @@ public:
         last = setLast;
         closeButton = showCloseButton;
     }
-    void Init() override {}
+    void Init() override { ++initialised; }
     void Close() override { ++closed; }
     void PressX() { confirmAction(); }
 
+    int initialised = 0;
     int opened = 0;
     int closed = 0;
     std::function<void()> confirmAction;
     std::string lastTitle, lastMessage, lastConfirm;
     bool onTop = false, last = true, closeButton = true;
+};
+
+// Records what the debug manager asks of the debug tools.
+class FakeDebugTools : public engine::Component, public IDebugTools {
+public:
+    void Init() override { ++started; }
+    void StartReloadMainSheets() override { ++reloads; }
+
+    int started = 0;
+    int reloads = 0;
 };
 
 // A debug manager in a scene, with its CSV log in a temporary data folder.
@@ -293,47 +301,25 @@ TEST_F(DebugManagerTest, XWithErrorsListedEmptiesTheLogsForTheReload) {
     EXPECT_EQ(popup->closed, 0);
 }
 
-// The game's confirmation popup as the log popup: Init prepares it and a prompted error opens it.
-TEST_F(DebugManagerTest, APromptedErrorOpensTheConfirmationPopupThatInitPrepared) {
+TEST_F(DebugManagerTest, XWithErrorsListedLeavesTheReloadToTheTools) {
     CONSTANTS::SetIF_DEBUG_MODE(true);
-    auto* confirmation = engine::GameObject::create("LogPopup").addComponent<ROOT_ConfirmationPopup>();
-    debug->debugPopup = confirmation;
+    auto* tools = debug->gameObject().addComponent<FakeDebugTools>();
+    debug->PromptError("e1");
+    popup->PressX();
+    EXPECT_EQ(tools->reloads, 1);
+    EXPECT_EQ(debug->ErrorLog().size(), 1u) << "the tools empty the lists as they reload";
+    EXPECT_EQ(popup->closed, 0);
+}
+
+TEST_F(DebugManagerTest, InitPreparesThePopupAndStartsTheToolsOnItsOwnObject) {
     debug->Init();
-    EXPECT_TRUE(confirmation->Initialised());
-
-    debug->PromptError("broken sheet");
-    ASSERT_TRUE(confirmation->IsOpen());
-    const ROOT_ConfirmationPopup::Shown& shown = *confirmation->LastShown();
-    EXPECT_EQ(shown.title, "LOG");
-    EXPECT_EQ(shown.message, "\nERROR: broken sheet");
-    EXPECT_EQ(shown.confirm, "X");
-    EXPECT_TRUE(shown.setOnTop);
-    EXPECT_FALSE(shown.setLast);
-    EXPECT_FALSE(shown.showCloseButton);
-}
-
-TEST_F(DebugManagerTest, ACopiedDebugManagerUsesItsCopysLogPopup) {
-    engine::GameObject& original = engine::GameObject::create("Tools");
-    auto* tools = original.addComponent<ROOT_DebugManager>();
-    tools->debugPopup = original.addComponent<ROOT_ConfirmationPopup>();
-    engine::GameObject* copy = engine::instantiate(original);
-    ASSERT_NE(copy, nullptr);
-    auto* copiedTools = copy->getComponent<ROOT_DebugManager>();
-    ASSERT_NE(copiedTools, nullptr);
-    EXPECT_EQ(copiedTools->debugPopup.get(), copy->getComponent<ROOT_ConfirmationPopup>());
-}
-
-// Closing the open popups keeps the log popup unless asked to close it too; other confirmation popups go.
-TEST_F(DebugManagerTest, ClosingOpenPopupsKeepsTheLogPopupUnlessToldOtherwise) {
-    auto* ui = engine::GameObject::create("UI").addComponent<ROOT_UIManager>();
-    auto* logPopup = engine::GameObject::create("LogPopup").addComponent<ROOT_ConfirmationPopup>();
-    auto* question = engine::GameObject::create("Question").addComponent<ROOT_ConfirmationPopup>();
-    debug->debugPopup = logPopup;
-    ui->OpenPopup(*logPopup);
-    ui->OpenPopup(*question);
-    EXPECT_EQ(ui->CloseOpenedPopups(false, true, false), std::vector<ROOT_Popup*>{question});
-    EXPECT_EQ(ui->CloseOpenedPopups(true, true, false), std::vector<ROOT_Popup*>{logPopup});
-    EXPECT_TRUE(ui->OpenedPopups().empty());
+    EXPECT_EQ(popup->initialised, 1) << "without tools";
+    auto* tools = debug->gameObject().addComponent<FakeDebugTools>();
+    auto* elsewhere = engine::GameObject::create("OtherTools").addComponent<FakeDebugTools>();
+    debug->Init();
+    EXPECT_EQ(popup->initialised, 2);
+    EXPECT_EQ(tools->started, 1);
+    EXPECT_EQ(elsewhere->started, 0);
 }
 
 TEST_F(DebugManagerTest, ClearLogsHidesTheScreenAndOpensNoPopup) {
@@ -391,7 +377,7 @@ TEST_F(DebugManagerTest, NoConfigLogGoesStraightToTheConsoleUntilTheConfiguratio
     }
     ROOT_MainConfig* config = engine::GameObject::create("Config").addComponent<ROOT_MainConfig>();
     config->Initialised = true;
-    ROOT_MainManager::SetConfig(config);
+    IMainManagerServices::SetConfig(config);
     engine::LogCapture log;
     ROOT_DebugManager::NoConfigLogWarning("no images", "SplashScreen");  // release build: silent
     EXPECT_TRUE(log.lines().empty());
@@ -399,7 +385,7 @@ TEST_F(DebugManagerTest, NoConfigLogGoesStraightToTheConsoleUntilTheConfiguratio
     ROOT_DebugManager::NoConfigLog("shown", "SplashScreen");
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].text, "SplashScreen: shown");
-    ROOT_MainManager::SetConfig(nullptr);
+    IMainManagerServices::SetConfig(nullptr);
 }
 
 // The static helpers: without the component they write the console line themselves; with it they reach

@@ -20,6 +20,7 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/main/ROOT_DebugTools.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/core/StateManager.h"
 #include "game/main/tests/BootDriver.h"
@@ -58,7 +59,7 @@ std::ostream& operator<<(std::ostream& out, const RecordFlags& r) {
 
 constexpr RecordFlags Completed(const char* id) { return {id, true, true, true, true, true}; }
 
-// Boots the demo game to its main menu in a fresh data folder; the tests then use its debug manager on
+// Boots the demo game to its main menu in a fresh data folder; the tests then use its debug tools on
 // the demo's story levels (1_1..1_5, 2_1..2_3, 3_1, 3_2).
 class DebugLevelJumps : public ::testing::Test {
 protected:
@@ -69,9 +70,10 @@ protected:
         ASSERT_TRUE(engine::SceneManager::loadScene("base"));
         ASSERT_TRUE(runUntil(onMainMenu)) << ROOT_MainManager::BootFailure().value_or("no main menu");
         debug = Managers::DebugManager();
+        tools = Managers::DebugTools();
         profile = Managers::PlayerProfile();
         events = Managers::EventManager();
-        ASSERT_TRUE(debug && profile && events);
+        ASSERT_TRUE(debug && tools && profile && events);
         events->LevelComplete.subscribe(
             [this](const std::string& id, bool first) { levelCompletes.emplace_back(id, first); });
         events->CutsceneWatchedFirstTime.subscribe(
@@ -121,6 +123,7 @@ protected:
     testing_support::ScopedGameState state{"debug-levels"};
     std::unique_ptr<engine::Loop> loop = std::make_unique<engine::Loop>();
     ROOT_DebugManager* debug = nullptr;
+    ROOT_DebugTools* tools = nullptr;
     ROOT_PlayerProfile* profile = nullptr;
     ROOT_EventManager* events = nullptr;
     std::vector<std::pair<std::string, bool>> levelCompletes;
@@ -130,9 +133,9 @@ protected:
 TEST_F(DebugLevelJumps, CompleteLevelsUpToTheFifthLevelCompletesTheLevelsBeforeItAndUnlocksIt) {
     const std::vector<RecordFlags> before = records();
     std::vector<std::string> hooked;
-    debug->onCompleteLevels = [&](const std::string& id) { hooked.push_back(id); };
+    tools->onCompleteLevels = [&](const std::string& id) { hooked.push_back(id); };
 
-    ASSERT_TRUE(debug->CompleteLevels("1_5", false));
+    ASSERT_TRUE(tools->CompleteLevels("1_5", false));
 
     std::vector<RecordFlags> expected{Completed("1_1"), Completed("1_2"), Completed("1_3"), Completed("1_4"),
                                       {"1_5", false, true, true, false, true}};
@@ -157,7 +160,7 @@ TEST_F(DebugLevelJumps, CompleteLevelsUpToTheFifthLevelCompletesTheLevelsBeforeI
 
 TEST_F(DebugLevelJumps, CompleteLevelsForTheFirstLevelCompletesNothing) {
     const std::vector<RecordFlags> before = records();
-    ASSERT_TRUE(debug->CompleteLevels("1_1", false));
+    ASSERT_TRUE(tools->CompleteLevels("1_1", false));
 
     std::vector<RecordFlags> expected = before;
     expected[0] = {"1_1", false, true, true, false, true};
@@ -170,7 +173,7 @@ TEST_F(DebugLevelJumps, UnlockAllCompletesEveryStoryLevelOnceAndReloadsTheMap) {
     std::vector<std::string> byDebug;
     events->LevelsCompletedByDebug.subscribe([&](const std::string& id) { byDebug.push_back(id); });
 
-    debug->UnlockLevels("", true);
+    tools->UnlockLevels("", true);
 
     const std::vector<std::string>& story = ROOT_PlayerProfile::StoryLevelIds();
     ASSERT_EQ(story.size(), 10u);
@@ -193,8 +196,8 @@ TEST_F(DebugLevelJumps, CompleteLevelsRefusesAnUnknownLevelAndChangesNothing) {
     const std::vector<RecordFlags> before = records();
     const std::string current = profile->CurrentLevel();
 
-    EXPECT_FALSE(debug->CompleteLevels("9_9", false));
-    debug->UnlockLevels("9_9", false);
+    EXPECT_FALSE(tools->CompleteLevels("9_9", false));
+    tools->UnlockLevels("9_9", false);
 
     EXPECT_EQ(records(), before);
     EXPECT_EQ(profile->CurrentLevel(), current);
@@ -225,7 +228,7 @@ TEST_F(DebugLevelJumps, CompleteLevelsRefusesLevelListsThatDifferAndClearsTheLog
         c.change(table);
         const std::vector<RecordFlags> before = records();
 
-        EXPECT_FALSE(debug->CompleteLevels("1_3", false));
+        EXPECT_FALSE(tools->CompleteLevels("1_3", false));
 
         EXPECT_EQ(records(), before);
         EXPECT_EQ(csvLinesContaining(c.warning), warningsBefore + 1);
@@ -242,7 +245,7 @@ TEST_F(DebugLevelJumps, SkipToLevelUnlocksTheLevelsUpToItWithoutCompletingAny) {
     resources->EarnResource("premium_currency", 7);
     const std::vector<RecordFlags> before = records();
 
-    debug->SkipToLevel("2_2");
+    tools->SkipToLevel("2_2");
 
     std::vector<RecordFlags> expected = before;
     for (size_t i = 0; i < 7; ++i) {  // 1_1 to 2_2
@@ -256,7 +259,7 @@ TEST_F(DebugLevelJumps, SkipToLevelUnlocksTheLevelsUpToItWithoutCompletingAny) {
 
 TEST_F(DebugLevelJumps, SkipToLevelOfNoStoryLevelOnlyMakesItCurrent) {
     const std::vector<RecordFlags> before = records();
-    debug->SkipToLevel("9_9");
+    tools->SkipToLevel("9_9");
     EXPECT_EQ(records(), before);
     EXPECT_EQ(profile->CurrentLevel(), "9_9");
 }
@@ -271,7 +274,7 @@ TEST_F(DebugLevelJumps, GoToTargetLevelPlaysTheTypedLevelOfTheCurrentLocation) {
 
     // Without a connected game mode nothing happens.
     Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
-    debug->GoToTargetLevel("3");
+    tools->GoToTargetLevel("3");
     for (int frame = 0; frame < 40; ++frame) tick();
     EXPECT_TRUE(loaded.empty());
 
@@ -281,7 +284,7 @@ TEST_F(DebugLevelJumps, GoToTargetLevelPlaysTheTypedLevelOfTheCurrentLocation) {
     CONSTANTS::SetIF_DEBUG_MODE(true);
     {
         engine::LogCapture log;
-        debug->GoToTargetLevel("7");
+        tools->GoToTargetLevel("7");
         EXPECT_TRUE(log.contains("Location 2_garden does not contains level 7")) << "no error line";
     }
     for (int frame = 0; frame < 40; ++frame) tick();
@@ -289,14 +292,14 @@ TEST_F(DebugLevelJumps, GoToTargetLevelPlaysTheTypedLevelOfTheCurrentLocation) {
 
     // The level field's Return: the typed number is taken only in a frame where Return went down.
     Mechanics::MechanicsConnector::SetCurrentMechanic("MRG");
-    debug->ReturnTargetLevelName("3");
+    tools->ReturnTargetLevelName("3");
     for (int frame = 0; frame < 40; ++frame) tick();
     EXPECT_TRUE(loaded.empty());
     Managers::InputManager()->PressKey("Return");
-    debug->ReturnTargetLevelName("3");
+    tools->ReturnTargetLevelName("3");
     EXPECT_TRUE(runUntil([&] { return !loaded.empty(); }, 400));
     EXPECT_EQ(loaded, std::vector<std::string>{"2_3"});
-    EXPECT_FALSE(debug->IsReloading());
+    EXPECT_FALSE(tools->IsReloading());
 }
 
 TEST_F(DebugLevelJumps, DebugPlaySwitchesTutorialsOffAndCompletesEveryLevel) {
@@ -305,7 +308,7 @@ TEST_F(DebugLevelJumps, DebugPlaySwitchesTutorialsOffAndCompletesEveryLevel) {
     popup.setActive(false);
     ASSERT_TRUE(profile->ShowEventTutorials());
 
-    debug->DebugPlay();
+    tools->DebugPlay();
 
     EXPECT_FALSE(profile->ShowEventTutorials());
     EXPECT_TRUE(profile->IsLevelCompleted("3_2"));
@@ -316,7 +319,7 @@ TEST_F(DebugLevelJumps, DisableAllTutorialsMarksEveryTutorialOfTheMainSpreadshee
     const TutorialsSheet* tutorials = ROOT_PlayerProfile::MainSpreadSheet()->TutorialsSheet();
     ASSERT_NE(tutorials, nullptr);
     ASSERT_FALSE(tutorials->Rows().empty());
-    debug->DisableAllTutorials();
+    tools->DisableAllTutorials();
     for (const auto& [id, row] : tutorials->Rows()) {
         EXPECT_NE(std::find(profile->SeenTutorials().begin(), profile->SeenTutorials().end(), id),
                   profile->SeenTutorials().end())

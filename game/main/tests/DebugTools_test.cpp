@@ -24,6 +24,7 @@
 #include "game/levels/IDebugManager.h"
 #include "game/levels/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
+#include "game/main/ROOT_DebugTools.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/story/ROOT_Timeline.h"
 #include "game/ui/ROOT_InputManager.h"
@@ -48,8 +49,8 @@ public:
 
 private:
     void record(const std::string& hook) {
-        ROOT_DebugManager* debug = Managers::DebugManager();
-        calls.emplace_back(hook, debug && debug->ForceCompleted());
+        ROOT_DebugTools* tools = Managers::DebugTools();
+        calls.emplace_back(hook, tools && tools->ForceCompleted());
     }
 };
 
@@ -62,8 +63,8 @@ public:
     std::vector<std::tuple<std::string, TimelineType, int, int>> watched;
 };
 
-// The managers the debug tools reach, in one scene, with the tools initialised in debug mode and
-// the first content loaded.
+// The managers the debug tools reach, in one scene, with the tools beside the debug manager, started by
+// its Init in debug mode, and the first content loaded.
 class DebugToolsTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -75,6 +76,7 @@ protected:
         ui = managers.addComponent<ROOT_UIManager>();
         launcher = managers.addComponent<ROOT_LevelLauncher>();
         debug = managers.addComponent<ROOT_DebugManager>();
+        tools = managers.addComponent<ROOT_DebugTools>();
         CONSTANTS::SetIF_DEBUG_MODE(true);
     }
     void TearDown() override {
@@ -86,7 +88,7 @@ protected:
     // Init, then the first content load takes the debug mode. The shortcuts other than the viewer's
     // work only beside a hidden animation viewer: one is made unless the test brings its own or none.
     void start(bool withViewer = true) {
-        if (withViewer && !debug->animationViewerTemplate) addHiddenViewer();
+        if (withViewer && !tools->animationViewerTemplate) addHiddenViewer();
         debug->Init();
         events->OnContentLoaded("1_1");
     }
@@ -94,7 +96,7 @@ protected:
     void addHiddenViewer() {
         engine::GameObject& viewerTemplate = engine::GameObject::create("ViewerTemplate");
         viewerTemplate.setActive(false);
-        debug->animationViewerTemplate = &viewerTemplate;
+        tools->animationViewerTemplate = &viewerTemplate;
     }
     void press(const std::string& key) {
         input->PressKey(key);
@@ -135,19 +137,20 @@ protected:
     ROOT_UIManager* ui = nullptr;
     ROOT_LevelLauncher* launcher = nullptr;
     ROOT_DebugManager* debug = nullptr;
+    ROOT_DebugTools* tools = nullptr;
 };
 
 TEST_F(DebugToolsTest, InitRegistersEachShortcutOnceAndKeepsTheFirstAction) {
     start();
     const std::vector<std::string> expected = {"L", "F8", "F9", "F10", "F11", "F12", "D", "BackQuote",
                                                "A", "V", "K", "G", "M", "F", "I", "P", "O"};
-    EXPECT_EQ(debug->DebugShortcutKeys(), expected);
+    EXPECT_EQ(tools->DebugShortcutKeys(), expected);
 
     engine::LogCapture log;
     bool secondRan = false;
-    debug->AddDebugShortcut("F12", [&] { secondRan = true; });
+    tools->AddDebugShortcut("F12", [&] { secondRan = true; });
     EXPECT_TRUE(log.contains("F12 key is already registered to another action!"));
-    EXPECT_EQ(debug->DebugShortcutKeys(), expected);
+    EXPECT_EQ(tools->DebugShortcutKeys(), expected);
     press("F12");
     EXPECT_FALSE(secondRan);
     EXPECT_FLOAT_EQ(time->DebugTimeScale(), 2);
@@ -218,23 +221,23 @@ TEST_F(DebugToolsTest, TypingBlocksShortcutsButNotTheThreeFingerTouch) {
 
 TEST_F(DebugToolsTest, AShownAnimationViewerTakesEveryKeyButItsOwn) {
     start();
-    ASSERT_NE(debug->AnimationViewer(), nullptr);
-    EXPECT_EQ(debug->AnimationViewer()->name(), "AnimationViewer");
+    ASSERT_NE(tools->AnimationViewer(), nullptr);
+    EXPECT_EQ(tools->AnimationViewer()->name(), "AnimationViewer");
 
     press("F12");
     EXPECT_FLOAT_EQ(time->DebugTimeScale(), 2) << "hidden viewer";
     press("V");
-    EXPECT_TRUE(debug->AnimationViewer()->activeSelf());
+    EXPECT_TRUE(tools->AnimationViewer()->activeSelf());
     press("F12");
     EXPECT_FLOAT_EQ(time->DebugTimeScale(), 2) << "shown viewer";
     press("V");
-    EXPECT_FALSE(debug->AnimationViewer()->activeSelf());
+    EXPECT_FALSE(tools->AnimationViewer()->activeSelf());
 }
 
 TEST_F(DebugToolsTest, WithoutAnAnimationViewerNoShortcutWorksButTheViewersOwn) {
     engine::GameObject& panel = commonPanel();
     start(false);
-    ASSERT_EQ(debug->AnimationViewer(), nullptr);
+    ASSERT_EQ(tools->AnimationViewer(), nullptr);
     press("F12");
     press("D");
     EXPECT_FLOAT_EQ(time->DebugTimeScale(), 1);
@@ -268,13 +271,13 @@ TEST_F(DebugToolsTest, ReloadPlaysTheTimelineAgainFromTheOffset) {
     start();
     for (const Case& c : cases) {
         ROOT_Timeline& played = timeline(TimelineType::Gameplay, c.block);
-        debug->Reload(&played, c.offset, c.restart, false);
-        EXPECT_TRUE(debug->IsReloading());
+        tools->Reload(&played, c.offset, c.restart, false);
+        EXPECT_TRUE(tools->IsReloading());
         EXPECT_TRUE(ui->LoadingDimShown());
         restartTimeline(played);
         for (int frame = 0; frame < 4; ++frame) loop.tick(0.25);
         EXPECT_EQ(played.CurrentBlockIndex(), c.replayedFrom) << "block " << c.block << " offset " << c.offset;
-        EXPECT_FALSE(debug->IsReloading());
+        EXPECT_FALSE(tools->IsReloading());
         EXPECT_FALSE(ui->LoadingDimShown());
         EXPECT_FALSE(CONSTANTS::RUN_METHOD_FROM_DEBUG);
         engine::destroy(played.gameObject());
@@ -285,25 +288,25 @@ TEST_F(DebugToolsTest, ReloadPlaysTheTimelineAgainFromTheOffset) {
 TEST_F(DebugToolsTest, ASecondReloadIsRefusedWhileTheFirstRuns) {
     start();
     ROOT_Timeline& played = timeline(TimelineType::Intro, 6);
-    debug->Reload(&played, 1, false, false);
-    debug->Reload(&played, 6, false, false);
-    debug->Rewind(&played, 6);
+    tools->Reload(&played, 1, false, false);
+    tools->Reload(&played, 6, false, false);
+    tools->Rewind(&played, 6);
     restartTimeline(played);
     EXPECT_EQ(played.CurrentBlockIndex(), 5) << "the first request's offset";
 }
 
 TEST_F(DebugToolsTest, ARefusedReloadLeavesNoDim) {
     start();
-    debug->Reload(nullptr, 0, true, false);
+    tools->Reload(nullptr, 0, true, false);
     EXPECT_FALSE(ui->LoadingDimShown());
-    EXPECT_FALSE(debug->IsReloading());
+    EXPECT_FALSE(tools->IsReloading());
 }
 
 TEST_F(DebugToolsTest, RewindReplaysPausedAndStopsTheShortcutsMeanwhile) {
     SpyModeDebugHooks& hooks = connectMode();
     start();
     ROOT_Timeline& played = timeline(TimelineType::Gameplay, 5);
-    debug->Rewind(&played, 2);
+    tools->Rewind(&played, 2);
     EXPECT_EQ(played.CurrentBlockIndex(), 0);
     press("F12");
     EXPECT_FLOAT_EQ(time->DebugTimeScale(), 1) << "rewinding";
@@ -317,13 +320,13 @@ TEST_F(DebugToolsTest, RewindReplaysPausedAndStopsTheShortcutsMeanwhile) {
 TEST_F(DebugToolsTest, SkipMovesOnPausedAndEndsAPendingReload) {
     start();
     ROOT_Timeline& played = timeline(TimelineType::Outro, 1);
-    debug->Reload(&played, 0, false, false);
-    debug->Skip(&played, 3);
+    tools->Reload(&played, 0, false, false);
+    tools->Skip(&played, 3);
     EXPECT_EQ(played.CurrentBlockIndex(), 4);
     EXPECT_TRUE(played.IsPaused());
 
     for (int frame = 0; frame < 4; ++frame) loop.tick(0.25);
-    debug->Rewind(&played, 4);  // accepted: nothing is pending any more
+    tools->Rewind(&played, 4);  // accepted: nothing is pending any more
     EXPECT_EQ(played.CurrentBlockIndex(), 0);
 }
 
@@ -331,7 +334,7 @@ TEST_F(DebugToolsTest, AnUnknownTimelineTypeIsAnArgumentError) {
     start();
     ROOT_Timeline& played = timeline(static_cast<TimelineType>(7), 0);
     try {
-        debug->Rewind(&played, 0);
+        tools->Rewind(&played, 0);
         FAIL() << "no error";
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "Unknown timeline type!");
@@ -340,25 +343,25 @@ TEST_F(DebugToolsTest, AnUnknownTimelineTypeIsAnArgumentError) {
 
 TEST_F(DebugToolsTest, GridViewCyclesOnlyWhileAContentPlays) {
     start();
-    debug->ToggleGridView();
-    EXPECT_FALSE(debug->IsShowingStoryGrid()) << "nothing playing";
+    tools->ToggleGridView();
+    EXPECT_FALSE(tools->IsShowingStoryGrid()) << "nothing playing";
 
     launcher->contentFrames = 100;
     launcher->PrepareData();
     const std::vector<std::pair<bool, bool>> expected = {{true, false}, {true, true}, {false, false}, {true, false}};
     for (const auto& [story, pathway] : expected) {
-        debug->ToggleGridView();
-        EXPECT_EQ(debug->IsShowingStoryGrid(), story);
-        EXPECT_EQ(debug->IsShowingPathwayGrid(), pathway);
+        tools->ToggleGridView();
+        EXPECT_EQ(tools->IsShowingStoryGrid(), story);
+        EXPECT_EQ(tools->IsShowingPathwayGrid(), pathway);
     }
     events->OnLevelFinished("1_1");
-    EXPECT_FALSE(debug->IsShowingStoryGrid());
+    EXPECT_FALSE(tools->IsShowingStoryGrid());
 }
 
 TEST_F(DebugToolsTest, SwitchContinueOnRestartFlipsTheStoredSwitch) {
-    debug->SwitchContinueOnRestart();
+    tools->SwitchContinueOnRestart();
     EXPECT_EQ(engine::Prefs::instance().getInt(CONSTANTS::CONTINUE_AFTER_RESTART_KEY, -1), 1);
-    debug->SwitchContinueOnRestart();
+    tools->SwitchContinueOnRestart();
     EXPECT_EQ(engine::Prefs::instance().getInt(CONSTANTS::CONTINUE_AFTER_RESTART_KEY, -1), 0);
 }
 
@@ -372,7 +375,7 @@ TEST_F(DebugToolsTest, ASkippedGameplayForcesCompletionThroughTheModeHooks) {
     const std::vector<std::pair<std::string, bool>> expected = {{"OnForceComplete", true},
                                                                  {"CompleteLevelEvent", true}};
     EXPECT_EQ(hooks.calls, expected);
-    EXPECT_FALSE(debug->ForceCompleted());
+    EXPECT_FALSE(tools->ForceCompleted());
 }
 
 TEST_F(DebugToolsTest, ForceLevelFinishRecordsBothCutscenesAndEndsTheLevel) {
@@ -380,14 +383,14 @@ TEST_F(DebugToolsTest, ForceLevelFinishRecordsBothCutscenesAndEndsTheLevel) {
     Managers::SetPlayerProfile(profile);
     SpyModeDebugHooks& hooks = connectMode();
     start();
-    debug->ForceLevelFinish();
+    tools->ForceLevelFinish();
     EXPECT_TRUE(hooks.calls.empty()) << "nothing playing";
 
     ROOT_Timeline& played = timeline(TimelineType::Gameplay, 2);
     launcher->levelID = "1_2";
     launcher->contentFrames = 100;
     launcher->PrepareData();
-    debug->ForceLevelFinish();
+    tools->ForceLevelFinish();
 
     ASSERT_FALSE(hooks.calls.empty());
     EXPECT_EQ(hooks.calls.front().first, "OnDebugFinish");

@@ -18,6 +18,8 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/tests/EventBusTable.h"
+#include "game/main/ROOT_EventLogHandlers.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/guidance/Collectible.h"
 #include "game/guidance/ROOT_Achievement.h"
@@ -45,10 +47,15 @@ class TestTimelineEvent : public TimelineEvent {};
 ENGINE_REGISTER(Root, TestTimelineEvent, engine::Component)
 
 using Lines = std::vector<std::string>;
+using testing_support::EventRow;
+using testing_support::EventTable;
+using testing_support::Journal;
+using testing_support::TestBus;
 using Language = CONSTANTS::SupportedLanguages;
 using MarkerState = ROOT_LocationMarker::LocationMarkerState;
 
-// The bus after Init, with a debug manager writing the event log into a temporary data folder.
+// The bus after Init, with this library's handlers and a debug manager writing the event log into a
+// temporary data folder.
 class EventLoggingTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -94,8 +101,26 @@ protected:
     engine::Loop loop;
     std::filesystem::path dataFolder;
     ROOT_DebugManager& debug = Add<ROOT_DebugManager>("Debug");
-    ROOT_EventManager& bus = Add<ROOT_EventManager>("EventManager");
+    TestBus& bus = Add<TestBus>("EventManager");
 };
+
+TEST_F(EventLoggingTest, InitSubscribesTheBussOwnSixtySixHandlers) {
+    size_t total = 0;
+    for (const EventRow& row : EventTable()) {
+        EXPECT_EQ(row.count(bus), row.initHandlers) << row.name;
+        total += row.count(bus);
+    }
+    EXPECT_EQ(total, 66u);
+    EXPECT_EQ(ROOT_EventManager::UISkinChanged.count(), 0u);
+}
+
+TEST_F(EventLoggingTest, HandlersSubscribedAfterInitRunAfterTheBussOwn) {
+    Journal journal;
+    bus.RefreshUI.subscribe([&] { journal.push_back("refresh"); });
+    bus.ContentLoaded.subscribe([&](const std::string&) { journal.push_back("later"); });
+    bus.OnContentLoaded("");
+    EXPECT_EQ(journal, (Journal{"refresh", "later"}));
+}
 
 TEST_F(EventLoggingTest, EachLoggedEventWritesItsLine) {
     auto& button = Add<Button>("PlayButton");
@@ -333,7 +358,7 @@ TEST_F(EventLoggingTest, AMenuContentLoadWritesItsLineThenRefreshesTheUI) {
 }
 
 TEST_F(EventLoggingTest, AContentLoadAsksForTheContentThemeOnlyForAPlayedLevelOutsideADebugStart) {
-    using Request = ROOT_EventManager::ContentThemeRequest;
+    using Request = ROOT_EventLogHandlers::ContentThemeRequest;
     struct Case {
         const char* name;
         std::string contentID;
@@ -352,13 +377,13 @@ TEST_F(EventLoggingTest, AContentLoadAsksForTheContentThemeOnlyForAPlayedLevelOu
         {"the outro playing", "2_7_b", "Outro", "", std::nullopt},
         {"the credits playing", "2_7_b", "Credits", "", std::nullopt},
     };
-    EXPECT_EQ(ROOT_EventManager::ContentThemeFor("2_7_b"), std::nullopt) << "no level launcher to split the id";
+    EXPECT_EQ(ROOT_EventLogHandlers::ContentThemeFor("2_7_b"), std::nullopt) << "no level launcher to split the id";
     auto& launcher = Add<ROOT_LevelLauncher>("LevelLauncher");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         launcher.SetContentID(c.launcherContent);
         ROOT_MainManager::DebugData().Level = c.debugLevel;
-        EXPECT_EQ(ROOT_EventManager::ContentThemeFor(c.contentID), c.expected);
+        EXPECT_EQ(ROOT_EventLogHandlers::ContentThemeFor(c.contentID), c.expected);
         EXPECT_NO_THROW(bus.OnContentLoaded(c.contentID));
     }
     ROOT_MainManager::DebugData().Level.clear();

@@ -1,3 +1,5 @@
+#include "game/main/ROOT_DebugTools.h"
+
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
@@ -15,7 +17,6 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/main/ROOT_MainManager.h"
 #include "game/data/LevelData.h"
 #include "game/data/ROOT_BalanceManager.h"
 #include "game/data/ROOT_LevelData.h"
@@ -28,6 +29,7 @@
 #include "game/levels/IDebugManager.h"
 #include "game/levels/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/story/ROOT_Timeline.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_SettingsPopup.h"
@@ -60,12 +62,13 @@ std::vector<std::string> Missing(const std::vector<std::string>& from, const std
     return missing;
 }
 
-void WarnAboutMissingLevels(ROOT_DebugManager& debug, const std::string& listWarning,
-                            const std::vector<std::string>& missing) {
+void WarnAboutMissingLevels(const std::string& listWarning, const std::vector<std::string>& missing) {
+    ROOT_DebugManager* debug = Managers::DebugManager();
+    if (!debug) return;
     std::string ids;
     for (const std::string& id : missing) ids += id + " ";
-    debug.PromptWarning(listWarning, true);
-    debug.PromptWarning("Missing levels: " + ids, true);
+    debug->PromptWarning(listWarning, true);
+    debug->PromptWarning("Missing levels: " + ids, true);
 }
 
 std::string StoryLevelsSheetName() {
@@ -74,16 +77,14 @@ std::string StoryLevelsSheetName() {
 }
 
 // Both level lists name the same levels; otherwise their differences are prompted.
-bool LevelListsMatch(ROOT_DebugManager& debug, const std::vector<std::string>& slotIds,
-                     const std::vector<std::string>& storyIds) {
+bool LevelListsMatch(const std::vector<std::string>& slotIds, const std::vector<std::string>& storyIds) {
     const std::vector<std::string> notInSlot = Missing(storyIds, slotIds);
     if (!notInSlot.empty()) {
-        WarnAboutMissingLevels(debug, "Not all levels in " + StoryLevelsSheetName() + " are in LevelDatas!",
-                               notInSlot);
+        WarnAboutMissingLevels("Not all levels in " + StoryLevelsSheetName() + " are in LevelDatas!", notInSlot);
     }
     const std::vector<std::string> notInSheet = Missing(slotIds, storyIds);
     if (!notInSheet.empty()) {
-        WarnAboutMissingLevels(debug, "Not all levels in LevelDatas are in " + StoryLevelsSheetName(), notInSheet);
+        WarnAboutMissingLevels("Not all levels in LevelDatas are in " + StoryLevelsSheetName(), notInSheet);
     }
     return notInSlot.empty() && notInSheet.empty();
 }
@@ -176,46 +177,45 @@ void HideIfShown(engine::GameObject* panel) {
 
 }  // namespace
 
-void ROOT_DebugManager::Level(const std::string& levelID) {
+void ROOT_DebugTools::Level(const std::string& levelID) {
     ResetStandaloneCutscene();
     if (ROOT_MainManager* main = Managers::MainManager()) main->TryPlayLevel(levelID);
     _showLevels = false;
 }
 
-void ROOT_DebugManager::LoadSpecificLevel(const std::string& levelId) {
+void ROOT_DebugTools::LoadSpecificLevel(const std::string& levelId) {
     CONSTANTS::RUN_METHOD_FROM_DEBUG = true;
     ResetStandaloneCutscene();
     if (ROOT_MainManager* main = Managers::MainManager()) main->TryPlayLevel(levelId);
     CONSTANTS::RUN_METHOD_FROM_DEBUG = false;
 }
 
-std::string ROOT_DebugManager::GetLevelIdFromLevelNumberForDebugLoad(const std::string& levelNumber) const {
+std::string ROOT_DebugTools::GetLevelIdFromLevelNumberForDebugLoad(const std::string& levelNumber) const {
     const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
     return launcher ? std::to_string(launcher->LocationNo()) + "_" + levelNumber : "";
 }
 
-bool ROOT_DebugManager::CheckGivenLevelNumber(const std::string& levelId) const {
+bool ROOT_DebugTools::CheckGivenLevelNumber(const std::string& levelId) const {
     return Contains(ROOT_PlayerProfile::StoryLevelIds(), levelId);
 }
 
-void ROOT_DebugManager::GoToTargetLevel(const std::string& levelNumber) {
+void ROOT_DebugTools::GoToTargetLevel(const std::string& levelNumber) {
     CheckAndLoadSpecificLevel(GetLevelIdFromLevelNumberForDebugLoad(levelNumber));
 }
 
-void ROOT_DebugManager::ReturnTargetLevelName(const std::string& levelNumber) {
+void ROOT_DebugTools::ReturnTargetLevelName(const std::string& levelNumber) {
     const ROOT_InputManager* input = Managers::InputManager();
     if (!input || !(input->GetKeyDown("Return") || input->GetKeyDown("KeypadEnter"))) return;
     GoToTargetLevel(levelNumber);
 }
 
-void ROOT_DebugManager::CheckAndLoadSpecificLevel(const std::string& levelId) {
+void ROOT_DebugTools::CheckAndLoadSpecificLevel(const std::string& levelId) {
     if (!Mechanics::MechanicsConnector::IsMechanicConnected()) return;
     startRoutine(CheckAndLoadSpecificLevelRoutine(levelId));
 }
 
-engine::Routine ROOT_DebugManager::CheckAndLoadSpecificLevelRoutine(std::string levelId) {
-    engine::GameObject* levelPanel = nullptr;
-    if (TryGetLevelDebugPanel(levelPanel)) levelPanel->setActive(false);
+engine::Routine ROOT_DebugTools::CheckAndLoadSpecificLevelRoutine(std::string levelId) {
+    if (engine::GameObject* levelPanel = LevelDebugPanel()) levelPanel->setActive(false);
     if (CheckGivenLevelNumber(levelId)) {
         LoadSpecificLevel(levelId);
     } else {
@@ -225,21 +225,21 @@ engine::Routine ROOT_DebugManager::CheckAndLoadSpecificLevelRoutine(std::string 
         std::string levelPart = launcher ? launcher->LevelName() : "";
         if (parts.size() > 2) levelPart = parts[1] + "_" + parts[2];
         else if (parts.size() == 2) levelPart = parts[1];
-        LogError("Location " + (scenes ? scenes->GetSceneForContent(levelId) : "") + " does not contains level " +
-                 levelPart);
+        ROOT_DebugManager::Error("Location " + (scenes ? scenes->GetSceneForContent(levelId) : "") +
+                                 " does not contains level " + levelPart);
     }
     SetIsReloading(false);
     _reloading = false;
     co_await engine::NextFrame{};
 }
 
-void ROOT_DebugManager::UnlockLevels(const std::string& levelId, bool unlockAll) {
+void ROOT_DebugTools::UnlockLevels(const std::string& levelId, bool unlockAll) {
     if (!CompleteLevels(levelId, unlockAll)) return;
     if (ROOT_EventManager* events = Managers::EventManager()) events->OnLevelsCompletedByDebug(levelId);
     ReloadMap();
 }
 
-bool ROOT_DebugManager::CompleteLevels(std::string nextLevelName, bool unlockAll) {
+bool ROOT_DebugTools::CompleteLevels(std::string nextLevelName, bool unlockAll) {
     ROOT_PlayerProfile* profile = Managers::PlayerProfile();
     ROOT_Slot* slot = profile ? profile->SelectedSlot() : nullptr;
     if (!slot) return false;
@@ -255,7 +255,7 @@ bool ROOT_DebugManager::CompleteLevels(std::string nextLevelName, bool unlockAll
             return false;  // the common panel has no output text yet to show "Couldn't find level ID"
         }
     }
-    if (!LevelListsMatch(*this, slotIds, storyIds)) {
+    if (!LevelListsMatch(slotIds, storyIds)) {
         ClearLogs();
         return false;
     }
@@ -288,7 +288,7 @@ bool ROOT_DebugManager::CompleteLevels(std::string nextLevelName, bool unlockAll
     return true;
 }
 
-void ROOT_DebugManager::CompleteLevelByDebug(ROOT_PlayerProfile& profile, ROOT_LevelData& level,
+void ROOT_DebugTools::CompleteLevelByDebug(ROOT_PlayerProfile& profile, ROOT_LevelData& level,
                                              const std::string& levelId, ROOT_Timeline* cutsceneRecord) {
     const bool wasCompleted = level.completed;
     MarkCompleted(level);
@@ -303,7 +303,7 @@ void ROOT_DebugManager::CompleteLevelByDebug(ROOT_PlayerProfile& profile, ROOT_L
     if (events) events->OnLevelComplete(levelId, !wasCompleted);
 }
 
-void ROOT_DebugManager::SkipToLevel(const std::string& nextLevelName) {
+void ROOT_DebugTools::SkipToLevel(const std::string& nextLevelName) {
     if (ROOT_ResourcesManager* resources = Managers::ResourcesManager()) resources->ResetResource(PREMIUM_CURRENCY);
     InitBalanceManagerWhenNeeded();
     ROOT_PlayerProfile* profile = Managers::PlayerProfile();
@@ -320,7 +320,7 @@ void ROOT_DebugManager::SkipToLevel(const std::string& nextLevelName) {
     profile->Save(false);
 }
 
-void ROOT_DebugManager::ReloadMap() {
+void ROOT_DebugTools::ReloadMap() {
     if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) {
         profile->SetGameIntroCutsceneAsWatched(CONSTANTS::CUTSCENE_WATCHED);
     }
@@ -336,16 +336,15 @@ void ROOT_DebugManager::ReloadMap() {
     main->startRoutine(LoadMapOnceMainMenuShown());
 }
 
-void ROOT_DebugManager::DebugPlay() {
+void ROOT_DebugTools::DebugPlay() {
     if (ROOT_SettingsPopup* settings = engine::findObjectOfType<ROOT_SettingsPopup>(true)) {
         settings->OnShowTutorialToggleChanged(false);
     }
     UnlockLevels("", true);
-    engine::GameObject* commonPanel = nullptr;
-    if (TryGetCommonDebugPanel(commonPanel)) HideIfShown(commonPanel);
+    HideIfShown(CommonDebugPanel());
 }
 
-void ROOT_DebugManager::DisableAllTutorials() {
+void ROOT_DebugTools::DisableAllTutorials() {
     ROOT_PlayerProfile* profile = Managers::PlayerProfile();
     const ROOT_MainSpreadSheet* spreadSheet = ROOT_PlayerProfile::MainSpreadSheet();
     const TutorialsSheet* tutorials = spreadSheet ? spreadSheet->TutorialsSheet() : nullptr;

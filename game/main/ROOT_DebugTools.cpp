@@ -1,3 +1,5 @@
+#include "game/main/ROOT_DebugTools.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -7,17 +9,14 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
+#include "engine/data/type_registry.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/Managers.h"
-#include "game/main/PersistentReferences.h"
-#include "game/main/ROOT_CanvasesReferences.h"
-#include "game/core/ROOT_DebugCanvasController.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
-#include "game/main/ROOT_MainManager.h"
 #include "game/core/ROOT_TimeManager.h"
 #include "game/data/LevelSheetHelpers.h"
 #include "game/data/ROOT_PlayerProfile.h"
@@ -25,6 +24,9 @@
 #include "game/levels/ILevelManager.h"
 #include "game/levels/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
+#include "game/main/PersistentReferences.h"
+#include "game/main/ROOT_CanvasesReferences.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/story/ROOT_Timeline.h"
 #include "game/ui/ROOT_FixedSizeCanvas.h"
@@ -34,6 +36,8 @@
 #include "game/ui/ROOT_UIManager.h"
 
 namespace Root {
+
+ENGINE_REGISTER(Root, ROOT_DebugTools, engine::Component)
 
 namespace {
 
@@ -78,21 +82,20 @@ void multiplyDebugTimeScale(float value) {
 
 }  // namespace
 
-void ROOT_DebugManager::fields(engine::Fields& f) {
-    f("debugPopup", debugPopup)("animationViewerTemplate", animationViewerTemplate);
+void ROOT_DebugTools::fields(engine::Fields& f) {
+    f("animationViewerTemplate", animationViewerTemplate);
 }
 
 // --- Set-up ---
 
-void ROOT_DebugManager::Init() {
+void ROOT_DebugTools::Init() {
     if (ROOT_EventManager* events = Managers::EventManager()) {
-        events->ContentLoaded.subscribe(this, &ROOT_DebugManager::OnContentLoaded);
-        events->TimelineStarted.subscribe(this, &ROOT_DebugManager::OnTimelineStarted);
-        events->LevelStateSkipped.subscribe(this, &ROOT_DebugManager::OnLevelStateSkipped);
-        events->LevelFinished.subscribe(this, &ROOT_DebugManager::OnLevelFinished);
+        events->ContentLoaded.subscribe(this, &ROOT_DebugTools::OnContentLoaded);
+        events->TimelineStarted.subscribe(this, &ROOT_DebugTools::OnTimelineStarted);
+        events->LevelStateSkipped.subscribe(this, &ROOT_DebugTools::OnLevelStateSkipped);
+        events->LevelFinished.subscribe(this, &ROOT_DebugTools::OnLevelFinished);
     }
     RegisterShortcuts();
-    if (IDebugPopup* popup = debugPopup.get()) popup->Init();
     const engine::GameObject* viewerTemplate = animationViewerTemplate.get();
     if (!viewerTemplate) return;
     ROOT_CanvasesReferences* canvases = PersistentReferences::Canvases();
@@ -103,7 +106,7 @@ void ROOT_DebugManager::Init() {
     _animationViewer = viewer;
 }
 
-void ROOT_DebugManager::RegisterShortcuts() {
+void ROOT_DebugTools::RegisterShortcuts() {
     AddDebugShortcut("L", [this] { _showLevels = !_showLevels; });
     AddDebugShortcut("F8", [this] { ToggleSceneFrame(); });
     AddDebugShortcut("F9", [] { setDebugTimeScale(0); });
@@ -111,49 +114,55 @@ void ROOT_DebugManager::RegisterShortcuts() {
     AddDebugShortcut("F11", [] { setDebugTimeScale(1); });
     AddDebugShortcut("F12", [] { multiplyDebugTimeScale(2); });
     AddDebugShortcut("D", [this] { TurnDebugControl(); });
-    AddDebugShortcut("BackQuote", [this] { ShowDebugScreen(true); });
+    AddDebugShortcut("BackQuote", [] {
+        if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->ShowDebugScreen(true);
+    });
     AddDebugShortcut("A", [] {
         if (ROOT_Autoplay* autoplay = Managers::Autoplay()) autoplay->ToggleAutoplay();
     });
     AddDebugShortcut(kAnimationViewerKey, [this] { ToggleAnimationViewer(); });
     AddDebugShortcut("K", [this] { ToggleAspectCommonFrame(); });
     AddDebugShortcut("G", [this] { ToggleGridView(); });
-    AddDebugShortcut("M", [this] { startRoutine(ReloadMainSheets()); });
+    AddDebugShortcut("M", [this] { StartReloadMainSheets(); });
     AddDebugShortcut("F", [this] { ForceLevelFinish(); });
     AddDebugShortcut("I", [this] { startRoutine(GoToIntroAction()); });
     AddDebugShortcut("P", [this] { startRoutine(GoToGameplayAction()); });
     AddDebugShortcut("O", [this] { startRoutine(GoToOutroAction()); });
 }
 
-void ROOT_DebugManager::AddDebugShortcut(const std::string& keyCode, std::function<void()> action) {
+void ROOT_DebugTools::AddDebugShortcut(const std::string& keyCode, std::function<void()> action) {
     const bool registered = std::any_of(_debugShortcuts.begin(), _debugShortcuts.end(),
                                         [&](const auto& shortcut) { return shortcut.first == keyCode; });
     if (registered) {
-        LogError(keyCode + " key is already registered to another action!");
+        ROOT_DebugManager::Error(keyCode + " key is already registered to another action!");
         return;
     }
     _debugShortcuts.emplace_back(keyCode, std::move(action));
 }
 
-std::vector<std::string> ROOT_DebugManager::DebugShortcutKeys() const {
+std::vector<std::string> ROOT_DebugTools::DebugShortcutKeys() const {
     std::vector<std::string> keys;
     for (const auto& shortcut : _debugShortcuts) keys.push_back(shortcut.first);
     return keys;
 }
 
-bool ROOT_DebugManager::TryGetLevelDebugPanel(engine::GameObject*& panel) const {
-    const ROOT_DebugCanvasController* canvas = _debugCanvasController.get();
-    panel = canvas ? canvas->levelDebugPanel.get() : nullptr;
-    return panel != nullptr;
+engine::GameObject* ROOT_DebugTools::CommonDebugPanel() {
+    engine::GameObject* panel = nullptr;
+    if (const ROOT_DebugManager* debug = Managers::DebugManager()) debug->TryGetCommonDebugPanel(panel);
+    return panel;
 }
 
-bool ROOT_DebugManager::TryGetCommonDebugPanel(engine::GameObject*& panel) const {
-    const ROOT_DebugCanvasController* canvas = _debugCanvasController.get();
-    panel = canvas ? canvas->commonDebugPanel.get() : nullptr;
-    return panel != nullptr;
+engine::GameObject* ROOT_DebugTools::LevelDebugPanel() {
+    engine::GameObject* panel = nullptr;
+    if (const ROOT_DebugManager* debug = Managers::DebugManager()) debug->TryGetLevelDebugPanel(panel);
+    return panel;
 }
 
-bool ROOT_DebugManager::AreDebugActionsAvailable() const {
+void ROOT_DebugTools::ClearLogs() {
+    if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->ClearLogs();
+}
+
+bool ROOT_DebugTools::AreDebugActionsAvailable() const {
     const ROOT_UIManager* ui = Managers::UIManager();
     const ROOT_LoadingMenu* loading = ui ? ui->loadingMenu.get() : nullptr;
     return !(loading && loading->Visible());
@@ -161,14 +170,14 @@ bool ROOT_DebugManager::AreDebugActionsAvailable() const {
 
 // --- Per frame ---
 
-void ROOT_DebugManager::update() {
+void ROOT_DebugTools::update() {
     if (!_debugMode || _reloading) return;
     ApplyPendingSkip();
     if (AreDebugActionsAvailable()) RunPressedShortcuts();
     CheckThreeFingerTouch();
 }
 
-void ROOT_DebugManager::ApplyPendingSkip() {
+void ROOT_DebugTools::ApplyPendingSkip() {
     ROOT_Timeline* timeline = currentTimeline();
     if (!timeline || static_cast<int>(timeline->type) != _reloadTimelineType || _autoSkip < 0) return;
     timeline->MultiSkip(_autoSkip, true);
@@ -176,7 +185,7 @@ void ROOT_DebugManager::ApplyPendingSkip() {
     _reloadTimelineType = -1;
 }
 
-void ROOT_DebugManager::RunPressedShortcuts() {
+void ROOT_DebugTools::RunPressedShortcuts() {
     const ROOT_InputManager* input = Managers::InputManager();
     if (!input || input->InputFieldTakesInput()) return;
     // A shortcut may register more shortcuts: run over the list as the frame found it.
@@ -191,7 +200,7 @@ void ROOT_DebugManager::RunPressedShortcuts() {
     }
 }
 
-void ROOT_DebugManager::CheckThreeFingerTouch() {
+void ROOT_DebugTools::CheckThreeFingerTouch() {
     const ROOT_InputManager* input = Managers::InputManager();
     const int touchCount = input ? input->TouchCount() : 0;
     if (touchCount == 3 && _previousTouchCount != 3) TurnDebugControl();
@@ -200,11 +209,11 @@ void ROOT_DebugManager::CheckThreeFingerTouch() {
 
 // --- Event handlers ---
 
-void ROOT_DebugManager::OnContentLoaded(const std::string& /*levelID*/) {
+void ROOT_DebugTools::OnContentLoaded(const std::string& /*levelID*/) {
     _debugMode = CONSTANTS::IF_DEBUG_MODE();
 }
 
-void ROOT_DebugManager::OnTimelineStarted(ROOT_Timeline* timeline) {
+void ROOT_DebugTools::OnTimelineStarted(ROOT_Timeline* timeline) {
     _debugMode = CONSTANTS::IF_DEBUG_MODE();
     if (!_debugMode || !timeline || static_cast<int>(timeline->type) != _reloadTimelineType) return;
     if (_forceCompleted) ForceComplete();
@@ -216,35 +225,34 @@ void ROOT_DebugManager::OnTimelineStarted(ROOT_Timeline* timeline) {
     _pauseAfterReload = false;
 }
 
-void ROOT_DebugManager::OnLevelStateSkipped(bool isGameplay, bool /*levelWithCutscenes*/) {
+void ROOT_DebugTools::OnLevelStateSkipped(bool isGameplay, bool /*levelWithCutscenes*/) {
     if (isGameplay) ForceComplete();
 }
 
-void ROOT_DebugManager::OnLevelFinished(const std::string& /*levelID*/) {
+void ROOT_DebugTools::OnLevelFinished(const std::string& /*levelID*/) {
     _isShowingStoryGrid = false;
     _isShowingPathwayGrid = false;
 }
 
 // --- Panels and overlays ---
 
-void ROOT_DebugManager::TurnDebugControl() {
-    engine::GameObject* panel = nullptr;
-    if (TryGetCommonDebugPanel(panel)) flipActive(panel);
+void ROOT_DebugTools::TurnDebugControl() {
+    flipActive(CommonDebugPanel());
 }
 
-void ROOT_DebugManager::ToggleAnimationViewer() {
+void ROOT_DebugTools::ToggleAnimationViewer() {
     flipActive(_animationViewer.get());
 }
 
-void ROOT_DebugManager::ToggleSceneFrame() {
+void ROOT_DebugTools::ToggleSceneFrame() {
     if (ROOT_FixedSizeCanvas* canvas = fixedSizeCanvas()) flipActive(canvas->minSceneFrame.get());
 }
 
-void ROOT_DebugManager::ToggleAspectCommonFrame() {
+void ROOT_DebugTools::ToggleAspectCommonFrame() {
     if (ROOT_FixedSizeCanvas* canvas = fixedSizeCanvas()) flipActive(canvas->aspectCommonFrame.get());
 }
 
-void ROOT_DebugManager::ToggleGridView() {
+void ROOT_DebugTools::ToggleGridView() {
     if (!AreDebugActionsAvailable() || !isContentPlaying()) return;
     if (!_isShowingStoryGrid) {
         _isShowingStoryGrid = true;
@@ -260,11 +268,11 @@ void ROOT_DebugManager::ToggleGridView() {
 
 // --- Reload, rewind and skip ---
 
-void ROOT_DebugManager::Reload() {
+void ROOT_DebugTools::Reload() {
     Reload(currentTimeline(), 0, false, false);
 }
 
-void ROOT_DebugManager::Reload(ROOT_Timeline* timeline, int offset, bool restart, bool forceComplete) {
+void ROOT_DebugTools::Reload(ROOT_Timeline* timeline, int offset, bool restart, bool forceComplete) {
     // Refused before the dim shows: nothing would hide it again.
     if (!timeline || IsReloadUnderway()) return;
     ROOT_UIManager* ui = Managers::UIManager();
@@ -279,7 +287,7 @@ void ROOT_DebugManager::Reload(ROOT_Timeline* timeline, int offset, bool restart
     startRoutine(ReloadRoutine(_reloadTimelineType));
 }
 
-engine::Routine ROOT_DebugManager::ReloadRoutine(int timelineType) {
+engine::Routine ROOT_DebugTools::ReloadRoutine(int timelineType) {
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {
         const std::string contentID = launcher->ContentID();
         co_await launcher->UpdateData(contentID, !LevelSheetHelpers::IsDebugLevel(contentID));
@@ -289,7 +297,7 @@ engine::Routine ROOT_DebugManager::ReloadRoutine(int timelineType) {
     });
 }
 
-void ROOT_DebugManager::Rewind(ROOT_Timeline* timeline, int steps) {
+void ROOT_DebugTools::Rewind(ROOT_Timeline* timeline, int steps) {
     if (!timeline || IsReloadUnderway()) return;
     _reloadTimelineType = static_cast<int>(timeline->type);
     _autoSkip = std::max(0, timeline->CurrentBlockIndex() - steps);
@@ -302,13 +310,13 @@ void ROOT_DebugManager::Rewind(ROOT_Timeline* timeline, int steps) {
     GoToProperState(_reloadTimelineType, nullptr);
 }
 
-void ROOT_DebugManager::Skip(ROOT_Timeline* timeline, int steps) {
+void ROOT_DebugTools::Skip(ROOT_Timeline* timeline, int steps) {
     if (timeline) timeline->MultiSkip(steps, true);
     _reloadTimelineType = -1;
     _autoSkip = -1;
 }
 
-void ROOT_DebugManager::GoToProperState(int timelineType, std::function<void()> callback) {
+void ROOT_DebugTools::GoToProperState(int timelineType, std::function<void()> callback) {
     switch (static_cast<ROOT_Timeline::TimelineType>(timelineType)) {
     case ROOT_Timeline::TimelineType::Outro: startRoutine(GoToOutroAction(std::move(callback))); return;
     case ROOT_Timeline::TimelineType::Gameplay: startRoutine(GoToGameplayAction(std::move(callback))); return;
@@ -318,7 +326,7 @@ void ROOT_DebugManager::GoToProperState(int timelineType, std::function<void()> 
 }
 
 // The launcher has no level sub-states yet: these routines run the steps around the state change.
-engine::Routine ROOT_DebugManager::GoToIntroAction(std::function<void()> callback) {
+engine::Routine ROOT_DebugTools::GoToIntroAction(std::function<void()> callback) {
     CONSTANTS::RUN_METHOD_FROM_DEBUG = true;
     onLauncher([](ROOT_LevelLauncher& launcher) { launcher.Clear(true); });
     co_await engine::NextFrame{};
@@ -327,7 +335,7 @@ engine::Routine ROOT_DebugManager::GoToIntroAction(std::function<void()> callbac
     EndDebugAction(callback);
 }
 
-engine::Routine ROOT_DebugManager::GoToGameplayAction(std::function<void()> callback) {
+engine::Routine ROOT_DebugTools::GoToGameplayAction(std::function<void()> callback) {
     CONSTANTS::RUN_METHOD_FROM_DEBUG = true;
     onLauncher([](ROOT_LevelLauncher& launcher) { launcher.SetSkipGameplay(true); });
     co_await engine::NextFrame{};
@@ -340,7 +348,7 @@ engine::Routine ROOT_DebugManager::GoToGameplayAction(std::function<void()> call
     EndDebugAction(callback);
 }
 
-engine::Routine ROOT_DebugManager::GoToOutroAction(std::function<void()> callback) {
+engine::Routine ROOT_DebugTools::GoToOutroAction(std::function<void()> callback) {
     CONSTANTS::RUN_METHOD_FROM_DEBUG = true;
     ForceComplete();
     co_await engine::NextFrame{};
@@ -349,7 +357,7 @@ engine::Routine ROOT_DebugManager::GoToOutroAction(std::function<void()> callbac
     EndDebugAction(callback);
 }
 
-void ROOT_DebugManager::EndDebugAction(const std::function<void()>& callback) {
+void ROOT_DebugTools::EndDebugAction(const std::function<void()>& callback) {
     if (callback) callback();
     CONSTANTS::RUN_METHOD_FROM_DEBUG = false;
     _isReloading = false;
@@ -358,23 +366,23 @@ void ROOT_DebugManager::EndDebugAction(const std::function<void()>& callback) {
 
 // --- Completing levels ---
 
-Mechanics::IDebugManager* ROOT_DebugManager::ModeDebugHooks() const {
+Mechanics::IDebugManager* ROOT_DebugTools::ModeDebugHooks() const {
     Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
     return model ? model->DebugManager() : nullptr;
 }
 
-void ROOT_DebugManager::ForceComplete() {
+void ROOT_DebugTools::ForceComplete() {
     _forceCompleted = true;
     if (Mechanics::IDebugManager* hooks = ModeDebugHooks()) hooks->OnForceComplete();
     CompleteLevel();
     _forceCompleted = false;
 }
 
-void ROOT_DebugManager::CompleteLevel() {
+void ROOT_DebugTools::CompleteLevel() {
     if (Mechanics::IDebugManager* hooks = ModeDebugHooks()) hooks->CompleteLevelEvent();
 }
 
-void ROOT_DebugManager::ForceLevelFinish() {
+void ROOT_DebugTools::ForceLevelFinish() {
     ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
     if (!launcher || !launcher->IsPlaying()) return;
     if (Mechanics::IDebugManager* hooks = ModeDebugHooks()) hooks->OnDebugFinish();
@@ -387,7 +395,7 @@ void ROOT_DebugManager::ForceLevelFinish() {
     if (ROOT_InputBlocker* blocker = engine::findObjectOfType<ROOT_InputBlocker>()) blocker->Hide();
 }
 
-void ROOT_DebugManager::SetLevelCutscenesAsWatched(const std::string& levelID, ROOT_Timeline* timeline) {
+void ROOT_DebugTools::SetLevelCutscenesAsWatched(const std::string& levelID, ROOT_Timeline* timeline) {
     if (!timeline) return;
     ROOT_PlayerProfile* profile = Managers::PlayerProfile();
     for (ROOT_Timeline::TimelineType type : {ROOT_Timeline::TimelineType::Intro, ROOT_Timeline::TimelineType::Outro}) {
@@ -398,14 +406,16 @@ void ROOT_DebugManager::SetLevelCutscenesAsWatched(const std::string& levelID, R
 
 // --- Sheets and switches ---
 
-void ROOT_DebugManager::SwitchContinueOnRestart() {
+void ROOT_DebugTools::SwitchContinueOnRestart() {
     engine::Prefs& prefs = engine::Prefs::instance();
     const bool wasOn = prefs.getInt(CONSTANTS::CONTINUE_AFTER_RESTART_KEY, 0) == 1;
     prefs.setInt(CONSTANTS::CONTINUE_AFTER_RESTART_KEY, wasOn ? 0 : 1);
     prefs.save();
 }
 
-engine::Routine ROOT_DebugManager::ReloadMainSheets() {
+void ROOT_DebugTools::StartReloadMainSheets() { startRoutine(ReloadMainSheets()); }
+
+engine::Routine ROOT_DebugTools::ReloadMainSheets() {
     ClearLogs();
     if (ROOT_MainManager* main = Managers::MainManager()) {
         co_await main->ReloadSheets();
@@ -414,34 +424,38 @@ engine::Routine ROOT_DebugManager::ReloadMainSheets() {
     ClearLogs();
 }
 
-engine::Routine ROOT_DebugManager::ToggleOnlineMode(std::function<void(const std::string&)> setLabel) {
+engine::Routine ROOT_DebugTools::ToggleOnlineMode(std::function<void(const std::string&)> setLabel) {
     CONSTANTS::SetIF_ONLINE_MODE(!CONSTANTS::IF_ONLINE_MODE());
     co_await ReloadMainSheets();
     UpdateOnlineToggleLabel(setLabel);
 }
 
-void ROOT_DebugManager::UpdateOnlineToggleLabel(const std::function<void(const std::string&)>& setLabel) const {
+void ROOT_DebugTools::UpdateOnlineToggleLabel(const std::function<void(const std::string&)>& setLabel) const {
     if (setLabel) setLabel(std::string("Using ") + (CONSTANTS::IF_ONLINE_MODE() ? "ONLINE" : "OFFLINE") + " sheets");
 }
 
 // --- Tests of services ---
 
-std::string ROOT_DebugManager::TestPushNotification() {
+std::string ROOT_DebugTools::TestPushNotification() {
     const std::string text = "<color=red>Can't send test push notification - Services not enabled.</color>";
-    Log(text);
+    ROOT_DebugManager::Info(text);
     return text;
 }
 
-void ROOT_DebugManager::CheckIfFileExists(const std::string& path, std::string& outputText) {
+void ROOT_DebugTools::CheckIfFileExists(const std::string& path, std::string& outputText) {
     const bool exists = engine::fileExists(path);
     outputText = exists ? "<color=green>True</color>" : "<color=red>False</color>";
-    Log("File at " + path + " exists: " + engine::formatBool(exists));
+    ROOT_DebugManager::Info("File at " + path + " exists: " + engine::formatBool(exists));
 }
 
-std::string ROOT_DebugManager::LogStreamingAssetsPath() {
+std::string ROOT_DebugTools::LogStreamingAssetsPath() {
     const std::string path = engine::Paths::shipped().string();
-    Log(path);
+    ROOT_DebugManager::Info(path);
     return path;
+}
+
+ROOT_DebugTools* Managers::DebugTools() {
+    return Managers::Lookup<ROOT_DebugTools>();
 }
 
 }  // namespace Root

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Root {
+
+// What the debug manager uses of the debug tools, which reach every subsystem and so live in the top
+// library, as a component on the debug manager's object.
+class IDebugTools {
+public:
+    virtual ~IDebugTools() = default;
+
+    // Subscribes to the event bus, registers the shortcuts and makes the animation viewer; the debug
+    // manager's Init calls it once the debug flags are known.
+    virtual void Init() = 0;
+    // Loads the main sheets again, emptying the logs before and after (the log popup's "X" with errors
+    // listed).
+    virtual void StartReloadMainSheets() = 0;
+};
+
+}  // namespace Root
