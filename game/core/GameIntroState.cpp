@@ -1,7 +1,6 @@
 #include "game/core/GameIntroState.h"
 
 #include "engine/core/find.h"
-#include "game/core/CONSTANTS.h"
 #include "game/core/GameStateActions.h"
 #include "game/core/Managers.h"
 #include "game/core/MapState.h"
@@ -46,15 +45,6 @@ bool GameIntroState::GoesOnToFirstLevel(const std::string& first) const {
     return (config && config->PlayFirstLevelAfterIntro()) || profile->IsLevelWithoutMap(first);
 }
 
-void GameIntroState::Clear() {
-    GameStateActions::FadeOut(0);
-    if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) {
-        if (ROOT_Slot* slot = profile->SelectedSlot(); slot && slot->isIntroWatched <= 0) {
-            slot->isIntroWatched = CONSTANTS::CUTSCENE_SKIPPED;
-        }
-        profile->Save(false);
-    }
-    GameCutsceneState::Clear();
-}
+void GameIntroState::Clear() { ClearWatchedCutscene(&ROOT_Slot::isIntroWatched); }
 
 }  // namespace Root

@@ -1,11 +1,9 @@
 #include "game/core/GameOutroState.h"
 
-#include "game/core/CONSTANTS.h"
 #include "game/core/GameCreditsState.h"
-#include "game/core/GameStateActions.h"
-#include "game/core/Managers.h"
 #include "game/core/MapState.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/StateManager.h"
+#include "game/data/ROOT_Slot.h"
 
 namespace Root {
 
@@ -22,15 +20,6 @@ engine::Routine GameOutroState::Run() {
     else manager->Set<GameCreditsState>(true);
 }
 
-void GameOutroState::Clear() {
-    GameStateActions::FadeOut(0);
-    if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) {
-        if (ROOT_Slot* slot = profile->SelectedSlot(); slot && slot->isOutroWatched <= 0) {
-            slot->isOutroWatched = CONSTANTS::CUTSCENE_SKIPPED;
-        }
-        profile->Save(false);
-    }
-    GameCutsceneState::Clear();
-}
+void GameOutroState::Clear() { ClearWatchedCutscene(&ROOT_Slot::isOutroWatched); }
 
 }  // namespace Root

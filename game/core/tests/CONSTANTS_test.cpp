@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_MainConfig.h"
 #include "game/core/ROOT_MainManager.h"
+#include "game/core/tests/ScopedGameState.h"
 
 namespace Root {
 namespace {
@@ -36,19 +36,8 @@ const std::vector<MirroredSwitch>& mirroredSwitches() {
 
 class ConstantsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        Managers::ResetForTests();
-        CONSTANTS::ResetForTests();
-        ROOT_MainManager::SetConfig(nullptr);
-        engine::Prefs::setInstancePath(std::filesystem::path(testing::TempDir()) / "constants_prefs.sqlite");
-        engine::Prefs::instance().deleteAll();
-    }
-    void TearDown() override {
-        ROOT_MainManager::SetConfig(nullptr);
-        CONSTANTS::ResetForTests();
-        Managers::ResetForTests();
-        engine::Prefs::setInstancePath({});
-    }
+    void SetUp() override { ROOT_MainManager::SetConfig(nullptr); }
+    void TearDown() override { ROOT_MainManager::SetConfig(nullptr); }
 
     ROOT_MainConfig& registerConfig() {
         auto* config = engine::GameObject::create("MainConfig").addComponent<ROOT_MainConfig>();
@@ -56,6 +45,7 @@ protected:
         return *config;
     }
 
+    testing_support::ScopedGameState state{"constants"};
     engine::Loop loop;
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -30,6 +29,7 @@
 #include "game/core/ROOT_UIConfig.h"
 #include "game/core/ServicesConfig.h"
 #include "game/core/ThemeConfig.h"
+#include "game/core/tests/ScopedGameState.h"
 #include "game/guidance/ROOT_AchievementsConfig.h"
 #include "game/guidance/StoryAchievementsConfig.h"
 #include "game/ui/PlatformImageGetter.h"
@@ -61,23 +61,13 @@ public:
 class ConfigManagerTest : public testing::Test {
 protected:
     void SetUp() override {
-        Managers::ResetForTests();
-        CONSTANTS::ResetForTests();
         ROOT_MainManager::SetConfig(nullptr);
         initOrder().clear();
         engine::Paths::setShipped(GAME_SOURCE_DIR "/assets");
-        engine::Prefs::setInstancePath(std::filesystem::path(testing::TempDir()) / "config_manager_prefs.sqlite");
-        engine::Prefs::instance().deleteAll();
         engine::GameObject::create("Main").addComponent<ROOT_MainManager>();
         manager = engine::GameObject::create("Configs").addComponent<ROOT_ConfigManager>();
     }
-    void TearDown() override {
-        ROOT_MainManager::SetConfig(nullptr);
-        CONSTANTS::ResetForTests();
-        Managers::ResetForTests();
-        engine::Prefs::setInstancePath({});
-        engine::Paths::reset();
-    }
+    void TearDown() override { ROOT_MainManager::SetConfig(nullptr); }
 
     void loadScene(const std::string& name) {
         auto operation = engine::SceneManager::loadSceneAsync(name);
@@ -91,6 +81,7 @@ protected:
         loadScene(name);
     }
 
+    testing_support::ScopedGameState state{"config-manager"};
     engine::Loop loop;
     ROOT_ConfigManager* manager = nullptr;
 };

@@ -4,7 +4,6 @@
 
 #include <any>
 #include <cmath>
-#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -20,6 +19,7 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_ConfigManager.h"
+#include "game/core/tests/ScopedGameState.h"
 #include "game/story/ROOT_TimelineSheet.h"
 
 namespace Root {
@@ -382,8 +382,7 @@ TEST(Classes, BaseNamespaceAndExactTypeTests) {
 // Key-value booleans.
 
 TEST(Prefs, BoolIsTrueOnlyForOne) {
-    engine::Prefs::setInstancePath(std::filesystem::path(testing::TempDir()) / "functions_prefs.sqlite");
-    engine::Prefs::instance().deleteAll();
+    const testing_support::ScopedGameState state("functions-prefs");
     EXPECT_FALSE(FUNCTIONS::GetBoolPref("flag"));
     FUNCTIONS::SetBoolPref("flag", true);
     EXPECT_EQ(engine::Prefs::instance().getInt("flag"), 1);
@@ -392,7 +391,6 @@ TEST(Prefs, BoolIsTrueOnlyForOne) {
     EXPECT_FALSE(FUNCTIONS::GetBoolPref("flag"));
     FUNCTIONS::SetBoolPref("flag", false);
     EXPECT_EQ(engine::Prefs::instance().getInt("flag", 7), 0);
-    engine::Prefs::setInstancePath({});
 }
 
 // Objects in a scene.
