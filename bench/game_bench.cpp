@@ -14,7 +14,7 @@
 #include "game/core/CONSTANTS.h"
 #include "game/core/CsvEventLog.h"
 #include "game/core/Managers.h"
-#include "game/core/tests/BootDriver.h"
+#include "game/main/tests/BootDriver.h"
 
 namespace {
 

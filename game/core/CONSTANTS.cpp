@@ -63,8 +63,8 @@ const std::vector<std::string>& CONSTANTS::SplashScreenImageFormats() {
 }
 
 const std::string& CONSTANTS::LOG_FILE_DIRECTORY() {
-    static const std::string folder = dataFolderJoined("log");
-    return folder;
+    if (_logFileDirectory.empty()) _logFileDirectory = dataFolderJoined("log");
+    return _logFileDirectory;
 }
 
 const std::string& CONSTANTS::BUILD_CONFIG_FILE_DIRECTORY() {
@@ -121,6 +121,7 @@ void CONSTANTS::ResetForTests() {
     TRANSLATION_SIGN.clear();
     LOADING_SCREEN_MIN_TIME = 0;
     RUN_METHOD_FROM_DEBUG = false;
+    _logFileDirectory.clear();
 }
 
 }  // namespace Root

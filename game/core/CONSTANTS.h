@@ -68,6 +68,7 @@ public:
     static inline const std::string LANGUAGE_KEY = "LANGUAGE";
     static inline const std::string PRIVACY_POLICY_KEY = "PRIVACY_POLICY";
     static inline bool RUN_METHOD_FROM_DEBUG = false;  // raised by debug actions while they run
+    // "log" in the writable data folder, fixed at first use: the CSV event log's folder.
     static const std::string& LOG_FILE_DIRECTORY();
     static const std::string& BUILD_CONFIG_FILE_DIRECTORY();
     static inline const std::string defaultSaveVersion = "0.0";
@@ -197,7 +198,8 @@ public:
     static inline const std::string ALL_RESOURCES_TAG_NAME = "all_resources";
     static inline const std::string ADDITIONAL_CURRENCY_TAG_NAME = "additional_currency";
 
-    // Puts every switch and the language back to their start values (tests).
+    // Puts every switch and the language back to their start values, and lets the log folder follow
+    // the data folder again (tests).
     static void ResetForTests();
 
 private:
@@ -205,6 +207,7 @@ private:
     static inline bool _onlineMode = false;
     static inline bool _useSheetImporter = false;
     static inline SupportedLanguages _language = SupportedLanguages::en;
+    static inline std::string _logFileDirectory;  // empty until first used
 };
 
 }  // namespace Root

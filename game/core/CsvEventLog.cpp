@@ -5,7 +5,6 @@
 #include "engine/base/datetime.h"
 #include "engine/base/numbers.h"
 #include "engine/storage/files.h"
-#include "engine/storage/paths.h"
 #include "game/core/CONSTANTS.h"
 
 namespace Root {
@@ -42,10 +41,7 @@ void CsvEventLog::NameAfterStart(const engine::DateTime& start) {
     CONSTANTS::LOG_FILE_NAME = start.format("yyMMddHHmmss") + ".csv";
 }
 
-std::filesystem::path CsvEventLog::Folder() {
-    // Read at every line, so the file follows the data folder even when it is set after start-up.
-    return engine::Paths::data() / "log";
-}
+std::filesystem::path CsvEventLog::Folder() { return CONSTANTS::LOG_FILE_DIRECTORY(); }
 
 std::filesystem::path CsvEventLog::FilePath() {
     if (CONSTANTS::LOG_FILE_NAME.empty()) NameAfterStart(engine::DateTime::now());

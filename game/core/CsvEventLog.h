@@ -23,7 +23,7 @@ public:
 
     // Names the run's file after its start: "yyMMddHHmmss" + ".csv". Start-up calls it once.
     static void NameAfterStart(const engine::DateTime& start);
-    // The folder of the log files: "log" in the writable data folder.
+    // The folder of the log files: CONSTANTS.LOG_FILE_DIRECTORY.
     static std::filesystem::path Folder();
     // The run's file; named after the current time when start-up has not named it.
     static std::filesystem::path FilePath();

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/destroy.h"
 #include "engine/data/type_registry.h"
 #include "game/core/ROOT_DebugManager.h"
 
@@ -41,41 +42,34 @@ void StateManager::BeginSet() {
     LeaveAll();
 }
 
-Root::State* StateManager::PushEntry(std::unique_ptr<Root::State> state, bool withRun) {
-    Root::State* pushed = state.get();
-    statesStack->emplace_back(std::move(state));
-    startRoutine(StateInit(withRun));
-    return pushed;
+Root::State* StateManager::PushEntry(Root::State* state, bool withRun) {
+    if (!state) return nullptr;
+    statesStack->emplace_back(*state);
+    state->startRoutine(StateInit(state, withRun));
+    return state;
 }
 
-Root::State* StateManager::InnerPush(std::unique_ptr<Root::State> state, bool withRun) {
+Root::State* StateManager::InnerPush(Root::State* state, bool withRun) {
     _duringSetOrPush = true;
     if (Root::State* top = Peek()) top->Pause();
-    return PushEntry(std::move(state), withRun);
+    return PushEntry(state, withRun);
 }
 
-engine::Routine StateManager::StateInit(bool withRun) {
-    // Started right after the push, so the top is the new state. Holding it keeps it alive even
-    // when its Init moves the stack away from it.
-    Root::State& state = *Peek();
-    const std::shared_ptr<const bool> keepAlive = state._keepAlive;
-    co_await state.Init();
+engine::Routine StateManager::StateInit(engine::Ptr<Root::State> state, bool withRun) {
+    co_await state->Init();
     _transitionInformation->Clear(false);
-    // Also when another state now lies above this one; not for a state that has left the stack.
-    if (withRun && FindEntry(state)) StartRun(state);
+    // Also when another state now lies above this one; not when the init's last step left the stack.
+    if (withRun && state) StartRun(*state);
     _duringSetOrPush = false;
 }
 
 void StateManager::StartRun(Root::State& state) {
-    if (StateData* entry = FindEntry(state)) StopRun(*entry);
-    engine::RoutineHandle handle = startRoutine(state.KeepingAlive(state.Run()));
-    // Run's first step may already have moved the stack away from its state.
     StateData* entry = FindEntry(state);
-    if (!entry) {
-        stopRoutine(handle);
-        return;
-    }
-    entry->RunRoutine = handle;
+    if (!entry) return;
+    StopRun(*entry);
+    engine::RoutineHandle handle = state.startRoutine(state.Run());
+    // Looked up again: Run's first step may already have moved the stack (and ended the routine with its state).
+    if (StateData* kept = FindEntry(state)) kept->RunRoutine = handle;
 }
 
 void StateManager::StopRun(StateData& entry) {
@@ -103,19 +97,16 @@ void StateManager::LeaveTop() {
     StateData entry = std::move(statesStack->back());
     statesStack->pop_back();
     StopRun(entry);
-    entry.State()->Clear();
-    Bury(std::move(entry));
+    Root::State* state = entry.State();
+    if (!state) return;
+    state->Clear();
+    engine::destroy(*state);
 }
 
 void StateManager::LeaveAll() {
     // Until empty rather than the size taken once: a state that a Clear pushed meanwhile leaves
     // with its own Clear too, and no state is dropped without one.
     while (!statesStack->empty()) LeaveTop();
-}
-
-void StateManager::Bury(StateData entry) {
-    entry.State()->Leave();
-    _graveyard.push_back(std::move(entry._state));
 }
 
 void StateManager::Pop() {
@@ -161,8 +152,15 @@ void StateManager::Resume() {
 }
 
 void StateManager::update() {
-    std::erase_if(_graveyard, [](const std::unique_ptr<Root::State>& state) { return !state->IsHeld(); });
     if (Root::State* top = Peek()) top->OnUpdate();
+}
+
+void StateManager::onDestroy() {
+    if (!statesStack) return;
+    for (const StateData& entry : *statesStack) {
+        if (Root::State* state = entry.State()) engine::destroy(*state);
+    }
+    statesStack->clear();
 }
 
 }  // namespace Root

@@ -7,31 +7,32 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "game/core/State.h"
 #include "game/core/TransitionInformation.h"
 
 namespace Root {
 
-// One stack of states: the top one is the current state. The manager owns its states, runs their
-// init and run routines as its own, and moves between them on request. withRun says whether a
-// state's Run starts once its Init has ended.
+// One stack of states: the top one is the current state. The manager adds each state it enters as a
+// component of its own object and moves between them on request. withRun says whether a state's Run
+// starts once its Init has ended.
 //
-// A state that leaves the stack is cleared at once but freed only once none of its routines runs
-// any more (its Init, its Run, those it started), so a routine that moves the stack away from its
-// own state goes on safely to its end or its next wait.
+// Leaving a state always is: stop its Run, Clear it, destroy it. The engine ends the routines the state
+// hosts and frees it at the frame's end, so code of the state that moved the stack away from it (a
+// transition handler, an update, a routine up to its next wait) returns on live memory.
 class StateManager : public engine::Component {
 public:
     // One stack entry: the state and its running Run routine, if any.
     class StateData {
     public:
-        explicit StateData(std::unique_ptr<Root::State> state) : _state(std::move(state)) {}
+        explicit StateData(Root::State& state) : _state(&state) {}
 
+        // nullptr once the state is destroyed.
         Root::State* State() const { return _state.get(); }
         engine::RoutineHandle RunRoutine;
 
     private:
-        friend class StateManager;
-        std::unique_ptr<Root::State> _state;
+        engine::Ptr<Root::State> _state;
     };
 
     // A new empty stack and a new empty store of facts. Needed before every operation but Peek and
@@ -71,7 +72,9 @@ public:
     std::vector<Root::State*> StatesTopFirst() const {
         std::vector<Root::State*> states;
         if (!statesStack) return states;
-        for (auto entry = statesStack->rbegin(); entry != statesStack->rend(); ++entry) states.push_back(entry->State());
+        for (auto entry = statesStack->rbegin(); entry != statesStack->rend(); ++entry) {
+            if (Root::State* state = entry->State()) states.push_back(state);
+        }
         return states;
     }
     // The top state's class is exactly T (a subclass does not count).
@@ -97,27 +100,28 @@ public:
     Root::TransitionInformation* TransitionInformation() const { return _transitionInformation.get(); }
 
 protected:
-    // The top state's OnUpdate; frees the left states whose routines have all ended.
+    // The top state's OnUpdate.
     void update() override;
+    // The states go with their manager, uncleared.
+    void onDestroy() override;
 
 private:
     template <class T>
-    std::unique_ptr<T> AddStateComponent();
-    Root::State* InnerPush(std::unique_ptr<Root::State> state, bool withRun);
-    engine::Routine StateInit(bool withRun);
+    T* AddStateComponent();
+    Root::State* InnerPush(Root::State* state, bool withRun);
+    // Hosted by the state: it ends unfinished when the state leaves first.
+    engine::Routine StateInit(engine::Ptr<Root::State> state, bool withRun);
 
     // Logs the refused call when Init has not run.
     bool RequireInit(const char* operation) const;
     // Set's work before the new state exists.
     void BeginSet();
-    Root::State* PushEntry(std::unique_ptr<Root::State> state, bool withRun);
+    Root::State* PushEntry(Root::State* state, bool withRun);
     // Replace's pops, for a new state expecting prevStateType beneath.
     void PopToSharedPrevStateType(const StateType& prevStateType);
     // Stops the run routine, clears the state and destroys it.
     void LeaveTop();
     void LeaveAll();
-    // Takes the state out of play: its own routines stopped, kept until none of them runs.
-    void Bury(StateData entry);
     // Starts the state's Run, stopping one that still runs.
     void StartRun(Root::State& state);
     void StopRun(StateData& entry);
@@ -125,17 +129,15 @@ private:
 
     std::optional<std::vector<StateData>> statesStack;  // back() is the top
     std::unique_ptr<Root::TransitionInformation> _transitionInformation;
-    // States that have left the stack while a routine of theirs still runs.
-    std::vector<std::unique_ptr<Root::State>> _graveyard;
     bool _duringTransition = false;
     bool _duringSetOrPush = false;
 };
 
 template <class T>
-std::unique_ptr<T> StateManager::AddStateComponent() {
+T* StateManager::AddStateComponent() {
     static_assert(std::is_base_of_v<Root::State, T>, "a state derives from State");
-    auto state = std::make_unique<T>();
-    state->Connect(*this);
+    T* state = gameObject().addComponent<T>();
+    if (state) state->Connect(*this);
     return state;
 }
 
@@ -156,9 +158,10 @@ template <class T>
 void StateManager::Replace(bool withRun) {
     if (!RequireInit("Replace") || _duringTransition) return;
     _duringSetOrPush = true;
-    std::unique_ptr<T> state = AddStateComponent<T>();
+    T* state = AddStateComponent<T>();
+    if (!state) return;
     PopToSharedPrevStateType(state->PrevStateType());
-    InnerPush(std::move(state), withRun);
+    InnerPush(state, withRun);
 }
 
 template <class T>

@@ -1,4 +1,4 @@
-#include "game/core/StateWithView.h"
+#include "game/main/StateWithView.h"
 
 #include "engine/data/type_registry.h"
 

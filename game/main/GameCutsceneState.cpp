@@ -1,9 +1,11 @@
 #include "game/main/GameCutsceneState.h"
 
+#include "game/core/CONSTANTS.h"
 #include "game/main/GameStateActions.h"
 #include "game/core/Managers.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/core/StateManager.h"
+#include "game/data/ROOT_PlayerProfile.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 
 namespace Root {
@@ -40,6 +42,17 @@ engine::Routine GameCutsceneState::WaitForCutsceneEnd() {
         return launcher && launcher->CutsceneRunning();
     })};
     co_await running;
+}
+
+void GameCutsceneState::ClearWatchedCutscene(int ROOT_Slot::*watched) {
+    GameStateActions::FadeOut(0);
+    if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) {
+        if (ROOT_Slot* slot = profile->SelectedSlot(); slot && slot->*watched <= 0) {
+            slot->*watched = CONSTANTS::CUTSCENE_SKIPPED;
+        }
+        profile->Save(false);
+    }
+    GameCutsceneState::Clear();
 }
 
 }  // namespace Root

@@ -6,6 +6,8 @@
 
 namespace Root {
 
+class ROOT_Slot;
+
 // Base of the states that play one of the game's story cutscenes ("Intro", "Outro", "Credits") as a
 // content pushed above themselves, and decide where the story goes once it has ended.
 class GameCutsceneState : public State {
@@ -26,6 +28,9 @@ protected:
     engine::Routine PlayContent(std::string content);
     // Until the launcher no longer runs the cutscene.
     engine::Routine WaitForCutsceneEnd();
+    // The intro's and outro's clear: the curtain covers the screen at once, the cutscene counts as at
+    // least skipped in the selected slot (watched stays watched), the profile is saved, then the base clear.
+    void ClearWatchedCutscene(int ROOT_Slot::*watched);
 };
 
 }  // namespace Root

@@ -46,15 +46,6 @@ bool GameIntroState::GoesOnToFirstLevel(const std::string& first) const {
     return (config && config->PlayFirstLevelAfterIntro()) || profile->IsLevelWithoutMap(first);
 }
 
-void GameIntroState::Clear() {
-    GameStateActions::FadeOut(0);
-    if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) {
-        if (ROOT_Slot* slot = profile->SelectedSlot(); slot && slot->isIntroWatched <= 0) {
-            slot->isIntroWatched = CONSTANTS::CUTSCENE_SKIPPED;
-        }
-        profile->Save(false);
-    }
-    GameCutsceneState::Clear();
-}
+void GameIntroState::Clear() { ClearWatchedCutscene(&ROOT_Slot::isIntroWatched); }
 
 }  // namespace Root

@@ -1,11 +1,13 @@
 #include "game/main/GameOutroState.h"
 
 #include "game/core/CONSTANTS.h"
+#include "game/core/Managers.h"
+#include "game/core/StateManager.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/data/ROOT_Slot.h"
 #include "game/main/GameCreditsState.h"
 #include "game/main/GameStateActions.h"
-#include "game/core/Managers.h"
 #include "game/main/MapState.h"
-#include "game/data/ROOT_PlayerProfile.h"
 
 namespace Root {
 
@@ -22,15 +24,6 @@ engine::Routine GameOutroState::Run() {
     else manager->Set<GameCreditsState>(true);
 }
 
-void GameOutroState::Clear() {
-    GameStateActions::FadeOut(0);
-    if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) {
-        if (ROOT_Slot* slot = profile->SelectedSlot(); slot && slot->isOutroWatched <= 0) {
-            slot->isOutroWatched = CONSTANTS::CUTSCENE_SKIPPED;
-        }
-        profile->Save(false);
-    }
-    GameCutsceneState::Clear();
-}
+void GameOutroState::Clear() { ClearWatchedCutscene(&ROOT_Slot::isOutroWatched); }
 
 }  // namespace Root

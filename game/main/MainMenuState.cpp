@@ -26,7 +26,6 @@ engine::Routine MainMenuState::Init() {
     }
     if (auto* ui = Managers::UIManager()) ui->ShowMainMenu();
     co_await StateWithView<ROOT_MainMenuView>::Init();
-    GameStateActions::FadeIn(0.5f);
 }
 
 void MainMenuState::Clear() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/StateWithView.h"
+#include "game/main/StateWithView.h"
 #include "game/ui/ROOT_MainMenuView.h"
 
 namespace Root {

@@ -27,7 +27,6 @@ engine::Routine MapState::Init() {
     RaiseMapLoaded();
     if (auto* ui = Managers::UIManager()) ui->ShowMapMenu(true);
     co_await StateWithView<ROOT_MainMapView>::Init();
-    GameStateActions::FadeIn(FADE_IN_TIME);
 }
 
 void MapState::Clear() { GameStateActions::FadeOut(0.1f); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/StateWithView.h"
+#include "game/main/StateWithView.h"
 #include "game/ui/ROOT_MainMapView.h"
 
 namespace Root {

@@ -76,20 +76,12 @@ std::vector<std::string> MissingFrom(const std::vector<std::string>& ids, const 
     return missing;
 }
 
-// The scene of a location number: the first row of the main spreadsheet's locations sheet named
-// "<number>_...". The main manager is looked up at each call, so no lookup outlives it.
+// The scene of a location number in the main manager's spreadsheet. The main manager is looked up at
+// each call, so no lookup outlives it.
 bool MainLocationScene(int locationNo, std::string& scene) {
     const ROOT_MainManager* main = Managers::MainManager();
     const ROOT_MainSpreadSheet* sheet = main ? main->MainSpreadSheet() : nullptr;
-    const LocationsSheet* locations = sheet ? sheet->LocationsSheet() : nullptr;
-    if (!locations) return false;
-    const std::string prefix = std::to_string(locationNo) + "_";
-    for (const auto& row : locations->Rows()) {
-        if (!row.first.starts_with(prefix)) continue;
-        scene = row.first;
-        return true;
-    }
-    return false;
+    return sheet && ROOT_MainManager::LocationScene(*sheet, locationNo, scene);
 }
 
 const ROOT_MainConfig& RequireConfig() {
@@ -176,8 +168,7 @@ void ROOT_MainManager::StartUp() {
     InitializeMechanicsConnector();
     _stateManager = gameObject().addComponent<Root::StateManager>();
     if (!engine::app::hasStoragePermission()) engine::app::requestStoragePermission();
-    // A headless run has no screen: the resolution stays 0.
-    OriginalResolution = ScreenResolution{};
+    OriginalResolution = engine::Screen::currentResolution();
     IsLoadingScene = false;
     if (Managers::MainManager() != this) {
         throw std::runtime_error("ROOT_MainManager is not set properly! Game will not start!");
@@ -228,10 +219,9 @@ engine::Routine ROOT_MainManager::BootRoutine() {
     InitNotifications();
     if (ROOT_EventManager* events = Managers::EventManager()) events->OnApplicationStarted();
 
-    if (_splashScreenState) {
-        engine::WaitUntil splashShown{[this] { return AllSplashScreensShownOrGone(); }};
-        co_await splashShown;
-    }
+    // Without a splash state (a debug start, or it has left) nothing is waited for.
+    engine::WaitUntil splashShown{[this] { return SplashReportsOrGone(&SplashScreenState::AllSplashScreensShown); }};
+    co_await splashShown;
     co_await PreGameLoadActions();
     GameLoaded = true;
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->ResetPopupDim();
@@ -248,28 +238,13 @@ void ROOT_MainManager::ContinueAfterRestart() {
 engine::Routine ROOT_MainManager::ShowSplashScreens() {
     if (!DebugData().Level.empty()) co_return;
     _splashScreenState = StateManager()->Push<SplashScreenState>(false);
-    engine::WaitUntil assetsReady{[this] { return SplashAssetsReadyOrGone(); }};
+    engine::WaitUntil assetsReady{[this] { return SplashReportsOrGone(&SplashScreenState::SplashAssetsReady); }};
     co_await assetsReady;
 }
 
-// A splash state that is gone cannot report anything more: the boot does not wait for it.
-const SplashScreenState* ROOT_MainManager::LiveSplashScreenState() const {
-    const Root::StateManager* states = StateManager();
-    if (!states || !_splashScreenState) return nullptr;
-    for (const State* state : states->StatesTopFirst()) {
-        if (state == _splashScreenState) return _splashScreenState;
-    }
-    return nullptr;
-}
-
-bool ROOT_MainManager::SplashAssetsReadyOrGone() const {
-    const SplashScreenState* splash = LiveSplashScreenState();
-    return !splash || splash->SplashAssetsReady();
-}
-
-bool ROOT_MainManager::AllSplashScreensShownOrGone() const {
-    const SplashScreenState* splash = LiveSplashScreenState();
-    return !splash || splash->AllSplashScreensShown();
+bool ROOT_MainManager::SplashReportsOrGone(bool (SplashScreenState::*flag)() const) const {
+    const SplashScreenState* splash = _splashScreenState.get();
+    return !splash || (splash->*flag)();
 }
 
 void ROOT_MainManager::InitConfigs() {
@@ -350,6 +325,18 @@ engine::Routine ROOT_MainManager::LoadMainSpreadSheet() {
     mainSpreadSheet = std::move(loading);
     ROOT_ScenesManager::SetMainLocationLookup(&MainLocationScene);
     ROOT_PlayerProfile::SetStoryData(mainSpreadSheet.get(), _levelsHierarchy.get());
+}
+
+bool ROOT_MainManager::LocationScene(const ROOT_MainSpreadSheet& sheet, int locationNo, std::string& scene) {
+    const LocationsSheet* locations = sheet.LocationsSheet();
+    if (!locations) return false;
+    const std::string prefix = std::to_string(locationNo) + "_";
+    for (const auto& row : locations->Rows()) {
+        if (!row.first.starts_with(prefix)) continue;
+        scene = row.first;
+        return true;
+    }
+    return false;
 }
 
 void ROOT_MainManager::RebuildLevelsHierarchy() {

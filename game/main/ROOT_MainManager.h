@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/media/screen.h"
 #include "game/core/DebugData.h"
 #include "game/core/Difficulty.h"
 #include "game/core/IMainManagerServices.h"
@@ -30,13 +31,6 @@ class TransitionInformation;
 
 // Single or multiplayer input, chosen in the main menu.
 enum class GameplayType { Singleplayer = 0, Multiplayer = 1 };
-
-// The screen's size and refresh rate; all 0 when the run has no screen.
-struct ScreenResolution {
-    int width = 0;
-    int height = 0;
-    int refreshRate = 0;
-};
 
 // The root component of the base scene: on its first frame it starts the game (modes, state machine,
 // event bus, save converters, the CSV log name) and runs the boot routine, which loads the
@@ -68,7 +62,8 @@ public:
     // True while a content load runs.
     bool IsLoadingScene = false;
     Root::GameplayType GameplayType = Root::GameplayType::Singleplayer;
-    ScreenResolution OriginalResolution;
+    // The screen's resolution when start-up began; the full-screen setting returns to it.
+    engine::Resolution OriginalResolution;
     const engine::Regex ReplaceSquareBracketsRegex;
 
     // The game state machine; none before start-up has added it.
@@ -101,6 +96,9 @@ public:
     virtual engine::Routine LoadMainSheets();
     engine::Routine LoadLangSheets();
     virtual engine::Routine LoadMainSpreadSheet();
+    // The scene of a location number: the first row of the sheet's locations named "<number>_...". The
+    // scenes manager's lookup of the game's main spreadsheet.
+    static bool LocationScene(const ROOT_MainSpreadSheet& sheet, int locationNo, std::string& scene);
     // Throws "Levels validation error." when the story-levels and navbar sheets name different levels.
     void ValidateSheets() const;
     // Once per run: reads "selectedSlot", creates the profile, marks it initialised, marks the intro
@@ -239,10 +237,8 @@ private:
     // The boot routine; a failure inside it stops start-up visibly instead of ending it unseen.
     engine::Routine RunBoot();
     void FailBoot(const std::string& message);
-    // The pushed splash state while it is on the stack; none once it has left.
-    const SplashScreenState* LiveSplashScreenState() const;
-    bool SplashAssetsReadyOrGone() const;
-    bool AllSplashScreensShownOrGone() const;
+    // The splash state's flag; true once the state is gone, as it can report nothing more.
+    bool SplashReportsOrGone(bool (SplashScreenState::*flag)() const) const;
     void RebuildLevelsHierarchy();
     bool IsIntroAvailable() const;
 
@@ -259,8 +255,8 @@ private:
     std::unique_ptr<Root::DictionarySheet> _projectLangSheet;
     std::unique_ptr<Root::DictionarySheet> _commonLangSheet;
     std::unique_ptr<ROOT_LevelsHierarchy> _levelsHierarchy;
-    // The splash state the boot pushed; only read while it is still on the stack.
-    SplashScreenState* _splashScreenState = nullptr;
+    // The splash state the boot pushed; none once it has left the stack.
+    engine::Ptr<SplashScreenState> _splashScreenState;
     bool _transitionToAdditionalSceneActive = false;
     std::deque<engine::Ptr<IManager>> _managersToInit;
     bool _managersToInitDrained = false;

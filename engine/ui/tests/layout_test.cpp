@@ -345,14 +345,23 @@ TEST_F(LayoutTest, GroupNoticesChildrenComingAndGoing) {
     expectPlaced(placed(second), {0, 0, 200, 40});
 }
 
-TEST_F(LayoutTest, DestroyedRootIsSkipped) {
+TEST_F(LayoutTest, DestroyedRootIsSkippedAndTheRootsMarkedAfterItAreStillLaidOut) {
     GameObject& panel = makeRect("Panel", &root, {100, 100});
     panel.addComponent<VerticalLayoutGroup>();
     LayoutRebuilder::markLayoutForRebuild(rectOf(panel));
+    GameObject& column = makeRect("Column", nullptr, {200, 300});
+    column.addComponent<VerticalLayoutGroup>();  // controls and expands its children
+    GameObject& item = makeRect("Item", &column, {50, 40});
+    LayoutRebuilder::markLayoutForRebuild(rectOf(column));
     destroy(panel);
     loop.tick(0.25);
-    LayoutRebuilder::rebuildPending();  // nothing to do, nothing touched
-    SUCCEED();
+    ASSERT_FLOAT_EQ(rectOf(item).rect().width, 50) << "nothing is laid out before the rebuild";
+
+    LogCapture log;
+    LayoutRebuilder::rebuildPending();
+    EXPECT_FLOAT_EQ(rectOf(item).rect().width, 200);
+    EXPECT_FLOAT_EQ(rectOf(item).rect().height, 300);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(LayoutTest, SceneDataSetsLayoutSettingsAndReportsBadValues) {

@@ -10,6 +10,7 @@
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_MainConfig.h"
+#include "game/core/tests/ScopedGameState.h"
 
 namespace Root {
 namespace {
@@ -35,19 +36,8 @@ const std::vector<MirroredSwitch>& mirroredSwitches() {
 
 class ConstantsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        Managers::ResetForTests();
-        CONSTANTS::ResetForTests();
-        IMainManagerServices::SetConfig(nullptr);
-        engine::Prefs::setInstancePath(std::filesystem::path(testing::TempDir()) / "constants_prefs.sqlite");
-        engine::Prefs::instance().deleteAll();
-    }
-    void TearDown() override {
-        IMainManagerServices::SetConfig(nullptr);
-        CONSTANTS::ResetForTests();
-        Managers::ResetForTests();
-        engine::Prefs::setInstancePath({});
-    }
+    void SetUp() override { IMainManagerServices::SetConfig(nullptr); }
+    void TearDown() override { IMainManagerServices::SetConfig(nullptr); }
 
     ROOT_MainConfig& registerConfig() {
         auto* config = engine::GameObject::create("MainConfig").addComponent<ROOT_MainConfig>();
@@ -55,6 +45,7 @@ protected:
         return *config;
     }
 
+    testing_support::ScopedGameState state{"constants"};
     engine::Loop loop;
 };
 

@@ -18,6 +18,7 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_ConfigManager.h"
+#include "game/core/tests/ScopedGameState.h"
 
 namespace Root {
 namespace {
@@ -379,8 +380,7 @@ TEST(Classes, BaseNamespaceAndExactTypeTests) {
 // Key-value booleans.
 
 TEST(Prefs, BoolIsTrueOnlyForOne) {
-    engine::Prefs::setInstancePath(std::filesystem::path(testing::TempDir()) / "functions_prefs.sqlite");
-    engine::Prefs::instance().deleteAll();
+    const testing_support::ScopedGameState state("functions-prefs");
     EXPECT_FALSE(FUNCTIONS::GetBoolPref("flag"));
     FUNCTIONS::SetBoolPref("flag", true);
     EXPECT_EQ(engine::Prefs::instance().getInt("flag"), 1);
@@ -389,7 +389,6 @@ TEST(Prefs, BoolIsTrueOnlyForOne) {
     EXPECT_FALSE(FUNCTIONS::GetBoolPref("flag"));
     FUNCTIONS::SetBoolPref("flag", false);
     EXPECT_EQ(engine::Prefs::instance().getInt("flag", 7), 0);
-    engine::Prefs::setInstancePath({});
 }
 
 // Objects in a scene.

@@ -3,26 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "engine/storage/prefs.h"
+#include "game/core/tests/ScopedGameState.h"
 
 namespace Root {
 namespace {
 
 class PrefsStoreXTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::filesystem::remove(path);
-        engine::Prefs::setInstancePath(path);
-    }
-    void TearDown() override {
-        engine::Prefs::setInstancePath({});
-        std::filesystem::remove(path);
-    }
-
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("prefs-store-x-" + std::to_string(::getpid()) + ".sqlite");
+    testing_support::ScopedGameState state{"prefs-store-x"};
+    // Where the game's store lives, for a connection of the test's own.
+    const std::filesystem::path path = engine::Prefs::instance().path();
 };
 
 TEST_F(PrefsStoreXTest, ValuesPassThroughToTheKeyValueStore) {

@@ -93,6 +93,18 @@ TEST_F(CsvEventLogTest, FirstLineCreatesTheFileNamedAfterTheStartWithItsHeader) 
     EXPECT_EQ(text->find('\r'), std::string::npos);
 }
 
+TEST_F(CsvEventLogTest, TheFolderIsTheLogFileDirectoryFixedAtItsFirstUse) {
+    EXPECT_EQ(CsvEventLog::Folder(), std::filesystem::path(CONSTANTS::LOG_FILE_DIRECTORY()));
+    EXPECT_EQ(CsvEventLog::Folder(), dataFolder / "log");
+
+    const std::filesystem::path later = dataFolder / "later";
+    engine::Paths::setData(later);
+    CONSTANTS::LOG_FILE_NAME = "fixed.csv";
+    debug->SaveLogFile(LogType::Default, "m", "", {});
+    EXPECT_EQ(fileLines("fixed.csv").size(), 3u) << "still in the folder of the first use";
+    EXPECT_FALSE(std::filesystem::exists(later / "log"));
+}
+
 TEST_F(CsvEventLogTest, EveryLogTypeIsWrittenByName) {
     CONSTANTS::LOG_FILE_NAME = "types.csv";
     for (LogType type : {LogType::Default, LogType::Root, LogType::Gameplay, LogType::Warning, LogType::Error,

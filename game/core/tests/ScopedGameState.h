@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/storage/paths.h"
+#include "engine/storage/prefs.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/CsvEventLog.h"
 #include "game/core/Managers.h"
@@ -14,7 +15,8 @@
 namespace Root::testing_support {
 
 // Isolates one game test: a fresh registry, constants and CSV log, and its own writable data folder,
-// named after the process and the running test so parallel test processes never share one.
+// named after the process and the running test so parallel test processes never share one. The
+// key-value store opens where the game looks for it, inside that folder.
 class ScopedGameState {
 public:
     explicit ScopedGameState(const std::string& label)
@@ -39,6 +41,8 @@ private:
         CsvEventLog::ResetForTests();
         CONSTANTS::ResetForTests();
         Managers::ResetForTests();
+        // Last: what the resets above save still reaches the store being closed.
+        engine::Prefs::setInstancePath({});
     }
     static std::string testName() {
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/core/destroy.h"
 #include "engine/core/loop.h"
-#include "game/core/StateWithView.h"
+#include "game/main/StateWithView.h"
 
 namespace Root {
 namespace {
@@ -76,17 +77,44 @@ struct LevelState : SpyState {
 };
 struct DebugLevelState : LevelState {};
 
-// Its Init moves the stack away from it at once, then keeps using its own members for two frames.
+// Its Init moves the stack away from it at once, uses its own members, then would go on for two frames.
 struct SelfReplacingState : SpyState {
     SelfReplacingState() : SpyState("replacing") {}
     engine::Routine Init() override {
         Write("Init");
         stateManager->Set<MenuState>();
+        ++updates;
+        Write("Init after set");
         for (int frame = 0; frame < 2; ++frame) {
             co_await engine::NextFrame{};
-            ++updates;
-            Write("Init goes on");
+            Write("Init never resumes");
         }
+    }
+};
+
+// Pops its own state from its update (once asked to) or its transition handler, then uses its members.
+struct SelfPoppingHandlerState : SpyState {
+    SelfPoppingHandlerState() : SpyState("self") {}
+    void OnUpdate() override {
+        if (popInUpdate) PopAndGoOn("update");
+    }
+    void OnTransition() override { PopAndGoOn("transition"); }
+    void PopAndGoOn(const std::string& from) {
+        stateManager->Pop();
+        ++updates;
+        Write(from + " after pop");
+    }
+    bool popInUpdate = false;
+};
+
+// Its Run replaces it with a new state of its own class (entered without run), then goes on to its next wait.
+struct SelfReplacingRunState : SpyState {
+    SelfReplacingRunState() : SpyState("again") {}
+    engine::Routine Run() override {
+        stateManager->Replace<SelfReplacingRunState>();
+        Write("Run after replace");
+        co_await engine::NextFrame{};
+        Write("Run never resumes");
     }
 };
 
@@ -396,16 +424,68 @@ TEST_F(StateManagerTest, RunStartsUnderAStatePushedDuringInit) {
     EXPECT_TRUE(manager.IsDuring<MenuState>());
 }
 
-TEST_F(StateManagerTest, AnInitThatReplacesItsOwnStateRunsToItsEndOnLiveMemory) {
+TEST_F(StateManagerTest, AnInitThatReplacesItsOwnStateGoesOnToItsNextWaitOnly) {
     manager.Set<SelfReplacingState>(true);
-    EXPECT_EQ(journal, (Journal{"replacing.Init", "replacing.Clear", "menu.Init"}));
+    EXPECT_EQ(journal, (Journal{"replacing.Init", "replacing.Clear", "menu.Init", "replacing.Init after set"}));
+    EXPECT_TRUE(freed.empty()) << "freed at the frame's end, not under its own Init";
     EXPECT_TRUE(manager.IsDuring<MenuState>());
     Tick(3);
-    EXPECT_EQ(journal, (Journal{"replacing.Init", "replacing.Clear", "menu.Init", "replacing.Init goes on",
-                                "menu.Init end", "replacing.Init goes on"}))
-        << "the left state's Init ends; its Run never starts";
-    EXPECT_EQ(freed, Journal{"replacing"}) << "freed once its Init has ended";
+    EXPECT_EQ(journal, (Journal{"replacing.Init", "replacing.Clear", "menu.Init", "replacing.Init after set",
+                                "menu.Init end"}))
+        << "the left state's Init ends with it; its Run never starts";
+    EXPECT_EQ(freed, Journal{"replacing"});
     EXPECT_TRUE(manager.IsDuring<MenuState>());
+    EXPECT_FALSE(manager.DuringSetOrPush());
+}
+
+TEST_F(StateManagerTest, AStatePoppingItselfFromItsUpdateOrTransitionHandlerReturnsOnLiveMemory) {
+    for (const bool fromUpdate : {true, false}) {
+        const std::string from = fromUpdate ? "update" : "transition";
+        SCOPED_TRACE(from);
+        manager.Init();
+        Build<MapState>();
+        SelfPoppingHandlerState* self = Push<SelfPoppingHandlerState>();
+        journal.clear();
+        freed.clear();
+        self->popInUpdate = fromUpdate;
+        if (fromUpdate) Tick();
+        else manager.OnTransition();
+        EXPECT_EQ(journal, (Journal{"self.Clear", "map.Resume", "self." + from + " after pop"}));
+        EXPECT_TRUE(manager.IsDuring<MapState>());
+        Tick(2);
+        EXPECT_EQ(freed, Journal{"self"});
+        EXPECT_EQ(journal.size(), 3u) << "nothing more of the left state";
+    }
+}
+
+TEST_F(StateManagerTest, AReplacedStateIsClearedAndFreedOnce) {
+    Build<MapState, CollectiblesState, AchievementsState>();
+    manager.Replace<AchievementsState>();
+    Tick(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "achievements.Clear"), 1);
+    EXPECT_EQ(freed, Journal{"achievements"}) << "the old one; the new one is on top";
+
+    // Replaced from inside its own Run, which goes on to its next wait and no further.
+    journal.clear();
+    freed.clear();
+    manager.Set<SelfReplacingRunState>(true);
+    Tick(4);
+    EXPECT_EQ(journal, (Journal{"achievements.Clear", "collectibles.Clear", "map.Clear", "again.Init", "again.Init end",
+                                "again.Clear", "again.Init", "again.Run after replace", "again.Init end"}));
+    EXPECT_EQ(std::count(freed.begin(), freed.end(), "again"), 1);
+    EXPECT_TRUE(manager.IsDuring<SelfReplacingRunState>());
+}
+
+TEST_F(StateManagerTest, DestroyingTheManagerDestroysItsStatesWithTheirRoutinesUncleared) {
+    Build<MapState, BusyState>();
+    Tick();
+    const auto ticks = std::count(journal.begin(), journal.end(), "busy.tick");
+    engine::destroy(manager);
+    Tick(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "busy.tick"), ticks) << "its ticker ended with it";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "busy.Clear"), 0);
+    std::sort(freed.begin(), freed.end());
+    EXPECT_EQ(freed, (Journal{"busy", "map"}));
 }
 
 TEST_F(StateManagerTest, ARunThatPopsItsOwnStateEndsAtItsNextWait) {

@@ -26,14 +26,13 @@ namespace Root::testing_resources {
 
 inline ROOT_TagsSet Tags(std::set<std::string> tags) { return std::make_shared<std::set<std::string>>(std::move(tags)); }
 
-// A base object with the event bus and the resources manager, a profile on the test's own store, and
-// the events the manager raises recorded.
+// A base object with the event bus and the resources manager, a profile on the store of the test's own
+// data folder, and the events the manager raises recorded.
 class ResourcesTest : public testing::Test {
 protected:
     using Change = std::pair<std::string, int>;
 
     void SetUp() override {
-        engine::Prefs::setInstancePath(prefsPath());
         base = &engine::GameObject::create("Base");
         events = base->addComponent<ROOT_EventManager>();
         manager = base->addComponent<ROOT_ResourcesManager>();
@@ -41,9 +40,8 @@ protected:
             changes.emplace_back(name, change);
         });
     }
-    void TearDown() override { engine::Prefs::setInstancePath({}); }
-
-    std::filesystem::path prefsPath() const { return state.dataFolder() / "prefs.sqlite"; }
+    // Where the game keeps its store: inside the test's data folder.
+    static std::filesystem::path prefsPath() { return engine::Prefs::instance().path(); }
 
     // A new profile (reading what the store holds) and the manager initialised on it with the source.
     void start(std::shared_ptr<ROOT_ResourcesSource> source) {

@@ -23,13 +23,13 @@ namespace Root::testing_saves {
 inline const std::vector<std::string> FIXTURE_LEVELS = {"1_1", "1_2", "2_1", "9_1"};
 
 // A base scene with the main, save and event managers, the fixture's main spreadsheet and hierarchy
-// handed to the profile, the modes registered and a key-value store in the test's data folder.
+// handed to the profile with the game's location lookup, the modes registered and the key-value store
+// where the game keeps it, in the test's data folder.
 class SaveTest : public testing_sheets::SheetTest {
 protected:
     void SetUp() override {
         SheetTest::SetUp();
         engine::Paths::setShipped(testing_sheets::fixtures() / "saves");
-        engine::Prefs::setInstancePath(dataFolder / "prefs.sqlite");
         Mechanics::MechanicsConnector::Init();
         auto& base = engine::GameObject::create("Base");
         config = base.addComponent<ROOT_MainConfig>();
@@ -48,7 +48,6 @@ protected:
         ROOT_ScenesManager::SetMainLocationLookup(nullptr);
         ROOT_MainManager::SetConfig(nullptr);
         Mechanics::MechanicsConnector::ResetForTests();
-        engine::Prefs::setInstancePath({});
         hierarchy.reset();
         mainSheet.reset();
         SheetTest::TearDown();
@@ -59,14 +58,7 @@ protected:
         ASSERT_TRUE(loadOn(*mainManager, *mainSheet));
         const ROOT_MainSpreadSheet* sheet = mainSheet.get();
         ROOT_ScenesManager::SetMainLocationLookup([sheet](int locationNo, std::string& scene) {
-            const std::string prefix = std::to_string(locationNo) + "_";
-            for (const auto& row : sheet->LocationsSheet()->Rows()) {
-                if (row.first.starts_with(prefix)) {
-                    scene = row.first;
-                    return true;
-                }
-            }
-            return false;
+            return ROOT_MainManager::LocationScene(*sheet, locationNo, scene);
         });
         hierarchy = std::make_unique<ROOT_LevelsHierarchy>(*mainSheet->NavbarSheet());
         ROOT_PlayerProfile::SetStoryData(mainSheet.get(), hierarchy.get());

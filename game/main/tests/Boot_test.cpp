@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/data/json.h"
 #include "engine/data/type_registry.h"
+#include "engine/media/screen.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
 #include "game/core/CONSTANTS.h"
@@ -96,7 +98,6 @@ protected:
         testing_support::resetBootState();
         initOrder().clear();
         useContent(GAME_SOURCE_DIR "/assets");
-        engine::Prefs::setInstancePath(state.dataFolder() / "prefs.sqlite");
     }
     void TearDown() override {
         loop.reset();
@@ -104,8 +105,8 @@ protected:
         ROOT_MainManager::SetConfig(nullptr);
         ROOT_MainManager::DebugData() = DebugData{};
         Mechanics::MechanicsConnector::ResetForTests();
-        engine::Prefs::setInstancePath({});
         engine::app::reset();
+        engine::Screen::reset();
     }
 
     static void useContent(const std::filesystem::path& folder) { engine::Paths::setShipped(folder); }
@@ -205,6 +206,22 @@ TEST_F(BootTest, SplashStateIsPushedBeforeTheConfigSceneLoads) {
     const auto* splash = dynamic_cast<SplashScreenState*>(states()->StatesTopFirst().back());
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->SplashAssetsReady());
+}
+
+TEST_F(BootTest, TheBootGoesOnWithoutASplashStateThatHasLeft) {
+    openBase();
+    ASSERT_TRUE(runUntil([] { return states() && states()->IsDuring<SplashScreenState>(); }));
+    states()->Clear();
+    ASSERT_TRUE(runUntil([] { return main()->GameLoaded; })) << ROOT_MainManager::BootFailure().value_or("not loaded");
+    EXPECT_EQ(states()->Peek(), nullptr) << "no splash, so nothing handed over to the main menu";
+}
+
+TEST_F(BootTest, TheOriginalResolutionIsTheScreensAtStartUp) {
+    engine::Screen::setResolution(1280, 720, false);
+    openBase();
+    ASSERT_TRUE(runUntil([] { return states() != nullptr; }));
+    engine::Screen::setResolution(800, 600, true);
+    EXPECT_EQ(main()->OriginalResolution, (engine::Resolution{1280, 720, 60}));
 }
 
 // A stored 1 under "CONTINUE_AFTER_RESTART" replays the stored content in debug mode only; a release
@@ -448,6 +465,9 @@ struct BrokenContent {
     std::string failure;
     std::vector<std::string> prompts;  // console errors expected, in order
 };
+
+// Listed and reported by its name rather than its bytes.
+void PrintTo(const BrokenContent& content, std::ostream* out) { *out << content.name; }
 
 class BrokenContentBoot : public BootTest, public ::testing::WithParamInterface<BrokenContent> {};
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -27,6 +28,7 @@
 #include "game/core/ROOT_MainConfig.h"
 #include "game/core/ServicesConfig.h"
 #include "game/core/ThemeConfig.h"
+#include "game/core/tests/ScopedGameState.h"
 #include "game/guidance/ROOT_AchievementsConfig.h"
 #include "game/guidance/StoryAchievementsConfig.h"
 #include "game/main/ROOT_MainManager.h"
@@ -60,23 +62,13 @@ public:
 class ConfigManagerTest : public testing::Test {
 protected:
     void SetUp() override {
-        Managers::ResetForTests();
-        CONSTANTS::ResetForTests();
         ROOT_MainManager::SetConfig(nullptr);
         initOrder().clear();
         engine::Paths::setShipped(GAME_SOURCE_DIR "/assets");
-        engine::Prefs::setInstancePath(std::filesystem::path(testing::TempDir()) / "config_manager_prefs.sqlite");
-        engine::Prefs::instance().deleteAll();
         engine::GameObject::create("Main").addComponent<ROOT_MainManager>();
         manager = engine::GameObject::create("Configs").addComponent<ROOT_ConfigManager>();
     }
-    void TearDown() override {
-        ROOT_MainManager::SetConfig(nullptr);
-        CONSTANTS::ResetForTests();
-        Managers::ResetForTests();
-        engine::Prefs::setInstancePath({});
-        engine::Paths::reset();
-    }
+    void TearDown() override { ROOT_MainManager::SetConfig(nullptr); }
 
     void loadScene(const std::string& name) {
         auto operation = engine::SceneManager::loadSceneAsync(name);
@@ -90,6 +82,7 @@ protected:
         loadScene(name);
     }
 
+    testing_support::ScopedGameState state{"config-manager"};
     engine::Loop loop;
     ROOT_ConfigManager* manager = nullptr;
 };

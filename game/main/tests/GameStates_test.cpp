@@ -22,6 +22,7 @@
 #include "game/main/MainMenuState.h"
 #include "game/main/MapState.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/main/StateWithView.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/main/SplashScreenState.h"
 #include "game/main/StoryAchievementsState.h"
@@ -173,7 +174,9 @@ TEST_F(GameStatesTest, SplashHandsOverToTheMainMenuWheneverAskedButOnlyOnce) {
     ASSERT_TRUE(splash->SplashAssetsReady());
 
     // Asked twice before the state has left, and the escape fact is not its business.
+    const engine::Ptr<SplashScreenState> handle(splash);
     pressEscape();
+    EXPECT_FALSE(handle) << "destroyed when it leaves; the second request reaches memory kept to the frame's end";
     splash->OnTransition();
     ASSERT_TRUE(tickUntilTop("mainMenu"));
     tick(20);
@@ -194,6 +197,24 @@ TEST_F(GameStatesTest, SplashFadeOfZeroReachesTheTargetOnTheNextFrame) {
     splash->startRoutine(splash->Fade(0.3f, 1, 0));
     tick(1);
     EXPECT_FLOAT_EQ(settings->canvasGroup.alpha, 1);
+}
+
+// ---- states with a view ----
+
+// A full-screen view, and a state over it that adds nothing to its base.
+class TestView : public engine::Component {};
+struct BareViewState : StateWithView<TestView> {};
+
+TEST_F(GameStatesTest, AStateWithViewFadesTheCurtainInAfterItsHalfSecondWait) {
+    engine::GameObject::create("View").addComponent<TestView>();
+    ui->FadeOut(0, 1);
+    states->Set<BareViewState>(false);
+    tick(1);
+    EXPECT_FLOAT_EQ(ui->CurtainAlpha(), 1) << "still waiting";
+    EXPECT_TRUE(ui->CurtainActive());
+    tick(5);  // the wait, then the fade over 0.5 s of real time
+    EXPECT_FLOAT_EQ(ui->CurtainAlpha(), 0);
+    EXPECT_FALSE(ui->CurtainActive());
 }
 
 // ---- main menu ----

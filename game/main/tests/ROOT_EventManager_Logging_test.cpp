@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -12,13 +11,11 @@
 #include "engine/core/loop.h"
 #include "engine/data/type_registry.h"
 #include "engine/storage/files.h"
-#include "engine/storage/paths.h"
 #include "game/core/CONSTANTS.h"
-#include "game/core/CsvEventLog.h"
-#include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/tests/EventBusTable.h"
+#include "game/core/tests/ScopedGameState.h"
 #include "game/main/ROOT_EventLogHandlers.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/guidance/Collectible.h"
@@ -59,22 +56,8 @@ using MarkerState = ROOT_LocationMarker::LocationMarkerState;
 class EventLoggingTest : public testing::Test {
 protected:
     void SetUp() override {
-        Managers::ResetForTests();
-        CsvEventLog::ResetForTests();
-        dataFolder =
-            std::filesystem::temp_directory_path() / ("event-logging-" + std::to_string(::getpid()) + "-" +
-                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataFolder);
-        engine::Paths::setData(dataFolder);
         CONSTANTS::LOG_FILE_NAME = "events.csv";
         bus.Init();
-    }
-    void TearDown() override {
-        CsvEventLog::ResetForTests();
-        CONSTANTS::ResetForTests();
-        Managers::ResetForTests();
-        engine::Paths::reset();
-        std::filesystem::remove_all(dataFolder);
     }
 
     template <class T>
@@ -84,7 +67,7 @@ protected:
 
     // The log's lines after its two header lines, each without its time field.
     Lines LoggedLines() const {
-        const Lines lines = engine::readLines(dataFolder / "log" / "events.csv").value_or(Lines{});
+        const Lines lines = engine::readLines(state.dataFolder() / "log" / "events.csv").value_or(Lines{});
         Lines logged;
         for (size_t i = 2; i < lines.size(); ++i) logged.push_back(lines[i].substr(lines[i].find(';') + 1));
         return logged;
@@ -98,8 +81,8 @@ protected:
         return Lines(after.begin() + static_cast<std::ptrdiff_t>(before), after.end());
     }
 
+    testing_support::ScopedGameState state{"event-logging"};
     engine::Loop loop;
-    std::filesystem::path dataFolder;
     ROOT_DebugManager& debug = Add<ROOT_DebugManager>("Debug");
     TestBus& bus = Add<TestBus>("EventManager");
 };
@@ -404,7 +387,7 @@ TEST_F(EventLoggingTest, WithoutADebugManagerTheHandlersWriteNothingAndGoOn) {
     loop.tick(0.25);
     EXPECT_NO_THROW(bus.OnLevelStarted("1_1"));
     EXPECT_NO_THROW(bus.LogRootEvent("m", "", {}));
-    EXPECT_FALSE(std::filesystem::exists(dataFolder / "log" / "events.csv"));
+    EXPECT_FALSE(std::filesystem::exists(state.dataFolder() / "log" / "events.csv"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/core/find.h"
+#include "game/main/GameStateActions.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/State.h"
 #include "game/core/StateManager.h"
@@ -23,7 +24,7 @@ public:
     TView* View() const { return _view.get(); }
 
     // Finds the view (a missing one is logged and the state goes on without it), reads whether the
-    // player comes from a level, then waits 0.5 s of game time.
+    // player comes from a level, waits 0.5 s of game time, then fades the curtain in over 0.5 s.
     engine::Routine Init() override;
 
 protected:
@@ -44,6 +45,7 @@ engine::Routine StateWithView<TView>::Init() {
     cameFromGameplay = manager && manager->TransitionInformation()->TryGetInformation("cameFromGameplay", value) &&
                        value > 0;
     co_await engine::WaitSeconds{0.5};
+    GameStateActions::FadeIn(0.5f);
 }
 
 }  // namespace Root
