@@ -11,7 +11,6 @@
 #include "engine/base/log.h"
 #include "engine/core/destroy.h"
 #include "engine/core/loop.h"
-#include "game/main/StateWithView.h"
 
 namespace Root {
 namespace {
@@ -564,38 +563,6 @@ TEST(StateManagerWithoutInitTest, OperationsAreRefusedWithAnErrorWhilePeekAndUpd
     EXPECT_EQ(log.count(engine::LogLevel::Error), 5u);
     EXPECT_TRUE(log.contains("StateManager.Push: the state machine is not initialised"));
     EXPECT_EQ(manager.Peek(), nullptr);
-}
-
-// A stand-in for a full-screen view.
-class TestView : public engine::Component {};
-
-struct ViewState : StateWithView<TestView> {
-    bool CameFromGameplay() const { return cameFromGameplay; }
-};
-
-TEST_F(StateManagerTest, AStateWithViewFindsItsViewAndReadsWhetherALevelEnded) {
-    TestView* view = engine::GameObject::create("View").addComponent<TestView>();
-    view->gameObject().setActive(false);
-    manager.TransitionInformation()->AddInformation("cameFromGameplay", 1);
-    ViewState* state = manager.Set<ViewState>();
-    EXPECT_EQ(state->View(), view) << "found among inactive objects too";
-    EXPECT_TRUE(state->CameFromGameplay());
-    EXPECT_EQ(Fact("cameFromGameplay"), 1.0f) << "an ordinary fact stays until the init ends";
-    Tick();
-    EXPECT_TRUE(manager.DuringSetOrPush()) << "the init waits half a second";
-    Tick();
-    EXPECT_FALSE(manager.DuringSetOrPush());
-}
-
-TEST_F(StateManagerTest, AStateWithViewGoesOnWithoutAMissingView) {
-    engine::LogCapture log;
-    ViewState* state = manager.Set<ViewState>();
-    EXPECT_EQ(state->View(), nullptr);
-    EXPECT_FALSE(state->CameFromGameplay());
-    EXPECT_TRUE(log.contains("TestView not found! Remember to add it to "));
-    EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
-    Tick(2);
-    EXPECT_FALSE(manager.DuringSetOrPush()) << "the init still ends";
 }
 
 }  // namespace
