@@ -8,7 +8,7 @@
 #include "engine/base/text.h"
 #include "engine/core/layers.h"
 #include "engine/data/type_registry.h"
-#include "game/story/ROOT_TimelineSheet.h"
+#include "game/core/ROOT_TimelineSheet.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/story/ROOT_TimelineSheet.h"
+#include "game/core/ROOT_TimelineSheet.h"
 
 namespace Root {
 

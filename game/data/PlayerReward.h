@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "game/core/Sprite.h"
 #include "game/data/RewardType.h"
-#include "game/data/Sprite.h"
 
 namespace Root {
 

@@ -12,7 +12,7 @@
 #include "game/data/ROOT_ResourcesSheet.h"
 #include "game/data/ROOT_StoryLevelsSheet.h"
 #include "game/data/SpreadSheet.h"
-#include "game/guidance/TutorialsSheet.h"
+#include "game/data/TutorialsSheet.h"
 
 namespace Root {
 

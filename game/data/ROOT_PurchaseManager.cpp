@@ -8,11 +8,11 @@
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_ConfigManager.h"
+#include "game/core/ROOT_ResourcesIds.h"
 #include "game/core/ROOT_UIConfig.h"
+#include "game/data/ILevelLauncher.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_ResourcesManager.h"
-#include "game/levels/MechanicsConnector.h"
-#include "game/levels/ROOT_LevelLauncher.h"
-#include "game/meta/ROOT_ResourcesIds.h"
 
 namespace Root {
 
@@ -56,8 +56,8 @@ void ROOT_PurchaseManager::PurchaseCollectible(const std::string& source, const 
 
 void ROOT_PurchaseManager::OnNotEnoughPremiumCurrency() {
     NotEnoughPremiumCurrency.raise();
-    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    if (!launcher || launcher->levelID.empty()) return;
+    const ILevelLauncher* launcher = Managers::Lookup<ILevelLauncher>();
+    if (!launcher || launcher->CurrentLevelID().empty()) return;
     Mechanics::MechanicsModel* mode = Mechanics::MechanicsConnector::CurrentMechanicsModel();
     if (Mechanics::ILevelManager* levelManager = mode ? mode->LevelManager() : nullptr) levelManager->PauseGame(false);
 }

@@ -36,7 +36,7 @@
 #include "game/data/ROOT_SaveManager.h"
 #include "game/data/SheetReader.h"
 #include "game/guidance/ROOT_TutorialManager.h"
-#include "game/levels/MechanicsConnector.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_SummaryManager.h"
 #include "game/ui/ROOT_InputManager.h"

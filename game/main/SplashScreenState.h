@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/core/State.h"
-#include "game/data/Sprite.h"
+#include "game/core/Sprite.h"
 
 namespace Root {
 

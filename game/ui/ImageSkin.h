@@ -4,7 +4,7 @@
 
 #include "engine/base/math.h"
 #include "engine/data/enums.h"
-#include "game/data/Sprite.h"
+#include "game/core/Sprite.h"
 
 namespace Root {
 

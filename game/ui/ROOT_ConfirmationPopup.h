@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/core/IDebugPopup.h"
-#include "game/data/Sprite.h"
+#include "game/core/Sprite.h"
 #include "game/ui/ROOT_Popup.h"
 
 namespace Root {

@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/data/Sprite.h"
+#include "game/core/Sprite.h"
 #include "game/ui/ButtonSkinType.h"
 
 namespace Root {

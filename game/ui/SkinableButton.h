@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/event.h"
-#include "game/data/Sprite.h"
+#include "game/core/Sprite.h"
 #include "game/ui/Button.h"
 #include "game/ui/ButtonSkinType.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/data/Sprite.h"
+#include "game/core/Sprite.h"
 
 namespace Root {
 

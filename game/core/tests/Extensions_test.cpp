@@ -11,7 +11,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/loop.h"
 #include "engine/data/type_registry.h"
-#include "game/story/ROOT_TimelineSheet.h"
+#include "game/core/ROOT_TimelineSheet.h"
 
 namespace ExtensionsTest {
 

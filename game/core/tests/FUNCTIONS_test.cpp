@@ -20,7 +20,7 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_ConfigManager.h"
-#include "game/story/ROOT_TimelineSheet.h"
+#include "game/core/ROOT_TimelineSheet.h"
 
 namespace Root {
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/core/loop.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/Managers.h"
-#include "game/meta/ROOT_ResourcesIds.h"
+#include "game/core/ROOT_ResourcesIds.h"
 
 namespace Root {
 namespace {

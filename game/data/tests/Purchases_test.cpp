@@ -9,18 +9,18 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/routine.h"
 #include "game/core/ROOT_ConfigManager.h"
+#include "game/core/ROOT_ResourcesIds.h"
 #include "game/core/ROOT_UIConfig.h"
+#include "game/data/ILevelManager.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_PurchaseManager.h"
 #include "game/data/ROOT_RewardManager.h"
 #include "game/data/tests/ResourcesTestSupport.h"
-#include "game/levels/ILevelManager.h"
-#include "game/levels/MechanicsConnector.h"
-#include "game/levels/ROOT_LevelLauncher.h"
-#include "game/meta/ROOT_ResourcesIds.h"
+#include "game/data/tests/ServicesTestSupport.h"
 
 namespace Root::testing_resources {
 namespace {
@@ -48,7 +48,7 @@ protected:
         ResourcesTest::SetUp();
         purchases = base->addComponent<ROOT_PurchaseManager>();
         rewards = base->addComponent<ROOT_RewardManager>();
-        launcher = base->addComponent<ROOT_LevelLauncher>();
+        launcher = base->addComponent<testing_services::FakeLevelLauncher>();
         levelManager = base->addComponent<PauseSpy>();
         Mechanics::MechanicsConnector::Init();
         Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT)
@@ -92,7 +92,7 @@ protected:
 
     ROOT_PurchaseManager* purchases = nullptr;
     ROOT_RewardManager* rewards = nullptr;
-    ROOT_LevelLauncher* launcher = nullptr;
+    testing_services::FakeLevelLauncher* launcher = nullptr;
     PauseSpy* levelManager = nullptr;
     Calls calls;
 };

@@ -2,21 +2,21 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "engine/core/component.h"
 #include "engine/storage/prefs.h"
-#include "game/content/ROOT_ScenesManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/main/ROOT_MainManager.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_LevelsHierarchy.h"
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_SaveManager.h"
+#include "game/data/tests/ServicesTestSupport.h"
 #include "game/data/tests/SheetTestSupport.h"
-#include "game/levels/MechanicsConnector.h"
 
 namespace Root::testing_saves {
 
@@ -24,8 +24,9 @@ namespace Root::testing_saves {
 // whose type no mode knows).
 inline const std::vector<std::string> FIXTURE_LEVELS = {"1_1", "1_2", "2_1", "9_1"};
 
-// A base scene with the main, save and event managers, the fixture's main spreadsheet and hierarchy
-// handed to the profile, the modes registered and a key-value store in the test's data folder.
+// A base scene with the save and event managers and stand-ins of the main manager and the scenes (the
+// main locations sheet gives the scenes), the fixture's main spreadsheet and hierarchy handed to the
+// profile, the modes registered and a key-value store in the test's data folder.
 class SaveTest : public testing_sheets::SheetTest {
 protected:
     void SetUp() override {
@@ -36,19 +37,18 @@ protected:
         auto& base = engine::GameObject::create("Base");
         config = base.addComponent<ROOT_MainConfig>();
         config->mainSpreadSheetId = "saves";
-        ROOT_MainManager::SetConfig(config);
+        IMainManagerServices::SetConfig(config);
         CONSTANTS::SetIF_DEBUG_MODE(true);  // console errors are checked
-        mainManager = base.addComponent<ROOT_MainManager>();
+        mainManager = base.addComponent<testing_services::FakeMainManager>();
         saveManager = base.addComponent<ROOT_SaveManager>();
         saveManager->Init();
         events = base.addComponent<ROOT_EventManager>();
-        base.addComponent<ROOT_ScenesManager>();
+        scenes = base.addComponent<testing_services::FakeScenes>();
         loadStory();
     }
     void TearDown() override {
         ROOT_PlayerProfile::SetStoryData(nullptr, nullptr);
-        ROOT_ScenesManager::SetMainLocationLookup(nullptr);
-        ROOT_MainManager::SetConfig(nullptr);
+        IMainManagerServices::SetConfig(nullptr);
         Mechanics::MechanicsConnector::ResetForTests();
         engine::Prefs::setInstancePath({});
         hierarchy.reset();
@@ -66,16 +66,13 @@ protected:
         }
         ASSERT_TRUE(mainSheet->IsLoaded());
         const ROOT_MainSpreadSheet* sheet = mainSheet.get();
-        ROOT_ScenesManager::SetMainLocationLookup([sheet](int locationNo, std::string& scene) {
+        scenes->sceneOfLocation = [sheet](int locationNo) -> std::optional<std::string> {
             const std::string prefix = std::to_string(locationNo) + "_";
             for (const auto& row : sheet->LocationsSheet()->Rows()) {
-                if (row.first.starts_with(prefix)) {
-                    scene = row.first;
-                    return true;
-                }
+                if (row.first.starts_with(prefix)) return row.first;
             }
-            return false;
-        });
+            return std::nullopt;
+        };
         hierarchy = std::make_unique<ROOT_LevelsHierarchy>(*mainSheet->NavbarSheet());
         ROOT_PlayerProfile::SetStoryData(mainSheet.get(), hierarchy.get());
     }
@@ -89,7 +86,8 @@ protected:
     }
 
     ROOT_MainConfig* config = nullptr;
-    ROOT_MainManager* mainManager = nullptr;
+    testing_services::FakeMainManager* mainManager = nullptr;
+    testing_services::FakeScenes* scenes = nullptr;
     ROOT_SaveManager* saveManager = nullptr;
     ROOT_EventManager* events = nullptr;
     std::unique_ptr<ROOT_MainSpreadSheet> mainSheet;

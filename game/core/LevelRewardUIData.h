@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/data/fields.h"
-#include "game/data/Sprite.h"
+#include "game/core/Sprite.h"
 
 namespace Root {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/core/Sprite.h"
+#include "game/data/MechanicsEnum.h"
 #include "game/data/ROOT_Resources.h"
-#include "game/data/Sprite.h"
-#include "game/levels/MechanicsEnum.h"
 
 namespace Mechanics {
 class IPlayerInventoryManager;

@@ -1,4 +1,4 @@
-#include "game/data/Sprite.h"
+#include "game/core/Sprite.h"
 
 #include <filesystem>
 #include <system_error>
