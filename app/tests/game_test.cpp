@@ -19,7 +19,7 @@
 #include "game/core/CsvEventLog.h"
 #include "game/core/Managers.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/levels/MechanicsConnector.h"
+#include "game/data/MechanicsConnector.h"
 
 namespace {
 

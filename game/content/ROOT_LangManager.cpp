@@ -8,11 +8,6 @@ namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_LangManager, engine::Component)
 
-std::string ROOT_LangManager::Translate(const std::string& key) {
-    const ROOT_LangManager* lang = Managers::LangManager();
-    return lang ? lang->Item(key) : key;
-}
-
 std::string ROOT_LangManager::Item(const std::string& id) const {
     const std::string key = engine::trim(id);
     for (const auto* texts : {&translations, &commonTranslations}) {

@@ -11,12 +11,12 @@
 #include "engine/core/scene_manager.h"
 #include "engine/data/type_registry.h"
 #include "game/core/CONSTANTS.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/main/ROOT_MainManager.h"
-#include "game/levels/MechanicsConnector.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/data/ILevelLauncher.h"
+#include "game/data/MechanicsConnector.h"
 
 namespace Root {
 
@@ -28,7 +28,7 @@ ROOT_ScenesManager::LocationLookup& mainLocationLookup() {
 }
 
 std::string cutscenesSceneName() {
-    if (const ROOT_MainConfig* config = ROOT_MainManager::Config()) return config->CutscenesSceneName();
+    if (const ROOT_MainConfig* config = IMainManagerServices::Config()) return config->CutscenesSceneName();
     return "00_cutscenes";
 }
 
@@ -63,7 +63,7 @@ std::string modesSceneOf(int locationNo) {
 
 std::string ROOT_ScenesManager::GetSceneForContent(const std::string& contentID) const {
     if (contentID.empty()) return "";
-    if (ROOT_LevelLauncher::IsContentCutscene(contentID)) return cutscenesSceneName();
+    if (ILevelLauncher::IsContentCutscene(contentID)) return cutscenesSceneName();
     const std::optional<int> locationNo = locationNumberOf(contentID);
     if (!locationNo) return "";
     std::string scene;
@@ -74,8 +74,8 @@ std::string ROOT_ScenesManager::GetSceneForContent(const std::string& contentID)
 void ROOT_ScenesManager::SetMainLocationLookup(LocationLookup lookup) { mainLocationLookup() = std::move(lookup); }
 
 engine::Routine ROOT_ScenesManager::LoadConfigScene() {
-    const ROOT_MainManager* main = Managers::MainManager();
-    const std::string name = main ? main->ConfigSceneName() : ROOT_MainManager::DefaultConfigSceneName();
+    const IMainManagerServices* main = Managers::MainManagerServices();
+    const std::string name = main ? main->ConfigSceneName() : IMainManagerServices::DefaultConfigSceneName();
     co_await LoadScene(name);
     _isConfigSceneLoaded = IsSceneLoaded(name);
 }

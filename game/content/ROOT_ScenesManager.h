@@ -6,18 +6,19 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "game/data/IContentScenes.h"
 
 namespace Root {
 
 // Loads and unloads the game's scenes, all additively, and finds the scene a content plays in. So far
 // scenes come from the built-in scene files only: no asset bundle is asked for.
-class ROOT_ScenesManager : public engine::Component {
+class ROOT_ScenesManager : public engine::Component, public IContentScenes {
 public:
     // Answers the main spreadsheet's locations sheet: true and the scene when the location number is in it.
     using LocationLookup = std::function<bool(int locationNo, std::string& scene)>;
 
     // The location scene of a content id; "" when nothing matches.
-    std::string GetSceneForContent(const std::string& contentID) const;
+    std::string GetSceneForContent(const std::string& contentID) const override;
 
     // Where the main spreadsheet's locations are read until the main spreadsheet exists; none: no location.
     static void SetMainLocationLookup(LocationLookup lookup);

@@ -3,7 +3,7 @@
 #include "game/core/Managers.h"
 #include "engine/data/type_registry.h"
 #include "game/core/ROOT_DebugManager.h"
-#include "game/meta/ROOT_ResourcesIds.h"
+#include "game/core/ROOT_ResourcesIds.h"
 
 namespace Root {
 

@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "game/core/CONSTANTS.h"
-#include "game/meta/ROOT_ResourceId.h"
+#include "game/core/ROOT_ResourceId.h"
 
 namespace engine {
 class GameObject;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/routine.h"
+#include "game/data/ROOT_TimelineSheet.h"
 #include "game/data/SpreadSheet.h"
-#include "game/story/ROOT_TimelineSheet.h"
 
 namespace Root {
 

@@ -5,8 +5,8 @@
 
 #include "engine/data/field_codecs.h"
 #include "engine/data/reflected.h"
+#include "game/data/MechanicLevelData.h"
 #include "game/data/ROOT_LevelData.h"
-#include "game/levels/MechanicLevelData.h"
 
 namespace Root {
 

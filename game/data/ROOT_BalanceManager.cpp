@@ -12,8 +12,8 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/BalanceSheet.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_PlayerProfile.h"
-#include "game/levels/MechanicsConnector.h"
 
 namespace Root {
 

@@ -9,7 +9,7 @@
 #include "game/core/Difficulty.h"
 #include "game/data/BalanceParameter.h"
 #include "game/data/BalanceParameterModifier.h"
-#include "game/levels/IBalanceManager.h"
+#include "game/data/IBalanceManager.h"
 
 namespace engine {
 class GameObject;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/data/BalanceParameterModifier.h"
+#include "game/data/IBalanceManager.h"
 #include "game/data/ROOT_Sheet.h"
-#include "game/levels/IBalanceManager.h"
 
 namespace Root {
 

@@ -3,20 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/content/ROOT_ScenesManager.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
+#include "game/data/IContentScenes.h"
 #include "game/data/ROOT_NavbarSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
 
 namespace Root {
 
 namespace {
-
-std::string sceneFromScenesManager(const std::string& contentID) {
-    const ROOT_ScenesManager* scenes = Managers::ScenesManager();
-    return scenes ? scenes->GetSceneForContent(contentID) : "";
-}
 
 template <class T>
 T* firstOf(const std::vector<std::unique_ptr<T>>& nodes) {
@@ -26,7 +21,7 @@ T* firstOf(const std::vector<std::unique_ptr<T>>& nodes) {
 }  // namespace
 
 ROOT_LevelsHierarchy::ROOT_LevelsHierarchy(const ROOT_NavbarSheet& navbarSheet)
-    : ROOT_LevelsHierarchy(navbarSheet, sceneFromScenesManager) {}
+    : ROOT_LevelsHierarchy(navbarSheet, IContentScenes::SceneForContent) {}
 
 // The previous chapter and episode start as no value, so a first row with an empty chapter and episode
 // starts pack 0 like any other.

@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "game/core/IMainManagerServices.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/main/ROOT_MainManager.h"
 #include "game/data/SheetReader.h"
 
 namespace Root {
@@ -32,7 +32,7 @@ bool allDone(const Requests& requests) {
 ROOT_MainSpreadSheet::ROOT_MainSpreadSheet(std::string spreadsheetId) : SpreadSheet(std::move(spreadsheetId)) {}
 
 std::string ROOT_MainSpreadSheet::Name() const {
-    const ROOT_MainConfig* config = ROOT_MainManager::Config();
+    const ROOT_MainConfig* config = IMainManagerServices::Config();
     return config ? config->MainSpreadSheetName() : "MainSpreadSheet";
 }
 
@@ -45,7 +45,7 @@ bool ROOT_MainSpreadSheet::TryGetSpreadSheetId(const std::string& key, std::stri
 }
 
 engine::Routine ROOT_MainSpreadSheet::LoadSheets() {
-    const ROOT_MainConfig* config = ROOT_MainManager::Config();
+    const ROOT_MainConfig* config = IMainManagerServices::Config();
     if (!config) {
         SheetReader::TryToLogSheetProblem(Name(), "Main configuration not found; sheets not loaded.", "", false);
         co_return;
@@ -78,6 +78,18 @@ engine::Routine ROOT_MainSpreadSheet::LoadSheets() {
     }
     _cutscenesSpreadSheet = std::make_unique<Root::CutscenesSpreadSheet>(cutscenesId);
     co_await _cutscenesSpreadSheet->Load();
+}
+
+bool ROOT_MainSpreadSheet::LocationScene(int locationNo, std::string& scene) const {
+    const Root::LocationsSheet* locations = LocationsSheet();
+    if (!locations) return false;
+    const std::string prefix = std::to_string(locationNo) + "_";
+    for (const auto& row : locations->Rows()) {
+        if (!row.first.starts_with(prefix)) continue;
+        scene = row.first;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace Root

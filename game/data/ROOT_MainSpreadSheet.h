@@ -12,7 +12,7 @@
 #include "game/data/ROOT_ResourcesSheet.h"
 #include "game/data/ROOT_StoryLevelsSheet.h"
 #include "game/data/SpreadSheet.h"
-#include "game/guidance/TutorialsSheet.h"
+#include "game/data/TutorialsSheet.h"
 
 namespace Root {
 
@@ -33,6 +33,9 @@ public:
     // Each none until LoadSheets has built it. Types are written in full: the getters take their names.
     const Root::DictionarySheet* SheetsHash() const { return _sheetsHash.get(); }
     const Root::LocationsSheet* LocationsSheet() const { return _locationsSheet.get(); }
+    // The scene of a location number: the first row of the locations sheet named "<number>_...";
+    // false without such a row or without the sheet. The scenes manager's lookup of the game's locations.
+    bool LocationScene(int locationNo, std::string& scene) const;
     const Root::ROOT_NavbarSheet* NavbarSheet() const { return _navbarSheet.get(); }
     // Writable: the level numbers are filled in once the player profile exists.
     Root::ROOT_StoryLevelsSheet* StoryLevelsSheet() const { return _storyLevelsSheet.get(); }

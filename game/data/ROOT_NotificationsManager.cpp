@@ -11,7 +11,7 @@
 #include "game/data/ROOT_NotificationsQueueData.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/StringExtension.h"
-#include "game/main/ROOT_MainManager.h"
+#include "game/core/IMainManagerServices.h"
 
 namespace Root {
 
@@ -45,7 +45,7 @@ ROOT_PlayerProfile* ProfileFor(const char* operation) {
 void ROOT_NotificationsManager::fields(engine::Fields& f) { f("Initialised", Initialised); }
 
 void ROOT_NotificationsManager::awake() {
-    if (ROOT_MainManager* main = Managers::MainManager()) main->AddManagerToInit(this);
+    if (IMainManagerServices* main = Managers::MainManagerServices()) main->AddManagerToInit(this);
 }
 
 void ROOT_NotificationsManager::Init() {

@@ -7,16 +7,16 @@
 
 #include "engine/core/find.h"
 #include "engine/storage/prefs.h"
-#include "game/content/ROOT_LangManager.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/data/IInputBlocker.h"
+#include "game/data/ITranslations.h"
+#include "game/data/ITutorials.h"
 #include "game/data/ROOT_LevelsHierarchy.h"
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/ROOT_ResourcesManager.h"
-#include "game/guidance/ROOT_TutorialManager.h"
-#include "game/ui/ROOT_InputBlocker.h"
 
 namespace Root {
 
@@ -168,9 +168,9 @@ void ROOT_PlayerProfile::SelectLastSlot() { SelectSlot(SlotsCount() - 1); }
 
 // The achievement configurations keep no per-slot state yet, so there is nothing of theirs to reload.
 void ROOT_PlayerProfile::PrepareSelectedSlot() {
-    if (auto* tutorials = Managers::TutorialManager()) tutorials->ResetTutorials();
+    if (auto* tutorials = Managers::Lookup<ITutorials>()) tutorials->ResetTutorials();
     if (auto* resourcesManager = Managers::ResourcesManager()) resourcesManager->ResetResourceManager();
-    if (auto* blocker = engine::findObjectOfType<ROOT_InputBlocker>(true)) blocker->Hide();
+    if (auto* blocker = engine::findObjectOfType<IInputBlocker>(true)) blocker->Hide();
     ChooseCurrentLevel();
 }
 
@@ -189,7 +189,7 @@ void ROOT_PlayerProfile::AddSlot(const std::string& name) {
 void ROOT_PlayerProfile::DeleteSlot(int slotIndex) {
     if (SlotsCount() == 1) {
         // The player always keeps one slot; the main menu then asks for a first profile again.
-        AddSlot(ROOT_LangManager::Translate("default_player_name"));
+        AddSlot(ITranslations::Translate("default_player_name"));
         DeleteSlot(0);
         return;
     }

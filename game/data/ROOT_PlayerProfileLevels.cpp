@@ -6,24 +6,24 @@
 
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
-#include "game/content/ROOT_ScenesManager.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/main/ROOT_MainManager.h"
+#include "game/data/IContentScenes.h"
+#include "game/data/ILevelManager.h"
+#include "game/data/IMainManager.h"
+#include "game/data/IPlayerProfile.h"
 #include "game/data/LocationsSheet.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_LevelsHierarchy.h"
 #include "game/data/ROOT_LevelsSheet.h"
 #include "game/data/ROOT_MainSpreadSheet.h"
+#include "game/data/ROOT_Minigame.h"
 #include "game/data/ROOT_NavbarSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_StoryLevelsSheet.h"
-#include "game/levels/ILevelManager.h"
-#include "game/levels/IMainManager.h"
-#include "game/levels/IPlayerProfile.h"
-#include "game/levels/MechanicsConnector.h"
-#include "game/levels/ROOT_Minigame.h"
 
 namespace Root {
 
@@ -54,7 +54,7 @@ const LocationsSheetData* mainLocationRow(const std::string& scene) {
     return found == locations->Rows().end() ? nullptr : &found->second;
 }
 
-const ROOT_MainConfig* config() { return ROOT_MainManager::Config(); }
+const ROOT_MainConfig* config() { return IMainManagerServices::Config(); }
 
 // The position of a level in level order; -1 for a level that is not a story level.
 int positionOf(const Texts& order, const std::string& levelId) {
@@ -574,8 +574,7 @@ std::string ROOT_PlayerProfile::GetLastUnlockedChapter() const {
 }
 
 std::string ROOT_PlayerProfile::GetLocationNameFromLevelName(const std::string& levelName) {
-    const ROOT_ScenesManager* scenes = Managers::ScenesManager();
-    return scenes ? scenes->GetSceneForContent(levelName) : "";
+    return IContentScenes::SceneForContent(levelName);
 }
 
 int ROOT_PlayerProfile::GetLocationNumberFromLevelName(const std::string& levelName) {

@@ -4,13 +4,13 @@
 #include <iterator>
 
 #include "engine/base/text.h"
-#include "game/content/ROOT_LangManager.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
-#include "game/main/ROOT_MainManager.h"
+#include "game/data/ITranslations.h"
 #include "game/data/ROOT_PlayerProfile.h"
-#include "game/story/ROOT_Timeline.h"
+#include "game/data/ROOT_Timeline.h"
 
 namespace Root {
 
@@ -54,8 +54,8 @@ void ROOT_PlayerProfile::SetCurrentDifficulty(Difficulty diff) { Slot().SetDiffi
 std::string ROOT_PlayerProfile::CurrentCharacterId() {
     ROOT_Slot& slot = Slot();
     if (slot.characterId.empty()) {
-        slot.characterId = ROOT_MainManager::DebugData().CharacterID.value_or("");
-        slot.playerName = ROOT_LangManager::Translate("ui_default_profile_name");
+        slot.characterId = IMainManagerServices::DebugData().CharacterID.value_or("");
+        slot.playerName = ITranslations::Translate("ui_default_profile_name");
     }
     return slot.characterId;
 }

@@ -7,12 +7,11 @@
 #include "engine/base/text.h"
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
-#include "game/core/ROOT_ConfigManager.h"
+#include "game/core/ROOT_ResourcesIds.h"
+#include "game/data/ILevelLauncher.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_ResourcesManager.h"
-#include "game/levels/MechanicsConnector.h"
-#include "game/levels/ROOT_LevelLauncher.h"
-#include "game/meta/ROOT_ResourcesIds.h"
-#include "game/ui/ROOT_UIConfig.h"
+#include "game/data/IResourceUIDataSource.h"
 
 namespace Root {
 
@@ -56,18 +55,17 @@ void ROOT_PurchaseManager::PurchaseCollectible(const std::string& source, const 
 
 void ROOT_PurchaseManager::OnNotEnoughPremiumCurrency() {
     NotEnoughPremiumCurrency.raise();
-    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    if (!launcher || launcher->levelID.empty()) return;
+    const ILevelLauncher* launcher = Managers::Lookup<ILevelLauncher>();
+    if (!launcher || launcher->CurrentLevelID().empty()) return;
     Mechanics::MechanicsModel* mode = Mechanics::MechanicsConnector::CurrentMechanicsModel();
     if (Mechanics::ILevelManager* levelManager = mode ? mode->LevelManager() : nullptr) levelManager->PauseGame(false);
 }
 
 std::optional<Sprite> ROOT_PurchaseManager::GetSpriteForResource(ROOT_ResourceId resourceId) {
     if (resourceId != ROOT_ResourcesIds::Premium) return std::nullopt;
-    ROOT_ConfigManager* config = Managers::ConfigManager();
-    ROOT_UIConfig* ui = config ? config->UIConfig() : nullptr;
+    const IResourceUIDataSource* looks = Managers::Lookup<IResourceUIDataSource>();
     std::shared_ptr<ROOT_ResourceUIData> data;
-    if (!ui || !ui->TryGetResourceUIData(PREMIUM_CURRENCY_NAME, data) || !data) return std::nullopt;
+    if (!looks || !looks->TryGetResourceUIData(PREMIUM_CURRENCY_NAME, data) || !data) return std::nullopt;
     return data->Icon();
 }
 

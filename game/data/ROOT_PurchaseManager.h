@@ -9,8 +9,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "game/core/ROOT_ResourceId.h"
 #include "game/core/Sprite.h"
-#include "game/meta/ROOT_ResourceId.h"
 
 namespace Root {
 

@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/data/reflected.h"
 #include "game/core/Sprite.h"
-#include "game/meta/ROOT_ResourceCounter.h"
+#include "game/data/ROOT_ResourceCounter.h"
 
 namespace Root {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "game/meta/ROOT_ResourceId.h"
+#include "game/core/ROOT_ResourceId.h"
 
 namespace Root {
 

@@ -9,7 +9,7 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
-#include "game/meta/ROOT_ResourcesIds.h"
+#include "game/core/ROOT_ResourcesIds.h"
 
 namespace Root {
 

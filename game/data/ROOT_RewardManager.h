@@ -12,9 +12,9 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/data/PlayerReward.h"
+#include "game/data/ROOT_FlyingObject.h"
 #include "game/data/ROOT_PurchaseManager.h"
 #include "game/data/RewardType.h"
-#include "game/meta/ROOT_FlyingObject.h"
 
 namespace Root {
 

@@ -5,14 +5,14 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/core/CONSTANTS.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
-#include "game/main/ROOT_MainManager.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_SaveManager.h"
 #include "game/data/SlotJsonConverter.h"
-#include "game/levels/MechanicsConnector.h"
 
 namespace Root {
 
@@ -73,7 +73,7 @@ void ROOT_Slot::UseConverters() {
         ConvertNow(*this);
         return;
     }
-    ROOT_MainManager* host = Managers::MainManager();
+    IMainManagerServices* host = Managers::MainManagerServices();
     std::weak_ptr<ROOT_Slot> self = weak_from_this();
     if (!host || self.expired()) {
         // Nothing can wait for the profile: converting now keeps the slot usable.
@@ -81,7 +81,7 @@ void ROOT_Slot::UseConverters() {
         ConvertNow(*this);
         return;
     }
-    host->startRoutine(ConvertWhenProfileInitialized(std::move(self)));
+    host->RoutineHost().startRoutine(ConvertWhenProfileInitialized(std::move(self)));
 }
 
 engine::Routine ROOT_Slot::ConvertWhenProfileInitialized(std::weak_ptr<ROOT_Slot> slot) {

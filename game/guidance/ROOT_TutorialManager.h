@@ -1,16 +1,17 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "game/data/ITutorials.h"
 
 namespace Root {
 
 // Starts tutorials on their trigger events and conditions.
-class ROOT_TutorialManager : public engine::Component {
+class ROOT_TutorialManager : public engine::Component, public ITutorials {
 public:
     // Called by start-up in the fixed manager order; nothing to prepare yet.
     virtual void Init() {}
     // Start-up calls it once the translations are loaded; no tutorial is kept yet.
-    virtual void ResetTutorials() {}
+    void ResetTutorials() override {}
 };
 
 }  // namespace Root

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/MechanicLevelData.h"
+#include "game/data/MechanicLevelData.h"
 
 namespace MysteryLocation {
 

@@ -6,10 +6,10 @@
 #include "engine/base/numbers.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
-#include "game/main/ROOT_MainManager.h"
-#include "game/levels/MechanicsConnector.h"
+#include "game/data/MechanicsConnector.h"
 
 namespace Root {
 
@@ -72,10 +72,6 @@ void ROOT_LevelLauncher::SplitLevelID(const std::string& levelId, int& locationN
     flags = parts ? parts->flags : "";
 }
 
-bool ROOT_LevelLauncher::IsContentCutscene(const std::string& contentID) {
-    return contentID == "Intro" || contentID == "Outro" || contentID == "Credits";
-}
-
 void ROOT_LevelLauncher::Init() {
     if (ROOT_EventManager* events = Managers::EventManager()) {
         events->IsCutsceneStandaloneReset.subscribe(this, &ROOT_LevelLauncher::OnCutsceneStandaloneReset);
@@ -104,7 +100,7 @@ engine::Routine ROOT_LevelLauncher::PlayContent(int frames) {
 
 void ROOT_LevelLauncher::Exit() {
     if (ROOT_EventManager* events = Managers::EventManager()) events->OnLevelEnded(levelID);
-    if (ROOT_MainManager* main = Managers::MainManager()) main->OnTransition();
+    if (IMainManagerServices* main = Managers::MainManagerServices()) main->OnTransition();
     Cleanup();
     _cutsceneRunning = false;
 }

@@ -4,13 +4,14 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "game/data/ILevelLauncher.h"
 
 namespace Root {
 
 // Loads and runs one content (a level or a cutscene) and holds its ids. So far: the ids, the splitting
 // of a level id, the flags of the next content, and a content that plays for contentFrames frames and
 // then ends the way a finished level ends.
-class ROOT_LevelLauncher : public engine::Component {
+class ROOT_LevelLauncher : public engine::Component, public ILevelLauncher {
 public:
     std::string levelID;     // the level being played; empty when none
     int contentFrames = 8;   // how many frames a prepared content plays before it ends
@@ -34,7 +35,8 @@ public:
     // Stops the content playing; cleanNow is for the mode's timeline, which this build has not.
     void Clear(bool cleanNow);
     // Whether a prepared content is playing.
-    bool IsPlaying() const { return _playing.isRunning(); }
+    bool IsPlaying() const override { return _playing.isRunning(); }
+    const std::string& CurrentLevelID() const override { return levelID; }
 
     bool SkipIntro() const { return _skipIntro; }
     void SetSkipIntro(bool value) { _skipIntro = value; }
@@ -68,8 +70,6 @@ public:
                               std::string& flags) const;
 
     bool IsCurrentContentCutscene() const { return IsContentCutscene(_contentID); }
-    // Exactly "Intro", "Outro" or "Credits".
-    static bool IsContentCutscene(const std::string& contentID);
 
     void fields(engine::Fields& f) override;
 

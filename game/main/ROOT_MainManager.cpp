@@ -36,7 +36,7 @@
 #include "game/data/ROOT_SaveManager.h"
 #include "game/data/SheetReader.h"
 #include "game/guidance/ROOT_TutorialManager.h"
-#include "game/levels/MechanicsConnector.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_SummaryManager.h"
 #include "game/ui/ROOT_InputManager.h"
@@ -81,7 +81,7 @@ std::vector<std::string> MissingFrom(const std::vector<std::string>& ids, const 
 bool MainLocationScene(int locationNo, std::string& scene) {
     const ROOT_MainManager* main = Managers::MainManager();
     const ROOT_MainSpreadSheet* sheet = main ? main->MainSpreadSheet() : nullptr;
-    return sheet && ROOT_MainManager::LocationScene(*sheet, locationNo, scene);
+    return sheet && sheet->LocationScene(locationNo, scene);
 }
 
 const ROOT_MainConfig& RequireConfig() {
@@ -325,18 +325,6 @@ engine::Routine ROOT_MainManager::LoadMainSpreadSheet() {
     mainSpreadSheet = std::move(loading);
     ROOT_ScenesManager::SetMainLocationLookup(&MainLocationScene);
     ROOT_PlayerProfile::SetStoryData(mainSpreadSheet.get(), _levelsHierarchy.get());
-}
-
-bool ROOT_MainManager::LocationScene(const ROOT_MainSpreadSheet& sheet, int locationNo, std::string& scene) {
-    const LocationsSheet* locations = sheet.LocationsSheet();
-    if (!locations) return false;
-    const std::string prefix = std::to_string(locationNo) + "_";
-    for (const auto& row : locations->Rows()) {
-        if (!row.first.starts_with(prefix)) continue;
-        scene = row.first;
-        return true;
-    }
-    return false;
 }
 
 void ROOT_MainManager::RebuildLevelsHierarchy() {

@@ -96,9 +96,6 @@ public:
     virtual engine::Routine LoadMainSheets();
     engine::Routine LoadLangSheets();
     virtual engine::Routine LoadMainSpreadSheet();
-    // The scene of a location number: the first row of the sheet's locations named "<number>_...". The
-    // scenes manager's lookup of the game's main spreadsheet.
-    static bool LocationScene(const ROOT_MainSpreadSheet& sheet, int locationNo, std::string& scene);
     // Throws "Levels validation error." when the story-levels and navbar sheets name different levels.
     void ValidateSheets() const;
     // Once per run: reads "selectedSlot", creates the profile, marks it initialised, marks the intro

@@ -23,7 +23,7 @@
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/SheetReader.h"
-#include "game/levels/MechanicsConnector.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"

@@ -7,6 +7,7 @@
 #include "engine/core/routine.h"
 #include "game/core/Sprite.h"
 #include "game/core/State.h"
+#include "game/core/Sprite.h"
 
 namespace Root {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/levels/MechanicLevelData.h"
+#include "game/data/MechanicLevelData.h"
 
 namespace Merge {
 

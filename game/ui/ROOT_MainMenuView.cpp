@@ -2,8 +2,8 @@
 
 #include "engine/core/methods.h"
 #include "engine/data/type_registry.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
-#include "game/main/ROOT_MainManager.h"
 
 namespace Root {
 
@@ -12,7 +12,7 @@ ENGINE_REGISTER(Root, ROOT_MainMenuView, engine::Component)
 ENGINE_METHOD(ROOT_MainMenuView, OnPlayButton)
 
 void ROOT_MainMenuView::OnPlayButton() {
-    if (auto* main = Managers::MainManager()) main->OnTransition();
+    if (auto* main = Managers::MainManagerServices()) main->OnTransition();
 }
 
 }  // namespace Root

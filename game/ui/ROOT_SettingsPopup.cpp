@@ -1,11 +1,11 @@
 #include "game/ui/ROOT_SettingsPopup.h"
 
 #include "engine/data/type_registry.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
-#include "game/main/ROOT_MainManager.h"
+#include "game/data/ILevelLauncher.h"
 #include "game/data/ROOT_PlayerProfile.h"
-#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -19,9 +19,9 @@ void ROOT_SettingsPopup::Open() {
 
 void ROOT_SettingsPopup::OnConfirmMapButton(bool levelFinished) {
     if (auto* ui = Managers::UIManager()) ui->FadeOut(0.5f, 1);
-    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    const std::string levelID = launcher ? launcher->levelID : "";
-    if (auto* main = Managers::MainManager()) main->LoadMap();
+    const ILevelLauncher* launcher = Managers::Lookup<ILevelLauncher>();
+    const std::string levelID = launcher ? launcher->CurrentLevelID() : "";
+    if (auto* main = Managers::MainManagerServices()) main->LoadMap();
     ROOT_EventManager* events = Managers::EventManager();
     if (!events) return;
     if (!levelFinished) events->OnLevelFailed(levelID);
@@ -29,7 +29,7 @@ void ROOT_SettingsPopup::OnConfirmMapButton(bool levelFinished) {
 }
 
 void ROOT_SettingsPopup::OnShowTutorialToggleChanged(bool value) {
-    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    const ILevelLauncher* launcher = Managers::Lookup<ILevelLauncher>();
     if (launcher && launcher->IsPlaying()) return;
     if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) profile->SetShowEventTutorials(value);
 }

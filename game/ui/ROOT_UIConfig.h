@@ -17,8 +17,18 @@
 #include "game/core/SliderSkin.h"
 #include "game/core/Sprite.h"
 #include "game/core/TextSkin.h"
+#include "game/data/IResourceUIDataSource.h"
 #include "game/data/ROOT_ResourceUIData.h"
 #include "game/data/ROOT_ResourceUIDataCollection.h"
+#include "game/core/AnimationSkinType.h"
+#include "game/core/ButtonSkin.h"
+#include "game/core/CheckboxSkin.h"
+#include "game/core/ImageSkin.h"
+#include "game/core/PanelSkin.h"
+#include "game/core/ScrollbarSkin.h"
+#include "game/core/SliderSkin.h"
+#include "game/core/Sprite.h"
+#include "game/core/TextSkin.h"
 #include "game/ui/LevelRewardUIData.h"
 #include "game/ui/ROOT_Clock.h"
 #include "game/ui/ROOT_LoadingScreenData.h"
@@ -31,7 +41,7 @@ class SkinTemplate;
 // The game's interface look: the skin records of every skinnable control kind by skin type, the look
 // of each resource and level reward kind, and interface defaults (marker and button scales, clock
 // kind, menu character animations, loading screen template). The "config" scene holds the game skin.
-class ROOT_UIConfig : public engine::Component {
+class ROOT_UIConfig : public engine::Component, public IResourceUIDataSource {
 public:
     ROOT_Clock::ClockType clockType = ROOT_Clock::ClockType::Clock;  // the clock the score HUD keeps
     float levelButtonsDefaultScale = 0.8f;
@@ -73,7 +83,7 @@ public:
 
     // Exact, case-sensitive lookups; false (data untouched) when the id has no look.
     bool TryGetLevelRewardUIData(const std::string& rewardId, std::shared_ptr<LevelRewardUIData>& rewardUIData) const;
-    bool TryGetResourceUIData(const std::string& resourceName, std::shared_ptr<ROOT_ResourceUIData>& data) const;
+    bool TryGetResourceUIData(const std::string& resourceName, std::shared_ptr<ROOT_ResourceUIData>& data) const override;
     // Add the look under its id unless it is none, its id is empty or the id is taken (the first stays).
     void AddLevelRewardUIData(const std::shared_ptr<LevelRewardUIData>& rewardUIData);
     void AddResourceUIData(const std::shared_ptr<ROOT_ResourceUIData>& resourceUIData);

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "engine/core/loop.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/main/ROOT_MainManager.h"
-#include "game/levels/MechanicsConnector.h"
+#include "game/data/MechanicsConnector.h"
 
 namespace Root {
 namespace {
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         ROOT_ScenesManager::SetMainLocationLookup(nullptr);
-        ROOT_MainManager::SetConfig(nullptr);
+        IMainManagerServices::SetConfig(nullptr);
         MechanicsConnector::ResetForTests();
     }
 
@@ -94,7 +94,7 @@ TEST_F(ScenesManagerTest, WithoutTheMainLocationsOnlyTheModesAnswer) {
 TEST_F(ScenesManagerTest, CutscenesPlayInTheConfiguredScene) {
     auto& config = *engine::GameObject::create("MainConfig").addComponent<ROOT_MainConfig>();
     config.cutscenesSceneName = "cutscenes_custom";
-    ROOT_MainManager::SetConfig(&config);
+    IMainManagerServices::SetConfig(&config);
     expectScenes({{"Intro", "cutscenes_custom"}, {"Credits", "cutscenes_custom"}, {"1_1", "1_harbour"}});
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/loop.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/Managers.h"
+#include "game/core/ROOT_ResourcesIds.h"
 #include "game/core/tests/EventBusTable.h"
 
 namespace Root {

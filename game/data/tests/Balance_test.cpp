@@ -17,11 +17,11 @@
 #include "game/data/BalanceParameter.h"
 #include "game/data/BalanceParameterModifier.h"
 #include "game/data/BalanceSheet.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_BalanceManager.h"
 #include "game/data/ROOT_LevelModifiersSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/tests/SheetTestSupport.h"
-#include "game/levels/MechanicsConnector.h"
 
 namespace Root::testing_sheets {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/base/log.h"
 #include "engine/data/json.h"
 #include "engine/storage/files.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/main/ROOT_MainManager.h"
 #include "game/data/BalanceParameterModifier.h"  // ROOT_LevelModifiersSheet.h needs it complete
 #include "game/data/BalanceSheet.h"
 #include "game/data/DictionarySheet.h"
@@ -19,8 +19,8 @@
 #include "game/data/ROOT_LevelsHierarchy.h"
 #include "game/data/ROOT_LevelsSheet.h"
 #include "game/data/ROOT_MainSpreadSheet.h"
+#include "game/data/TutorialsSheet.h"
 #include "game/data/tests/SheetTestSupport.h"
-#include "game/guidance/TutorialsSheet.h"
 
 namespace Root::testing_sheets {
 namespace {
@@ -59,10 +59,10 @@ protected:
         engine::Paths::setShipped(assets());
         config = engine::GameObject::create("MainConfig").addComponent<ROOT_MainConfig>();
         config->mainSpreadSheetId = configFields("Root.ROOT_MainConfig").value("mainSpreadSheetId", "");
-        ROOT_MainManager::SetConfig(config);
+        IMainManagerServices::SetConfig(config);
     }
     void TearDown() override {
-        ROOT_MainManager::SetConfig(nullptr);
+        IMainManagerServices::SetConfig(nullptr);
         SheetTest::TearDown();
     }
 

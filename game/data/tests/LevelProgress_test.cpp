@@ -13,20 +13,19 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/prefs.h"
-#include "game/content/ROOT_ScenesManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/main/ROOT_MainManager.h"
+#include "game/data/ILevelManager.h"
+#include "game/data/IMainManager.h"
+#include "game/data/IPlayerProfile.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_LevelsHierarchy.h"
 #include "game/data/ROOT_LevelsSheet.h"
 #include "game/data/ROOT_MainSpreadSheet.h"
+#include "game/data/ROOT_Minigame.h"
 #include "game/data/ROOT_PlayerProfile.h"
+#include "game/data/tests/ServicesTestSupport.h"
 #include "game/data/tests/SheetTestSupport.h"
-#include "game/levels/ILevelManager.h"
-#include "game/levels/IMainManager.h"
-#include "game/levels/IPlayerProfile.h"
-#include "game/levels/MechanicsConnector.h"
-#include "game/levels/ROOT_Minigame.h"
 
 namespace Root::testing_sheets {
 namespace {
@@ -75,17 +74,16 @@ protected:
         engine::Prefs::setInstancePath({});  // a store in this test's data folder
         MechanicsConnector::Init();
         config = engine::GameObject::create("MainConfig").addComponent<ROOT_MainConfig>();
-        ROOT_MainManager::SetConfig(config);
+        IMainManagerServices::SetConfig(config);
         CONSTANTS::SetIF_DEBUG_MODE(true);  // mirrored into the configuration: log lines reach the console
-        engine::GameObject::create("Scenes").addComponent<ROOT_ScenesManager>();
+        scenes = engine::GameObject::create("Scenes").addComponent<testing_services::FakeScenes>();
         bus = engine::GameObject::create("Events").addComponent<ROOT_EventManager>();
     }
     void TearDown() override {
         Managers::ResetForTests();
         profile.reset();
         ROOT_PlayerProfile::SetStoryData(nullptr, nullptr);
-        ROOT_ScenesManager::SetMainLocationLookup(nullptr);
-        ROOT_MainManager::SetConfig(nullptr);
+        IMainManagerServices::SetConfig(nullptr);
         MechanicsConnector::ResetForTests();
         engine::Prefs::setInstancePath({});
         SheetTest::TearDown();
@@ -97,12 +95,11 @@ protected:
         main = std::make_unique<ROOT_MainSpreadSheet>(id);
         ASSERT_TRUE(load(*main));
         const LocationsSheet* locations = main->LocationsSheet();
-        ROOT_ScenesManager::SetMainLocationLookup([locations](int locationNo, std::string& scene) {
+        scenes->sceneOfLocation = [locations](int locationNo) -> std::optional<std::string> {
             const auto found = locations->LocationIdToLocationName().find(locationNo);
-            if (found == locations->LocationIdToLocationName().end()) return false;
-            scene = found->second;
-            return true;
-        });
+            if (found == locations->LocationIdToLocationName().end()) return std::nullopt;
+            return found->second;
+        };
         hierarchy = std::make_unique<ROOT_LevelsHierarchy>(*main->NavbarSheet());
         ROOT_PlayerProfile::SetStoryData(main.get(), hierarchy.get());
         profile = std::make_shared<ROOT_PlayerProfile>();
@@ -138,6 +135,7 @@ protected:
     }
 
     ROOT_MainConfig* config = nullptr;
+    testing_services::FakeScenes* scenes = nullptr;
     ROOT_EventManager* bus = nullptr;
     std::unique_ptr<ROOT_MainSpreadSheet> main;
     std::unique_ptr<ROOT_LevelsHierarchy> hierarchy;

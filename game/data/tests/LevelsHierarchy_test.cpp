@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/storage/files.h"
-#include "game/content/ROOT_ScenesManager.h"
 #include "game/data/LocationsSheet.h"
 #include "game/data/ROOT_LevelsHierarchy.h"
 #include "game/data/ROOT_NavbarSheet.h"
+#include "game/data/tests/ServicesTestSupport.h"
 #include "game/data/tests/SheetTestSupport.h"
 
 namespace Root::testing_sheets {
@@ -150,16 +151,14 @@ TEST_F(LevelsHierarchyTest, TheLastUnlockedLevelIsSearchedFromTheEnd) {
 }
 
 // Without a known scene a level's location is "", and "" is among its episode's used locations.
-TEST_F(LevelsHierarchyTest, LocationsComeFromTheScenesManager) {
-    ROOT_ScenesManager::SetMainLocationLookup([](int locationNo, std::string& scene) {
-        if (locationNo != 1) return false;
-        scene = "1_diner";
-        return true;
-    });
-    engine::GameObject::create("Scenes").addComponent<ROOT_ScenesManager>();
+TEST_F(LevelsHierarchyTest, LocationsComeFromTheRegisteredScenes) {
+    auto* scenes = engine::GameObject::create("Scenes").addComponent<testing_services::FakeScenes>();
+    scenes->sceneOfLocation = [](int locationNo) -> std::optional<std::string> {
+        if (locationNo != 1) return std::nullopt;
+        return "1_diner";
+    };
     navbar = std::make_unique<ROOT_NavbarSheet>(navbarText({{"c1", "e1", "1_1 9_1"}}), "Main/Navbars");
     const ROOT_LevelsHierarchy hierarchy(*navbar);
-    ROOT_ScenesManager::SetMainLocationLookup(nullptr);
     EXPECT_EQ(hierarchy.GetLevelLocation("1_1"), "1_diner");
     EXPECT_EQ(hierarchy.GetLevelLocation("9_1"), "");
     EXPECT_EQ(hierarchy.Episodes()[0]->usedLocations, (std::set<std::string>{"", "1_diner"}));

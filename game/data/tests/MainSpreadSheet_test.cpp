@@ -6,16 +6,16 @@
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/main/ROOT_MainManager.h"
 #include "game/data/CutscenesSpreadSheet.h"
 #include "game/data/DictionarySheet.h"
 #include "game/data/LocationsSheet.h"
 #include "game/data/MasterValuesSheet.h"
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/ROOT_ResourcesSheet.h"
+#include "game/data/TutorialsSheet.h"
 #include "game/data/tests/SheetTestSupport.h"
-#include "game/guidance/TutorialsSheet.h"
 
 namespace Root::testing_sheets {
 namespace {
@@ -39,10 +39,10 @@ protected:
         SheetTest::SetUp();
         engine::Paths::setShipped(fixtures() / "mainsheet");
         config = engine::GameObject::create("MainConfig").addComponent<ROOT_MainConfig>();
-        ROOT_MainManager::SetConfig(config);
+        IMainManagerServices::SetConfig(config);
     }
     void TearDown() override {
-        ROOT_MainManager::SetConfig(nullptr);
+        IMainManagerServices::SetConfig(nullptr);
         SheetTest::TearDown();
     }
 

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "game/content/ROOT_LangManager.h"
 #include "game/core/CONSTANTS.h"
-#include "game/guidance/ROOT_TutorialManager.h"
-#include "game/ui/ROOT_InputBlocker.h"
+#include "game/data/IInputBlocker.h"
+#include "game/data/ITutorials.h"
 #include "game/data/tests/SaveTestSupport.h"
 
 namespace Root::testing_saves {
@@ -215,28 +214,33 @@ TEST_F(PlayerProfileTest, SelectingChoosesTheCurrentLevel) {
 }
 
 // Counts the tutorial resets a slot selection asks for.
-class CountingTutorialManager : public ROOT_TutorialManager {
+class CountingTutorials : public engine::Component, public ITutorials {
 public:
     void ResetTutorials() override { ++resets; }
     int resets = 0;
 };
 
+class Blocker : public engine::Component, public IInputBlocker {
+public:
+    void Hide() override { blocking = false; }
+    bool blocking = true;
+};
+
 TEST_F(PlayerProfileTest, SelectingResetsTutorialsAndHidesTheInputBlocker) {
     storeSlots({"A", "B"}, 0);
-    auto* tutorials = engine::GameObject::create("Tutorials").addComponent<CountingTutorialManager>();
+    auto* tutorials = engine::GameObject::create("Tutorials").addComponent<CountingTutorials>();
     auto& blockerObject = engine::GameObject::create("Blocker");
-    auto* blocker = blockerObject.addComponent<ROOT_InputBlocker>();
+    auto* blocker = blockerObject.addComponent<Blocker>();
     blockerObject.setActive(false);  // found on an inactive object too
     ROOT_PlayerProfile profile;
-    blocker->Show();
     profile.SelectSlot(1);
-    EXPECT_FALSE(blocker->IsBlocking());
+    EXPECT_FALSE(blocker->blocking);
     EXPECT_EQ(tutorials->resets, 1);
 }
 
 TEST_F(PlayerProfileTest, DeletingTheOnlySlotNamesTheNewOneInTheCurrentLanguage) {
-    auto* lang = engine::GameObject::create("Lang").addComponent<ROOT_LangManager>();
-    lang->translations["default_player_name"] = "Gracz";
+    auto* lang = engine::GameObject::create("Lang").addComponent<testing_services::FakeTranslations>();
+    lang->texts["default_player_name"] = "Gracz";
     ROOT_PlayerProfile profile;
     profile.DeleteSlot(0);
     EXPECT_EQ(profile.SlotsNames(), Names{"Gracz"});
@@ -244,8 +248,8 @@ TEST_F(PlayerProfileTest, DeletingTheOnlySlotNamesTheNewOneInTheCurrentLanguage)
 
 // Without a character the slot takes the debug start's one, and the profile a translated default name.
 TEST_F(PlayerProfileTest, AMissingCharacterFallsBackToTheDebugCharacterAndRenamesTheProfile) {
-    auto* lang = engine::GameObject::create("Lang").addComponent<ROOT_LangManager>();
-    lang->translations["ui_default_profile_name"] = "Chef";
+    auto* lang = engine::GameObject::create("Lang").addComponent<testing_services::FakeTranslations>();
+    lang->texts["ui_default_profile_name"] = "Chef";
     const struct {
         std::string stored;
         std::optional<std::string> debugCharacter;
@@ -260,12 +264,12 @@ TEST_F(PlayerProfileTest, AMissingCharacterFallsBackToTheDebugCharacterAndRename
         ROOT_PlayerProfile profile;
         profile.SetCurrentName("A");
         profile.SetCurrentCharacterId(c.stored);
-        ROOT_MainManager::DebugData().CharacterID = c.debugCharacter;
+        IMainManagerServices::DebugData().CharacterID = c.debugCharacter;
         EXPECT_EQ(profile.CurrentCharacterId(), c.id) << c.what;
         EXPECT_EQ(profile.SelectedSlot()->characterId, c.id) << c.what;
         EXPECT_EQ(profile.CurrentName(), c.name) << c.what;
     }
-    ROOT_MainManager::DebugData().CharacterID.reset();
+    IMainManagerServices::DebugData().CharacterID.reset();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -11,15 +12,14 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "game/core/ROOT_ConfigManager.h"
+#include "game/core/ROOT_ResourcesIds.h"
+#include "game/data/ILevelManager.h"
+#include "game/data/IResourceUIDataSource.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_PurchaseManager.h"
 #include "game/data/ROOT_RewardManager.h"
 #include "game/data/tests/ResourcesTestSupport.h"
-#include "game/levels/ILevelManager.h"
-#include "game/levels/MechanicsConnector.h"
-#include "game/levels/ROOT_LevelLauncher.h"
-#include "game/meta/ROOT_ResourcesIds.h"
-#include "game/ui/ROOT_UIConfig.h"
+#include "game/data/tests/ServicesTestSupport.h"
 
 namespace Root::testing_resources {
 namespace {
@@ -41,13 +41,25 @@ public:
     std::vector<bool> pauses;
 };
 
+// A source of resource looks from a plain map.
+class Looks : public engine::Component, public IResourceUIDataSource {
+public:
+    bool TryGetResourceUIData(const std::string& name, std::shared_ptr<ROOT_ResourceUIData>& data) const override {
+        const auto found = looks.find(name);
+        if (found == looks.end()) return false;
+        data = found->second;
+        return true;
+    }
+    std::map<std::string, std::shared_ptr<ROOT_ResourceUIData>> looks;
+};
+
 class PurchasesTest : public ResourcesTest {
 protected:
     void SetUp() override {
         ResourcesTest::SetUp();
         purchases = base->addComponent<ROOT_PurchaseManager>();
         rewards = base->addComponent<ROOT_RewardManager>();
-        launcher = base->addComponent<ROOT_LevelLauncher>();
+        launcher = base->addComponent<testing_services::FakeLevelLauncher>();
         levelManager = base->addComponent<PauseSpy>();
         Mechanics::MechanicsConnector::Init();
         Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT)
@@ -78,20 +90,17 @@ protected:
                                        [this] { calls.push_back("failure"); });
     }
 
-    // A UI configuration whose premium currency look has the icon.
+    // A source of looks whose premium currency look has the icon.
     void givePremiumLook(const std::string& icon) {
-        auto* config = base->addComponent<ROOT_ConfigManager>();
-        auto* ui = base->addComponent<ROOT_UIConfig>();
-        config->SetUIConfig(ui);
         auto look = std::make_shared<ROOT_ResourceUIData>();
         look->SetName("premium_currency");
         look->SetIcon(Sprite{icon});
-        ui->resourcesUIData["premium_currency"] = look;
+        base->addComponent<Looks>()->looks["premium_currency"] = look;
     }
 
     ROOT_PurchaseManager* purchases = nullptr;
     ROOT_RewardManager* rewards = nullptr;
-    ROOT_LevelLauncher* launcher = nullptr;
+    testing_services::FakeLevelLauncher* launcher = nullptr;
     PauseSpy* levelManager = nullptr;
     Calls calls;
 };

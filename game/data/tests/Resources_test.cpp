@@ -9,9 +9,9 @@
 #include "engine/data/field_context.h"
 #include "engine/data/json.h"
 #include "game/core/ROOT_Resource.h"
+#include "game/core/ROOT_ResourcesIds.h"
 #include "game/data/ROOT_Resources.h"
 #include "game/data/ROOT_ResourcesIdsBitMap.h"
-#include "game/meta/ROOT_ResourcesIds.h"
 
 namespace Root {
 namespace {

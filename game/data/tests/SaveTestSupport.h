@@ -1,20 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/storage/prefs.h"
-#include "game/content/ROOT_ScenesManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/main/ROOT_MainManager.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_LevelsHierarchy.h"
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_SaveManager.h"
+#include "game/data/tests/ServicesTestSupport.h"
 #include "game/data/tests/SheetTestSupport.h"
-#include "game/levels/MechanicsConnector.h"
 
 namespace Root::testing_saves {
 
@@ -22,9 +22,9 @@ namespace Root::testing_saves {
 // whose type no mode knows).
 inline const std::vector<std::string> FIXTURE_LEVELS = {"1_1", "1_2", "2_1", "9_1"};
 
-// A base scene with the main, save and event managers, the fixture's main spreadsheet and hierarchy
-// handed to the profile with the game's location lookup, the modes registered and the key-value store
-// where the game keeps it, in the test's data folder.
+// A base scene with the save and event managers and stand-ins of the main manager and the scenes (the
+// game's own location lookup gives the scenes), the fixture's main spreadsheet and hierarchy handed to the
+// profile, the modes registered and a key-value store in the test's data folder.
 class SaveTest : public testing_sheets::SheetTest {
 protected:
     void SetUp() override {
@@ -34,19 +34,18 @@ protected:
         auto& base = engine::GameObject::create("Base");
         config = base.addComponent<ROOT_MainConfig>();
         config->mainSpreadSheetId = "saves";
-        ROOT_MainManager::SetConfig(config);
+        IMainManagerServices::SetConfig(config);
         CONSTANTS::SetIF_DEBUG_MODE(true);  // console errors are checked
-        mainManager = base.addComponent<ROOT_MainManager>();
+        mainManager = base.addComponent<testing_services::FakeMainManager>();
         saveManager = base.addComponent<ROOT_SaveManager>();
         saveManager->Init();
         events = base.addComponent<ROOT_EventManager>();
-        base.addComponent<ROOT_ScenesManager>();
+        scenes = base.addComponent<testing_services::FakeScenes>();
         loadStory();
     }
     void TearDown() override {
         ROOT_PlayerProfile::SetStoryData(nullptr, nullptr);
-        ROOT_ScenesManager::SetMainLocationLookup(nullptr);
-        ROOT_MainManager::SetConfig(nullptr);
+        IMainManagerServices::SetConfig(nullptr);
         Mechanics::MechanicsConnector::ResetForTests();
         hierarchy.reset();
         mainSheet.reset();
@@ -57,9 +56,11 @@ protected:
         mainSheet = std::make_unique<ROOT_MainSpreadSheet>("saves");
         ASSERT_TRUE(loadOn(*mainManager, *mainSheet));
         const ROOT_MainSpreadSheet* sheet = mainSheet.get();
-        ROOT_ScenesManager::SetMainLocationLookup([sheet](int locationNo, std::string& scene) {
-            return ROOT_MainManager::LocationScene(*sheet, locationNo, scene);
-        });
+        scenes->sceneOfLocation = [sheet](int locationNo) -> std::optional<std::string> {
+            std::string scene;
+            if (!sheet->LocationScene(locationNo, scene)) return std::nullopt;
+            return scene;
+        };
         hierarchy = std::make_unique<ROOT_LevelsHierarchy>(*mainSheet->NavbarSheet());
         ROOT_PlayerProfile::SetStoryData(mainSheet.get(), hierarchy.get());
     }
@@ -73,7 +74,8 @@ protected:
     }
 
     ROOT_MainConfig* config = nullptr;
-    ROOT_MainManager* mainManager = nullptr;
+    testing_services::FakeMainManager* mainManager = nullptr;
+    testing_services::FakeScenes* scenes = nullptr;
     ROOT_SaveManager* saveManager = nullptr;
     ROOT_EventManager* events = nullptr;
     std::unique_ptr<ROOT_MainSpreadSheet> mainSheet;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "game/data/ROOT_Timeline.h"
 #include "game/data/tests/SaveTestSupport.h"
-#include "game/story/ROOT_Timeline.h"
 
 namespace Root::testing_saves {
 namespace {

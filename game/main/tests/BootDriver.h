@@ -7,7 +7,7 @@
 #include "engine/core/tests/tick_until.h"
 #include "game/core/DebugData.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/levels/MechanicsConnector.h"
+#include "game/data/MechanicsConnector.h"
 
 namespace Root::testing_support {
 

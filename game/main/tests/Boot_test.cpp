@@ -39,7 +39,7 @@
 #include "game/data/ROOT_LevelsHierarchy.h"
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
-#include "game/levels/MechanicsConnector.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 
 namespace Root {

@@ -24,7 +24,7 @@
 #include "game/main/ROOT_MainManager.h"
 #include "game/main/tests/BaseManagers.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/levels/MechanicsConnector.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/ui/Menu.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"

@@ -32,7 +32,7 @@
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_ResourcesManager.h"
 #include "game/data/ROOT_Slot.h"
-#include "game/levels/MechanicsConnector.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_SettingsPopup.h"

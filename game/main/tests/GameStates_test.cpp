@@ -30,7 +30,7 @@
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_Slot.h"
-#include "game/levels/MechanicsConnector.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/meta/ROOT_SplashScreenSettings.h"
 #include "game/ui/Menu.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/MechanicLevelData.h"
+#include "game/data/MechanicLevelData.h"
 
 namespace TimeManagement {
 

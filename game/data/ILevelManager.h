@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/routine.h"
-#include "game/levels/IBalanceManager.h"
+#include "game/data/IBalanceManager.h"
 
 namespace Root {
 class ROOT_Minigame;

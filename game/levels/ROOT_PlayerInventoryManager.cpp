@@ -1,4 +1,4 @@
-#include "game/data/ROOT_PlayerInventoryManager.h"
+#include "game/levels/ROOT_PlayerInventoryManager.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -8,14 +8,14 @@
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
+#include "game/data/IPlayerInventoryManager.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_ResourcesManager.h"
 #include "game/data/StringExtension.h"
-#include "game/levels/IPlayerInventoryManager.h"
-#include "game/levels/MechanicsConnector.h"
 #include "game/levels/ROOT_BriefingManager.h"
-#include "game/meta/ROOT_PlayerInventoryPopup.h"
-#include "game/meta/ROOT_SlotsPanel.h"
+#include "game/levels/ROOT_PlayerInventoryPopup.h"
+#include "game/levels/ROOT_SlotsPanel.h"
 
 namespace Root {
 

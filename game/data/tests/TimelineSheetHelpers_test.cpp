@@ -5,7 +5,7 @@
 
 #include "game/core/Extensions.h"
 #include "game/core/FUNCTIONS.h"
-#include "game/story/ROOT_TimelineSheet.h"
+#include "game/data/ROOT_TimelineSheet.h"
 
 namespace Root {
 namespace {

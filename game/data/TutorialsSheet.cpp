@@ -1,4 +1,4 @@
-#include "game/guidance/TutorialsSheet.h"
+#include "game/data/TutorialsSheet.h"
 
 #include <utility>
 

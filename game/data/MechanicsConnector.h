@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "game/levels/MechanicLevelData.h"
-#include "game/levels/MechanicsEnum.h"
-#include "game/levels/MechanicsModel.h"
+#include "game/data/MechanicLevelData.h"
+#include "game/data/MechanicsEnum.h"
+#include "game/data/MechanicsModel.h"
 
 namespace Mechanics {
 

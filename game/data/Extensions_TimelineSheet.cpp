@@ -6,7 +6,7 @@
 
 #include "engine/base/text.h"
 #include "game/core/Extensions.h"
-#include "game/story/ROOT_TimelineSheet.h"
+#include "game/data/ROOT_TimelineSheet.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/levels/MechanicsConnector.h"
+#include "game/data/MechanicsConnector.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "game/meta/ROOT_ResourcesIds.h"
+#include "game/core/ROOT_ResourcesIds.h"
 
 namespace Root {
 

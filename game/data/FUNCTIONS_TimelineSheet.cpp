@@ -1,6 +1,6 @@
 // FUNCTIONS' check of a timeline sheet, defined beside the sheet.
 #include "game/core/FUNCTIONS.h"
-#include "game/story/ROOT_TimelineSheet.h"
+#include "game/data/ROOT_TimelineSheet.h"
 
 namespace Root {
 

@@ -1,4 +1,4 @@
-#include "game/meta/ROOT_SlotsPanel.h"
+#include "game/levels/ROOT_SlotsPanel.h"
 
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"

@@ -6,8 +6,8 @@
 
 #include "engine/core/component.h"
 #include "game/core/Sprite.h"
+#include "game/data/MechanicsEnum.h"
 #include "game/data/ROOT_Resources.h"
-#include "game/levels/MechanicsEnum.h"
 
 namespace Mechanics {
 class IPlayerInventoryManager;

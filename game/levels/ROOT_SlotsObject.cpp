@@ -1,4 +1,4 @@
-#include "game/data/ROOT_SlotsObject.h"
+#include "game/levels/ROOT_SlotsObject.h"
 
 #include "engine/core/find.h"
 #include "engine/core/ptr_field.h"
@@ -6,10 +6,10 @@
 #include "engine/data/type_registry.h"
 #include "game/content/ROOT_LangManager.h"
 #include "game/core/Managers.h"
-#include "game/data/ROOT_PlayerInventoryManager.h"
 #include "game/data/ROOT_PlayerProfile.h"
-#include "game/meta/ROOT_PlayerInventoryPopup.h"
-#include "game/meta/ROOT_SlotsPanel.h"
+#include "game/levels/ROOT_PlayerInventoryManager.h"
+#include "game/levels/ROOT_PlayerInventoryPopup.h"
+#include "game/levels/ROOT_SlotsPanel.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"
 
 namespace Root {

@@ -1,4 +1,4 @@
-#include "game/meta/ROOT_ResourceCounter.h"
+#include "game/data/ROOT_ResourceCounter.h"
 
 #include "engine/data/type_registry.h"
 

@@ -1,4 +1,4 @@
-#include "game/levels/MechanicLevelData.h"
+#include "game/data/MechanicLevelData.h"
 
 #include "engine/data/type_registry.h"
 

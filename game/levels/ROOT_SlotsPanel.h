@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/data/ROOT_SlotsObject.h"
 #include "game/data/SlotVisibilityType.h"
 #include "game/levels/ExternalPanel.h"
+#include "game/levels/ROOT_SlotsObject.h"
 
 namespace Root {
 

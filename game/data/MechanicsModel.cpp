@@ -1,4 +1,4 @@
-#include "game/levels/MechanicsModel.h"
+#include "game/data/MechanicsModel.h"
 
 #include "game/core/ROOT_DebugManager.h"
 

@@ -1,11 +1,14 @@
-#include "game/levels/MechanicLevelData.h"
+#include "game/data/MechanicLevelData.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/data/save_json.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/levels/E_LevelData.h"
-#include "game/levels/MechanicsConnector.h"
+#include "game/levels/ML_LevelData.h"
+#include "game/match3/M3_LevelData.h"
 #include "game/merge/MRG_LevelData.h"
+#include "game/minigames/HnS_LevelData.h"
 #include "game/timemanagement/flow/TM_LevelData.h"
 
 namespace Mechanics {
@@ -24,6 +27,35 @@ protected:
         return engine::toSaveJson(*data, typeid(MechanicLevelData));
     }
 };
+
+TEST_F(MechanicLevelDataTest, CreateMechanicLevelDataMakesEachModesDefaults) {
+    auto tm = MechanicsConnector::CreateMechanicLevelData("TM");
+    auto* tmData = dynamic_cast<TimeManagement::TM_LevelData*>(tm.get());
+    ASSERT_NE(tmData, nullptr);
+    EXPECT_EQ(tmData->critter, -1);
+    EXPECT_TRUE(tmData->products.empty());
+    EXPECT_TRUE(tmData->visitedOperativeTargets.empty());
+
+    auto merge = MechanicsConnector::CreateMechanicLevelData("MRG");
+    auto* mergeData = dynamic_cast<Merge::MRG_LevelData*>(merge.get());
+    ASSERT_NE(mergeData, nullptr);
+    EXPECT_EQ(mergeData->sideObjectives, (std::vector<int>{-1, -1, -1}));
+
+    auto match3 = MechanicsConnector::CreateMechanicLevelData("M3");
+    auto* match3Data = dynamic_cast<Match3::M3_LevelData*>(match3.get());
+    ASSERT_NE(match3Data, nullptr);
+    EXPECT_EQ(match3Data->sideObjectives, (std::vector<int>{-1, -1, -1}));
+
+    auto example = MechanicsConnector::CreateMechanicLevelData("E");
+    auto* exampleData = dynamic_cast<Example::E_LevelData*>(example.get());
+    ASSERT_NE(exampleData, nullptr);
+    EXPECT_EQ(exampleData->TestValue(), 0);
+
+    EXPECT_NE(dynamic_cast<HackNSlash::HnS_LevelData*>(MechanicsConnector::CreateMechanicLevelData("HnS").get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<MysteryLocation::ML_LevelData*>(MechanicsConnector::CreateMechanicLevelData("ML").get()),
+              nullptr);
+}
 
 TEST_F(MechanicLevelDataTest, EachModesDataIsSavedWithItsTypeFirst) {
     const std::pair<std::string, std::string> cases[] = {

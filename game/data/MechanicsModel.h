@@ -6,14 +6,14 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "game/levels/IBalanceManager.h"
-#include "game/levels/IDebugManager.h"
-#include "game/levels/ILevelManager.h"
-#include "game/levels/IMainManager.h"
-#include "game/levels/IPlayerInventoryManager.h"
-#include "game/levels/IPlayerProfile.h"
-#include "game/levels/ITimeline.h"
-#include "game/levels/MechanicsEnum.h"
+#include "game/data/IBalanceManager.h"
+#include "game/data/IDebugManager.h"
+#include "game/data/ILevelManager.h"
+#include "game/data/IMainManager.h"
+#include "game/data/IPlayerInventoryManager.h"
+#include "game/data/IPlayerProfile.h"
+#include "game/data/ITimeline.h"
+#include "game/data/MechanicsEnum.h"
 
 namespace Mechanics {
 

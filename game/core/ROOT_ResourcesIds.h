@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/meta/ROOT_ResourceId.h"
+#include "game/core/ROOT_ResourceId.h"
 
 namespace Root {
 

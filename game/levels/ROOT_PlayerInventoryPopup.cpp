@@ -1,4 +1,4 @@
-#include "game/meta/ROOT_PlayerInventoryPopup.h"
+#include "game/levels/ROOT_PlayerInventoryPopup.h"
 
 #include "engine/data/type_registry.h"
 

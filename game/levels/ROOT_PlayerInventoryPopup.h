@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "game/data/ROOT_SlotsObject.h"
+#include "game/levels/ROOT_SlotsObject.h"
 #include "game/ui/ROOT_Popup.h"
 
 namespace Root {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/base/numbers.h"
+#include "engine/core/component.h"
+#include "game/core/IMainManagerServices.h"
+#include "game/data/IContentScenes.h"
+#include "game/data/ILevelLauncher.h"
+#include "game/data/ITranslations.h"
+
+// Stand-ins for the services the data reaches above itself: the data's tests link no library above it.
+namespace Root::testing_services {
+
+// The main manager as far as the data uses it: a host for routines that outlive a scene.
+class FakeMainManager : public engine::Component, public IMainManagerServices {
+public:
+    std::string ConfigSceneName() const override { return DefaultConfigSceneName(); }
+    void AddManagerToInit(IManager*) override {}
+    const ROOT_LevelsHierarchy* LevelsHierarchy() const override { return nullptr; }
+    void OnTransition() override {}
+    void LoadMap() override {}
+    void EscapeContent() override {}
+    engine::Component& RoutineHost() override { return *this; }
+};
+
+// Scenes of content ids "<location number>_...": the scene the lookup gives that number, "" for none.
+class FakeScenes : public engine::Component, public IContentScenes {
+public:
+    using LocationLookup = std::function<std::optional<std::string>(int locationNo)>;
+
+    std::string GetSceneForContent(const std::string& contentID) const override {
+        const size_t separator = contentID.find('_');
+        const std::optional<int> locationNo =
+            separator == std::string::npos ? std::nullopt : engine::parseInt(contentID.substr(0, separator));
+        const std::optional<std::string> scene = locationNo && sceneOfLocation ? sceneOfLocation(*locationNo) : std::nullopt;
+        return scene.value_or("");
+    }
+
+    LocationLookup sceneOfLocation;
+};
+
+// Translations from a table; a key without one comes back as it is.
+class FakeTranslations : public engine::Component, public ITranslations {
+public:
+    std::string Item(const std::string& id) const override {
+        const auto found = texts.find(id);
+        return found == texts.end() ? id : found->second;
+    }
+
+    std::map<std::string, std::string> texts;
+};
+
+// A level launcher that only tells which level is played.
+class FakeLevelLauncher : public engine::Component, public ILevelLauncher {
+public:
+    const std::string& CurrentLevelID() const override { return levelID; }
+    bool IsPlaying() const override { return !levelID.empty(); }
+
+    std::string levelID;
+};
+
+}  // namespace Root::testing_services
