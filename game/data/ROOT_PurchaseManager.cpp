@@ -12,6 +12,7 @@
 #include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_ResourcesManager.h"
 #include "game/data/IResourceUIDataSource.h"
+#include "game/data/ROOT_ResourceUIData.h"
 
 namespace Root {
 

@@ -15,6 +15,7 @@
 #include "game/core/ROOT_ResourcesIds.h"
 #include "game/data/ILevelManager.h"
 #include "game/data/IResourceUIDataSource.h"
+#include "game/data/ROOT_ResourceUIData.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_PurchaseManager.h"
 #include "game/data/ROOT_RewardManager.h"

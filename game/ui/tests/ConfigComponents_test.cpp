@@ -16,7 +16,7 @@
 #include "game/core/CustomTemplatesConfig.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Managers.h"
-#include "game/core/SoundConfig.h"
+#include "game/content/SoundConfig.h"
 #include "game/core/ThemeConfig.h"
 #include "game/ui/ROOT_UIManager.h"
 

@@ -308,7 +308,7 @@ TEST_F(UISkinConfigTest, ResourceLookOfAnIdKeepsTheFirstEntry) {
 // The demo "config" scene: its skin templates fill the game skin and its resource looks are read.
 TEST_F(UISkinConfigTest, ConfigSceneSkinIsTheGameSkin) {
     engine::Paths::setShipped(GAME_SOURCE_DIR "/assets");
-    add<testing_support::MainManagerStandIn>("Main");
+    add<::testing_support::MainManagerStandIn>("Main");
     auto& configs = add<ROOT_ConfigManager>("Configs");
     auto operation = engine::SceneManager::loadSceneAsync(IMainManagerServices::DefaultConfigSceneName());
     ASSERT_NE(operation, nullptr);

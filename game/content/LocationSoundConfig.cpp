@@ -1,4 +1,4 @@
-#include "game/core/LocationSoundConfig.h"
+#include "game/content/LocationSoundConfig.h"
 
 #include "engine/data/type_registry.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/SoundConfig.h"
+#include "game/content/SoundConfig.h"
 
 namespace Root {
 

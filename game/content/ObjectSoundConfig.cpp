@@ -1,4 +1,4 @@
-#include "game/core/ObjectSoundConfig.h"
+#include "game/content/ObjectSoundConfig.h"
 
 #include "engine/data/type_registry.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/SoundConfig.h"
+#include "game/content/SoundConfig.h"
 
 #include "engine/base/random.h"
 #include "engine/data/type_registry.h"
