@@ -30,16 +30,6 @@ bool exitReached(const AnimatorState& state, const AnimatorTransition& transitio
     return state.length <= 0 || exitPoint(state, transition.exitTime, time) <= time;
 }
 
-std::string_view parameterTypeName(AnimatorParameterType type) {
-    switch (type) {
-    case AnimatorParameterType::Trigger: return "trigger";
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Int: return "int";
-    case AnimatorParameterType::Float: return "float";
-    }
-    return "unknown";
-}
-
 bool compare(AnimatorConditionMode mode, double value, double threshold) {
     switch (mode) {
     case AnimatorConditionMode::Greater: return value > threshold;
@@ -111,7 +101,7 @@ const Animator::Parameter* Animator::parameter(int hash, AnimatorParameterType w
             type == wanted || (wanted == AnimatorParameterType::Bool && type == AnimatorParameterType::Trigger);
         if (fits) return &m_parameters[static_cast<size_t>(index)];
     }
-    report(name, "no " + std::string(parameterTypeName(wanted)) + " parameter " + std::string(name) + " in " +
+    report(name, "no " + enumToName(wanted) + " parameter " + std::string(name) + " in " +
                      m_controller->name);
     return nullptr;
 }

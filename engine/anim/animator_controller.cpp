@@ -1,19 +1,14 @@
 #include "engine/anim/animator_controller.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
-#include <initializer_list>
-#include <limits>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
-#include "engine/base/numbers.h"
-#include "engine/data/json.h"
+#include "engine/data/data_file.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 
@@ -54,283 +49,239 @@ std::vector<std::string> AnimatorController::clipNames() const {
 namespace {
 
 constexpr std::string_view anyState = "any";
+constexpr FieldRule requiredName{.required = true, .minCount = 1};
+constexpr FieldRule optionalName{.minCount = 1};
+constexpr FieldRule notNegative{.min = 0};
+constexpr FieldRule byName{.required = true, .byName = true};
 
-// A fault in the file: the place ("layers[0].states[2].length") and what is wrong there.
-struct ControllerError : std::runtime_error {
-    ControllerError(const std::string& place, const std::string& message)
-        : std::runtime_error(place.empty() ? message : place + ": " + message) {}
+// The file's own records; ControllerBuilder turns them into the state machine.
+struct ParameterFile : Reflected {
+    std::string name;
+    AnimatorParameterType type = AnimatorParameterType::Trigger;
+    bool defaultBool = false;
+    int defaultInt = 0;
+    float defaultFloat = 0;
+
+    void fields(Fields& f) override {
+        f("name", name, requiredName);
+        f.kinds("type", type, byName, [this](Fields& f) {
+            switch (type) {
+            case AnimatorParameterType::Trigger: break;  // a trigger has no default
+            case AnimatorParameterType::Bool: f("default", defaultBool); break;
+            case AnimatorParameterType::Int: f("default", defaultInt); break;
+            case AnimatorParameterType::Float: f("default", defaultFloat); break;
+            }
+        });
+    }
 };
 
-std::string memberPlace(const std::string& place, std::string_view key) {
-    return place.empty() ? std::string(key) : place + "." + std::string(key);
+struct EventFile : Reflected {
+    double time = 0;
+    std::string method;
+    std::optional<float> floatArgument;
+    std::optional<int> intArgument;
+    std::optional<std::string> textArgument;
+
+    void fields(Fields& f) override {
+        f("time", time, {.required = true, .min = 0})("method", method, requiredName);
+        f("float", floatArgument)("int", intArgument)("text", textArgument);
+        const int arguments = floatArgument.has_value() + intArgument.has_value() + textArgument.has_value();
+        f.check(arguments <= 1, "expected at most one of float, int and text");
+    }
+
+    AnimationEvent event() const {
+        MethodArgument argument;
+        if (floatArgument) argument = *floatArgument;
+        if (intArgument) argument = *intArgument;
+        if (textArgument) argument = *textArgument;
+        return {time, method, std::move(argument)};
+    }
+};
+
+struct StateFile : Reflected {
+    std::string name;
+    std::string clip;
+    double length = 0;
+    bool loop = false;
+    double speed = 1;
+    std::vector<EventFile> events;
+
+    void fields(Fields& f) override {
+        f("name", name, requiredName)("clip", clip, optionalName)("length", length, notNegative)("loop", loop);
+        f("speed", speed, notNegative)("events", events);
+        f.check(name != anyState, "expected a name other than \"any\"", "name");
+    }
+};
+
+struct ConditionFile : Reflected {
+    std::string parameter;
+    AnimatorConditionMode mode = AnimatorConditionMode::If;
+    std::optional<double> threshold;
+
+    void fields(Fields& f) override {
+        f("parameter", parameter, requiredName)("mode", mode, byName)("threshold", threshold);
+    }
+};
+
+struct TransitionFile : Reflected {
+    std::string from;
+    std::string to;
+    std::vector<ConditionFile> conditions;
+    bool hasExitTime = false;
+    double exitTime = 1;
+    double duration = 0;
+    bool canTransitionToSelf = true;
+
+    void fields(Fields& f) override {
+        f("from", from, requiredName)("to", to, requiredName)("conditions", conditions);
+        f("hasExitTime", hasExitTime)("exitTime", exitTime, notNegative)("duration", duration, notNegative);
+        f("canTransitionToSelf", canTransitionToSelf);
+        f.check(!conditions.empty() || hasExitTime, "expected a condition or an exit time");
+        f.check(from != anyState || !hasExitTime, "expected no exit time from \"any\"", "hasExitTime");
+    }
+};
+
+struct LayerFile : Reflected {
+    std::string name;
+    float weight = 1;
+    std::string defaultState;  // empty: the first state
+    std::vector<StateFile> states;
+    std::vector<TransitionFile> transitions;
+
+    void fields(Fields& f) override {
+        f("name", name, requiredName)("weight", weight, {.min = 0, .max = 1});
+        f("defaultState", defaultState, optionalName);
+        f("states", states, {.required = true, .minCount = 1})("transitions", transitions);
+    }
+};
+
+struct ControllerFile : Reflected {
+    std::vector<ParameterFile> parameters;
+    std::vector<LayerFile> layers;
+
+    void fields(Fields& f) override {
+        f("parameters", parameters)("layers", layers, {.required = true, .minCount = 1});
+    }
+};
+
+// The condition modes a parameter type takes.
+std::vector<AnimatorConditionMode> modesFor(AnimatorParameterType type) {
+    using Mode = AnimatorConditionMode;
+    switch (type) {
+    case AnimatorParameterType::Trigger: return {Mode::If};
+    case AnimatorParameterType::Bool: return {Mode::If, Mode::IfNot};
+    case AnimatorParameterType::Int:
+    case AnimatorParameterType::Float: break;
+    }
+    return {Mode::Greater, Mode::Less, Mode::Equals, Mode::NotEqual};
 }
 
-std::string indexPlace(const std::string& place, size_t index) { return place + "[" + std::to_string(index) + "]"; }
-
-// Reads one controller file, throwing ControllerError at the first fault.
-class ControllerReader {
+// Builds the state machine from a file read cleanly, resolving the names it uses; faults go to the context at
+// their member's path, and the result is then to be dropped.
+class ControllerBuilder {
 public:
-    AnimatorController read(const Json& root) {
-        checkObject(root, "", {"parameters", "layers"});
-        AnimatorController controller;
-        if (const Json* list = optionalMember(root, "parameters")) {
-            eachElement(*list, "parameters", [&](const Json& item, const std::string& place) {
-                controller.parameters.push_back(readParameter(item, place, controller));
-            });
-        }
-        m_controller = &controller;
-        const Json& layers = requiredMember(root, "layers", "");
-        eachElement(layers, "layers", [&](const Json& item, const std::string& place) {
-            controller.layers.push_back(readLayer(item, place, controller));
-        });
-        if (controller.layers.empty()) throw ControllerError("layers", "needs at least one layer");
-        return controller;
+    explicit ControllerBuilder(FieldContext& ctx) : m_ctx(ctx) {}
+
+    AnimatorController build(const ControllerFile& file) {
+        eachElement(m_ctx, "parameters", file.parameters, [this](const ParameterFile& p) { addParameter(p); });
+        eachElement(m_ctx, "layers", file.layers, [this](const LayerFile& layer) { addLayer(layer); });
+        return std::move(m_controller);
     }
 
 private:
-    using Allowed = std::initializer_list<std::string_view>;
+    void addParameter(const ParameterFile& file) {
+        const int hash = Animator::stringToHash(file.name);
+        if (m_controller.findParameter(hash) >= 0) duplicateNameError(m_ctx, "name", file.name);
+        m_controller.parameters.push_back(
+            {file.name, hash, file.type, file.defaultBool, file.defaultInt, file.defaultFloat});
+    }
 
-    static void checkObject(const Json& value, const std::string& place, Allowed allowed) {
-        if (!value.is_object()) throw ControllerError(place, "must be an object");
-        for (const auto& [key, item] : value.items()) {
-            if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
-                throw ControllerError(memberPlace(place, key), "is not a known member");
-            }
+    void addLayer(const LayerFile& file) {
+        for (const AnimatorLayer& other : m_controller.layers) {
+            if (other.name == file.name) duplicateNameError(m_ctx, "name", file.name);
         }
-    }
-
-    static const Json* optionalMember(const Json& object, std::string_view key) {
-        auto found = object.find(key);
-        return found == object.end() ? nullptr : &*found;
-    }
-
-    static const Json& requiredMember(const Json& object, std::string_view key, const std::string& place) {
-        const Json* found = optionalMember(object, key);
-        if (!found) throw ControllerError(memberPlace(place, key), "is missing");
-        return *found;
-    }
-
-    template <class Visit>
-    static void eachElement(const Json& list, const std::string& place, Visit visit) {
-        if (!list.is_array()) throw ControllerError(place, "must be an array");
-        for (size_t i = 0; i < list.size(); ++i) visit(list[i], indexPlace(place, i));
-    }
-
-    static std::string readName(const Json& object, std::string_view key, const std::string& place) {
-        const Json& value = requiredMember(object, key, place);
-        if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-            throw ControllerError(memberPlace(place, key), "must be a non-empty text");
-        }
-        return value.get<std::string>();
-    }
-
-    static double readNumber(const Json& value, const std::string& place, double min, double max) {
-        if (!value.is_number()) throw ControllerError(place, "must be a number");
-        const double number = value.get<double>();
-        if (!std::isfinite(number) || number < min || number > max) {
-            throw ControllerError(place, "must lie in " + formatShortest(min) + ".." + formatShortest(max));
-        }
-        return number;
-    }
-
-    static double optionalNumber(const Json& object, std::string_view key, const std::string& place, double fallback,
-                                 double min, double max = std::numeric_limits<double>::max()) {
-        const Json* value = optionalMember(object, key);
-        return value ? readNumber(*value, memberPlace(place, key), min, max) : fallback;
-    }
-
-    static int readInt(const Json& value, const std::string& place) {
-        const bool inRange = value.is_number_integer() && value.get<double>() >= std::numeric_limits<int>::min() &&
-                             value.get<double>() <= std::numeric_limits<int>::max();
-        if (!inRange) throw ControllerError(place, "must be a whole number that fits an int");
-        return value.get<int>();
-    }
-
-    static bool optionalBool(const Json& object, std::string_view key, const std::string& place, bool fallback) {
-        const Json* value = optionalMember(object, key);
-        if (!value) return fallback;
-        if (!value->is_boolean()) throw ControllerError(memberPlace(place, key), "must be true or false");
-        return value->get<bool>();
-    }
-
-    static AnimatorParameterType parameterType(const Json& object, const std::string& place) {
-        const std::string type = readName(object, "type", place);
-        if (type == "trigger") return AnimatorParameterType::Trigger;
-        if (type == "bool") return AnimatorParameterType::Bool;
-        if (type == "int") return AnimatorParameterType::Int;
-        if (type == "float") return AnimatorParameterType::Float;
-        throw ControllerError(memberPlace(place, "type"), "\"" + type + "\" is not trigger, bool, int or float");
-    }
-
-    static AnimatorParameter readParameter(const Json& item, const std::string& place,
-                                           const AnimatorController& controller) {
-        checkObject(item, place, {"name", "type", "default"});
-        AnimatorParameter parameter;
-        parameter.name = readName(item, "name", place);
-        parameter.hash = Animator::stringToHash(parameter.name);
-        parameter.type = parameterType(item, place);
-        if (controller.findParameter(parameter.hash) >= 0) {
-            throw ControllerError(memberPlace(place, "name"), "\"" + parameter.name + "\" is declared twice");
-        }
-        const Json* value = optionalMember(item, "default");
-        if (!value) return parameter;
-        const std::string at = memberPlace(place, "default");
-        switch (parameter.type) {
-        case AnimatorParameterType::Trigger: throw ControllerError(at, "a trigger has no default");
-        case AnimatorParameterType::Bool:
-            if (!value->is_boolean()) throw ControllerError(at, "must be true or false");
-            parameter.defaultBool = value->get<bool>();
-            break;
-        case AnimatorParameterType::Int: parameter.defaultInt = readInt(*value, at); break;
-        case AnimatorParameterType::Float:
-            parameter.defaultFloat = static_cast<float>(
-                readNumber(*value, at, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()));
-            break;
-        }
-        return parameter;
-    }
-
-    AnimatorLayer readLayer(const Json& item, const std::string& place, const AnimatorController& controller) {
-        checkObject(item, place, {"name", "weight", "defaultState", "states", "transitions"});
         AnimatorLayer layer;
-        layer.name = readName(item, "name", place);
-        for (const AnimatorLayer& other : controller.layers) {
-            if (other.name == layer.name) throw ControllerError(memberPlace(place, "name"), "is used by another layer");
+        layer.name = file.name;
+        layer.weight = file.weight;
+        eachElement(m_ctx, "states", file.states, [&](const StateFile& state) { addState(layer, state); });
+        if (!file.defaultState.empty()) {
+            layer.defaultState = std::max(stateIndex(layer, file.defaultState, "defaultState"), 0);
         }
-        layer.weight = static_cast<float>(optionalNumber(item, "weight", place, 1, 0, 1));
-        const std::string statesPlace = memberPlace(place, "states");
-        eachElement(requiredMember(item, "states", place), statesPlace, [&](const Json& state, const std::string& at) {
-            layer.states.push_back(readState(state, at, layer));
-        });
-        if (layer.states.empty()) throw ControllerError(statesPlace, "needs at least one state");
-        if (item.contains("defaultState")) {
-            const std::string name = readName(item, "defaultState", place);
-            layer.defaultState = stateIndex(layer, name, memberPlace(place, "defaultState"));
-        }
-        if (const Json* list = optionalMember(item, "transitions")) {
-            eachElement(*list, memberPlace(place, "transitions"),
-                        [&](const Json& transition, const std::string& at) { readTransition(transition, at, layer); });
-        }
-        return layer;
+        eachElement(m_ctx, "transitions", file.transitions,
+                    [&](const TransitionFile& transition) { addTransition(layer, transition); });
+        m_controller.layers.push_back(std::move(layer));
     }
 
-    static int stateIndex(const AnimatorLayer& layer, const std::string& name, const std::string& place) {
+    void addState(AnimatorLayer& layer, const StateFile& file) {
+        if (layer.findState(file.name) >= 0) duplicateNameError(m_ctx, "name", file.name);
+        AnimatorState state;
+        state.name = file.name;
+        state.fullPath = layer.name + "." + file.name;
+        state.nameHash = Animator::stringToHash(state.name);
+        state.fullPathHash = Animator::stringToHash(state.fullPath);
+        state.clip = file.clip;
+        state.length = file.length;
+        state.loop = file.loop;
+        state.speed = file.speed;
+        eachElement(m_ctx, "events", file.events, [&](const EventFile& event) {
+            if (file.length > 0 && event.time > file.length) {
+                limitError(m_ctx, "time", {.min = 0, .max = file.length}, event.time);
+            }
+            state.events.push_back(event.event());
+        });
+        layer.states.push_back(std::move(state));
+    }
+
+    // The state's index; -1 after an error when the layer has none of that name.
+    int stateIndex(const AnimatorLayer& layer, const std::string& name, std::string_view member) {
         const int index = layer.findState(name);
-        if (index < 0) throw ControllerError(place, "no state \"" + name + "\" in layer " + layer.name);
+        if (index < 0) unknownNameError(m_ctx, member, "a state of layer " + layer.name, name);
         return index;
     }
 
-    static AnimatorState readState(const Json& item, const std::string& place, const AnimatorLayer& layer) {
-        checkObject(item, place, {"name", "clip", "length", "loop", "speed", "events"});
-        AnimatorState state;
-        state.name = readName(item, "name", place);
-        if (state.name == anyState) throw ControllerError(memberPlace(place, "name"), "\"any\" is reserved");
-        if (layer.findState(state.name) >= 0) throw ControllerError(memberPlace(place, "name"), "is used twice");
-        state.fullPath = layer.name + "." + state.name;
-        state.nameHash = Animator::stringToHash(state.name);
-        state.fullPathHash = Animator::stringToHash(state.fullPath);
-        if (item.contains("clip")) state.clip = readName(item, "clip", place);
-        state.length = optionalNumber(item, "length", place, 0, 0);
-        state.loop = optionalBool(item, "loop", place, false);
-        state.speed = optionalNumber(item, "speed", place, 1, 0);
-        if (const Json* list = optionalMember(item, "events")) {
-            eachElement(*list, memberPlace(place, "events"), [&](const Json& event, const std::string& at) {
-                state.events.push_back(readEvent(event, at, state.length));
-            });
-        }
-        return state;
-    }
-
-    static AnimationEvent readEvent(const Json& item, const std::string& place, double length) {
-        checkObject(item, place, {"time", "method", "float", "int", "text"});
-        AnimationEvent event;
-        const double latest = length > 0 ? length : std::numeric_limits<double>::max();
-        event.time = readNumber(requiredMember(item, "time", place), memberPlace(place, "time"), 0, latest);
-        event.method = readName(item, "method", place);
-        int arguments = 0;
-        if (const Json* value = optionalMember(item, "float")) {
-            event.argument =
-                static_cast<float>(readNumber(*value, memberPlace(place, "float"), std::numeric_limits<float>::lowest(),
-                                              std::numeric_limits<float>::max()));
-            ++arguments;
-        }
-        if (const Json* value = optionalMember(item, "int")) {
-            event.argument = readInt(*value, memberPlace(place, "int"));
-            ++arguments;
-        }
-        if (const Json* value = optionalMember(item, "text")) {
-            if (!value->is_string()) throw ControllerError(memberPlace(place, "text"), "must be a text");
-            event.argument = value->get<std::string>();
-            ++arguments;
-        }
-        if (arguments > 1) throw ControllerError(place, "takes at most one of float, int and text");
-        return event;
-    }
-
-    void readTransition(const Json& item, const std::string& place, AnimatorLayer& layer) const {
-        checkObject(item, place,
-                    {"from", "to", "conditions", "hasExitTime", "exitTime", "duration", "canTransitionToSelf"});
+    void addTransition(AnimatorLayer& layer, const TransitionFile& file) {
         AnimatorTransition transition;
-        const std::string from = readName(item, "from", place);
-        transition.to = stateIndex(layer, readName(item, "to", place), memberPlace(place, "to"));
-        transition.hasExitTime = optionalBool(item, "hasExitTime", place, false);
-        transition.exitTime = optionalNumber(item, "exitTime", place, 1, 0);
-        transition.duration = optionalNumber(item, "duration", place, 0, 0);
-        transition.canTransitionToSelf = optionalBool(item, "canTransitionToSelf", place, true);
-        if (const Json* list = optionalMember(item, "conditions")) {
-            eachElement(*list, memberPlace(place, "conditions"), [&](const Json& condition, const std::string& at) {
-                transition.conditions.push_back(readCondition(condition, at));
-            });
-        }
-        if (transition.conditions.empty() && !transition.hasExitTime) {
-            throw ControllerError(place, "needs a condition or an exit time");
-        }
-        if (from == anyState) {
-            if (transition.hasExitTime) throw ControllerError(memberPlace(place, "hasExitTime"), "not from \"any\"");
+        transition.to = stateIndex(layer, file.to, "to");
+        transition.hasExitTime = file.hasExitTime;
+        transition.exitTime = file.exitTime;
+        transition.duration = file.duration;
+        transition.canTransitionToSelf = file.canTransitionToSelf;
+        eachElement(m_ctx, "conditions", file.conditions,
+                    [&](const ConditionFile& condition) { transition.conditions.push_back(makeCondition(condition)); });
+        if (file.from == anyState) {
             layer.anyStateTransitions.push_back(std::move(transition));
             return;
         }
-        const int source = stateIndex(layer, from, memberPlace(place, "from"));
-        layer.states[static_cast<size_t>(source)].transitions.push_back(std::move(transition));
+        const int source = stateIndex(layer, file.from, "from");
+        if (source >= 0) layer.states[static_cast<size_t>(source)].transitions.push_back(std::move(transition));
     }
 
-    AnimatorCondition readCondition(const Json& item, const std::string& place) const {
-        checkObject(item, place, {"parameter", "mode", "threshold"});
+    AnimatorCondition makeCondition(const ConditionFile& file) {
         AnimatorCondition condition;
-        const std::string name = readName(item, "parameter", place);
-        condition.parameter = m_controller->findParameter(Animator::stringToHash(name));
+        condition.mode = file.mode;
+        condition.threshold = file.threshold.value_or(0);
+        condition.parameter = m_controller.findParameter(Animator::stringToHash(file.parameter));
         if (condition.parameter < 0) {
-            throw ControllerError(memberPlace(place, "parameter"), "no parameter \"" + name + "\" is declared");
+            unknownNameError(m_ctx, "parameter", "a declared parameter", file.parameter);
+            return condition;
         }
-        const AnimatorParameterType type = m_controller->parameters[static_cast<size_t>(condition.parameter)].type;
-        const std::string mode = readName(item, "mode", place);
-        const bool numeric = type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
-        condition.mode = conditionMode(mode, memberPlace(place, "mode"));
-        const bool numericMode =
-            condition.mode != AnimatorConditionMode::If && condition.mode != AnimatorConditionMode::IfNot;
-        const bool fits =
-            numeric ? numericMode
-                    : condition.mode == AnimatorConditionMode::If ||
-                          (condition.mode == AnimatorConditionMode::IfNot && type == AnimatorParameterType::Bool);
-        if (!fits) throw ControllerError(memberPlace(place, "mode"), "\"" + mode + "\" does not apply to " + name);
-        if (numericMode) {
-            condition.threshold = readNumber(requiredMember(item, "threshold", place), memberPlace(place, "threshold"),
-                                             std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+        const AnimatorParameterType type = m_controller.parameters[static_cast<size_t>(condition.parameter)].type;
+        const auto modes = modesFor(type);
+        if (std::find(modes.begin(), modes.end(), file.mode) == modes.end()) {
+            std::string names;
+            for (size_t i = 0; i < modes.size(); ++i) {
+                names += (i == 0 ? "" : i + 1 == modes.size() ? " or " : ", ") + enumToName(modes[i]);
+            }
+            m_ctx.errorAt("mode", "expected " + names + " for the " + enumToName(type) + " parameter " +
+                                      file.parameter + ", got \"" + enumToName(file.mode) + "\"");
+        } else if (modes.size() > 2 && !file.threshold) {
+            m_ctx.errorAt("threshold", "missing");
         }
         return condition;
     }
 
-    static AnimatorConditionMode conditionMode(const std::string& mode, const std::string& place) {
-        static const std::map<std::string, AnimatorConditionMode, std::less<>> modes{
-            {"if", AnimatorConditionMode::If},           {"ifNot", AnimatorConditionMode::IfNot},
-            {"greater", AnimatorConditionMode::Greater}, {"less", AnimatorConditionMode::Less},
-            {"equals", AnimatorConditionMode::Equals},   {"notEqual", AnimatorConditionMode::NotEqual}};
-        auto found = modes.find(mode);
-        if (found == modes.end()) throw ControllerError(place, "\"" + mode + "\" is not a condition mode");
-        return found->second;
-    }
-
-    const AnimatorController* m_controller = nullptr;
+    FieldContext& m_ctx;
+    AnimatorController m_controller;
 };
 
 using Cache = std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>;
@@ -346,28 +297,19 @@ std::string fileName(std::string_view name) {
     return file;
 }
 
-}  // namespace
-
-namespace {
-
-// The controller in the text, called name; none (logged as origin) when malformed.
+// The controller in the text, called name; none (logged with origin and the faults' places) when malformed.
 std::shared_ptr<const AnimatorController> readController(std::string_view json, std::string_view origin,
                                                          std::string_view name) {
-    std::string error;
-    std::optional<Json> root = parseJson(json, &error);
-    if (!root) {
-        log::error("Animator controller " + std::string(origin) + ": malformed JSON: " + error);
-        return nullptr;
-    }
-    try {
-        auto controller = std::make_shared<AnimatorController>(ControllerReader().read(*root));
+    FieldContext ctx;
+    ctx.where = origin;
+    ctx.refuseUnknown = true;
+    ControllerFile file;
+    if (readDataFile(json, file, ctx)) {
+        auto controller = std::make_shared<AnimatorController>(ControllerBuilder(ctx).build(file));
         controller->name = std::string(name);
-        return controller;
-    } catch (const ControllerError& fault) {
-        log::error("Animator controller " + std::string(origin) + ": " + fault.what());
-    } catch (const Json::exception& fault) {
-        log::error("Animator controller " + std::string(origin) + ": " + fault.what());
+        if (ctx.ok()) return controller;
     }
+    log::error(ctx.errorText());
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/animator_clip.h"
+#include "engine/data/enums.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ namespace engine {
 // A transition needs a condition or an exit time. Transitions from "any" (conditions only) are tried before the
 // state's own, each list in file order; the first whose conditions hold (and whose exit time is reached) is taken.
 enum class AnimatorParameterType { Trigger, Bool, Int, Float };
+ENGINE_ENUM(AnimatorParameterType, {"trigger", AnimatorParameterType::Trigger}, {"bool", AnimatorParameterType::Bool},
+            {"int", AnimatorParameterType::Int}, {"float", AnimatorParameterType::Float})
 
 struct AnimatorParameter {
     std::string name;
@@ -46,6 +49,9 @@ struct AnimatorParameter {
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+ENGINE_ENUM(AnimatorConditionMode, {"if", AnimatorConditionMode::If}, {"ifNot", AnimatorConditionMode::IfNot},
+            {"greater", AnimatorConditionMode::Greater}, {"less", AnimatorConditionMode::Less},
+            {"equals", AnimatorConditionMode::Equals}, {"notEqual", AnimatorConditionMode::NotEqual})
 
 struct AnimatorCondition {
     int parameter = 0;  // index into the controller's parameters

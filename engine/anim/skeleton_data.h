@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace detail {
-class SkeletonDataReader;
+class SkeletonDataBuilder;
 }
 
 // A named moment of an animation, handed to event handlers with its payload.
@@ -75,7 +75,7 @@ public:
     const Animation* findAnimation(std::string_view name) const;
 
 private:
-    friend class detail::SkeletonDataReader;
+    friend class detail::SkeletonDataBuilder;
 
     std::string m_name;
     float m_width = 0;

@@ -77,48 +77,53 @@ private:
 using Create = std::function<GameObject&(std::string name, std::unique_ptr<Transform> transform)>;
 
 // Two passes: objects and components first, then their fields, so that references find every object.
+// Faults are logged in the one form of data errors: "file, object \"Path\": member: what was expected".
 class Reader {
 public:
     explicit Reader(std::string_view file) : m_file(file) {}
 
     // The "objects" array of the text, or nullptr after logging why there is none.
     const Json* objects(std::string_view text) {
+        FieldContext ctx = context(nullptr);
         std::string error;
         m_document = parseJson(text, &error);
-        if (!m_document) {
-            log::error(m_file + ": malformed JSON: " + error);
-            return nullptr;
-        }
-        if (!m_document->is_object() || !m_document->contains("objects") || !(*m_document)["objects"].is_array()) {
-            log::error(m_file + ": a scene is an object with an \"objects\" array");
+        if (!m_document) ctx.error("malformed JSON: " + error);
+        else if (!m_document->is_object()) detail::typeError(ctx, "an object", *m_document);
+        else if (!m_document->contains("objects")) ctx.errorAt("objects", "missing");
+        else if (!(*m_document)["objects"].is_array()) badMember(ctx, "objects", "an array", (*m_document)["objects"]);
+        if (!ctx.ok()) {
+            logFaults(ctx);
             return nullptr;
         }
         return &(*m_document)["objects"];
     }
 
-    GameObject* readObject(const Json& desc, const Create& create) {
+    // The entry at `index` of the parent's "children" (of the file's "objects" without a parent).
+    GameObject* readObject(const Json& desc, const Create& create, const GameObject* parent, size_t index) {
+        FieldContext entry = context(parent);
+        FieldContext::Member list(entry, parent ? "children" : "objects");
+        FieldContext::Member at(entry, index);
         if (!desc.is_object()) {
-            log::error(m_file + ": an entry of \"objects\" or \"children\" is not an object; skipped");
+            detail::typeError(entry, "an object", desc);
+            logFaults(entry);
             return nullptr;
         }
         const Json* transformDesc = member(desc, "transform");
         std::string name = "GameObject";
-        if (const Json* value = member(desc, "name")) {
-            if (value->is_string()) name = value->get<std::string>();
-            else log::error(m_file + ": an object's \"name\" is not a text; named \"GameObject\"");
-        }
-        GameObject& object = create(std::move(name), makeTransform(transformDesc));
-        readHeader(object, desc);
-        if (transformDesc) queueTransform(object, *transformDesc);
-        if (const Json* components = arrayMember(object, desc, "components")) {
-            for (const Json& entry : *components) readComponent(object, entry);
-        }
-        if (const Json* children = arrayMember(object, desc, "children")) {
-            const Create under = [&object](std::string childName, std::unique_ptr<Transform> transform) -> GameObject& {
-                return GameObject::create(std::move(childName), &object, std::move(transform));
-            };
-            for (const Json& child : *children) readObject(child, under);
-        }
+        readMember(desc, "name", name, entry);
+        GameObject& object = create(std::move(name), makeTransform(transformDesc, entry));
+        logFaults(entry);
+        FieldContext ctx = context(&object);
+        readHeader(object, desc, ctx);
+        if (transformDesc) queueTransform(object, *transformDesc, ctx);
+        const Json* components = arrayMember(desc, "components", ctx);
+        const Json* children = arrayMember(desc, "children", ctx);
+        logFaults(ctx);
+        for (size_t i = 0; components && i < components->size(); ++i) readComponent(object, (*components)[i], i);
+        const Create under = [&object](std::string childName, std::unique_ptr<Transform> transform) -> GameObject& {
+            return GameObject::create(std::move(childName), &object, std::move(transform));
+        };
+        for (size_t i = 0; children && i < children->size(); ++i) readObject((*children)[i], under, &object, i);
         return &object;
     }
 
@@ -131,10 +136,17 @@ public:
             ctx.resolver = &refs;
             ctx.where = pending.where;
             readFields(*component, pending.fields, ctx, true);
-            for (const std::string& message : ctx.errors) log::error(message);
+            logFaults(ctx);
             for (const std::string& message : ctx.warnings) log::error(message);
             if (pending.euler) static_cast<Transform*>(component)->setLocalRotation(*pending.euler);
         }
+    }
+
+    // Faults of the file as a whole ("objects" of a prefab).
+    void fileError(std::string_view member, std::string_view message) const {
+        FieldContext ctx = context(nullptr);
+        ctx.errorAt(member, message);
+        logFaults(ctx);
     }
 
 private:
@@ -150,104 +162,143 @@ private:
         return it == desc.end() ? nullptr : &*it;
     }
 
-    void error(const GameObject& object, const std::string& message) const {
-        log::error(m_file + ": object \"" + object.path() + "\": " + message);
+    // The object's own members (not its components' fields) are read as strictly as data files.
+    FieldContext context(const GameObject* object) const {
+        FieldContext ctx;
+        ctx.where = object ? m_file + ", object \"" + object->path() + "\"" : m_file;
+        ctx.strict = true;
+        return ctx;
     }
 
-    const Json* arrayMember(const GameObject& object, const Json& desc, const char* key) const {
+    static void logFaults(const FieldContext& ctx) {
+        for (const std::string& message : ctx.errors) log::error(message);
+    }
+
+    static void badMember(FieldContext& ctx, const char* key, std::string_view expected, const Json& value) {
+        FieldContext::Member scope(ctx, key);
+        detail::typeError(ctx, expected, value);
+    }
+
+    // A present member read through its codec; a wrong one is a fault and leaves out as it was.
+    template <class T>
+    static bool readMember(const Json& desc, const char* key, T& out, FieldContext& ctx) {
+        const Json* value = member(desc, key);
+        if (!value) return false;
+        FieldContext::Member scope(ctx, key);
+        return FieldCodec<T>::read(*value, out, ctx);
+    }
+
+    static const Json* arrayMember(const Json& desc, const char* key, FieldContext& ctx) {
         const Json* value = member(desc, key);
         if (value && !value->is_array()) {
-            error(object, std::string("\"") + key + "\" is not an array; ignored");
+            badMember(ctx, key, "an array", *value);
             return nullptr;
         }
         return value;
     }
 
-    std::unique_ptr<Transform> makeTransform(const Json* desc) const {
+    static std::unique_ptr<Transform> makeTransform(const Json* desc, FieldContext& ctx) {
         if (!desc || !desc->is_object() || !desc->contains("type")) return nullptr;
         const Json& type = (*desc)["type"];
         if (!type.is_string() || type.get<std::string>() == "engine.Transform") return nullptr;
         std::unique_ptr<Transform> made = TypeRegistry::createAs<Transform>(type.get<std::string>());
-        if (!made) log::error(m_file + ": \"" + type.get<std::string>() + "\" is not a transform type; a plain one is used");
+        if (!made) {
+            FieldContext::Member transform(ctx, "transform");
+            FieldContext::Member scope(ctx, "type");
+            detail::valueError(ctx, "a transform type", type);
+        }
         return made;
     }
 
-    void readHeader(GameObject& object, const Json& desc) const {
-        if (const Json* active = member(desc, "active")) {
-            if (active->is_boolean()) object.setActive(active->get<bool>());
-            else error(object, "\"active\" is not true or false");
-        }
-        if (const Json* tag = member(desc, "tag")) {
-            if (tag->is_string()) object.setTag(tag->get<std::string>());
-            else error(object, "\"tag\" is not a text");
-        }
-        if (const Json* layer = member(desc, "layer")) readLayer(object, *layer);
+    static void readHeader(GameObject& object, const Json& desc, FieldContext& ctx) {
+        bool active = true;
+        if (readMember(desc, "active", active, ctx)) object.setActive(active);
+        std::string tag;
+        if (readMember(desc, "tag", tag, ctx)) object.setTag(tag);
+        if (const Json* layer = member(desc, "layer")) readLayer(object, *layer, ctx);
     }
 
-    void readLayer(GameObject& object, const Json& layer) const {
+    static void readLayer(GameObject& object, const Json& layer, FieldContext& ctx) {
         int index = -1;
         if (layer.is_number_integer()) index = layer.get<int>();
         else if (layer.is_string()) index = Layers::indexOf(layer.get<std::string>());
         if (!Layers::isValid(index)) {
-            error(object, "\"layer\" " + dumpJson(layer) + " is no layer index 0..31 or layer name");
+            FieldContext::Member scope(ctx, "layer");
+            detail::valueError(ctx, "a layer index 0..31 or a layer name", layer);
             return;
         }
         object.setLayer(index);
     }
 
-    void queueTransform(GameObject& object, const Json& desc) {
+    void queueTransform(GameObject& object, const Json& desc, FieldContext& ctx) {
         if (!desc.is_object()) {
-            error(object, "\"transform\" is not an object; ignored");
+            badMember(ctx, "transform", "an object", desc);
             return;
         }
         Json fields = desc;
         fields.erase("type");
         std::optional<Quaternion> euler;
         if (const Json* angles = member(desc, "euler")) {
-            euler = readEuler(object, *angles);
+            FieldContext::Member transform(ctx, "transform");
+            euler = readEuler(*angles, ctx);
             fields.erase("euler");
         }
         m_pending.push_back({&object.transform(), std::move(fields), where(object, object.transform()), euler});
     }
 
-    std::optional<Quaternion> readEuler(const GameObject& object, const Json& angles) const {
+    static std::optional<Quaternion> readEuler(const Json& angles, FieldContext& ctx) {
         if (angles.is_number()) return Quaternion::aboutZ(angles.get<float>());
         if (angles.is_array() && angles.size() == 3 && angles[0].is_number() && angles[1].is_number() &&
             angles[2].is_number()) {
             return Quaternion::euler(angles[0].get<float>(), angles[1].get<float>(), angles[2].get<float>());
         }
-        error(object, "\"euler\" is neither a z angle nor [x, y, z] degrees; ignored");
+        FieldContext::Member scope(ctx, "euler");
+        detail::valueError(ctx, "a z angle or [x, y, z] degrees", angles);
         return std::nullopt;
     }
 
-    void readComponent(GameObject& object, const Json& entry) {
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-            error(object, "a component entry needs a \"type\" text; skipped");
-            return;
-        }
-        const std::string type = entry["type"].get<std::string>();
-        std::unique_ptr<Component> made = TypeRegistry::createAs<Component>(type);
-        if (!made) {
-            error(object, "unknown component type \"" + type + "\"; skipped");
-            return;
-        }
-        if (const Json* enabled = member(entry, "enabled")) {
-            if (enabled->is_boolean()) made->setEnabled(enabled->get<bool>());
-            else error(object, type + ": \"enabled\" is not true or false");
-        }
+    void readComponent(GameObject& object, const Json& entry, size_t index) {
+        FieldContext ctx = context(&object);
+        FieldContext::Member list(ctx, "components");
+        FieldContext::Member at(ctx, index);
+        attachComponent(object, entry, ctx);
+        logFaults(ctx);
+    }
+
+    void attachComponent(GameObject& object, const Json& entry, FieldContext& ctx) {
+        std::unique_ptr<Component> made = makeComponent(entry, ctx);
+        if (!made) return;
+        bool enabled = true;
+        if (readMember(entry, "enabled", enabled, ctx)) made->setEnabled(enabled);
         Component* component = object.attach(std::move(made));
-        if (!component) return;
         const Json* fields = member(entry, "fields");
-        if (!fields) return;
+        if (!component || !fields) return;
         if (!fields->is_object()) {
-            error(object, type + ": \"fields\" is not an object; ignored");
+            badMember(ctx, "fields", "an object", *fields);
             return;
         }
         m_pending.push_back({component, *fields, where(object, *component), std::nullopt});
     }
 
+    // The component an entry names by "type"; none after a fault.
+    static std::unique_ptr<Component> makeComponent(const Json& entry, FieldContext& ctx) {
+        if (!entry.is_object()) {
+            detail::typeError(ctx, "an object", entry);
+            return nullptr;
+        }
+        std::string type;
+        if (!member(entry, "type")) ctx.errorAt("type", "missing");
+        if (!readMember(entry, "type", type, ctx)) return nullptr;
+        std::unique_ptr<Component> made = TypeRegistry::createAs<Component>(type);
+        if (!made) {
+            FieldContext::Member scope(ctx, "type");
+            detail::valueError(ctx, "a component type", entry["type"]);
+        }
+        return made;
+    }
+
     std::string where(const GameObject& object, const Component& component) const {
-        return m_file + ", object \"" + object.path() + "\", component " + component.typeName();
+        return context(&object).where + ", component " + component.typeName();
     }
 
     std::string m_file;
@@ -265,8 +316,8 @@ bool SceneFile::build(Scene& scene, std::string_view text, std::string_view wher
         return GameObject::create(std::move(name), scene, std::move(transform));
     };
     std::vector<GameObject*> roots;
-    for (const Json& desc : *objects) {
-        if (GameObject* root = reader.readObject(desc, asRoot)) roots.push_back(root);
+    for (size_t i = 0; i < objects->size(); ++i) {
+        if (GameObject* root = reader.readObject((*objects)[i], asRoot, nullptr, i)) roots.push_back(root);
     }
     reader.readFieldsOfAll(std::move(roots));
     return true;
@@ -276,17 +327,17 @@ std::unique_ptr<GameObject> SceneFile::buildPrefab(std::string_view text, std::s
     Reader reader(where);
     const Json* objects = reader.objects(text);
     if (!objects) return nullptr;
-    if (objects->empty()) {
-        log::error(std::string(where) + ": a prefab needs one object in \"objects\"");
-        return nullptr;
+    if (objects->size() != 1) {
+        reader.fileError("objects", "expected one object (the prefab's root), got " + std::to_string(objects->size()) +
+                                        (objects->empty() ? "" : "; the objects after the first are ignored"));
     }
-    if (objects->size() > 1) log::error(std::string(where) + ": a prefab has one root; the objects after the first are ignored");
+    if (objects->empty()) return nullptr;
     std::unique_ptr<GameObject> root;
     const Create detached = [&root](std::string name, std::unique_ptr<Transform> transform) -> GameObject& {
         root = GameObject::createDetached(std::move(name), std::move(transform));
         return *root;
     };
-    if (!reader.readObject((*objects)[0], detached)) return nullptr;
+    if (!reader.readObject((*objects)[0], detached, nullptr, 0)) return nullptr;
     reader.readFieldsOfAll({root.get()});
     return root;
 }

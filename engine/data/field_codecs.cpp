@@ -20,11 +20,17 @@ std::string_view kindOf(const Json& value) {
     }
 }
 
-void rangeError(FieldContext& ctx, const Json& value, const std::string& range) {
-    ctx.error(dumpJson(value) + " is out of range " + range);
+template <class Number>
+std::string integerRange(Number min, Number max) {
+    return "an integer from " + std::to_string(min) + " to " + std::to_string(max);
 }
 
+// Data files write integers as such; saves may hold an integral float.
 std::optional<double> integralDouble(const Json& value, FieldContext& ctx) {
+    if (ctx.strict) {
+        typeError(ctx, "an integer", value);
+        return std::nullopt;
+    }
     double number = value.get<double>();
     if (std::isfinite(number) && number == std::trunc(number)) return number;
     ctx.error("expected an integer, got " + dumpJson(value));
@@ -51,8 +57,12 @@ void typeError(FieldContext& ctx, std::string_view expected, const Json& got) {
     ctx.error("expected " + std::string(expected) + ", got " + std::string(kindOf(got)));
 }
 
+void valueError(FieldContext& ctx, std::string_view expected, const Json& got) {
+    // Numbers as limits are written (formatShortest), texts quoted.
+    ctx.error("expected " + std::string(expected) + ", got " + (got.is_number() ? cellText(got) : dumpJson(got)));
+}
+
 std::optional<std::int64_t> readSigned(const Json& value, std::int64_t min, std::int64_t max, FieldContext& ctx) {
-    std::string range = "[" + std::to_string(min) + ", " + std::to_string(max) + "]";
     switch (value.type()) {
     case Json::value_t::number_integer: {
         auto number = value.get<std::int64_t>();
@@ -74,12 +84,11 @@ std::optional<std::int64_t> readSigned(const Json& value, std::int64_t min, std:
     }
     default: typeError(ctx, "an integer", value); return std::nullopt;
     }
-    rangeError(ctx, value, range);
+    valueError(ctx, integerRange(min, max), value);
     return std::nullopt;
 }
 
 std::optional<std::uint64_t> readUnsigned(const Json& value, std::uint64_t max, FieldContext& ctx) {
-    std::string range = "[0, " + std::to_string(max) + "]";
     switch (value.type()) {
     case Json::value_t::number_integer: {
         auto number = value.get<std::int64_t>();
@@ -99,12 +108,12 @@ std::optional<std::uint64_t> readUnsigned(const Json& value, std::uint64_t max, 
     }
     default: typeError(ctx, "an integer", value); return std::nullopt;
     }
-    rangeError(ctx, value, range);
+    valueError(ctx, integerRange(std::uint64_t{0}, max), value);
     return std::nullopt;
 }
 
 std::optional<double> readDouble(const Json& value, FieldContext& ctx) {
-    if (value.is_string()) {
+    if (value.is_string() && !ctx.strict) {
         if (auto special = nonFinite(value.get_ref<const std::string&>())) return special;
     }
     if (!value.is_number()) {
@@ -113,7 +122,7 @@ std::optional<double> readDouble(const Json& value, FieldContext& ctx) {
     }
     double number = value.get<double>();
     if (!std::isfinite(number)) {
-        ctx.error("number out of range");
+        ctx.error("expected a number within the range of a double");
         return std::nullopt;
     }
     return number;
@@ -125,7 +134,7 @@ std::optional<float> readFloat(const Json& value, FieldContext& ctx) {
     // From the midpoint between the largest float and 2^128 on, the nearest float is infinity.
     constexpr double limit = 0x1.ffffffp127;
     if (std::isfinite(*number) && std::fabs(*number) >= limit) {
-        rangeError(ctx, value, "for a float");
+        valueError(ctx, "a number within the range of a float", value);
         return std::nullopt;
     }
     return static_cast<float>(*number);

@@ -24,10 +24,15 @@ namespace detail {
 
 // Records "expected <what>, got <kind of value>".
 void typeError(FieldContext& ctx, std::string_view expected, const Json& got);
-// Integers (or integral floats) within [min, max]; anything else is an error.
+// Records "expected <what>, got <the value>".
+void valueError(FieldContext& ctx, std::string_view expected, const Json& got);
+// Null standing for an empty text, array, map or record, or for none; strict data files refuse it.
+inline bool readsAsEmpty(const Json& value, const FieldContext& ctx) { return value.is_null() && !ctx.strict; }
+// Integers (or integral floats, but not in strict data files) within [min, max]; anything else is an error.
 std::optional<std::int64_t> readSigned(const Json& value, std::int64_t min, std::int64_t max, FieldContext& ctx);
 std::optional<std::uint64_t> readUnsigned(const Json& value, std::uint64_t max, FieldContext& ctx);
-// Numbers, and the texts "NaN", "Infinity", "-Infinity" that the writers use for the non-finite.
+// Numbers, and the texts "NaN", "Infinity", "-Infinity" that the writers use for the non-finite (not in strict
+// data files).
 std::optional<double> readDouble(const Json& value, FieldContext& ctx);
 // As readDouble, refusing finite values beyond the float range.
 std::optional<float> readFloat(const Json& value, FieldContext& ctx);
@@ -61,7 +66,7 @@ bool readInteger(const Json& value, T& out, FieldContext& ctx) {
 // Reads each element of a JSON array through readElement(element); null reads as empty.
 template <class ReadElement>
 bool readArray(const Json& value, FieldContext& ctx, ReadElement readElement) {
-    if (value.is_null()) return true;
+    if (readsAsEmpty(value, ctx)) return true;
     if (!value.is_array()) {
         typeError(ctx, "an array", value);
         return false;
@@ -230,7 +235,7 @@ template <>
 struct FieldCodec<std::string> {
     static Json write(const std::string& value, FieldContext&) { return value; }
     static bool read(const Json& value, std::string& out, FieldContext& ctx) {
-        if (value.is_null()) {
+        if (detail::readsAsEmpty(value, ctx)) {
             out.clear();
             return true;
         }
@@ -334,7 +339,7 @@ struct KeyedCodec {
         return out;
     }
     static bool read(const Json& value, Map& out, FieldContext& ctx) {
-        if (value.is_null()) {
+        if (readsAsEmpty(value, ctx)) {
             out.clear();
             return true;
         }
@@ -404,7 +409,7 @@ struct FieldCodec<std::optional<T>> {
         return value ? FieldCodec<T>::write(*value, ctx) : Json(nullptr);
     }
     static bool read(const Json& value, std::optional<T>& out, FieldContext& ctx) {
-        if (value.is_null()) {
+        if (detail::readsAsEmpty(value, ctx)) {
             out.reset();
             return true;
         }
@@ -422,7 +427,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_base_of_v<Reflected, T> && !std::i
     static Json write(const T& value, FieldContext& ctx) { return writeFields(const_cast<T&>(value), ctx); }
     static bool read(const Json& value, T& out, FieldContext& ctx) {
         T fresh{};
-        if (!value.is_null() && !readFields(fresh, value, ctx, ctx.reportUnknown)) return false;
+        if (!detail::readsAsEmpty(value, ctx) && !readFields(fresh, value, ctx, ctx.reportUnknown)) return false;
         out = std::move(fresh);
         return true;
     }

@@ -31,9 +31,15 @@ struct FieldContext {
     std::vector<std::string> errors;    // wrong types, out-of-range numbers, refused "$type"s
     std::vector<std::string> warnings;  // unknown members of scene data
     bool reportUnknown = false;         // set by readFields for the records it reads, nested ones too
+    // Hand-written data files (readDataFile): null is no empty text, array or record, integers are written
+    // without fraction or exponent, and the texts saves use for non-finite numbers are no numbers.
+    bool strict = false;
+    bool refuseUnknown = false;  // unknown members are errors, in nested records too
 
-    // Records "where: member.path: message".
+    // Records "where: member.path: message", the one form of every data error.
     void error(std::string_view message);
+    // The same at a member below the path in scope; at the path itself when member is empty.
+    void errorAt(std::string_view member, std::string_view message);
     void warning(std::string_view message);
     bool ok() const { return errors.empty(); }
     // Errors joined by "; ".
@@ -43,6 +49,8 @@ struct FieldContext {
     class Member {
     public:
         Member(FieldContext& ctx, std::string_view name);
+        // An element of an array: "[index]".
+        Member(FieldContext& ctx, size_t index);
         ~Member();
         Member(const Member&) = delete;
         Member& operator=(const Member&) = delete;
@@ -63,8 +71,9 @@ struct FieldCodec;
 
 // The object's members, in declaration order, as a JSON object (no "$type").
 Json writeFields(Reflected& object, FieldContext& ctx);
-// Sets each member present in `members`; the others keep their values. Unknown members are warned
-// about when reportUnknown (scene data), ignored otherwise (saves). False when an error was recorded.
+// Sets each member present in `members`; the others keep their values. Unknown members are errors when
+// ctx.refuseUnknown, else warned about when reportUnknown (scene data), else ignored (saves). False when an
+// error was recorded.
 bool readFields(Reflected& object, const Json& members, FieldContext& ctx, bool reportUnknown);
 
 namespace detail {
@@ -77,6 +86,8 @@ using Factory = std::function<std::unique_ptr<Reflected>()>;
 // makeDeclared when there is no "$type", and reads its members; nullptr after ctx.error on failure.
 std::unique_ptr<Reflected> readObject(const Json& value, std::type_index declared, const Factory& makeDeclared,
                                       FieldContext& ctx);
+// readFields; `typed` when a "$type" member named the class (readObject).
+bool readMembers(Reflected& object, const Json& members, FieldContext& ctx, bool reportUnknown, bool typed);
 }  // namespace detail
 
 }  // namespace engine

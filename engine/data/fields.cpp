@@ -17,11 +17,14 @@ struct FieldsAccess {
         fields.m_out = &out;
         object.fields(fields);
     }
-    static void read(Reflected& object, const Json& members, std::vector<std::string>* known, FieldContext& ctx) {
+    // False when a record's kind did not read, so that what its other members are is unknown.
+    static bool read(Reflected& object, const Json& members, std::vector<std::string>* known, FieldContext& ctx) {
         Fields fields = make(Fields::Mode::Read, ctx);
         fields.m_in = &members;
         fields.m_names = known;
+        fields.m_errorsBefore = ctx.errors.size();
         object.fields(fields);
+        return !fields.m_kindFailed;
     }
     static std::vector<std::string> names(Reflected& object) {
         FieldContext ctx;
@@ -75,6 +78,23 @@ const TypeInfo* acceptedType(const Json& savedType, std::type_index declared, Fi
     return info;
 }
 
+// Scene data warns of them; closed data files refuse them, "$type" too unless it named the class read.
+void reportUnknownMembers(Reflected& object, const Json& members, const std::vector<std::string>& known, bool typed,
+                          FieldContext& ctx) {
+    for (const auto& [name, value] : members.items()) {
+        if (std::find(known.begin(), known.end(), name) != known.end()) continue;
+        if (name == "$type" && (typed || !ctx.refuseUnknown)) continue;
+        if (!ctx.refuseUnknown) {
+            ctx.warning("unknown member \"" + name + "\" of " + TypeRegistry::nameOf(typeid(object)));
+            continue;
+        }
+        std::string names;
+        for (const std::string& member : known) names += (names.empty() ? "" : ", ") + member;
+        FieldContext::Member scope(ctx, name);
+        ctx.error("unknown member (known: " + names + ")");
+    }
+}
+
 std::unique_ptr<Reflected> construct(const TypeInfo* info, std::type_index declared, const Factory& makeDeclared,
                                      FieldContext& ctx) {
     if ((!info || info->type == declared) && makeDeclared) return makeDeclared();
@@ -113,11 +133,31 @@ std::unique_ptr<Reflected> readObject(const Json& value, std::type_index declare
         if (!info) return nullptr;
     }
     std::unique_ptr<Reflected> made = construct(info, declared, makeDeclared, ctx);
-    if (!made || !readFields(*made, value, ctx, ctx.reportUnknown)) return nullptr;
+    if (!made || !readMembers(*made, value, ctx, ctx.reportUnknown, true)) return nullptr;
     return made;
 }
 
+bool readMembers(Reflected& object, const Json& members, FieldContext& ctx, bool reportUnknown, bool typed) {
+    if (!members.is_object()) {
+        typeError(ctx, "an object of members", members);
+        return false;
+    }
+    size_t errorsBefore = ctx.errors.size();
+    bool outerReportUnknown = std::exchange(ctx.reportUnknown, reportUnknown);
+    const bool track = reportUnknown || ctx.refuseUnknown;
+    std::vector<std::string> known;
+    const bool kindRead = FieldsAccess::read(object, members, track ? &known : nullptr, ctx);
+    if (track && kindRead) reportUnknownMembers(object, members, known, typed, ctx);
+    ctx.reportUnknown = outerReportUnknown;
+    return ctx.errors.size() == errorsBefore;
+}
+
 }  // namespace detail
+
+Fields& Fields::check(bool holds, std::string_view message, std::string_view member) {
+    if (m_mode == Mode::Read && !holds && m_ctx->errors.size() == m_errorsBefore) m_ctx->errorAt(member, message);
+    return *this;
+}
 
 const Json* Fields::memberToRead(std::string_view name) {
     if (m_names) m_names->emplace_back(name);
@@ -132,23 +172,7 @@ Json writeFields(Reflected& object, FieldContext& ctx) {
 }
 
 bool readFields(Reflected& object, const Json& members, FieldContext& ctx, bool reportUnknown) {
-    if (!members.is_object()) {
-        detail::typeError(ctx, "an object of members", members);
-        return false;
-    }
-    size_t errorsBefore = ctx.errors.size();
-    bool outerReportUnknown = std::exchange(ctx.reportUnknown, reportUnknown);
-    std::vector<std::string> known;
-    detail::FieldsAccess::read(object, members, reportUnknown ? &known : nullptr, ctx);
-    if (reportUnknown) {
-        for (const auto& [name, value] : members.items()) {
-            if (name != "$type" && std::find(known.begin(), known.end(), name) == known.end()) {
-                ctx.warning("unknown member \"" + name + "\" of " + TypeRegistry::nameOf(typeid(object)));
-            }
-        }
-    }
-    ctx.reportUnknown = outerReportUnknown;
-    return ctx.errors.size() == errorsBefore;
+    return detail::readMembers(object, members, ctx, reportUnknown, false);
 }
 
 bool setFloatField(Reflected& object, std::string_view name, float value) {

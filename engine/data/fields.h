@@ -10,6 +10,7 @@
 #include "engine/data/datetime_codec.h"
 #include "engine/data/field_codecs.h"
 #include "engine/data/field_context.h"
+#include "engine/data/field_rules.h"
 #include "engine/data/json.h"
 #include "engine/data/reflected.h"
 
@@ -26,6 +27,16 @@ class Fields {
 public:
     template <class T>
     Fields& operator()(std::string_view name, T& member);
+    // A member of a data file with what it must hold: f("weight", weight, {.min = 0, .max = 1}).
+    template <class T>
+    Fields& operator()(std::string_view name, T& member, const FieldRule& rule);
+    // A record of several kinds: the member naming its kind, then declare(fields) declares what that kind
+    // holds. When reading, declare runs only once the kind has read cleanly.
+    template <class T, class Declare>
+    Fields& kinds(std::string_view name, T& kind, const FieldRule& rule, Declare declare);
+    // A condition on the members read so far, as "expected ..." at the record (or at one member of it);
+    // checked when reading, once the record's members have read cleanly.
+    Fields& check(bool holds, std::string_view message, std::string_view member = {});
     // A value reached through functions: getter() returns it, setter(value) takes it.
     template <class Getter, class Setter>
     Fields& property(std::string_view name, Getter getter, Setter setter);
@@ -54,6 +65,8 @@ private:
     std::string_view m_target;                    // SetFloat and Get
     float m_value = 0;
     bool m_found = false;
+    size_t m_errorsBefore = 0;  // Read: errors recorded before this record
+    bool m_kindFailed = false;  // Read: kinds() could not read the kind
 };
 
 // True when the object has a float (or double) field or settable property of that name; sets it.
@@ -95,6 +108,26 @@ Fields& Fields::operator()(std::string_view name, T& member) {
     case Mode::Names: m_names->emplace_back(name); break;
     case Mode::SetFloat: setFloat(name, member); break;
     }
+    return *this;
+}
+
+template <class T>
+Fields& Fields::operator()(std::string_view name, T& member, const FieldRule& rule) {
+    if (m_mode != Mode::Read) return (*this)(name, member);
+    const Json* value = memberToRead(name);
+    if (value && rule.nullable && value->is_null()) value = nullptr;
+    FieldContext::Member scope(*m_ctx, name);
+    if (value) detail::readChecked(*value, member, rule, *m_ctx);
+    else if (rule.required) m_ctx->error("missing");
+    return *this;
+}
+
+template <class T, class Declare>
+Fields& Fields::kinds(std::string_view name, T& kind, const FieldRule& rule, Declare declare) {
+    const size_t errorsBefore = m_ctx->errors.size();
+    (*this)(name, kind, rule);
+    if (m_mode == Mode::Read && m_ctx->errors.size() != errorsBefore) m_kindFailed = true;
+    else declare(*this);
     return *this;
 }
 

@@ -1,14 +1,14 @@
 #include "engine/input/controllers.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
 #include <set>
 #include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
-#include "engine/data/json.h"
+#include "engine/data/data_file.h"
+#include "engine/data/ordered_map.h"
 #include "engine/input/input.h"
 #include "engine/storage/files.h"
 
@@ -45,118 +45,57 @@ detail::ControllerRegistry& registry() {
     return instance;
 }
 
-// Reads the mapping's JSON into plain structs; the first problem ends the read with its place named.
-class MappingReader {
-public:
-    const std::string& error() const { return m_error; }
+// The mapping file's own records, turned into PlayerMappings once read.
+struct ActionFile : Reflected {
+    std::vector<NamedKey> keys;
+    std::vector<std::string> buttons;
 
-    bool players(const Json& root, std::vector<PlayerMapping>& out, std::optional<PlayerMapping>& system) {
-        if (!root.is_object()) return fail("the mapping", "must be an object");
-        if (!onlyMembers(root, "the mapping", {"players", "system"})) return false;
-        auto list = root.find("players");
-        if (list == root.end() || !list->is_array()) return fail("the mapping", "needs a \"players\" array");
-        if (list->empty() || list->size() > Controllers::maxPlayers) {
-            return fail("players", "must list 1 to " + std::to_string(Controllers::maxPlayers) + " players");
+    void fields(Fields& f) override { f("keys", keys)("buttons", buttons); }
+};
+
+struct AxisFile : Reflected {
+    std::vector<NamedKey> positive;
+    std::vector<NamedKey> negative;
+
+    void fields(Fields& f) override { f("positive", positive)("negative", negative); }
+};
+
+std::vector<KeyCode> keysOf(const std::vector<NamedKey>& names) {
+    std::vector<KeyCode> keys;
+    for (const NamedKey& name : names) keys.push_back(name.key);
+    return keys;
+}
+
+struct PlayerFile : Reflected {
+    std::optional<std::string> name;  // none: "Player<id>", or "System"
+    bool mouse = false;
+    OrderedMap<std::string, ActionFile> actions;
+    OrderedMap<std::string, AxisFile> axes;
+
+    void fields(Fields& f) override { f("name", name)("mouse", mouse)("actions", actions)("axes", axes); }
+
+    PlayerMapping mapping(std::string defaultName) const {
+        PlayerMapping out;
+        out.name = name.value_or(std::move(defaultName));
+        out.mouse = mouse;
+        for (const auto& [action, binding] : actions) {
+            out.actions.push_back({action, {keysOf(binding.keys), binding.buttons}});
         }
-        for (size_t i = 0; i < list->size(); ++i) {
-            PlayerMapping player;
-            if (!readPlayer((*list)[i], "players[" + std::to_string(i) + "]", "Player" + std::to_string(i), player)) {
-                return false;
-            }
-            out.push_back(std::move(player));
+        for (const auto& [axis, binding] : axes) {
+            out.axes.push_back({axis, {keysOf(binding.positive), keysOf(binding.negative)}});
         }
-        if (auto found = root.find("system"); found != root.end()) {
-            system.emplace();
-            return readPlayer(*found, "system", "System", *system);
-        }
-        return true;
+        return out;
     }
+};
 
-private:
-    bool fail(const std::string& where, const std::string& what) {
-        m_error = where + ": " + what;
-        return false;
+struct MappingFile : Reflected {
+    std::vector<PlayerFile> players;  // the index is the id
+    std::optional<PlayerFile> system;
+
+    void fields(Fields& f) override {
+        f("players", players, {.required = true, .minCount = 1, .maxCount = Controllers::maxPlayers});
+        f("system", system);
     }
-
-    bool onlyMembers(const Json& object, const std::string& where, std::initializer_list<std::string_view> known) {
-        for (const auto& [name, value] : object.items()) {
-            if (std::find(known.begin(), known.end(), name) == known.end()) {
-                return fail(where, "unknown member \"" + name + "\"");
-            }
-        }
-        return true;
-    }
-
-    bool readPlayer(const Json& json, const std::string& where, std::string defaultName, PlayerMapping& out) {
-        if (!json.is_object()) return fail(where, "must be an object");
-        if (!onlyMembers(json, where, {"name", "mouse", "actions", "axes"})) return false;
-        out.name = std::move(defaultName);
-        if (auto name = json.find("name"); name != json.end()) {
-            if (!name->is_string()) return fail(where + ".name", "must be text");
-            out.name = name->get<std::string>();
-        }
-        if (auto mouse = json.find("mouse"); mouse != json.end()) {
-            if (!mouse->is_boolean()) return fail(where + ".mouse", "must be true or false");
-            out.mouse = mouse->get<bool>();
-        }
-        return readNamed(json, "actions", where, out.actions, &MappingReader::readAction) &&
-               readNamed(json, "axes", where, out.axes, &MappingReader::readAxis);
-    }
-
-    template <class Entry, class Binding>
-    bool readNamed(const Json& player, const char* member, const std::string& where, std::vector<Entry>& out,
-                   bool (MappingReader::*read)(const Json&, const std::string&, Binding&)) {
-        auto found = player.find(member);
-        if (found == player.end()) return true;
-        const std::string place = where + "." + member;
-        if (!found->is_object()) return fail(place, "must be an object of names");
-        for (const auto& [name, value] : found->items()) {
-            Entry entry{name, {}};
-            if (!(this->*read)(value, place + "[\"" + name + "\"]", entry.binding)) return false;
-            out.push_back(std::move(entry));
-        }
-        return true;
-    }
-
-    bool readAction(const Json& json, const std::string& where, ActionBinding& out) {
-        if (!json.is_object()) return fail(where, "must be an object");
-        return onlyMembers(json, where, {"keys", "buttons"}) && readKeys(json, "keys", where, out.keys) &&
-               readTexts(json, "buttons", where, out.buttons);
-    }
-
-    bool readAxis(const Json& json, const std::string& where, AxisBinding& out) {
-        if (!json.is_object()) return fail(where, "must be an object");
-        return onlyMembers(json, where, {"positive", "negative"}) &&
-               readKeys(json, "positive", where, out.positive) && readKeys(json, "negative", where, out.negative);
-    }
-
-    bool readTexts(const Json& json, const char* member, const std::string& where, std::vector<std::string>& out) {
-        auto found = json.find(member);
-        if (found == json.end()) return true;
-        const std::string place = where + "." + member;
-        if (!found->is_array()) return fail(place, "must be an array of texts");
-        for (size_t i = 0; i < found->size(); ++i) {
-            const Json& item = (*found)[i];
-            if (!item.is_string()) return fail(place + "[" + std::to_string(i) + "]", "must be text");
-            out.push_back(item.get<std::string>());
-        }
-        return true;
-    }
-
-    bool readKeys(const Json& json, const char* member, const std::string& where, std::vector<KeyCode>& out) {
-        std::vector<std::string> names;
-        if (!readTexts(json, member, where, names)) return false;
-        for (size_t i = 0; i < names.size(); ++i) {
-            auto key = keyFromName(names[i]);
-            if (!key) {
-                return fail(where + "." + member + "[" + std::to_string(i) + "]", "unknown key \"" + names[i] + "\"");
-            }
-            out.push_back(*key);
-        }
-        return true;
-    }
-
-    std::string m_error;
 };
 
 bool anyKeyHeld(const std::vector<KeyCode>& keys, const InputState& state) {
@@ -310,25 +249,21 @@ bool Controllers::loadMapping(const std::filesystem::path& path) {
 }
 
 bool Controllers::loadMappingText(std::string_view json, std::string_view origin) {
-    const std::string prefix = "Controllers: mapping " + std::string(origin) + ": ";
-    std::string parseError;
-    auto root = parseJson(json, &parseError);
-    if (!root) {
-        log::error(prefix + "malformed JSON (" + parseError + "); mapping kept.");
-        return false;
-    }
-    std::vector<PlayerMapping> players;
-    std::optional<PlayerMapping> system;
-    MappingReader reader;
-    if (!reader.players(*root, players, system)) {
-        log::error(prefix + reader.error() + "; mapping kept.");
+    FieldContext ctx;
+    ctx.where = origin;
+    ctx.refuseUnknown = true;
+    MappingFile file;
+    if (!readDataFile(json, file, ctx)) {
+        log::error(ctx.errorText() + "; the mapping is kept.");
         return false;
     }
     detail::ControllerRegistry& state = registry();
     state.setDefault();
-    for (size_t i = 0; i < players.size(); ++i) state.players[i].m_mapping = std::move(players[i]);
-    if (system) state.system.m_mapping = std::move(*system);
-    state.count = static_cast<int>(players.size());
+    for (size_t i = 0; i < file.players.size(); ++i) {
+        state.players[i].m_mapping = file.players[i].mapping("Player" + std::to_string(i));
+    }
+    if (file.system) state.system.m_mapping = file.system->mapping("System");
+    state.count = static_cast<int>(file.players.size());
     return true;
 }
 

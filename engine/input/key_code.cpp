@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/text.h"
+#include "engine/data/field_codecs.h"
 
 namespace engine {
 
@@ -71,6 +72,20 @@ std::optional<KeyCode> keyFromName(std::string_view name) {
         if (entry.value != KeyCode::None && equalsIgnoreCase(entry.name, name)) return entry.value;
     }
     return std::nullopt;
+}
+
+bool FieldCodec<NamedKey>::read(const Json& value, NamedKey& out, FieldContext& ctx) {
+    if (!value.is_string()) {
+        detail::typeError(ctx, "a key name", value);
+        return false;
+    }
+    const std::optional<KeyCode> key = keyFromName(value.get_ref<const std::string&>());
+    if (!key) {
+        detail::valueError(ctx, "a key name", value);
+        return false;
+    }
+    out.key = *key;
+    return true;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/data/enums.h"
+#include "engine/data/field_context.h"
 
 namespace engine {
 
@@ -35,5 +36,16 @@ std::optional<KeyCode> keyFromName(std::string_view name);
 
 // Lets scene data and saves read and write KeyCode fields by name.
 const EnumTable<KeyCode>& engineEnumTable(KeyCode);
+
+// A key as input files name it (keyFromName), written by keyName; KeyCode members keep the enum's codec.
+struct NamedKey {
+    KeyCode key = KeyCode::None;
+};
+
+template <>
+struct FieldCodec<NamedKey> {
+    static Json write(const NamedKey& value, FieldContext&) { return keyName(value.key); }
+    static bool read(const Json& value, NamedKey& out, FieldContext& ctx);
+};
 
 }  // namespace engine

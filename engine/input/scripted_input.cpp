@@ -2,12 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <map>
 
 #include "engine/base/log.h"
 #include "engine/core/time.h"
-#include "engine/data/json.h"
+#include "engine/data/data_file.h"
 #include "engine/input/controllers.h"
 #include "engine/storage/files.h"
 
@@ -18,187 +16,109 @@ namespace {
 // Lets summed frame times (0.1 x 10) reach a time they should reach exactly.
 constexpr double timeTolerance = 1e-9;
 constexpr long maxFrame = 1L << 40;
-constexpr auto maxLong = static_cast<std::uint64_t>(std::numeric_limits<long>::max());
 
-// Reads the members of one script event; the first problem is kept for the log line.
-class EventReader {
-public:
-    explicit EventReader(const Json& event) : m_event(event) {}
+constexpr FieldRule required{.required = true};
+constexpr FieldRule byName{.required = true, .byName = true};
+constexpr FieldRule sensible{.required = true, .min = -1e30, .max = 1e30};  // positions and axis values
+constexpr FieldRule smallId{.required = true, .min = 0, .max = 1000};      // fingers and controllers
+constexpr FieldRule mouseButton{.min = 0, .max = InputState::mouseButtonCount - 1};
+constexpr FieldRule requiredMouseButton{.required = true, .min = 0, .max = InputState::mouseButtonCount - 1};
+constexpr FieldRule player{.required = true, .min = ControllerPlayer::systemId, .max = Controllers::maxPlayers - 1};
 
-    const std::string& error() const { return m_error; }
+enum class EventType {
+    Key, KeyDown, KeyUp, Move, MouseDown, MouseUp, Click, Scroll, Touch, Text, Button, Action, Axis, Connect, Disconnect
+};
+ENGINE_ENUM(EventType, {"key", EventType::Key}, {"keyDown", EventType::KeyDown}, {"keyUp", EventType::KeyUp},
+            {"move", EventType::Move}, {"mouseDown", EventType::MouseDown}, {"mouseUp", EventType::MouseUp},
+            {"click", EventType::Click}, {"scroll", EventType::Scroll}, {"touch", EventType::Touch},
+            {"text", EventType::Text}, {"button", EventType::Button}, {"action", EventType::Action},
+            {"axis", EventType::Axis}, {"connect", EventType::Connect}, {"disconnect", EventType::Disconnect})
 
-    std::optional<double> number(const char* name) {
-        const Json* value = member(name, "a number");
-        if (!value) return std::nullopt;
-        if (!value->is_number() || !std::isfinite(value->get<double>())) return wrong(name, "a finite number");
-        return value->get<double>();
+// One event of the script file: when it is due, its type, and the members that type has.
+struct EventFile : Reflected {
+    std::optional<std::int64_t> frame;
+    std::optional<double> time;
+    EventType type = EventType::Key;
+    NamedKey key;
+    Vector2 point;
+    int button = 0;
+    int id = 0;  // finger or controller
+    int playerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    std::string text;  // typed, or the name of the button, action or axis
+    std::optional<bool> held;  // none: a tap
+    float value = 0;
+
+    void fields(Fields& f) override {
+        f("frame", frame, {.min = 0, .max = static_cast<double>(maxFrame)})("time", time, {.min = 0});
+        f.check(frame.has_value() != time.has_value(), "expected exactly one of frame and time");
+        f.kinds("type", type, byName, [this](Fields& f) { typeFields(f); });
     }
-    std::optional<float> floatNumber(const char* name) {
-        auto value = number(name);
-        if (!value) return std::nullopt;
-        if (std::fabs(*value) > 1e30) return wrong(name, "a number of sensible size");
-        return static_cast<float>(*value);
-    }
-    std::optional<long> integer(const char* name, long lo, long hi) {
-        const Json* value = member(name, "an integer");
-        if (!value) return std::nullopt;
-        if (!value->is_number_integer()) return wrong(name, "an integer");
-        // Non-negative numbers parse unsigned: one past long's range must not wrap into range.
-        const bool fits = !value->is_number_unsigned() || value->get<std::uint64_t>() <= maxLong;
-        const long number = fits ? value->get<long>() : hi + 1;
-        if (number < lo || number > hi) {
-            return wrong(name, "an integer from " + std::to_string(lo) + " to " + std::to_string(hi));
+
+    void typeFields(Fields& f) {
+        switch (type) {
+        case EventType::Key:
+        case EventType::KeyDown:
+        case EventType::KeyUp: f("key", key, required); break;
+        case EventType::Move:
+        case EventType::Scroll: pointFields(f); break;
+        case EventType::MouseDown:
+        case EventType::MouseUp: f("button", button, requiredMouseButton); break;
+        case EventType::Click:
+            pointFields(f);
+            f("button", button, mouseButton);
+            break;
+        case EventType::Touch:
+            f("finger", id, smallId);
+            pointFields(f);
+            f("phase", phase, byName);
+            break;
+        case EventType::Text: f("text", text, required); break;
+        case EventType::Button: f("name", text, required)("held", held); break;
+        case EventType::Action: f("player", playerId, player)("action", text, required)("held", held); break;
+        case EventType::Axis: f("player", playerId, player)("axis", text, required)("value", value, sensible); break;
+        case EventType::Connect:
+        case EventType::Disconnect: f("controller", id, smallId); break;
         }
-        return number;
-    }
-    std::optional<std::string> text(const char* name) {
-        const Json* value = member(name, "text");
-        if (!value) return std::nullopt;
-        if (!value->is_string()) return wrong(name, "text");
-        return value->get<std::string>();
-    }
-    std::optional<KeyCode> key(const char* name) {
-        auto keyText = text(name);
-        if (!keyText) return std::nullopt;
-        auto key = keyFromName(*keyText);
-        if (!key) return fail("\"" + std::string(name) + "\" names no key: \"" + *keyText + "\"");
-        return key;
-    }
-    std::optional<Vector2> point() {
-        auto x = floatNumber("x");
-        if (!x) return std::nullopt;
-        auto y = floatNumber("y");
-        if (!y) return std::nullopt;
-        return Vector2{*x, *y};
-    }
-    std::optional<int> player() { return intIn("player", ControllerPlayer::systemId, Controllers::maxPlayers - 1); }
-    std::optional<int> mouseButton() { return intIn("button", 0, InputState::mouseButtonCount - 1); }
-    // Finger and controller ids.
-    std::optional<int> smallInteger(const char* name) { return intIn(name, 0, 1000); }
-    bool has(const char* name) const { return m_event.contains(name); }
-    // Absent: none, and no error.
-    std::optional<bool> flag(const char* name) {
-        if (!has(name)) return std::nullopt;
-        const Json& value = m_event[name];
-        if (!value.is_boolean()) return wrong(name, "true or false");
-        return value.get<bool>();
-    }
-    std::optional<TouchPhase> phase() {
-        auto phaseText = text("phase");
-        if (!phaseText) return std::nullopt;
-        auto phase = parseEnumName<TouchPhase>(*phaseText);
-        if (!phase) {
-            return fail("\"phase\" must be Began, Moved, Stationary, Ended or Canceled, not \"" + *phaseText + "\"");
-        }
-        return phase;
     }
 
-private:
-    std::optional<int> intIn(const char* name, int lo, int hi) {
-        auto value = integer(name, lo, hi);
-        if (!value) return std::nullopt;
-        return static_cast<int>(*value);
-    }
-    const Json* member(const char* name, const std::string& kind) {
-        auto found = m_event.find(name);
-        if (found == m_event.end()) {
-            fail("missing \"" + std::string(name) + "\" (" + kind + ")");
-            return nullptr;
+    void pointFields(Fields& f) { f("x", point.x, sensible)("y", point.y, sensible); }
+
+    void applyTo(ScriptedInput& input) const {
+        switch (type) {
+        case EventType::Key: input.tapKey(key.key); break;
+        case EventType::KeyDown: input.pressKey(key.key); break;
+        case EventType::KeyUp: input.releaseKey(key.key); break;
+        case EventType::Move: input.moveMouse(point); break;
+        case EventType::Scroll: input.scroll(point); break;
+        case EventType::MouseDown: input.mouseDown(button); break;
+        case EventType::MouseUp: input.mouseUp(button); break;
+        case EventType::Click: input.click(point, button); break;
+        case EventType::Touch: input.touch(id, point, phase); break;
+        case EventType::Text: input.typeText(text); break;
+        case EventType::Button: applyButton(input); break;
+        case EventType::Action:
+            if (held) input.setAction(playerId, text, *held);
+            else input.tapAction(playerId, text);
+            break;
+        case EventType::Axis: input.setAxis(playerId, text, value); break;
+        case EventType::Connect: input.connectController(id); break;
+        case EventType::Disconnect: input.disconnectController(id); break;
         }
-        return &*found;
-    }
-    std::nullopt_t wrong(const char* name, const std::string& kind) {
-        return fail("\"" + std::string(name) + "\" must be " + kind);
-    }
-    std::nullopt_t fail(std::string message) {
-        if (m_error.empty()) m_error = std::move(message);
-        return std::nullopt;
     }
 
-    const Json& m_event;
-    std::string m_error;
+    void applyButton(ScriptedInput& input) const {
+        if (!held) input.tapButton(text);
+        else if (*held) input.pressButton(text);
+        else input.releaseButton(text);
+    }
 };
 
-using Apply = std::function<void(ScriptedInput&)>;
-using Parser = std::optional<Apply> (*)(EventReader&);
+struct ScriptFile : Reflected {
+    std::vector<EventFile> events;
 
-// An event calling one method with one value read from the event.
-template <class T, class Arg>
-std::optional<Apply> call(const std::optional<T>& value, void (ScriptedInput::*method)(Arg)) {
-    if (!value) return std::nullopt;
-    return Apply([v = *value, method](ScriptedInput& s) { (s.*method)(v); });
-}
-
-// "button" and "action": "held" true or false sets the state; without it, a tap.
-std::optional<Apply> pressOrTap(EventReader& r, std::function<void(ScriptedInput&, bool)> set, Apply tap) {
-    auto held = r.flag("held");
-    if (!r.error().empty()) return std::nullopt;
-    if (held) return Apply([set, value = *held](ScriptedInput& s) { set(s, value); });
-    return tap;
-}
-
-std::optional<Apply> readClick(EventReader& r) {
-    auto p = r.point();
-    auto button = r.has("button") ? r.mouseButton() : std::optional<int>(0);
-    if (!p || !button) return std::nullopt;
-    return Apply([p = *p, b = *button](ScriptedInput& s) { s.click(p, b); });
-}
-
-std::optional<Apply> readTouch(EventReader& r) {
-    auto finger = r.smallInteger("finger");
-    auto p = r.point();
-    auto phase = r.phase();
-    if (!finger || !p || !phase) return std::nullopt;
-    return Apply([f = *finger, p = *p, ph = *phase](ScriptedInput& s) { s.touch(f, p, ph); });
-}
-
-std::optional<Apply> readButton(EventReader& r) {
-    auto name = r.text("name");
-    if (!name) return std::nullopt;
-    return pressOrTap(
-        r, [n = *name](ScriptedInput& s, bool held) { held ? s.pressButton(n) : s.releaseButton(n); },
-        [n = *name](ScriptedInput& s) { s.tapButton(n); });
-}
-
-std::optional<Apply> readAction(EventReader& r) {
-    auto player = r.player();
-    auto action = r.text("action");
-    if (!player || !action) return std::nullopt;
-    return pressOrTap(
-        r, [id = *player, a = *action](ScriptedInput& s, bool held) { s.setAction(id, a, held); },
-        [id = *player, a = *action](ScriptedInput& s) { s.tapAction(id, a); });
-}
-
-std::optional<Apply> readAxis(EventReader& r) {
-    auto player = r.player();
-    auto axis = r.text("axis");
-    auto value = r.floatNumber("value");
-    if (!player || !axis || !value) return std::nullopt;
-    return Apply([id = *player, a = *axis, v = *value](ScriptedInput& s) { s.setAxis(id, a, v); });
-}
-
-const std::map<std::string, Parser, std::less<>>& parsers() {
-    static const std::map<std::string, Parser, std::less<>> table{
-        {"key", [](EventReader& r) { return call(r.key("key"), &ScriptedInput::tapKey); }},
-        {"keyDown", [](EventReader& r) { return call(r.key("key"), &ScriptedInput::pressKey); }},
-        {"keyUp", [](EventReader& r) { return call(r.key("key"), &ScriptedInput::releaseKey); }},
-        {"move", [](EventReader& r) { return call(r.point(), &ScriptedInput::moveMouse); }},
-        {"scroll", [](EventReader& r) { return call(r.point(), &ScriptedInput::scroll); }},
-        {"mouseDown", [](EventReader& r) { return call(r.mouseButton(), &ScriptedInput::mouseDown); }},
-        {"mouseUp", [](EventReader& r) { return call(r.mouseButton(), &ScriptedInput::mouseUp); }},
-        {"text", [](EventReader& r) { return call(r.text("text"), &ScriptedInput::typeText); }},
-        {"connect",
-         [](EventReader& r) { return call(r.smallInteger("controller"), &ScriptedInput::connectController); }},
-        {"disconnect",
-         [](EventReader& r) { return call(r.smallInteger("controller"), &ScriptedInput::disconnectController); }},
-        {"click", readClick},
-        {"touch", readTouch},
-        {"button", readButton},
-        {"action", readAction},
-        {"axis", readAxis},
-    };
-    return table;
-}
+    void fields(Fields& f) override { f("events", events, required); }
+};
 
 using Change = std::function<void(InputState&)>;
 
@@ -355,52 +275,22 @@ void ScriptedInput::clearScript() {
     m_startTime.reset();
 }
 
-bool ScriptedInput::readEvent(const Json& item, ScriptEvent& event, std::string& error) {
-    auto failWith = [&error](std::string message) {
-        error = std::move(message);
-        return false;
-    };
-    if (!item.is_object()) return failWith("an event must be an object");
-    EventReader reader(item);
-    if (reader.has("frame") == reader.has("time")) return failWith("needs exactly one of \"frame\" and \"time\"");
-    if (reader.has("frame")) event.frame = reader.integer("frame", 0, maxFrame);
-    else event.time = reader.number("time").value_or(0);
-    if (event.time < 0) return failWith("\"time\" must not be negative");
-    auto type = reader.text("type");
-    if (!reader.error().empty()) return failWith(reader.error());
-    auto parser = parsers().find(*type);
-    if (parser == parsers().end()) return failWith("unknown type \"" + *type + "\"");
-    auto apply = parser->second(reader);
-    if (!apply) return failWith(reader.error());
-    event.apply = std::move(*apply);
-    return true;
-}
-
 bool ScriptedInput::loadFrom(std::string_view json, const std::string& origin) {
     clearScript();
-    const std::string prefix = "ScriptedInput: " + origin + ": ";
-    std::string parseError;
-    auto root = parseJson(json, &parseError);
-    if (!root) {
-        log::error(prefix + "malformed JSON (" + parseError + ")");
+    FieldContext ctx;
+    ctx.where = origin;
+    ScriptFile file;
+    if (!readDataFile(json, file, ctx)) {
+        log::error(ctx.errorText());
         return false;
     }
-    if (!root->is_object() || !root->contains("events") || !root->at("events").is_array()) {
-        log::error(prefix + "a script is an object with an \"events\" array");
-        return false;
-    }
-    std::vector<ScriptEvent> events;
-    const Json& list = root->at("events");
-    for (size_t i = 0; i < list.size(); ++i) {
-        std::string error;
+    for (const EventFile& item : file.events) {
         ScriptEvent event;
-        if (!readEvent(list[i], event, error)) {
-            log::error(prefix + "event " + std::to_string(i) + ": " + error);
-            return false;
-        }
-        events.push_back(std::move(event));
+        if (item.frame) event.frame = static_cast<long>(*item.frame);
+        event.time = item.time.value_or(0);
+        event.apply = [item](ScriptedInput& input) { item.applyTo(input); };
+        m_events.push_back(std::move(event));
     }
-    m_events = std::move(events);
     return true;
 }
 

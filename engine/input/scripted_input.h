@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/data/json.h"
 #include "engine/input/input_backend.h"
 #include "engine/input/key_code.h"
 
@@ -78,8 +77,6 @@ private:
         std::function<void(ScriptedInput&)> apply;
     };
 
-    // False with the reason in `error`.
-    static bool readEvent(const Json& item, ScriptEvent& event, std::string& error);
     bool loadFrom(std::string_view json, const std::string& origin);
     void clearScript();
     bool due(const ScriptEvent& event, double elapsed) const;

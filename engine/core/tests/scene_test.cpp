@@ -120,7 +120,8 @@ TEST_F(SceneTest, BadSceneDataIsReportedAndTheRestLoads) {
         const char* message;
     };
     const Case cases[] = {
-        {R"({ "name": "Broken", "components": [ { "type": "test.Nope" } ] })", "unknown component type \"test.Nope\""},
+        {R"({ "name": "Broken", "components": [ { "type": "test.Nope" } ] })",
+         "components[0].type: expected a component type, got \"test.Nope\""},
         {R"({ "name": "Broken", "components": [ { "type": "test.Spy", "fields": { "nope": 1 } } ] })", "nope"},
         {R"({ "name": "Broken", "components": [ { "type": "test.Spy", "fields": { "number": "three" } } ] })", "number"},
         {R"({ "name": "Broken", "components": [ { "type": "test.Spy", "fields": { "target": { "ref": "Gone" } } } ] })",
@@ -130,7 +131,7 @@ TEST_F(SceneTest, BadSceneDataIsReportedAndTheRestLoads) {
         {R"({ "name": "Broken", "layer": 40 })", "layer"},
         {R"({ "name": "Broken", "transform": { "euler": "up" } })", "euler"},
         {R"({ "name": "Broken", "children": 3 })", "children"},
-        {R"(7)", "not an object"},
+        {R"(7)", "broken.json: objects[1]: expected an object, got a number"},
     };
     for (const Case& c : cases) {
         const std::string text = std::string(R"({ "objects": [ { "name": "Survivor" }, )") + c.broken + " ] }";

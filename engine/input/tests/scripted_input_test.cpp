@@ -96,41 +96,55 @@ TEST_F(ScriptTest, EveryEventTypeReachesInput) {
 TEST_F(ScriptTest, BadScriptsAreLoggedWithTheEventIndexAndKeepNothing) {
     struct Case {
         const char* json;
-        const char* message;
+        std::string message;
     };
+    const std::string types = "one of key, keyDown, keyUp, move, mouseDown, mouseUp, click, scroll, touch, text, "
+                              "button, action, axis, connect, disconnect";
     const Case cases[] = {
-        {R"({"events": [{"frame": 0, "type": "jump"}]})", "event 0: unknown type \"jump\""},
-        {R"({"events": [{"frame": 0, "type": "key", "key": "A"}, 7]})", "event 1: an event must be an object"},
-        {R"({"events": [{"frame": 0, "type": "key"}]})", "event 0: missing \"key\""},
-        {R"({"events": [{"frame": 0, "type": "key", "key": "Nope"}]})", "event 0: \"key\" names no key: \"Nope\""},
-        {R"({"events": [{"frame": 0, "type": "move", "x": 1}]})", "event 0: missing \"y\""},
-        {R"({"events": [{"frame": 0, "type": "move", "x": "1", "y": 2}]})", "\"x\" must be a finite number"},
-        {R"({"events": [{"type": "text", "text": "a"}]})", "event 0: needs exactly one of \"frame\" and \"time\""},
-        {R"({"events": [{"frame": 1, "time": 1, "type": "text", "text": "a"}]})", "exactly one of"},
-        {R"({"events": [{"frame": -1, "type": "text", "text": "a"}]})", "\"frame\" must be an integer from 0"},
-        {R"({"events": [{"frame": 1.5, "type": "text", "text": "a"}]})", "\"frame\" must be an integer"},
-        {R"({"events": [{"time": -2, "type": "text", "text": "a"}]})", "\"time\" must not be negative"},
-        {R"({"events": [{"frame": 0, "type": 3}]})", "\"type\" must be text"},
+        {R"({"events": [{"frame": 0, "type": "jump"}]})", "events[0].type: expected " + types + ", got \"jump\""},
+        {R"({"events": [{"frame": 0, "type": "key", "key": "A"}, 7]})",
+         "events[1]: expected an object of members, got a number"},
+        {R"({"events": [{"frame": 0, "type": "key"}]})", "events[0].key: missing"},
+        {R"({"events": [{"frame": 0, "type": "key", "key": "Nope"}]})",
+         "events[0].key: expected a key name, got \"Nope\""},
+        {R"({"events": [{"frame": 0, "type": "move", "x": 1}]})", "events[0].y: missing"},
+        {R"({"events": [{"frame": 0, "type": "move", "x": "1", "y": 2}]})",
+         "events[0].x: expected a number, got a text"},
+        {R"({"events": [{"type": "text", "text": "a"}]})", "events[0]: expected exactly one of frame and time"},
+        {R"({"events": [{"frame": 1, "time": 1, "type": "text", "text": "a"}]})",
+         "events[0]: expected exactly one of frame and time"},
+        {R"({"events": [{"frame": -1, "type": "text", "text": "a"}]})",
+         "events[0].frame: expected an integer from 0 to 1099511627776, got -1"},
+        {R"({"events": [{"frame": 1.5, "type": "text", "text": "a"}]})",
+         "events[0].frame: expected an integer, got a fractional number"},
+        {R"({"events": [{"time": -2, "type": "text", "text": "a"}]})", "events[0].time: expected a number >= 0, got -2"},
+        {R"({"events": [{"frame": 0, "type": 3}]})", "events[0].type: expected " + types + ", got a number"},
         {R"({"events": [{"frame": 0, "type": "mouseDown", "button": 3}]})",
-         "\"button\" must be an integer from 0 to 2"},
-        {R"({"events": [{"frame": 0, "type": "click", "x": 0, "y": 0, "button": -1}]})", "\"button\" must be"},
-        {R"({"events": [{"frame": 0, "type": "action", "player": 4, "action": "A"}]})", "\"player\" must be"},
+         "events[0].button: expected an integer from 0 to 2, got 3"},
+        {R"({"events": [{"frame": 0, "type": "click", "x": 0, "y": 0, "button": -1}]})",
+         "events[0].button: expected an integer from 0 to 2, got -1"},
+        {R"({"events": [{"frame": 0, "type": "action", "player": 4, "action": "A"}]})",
+         "events[0].player: expected an integer from -1 to 3, got 4"},
         {R"({"events": [{"frame": 0, "type": "action", "player": 18446744073709551615, "action": "A"}]})",
-         "\"player\" must be"},
-        {R"({"events": [{"frame": 0, "type": "button", "name": "B", "held": 1}]})", "\"held\" must be true or false"},
-        {R"({"events": [{"frame": 0, "type": "axis", "player": 0, "axis": "H", "value": 1e300}]})", "sensible size"},
+         "events[0].player: expected an integer from"},
+        {R"({"events": [{"frame": 0, "type": "button", "name": "B", "held": 1}]})",
+         "events[0].held: expected true or false, got a number"},
+        {R"({"events": [{"frame": 0, "type": "axis", "player": 0, "axis": "H", "value": 1e300}]})",
+         "events[0].value: expected a number within the range of a float, got 1E+300"},
+        {R"({"events": [{"frame": 0, "type": "axis", "player": 0, "axis": "H", "value": -1e31}]})",
+         "events[0].value: expected a number from -1E+30 to 1E+30, got -1E+31"},
         {R"({"events": [{"frame": 0, "type": "touch", "finger": 0, "x": 0, "y": 0, "phase": "Lifted"}]})",
-         "\"phase\" must be Began"},
-        {R"({"events": {}})", "an \"events\" array"},
-        {R"([])", "an \"events\" array"},
-        {R"({"events": [)", "malformed JSON"},
+         "events[0].phase: expected one of Began, Moved, Stationary, Ended, Canceled, got \"Lifted\""},
+        {R"({"events": {}})", "script text: events: expected an array, got an object"},
+        {R"([])", "script text: expected an object of members, got an array"},
+        {R"({"events": [)", "script text: malformed JSON"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(script.loadText(R"({"events": [{"frame": 5, "type": "key", "key": "A"}]})"));
         LogCapture log;
         EXPECT_FALSE(script.loadText(c.json)) << c.json;
         EXPECT_EQ(log.count(LogLevel::Error), 1u) << c.json;
-        EXPECT_TRUE(log.contains("ScriptedInput: script text: ")) << c.json;
+        EXPECT_TRUE(log.contains("script text: ")) << c.json;
         EXPECT_TRUE(log.contains(c.message)) << c.json << " logged: " << firstLine(log);
         EXPECT_TRUE(script.finished()) << c.json;
     }
@@ -150,7 +164,7 @@ TEST_F(ScriptTest, LoadsFromAFileAndNamesItInErrors) {
 
     LogCapture log;
     EXPECT_FALSE(script.load(bad.string()));
-    EXPECT_TRUE(log.contains(bad.string() + ": event 0: missing \"type\""));
+    EXPECT_TRUE(log.contains(bad.string() + ": events[0].type: missing"));
     EXPECT_FALSE(script.load((folder / "missing.json").string()));
     EXPECT_TRUE(log.contains("missing.json"));
     EXPECT_TRUE(script.finished());
