@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/numbers.h"
+
 namespace engine {
 
 bool readDataFile(std::string_view text, Reflected& into, FieldContext& ctx) {

@@ -1,5 +1,6 @@
 #include "engine/data/field_rules.h"
 
+#include "engine/base/numbers.h"
 #include "engine/data/json.h"
 
 namespace engine::detail {
