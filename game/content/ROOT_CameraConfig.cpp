@@ -66,12 +66,10 @@ void ROOT_CameraConfig::SortSettings() {
 void ROOT_ConfigManager::SetCameraConfig(Root::ROOT_CameraConfig* value) { _cameraConfig = value; }
 
 namespace {
+using Configs = ROOT_ConfigManager;
 // The configuration manager finds this component at its place in the start-up order.
-const bool configStepSet = (ROOT_ConfigManager::SetConfigStep(ROOT_ConfigManager::ConfigStep::Camera,
-                                                               [](ROOT_ConfigManager& configs) {
-    configs.SetCameraConfig(ROOT_ConfigManager::FindAndInit<ROOT_CameraConfig>());
-                                                               }),
-                            true);
+const bool configStepSet =
+    Configs::SetFindingStep<ROOT_CameraConfig, &Configs::SetCameraConfig>(Configs::ConfigStep::Camera);
 }  // namespace
 
 }  // namespace Root

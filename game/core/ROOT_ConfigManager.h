@@ -40,6 +40,15 @@ public:
         if (found) found->Init();
         return found;
     }
+    // Sets the step to find T (initialised, unless Initialise is false) and keep it through Set; true,
+    // so a static initialiser can hold the call.
+    template <class T, void (ROOT_ConfigManager::*Set)(T*), bool Initialise = true>
+    static bool SetFindingStep(ConfigStep step) {
+        SetConfigStep(step, [](ROOT_ConfigManager& configs) {
+            (configs.*Set)(Initialise ? FindAndInit<T>() : engine::findObjectOfType<T>());
+        });
+        return true;
+    }
 
     // Finds and initialises every configuration component. Throws std::runtime_error
     // "MainConfig not found!" when the loaded scenes hold no main configuration.

@@ -10,12 +10,10 @@ ENGINE_REGISTER(Root, StoryAchievementsConfig, engine::Component)
 void ROOT_ConfigManager::SetStoryAchievementsConfig(Root::StoryAchievementsConfig* value) { _storyAchievementsConfig = value; }
 
 namespace {
+using Configs = ROOT_ConfigManager;
 // The configuration manager finds this component at its place in the start-up order.
-const bool configStepSet = (ROOT_ConfigManager::SetConfigStep(ROOT_ConfigManager::ConfigStep::StoryAchievements,
-                                                               [](ROOT_ConfigManager& configs) {
-    configs.SetStoryAchievementsConfig(ROOT_ConfigManager::FindAndInit<StoryAchievementsConfig>());
-                                                               }),
-                            true);
+const bool configStepSet =
+    Configs::SetFindingStep<StoryAchievementsConfig, &Configs::SetStoryAchievementsConfig>(Configs::ConfigStep::StoryAchievements);
 }  // namespace
 
 }  // namespace Root

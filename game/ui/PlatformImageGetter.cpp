@@ -1,6 +1,5 @@
 #include "game/ui/PlatformImageGetter.h"
 
-#include "engine/core/find.h"
 #include "engine/data/type_registry.h"
 #include "game/core/ROOT_ConfigManager.h"
 
@@ -11,12 +10,11 @@ ENGINE_REGISTER(Root, PlatformImageGetter, engine::Component)
 void ROOT_ConfigManager::SetPlatformImageGetter(Root::PlatformImageGetter* value) { _platformImageGetter = value; }
 
 namespace {
+using Configs = ROOT_ConfigManager;
 // The configuration manager finds this component at its place in the start-up order.
-const bool configStepSet = (ROOT_ConfigManager::SetConfigStep(ROOT_ConfigManager::ConfigStep::PlatformImages,
-                                                               [](ROOT_ConfigManager& configs) {
-    configs.SetPlatformImageGetter(engine::findObjectOfType<PlatformImageGetter>());
-                                                               }),
-                            true);
+const bool configStepSet =
+    Configs::SetFindingStep<PlatformImageGetter, &Configs::SetPlatformImageGetter, false>(
+        Configs::ConfigStep::PlatformImages);
 }  // namespace
 
 }  // namespace Root

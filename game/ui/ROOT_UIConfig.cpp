@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/text.h"
-#include "engine/core/find.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
@@ -198,12 +197,10 @@ void ROOT_UIConfig::RefreshTemplates() {
 void ROOT_ConfigManager::SetUIConfig(Root::ROOT_UIConfig* value) { _uiConfig = value; }
 
 namespace {
+using Configs = ROOT_ConfigManager;
 // The configuration manager finds this component at its place in the start-up order.
-const bool configStepSet = (ROOT_ConfigManager::SetConfigStep(ROOT_ConfigManager::ConfigStep::UI,
-                                                               [](ROOT_ConfigManager& configs) {
-    configs.SetUIConfig(ROOT_ConfigManager::FindAndInit<ROOT_UIConfig>());
-                                                               }),
-                            true);
+const bool configStepSet =
+    Configs::SetFindingStep<ROOT_UIConfig, &Configs::SetUIConfig>(Configs::ConfigStep::UI);
 }  // namespace
 
 }  // namespace Root
