@@ -45,7 +45,11 @@ public:
     template <class T, void (ROOT_ConfigManager::*Set)(T*), bool Initialise = true>
     static bool SetFindingStep(ConfigStep step) {
         SetConfigStep(step, [](ROOT_ConfigManager& configs) {
-            (configs.*Set)(Initialise ? FindAndInit<T>() : engine::findObjectOfType<T>());
+            if constexpr (Initialise) {
+                (configs.*Set)(FindAndInit<T>());
+            } else {
+                (configs.*Set)(engine::findObjectOfType<T>());
+            }
         });
         return true;
     }
