@@ -42,7 +42,7 @@ void headlessPlayThrough(benchmark::State& state) {
     options.pressPlay = true;
     options.printState = true;
     options.frames = PlayFrames;
-    options.assetsDir = (fs::path(__FILE__).parent_path().parent_path() / "assets").string();
+    options.assetsDir = (fs::path(GAME_SOURCE_DIR) / "assets").string();
     options.dataDir = data.string();
     engine::log::setSink([](engine::LogLevel, std::string_view) {});
 

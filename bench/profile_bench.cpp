@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 constexpr int ResourcesPerSlot = 36;
 
-fs::path Assets() { return fs::path(__FILE__).parent_path().parent_path() / "assets"; }
+fs::path Assets() { return fs::path(GAME_SOURCE_DIR) / "assets"; }
 
 class Host : public engine::Component {};
 

@@ -21,7 +21,7 @@ class SceneTest : public testing::Test {
 protected:
     void SetUp() override {
         journal().clear();
-        Paths::setShipped(std::filesystem::path(__FILE__).parent_path() / "data");
+        Paths::setShipped(std::filesystem::path(GAME_SOURCE_DIR) / "engine/core/tests/data");
     }
     void TearDown() override { Paths::reset(); }
 

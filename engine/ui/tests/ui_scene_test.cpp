@@ -56,7 +56,7 @@ namespace {
 class SmallUiScene : public testing::Test {
 protected:
     SmallUiScene() {
-        Paths::setShipped(std::filesystem::path(__FILE__).parent_path() / "data");
+        Paths::setShipped(std::filesystem::path(GAME_SOURCE_DIR) / "engine/ui/tests/data");
         Screen::reset();
         Input::reset();
         Input::setBackend(&input);

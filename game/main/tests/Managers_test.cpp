@@ -291,7 +291,7 @@ TEST_F(PersistentObjectsTest, WithoutContainerTheCopyGoesToTheActiveSceneWithAWa
 }
 
 TEST_F(ManagersTest, CanvasSetIsReadFromSceneDataAndFoundOnce) {
-    engine::Paths::setShipped(std::filesystem::path(__FILE__).parent_path() / "data");
+    engine::Paths::setShipped(std::filesystem::path(GAME_SOURCE_DIR) / "game/main/tests/data");
     auto load = engine::SceneManager::loadSceneAsync("registry_canvases");
     ASSERT_NE(load, nullptr);
     loop.tick(0.25);
