@@ -38,6 +38,9 @@ endfunction()
 
 # add_test_binary(name SOURCES... LIBS...): one GoogleTest binary per library.
 function(add_test_binary name)
+  if(GAME_FUZZ)
+    return()  # the fuzz build has no GoogleTest
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_project_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)

@@ -89,11 +89,15 @@ engine::Routine CutscenesSpreadSheet::PrepareSheet(ROOT_TimelineSheet* sheet, Cu
     std::shared_ptr<CustomWebRequest> request = SheetReader::GetSheet(spreadsheetId, tabName);
     const engine::AsyncOperationPtr reading = request;  // polled once a frame until done
     co_await reading;
-    TimelineRowsReader reader(tabName, *sheet);
-    reader.Fill(request->Data());
+    FillTimelineSheet(*sheet, type, request->Data());
     request->Dispose();
-    sheet->SetIsGameCutscene(true);
-    sheet->cutsceneType = type;
+}
+
+void CutscenesSpreadSheet::FillTimelineSheet(ROOT_TimelineSheet& sheet, CutsceneType type, std::string_view text) {
+    TimelineRowsReader reader(*GetCutsceneTypeNameFromCutsceneType(type), sheet);
+    reader.Fill(text);
+    sheet.SetIsGameCutscene(true);
+    sheet.cutsceneType = type;
 }
 
 }  // namespace Root

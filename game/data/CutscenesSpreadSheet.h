@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/routine.h"
 #include "game/data/ROOT_TimelineSheet.h"
@@ -32,6 +33,8 @@ public:
     ROOT_TimelineSheet* GetTimelineSheetFromCutsceneType(CutsceneType type) const;
     // "Intro", "Outro", "Credits"; none for None.
     static std::optional<std::string> GetCutsceneTypeNameFromCutsceneType(CutsceneType type);
+    // Reads the text of that cutscene's tab (not None) into the sheet and marks it as that game cutscene.
+    static void FillTimelineSheet(ROOT_TimelineSheet& sheet, CutsceneType type, std::string_view text);
 
 protected:
     engine::Routine LoadSheets() override;

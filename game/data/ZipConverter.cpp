@@ -82,9 +82,21 @@ std::optional<std::vector<uint8_t>> ZipConverter::ConvertStringToZip(const std::
 }
 
 std::optional<std::string> ZipConverter::ConvertZipToString(const engine::Json& objectToDecompress) {
+    DownloadData = Root::DownloadData{objectToDecompress, {}};
+    std::vector<uint8_t> bytes;
     try {
-        DownloadData = Root::DownloadData{objectToDecompress, {}};
-        const std::vector<uint8_t> bytes = ReadBytes(objectToDecompress);
+        bytes = ReadBytes(objectToDecompress);
+    } catch (const std::exception& error) {
+        LogFailure(UnpackFailure, error);
+        return std::nullopt;
+    }
+    return ConvertBlockToString(bytes);
+}
+
+std::optional<std::string> ZipConverter::ConvertBlockToString(std::span<const uint8_t> bytes) {
+    if (!DownloadData) DownloadData.emplace();
+    DownloadData->Checksum.clear();
+    try {
         if (bytes.size() < ChecksumLength) {
             throw std::invalid_argument("The received block holds " + std::to_string(bytes.size()) +
                                         " bytes, fewer than its 16-byte checksum.");

@@ -30,6 +30,8 @@ public:
     std::optional<std::vector<uint8_t>> ConvertStringToZip(const std::string& fileToCompress);
     // The unpacked text; none (logged) when the object is no valid block or its digest does not match.
     std::optional<std::string> ConvertZipToString(const engine::Json& objectToDecompress);
+    // The same for a block already read into bytes; its digest goes into DownloadData.
+    std::optional<std::string> ConvertBlockToString(std::span<const uint8_t> block);
     // Unpacks the object and tells whether its digest equals the one of the last packing.
     bool CheckSaveOnDatabase(const engine::Json& objectToDecompress);
 

@@ -75,7 +75,9 @@ TEST(ZipConverterTest, PacksAZlibStreamAtBestLevelFollowedByItsDigestAndUnpacksI
         ASSERT_TRUE(converter.DownloadData);
         EXPECT_EQ(converter.DownloadData->ObjectToDecompress, received);
         EXPECT_EQ(converter.DownloadData->Checksum, tail);
+        EXPECT_EQ(ZipConverter().ConvertBlockToString(*block), text);
         EXPECT_EQ(InfoLines(log), (std::vector<std::string>{"<color=green>Convert string to zip success</color>",
+                                                            "<color=green>Convert zip to string success</color>",
                                                             "<color=green>Convert zip to string success</color>"}));
     }
 }
