@@ -2,9 +2,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "game/data/LevelData.h"
 #include "game/data/ROOT_Slot.h"
 #include "game/data/ZipConverter.h"
 
@@ -33,5 +35,8 @@ int main(int argc, char** argv) {
     writeSave(argv[1], "blank", blank);
     Root::ROOT_Slot named("Anna");
     writeSave(argv[1], "named", named);
+    Root::ROOT_Slot played("Ben");
+    for (const char* level : {"level_1", "level_2"}) played.levelsDatas[level] = std::make_shared<Root::LevelData>();
+    writeSave(argv[1], "played", played);
     return 0;
 }
