@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -70,11 +72,35 @@ public:
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;
 
+    const fs::path& data() const { return m_data; }
+
 private:
     fs::path m_data;
 };
 
-// Four slots, each with a record per demo level and every resource, written to a store of its own.
+using Clock = std::chrono::steady_clock;
+
+double MicrosecondsPerRound(Clock::duration elapsed, benchmark::IterationCount rounds) {
+    return std::chrono::duration<double, std::micro>(elapsed).count() / static_cast<double>(rounds);
+}
+
+// The same texts committed straight to a store of their own, each round changing every one of them (a
+// trailing blank comes and goes) so that every commit writes them all.
+double RawCommitMicroseconds(const std::vector<std::string>& texts, const fs::path& path,
+                             benchmark::IterationCount rounds) {
+    auto store = engine::Prefs::open(path);
+    const Clock::time_point start = Clock::now();
+    for (benchmark::IterationCount round = 0; round < rounds; ++round) {
+        for (size_t i = 0; i < texts.size(); ++i) {
+            store->setString("PlayerProfile" + std::to_string(i), round % 2 ? texts[i] + " " : texts[i]);
+        }
+        benchmark::DoNotOptimize(store->save());
+    }
+    return MicrosecondsPerRound(Clock::now() - start, rounds);
+}
+
+// Four slots, each with a record per demo level and every resource, written to a store of its own; beside
+// it, the time of a raw commit of the same texts and the ratio of the two.
 void earnSavesTheWholeProfile(benchmark::State& state) {
     BenchGame game;
     engine::Loop loop;
@@ -101,10 +127,21 @@ void earnSavesTheWholeProfile(benchmark::State& state) {
     resources->AddResourcesSource(ResourcesSource());
     resources->Init();
 
+    const Clock::time_point start = Clock::now();
     for (auto _ : state) resources->EarnResource(ResourceName(0), 1);
-    state.counters["levels per slot"] = static_cast<double>(profile->SelectedSlot()->levelsDatas.size());
-    state.counters["profile bytes"] = static_cast<double>(4 * profile->SelectedSlot()->Serialize().size());
+    const double earn = MicrosecondsPerRound(Clock::now() - start, state.iterations());
 
+    std::vector<std::string> texts;
+    size_t bytes = 0;
+    for (const auto& slot : profile->slots) {
+        texts.push_back(slot->Serialize());
+        bytes += texts.back().size();
+    }
+    const double raw = RawCommitMicroseconds(texts, game.data() / "raw.sqlite", state.iterations());
+    state.counters["levels per slot"] = static_cast<double>(profile->SelectedSlot()->levelsDatas.size());
+    state.counters["profile bytes"] = static_cast<double>(bytes);
+    state.counters["raw commit us"] = raw;
+    state.counters["earn / raw commit"] = earn / raw;
 }
 BENCHMARK(earnSavesTheWholeProfile)->Unit(benchmark::kMicrosecond);
 

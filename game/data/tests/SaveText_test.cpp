@@ -67,5 +67,33 @@ TEST_F(SaveTest, SavedProfileIsTheStoredText) {
     }
 }
 
+// Another store on the same file writes behind the profile's back: its text survives in a slot the
+// profile did not write again.
+TEST_F(SaveTest, OnlySlotsWhoseTextChangedAreWrittenAgain) {
+    struct Case {
+        const char* name;
+        bool cleanFirst;
+        bool outsideTextKept;
+    };
+    for (const Case& c : {Case{"a plain save", false, true}, Case{"a save that cleans first", true, false}}) {
+        SCOPED_TRACE(c.name);
+        ROOT_PlayerProfile& profile = bootProfile();
+        while (profile.AreThereAnyAvailableSlots()) profile.AddSlot("Player");
+        ASSERT_TRUE(profile.Save(false));
+        const std::string unchanged = profile.slots[1]->Serialize();
+        {
+            auto other = engine::Prefs::open(store().path());
+            other->setString("PlayerProfile1", "outside");
+            ASSERT_TRUE(other->save());
+        }
+        profile.slots[0]->playerName = "Renamed";
+        ASSERT_TRUE(profile.Save(c.cleanFirst));
+        auto stored = engine::Prefs::open(store().path());
+        EXPECT_EQ(stored->getString("PlayerProfile0"), profile.slots[0]->Serialize());
+        EXPECT_EQ(stored->getString("PlayerProfile1"), c.outsideTextKept ? "outside" : unchanged);
+        EXPECT_EQ(stored->getString("version"), "1");
+    }
+}
+
 }  // namespace
 }  // namespace Root::testing_saves
