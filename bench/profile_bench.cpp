@@ -80,27 +80,31 @@ private:
 
 using Clock = std::chrono::steady_clock;
 
-double MicrosecondsPerRound(Clock::duration elapsed, benchmark::IterationCount rounds) {
-    return std::chrono::duration<double, std::micro>(elapsed).count() / static_cast<double>(rounds);
-}
-
-// The same texts committed straight to a store of their own, each round changing every one of them (a
+// The profile's texts committed straight to a store of their own, each round changing every one of them (a
 // trailing blank comes and goes) so that every commit writes them all.
-double RawCommitMicroseconds(const std::vector<std::string>& texts, const fs::path& path,
-                             benchmark::IterationCount rounds) {
-    auto store = engine::Prefs::open(path);
-    const Clock::time_point start = Clock::now();
-    for (benchmark::IterationCount round = 0; round < rounds; ++round) {
-        for (size_t i = 0; i < texts.size(); ++i) {
-            store->setString("PlayerProfile" + std::to_string(i), round % 2 ? texts[i] + " " : texts[i]);
+class RawCommit {
+public:
+    RawCommit(std::vector<std::string> texts, const fs::path& path)
+        : m_texts(std::move(texts)), m_store(engine::Prefs::open(path)) {}
+
+    void commit() {
+        for (size_t i = 0; i < m_texts.size(); ++i) {
+            m_store->setString("PlayerProfile" + std::to_string(i), m_round % 2 ? m_texts[i] + " " : m_texts[i]);
         }
-        benchmark::DoNotOptimize(store->save());
+        benchmark::DoNotOptimize(m_store->save());
+        ++m_round;
     }
-    return MicrosecondsPerRound(Clock::now() - start, rounds);
-}
+
+private:
+    std::vector<std::string> m_texts;
+    std::unique_ptr<engine::Prefs> m_store;
+    int m_round = 0;
+};
+
+double Seconds(Clock::duration elapsed) { return std::chrono::duration<double>(elapsed).count(); }
 
 // Four slots, each with a record per demo level and every resource, written to a store of its own; beside
-// it, the time of a raw commit of the same texts and the ratio of the two.
+// it, a raw commit of the same texts and the ratio of the two.
 void earnSavesTheWholeProfile(benchmark::State& state) {
     BenchGame game;
     engine::Loop loop;
@@ -127,22 +131,32 @@ void earnSavesTheWholeProfile(benchmark::State& state) {
     resources->AddResourcesSource(ResourcesSource());
     resources->Init();
 
-    const Clock::time_point start = Clock::now();
-    for (auto _ : state) resources->EarnResource(ResourceName(0), 1);
-    const double earn = MicrosecondsPerRound(Clock::now() - start, state.iterations());
-
     std::vector<std::string> texts;
     size_t bytes = 0;
     for (const auto& slot : profile->slots) {
         texts.push_back(slot->Serialize());
         bytes += texts.back().size();
     }
-    const double raw = RawCommitMicroseconds(texts, game.data() / "raw.sqlite", state.iterations());
+    RawCommit raw(std::move(texts), game.data() / "raw.sqlite");
+
+    // Earn and raw commit take turns, so that both meet the same disk and load.
+    double earnSeconds = 0;
+    double rawSeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        resources->EarnResource(ResourceName(0), 1);
+        const Clock::time_point earned = Clock::now();
+        raw.commit();
+        const double earn = Seconds(earned - start);
+        state.SetIterationTime(earn);
+        earnSeconds += earn;
+        rawSeconds += Seconds(Clock::now() - earned);
+    }
     state.counters["levels per slot"] = static_cast<double>(profile->SelectedSlot()->levelsDatas.size());
     state.counters["profile bytes"] = static_cast<double>(bytes);
-    state.counters["raw commit us"] = raw;
-    state.counters["earn / raw commit"] = earn / raw;
+    state.counters["raw commit us"] = 1e6 * rawSeconds / static_cast<double>(state.iterations());
+    state.counters["earn / raw commit"] = earnSeconds / rawSeconds;
 }
-BENCHMARK(earnSavesTheWholeProfile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(earnSavesTheWholeProfile)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace
