@@ -197,7 +197,7 @@ TEST(SaveJson, TextIsTheDocumentsDumpForAnyText) {
         "",
         "plain",
         "\"quote\" \\ / \b\f\n\r\t",
-        std::string("nul\0and\x01\x1f\x7f", 12),
+        std::string("nul\0and\x01\x1f\x7f", 10),
         "Zoë ☃ 🎮 \xe2\x80\xa8",
         "\x80 lone continuation",
         "cut short \xe2\x82",
