@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -70,11 +72,39 @@ public:
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;
 
+    const fs::path& data() const { return m_data; }
+
 private:
     fs::path m_data;
 };
 
-// Four slots, each with a record per demo level and every resource, written to a store of its own.
+using Clock = std::chrono::steady_clock;
+
+// The profile's texts committed straight to a store of their own, each round changing every one of them (a
+// trailing blank comes and goes) so that every commit writes them all.
+class RawCommit {
+public:
+    RawCommit(std::vector<std::string> texts, const fs::path& path)
+        : m_texts(std::move(texts)), m_store(engine::Prefs::open(path)) {}
+
+    void commit() {
+        for (size_t i = 0; i < m_texts.size(); ++i) {
+            m_store->setString("PlayerProfile" + std::to_string(i), m_round % 2 ? m_texts[i] + " " : m_texts[i]);
+        }
+        benchmark::DoNotOptimize(m_store->save());
+        ++m_round;
+    }
+
+private:
+    std::vector<std::string> m_texts;
+    std::unique_ptr<engine::Prefs> m_store;
+    int m_round = 0;
+};
+
+double Seconds(Clock::duration elapsed) { return std::chrono::duration<double>(elapsed).count(); }
+
+// Four slots, each with a record per demo level and every resource, written to a store of its own; beside
+// it, a raw commit of the same texts and the ratio of the two.
 void earnSavesTheWholeProfile(benchmark::State& state) {
     BenchGame game;
     engine::Loop loop;
@@ -101,11 +131,32 @@ void earnSavesTheWholeProfile(benchmark::State& state) {
     resources->AddResourcesSource(ResourcesSource());
     resources->Init();
 
-    for (auto _ : state) resources->EarnResource(ResourceName(0), 1);
-    state.counters["levels per slot"] = static_cast<double>(profile->SelectedSlot()->levelsDatas.size());
-    state.counters["profile bytes"] = static_cast<double>(4 * profile->SelectedSlot()->Serialize().size());
+    std::vector<std::string> texts;
+    size_t bytes = 0;
+    for (const auto& slot : profile->slots) {
+        texts.push_back(slot->Serialize());
+        bytes += texts.back().size();
+    }
+    RawCommit raw(std::move(texts), game.data() / "raw.sqlite");
 
+    // Earn and raw commit take turns, so that both meet the same disk and load.
+    double earnSeconds = 0;
+    double rawSeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        resources->EarnResource(ResourceName(0), 1);
+        const Clock::time_point earned = Clock::now();
+        raw.commit();
+        const double earn = Seconds(earned - start);
+        state.SetIterationTime(earn);
+        earnSeconds += earn;
+        rawSeconds += Seconds(Clock::now() - earned);
+    }
+    state.counters["levels per slot"] = static_cast<double>(profile->SelectedSlot()->levelsDatas.size());
+    state.counters["profile bytes"] = static_cast<double>(bytes);
+    state.counters["raw commit us"] = 1e6 * rawSeconds / static_cast<double>(state.iterations());
+    state.counters["earn / raw commit"] = earnSeconds / rawSeconds;
 }
-BENCHMARK(earnSavesTheWholeProfile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(earnSavesTheWholeProfile)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace

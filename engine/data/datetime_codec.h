@@ -8,14 +8,14 @@ namespace engine {
 // ISO 8601 text ("0001-01-01T00:00:00", "Z" or an offset by kind); read back with parseIso.
 template <>
 struct FieldCodec<DateTime> {
-    static Json write(const DateTime& value, FieldContext&) { return value.toIsoString(); }
+    static void write(const DateTime& value, JsonOut& out, FieldContext&) { out.text(value.toIsoString()); }
     static bool read(const Json& value, DateTime& out, FieldContext& ctx);
 };
 
 // A duration as its whole number of 100-ns ticks.
 template <>
 struct FieldCodec<TimeSpan> {
-    static Json write(const TimeSpan& value, FieldContext&) { return value.ticks(); }
+    static void write(const TimeSpan& value, JsonOut& out, FieldContext&) { out.integer(value.ticks()); }
     static bool read(const Json& value, TimeSpan& out, FieldContext& ctx);
 };
 

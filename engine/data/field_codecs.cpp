@@ -140,19 +140,26 @@ std::optional<float> readFloat(const Json& value, FieldContext& ctx) {
     return static_cast<float>(*number);
 }
 
-Json writeDouble(double value) {
-    if (!std::isfinite(value)) return formatShortest(value);
-    return value;
+void writeDouble(double value, JsonOut& out) {
+    if (std::isfinite(value)) out.number(value);
+    else out.text(formatShortest(value));
 }
 
-Json writeFloat(float value) {
-    if (!std::isfinite(value)) return formatShortest(value);
+void writeFloat(float value, JsonOut& out) {
+    if (!std::isfinite(value)) {
+        out.text(formatShortest(value));
+        return;
+    }
     // The double nearest the float's shortest text writes as that same short text.
     char buffer[32];
     auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
     double shortest = 0;
     std::from_chars(buffer, written.ptr, shortest);
-    return shortest;
+    out.number(shortest);
+}
+
+Json writeFloat(float value) {
+    return toJson([value](JsonOut& out) { writeFloat(value, out); });
 }
 
 bool readFloats(const Json& value, std::span<const std::string_view> names, std::span<float> out, size_t minCount,
@@ -187,10 +194,10 @@ bool readFloats(const Json& value, std::span<const std::string_view> names, std:
     return true;
 }
 
-Json writeFloats(std::span<const float> values) {
-    Json out = Json::array();
-    for (float value : values) out.push_back(writeFloat(value));
-    return out;
+void writeFloats(std::span<const float> values, JsonOut& out) {
+    out.beginArray();
+    for (float value : values) writeFloat(value, out);
+    out.endArray();
 }
 
 bool parseKeyNumber(std::string_view text, std::int64_t& out) { return parseWholeNumber(text, out); }

@@ -37,13 +37,14 @@ std::optional<double> readDouble(const Json& value, FieldContext& ctx);
 // As readDouble, refusing finite values beyond the float range.
 std::optional<float> readFloat(const Json& value, FieldContext& ctx);
 // Shortest round-trip numbers; non-finite values as the texts above (JSON has no such numbers).
-Json writeDouble(double value);
+void writeDouble(double value, JsonOut& out);
+void writeFloat(float value, JsonOut& out);
 Json writeFloat(float value);
 // An array of minCount..names.size() numbers, or an object with the given member names; out holds
 // the defaults that missing parts keep. False after ctx.error.
 bool readFloats(const Json& value, std::span<const std::string_view> names, std::span<float> out, size_t minCount,
                 FieldContext& ctx);
-Json writeFloats(std::span<const float> values);
+void writeFloats(std::span<const float> values, JsonOut& out);
 bool parseKeyNumber(std::string_view text, std::int64_t& out);
 bool parseKeyNumber(std::string_view text, std::uint64_t& out);
 std::string indexName(size_t index);
@@ -79,15 +80,29 @@ bool readArray(const Json& value, FieldContext& ctx, ReadElement readElement) {
 }
 
 template <class Range>
-Json writeArray(const Range& range, FieldContext& ctx) {
-    using T = std::decay_t<decltype(*std::begin(range))>;
-    Json out = Json::array();
+void writeArray(const Range& range, JsonOut& out, FieldContext& ctx) {
+    out.beginArray();
     size_t i = 0;
     for (const auto& element : range) {
         FieldContext::Member member(ctx, indexName(i++));
-        out.push_back(FieldCodec<T>::write(element, ctx));
+        writeValue(element, out, ctx);
     }
-    return out;
+    out.endArray();
+}
+
+// {"Item1": first, "Item2": second}.
+template <class A, class B>
+void writePair(const A& first, const B& second, JsonOut& out, FieldContext& ctx) {
+    out.beginObject();
+    {
+        FieldContext::Member member(ctx, "Item1");
+        out.key("Item1");
+        writeValue(first, out, ctx);
+    }
+    FieldContext::Member member(ctx, "Item2");
+    out.key("Item2");
+    writeValue(second, out, ctx);
+    out.endObject();
 }
 
 // Float members of the small math types, in their written order.
@@ -130,7 +145,7 @@ template <class K, class = void>
 struct MapKey;
 template <>
 struct MapKey<std::string> {
-    static std::string text(const std::string& key) { return key; }
+    static const std::string& text(const std::string& key) { return key; }
     static bool parse(const std::string& text, std::string& key) {
         key = text;
         return true;
@@ -189,7 +204,7 @@ std::unique_ptr<T> readOwned(const Json& value, bool& ok, FieldContext& ctx) {
 
 template <>
 struct FieldCodec<bool> {
-    static Json write(bool value, FieldContext&) { return value; }
+    static void write(bool value, JsonOut& out, FieldContext&) { out.boolean(value); }
     static bool read(const Json& value, bool& out, FieldContext& ctx) {
         if (!value.is_boolean()) {
             detail::typeError(ctx, "true or false", value);
@@ -203,16 +218,16 @@ struct FieldCodec<bool> {
 // Every integer width, over its full range; out of range is an error, never a wrap.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-    static Json write(T value, FieldContext&) {
-        if constexpr (std::is_signed_v<T>) return static_cast<std::int64_t>(value);
-        else return static_cast<std::uint64_t>(value);
+    static void write(T value, JsonOut& out, FieldContext&) {
+        if constexpr (std::is_signed_v<T>) out.integer(value);
+        else out.unsignedInteger(value);
     }
     static bool read(const Json& value, T& out, FieldContext& ctx) { return detail::readInteger(value, out, ctx); }
 };
 
 template <>
 struct FieldCodec<float> {
-    static Json write(float value, FieldContext&) { return detail::writeFloat(value); }
+    static void write(float value, JsonOut& out, FieldContext&) { detail::writeFloat(value, out); }
     static bool read(const Json& value, float& out, FieldContext& ctx) {
         auto number = detail::readFloat(value, ctx);
         if (number) out = *number;
@@ -222,7 +237,7 @@ struct FieldCodec<float> {
 
 template <>
 struct FieldCodec<double> {
-    static Json write(double value, FieldContext&) { return detail::writeDouble(value); }
+    static void write(double value, JsonOut& out, FieldContext&) { detail::writeDouble(value, out); }
     static bool read(const Json& value, double& out, FieldContext& ctx) {
         auto number = detail::readDouble(value, ctx);
         if (number) out = *number;
@@ -233,7 +248,7 @@ struct FieldCodec<double> {
 // Null reads as the empty text.
 template <>
 struct FieldCodec<std::string> {
-    static Json write(const std::string& value, FieldContext&) { return value; }
+    static void write(const std::string& value, JsonOut& out, FieldContext&) { out.text(value); }
     static bool read(const Json& value, std::string& out, FieldContext& ctx) {
         if (detail::readsAsEmpty(value, ctx)) {
             out.clear();
@@ -252,7 +267,7 @@ struct FieldCodec<std::string> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     using Number = std::underlying_type_t<E>;
-    static Json write(E value, FieldContext& ctx) { return FieldCodec<Number>::write(static_cast<Number>(value), ctx); }
+    static void write(E value, JsonOut& out, FieldContext& ctx) { writeValue(static_cast<Number>(value), out, ctx); }
     static bool read(const Json& value, E& out, FieldContext& ctx) {
         if constexpr (NamedEnum<E>) {
             if (value.is_string()) return readName(value.get_ref<const std::string&>(), out, ctx);
@@ -281,10 +296,10 @@ struct FieldCodec<T, std::void_t<decltype(detail::FloatLayout<T>::members)>> {
     using Layout = detail::FloatLayout<T>;
     static constexpr size_t count = Layout::members.size();
 
-    static Json write(const T& value, FieldContext&) {
+    static void write(const T& value, JsonOut& out, FieldContext&) {
         std::array<float, count> parts{};
         for (size_t i = 0; i < count; ++i) parts[i] = value.*Layout::members[i];
-        return detail::writeFloats(parts);
+        detail::writeFloats(parts, out);
     }
     static bool read(const Json& value, T& out, FieldContext& ctx) {
         T fresh{};
@@ -302,7 +317,7 @@ namespace detail {
 template <class Container>
 struct SequenceCodec {
     using T = typename Container::value_type;
-    static Json write(const Container& value, FieldContext& ctx) { return writeArray(value, ctx); }
+    static void write(const Container& value, JsonOut& out, FieldContext& ctx) { writeArray(value, out, ctx); }
     static bool read(const Json& value, Container& out, FieldContext& ctx) {
         Container fresh;
         bool ok = readArray(value, ctx, [&](const Json& element) {
@@ -329,14 +344,15 @@ namespace detail {
 template <class Map, class K, class T>
 struct KeyedCodec {
     using Key = MapKey<K>;
-    static Json write(const Map& value, FieldContext& ctx) {
-        Json out = Json::object();
+    static void write(const Map& value, JsonOut& out, FieldContext& ctx) {
+        out.beginObject();
         for (const auto& [key, item] : value) {
-            std::string name = Key::text(key);
+            decltype(auto) name = Key::text(key);
             FieldContext::Member member(ctx, name);
-            out[name] = FieldCodec<T>::write(item, ctx);
+            out.key(name);
+            writeValue(item, out, ctx);
         }
-        return out;
+        out.endObject();
     }
     static bool read(const Json& value, Map& out, FieldContext& ctx) {
         if (readsAsEmpty(value, ctx)) {
@@ -371,15 +387,8 @@ struct FieldCodec<std::map<K, T, C, A>> : detail::KeyedCodec<std::map<K, T, C, A
 // {"Item1": first, "Item2": second}; a missing item keeps its default.
 template <class A, class B>
 struct FieldCodec<std::pair<A, B>> {
-    static Json write(const std::pair<A, B>& value, FieldContext& ctx) {
-        Json out = Json::object();
-        {
-            FieldContext::Member member(ctx, "Item1");
-            out["Item1"] = FieldCodec<A>::write(value.first, ctx);
-        }
-        FieldContext::Member member(ctx, "Item2");
-        out["Item2"] = FieldCodec<B>::write(value.second, ctx);
-        return out;
+    static void write(const std::pair<A, B>& value, JsonOut& out, FieldContext& ctx) {
+        detail::writePair(value.first, value.second, out, ctx);
     }
     static bool read(const Json& value, std::pair<A, B>& out, FieldContext& ctx) {
         if (!value.is_object()) {
@@ -405,8 +414,9 @@ private:
 // Null for none.
 template <class T>
 struct FieldCodec<std::optional<T>> {
-    static Json write(const std::optional<T>& value, FieldContext& ctx) {
-        return value ? FieldCodec<T>::write(*value, ctx) : Json(nullptr);
+    static void write(const std::optional<T>& value, JsonOut& out, FieldContext& ctx) {
+        if (value) writeValue(*value, out, ctx);
+        else out.null();
     }
     static bool read(const Json& value, std::optional<T>& out, FieldContext& ctx) {
         if (detail::readsAsEmpty(value, ctx)) {
@@ -424,7 +434,7 @@ struct FieldCodec<std::optional<T>> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_base_of_v<Reflected, T> && !std::is_abstract_v<T>>> {
     // Writing visits the field list, which binds members non-const; nothing is changed.
-    static Json write(const T& value, FieldContext& ctx) { return writeFields(const_cast<T&>(value), ctx); }
+    static void write(const T& value, JsonOut& out, FieldContext& ctx) { writeFields(const_cast<T&>(value), out, ctx); }
     static bool read(const Json& value, T& out, FieldContext& ctx) {
         T fresh{};
         if (!detail::readsAsEmpty(value, ctx) && !readFields(fresh, value, ctx, ctx.reportUnknown)) return false;
@@ -437,8 +447,9 @@ namespace detail {
 // An owned polymorphic object: led by "$type" when the class differs from T; null for none.
 template <class Owner, class T>
 struct OwnerCodec {
-    static Json write(const Owner& value, FieldContext& ctx) {
-        return value ? writeObject(*value, typeid(T), ctx) : Json(nullptr);
+    static void write(const Owner& value, JsonOut& out, FieldContext& ctx) {
+        if (value) writeObject(*value, typeid(T), out, ctx);
+        else out.null();
     }
     static bool read(const Json& value, Owner& out, FieldContext& ctx) {
         bool ok = false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/data/json.h"
+#include "engine/data/json_out.h"
 #include "engine/data/reflected.h"
 
 namespace engine {
@@ -65,11 +66,20 @@ private:
 };
 
 // How one C++ type becomes JSON and back. read() leaves `out` untouched when it fails, after ctx.error.
+// write(value, JsonOut&, ctx) writes the value; a codec may instead return it, Json write(value, ctx).
 // Specialise for new member types: template <class T> struct FieldCodec<Ptr<T>> { ... };
 template <class T, class = void>
 struct FieldCodec;
 
+// The value through its codec, in whichever of the two forms the codec writes.
+template <class T>
+void writeValue(const T& value, JsonOut& out, FieldContext& ctx) {
+    if constexpr (requires { FieldCodec<T>::write(value, out, ctx); }) FieldCodec<T>::write(value, out, ctx);
+    else out.json(FieldCodec<T>::write(value, ctx));
+}
+
 // The object's members, in declaration order, as a JSON object (no "$type").
+void writeFields(Reflected& object, JsonOut& out, FieldContext& ctx);
 Json writeFields(Reflected& object, FieldContext& ctx);
 // Sets each member present in `members`; the others keep their values. Unknown members are errors when
 // ctx.refuseUnknown, else warned about when reportUnknown (scene data), else ignored (saves). False when an
@@ -80,7 +90,7 @@ namespace detail {
 // The class part of a written "$type" ("Namespace.Class, Module" gives "Namespace.Class").
 std::string_view savedClassName(std::string_view savedType);
 // A member or root declared as `declared`: members, preceded by "$type" when the run-time class differs.
-Json writeObject(Reflected& object, std::type_index declared, FieldContext& ctx);
+void writeObject(Reflected& object, std::type_index declared, JsonOut& out, FieldContext& ctx);
 using Factory = std::function<std::unique_ptr<Reflected>()>;
 // Builds the class "$type" names (a registered subclass of declared), or declared itself through
 // makeDeclared when there is no "$type", and reads its members; nullptr after ctx.error on failure.

@@ -12,7 +12,7 @@ namespace detail {
 // Runs a field list in one mode; the only way a Fields is made.
 struct FieldsAccess {
     static Fields make(Fields::Mode mode, FieldContext& ctx) { return Fields(mode, &ctx); }
-    static void writeInto(Reflected& object, Json& out, FieldContext& ctx) {
+    static void writeInto(Reflected& object, JsonOut& out, FieldContext& ctx) {
         Fields fields = make(Fields::Mode::Write, ctx);
         fields.m_out = &out;
         object.fields(fields);
@@ -43,12 +43,14 @@ struct FieldsAccess {
         return fields.m_found;
     }
     static Json get(Reflected& object, std::string_view name, FieldContext& ctx) {
-        Json out = Json::object();
-        Fields fields = make(Fields::Mode::Get, ctx);
-        fields.m_out = &out;
-        fields.m_target = name;
-        object.fields(fields);
-        return out;
+        return toJson([&](JsonOut& out) {
+            out.beginObject();
+            Fields fields = make(Fields::Mode::Get, ctx);
+            fields.m_out = &out;
+            fields.m_target = name;
+            object.fields(fields);
+            out.endObject();
+        });
     }
 };
 
@@ -107,18 +109,19 @@ std::unique_ptr<Reflected> construct(const TypeInfo* info, std::type_index decla
 
 }  // namespace
 
-Json writeObject(Reflected& object, std::type_index declared, FieldContext& ctx) {
-    Json out = Json::object();
+void writeObject(Reflected& object, std::type_index declared, JsonOut& out, FieldContext& ctx) {
+    out.beginObject();
     std::type_index actual = typeid(object);
     if (actual != declared) {
         if (const TypeInfo* info = TypeRegistry::find(actual)) {
-            out["$type"] = info->fullName + ", " + SaveJson::moduleName();
+            out.key("$type");
+            out.text(info->fullName + ", " + SaveJson::moduleName());
         } else {
             ctx.error("class " + TypeRegistry::nameOf(actual) + " is not registered, so its \"$type\" is not written");
         }
     }
     FieldsAccess::writeInto(object, out, ctx);
-    return out;
+    out.endObject();
 }
 
 std::unique_ptr<Reflected> readObject(const Json& value, std::type_index declared, const Factory& makeDeclared,
@@ -165,10 +168,14 @@ const Json* Fields::memberToRead(std::string_view name) {
     return found == m_in->end() ? nullptr : &*found;
 }
 
-Json writeFields(Reflected& object, FieldContext& ctx) {
-    Json out = Json::object();
+void writeFields(Reflected& object, JsonOut& out, FieldContext& ctx) {
+    out.beginObject();
     detail::FieldsAccess::writeInto(object, out, ctx);
-    return out;
+    out.endObject();
+}
+
+Json writeFields(Reflected& object, FieldContext& ctx) {
+    return toJson([&](JsonOut& out) { writeFields(object, out, ctx); });
 }
 
 bool readFields(Reflected& object, const Json& members, FieldContext& ctx, bool reportUnknown) {

@@ -59,7 +59,7 @@ private:
 
     Mode m_mode;
     FieldContext* m_ctx;
-    Json* m_out = nullptr;
+    JsonOut* m_out = nullptr;
     const Json* m_in = nullptr;
     std::vector<std::string>* m_names = nullptr;  // names listed, or known while reading
     std::string_view m_target;                    // SetFloat and Get
@@ -80,7 +80,8 @@ std::optional<Json> getField(Reflected& object, std::string_view name, FieldCont
 template <class T>
 void Fields::write(std::string_view name, const T& value) {
     FieldContext::Member member(*m_ctx, name);
-    (*m_out)[std::string(name)] = FieldCodec<T>::write(value, *m_ctx);
+    m_out->key(name);
+    writeValue(value, *m_out, *m_ctx);
 }
 
 template <class T>

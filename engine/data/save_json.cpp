@@ -25,9 +25,10 @@ const std::string& SaveJson::moduleName() { return moduleNameSetting(); }
 std::string toSaveJson(Reflected& object, std::type_index declared) {
     FieldContext ctx;
     ctx.where = "save of " + TypeRegistry::nameOf(typeid(object));
-    std::string text = dumpJson(detail::writeObject(object, declared, ctx));
+    JsonText text;
+    detail::writeObject(object, declared, text, ctx);
     for (const auto& line : ctx.errors) log::error(line);
-    return text;
+    return text.take();
 }
 
 bool fromSaveJson(std::string_view text, Reflected& into, std::string* error) {

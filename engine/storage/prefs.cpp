@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -245,16 +247,34 @@ std::string Prefs::getString(std::string_view key, std::string_view defaultValue
     return getAs(key, std::string(defaultValue));
 }
 
-void Prefs::store(std::string_view key, Value value) {
+namespace {
+
+// Floats bit for bit: 0 and -0 are stored apart.
+template <class Stored, class Held, class T>
+bool holdsSame(const Held& held, const T& value) {
+    const Stored* same = std::get_if<Stored>(&held);
+    if constexpr (std::is_same_v<Stored, float>) {
+        return same && std::bit_cast<std::uint32_t>(*same) == std::bit_cast<std::uint32_t>(value);
+    } else {
+        return same && *same == value;
+    }
+}
+
+}  // namespace
+
+template <class T, class Stored>
+void Prefs::store(std::string_view key, const T& value) {
     auto it = m_values.find(key);
+    // The value it already holds, stored or pending: nothing new to write.
+    if (it != m_values.end() && holdsSame<Stored>(it->second, value)) return;
     if (it == m_values.end()) it = m_values.emplace(std::string(key), Value{}).first;
-    it->second = std::move(value);
+    it->second = Stored(value);
     m_changed.emplace(key);
 }
 
-void Prefs::setInt(std::string_view key, int value) { store(key, value); }
-void Prefs::setFloat(std::string_view key, float value) { store(key, value); }
-void Prefs::setString(std::string_view key, std::string_view value) { store(key, std::string(value)); }
+void Prefs::setInt(std::string_view key, int value) { store<int, int>(key, value); }
+void Prefs::setFloat(std::string_view key, float value) { store<float, float>(key, value); }
+void Prefs::setString(std::string_view key, std::string_view value) { store<std::string_view, std::string>(key, value); }
 
 bool Prefs::hasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
 

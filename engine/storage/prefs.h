@@ -56,6 +56,7 @@ public:
     float getFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
 
+    // Setting the value a key already holds, saved or pending, leaves nothing new for save() to write.
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
@@ -88,7 +89,10 @@ private:
     void disconnect();
     bool setAside();
     bool writeChanges();
-    void store(std::string_view key, Value value);
+    // Sets key to Stored(value) unless it holds that already (floats compared bit for bit).
+    template <class T, class Stored>
+    void store(std::string_view key, const T& value);
+
     template <class T>
     T getAs(std::string_view key, T defaultValue) const;
 

@@ -26,8 +26,8 @@ namespace engine {
 // Scene data names a sprite by its path.
 template <>
 struct FieldCodec<Root::Sprite> {
-    static Json write(const Root::Sprite& value, FieldContext& ctx) {
-        return FieldCodec<std::string>::write(value.path, ctx);
+    static void write(const Root::Sprite& value, JsonOut& out, FieldContext& ctx) {
+        FieldCodec<std::string>::write(value.path, out, ctx);
     }
     static bool read(const Json& value, Root::Sprite& out, FieldContext& ctx) {
         return FieldCodec<std::string>::read(value, out.path, ctx);

@@ -38,15 +38,8 @@ ModePart readModePart(const Json& item, const std::string& levelType, const std:
 
 }  // namespace
 
-Json FieldCodec<Root::LevelData::Pair>::write(const Root::LevelData::Pair& value, FieldContext& ctx) {
-    Json out = Json::object();
-    {
-        FieldContext::Member member(ctx, "Item1");
-        out["Item1"] = FieldCodec<Root::ROOT_LevelData>::write(value.first, ctx);
-    }
-    FieldContext::Member member(ctx, "Item2");
-    out["Item2"] = FieldCodec<ModePart>::write(value.second, ctx);
-    return out;
+void FieldCodec<Root::LevelData::Pair>::write(const Root::LevelData::Pair& value, JsonOut& out, FieldContext& ctx) {
+    detail::writePair(value.first, value.second, out, ctx);
 }
 
 bool FieldCodec<Root::LevelData::Pair>::read(const Json& value, Root::LevelData::Pair& out, FieldContext& ctx) {

@@ -40,7 +40,7 @@ namespace engine {
 // one bad record never costs the rest of the slot.
 template <>
 struct FieldCodec<Root::LevelData::Pair> {
-    static Json write(const Root::LevelData::Pair& value, FieldContext& ctx);
+    static void write(const Root::LevelData::Pair& value, JsonOut& out, FieldContext& ctx);
     static bool read(const Json& value, Root::LevelData::Pair& out, FieldContext& ctx);
 };
 

@@ -91,7 +91,8 @@ public:
     // Empties the slot list and appends one new slot; the selected index does not change.
     void InitSlots();
     // Writes "version", "selectedSlot", "FIRST_LAUNCH_KEY" and every slot in one store transaction, after
-    // cleaning the store first on request. False (logged) when the store could not write.
+    // cleaning the store first on request; the store writes only the texts it does not hold already. False
+    // (logged) when the store could not write.
     bool Save(bool cleanFirst);
     bool ForcedSave(bool cleanFirst);
     // With clean: deletes every key of the store but the privacy-policy acceptance, between the

@@ -120,9 +120,10 @@ void ROOT_Slot::fields(engine::Fields& f) {
     f("saveVersion", saveVersion)("playerName", playerName)("achievements", achievements)(
         "achievementsStageRewardsTaken", achievementsStageRewardsTaken)("seenAchievements", seenAchievements)(
         "unlockedAchievements", unlockedAchievements);
-    f.property("resources", [this] { return resources; },
+    // By reference: a save writes them without copying the table.
+    f.property("resources", [this]() -> const std::shared_ptr<ROOT_Resources>& { return resources; },
                [this](std::shared_ptr<ROOT_Resources> value) { SetResources(std::move(value)); });
-    f.property("levelsDatas", [this] { return levelsDatas; },
+    f.property("levelsDatas", [this]() -> const LevelsTable& { return levelsDatas; },
                [this](LevelsTable table) { SetLevelsDatas(std::move(table)); });
     f("lastPlayedLevel", lastPlayedLevel)("showHints", showHints)("playMusic", playMusic)("playSound", playSound)(
         "showEventTutorials", showEventTutorials)("seenItems", seenItems)("seenUITutorials", seenUITutorials)(

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+
 #include "engine/data/type_registry.h"
 
 namespace savetest {
@@ -159,6 +165,87 @@ TEST(SaveJson, WholeSaveAsAPolymorphicRoot) {
     EXPECT_EQ(fromSaveJsonAs<Level>("null", &error), nullptr);
     EXPECT_EQ(fromSaveJsonAs<Level>(R"({"stars":"x"})", &error), nullptr);
     EXPECT_NE(error.find("stars"), std::string::npos) << error;
+}
+
+// Members of every shape a save holds, for comparing the text writer with the document's own dump.
+struct Everything : Reflected {
+    std::string text;
+    double real = 0;
+    float single = 0;
+    std::int64_t wide = 0;
+    std::uint64_t unsignedWide = 0;
+    std::optional<std::unique_ptr<Level>> maybeLevel;
+    std::shared_ptr<Level> shared;
+    std::vector<std::optional<double>> reals;
+    std::map<std::int64_t, std::pair<std::string, bool>> keyed;
+    std::set<std::string> names;
+    BonusLevel record;
+    void fields(Fields& f) override {
+        f("text", text)("real", real)("single", single)("wide", wide)("unsignedWide", unsignedWide)(
+            "maybeLevel", maybeLevel)("shared", shared)("reals", reals)("keyed", keyed)("names", names)("record",
+                                                                                                        record);
+    }
+};
+
+std::string documentDump(Everything& object) {
+    FieldContext ctx;
+    return dumpJson(writeFields(object, ctx));
+}
+
+TEST(SaveJson, TextIsTheDocumentsDumpForAnyText) {
+    const std::string texts[] = {
+        "",
+        "plain",
+        "\"quote\" \\ / \b\f\n\r\t",
+        std::string("nul\0and\x01\x1f\x7f", 10),
+        "Zoë ☃ 🎮 \xe2\x80\xa8",
+        "\x80 lone continuation",
+        "cut short \xe2\x82",
+        "overlong \xc0\xaf",
+        "surrogate \xed\xa0\x80",
+        "past U+10FFFF \xf4\x90\x80\x80",
+        "\xff\xfe",
+    };
+    for (const std::string& text : texts) {
+        Everything object;
+        object.text = text;
+        object.names = {text, "other"};
+        object.keyed = {{1, {text, true}}};
+        EXPECT_EQ(toSaveJson(object), documentDump(object)) << text;
+    }
+}
+
+TEST(SaveJson, TextIsTheDocumentsDumpForAnyNumber) {
+    const double reals[] = {0.0, -0.0, 0.1, 1.0, -2.5, 1e300, 5e-324, 123456789012345678.0, 1e21, 1e-7,
+                            std::numeric_limits<double>::infinity(), std::nan("")};
+    const float singles[] = {0.1f, 1e-7f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
+                             -0.0f, 16777216.0f, -std::numeric_limits<float>::infinity()};
+    for (double real : reals) {
+        for (float single : singles) {
+            Everything object;
+            object.real = real;
+            object.single = single;
+            object.reals = {real, std::nullopt};
+            object.wide = std::numeric_limits<std::int64_t>::min();
+            object.unsignedWide = std::numeric_limits<std::uint64_t>::max();
+            object.keyed = {{std::numeric_limits<std::int64_t>::max(), {}}, {-1, {}}};
+            EXPECT_EQ(toSaveJson(object), documentDump(object)) << real << " " << single;
+        }
+    }
+}
+
+TEST(SaveJson, NestedOwnedMembersWriteAsTheDocumentDoes) {
+    Everything object;
+    EXPECT_EQ(toSaveJson(object),
+              R"({"text":"","real":0.0,"single":0.0,"wide":0,"unsignedWide":0,"maybeLevel":null,"shared":null,)"
+              R"("reals":[],"keyed":{},"names":[],"record":{"stars":0,"visited":[1,2],"bonus":1.5}})");
+    object.maybeLevel = std::make_unique<BonusLevel>();
+    object.shared = std::make_shared<Level>();
+    object.shared->visited.clear();
+    object.record.visited = {};
+    EXPECT_EQ(toSaveJson(object), documentDump(object));
+    object.maybeLevel->reset();
+    EXPECT_EQ(toSaveJson(object), documentDump(object));
 }
 
 }  // namespace savetest

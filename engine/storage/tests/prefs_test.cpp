@@ -129,6 +129,52 @@ TEST_F(PrefsTest, AnotherProcessSeesASave) {
     EXPECT_EQ(openStore()->getInt("fromChild"), 7);
 }
 
+// Another store on the same file stands in for a spy: what it wrote survives only where this one did not
+// write again.
+TEST_F(PrefsTest, OnlyValuesThatDifferFromWhatItHoldsAreWrittenAgain) {
+    struct Case {
+        const char* name;
+        bool deleteAllFirst;
+        float setAgain;  // held: 0
+        const char* text;
+        int number;
+        float stored;
+    };
+    const Case cases[] = {
+        {"the same values", false, 0.0f, "theirs", 2, 9.0f},
+        {"after deleteAll", true, 0.0f, "mine", 1, 0.0f},
+        {"a float of the other sign", false, -0.0f, "theirs", 2, -0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(storePath().parent_path());
+        auto prefs = openStore();
+        const auto setMine = [&](float value) {
+            prefs->setString("text", "mine");
+            prefs->setInt("int", 1);
+            prefs->setFloat("float", value);
+        };
+        setMine(0.0f);
+        ASSERT_TRUE(prefs->save());
+        {
+            auto other = openStore();
+            other->setString("text", "theirs");
+            other->setInt("int", 2);
+            other->setFloat("float", 9.0f);
+            ASSERT_TRUE(other->save());
+        }
+        if (c.deleteAllFirst) prefs->deleteAll();
+        setMine(c.setAgain);
+        ASSERT_TRUE(prefs->save());
+        prefs.reset();
+        auto stored = openStore();
+        EXPECT_EQ(stored->getString("text"), c.text);
+        EXPECT_EQ(stored->getInt("int"), c.number);
+        EXPECT_EQ(std::signbit(stored->getFloat("float")), std::signbit(c.stored));
+        EXPECT_EQ(stored->getFloat("float"), c.stored);
+    }
+}
+
 TEST_F(PrefsTest, EntriesAreSortedByBytesWithKindAndValue) {
     auto prefs = openStore();
     prefs->setString("b", "text");
