@@ -68,7 +68,7 @@ bool AudioSource::canPlay(const char* call) const {
     return false;
 }
 
-AudioSource::Voice AudioSource::start(std::shared_ptr<AudioClip> clip, float volumeScale, bool loops) {
+AudioSource::Voice AudioSource::startVoice(std::shared_ptr<AudioClip> clip, float volumeScale, bool loops) {
     Voice voice{nextVoice(), std::move(clip), 0, volumeScale, loops, Time::frameCount()};
     Audio::backend().play(voice.id, *voice.clip, volumeOf(voice), loops);
     return voice;
@@ -81,7 +81,7 @@ void AudioSource::play() {
         return;
     }
     if (m_main) Audio::backend().stop(m_main->id);
-    m_main = start(m_clip, 1, loop);
+    m_main = startVoice(m_clip, 1, loop);
     // Playing resumes the source; held one-shots sound again with it.
     if (m_paused) {
         for (const Voice& voice : m_oneShots) Audio::backend().resume(voice.id);
@@ -95,7 +95,7 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
         log::error("AudioSource::playOneShot on \"" + gameObject().path() + "\": no clip given; nothing plays");
         return;
     }
-    m_oneShots.push_back(start(std::move(clip), clampVolume(volumeScale), false));
+    m_oneShots.push_back(startVoice(std::move(clip), clampVolume(volumeScale), false));
 }
 
 void AudioSource::stop() {
@@ -144,7 +144,7 @@ bool AudioSource::step(Voice& voice, double seconds, bool isMain) {
         // Looping was turned on while it played: the back end was told to play it once.
         Audio::backend().stop(voice.id);
         const double at = voice.time;
-        voice = start(voice.clip, voice.volumeScale, true);
+        voice = startVoice(voice.clip, voice.volumeScale, true);
         voice.time = at;
     }
     return true;

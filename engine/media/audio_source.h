@@ -81,7 +81,7 @@ private:
         long startFrame = 0;
     };
 
-    Voice start(std::shared_ptr<AudioClip> clip, float volumeScale, bool loops);
+    Voice startVoice(std::shared_ptr<AudioClip> clip, float volumeScale, bool loops);
     float volumeOf(const Voice& voice) const;
     // True when the voice is still sounding after the step.
     bool step(Voice& voice, double seconds, bool isMain);
