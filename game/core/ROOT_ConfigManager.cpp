@@ -27,8 +27,12 @@ void findAndInit(engine::Ptr<T>& property) {
     property = ROOT_ConfigManager::FindAndInit<T>();
 }
 
-std::array<ROOT_ConfigManager::ConfigFinder, 5>& configSteps() {
-    static std::array<ROOT_ConfigManager::ConfigFinder, 5> steps{};
+// One finder per step; PlatformImages is the last step.
+using ConfigSteps = std::array<ROOT_ConfigManager::ConfigFinder,
+                               static_cast<std::size_t>(ROOT_ConfigManager::ConfigStep::PlatformImages) + 1>;
+
+ConfigSteps& configSteps() {
+    static ConfigSteps steps{};
     return steps;
 }
 

@@ -35,9 +35,11 @@ public:
     // Unpacks the object and tells whether its digest equals the one of the last packing.
     bool CheckSaveOnDatabase(const engine::Json& objectToDecompress);
 
+    // The 16-byte MD5 of a stream, as a packed block carries it.
+    static std::vector<uint8_t> ComputeChecksum(std::span<const uint8_t> input);
+
 private:
     static bool CheckChecksum(std::span<const uint8_t> checksum, std::span<const uint8_t> checksumToCheck);
-    static std::vector<uint8_t> ComputeChecksum(std::span<const uint8_t> input);
     std::vector<uint8_t> CreateZipWithChecksum(const std::string& fileToCompress);
 };
 

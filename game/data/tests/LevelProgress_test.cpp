@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/prefs.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_MainConfig.h"
 #include "game/data/ILevelManager.h"

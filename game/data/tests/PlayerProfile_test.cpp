@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "game/core/CONSTANTS.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/data/IInputBlocker.h"
 #include "game/data/ITutorials.h"
 #include "game/data/tests/SaveTestSupport.h"

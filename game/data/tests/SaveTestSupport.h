@@ -13,6 +13,7 @@
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_SaveManager.h"
+#include "game/core/tests/MainManagerStandIn.h"
 #include "game/data/tests/ServicesTestSupport.h"
 #include "game/data/tests/SheetTestSupport.h"
 
@@ -36,7 +37,7 @@ protected:
         config->mainSpreadSheetId = "saves";
         IMainManagerServices::SetConfig(config);
         CONSTANTS::SetIF_DEBUG_MODE(true);  // console errors are checked
-        mainManager = base.addComponent<testing_services::FakeMainManager>();
+        mainManager = base.addComponent<::testing_support::MainManagerStandIn>();
         saveManager = base.addComponent<ROOT_SaveManager>();
         saveManager->Init();
         events = base.addComponent<ROOT_EventManager>();
@@ -74,7 +75,7 @@ protected:
     }
 
     ROOT_MainConfig* config = nullptr;
-    testing_services::FakeMainManager* mainManager = nullptr;
+    ::testing_support::MainManagerStandIn* mainManager = nullptr;
     testing_services::FakeScenes* scenes = nullptr;
     ROOT_SaveManager* saveManager = nullptr;
     ROOT_EventManager* events = nullptr;

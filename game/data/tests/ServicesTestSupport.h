@@ -7,25 +7,12 @@
 
 #include "engine/base/numbers.h"
 #include "engine/core/component.h"
-#include "game/core/IMainManagerServices.h"
 #include "game/data/IContentScenes.h"
 #include "game/data/ILevelLauncher.h"
 #include "game/data/ITranslations.h"
 
 // Stand-ins for the services the data reaches above itself: the data's tests link no library above it.
 namespace Root::testing_services {
-
-// The main manager as far as the data uses it: a host for routines that outlive a scene.
-class FakeMainManager : public engine::Component, public IMainManagerServices {
-public:
-    std::string ConfigSceneName() const override { return DefaultConfigSceneName(); }
-    void AddManagerToInit(IManager*) override {}
-    const ROOT_LevelsHierarchy* LevelsHierarchy() const override { return nullptr; }
-    void OnTransition() override {}
-    void LoadMap() override {}
-    void EscapeContent() override {}
-    engine::Component& RoutineHost() override { return *this; }
-};
 
 // Scenes of content ids "<location number>_...": the scene the lookup gives that number, "" for none.
 class FakeScenes : public engine::Component, public IContentScenes {
