@@ -25,6 +25,8 @@ std::vector<ROOT_CameraConfig*> ROOT_CameraManager::LocationCameraConfigs() cons
     return alive;
 }
 
+engine::Camera* ROOT_CameraManager::UICamera() const { return uiCamera.get(); }
+
 ROOT_CameraManager* Managers::CameraManager() {
     return Managers::Lookup<ROOT_CameraManager>();
 }
