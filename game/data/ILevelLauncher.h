@@ -15,6 +15,10 @@ public:
     virtual const std::string& CurrentLevelID() const = 0;
     // Whether a prepared content is playing.
     virtual bool IsPlaying() const = 0;
+    // A level's gameplay is being played (cameras keep still then).
+    virtual bool IsPlayingGameplay() const { return false; }
+    // The gameplay takes player input now (otherwise the framework's screens do).
+    virtual bool GameplayIsActive() const { return false; }
 
 protected:
     ~ILevelLauncher() = default;

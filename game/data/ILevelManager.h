@@ -25,6 +25,8 @@ public:
     virtual BalanceParameterModifiers* LevelModifiers() = 0;
     // Reads the level's "LevelModifiers" sheet.
     virtual engine::Routine LoadLevelSheets() = 0;
+    // A minigame nested in the gameplay runs.
+    virtual bool MinigameIsActive() const { return false; }
 };
 
 }  // namespace Mechanics

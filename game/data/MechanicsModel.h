@@ -10,6 +10,7 @@
 #include "game/data/IDebugManager.h"
 #include "game/data/ILevelManager.h"
 #include "game/data/IMainManager.h"
+#include "game/data/IPlayerController.h"
 #include "game/data/IPlayerInventoryManager.h"
 #include "game/data/IPlayerProfile.h"
 #include "game/data/ITimeline.h"
@@ -36,6 +37,9 @@ public:
     void SetMainManager(IMainManager* value) { Fill(_mainManager, value, "MainManager"); }
     ILevelManager* LevelManager() const { return _levelManager.get(); }
     void SetLevelManager(ILevelManager* value) { Fill(_levelManager, value, "LevelManager"); }
+    // The mode's player controller, a plain object the mode owns.
+    IPlayerController* PlayerController() const { return _playerController; }
+    void SetPlayerController(IPlayerController* value) { _playerController = value; }
     IPlayerProfile* PlayerProfile() const { return _playerProfile.get(); }
     void SetPlayerProfile(IPlayerProfile* value) { Fill(_playerProfile, value, "PlayerProfile"); }
     ITimeline* Timeline() const { return _timeline.get(); }
@@ -71,6 +75,7 @@ private:
     engine::Ptr<IBalanceManager> _balanceManager;
     engine::Ptr<IPlayerInventoryManager> _playerInventoryManager;
     std::optional<ConfigLocations> _configLocations;
+    IPlayerController* _playerController = nullptr;
 };
 
 }  // namespace Mechanics
