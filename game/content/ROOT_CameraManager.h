@@ -9,10 +9,13 @@
 
 namespace engine {
 class Camera;
+class CanvasScaler;
 }  // namespace engine
 
 namespace Root {
 
+class IBubbleCanvas;
+class IIngameMenuFraming;
 class ROOT_CameraConfig;
 class MinigamePopup;
 
@@ -27,6 +30,11 @@ public:
     engine::Ptr<engine::Camera> inGamePopupsCamera;
     engine::Ptr<engine::Camera> minigamePopupCamera1024x768;
     engine::Ptr<engine::Camera> toolsCamera;
+    engine::Ptr<engine::CanvasScaler> mainCanvasScaler;  // its reference resolution is the art's
+
+    // The in-game menu told of HUD changes and the bubbles realigned after moves; the UI manager sets
+    // them when it is created. Either may be none.
+    void SetFramingClients(IIngameMenuFraming* /*ingameMenu*/, IBubbleCanvas* /*bubbleCanvas*/) {}
 
     // The UI camera; the engine's main camera (with a warning) when none is set.
     engine::Camera* UICamera() const;
