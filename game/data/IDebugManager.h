@@ -4,11 +4,15 @@
 
 namespace Mechanics {
 
-// A mode's hooks for the debug tools.
+class BaseDebugPanel;
+
+// A mode's hooks for the debug tools and its level debug panel.
 class IDebugManager {
 public:
     virtual ~IDebugManager() = default;
 
+    virtual void ConnectDebugPanel(BaseDebugPanel* panel) = 0;
+    virtual void ShowDebugPanel() = 0;
     virtual void CompleteLevelEvent() = 0;
     virtual void OnForceComplete() = 0;
     virtual void OnDebugFinish() = 0;

@@ -6,24 +6,37 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "game/data/IAutoplay.h"
 #include "game/data/IBalanceManager.h"
+#include "game/data/IBoardManager.h"
+#include "game/data/IBriefingManager.h"
+#include "game/data/IConfigManager.h"
 #include "game/data/IDebugManager.h"
+#include "game/data/IHintManager.h"
+#include "game/data/IIngameMenu.h"
 #include "game/data/ILevelManager.h"
 #include "game/data/IMainManager.h"
 #include "game/data/IPlayerController.h"
 #include "game/data/IPlayerInventoryManager.h"
 #include "game/data/IPlayerProfile.h"
 #include "game/data/ITimeline.h"
+#include "game/data/ITutorialManager.h"
+#include "game/data/IUIManager.h"
+#include "game/data/MechanicConfigSpreadsheet.h"
 #include "game/data/MechanicsEnum.h"
 
 namespace Mechanics {
 
-// The interface slots of one game mode, filled by the mode's components when they start. A slot holds
-// an engine object and reads as none once that object is destroyed.
+// The interface slots of one game mode, filled by the mode's classes. A slot of a scene component reads
+// as none once that component is destroyed; the player controller, the player profile and the config
+// spreadsheet are plain objects the mode owns.
+//
+// SetX assigns a slot. Register is what a mode class calls for itself: the last registration wins,
+// except for the board manager and the player profile, which keep the first until the slot is assigned.
 class MechanicsModel {
 public:
-    // Stand-in for the locations sheet of the mode's configuration spreadsheet until the mode
-    // spreadsheets exist: the location rows by scene and the scene of each location number.
+    // Stand-in for the locations of the mode's configuration spreadsheet, read by the scenes manager
+    // until it reads ConfigSpreadsheet(): the location rows by scene and the scene of each location number.
     struct ConfigLocations {
         std::set<std::string> scenes;
         std::map<int, std::string> LocationIdToLocationName;
@@ -33,27 +46,66 @@ public:
 
     MechanicsEnum Key() const { return _key; }
 
-    IMainManager* MainManager() const { return _mainManager.get(); }
-    void SetMainManager(IMainManager* value) { Fill(_mainManager, value, "MainManager"); }
-    ILevelManager* LevelManager() const { return _levelManager.get(); }
-    void SetLevelManager(ILevelManager* value) { Fill(_levelManager, value, "LevelManager"); }
-    // The mode's player controller, a plain object the mode owns.
     IPlayerController* PlayerController() const { return _playerController; }
     void SetPlayerController(IPlayerController* value) { _playerController = value; }
-    IPlayerProfile* PlayerProfile() const { return _playerProfile.get(); }
-    void SetPlayerProfile(IPlayerProfile* value) { Fill(_playerProfile, value, "PlayerProfile"); }
+    IPlayerProfile* PlayerProfile() const { return _playerProfile; }
+    void SetPlayerProfile(IPlayerProfile* value) { _playerProfile = value; }
     ITimeline* Timeline() const { return _timeline.get(); }
     void SetTimeline(ITimeline* value) { Fill(_timeline, value, "Timeline"); }
+    IAutoplay* Autoplay() const { return _autoplay.get(); }
+    void SetAutoplay(IAutoplay* value) { Fill(_autoplay, value, "Autoplay"); }
+    IConfigManager* ConfigManager() const { return _configManager.get(); }
+    void SetConfigManager(IConfigManager* value) { Fill(_configManager, value, "ConfigManager"); }
     IDebugManager* DebugManager() const { return _debugManager.get(); }
     void SetDebugManager(IDebugManager* value) { Fill(_debugManager, value, "DebugManager"); }
+    ILevelManager* LevelManager() const { return _levelManager.get(); }
+    void SetLevelManager(ILevelManager* value) { Fill(_levelManager, value, "LevelManager"); }
+    IMainManager* MainManager() const { return _mainManager.get(); }
+    void SetMainManager(IMainManager* value) { Fill(_mainManager, value, "MainManager"); }
+    IUIManager* UIManager() const { return _uiManager.get(); }
+    void SetUIManager(IUIManager* value) { Fill(_uiManager, value, "UIManager"); }
     IBalanceManager* BalanceManager() const { return _balanceManager.get(); }
     void SetBalanceManager(IBalanceManager* value) { Fill(_balanceManager, value, "BalanceManager"); }
+    ITutorialManager* TutorialManager() const { return _tutorialManager.get(); }
+    void SetTutorialManager(ITutorialManager* value) { Fill(_tutorialManager, value, "TutorialManager"); }
+    IBriefingManager* BriefingManager() const { return _briefingManager.get(); }
+    void SetBriefingManager(IBriefingManager* value) { Fill(_briefingManager, value, "BriefingManager"); }
+    IHintManager* HintManager() const { return _hintManager.get(); }
+    void SetHintManager(IHintManager* value) { Fill(_hintManager, value, "HintManager"); }
+    IBoardManager* BoardManager() const { return _boardManager.get(); }
+    void SetBoardManager(IBoardManager* value) { Fill(_boardManager, value, "BoardManager"); }
     IPlayerInventoryManager* PlayerInventoryManager() const { return _playerInventoryManager.get(); }
     void SetPlayerInventoryManager(IPlayerInventoryManager* value) {
         Fill(_playerInventoryManager, value, "PlayerInventoryManager");
     }
+    IIngameMenu* IngameMenu() const { return _ingameMenu.get(); }
+    void SetIngameMenu(IIngameMenu* value) { Fill(_ingameMenu, value, "IngameMenu"); }
+    MechanicConfigSpreadsheet* ConfigSpreadsheet() const { return _configSpreadsheet; }
+    void SetConfigSpreadsheet(MechanicConfigSpreadsheet* value) { _configSpreadsheet = value; }
 
-    // None while the mode has no configuration locations sheet.
+    void Register(IPlayerController* value) { SetPlayerController(value); }
+    void Register(IPlayerProfile* value) {
+        if (!_playerProfile) SetPlayerProfile(value);
+    }
+    void Register(ITimeline* value) { SetTimeline(value); }
+    void Register(IAutoplay* value) { SetAutoplay(value); }
+    void Register(IConfigManager* value) { SetConfigManager(value); }
+    void Register(IDebugManager* value) { SetDebugManager(value); }
+    void Register(ILevelManager* value) { SetLevelManager(value); }
+    void Register(IMainManager* value) { SetMainManager(value); }
+    void Register(IUIManager* value) { SetUIManager(value); }
+    void Register(IBalanceManager* value) { SetBalanceManager(value); }
+    void Register(ITutorialManager* value) { SetTutorialManager(value); }
+    void Register(IBriefingManager* value) { SetBriefingManager(value); }
+    void Register(IHintManager* value) { SetHintManager(value); }
+    // A board manager destroyed since reads as none, so the next one takes the slot.
+    void Register(IBoardManager* value) {
+        if (!BoardManager()) SetBoardManager(value);
+    }
+    void Register(IPlayerInventoryManager* value) { SetPlayerInventoryManager(value); }
+    void Register(IIngameMenu* value) { SetIngameMenu(value); }
+
+    // None while the mode has no stand-in locations.
     const ConfigLocations* ConfigLocationsSheet() const { return _configLocations ? &*_configLocations : nullptr; }
     void SetConfigLocationsSheet(std::optional<ConfigLocations> sheet) { _configLocations = std::move(sheet); }
 
@@ -67,15 +119,24 @@ private:
     void ReportNotAnObject(const char* slotName) const;
 
     MechanicsEnum _key;
-    engine::Ptr<IMainManager> _mainManager;
-    engine::Ptr<ILevelManager> _levelManager;
-    engine::Ptr<IPlayerProfile> _playerProfile;
-    engine::Ptr<ITimeline> _timeline;
-    engine::Ptr<IDebugManager> _debugManager;
-    engine::Ptr<IBalanceManager> _balanceManager;
-    engine::Ptr<IPlayerInventoryManager> _playerInventoryManager;
-    std::optional<ConfigLocations> _configLocations;
     IPlayerController* _playerController = nullptr;
+    IPlayerProfile* _playerProfile = nullptr;
+    engine::Ptr<ITimeline> _timeline;
+    engine::Ptr<IAutoplay> _autoplay;
+    engine::Ptr<IConfigManager> _configManager;
+    engine::Ptr<IDebugManager> _debugManager;
+    engine::Ptr<ILevelManager> _levelManager;
+    engine::Ptr<IMainManager> _mainManager;
+    engine::Ptr<IUIManager> _uiManager;
+    engine::Ptr<IBalanceManager> _balanceManager;
+    engine::Ptr<ITutorialManager> _tutorialManager;
+    engine::Ptr<IBriefingManager> _briefingManager;
+    engine::Ptr<IHintManager> _hintManager;
+    engine::Ptr<IBoardManager> _boardManager;
+    engine::Ptr<IPlayerInventoryManager> _playerInventoryManager;
+    engine::Ptr<IIngameMenu> _ingameMenu;
+    MechanicConfigSpreadsheet* _configSpreadsheet = nullptr;
+    std::optional<ConfigLocations> _configLocations;
 };
 
 }  // namespace Mechanics

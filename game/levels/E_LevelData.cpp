@@ -2,6 +2,7 @@
 
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "game/data/MechanicsConnector.h"
 
 namespace Example {
 
@@ -11,5 +12,10 @@ void E_LevelData::fields(engine::Fields& f) {
 }
 
 ENGINE_REGISTER(Example, E_LevelData, Mechanics::MechanicLevelData)
+
+namespace {
+[[maybe_unused]] const bool registeredAsLevelData =
+    Mechanics::MechanicsConnector::RegisterLevelDataType<E_LevelData>("E");
+}
 
 }  // namespace Example

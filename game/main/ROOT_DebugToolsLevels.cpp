@@ -129,14 +129,11 @@ std::string LevelTypeOrNone(const std::string& levelId) {
 void GatherRewardsInLevelMode(const std::string& levelId, const std::string& modeKey) {
     using Mechanics::MechanicsConnector;
     const Mechanics::MechanicsEnum mode = MechanicsConnector::GetMechanicType(modeKey);
-    if (mode == Mechanics::MechanicsEnum::NONE) return;
-    try {
-        MechanicsConnector::SetCurrentMechanic(mode);
-    } catch (const std::out_of_range&) {
-        return;  // no component of that mode registered a model: nothing to give the rewards
-    }
-    Mechanics::MechanicsModel* model = MechanicsConnector::CurrentMechanicsModel();
-    if (Mechanics::IDebugManager* hooks = model ? model->DebugManager() : nullptr) {
+    // Without a model no component of that mode registered: nothing to give the rewards.
+    Mechanics::MechanicsModel* model = MechanicsConnector::PeekMechanicsModel(mode);
+    if (!model) return;
+    MechanicsConnector::SetCurrentMechanic(mode);
+    if (Mechanics::IDebugManager* hooks = model->DebugManager()) {
         hooks->GatherRewardsOnLevelDebugUnlock(levelId);
     }
 }

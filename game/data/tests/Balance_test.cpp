@@ -21,6 +21,7 @@
 #include "game/data/ROOT_BalanceManager.h"
 #include "game/data/ROOT_LevelModifiersSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
+#include "game/data/tests/MechanicsTestSupport.h"
 #include "game/data/tests/SheetTestSupport.h"
 
 namespace Root::testing_sheets {
@@ -36,7 +37,9 @@ std::string sheetText(const std::vector<Texts>& rows) {
 }
 
 // The stores of a game mode, and its level manager handing out the level's modifiers.
-class FakeMode : public engine::Component, public Mechanics::IBalanceManager, public Mechanics::ILevelManager {
+class FakeMode : public engine::Component,
+                 public Mechanics::IBalanceManager,
+                 public Mechanics::testing_support::NullLevelManager {
 public:
     std::map<std::string, BalanceParameter>& BalanceParameters() override { return parameters; }
     Mechanics::BalanceParameterModifiers* ObjectsParametersModifiers() override { return objectModifiers; }
@@ -44,12 +47,7 @@ public:
         objectModifiers = value;
     }
 
-    void ClearCurrentGameplay() override {}
-    void PauseGame(bool) override {}
-    engine::Routine ReloadData() override { co_return; }
-    ROOT_Minigame* MainGameplay() const override { return nullptr; }
     Mechanics::BalanceParameterModifiers* LevelModifiers() override { return levelModifiers; }
-    engine::Routine LoadLevelSheets() override { co_return; }
 
     std::map<std::string, BalanceParameter> parameters;
     Mechanics::BalanceParameterModifiers* objectModifiers = nullptr;

@@ -16,8 +16,6 @@
 #include "game/core/IMainManagerServices.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/data/ILevelManager.h"
-#include "game/data/IMainManager.h"
 #include "game/data/IPlayerProfile.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_LevelsHierarchy.h"
@@ -25,6 +23,7 @@
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/ROOT_Minigame.h"
 #include "game/data/ROOT_PlayerProfile.h"
+#include "game/data/tests/MechanicsTestSupport.h"
 #include "game/data/tests/ServicesTestSupport.h"
 #include "game/data/tests/SheetTestSupport.h"
 
@@ -38,8 +37,8 @@ using Texts = std::vector<std::string>;
 // has a gameplay with a score, its main manager holds levels sheets by location.
 class FakeMode : public engine::Component,
                  public Mechanics::IPlayerProfile,
-                 public Mechanics::ILevelManager,
-                 public Mechanics::IMainManager {
+                 public Mechanics::testing_support::NullLevelManager,
+                 public Mechanics::testing_support::NullMainManager {
 public:
     std::shared_ptr<LevelRewardData> HandleScore(const std::string& levelName) override {
         handled.push_back(levelName);
@@ -49,20 +48,9 @@ public:
         }
         return nullptr;
     }
-    void ClearCurrentGameplay() override {}
-    void PauseGame(bool) override {}
-    engine::Routine ReloadData() override { co_return; }
     ROOT_Minigame* MainGameplay() const override { return gameplay; }
-    Mechanics::BalanceParameterModifiers* LevelModifiers() override { return nullptr; }
-    engine::Routine LoadLevelSheets() override { co_return; }
-    bool CanPauseGame() const override { return true; }
-    engine::Routine ReloadSheets() override { co_return; }
-    bool AreSheetsLoaded() const override { return true; }
-    const std::map<std::string, ROOT_LevelsSheet*>& LocationsLevels() const override { return sheets; }
-    engine::Routine LoadLocationsLevels() override { co_return; }
 
     ROOT_Minigame* gameplay = nullptr;
-    std::map<std::string, ROOT_LevelsSheet*> sheets;
     Texts handled;
 };
 
@@ -706,7 +694,7 @@ TEST_F(LevelProgressTest, TheLevelsSheetOfALevelComesFromItsModesMainManager) {
     startDemo();
     FakeMode* mode = connectMode();
     ROOT_LevelsSheet diner("gameplay_diner/Levels");
-    mode->sheets["1_diner"] = &diner;
+    mode->locationsLevels["1_diner"] = &diner;
     EXPECT_EQ(profile->GetLevelsSheetFromLevel("1_3"), &diner);
 
     engine::LogCapture log;

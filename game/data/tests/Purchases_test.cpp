@@ -13,12 +13,12 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "game/core/ROOT_ResourcesIds.h"
-#include "game/data/ILevelManager.h"
 #include "game/data/IResourceUIDataSource.h"
 #include "game/data/ROOT_ResourceUIData.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_PurchaseManager.h"
 #include "game/data/ROOT_RewardManager.h"
+#include "game/data/tests/MechanicsTestSupport.h"
 #include "game/data/tests/ResourcesTestSupport.h"
 #include "game/data/tests/ServicesTestSupport.h"
 
@@ -30,14 +30,9 @@ using Calls = std::vector<std::string>;
 using Content = ROOT_Content<int>;
 
 // A mode's level manager that only records pauses.
-class PauseSpy : public engine::Component, public Mechanics::ILevelManager {
+class PauseSpy : public engine::Component, public Mechanics::testing_support::NullLevelManager {
 public:
-    void ClearCurrentGameplay() override {}
     void PauseGame(bool unpause) override { pauses.push_back(unpause); }
-    engine::Routine ReloadData() override { co_return; }
-    ROOT_Minigame* MainGameplay() const override { return nullptr; }
-    Mechanics::BalanceParameterModifiers* LevelModifiers() override { return nullptr; }
-    engine::Routine LoadLevelSheets() override { co_return; }
 
     std::vector<bool> pauses;
 };

@@ -12,8 +12,8 @@
 #include "engine/base/log.h"
 #include "engine/storage/paths.h"
 #include "game/content/ROOT_LangManager.h"
-#include "game/data/IPlayerInventoryManager.h"
 #include "game/data/MechanicsConnector.h"
+#include "game/data/tests/MechanicsTestSupport.h"
 #include "game/data/tests/ResourcesTestSupport.h"
 #include "game/levels/ROOT_BriefingManager.h"
 #include "game/levels/ROOT_PlayerInventoryManager.h"
@@ -31,7 +31,7 @@ using Names = std::vector<std::string>;
 using Equipped = std::map<int, std::string>;
 
 // The mode's item sheet: each item's type and which items are two-handed.
-class ModeInventory : public engine::Component, public Mechanics::IPlayerInventoryManager {
+class ModeInventory : public engine::Component, public Mechanics::testing_support::NullPlayerInventoryManager {
 public:
     std::string GetItemTypeByItemName(const std::string& itemName) const override {
         const auto found = types.find(itemName);

@@ -21,8 +21,8 @@
 #include "game/core/ROOT_TimeManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/ROOT_PlayerProfile.h"
-#include "game/data/IDebugManager.h"
 #include "game/data/MechanicsConnector.h"
+#include "game/data/tests/MechanicsTestSupport.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/main/ROOT_DebugTools.h"
 #include "game/meta/ROOT_Autoplay.h"
@@ -36,14 +36,13 @@ namespace {
 using TimelineType = ROOT_Timeline::TimelineType;
 
 // Records the hooks a debug tool calls on the current mode, and whether a forced completion was running.
-class SpyModeDebugHooks : public engine::Component, public Mechanics::IDebugManager {
+class SpyModeDebugHooks : public engine::Component, public Mechanics::testing_support::NullDebugManager {
 public:
     void CompleteLevelEvent() override { record("CompleteLevelEvent"); }
     void OnForceComplete() override { record("OnForceComplete"); }
     void OnDebugFinish() override { record("OnDebugFinish"); }
     void OnRewind() override { record("OnRewind"); }
     void OnReload() override { record("OnReload"); }
-    void GatherRewardsOnLevelDebugUnlock(const std::string& /*levelID*/) override {}
 
     std::vector<std::pair<std::string, bool>> calls;  // hook name, ForceCompleted during the call
 

@@ -2,6 +2,7 @@
 
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "game/data/MechanicsConnector.h"
 
 namespace TimeManagement {
 
@@ -10,5 +11,10 @@ void TM_LevelData::fields(engine::Fields& f) {
 }
 
 ENGINE_REGISTER(TimeManagement, TM_LevelData, Mechanics::MechanicLevelData)
+
+namespace {
+[[maybe_unused]] const bool registeredAsLevelData =
+    Mechanics::MechanicsConnector::RegisterLevelDataType<TM_LevelData>("TM");
+}
 
 }  // namespace TimeManagement
