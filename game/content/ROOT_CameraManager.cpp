@@ -46,6 +46,24 @@ float screenAspect() {
     return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
 }
 
+// Upper and key become the neighbouring settings around the aspect among max, the keys (widest first)
+// and min; an aspect at or above max's value leaves upper max and key min.
+void pickNeighbours(float aspect, const ROOT_CameraManager::Settings& max,
+                    const std::vector<ROOT_CameraManager::Settings>& keys, const ROOT_CameraManager::Settings& min,
+                    AspectRatioSettings*& upper, AspectRatioSettings*& key) {
+    std::vector<AspectRatioSettings*> candidates{max.get()};
+    for (const auto& setting : keys) {
+        if (setting) candidates.push_back(setting.get());
+    }
+    candidates.push_back(min.get());
+    upper = max.get();
+    key = min.get();
+    for (size_t i = 0; i < candidates.size() && aspect < candidates[i]->Value(); ++i) {
+        upper = candidates[i];
+        if (i + 1 < candidates.size()) key = candidates[i + 1];
+    }
+}
+
 void copyPlacement(const engine::Camera& from, engine::Camera* to) {
     if (!to) return;
     const engine::Vector3 position = from.transform().position();
@@ -217,16 +235,7 @@ void ROOT_CameraManager::CalculateViewFromKeyAspects(const Settings& max, const 
             shift.x = GetAspectSizeCompensationShift(ReferenceHeight(), false, max->Value(), additionalWidth);
         }
     } else if (aspect >= min->Value()) {
-        // Upper and key become the neighbouring candidates around the aspect, widest first.
-        std::vector<AspectRatioSettings*> candidates{max.get()};
-        for (const Settings& setting : keys) {
-            if (setting) candidates.push_back(setting.get());
-        }
-        candidates.push_back(min.get());
-        for (size_t i = 0; i < candidates.size() && aspect < candidates[i]->Value(); ++i) {
-            upper = candidates[i];
-            if (i + 1 < candidates.size()) key = candidates[i + 1];
-        }
+        pickNeighbours(aspect, max, keys, min, upper, key);
         const float border = config->HudAdditionalWidthBorderAspect();
         if (!shifting && aspect >= border) {
             if (aspect >= max->Value()) key = max.get();
