@@ -42,7 +42,10 @@ void Screen::setResolution(int width, int height, bool fullScreen) {
     }
     Surface& current = surface();
     const bool resized = current.width != width || current.height != height;
-    current = {width, height, fullScreen};
+    current.width = width;
+    current.height = height;
+    current.fullScreen = fullScreen;
+    current.requested = {0, 0, 60};  // setting the resolution answers any request made before it
     if (resized) sizeChanged().raise();
 }
 

@@ -22,15 +22,16 @@ public:
     static int width();
     static int height();
     static bool fullScreen();
-    // Sizes under 1 pixel are logged and ignored. Raises sizeChanged() when the size changes.
+    // Sizes under 1 pixel are logged and ignored. Raises sizeChanged() when the size changes. Drops a
+    // pending window size request; the cursor's state stays.
     static void setResolution(int width, int height, bool fullScreen);
     static void setFullScreen(bool fullScreen);
     // The display's mode; headless, the screen's size at 60 Hz.
     static Resolution currentResolution();
     static Event<>& sizeChanged();
 
-    // The window size the game asks for (0 x 0: the back end's choice). The window back end reads it when
-    // it opens or resizes the window and then sets the resolution; headless nothing follows from it.
+    // The window size the game asks for (0 x 0: none pending). A windowed back end resizes its window to it
+    // on its next frame and sets the resolution, which spends the request; headless nothing follows from it.
     static Resolution requestedWindowSize();
     // Sizes under 1 pixel are logged and ignored.
     static void requestWindowSize(int width, int height);

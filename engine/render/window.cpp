@@ -98,6 +98,10 @@ void Window::render() {
 }
 
 void Window::followScreen() {
+    const Resolution request = Screen::requestedWindowSize();
+    if (request.width > 0 && request.height > 0 && !Screen::fullScreen()) {
+        Screen::setResolution(request.width, request.height, false);
+    }
     const Shown wanted{Screen::width(), Screen::height(), Screen::fullScreen()};
     if (wanted == m_shown) return;
     if (wanted.fullScreen != m_shown.fullScreen) {

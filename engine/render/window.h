@@ -56,7 +56,8 @@ private:
 
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
-    // Follows the size and full-screen flag the game set on the screen.
+    // Follows the size and full-screen flag the game set on the screen, and a windowed game's request for
+    // another window size.
     void followScreen();
 
     detail::SdlSession m_session;

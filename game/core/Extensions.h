@@ -15,7 +15,18 @@
 #include "engine/base/math.h"
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "engine/data/reflected.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+class Camera;
+class CanvasGroup;
+class InputField;
+class ScrollRect;
+class Slider;
+class Toggle;
+}  // namespace engine
 
 namespace Root {
 class ROOT_TimelineSheet;
@@ -36,10 +47,27 @@ public:
         friend bool operator==(const Vector4&, const Vector4&) = default;
     };
 
+    // Which of a rectangle's four world corners (bottom-left, top-left, top-right, bottom-right) are seen.
+    using CornersVisibility = std::array<bool, 4>;
+
     // Geometry.
 
     // A world size in canvas pixels.
     static engine::Vector2 WorldSizeToCanvasSize(engine::Vector2 size, float pixelsPerUnit);
+    // The world position's screen point measured from the camera's centre pixel (the main camera's when
+    // none is given); canvas and pixelsPerUnit are not used.
+    static engine::Vector2 WorldToCanvasCoords(const engine::RectTransform* canvas, const engine::Camera* camera,
+                                               engine::Vector3 worldPosition, float pixelsPerUnit);
+    // Makes rt cover other: other's pivot, world position, local scale and size (times 100 for a world
+    // object, whose units are not canvas pixels).
+    static void MatchOther(engine::RectTransform& rt, const engine::RectTransform& other);
+    // Insets of the rectangle's edges from its anchors; the other coordinate stays.
+    static void SetLeft(engine::RectTransform& rt, float left);
+    static void SetRight(engine::RectTransform& rt, float right);
+    static void SetTop(engine::RectTransform& rt, float top);
+    static void SetBottom(engine::RectTransform& rt, float bottom);
+    // The smallest box in target's local space holding source's world corners; all zero for no source.
+    static engine::Bounds TransformBoundsTo(const engine::RectTransform* source, const engine::Transform& target);
     // The box's corners in the x-y plane: (+x, +y), (-x, +y), (+x, -y), (-x, -y) around its centre.
     static std::array<engine::Vector2, 4> GetCorners(const engine::Bounds& bounds);
     // v turned counter-clockwise about z.
@@ -56,9 +84,8 @@ public:
     }
     static engine::Vector2 GetV2FromV3(engine::Vector3 point) { return {point.x, point.y}; }
 
-    // Keeps the transform's x and y inside boundaries, letting maxOutsidePercent (0..1) of its sprite's
-    // world size stick out; an empty box changes nothing. The engine has no sprite renderer yet, so this
-    // form treats the object as a point.
+    // Keeps the transform's x and y inside boundaries, letting maxOutsidePercent (0..1) of its sprite
+    // renderer's world bounds stick out (an object without one is a point); an empty box changes nothing.
     static void ClampToBoundaries(engine::Transform& transform, Vector4 boundaries, float maxOutsidePercent);
     // The same with the sprite's world-bounds size given; the bounds already cover a rotation.
     static void ClampToBoundaries(engine::Transform& transform, Vector4 boundaries, float maxOutsidePercent,
@@ -67,6 +94,47 @@ public:
     static bool CheckCollision(Vector4 boundaries, engine::Vector2 point);
     // The overlap of two boxes; boxes that do not overlap give a minimum above the maximum.
     static Vector4 CrossSection(Vector4 first, Vector4 second);
+
+    // Visibility from a camera (none: an overlay canvas). A corner is seen when its screen point lies in
+    // the screen, or in the container's screen rectangle when one is given: lower edges in, upper edges out.
+
+    static CornersVisibility GetCornersVisibility(const engine::RectTransform& rect, const engine::Camera* camera,
+                                                  const engine::RectTransform* container = nullptr);
+    static bool IsFullyVisibleFrom(const engine::RectTransform& rect, const engine::Camera* camera,
+                                   const engine::RectTransform* container);
+    static bool IsVisibleFrom(const engine::RectTransform& rect, const engine::Camera* camera,
+                              const engine::RectTransform* container);
+    // Corners seen on the screen, 0..4.
+    static int CountCornersVisibleFrom(const engine::RectTransform& rect, const engine::Camera* camera);
+    static bool IsFullyVisibleFrom(const engine::RectTransform& rect, const engine::Camera* camera);
+    static bool IsVisibleFrom(const engine::RectTransform& rect, const engine::Camera* camera);
+
+    // Scroll views. The view is the viewport, or the scroll view's own rectangle without one.
+
+    // Scrolls so that the target's centre meets the view's centre along the axis.
+    static void ScrollToCenter(engine::ScrollRect& scrollRect, const engine::RectTransform& target,
+                               engine::RectTransform::Axis axis);
+    // The normalised position (0..1) that centres the target, without scrolling.
+    static float ScrollToVerticalCeneter(const engine::ScrollRect& scrollRect, const engine::RectTransform& target);
+    static float ScrollToHorizontalCeneter(const engine::ScrollRect& scrollRect, const engine::RectTransform& target);
+    // distance as a share of how far the content can scroll along axis (0 x, 1 y, 2 z); 0 when it cannot
+    // scroll there, and for another axis (logged).
+    static float NormalizeScrollDistance(const engine::ScrollRect& scrollRect, int axis, float distance);
+    // Sets the horizontal position and, two frames later, again if layout has moved it since.
+    static engine::Routine ScrollToNormalizedPositionHorizontal(engine::Ptr<engine::ScrollRect> scrollRect,
+                                                                float normalizedPosition);
+
+    // Controls.
+
+    // Set the value without running the control's change listeners.
+    static void SetValue(engine::Slider& slider, float value);
+    static void SetValue(engine::Toggle& toggle, bool value);
+    static void SetValue(engine::InputField& inputField, std::string value);
+    // Alpha 0, not interactable, letting pointer rays through; Show undoes it.
+    static void Hide(engine::CanvasGroup& group);
+    static void Show(engine::CanvasGroup& group);
+    // A punch of the object's scale by -0.15 in x and y over time seconds.
+    static void DoPulse(engine::GameObject& object, float time);
 
     // Objects.
 
@@ -121,6 +189,11 @@ public:
     static std::unique_ptr<T> CreateInstance(std::string_view classReference);
 
 private:
+    // TransformBoundsTo's scratch for the source's world corners, so no call allocates.
+    static std::array<engine::Vector3, 4> Corners;
+
+    static float CentringPosition(const engine::ScrollRect& scrollRect, const engine::RectTransform& target,
+                                  int axis);
     static int RandomIndex(std::size_t count);
     static float SqrDistanceXY(const engine::Component& a, const engine::Component& b);
     static std::unique_ptr<engine::Reflected> CreateNamedInstance(std::string_view classReference);

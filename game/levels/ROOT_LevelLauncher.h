@@ -36,6 +36,8 @@ public:
     void Clear(bool cleanNow);
     // Whether a prepared content is playing.
     bool IsPlaying() const override { return _playing.isRunning(); }
+    // A level's content plays: a game cutscene has no level id, and a level plays no intro or outro yet.
+    bool IsPlayingGameplay() const override { return !levelID.empty() && IsPlaying(); }
     const std::string& CurrentLevelID() const override { return levelID; }
 
     bool SkipIntro() const { return _skipIntro; }

@@ -62,6 +62,16 @@ TEST_F(ScreenTest, AWindowSizeRequestIsKeptForTheBackEndAndLeavesTheScreenAlone)
     EXPECT_EQ(Screen::requestedWindowSize().width, 1280);
 }
 
+TEST_F(ScreenTest, SettingTheResolutionSpendsAWindowRequestAndKeepsTheCursor) {
+    Screen::requestWindowSize(1280, 720);
+    Cursor::setLockState(CursorLockMode::Locked);
+    Cursor::setVisible(false);
+    Screen::setResolution(1280, 720, false);
+    EXPECT_EQ(Screen::requestedWindowSize(), (Resolution{0, 0, 60}));
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::Locked);
+    EXPECT_FALSE(Cursor::visible());
+}
+
 TEST_F(ScreenTest, CursorStateIsKeptAndResetFreesIt) {
     EXPECT_EQ(Cursor::lockState(), CursorLockMode::None);
     Cursor::setLockState(CursorLockMode::Confined);

@@ -228,6 +228,23 @@ TEST_F(WindowInputTest, TheWindowFollowsASizeTheGameSets) {
     EXPECT_EQ(height, 768);
 }
 
+TEST_F(WindowInputTest, AWindowedGameAsksForAnotherWindowSize) {
+    int raised = 0;
+    const auto token = Screen::sizeChanged().subscribe([&raised] { ++raised; });
+    Screen::requestWindowSize(1280, 720);
+    frame();
+    Screen::sizeChanged().unsubscribe(token);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window->sdlWindow(), &width, &height);
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 720);
+    EXPECT_EQ(Screen::width(), 1280);
+    EXPECT_EQ(Screen::height(), 720);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(Screen::requestedWindowSize(), (Resolution{0, 0, 60})) << "the request is spent";
+}
+
 TEST_F(WindowInputTest, DeviceEventsWhileAnotherBackEndIsInstalledAreDropped) {
     ScriptedInput script;
     Input::setBackend(&script);

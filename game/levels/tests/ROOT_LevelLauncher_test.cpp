@@ -81,5 +81,18 @@ TEST_F(LevelLauncherTest, ClearCurrentContentIDsEmptiesTheIdsAndResetsTheNumbers
     EXPECT_FALSE(launcher.IsCurrentContentCutscene());
 }
 
+TEST_F(LevelLauncherTest, OnlyALevelWhileItPlaysCountsAsPlayingGameplay) {
+    const std::pair<std::string, bool> cases[] = {{"1_2", true}, {"3_5_d", true}, {"Intro", false}, {"Credits", false}};
+    const ILevelLauncher& asSeenBelow = launcher;
+    for (const auto& [contentID, gameplay] : cases) {
+        launcher.startRoutine(launcher.UpdateData(contentID, true));
+        EXPECT_FALSE(asSeenBelow.IsPlayingGameplay()) << '"' << contentID << "\" before it plays";
+        launcher.PrepareData();
+        EXPECT_EQ(asSeenBelow.IsPlayingGameplay(), gameplay) << '"' << contentID << "\" playing";
+        launcher.Clear(false);
+        EXPECT_FALSE(asSeenBelow.IsPlayingGameplay()) << '"' << contentID << "\" stopped";
+    }
+}
+
 }  // namespace
 }  // namespace Root
