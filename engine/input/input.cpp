@@ -114,6 +114,18 @@ bool Input::getButton(std::string_view name) { return now().button(name); }
 bool Input::getButtonDown(std::string_view name) { return now().button(name) && !before().button(name); }
 bool Input::getButtonUp(std::string_view name) { return !now().button(name) && before().button(name); }
 
+std::vector<ControlDown> Input::controlsDown() {
+    std::vector<ControlDown> down;
+    const auto pressed = now().keys & ~before().keys;
+    for (int code = 0; code < keyCodeLimit; ++code) {
+        if (pressed.test(static_cast<size_t>(code))) down.push_back({static_cast<KeyCode>(code), {}});
+    }
+    for (const std::string& button : now().buttons) {
+        if (!before().button(button)) down.push_back({KeyCode::None, button});
+    }
+    return down;
+}
+
 void Input::setBackend(InputBackend* backend) { frames().backend = backend; }
 InputBackend* Input::backend() { return frames().backend; }
 

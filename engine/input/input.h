@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/core/loop.h"
@@ -17,6 +18,12 @@ struct Touch {
     Vector2 position;       // pixels, origin bottom-left
     Vector2 deltaPosition;  // since the previous frame; zero when the touch began
     TouchPhase phase = TouchPhase::Began;
+};
+
+// A key or a named button that went down this frame.
+struct ControlDown {
+    KeyCode key = KeyCode::None;  // None for a named button
+    std::string button;           // empty for a key
 };
 
 // The frame's device input. "Down" and "Up" are edges of this frame: the previous frame's state against
@@ -53,6 +60,9 @@ public:
     static bool getButton(std::string_view name);
     static bool getButtonDown(std::string_view name);
     static bool getButtonUp(std::string_view name);
+    // Every key, then every named button, that went down this frame, whether an action binds it or not:
+    // keys in key-code order, named buttons by name.
+    static std::vector<ControlDown> controlsDown();
 
     // Not owned; null samples nothing (held state stays, per-frame parts clear).
     static void setBackend(InputBackend* backend);

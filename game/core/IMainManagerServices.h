@@ -33,6 +33,8 @@ public:
     virtual void LoadMap() = 0;
     // The back action of every player controller.
     virtual void EscapeContent() = 0;
+    // The game is played by several players at once (the main menu's multiplayer choice).
+    virtual bool IsMultiplayerGameplay() const { return false; }
     // The component that hosts routines for the whole run.
     virtual engine::Component& RoutineHost() = 0;
 

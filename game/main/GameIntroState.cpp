@@ -1,6 +1,5 @@
 #include "game/main/GameIntroState.h"
 
-#include "engine/core/find.h"
 #include "game/core/CONSTANTS.h"
 #include "game/main/GameStateActions.h"
 #include "game/core/Managers.h"
@@ -12,6 +11,7 @@
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/ui/ROOT_InputBlocker.h"
+#include "game/ui/ROOT_InputManager.h"
 
 namespace Root {
 
@@ -33,7 +33,7 @@ engine::Routine GameIntroState::Run() {
         if (ROOT_LevelData* data = profile->GetLevelData(first)) data->unlocked = true;
     }
     if (auto* launcher = Managers::LevelLauncher()) launcher->ResetStandaloneCutscene();
-    if (auto* blocker = engine::findObjectOfType<ROOT_InputBlocker>(true)) blocker->Show();
+    if (ROOT_InputBlocker* blocker = ROOT_InputManager::GeneralInputBlocker()) blocker->Show();
     GameStateActions::SetContinueSceneName("");
     // Hosted by the main manager: the play clears the stack, which ends this state's own routines.
     if (auto* mainManager = Managers::MainManager()) mainManager->TryPlayLevel(first);

@@ -392,7 +392,7 @@ void ROOT_DebugTools::ForceLevelFinish() {
     SetLevelCutscenesAsWatched(launcher->levelID, timeline);
     // Ending the content stands in for the level's clear state.
     launcher->Exit();
-    if (ROOT_InputBlocker* blocker = engine::findObjectOfType<ROOT_InputBlocker>()) blocker->Hide();
+    if (ROOT_InputBlocker* blocker = ROOT_InputManager::GeneralInputBlocker()) blocker->Hide();
 }
 
 void ROOT_DebugTools::SetLevelCutscenesAsWatched(const std::string& levelID, ROOT_Timeline* timeline) {

@@ -172,6 +172,7 @@ public:
 
     // The back action of every player controller.
     void EscapeContent() override;
+    bool IsMultiplayerGameplay() const override { return GameplayType == Root::GameplayType::Multiplayer; }
 
     virtual void Play(const std::string& levelID, Difficulty difficulty, bool onSkipIntro);
     // Starts PlayLevel on this component.

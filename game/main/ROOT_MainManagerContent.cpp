@@ -28,6 +28,7 @@
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"
 #include "game/ui/ROOT_InputBlocker.h"
+#include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_LoadingMenu.h"
 #include "game/ui/ROOT_UIManager.h"
 
@@ -44,9 +45,6 @@ const engine::Regex& SplitLocationNameRegex() {
     static const engine::Regex regex(ROOT_MainManager::SPLIT_LOCATION_NAME_PATTERN, engine::RegexOptions::IgnoreCase);
     return regex;
 }
-
-// The input manager's general blocker; the input manager does not hold it yet, so it is found.
-ROOT_InputBlocker* InputBlocker() { return engine::findObjectOfType<ROOT_InputBlocker>(true); }
 
 IPublishingManager* PublishingManager() {
     ROOT_ConfigManager* configs = Managers::ConfigManager();
@@ -201,7 +199,7 @@ void ROOT_MainManager::Play(const std::string& levelID, Difficulty difficulty, b
     }
     TryPlayLevel(levelID);
     // The next content clear lifts it again.
-    if (ROOT_InputBlocker* blocker = InputBlocker()) blocker->Show();
+    if (ROOT_InputBlocker* blocker = ROOT_InputManager::GeneralInputBlocker()) blocker->Show();
 }
 
 void ROOT_MainManager::TryPlayLevel(const std::string& level) { startRoutine(PlayLevel(level)); }
@@ -270,7 +268,8 @@ engine::Routine ROOT_MainManager::LoadLocation(std::string contentID) {
 
 engine::Routine ROOT_MainManager::ClearBeforeLoad(bool withScenesUnload) {
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->Clear(false);
-    if (ROOT_InputBlocker* blocker = InputBlocker()) blocker->Hide();
+    if (ROOT_InputBlocker* blocker = ROOT_InputManager::GeneralInputBlocker()) blocker->Hide();
+    if (ROOT_InputManager* input = Managers::InputManager()) input->ClearTutorialBlocking();
 
     // Everything spawned for the previous content lives in that scene and goes with it.
     if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) co_await scenes->UnloadSpawnedObjectsScene();

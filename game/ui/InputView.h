@@ -58,6 +58,9 @@ public:
     void SetControl(ControlType control) { _control = control; }
 
 private:
+    // The DontRequireSelect objects usable now, taken before a broadcast so that it reaches each of them.
+    std::vector<SelectableObject*> DontRequireSelectObjects() const;
+
     std::array<engine::Ptr<SelectableObject>, 4> _lastSelectableObjects;
     std::vector<engine::Ptr<SelectableObject>> _selectableObjects;
     ControlType _control = ControlType::Singleplayer;

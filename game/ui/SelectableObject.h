@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "game/ui/InputTypes.h"
 
 namespace engine {
@@ -59,6 +60,13 @@ protected:
 
     engine::Ptr<engine::Collider2D> FrameTarget;
     engine::Ptr<engine::Renderer> _objectRenderer;
+
+private:
+    // No renderer counts as visible; a renderer must be seen by some camera.
+    bool IsVisible() const;
+    engine::Routine DelayedSelect();
+
+    engine::RoutineHandle _pendingSelect;
 };
 
 }  // namespace Root

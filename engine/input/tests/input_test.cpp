@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -146,6 +147,26 @@ TEST_F(InputTest, AnyKeyDownCountsKeysAndMouseButtonsOnTheirFirstFrame) {
     script.mouseDown(2);
     step();
     EXPECT_TRUE(Input::anyKeyDown());
+}
+
+TEST_F(InputTest, ControlsDownListKeysByCodeThenNamedButtonsOnlyOnTheirFirstFrame) {
+    script.pressKey(KeyCode::Return);
+    script.pressKey(KeyCode::Backspace);
+    script.pressButton("JoystickButton1");
+    script.pressButton("JoystickButton0");
+    step();
+    std::vector<std::string> names;
+    for (const ControlDown& control : Input::controlsDown()) {
+        names.push_back(control.key == KeyCode::None ? control.button : keyName(control.key));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Backspace", "Return", "JoystickButton0", "JoystickButton1"}));
+
+    script.pressKey(KeyCode::A);
+    step();
+    ASSERT_EQ(Input::controlsDown().size(), 1u) << "held controls went down on an earlier frame";
+    EXPECT_EQ(Input::controlsDown().front().key, KeyCode::A);
+    step();
+    EXPECT_TRUE(Input::controlsDown().empty());
 }
 
 TEST_F(InputTest, BadNamesAndIndexesReadIdleAndLogOncePerName) {

@@ -29,6 +29,7 @@
 #include "game/ui/Menu.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"
 #include "game/ui/ROOT_InputBlocker.h"
+#include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_LoadingMenu.h"
 #include "game/ui/ROOT_Popup.h"
 #include "game/ui/ROOT_UIManager.h"
@@ -122,7 +123,9 @@ protected:
         launcher = managers.launcher;
         main = managers.main;
         states = managers.states;
-        blocker = managers.object->addComponent<ROOT_InputBlocker>();
+        // The general blocker shows and hides an object of its own.
+        blocker = engine::GameObject::create("InputBlocker").addComponent<ROOT_InputBlocker>();
+        managers.object->addComponent<ROOT_InputManager>()->inputBlocker = blocker;
         ui->mainMenu = addMenu<Menu>("MainMenu");
         ui->mapMenu = addMenu<Menu>("MapMenu");
         loadingMenu = addMenu<ROOT_LoadingMenu>("LoadingMenu");
@@ -419,9 +422,9 @@ TEST_F(ContentSwitchingTest, ContentLoadClearsShowsTheLoadingScreenThenHandsTheI
     EXPECT_EQ(journal, std::vector<std::string>{"spy.Clear"});
     EXPECT_TRUE(ui->CurtainActive());
     tick(1);
-    EXPECT_TRUE(blocker->IsBlocking()) << "the clear starts after the 0.5 s fade";
+    EXPECT_TRUE(blocker->Blocking()) << "the clear starts after the 0.5 s fade";
     tick(1);
-    EXPECT_FALSE(blocker->IsBlocking());
+    EXPECT_FALSE(blocker->Blocking());
     EXPECT_EQ(launcher->ContentID(), "") << "the launcher gets the id after the clear";
 
     ASSERT_TRUE(tickUntilLoaded());
@@ -432,6 +435,14 @@ TEST_F(ContentSwitchingTest, ContentLoadClearsShowsTheLoadingScreenThenHandsTheI
     EXPECT_FALSE(loadingMenu->LoadingVisualsShown());
     EXPECT_TRUE(launcher->AsStoryLevel());
     EXPECT_TRUE(states->IsDuring<LevelState>());
+}
+
+TEST_F(ContentSwitchingTest, TheClearBeforeALoadLiftsTheTutorialBlock) {
+    ROOT_InputManager* input = Managers::InputManager();
+    input->SetTutorialBlock(true);
+    main->TryPlayLevel("1_2");
+    ASSERT_TRUE(tickUntilLoaded());
+    EXPECT_FALSE(input->TutorialBlockActive());
 }
 
 TEST_F(ContentSwitchingTest, ADebugStartLoadsTheLevelNotAsAStoryLevel) {
@@ -465,9 +476,9 @@ TEST_F(ContentSwitchingTest, PlaySetsTheLauncherFlagsAndBlocksInputUntilTheClear
     main->Play("1_1", Difficulty::Hard, true);
     EXPECT_TRUE(launcher->SkipIntro());
     EXPECT_FALSE(launcher->IsCutsceneStandalone());
-    EXPECT_TRUE(blocker->IsBlocking());
+    EXPECT_TRUE(blocker->Blocking());
     ASSERT_TRUE(tickUntilLoaded());
-    EXPECT_FALSE(blocker->IsBlocking());
+    EXPECT_FALSE(blocker->Blocking());
 }
 
 TEST_F(ContentSwitchingTest, UnloadingAMissingSpawnedObjectsSceneIsAWarningAndTheClearGoesOn) {
