@@ -14,6 +14,7 @@
 #include "game/core/tests/MainManagerStandIn.h"
 #include "game/data/ILevelLauncher.h"
 #include "game/data/ILevelManager.h"
+#include "game/data/tests/MechanicsTestSupport.h"
 #include "game/data/IPlayerController.h"
 #include "game/ui/ROOT_ClickCallback.h"
 #include "game/ui/ROOT_InputBlocker.h"
@@ -41,14 +42,8 @@ public:
 };
 
 // A mode's level manager that only says whether a minigame runs.
-class LevelManagerStandIn : public engine::Component, public Mechanics::ILevelManager {
+class LevelManagerStandIn : public engine::Component, public Mechanics::testing_support::NullLevelManager {
 public:
-    void ClearCurrentGameplay() override {}
-    void PauseGame(bool) override {}
-    engine::Routine ReloadData() override { co_return; }
-    ROOT_Minigame* MainGameplay() const override { return nullptr; }
-    Mechanics::BalanceParameterModifiers* LevelModifiers() override { return nullptr; }
-    engine::Routine LoadLevelSheets() override { co_return; }
     bool MinigameIsActive() const override { return minigameActive; }
 
     bool minigameActive = false;
