@@ -33,6 +33,8 @@ public:
     virtual void LoadMap() = 0;
     // The back action of every player controller.
     virtual void EscapeContent() = 0;
+    // A content is being loaded (popups that must not open then ask).
+    virtual bool IsLoadingContent() const { return false; }
     // The component that hosts routines for the whole run.
     virtual engine::Component& RoutineHost() = 0;
 

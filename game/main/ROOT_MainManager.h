@@ -172,6 +172,7 @@ public:
 
     // The back action of every player controller.
     void EscapeContent() override;
+    bool IsLoadingContent() const override { return IsLoadingScene; }
 
     virtual void Play(const std::string& levelID, Difficulty difficulty, bool onSkipIntro);
     // Starts PlayLevel on this component.
