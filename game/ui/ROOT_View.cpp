@@ -15,7 +15,10 @@ void ROOT_View::awake() {
         FUNCTIONS::OpenBaseScene();
         return;
     }
-    if (ROOT_ViewsManager* views = Managers::ViewsManager()) views->AddView(this);
+    ROOT_ViewsManager* views = Managers::ViewsManager();
+    // Prepared while it still slept, the views manager has taken it over: it stays as prepared.
+    if (views && views->HasView(this)) return;
+    if (views) views->AddView(this);
     gameObject().setActive(false);
 }
 

@@ -44,6 +44,8 @@ void ROOT_ViewsManager::RemoveView(ROOT_View* view) { Remove(_views, view); }
 void ROOT_ViewsManager::AddSubView(ROOT_SubView* subView) { AddOnce(_subViews, subView); }
 void ROOT_ViewsManager::RemoveSubView(ROOT_SubView* subView) { Remove(_subViews, subView); }
 
+bool ROOT_ViewsManager::HasView(const ROOT_View* view) const { return Contains(_views, view); }
+
 ROOT_View* ROOT_ViewsManager::GetView(const std::string& name) const { return FindByName(_views, name); }
 ROOT_SubView* ROOT_ViewsManager::GetSubView(const std::string& name) const { return FindByName(_subViews, name); }
 
@@ -60,7 +62,7 @@ void ROOT_ViewsManager::HideView(ROOT_View* view) {
 
 void ROOT_ViewsManager::PrepareView(ROOT_View* view, bool cameFromGameplay) {
     if (!view) return;
-    if (!Contains(_views, view)) {
+    if (!HasView(view)) {
         for (const engine::Ptr<ROOT_View>& other : std::vector(_views)) HideView(other.get());
         AddView(view);
         Activate(*view, cameFromGameplay);

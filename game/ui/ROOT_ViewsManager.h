@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
     void RemoveView(ROOT_View* view);
     void AddSubView(ROOT_SubView* subView);
     void RemoveSubView(ROOT_SubView* subView);
+    bool HasView(const ROOT_View* view) const;
 
     // The first registered one with that object name, else none.
     ROOT_View* GetView(const std::string& name) const;
@@ -30,10 +32,12 @@ public:
     template <class T>
     T* GetView() const { return FindRegisteredOrInScenes<T>(_views); }
     template <class T>
+        requires std::is_base_of_v<ROOT_View, T>
     T* GetView(const T* /*type*/) const { return GetView<T>(); }
     template <class T>
     T* GetSubView() const { return FindRegisteredOrInScenes<T>(_subViews); }
     template <class T>
+        requires std::is_base_of_v<ROOT_SubView, T>
     T* GetSubView(const T* /*type*/) const { return GetSubView<T>(); }
 
     // Activates (and on its first use initialises) the view and hides every other; registers it first
