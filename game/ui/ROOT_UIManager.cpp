@@ -452,14 +452,15 @@ bool ROOT_UIManager::AnyPausingPopupOpen() const {
 }
 
 void ROOT_UIManager::RefreshOpenedPopups() {
-    for (ROOT_Popup* popup : OpenedPopups()) {
+    // Over a copy of handles: a refresh may open, close or destroy popups.
+    for (const engine::Ptr<ROOT_Popup>& popup : std::vector(_openedPopups.begin(), _openedPopups.end())) {
         if (popup) popup->Refresh();
     }
 }
 
 bool ROOT_UIManager::TryHandlingEscapeByOpenedPopups() {
     // Over a copy: the popup that takes the key unregisters itself as it closes.
-    const std::vector<ROOT_Popup*> opened = OpenedPopups();
+    const std::vector<engine::Ptr<ROOT_Popup>> opened(_openedPopups.begin(), _openedPopups.end());
     for (auto it = opened.rbegin(); it != opened.rend(); ++it) {
         if (*it && (*it)->TryHandlingEscape()) return true;
     }
@@ -467,20 +468,25 @@ bool ROOT_UIManager::TryHandlingEscapeByOpenedPopups() {
 }
 
 std::vector<ROOT_Popup*> ROOT_UIManager::CloseOpenedPopups(bool withDebug, bool closeNavbar, bool instant) {
-    std::vector<ROOT_Popup*> collected;
+    std::vector<engine::Ptr<ROOT_Popup>> collected;
     for (auto it = _openedPopups.begin(); it != _openedPopups.end();) {
         ROOT_Popup* popup = it->get();
         if (!popup) {
             it = _openedPopups.erase(it);
             continue;
         }
-        if (withDebug || !popup->IsDebug()) collected.push_back(popup);
+        if (withDebug || !popup->IsDebug()) collected.emplace_back(popup);
         ++it;
     }
-    if (!closeNavbar) std::erase(collected, static_cast<ROOT_Popup*>(navbarPopup.get()));
+    if (!closeNavbar) std::erase(collected, engine::Ptr<ROOT_Popup>(navbarPopup));
     // From the separate list: closing unregisters from the open list.
-    for (ROOT_Popup* popup : collected) popup->Close(instant);
-    return collected;
+    std::vector<ROOT_Popup*> closed;
+    for (const engine::Ptr<ROOT_Popup>& popup : collected) {
+        if (!popup) continue;
+        closed.push_back(popup.get());
+        popup->Close(instant);
+    }
+    return closed;
 }
 
 void ROOT_UIManager::CloseAll() {
