@@ -208,7 +208,8 @@ void FramePainter::paintTree(const GameObject& object, const Camera* camera, con
         const GameObject* child = object.child(i);
         if (!child->activeSelf()) continue;
         const auto* canvas = child->getComponent<Canvas>();
-        // A nested canvas with its own order is drawn in its own place.
+        // A disabled canvas hides its subtree; a nested canvas with its own order is drawn in its own place.
+        if (canvas && !canvas->enabled()) continue;
         if (canvas && std::find(separate.begin(), separate.end(), canvas) != separate.end()) continue;
         paintTree(*child, camera, separate);
     }

@@ -28,6 +28,14 @@ Canvas* nearestCanvas(const GameObject& object) {
     return nullptr;
 }
 
+bool hiddenByCanvas(const GameObject& object) {
+    for (const GameObject* at = &object; at; at = at->parent()) {
+        const Canvas* canvas = at->getComponent<Canvas>();
+        if (canvas && !canvas->enabled()) return true;
+    }
+    return false;
+}
+
 }  // namespace detail
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_detail.h"
 
 namespace engine {
 
@@ -61,6 +62,7 @@ void GraphicRaycaster::raycast(const PointerEventData& data, std::vector<Raycast
             const int drawnAt = depth++;
             // A nested canvas with a raycaster of its own answers for its graphics.
             if (object.getComponentInParent<GraphicRaycaster>(true) != this) continue;
+            if (detail::hiddenByCanvas(object)) continue;
             if (!graphic->raycast(data.position, camera)) continue;
             if (ignoreReversedGraphics && dot(viewDirection, forwardOf(graphic->transform())) <= 0) continue;
 

@@ -19,6 +19,8 @@ inline bool containsWithEdges(const Rect& rect, Vector2 point) {
 }
 // The first enabled canvas on the object or its ancestors, nearest first; nullptr when there is none.
 Canvas* nearestCanvas(const GameObject& object);
+// A disabled canvas on the object or an ancestor hides it: nothing under such a canvas is drawn or hit.
+bool hiddenByCanvas(const GameObject& object);
 
 }  // namespace detail
 

@@ -35,6 +35,8 @@ public:
     virtual void EscapeContent() = 0;
     // The game is played by several players at once (the main menu's multiplayer choice).
     virtual bool IsMultiplayerGameplay() const { return false; }
+    // A content is being loaded (popups that must not open then ask).
+    virtual bool IsLoadingContent() const { return false; }
     // The component that hosts routines for the whole run.
     virtual engine::Component& RoutineHost() = 0;
 

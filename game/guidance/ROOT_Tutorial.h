@@ -1,20 +1,60 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Root {
 
-// One tutorial built from a row of the tutorial sheet. So far only its id.
+// A tutorial's data as its row gives it: its id and its actions.
+struct TutorialData {
+    std::string ID;
+    std::vector<std::string> Actions;
+};
+
+// One tutorial built from a row of the tutorial sheet: its data, the objects it highlights and the
+// handlers the mode gives it; kinds of the modes derive from it.
 class ROOT_Tutorial {
 public:
-    explicit ROOT_Tutorial(std::string id = {}) : _id(std::move(id)) {}
+    // Called when the tutorial starts.
+    using ActivationHandler = std::function<void(ROOT_Tutorial&)>;
+    // Called with each object the tutorial highlights, to act on it and to clear it afterwards.
+    using ObjectHandler = std::function<void(ROOT_Tutorial&, engine::GameObject*)>;
+
+    explicit ROOT_Tutorial(std::string id = {}) { _data.ID = std::move(id); }
     virtual ~ROOT_Tutorial() = default;
 
-    const std::string& ID() const { return _id; }
+    const std::string& ID() const { return _data.ID; }
+    const TutorialData& Data() const { return _data; }
+
+    virtual void Init(TutorialData data, ActivationHandler onActivation, ObjectHandler handleAction,
+                      ObjectHandler clearAction);
+    // Starts the tutorial through its activation handler.
+    virtual void Activate();
+    // Acts on every object to select; the tutorial is then prepared for activation.
+    virtual void HandleAction();
+    // Clears every object to select; the tutorial counts as seen.
+    virtual void FinishCurrentEvent();
+
+    bool ConditionsMet = false;
+    bool PreparedForActivation = false;
+    std::vector<engine::Ptr<engine::GameObject>> _objectsToSelect;
+    bool _seen = false;
+
+protected:
+    TutorialData _data;
 
 private:
-    std::string _id;
+    ActivationHandler _onActivation;
+    ObjectHandler _handleAction;
+    ObjectHandler _clearAction;
 };
 
 }  // namespace Root

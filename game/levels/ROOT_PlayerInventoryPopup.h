@@ -11,8 +11,10 @@ namespace Root {
 // The popup listing the items a slot can take. So far the slot it was opened for.
 class ROOT_PlayerInventoryPopup : public ROOT_Popup {
 public:
+    using ROOT_Popup::Open;
+
     // Opens the popup for the slot, which becomes the current slot.
-    void Open(ROOT_SlotsObject* slotsObject) { _currentSlot = slotsObject; }
+    void Open(ROOT_SlotsObject* slotsObject);
 
     // None until opened, or once the slot is destroyed.
     ROOT_SlotsObject* CurrentSlot() const { return _currentSlot.get(); }

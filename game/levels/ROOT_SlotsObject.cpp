@@ -11,6 +11,7 @@
 #include "game/levels/ROOT_PlayerInventoryPopup.h"
 #include "game/levels/ROOT_SlotsPanel.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"
+#include "game/ui/ROOT_UIManager.h"
 
 namespace Root {
 
@@ -36,7 +37,8 @@ void ROOT_SlotsObject::OnSlotClicked() {
 }
 
 void ROOT_SlotsObject::ShowNoItemsOfThatTypePopup(const std::string& itemType) {
-    auto* popup = engine::findObjectOfType<ROOT_ConfirmationPopup>();
+    const ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_ConfirmationPopup* popup = ui ? ui->ConfirmationPopup() : nullptr;
     if (!popup) return;
     popup->Open(nullptr, ROOT_LangManager::Translate("ui_no_such_item_earned_title"), ROOT_LangManager::Translate("ui_no_such_item_earned") + ": " + itemType,
                 ROOT_LangManager::Translate("ui_ok"), std::nullopt, true, true, false);

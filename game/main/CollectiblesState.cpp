@@ -8,7 +8,9 @@
 #include "game/core/ROOT_EventManager.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/levels/ROOT_LevelLauncher.h"
+#include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_UIManager.h"
+#include "game/ui/ROOT_ViewsManager.h"
 
 namespace Root {
 
@@ -23,9 +25,11 @@ engine::Routine CollectiblesState::Init() {
         events->OnCollectiblesLoaded();
     }
     if (auto* ui = Managers::UIManager()) ui->ShowCollectiblesMenu();
+    if (auto* views = Managers::ViewsManager()) views->HideViews();
     _collectiblesSceneManager = engine::findObjectOfType<ROOT_CollectiblesSceneManager>();
     GameStateActions::FadeIn(0.5f);
     co_await engine::WaitRealSeconds{0.5};
+    if (auto* input = Managers::InputManager()) input->StopTransition();
 }
 
 void CollectiblesState::OnPause() {

@@ -28,7 +28,7 @@ engine::Routine GameCreditsState::Run() {
     main->DoActionWithDelay(
         [toMap] {
             if (toMap) GameStateActions::FadeOut(0);
-            if (auto* settings = engine::findObjectOfType<ROOT_SettingsPopup>(true)) settings->Open();
+            if (ROOT_SettingsPopup* settings = GameStateActions::SettingsPopup()) settings->Open();
         },
         toMap ? 1.0f : 0.5f);
 }

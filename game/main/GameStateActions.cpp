@@ -4,11 +4,13 @@
 #include "game/content/ROOT_LangManager.h"
 #include "game/content/ROOT_ScenesManager.h"
 #include "game/core/CONSTANTS.h"
+#include "game/core/FUNCTIONS.h"
 #include "game/core/Managers.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/core/StateManager.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"
+#include "game/ui/ROOT_SettingsPopup.h"
 #include "game/ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -39,12 +41,20 @@ void GameStateActions::FadeIn(float duration) {
 }
 
 void GameStateActions::AskConfirmation(const std::string& titleKey, const std::string& messageKey,
-                                       std::function<void()> onConfirm) {
+                                       std::function<void()> onConfirm, std::function<void()> onDecline) {
     ROOT_UIManager* ui = Managers::UIManager();
-    ROOT_ConfirmationPopup* popup = ui ? ui->confirmationPopup.get() : nullptr;
+    ROOT_ConfirmationPopup* popup = ui ? ui->ConfirmationPopup() : nullptr;
     if (!popup) return;
-    popup->Open(std::move(onConfirm), ROOT_LangManager::Translate(titleKey), ROOT_LangManager::Translate(messageKey), ROOT_LangManager::Translate("ui_yes"), std::nullopt,
-                true, false, true);
+    using Skins = FUNCTIONS::UI::SkinTypes;
+    popup->Open(std::move(onConfirm), std::move(onDecline), ROOT_LangManager::Translate(titleKey),
+                ROOT_LangManager::Translate(messageKey), ROOT_LangManager::Translate("ui_yes"),
+                ROOT_LangManager::Translate("ui_no"), std::nullopt, std::nullopt, Skins::GetButtonSkinType("confirmation"),
+                Skins::GetButtonSkinType("cancel"), true, false);
+}
+
+ROOT_SettingsPopup* GameStateActions::SettingsPopup() {
+    const ROOT_UIManager* ui = Managers::UIManager();
+    return ui ? ui->SettingsPopup() : nullptr;
 }
 
 engine::Routine GameStateActions::ClearAndLoadMainScene() {

@@ -7,6 +7,7 @@
 
 namespace Root {
 
+class ROOT_SettingsPopup;
 class StateManager;
 
 // The small steps the game states share: the restart name, the escape fact, the curtain and the
@@ -27,10 +28,13 @@ public:
     static void FadeOut(float duration, float intensity = 1);
     static void FadeIn(float duration);
 
-    // The confirmation popup with translated texts and "ui_yes", on top, not last. The popup of this
-    // build has one button; closing it (the close button or back) declines.
+    // The yes/no confirmation popup with the translated title and message, "ui_yes" and "ui_no", the
+    // confirmation and cancel skins, on top, not last.
     static void AskConfirmation(const std::string& titleKey, const std::string& messageKey,
-                                std::function<void()> onConfirm);
+                                std::function<void()> onConfirm, std::function<void()> onDecline);
+
+    // The UI manager's settings popup; none without one.
+    static ROOT_SettingsPopup* SettingsPopup();
 
     // The main menu's and map's entry: clears the previous content (unloading temporary scenes only
     // when "main" is not loaded yet), stores the empty restart name and loads "main" when needed.

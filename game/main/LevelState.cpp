@@ -73,9 +73,12 @@ void LevelState::OnContentEnded() {
 }
 
 void LevelState::OpenEscapeConfirmation() {
-    GameStateActions::AskConfirmation("escape_gameplay_title", "escape_gameplay_message", [] {
-        if (auto* settings = engine::findObjectOfType<ROOT_SettingsPopup>(true)) settings->OnConfirmMapButton(false);
-    });
+    GameStateActions::AskConfirmation(
+        "escape_gameplay_title", "escape_gameplay_message",
+        [] {
+            if (ROOT_SettingsPopup* settings = GameStateActions::SettingsPopup()) settings->OnConfirmMapButton(false);
+        },
+        nullptr);
 }
 
 engine::Routine LevelState::StartNextLevel() {

@@ -68,7 +68,9 @@ std::string MainMenuState::LevelToLaunch() const {
 }
 
 void MainMenuState::OpenQuitConfirmation() {
-    GameStateActions::AskConfirmation("escape_main_title", "escape_main_message", [] { engine::app::requestQuit(); });
+    GameStateActions::AskConfirmation(
+        "escape_main_title", "escape_main_message", [] { engine::app::requestQuit(); },
+        [] { GameStateActions::FadeIn(0.5f); });
 }
 
 engine::Routine MainMenuState::LaunchLevelRoutine(std::string levelID) {

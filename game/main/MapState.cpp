@@ -5,6 +5,8 @@
 #include "game/core/ROOT_EventManager.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/levels/ROOT_LevelLauncher.h"
+#include "game/ui/IResourcesCountersController.h"
+#include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -29,9 +31,15 @@ engine::Routine MapState::Init() {
     co_await StateWithView<ROOT_MainMapView>::Init();
 }
 
-void MapState::Clear() { GameStateActions::FadeOut(0.1f); }
+void MapState::Clear() {
+    IResourcesCountersController* counters = nullptr;
+    if (auto* ui = Managers::UIManager(); ui && ui->TryGetResourcesCountersController(counters)) counters->Hide();
+    GameStateActions::FadeOut(0.1f);
+    if (auto* input = Managers::InputManager()) input->DeselectSelectedObjects();
+}
 
 void MapState::OnResume() {
+    StateWithView<ROOT_MainMapView>::OnResume();
     if (auto* ui = Managers::UIManager()) ui->ShowMapMenu(true);
     RaiseMapLoaded();
     GameStateActions::FadeIn(FADE_IN_TIME);

@@ -24,8 +24,8 @@
 #include "game/data/ILevelManager.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
-#include "game/main/PersistentReferences.h"
-#include "game/main/ROOT_CanvasesReferences.h"
+#include "game/ui/PersistentReferences.h"
+#include "game/ui/ROOT_CanvasesReferences.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/data/ROOT_Timeline.h"
@@ -276,7 +276,7 @@ void ROOT_DebugTools::Reload(ROOT_Timeline* timeline, int offset, bool restart, 
     // Refused before the dim shows: nothing would hide it again.
     if (!timeline || IsReloadUnderway()) return;
     ROOT_UIManager* ui = Managers::UIManager();
-    if (ui) ui->ShowLoadingDim();
+    if (ui) ui->ShowLoadingDimOnTop();
     _reloadTimelineType = static_cast<int>(timeline->type);
     _autoSkip = restart ? 0 : std::max(0, timeline->CurrentBlockIndex() - offset);
     _isReloading = true;

@@ -173,6 +173,7 @@ public:
     // The back action of every player controller.
     void EscapeContent() override;
     bool IsMultiplayerGameplay() const override { return GameplayType == Root::GameplayType::Multiplayer; }
+    bool IsLoadingContent() const override { return IsLoadingScene; }
 
     virtual void Play(const std::string& levelID, Difficulty difficulty, bool onSkipIntro);
     // Starts PlayLevel on this component.

@@ -30,6 +30,7 @@
 #include "game/ui/ROOT_InputBlocker.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_LoadingMenu.h"
+#include "game/ui/ROOT_NewProfilePopup.h"
 #include "game/ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -51,13 +52,16 @@ IPublishingManager* PublishingManager() {
     return configs ? configs->PublishingManager() : nullptr;
 }
 
-// The escape stops here while a content loads, an outside popup covers the game or an open popup takes it.
+// The escape stops here while a content loads, an outside popup covers the game, an open popup takes it
+// or the player names the first profile.
 bool EscapeHandledElsewhere(bool loadingScene) {
     if (loadingScene) return true;
     const IPublishingManager* publishing = PublishingManager();
     if (publishing && publishing->IsShowingExternalPopup()) return true;
     ROOT_UIManager* ui = Managers::UIManager();
-    return ui && ui->TryHandlingEscapeByOpenedPopups();
+    if (ui && ui->TryHandlingEscapeByOpenedPopups()) return true;
+    const ROOT_NewProfilePopup* newProfile = ui ? ui->NewProfilePopup() : nullptr;
+    return newProfile && newProfile->editingFirstProfile;
 }
 
 void SetGameTimeScale() {

@@ -4,11 +4,13 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "engine/core/find.h"
-#include "game/main/GameStateActions.h"
+#include "engine/core/object.h"
+#include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/State.h"
 #include "game/core/StateManager.h"
+#include "game/main/GameStateActions.h"
+#include "game/ui/ROOT_ViewsManager.h"
 
 namespace Root {
 
@@ -23,9 +25,12 @@ public:
     // The view found at init; nullptr when there was none.
     TView* View() const { return _view.get(); }
 
-    // Finds the view (a missing one is logged and the state goes on without it), reads whether the
-    // player comes from a level, waits 0.5 s of game time, then fades the curtain in over 0.5 s.
+    // Hides every view, finds this one (a missing one is logged and the state goes on without it) and
+    // prepares it with whether the player comes from a level; after 0.5 s of game time the curtain
+    // fades in over 0.5 s and the view is shown.
     engine::Routine Init() override;
+    // The view shown again.
+    void OnResume() override;
 
 protected:
     // The "cameFromGameplay" fact as read at init; the view is prepared with it.
@@ -37,15 +42,25 @@ private:
 
 template <class TView>
 engine::Routine StateWithView<TView>::Init() {
-    _view = engine::findObjectOfType<TView>(true);
+    ROOT_ViewsManager* views = Managers::ViewsManager();
+    if (views) views->HideViews();
+    _view = views ? views->GetView<TView>() : nullptr;
     if (!_view) ROOT_DebugManager::Error(ViewNotFoundMessage(typeid(TView)));
     float value = 0;
     StateManager* manager = stateManager.get();
     // An ordinary fact: reading it leaves it for the others.
     cameFromGameplay = manager && manager->TransitionInformation()->TryGetInformation("cameFromGameplay", value) &&
                        value > 0;
+    if (views) views->PrepareView(_view.get(), cameFromGameplay);
     co_await engine::WaitSeconds{0.5};
     GameStateActions::FadeIn(0.5f);
+    // Looked up again: the wait ran over frames.
+    if (ROOT_ViewsManager* viewsNow = Managers::ViewsManager()) viewsNow->ShowView(_view.get());
+}
+
+template <class TView>
+void StateWithView<TView>::OnResume() {
+    if (ROOT_ViewsManager* views = Managers::ViewsManager()) views->ShowView(_view.get());
 }
 
 }  // namespace Root

@@ -4,6 +4,6 @@
 
 namespace Root {
 
-ENGINE_REGISTER(Root, ROOT_MainMapView, engine::Component)
+ENGINE_REGISTER(Root, ROOT_MainMapView, Root::ROOT_View)
 
 }  // namespace Root

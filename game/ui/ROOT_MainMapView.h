@@ -4,7 +4,11 @@
 
 namespace Root {
 
-// The map's full-screen view. So far only its object, which the map state finds.
-class ROOT_MainMapView : public ROOT_View {};
+// The map scene's full-screen view; the map itself draws it, so showing and hiding add nothing.
+class ROOT_MainMapView : public ROOT_View {
+protected:
+    void OnShow() override {}
+    void OnHide() override {}
+};
 
 }  // namespace Root

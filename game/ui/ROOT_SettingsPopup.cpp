@@ -1,20 +1,80 @@
 #include "game/ui/ROOT_SettingsPopup.h"
 
+#include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/data/ILevelLauncher.h"
 #include "game/data/ROOT_PlayerProfile.h"
+#include "game/ui/ROOT_InputBlocker.h"
+#include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_UIManager.h"
 
 namespace Root {
 
-ENGINE_REGISTER(Root, ROOT_SettingsPopup, engine::Component)
+ENGINE_REGISTER(Root, ROOT_SettingsPopup, Root::ROOT_Popup)
+
+namespace {
+
+ROOT_InputBlocker* PopupsInputBlocker() {
+    const ROOT_InputManager* input = Managers::InputManager();
+    return input ? input->PopupsInputBlocker() : nullptr;
+}
+
+bool ContentLoading() {
+    const IMainManagerServices* main = Managers::MainManagerServices();
+    return main && main->IsLoadingContent();
+}
+
+}  // namespace
+
+void ROOT_SettingsPopup::awake() {
+    _originalParent = gameObject().parent();
+    _originalSiblingIndex = gameObject().siblingIndex();
+    ROOT_Popup::awake();
+}
 
 void ROOT_SettingsPopup::Open() {
-    _open = true;
-    if (auto* ui = Managers::UIManager()) ui->OpenPopup(*this);
+    if (_closing || ContentLoading()) return;
+    ROOT_Popup::Open();
+    _halfOpen = true;
+}
+
+void ROOT_SettingsPopup::OnOpenAnimationFinish() {
+    _halfOpen = false;
+    ROOT_UIManager* ui = Managers::UIManager();
+    const ROOT_InputManager* input = Managers::InputManager();
+    const engine::RectTransform* aboveBlocker = input ? input->ButtonsAboveButtonBlockerParent() : nullptr;
+    if (aboveBlocker && aboveBlocker->gameObject().parent()) {
+        engine::GameObject& place = aboveBlocker->gameObject();
+        // Dim, then this popup, right below the buttons that stay above the blocker.
+        for (engine::GameObject* moved : {ui ? ui->PopupDim() : nullptr, &gameObject()}) {
+            if (!moved) continue;
+            moved->setParent(place.parent(), false);
+            moved->setSiblingIndex(place.siblingIndex());
+        }
+    }
+    if (ROOT_InputBlocker* blocker = PopupsInputBlocker()) blocker->Show();
+    if (ui) ui->RegisterPopupOpen(this);
+    if (pauseGame) PauseCurrentLevel(false);
+    ROOT_Popup::OnOpenAnimationFinish();
+}
+
+void ROOT_SettingsPopup::Close() {
+    _closing = IsOpen() && AnimationStateMachine();
+    _halfOpen = false;
+    gameObject().setParent(_originalParent.get(), false);
+    gameObject().setSiblingIndex(_originalSiblingIndex);
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->ResetPopupDim();
+    if (ROOT_InputBlocker* blocker = PopupsInputBlocker()) blocker->Hide();
+    ROOT_Popup::Close();
+}
+
+void ROOT_SettingsPopup::OnAnimationFinish() {
+    _closing = false;
+    ROOT_Popup::OnAnimationFinish();
 }
 
 void ROOT_SettingsPopup::OnConfirmMapButton(bool levelFinished) {

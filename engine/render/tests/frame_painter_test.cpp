@@ -209,9 +209,15 @@ TEST_F(FramePainterTest, InactiveObjectsDisabledGraphicsAndDisabledCanvasesAreNo
     Canvas& off = makeCanvas("Off");
     makeGraphic("OnDisabledCanvas", off.gameObject(), red, {60, 0});
     off.setEnabled(false);
+    // A disabled nested canvas hides its part of the tree too.
+    Canvas& nested = makeCanvas("Nested", 0, &canvas.gameObject());
+    makeGraphic("UnderDisabledNestedCanvas", nested.gameObject(), red, {0, 30});
+    nested.setEnabled(false);
 
     const Picture picture = shoot();
-    for (const float x : {-60.0f, 0.0f, 60.0f}) EXPECT_EQ(picture.at(centre + Vector2{x, 0}), black) << x;
+    for (const Vector2 at : {Vector2{-60, 0}, Vector2{0, 0}, Vector2{60, 0}, Vector2{0, 30}}) {
+        EXPECT_EQ(picture.at(centre + at), black) << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(FramePainterTest, TheCameraClearsWithItsColourAndDrawsTheSpriteRenderersItSees) {

@@ -191,6 +191,26 @@ TEST_F(EventSystemTest, BlockingGroupOnAParentLetsClicksReachTheCanvasBehind) {
     EXPECT_EQ(frontClicks, 0);
 }
 
+TEST_F(EventSystemTest, ADisabledNestedCanvasHidesItsButtonsFromClicks) {
+    Canvas& canvas = makeCanvas("Canvas");
+    int backClicks = 0;
+    int frontClicks = 0;
+    countClicks(makeButton("BackButton", canvas.gameObject()), backClicks);
+    GameObject& popup = GameObject::create("Popup", &canvas.gameObject(), std::make_unique<RectTransform>());
+    Canvas& popupCanvas = *popup.addComponent<Canvas>();
+    countClicks(makeButton("FrontButton", popup), frontClicks);
+
+    popupCanvas.setEnabled(false);
+    clickAt(centre);
+    EXPECT_EQ(backClicks, 1) << "the hidden button lets the click through";
+    EXPECT_EQ(frontClicks, 0);
+
+    popupCanvas.setEnabled(true);
+    clickAt(centre);
+    EXPECT_EQ(frontClicks, 1);
+    EXPECT_EQ(backClicks, 1);
+}
+
 TEST_F(EventSystemTest, PressOnOneButtonAndReleaseOnAnotherClicksNeither) {
     Canvas& canvas = makeCanvas("Canvas");
     int leftClicks = 0;

@@ -22,6 +22,7 @@
 #include "game/levels/ROOT_SlotsPanel.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"
 #include "game/ui/SkinableButton.h"
+#include "game/ui/tests/UITestScene.h"
 
 namespace Root::testing_resources {
 namespace {
@@ -240,7 +241,9 @@ TEST_F(InventoryTest, EquipItemToProperSlotPrefersThePopupsSlotThenTheFirstEmpty
 }
 
 TEST_F(InventoryTest, ClickingASlotOpensTheInventoryOrTellsThereAreNoItems) {
-    auto* confirmation = base->addComponent<ROOT_ConfirmationPopup>();
+    testing_support::UITestScene scene;
+    ROOT_ConfirmationPopup* confirmation = scene.AddConfirmationPopup();
+    scene.ui->confirmationPopup = confirmation;
     auto* lang = base->addComponent<ROOT_LangManager>();
     lang->translations = {{"ui_no_such_item_earned_title", "Nothing here"},
                           {"ui_no_such_item_earned", "You have no item of the type"}};
@@ -253,12 +256,12 @@ TEST_F(InventoryTest, ClickingASlotOpensTheInventoryOrTellsThereAreNoItems) {
     armor->button->onClick.raise();
     EXPECT_EQ(popup->CurrentSlot(), left);
     ASSERT_TRUE(confirmation->IsOpen());
-    const auto& shown = *confirmation->LastShown();
-    EXPECT_EQ(shown.title, "Nothing here");
-    EXPECT_EQ(shown.message, "You have no item of the type: armor");
-    EXPECT_EQ(shown.confirm, "OK");
-    EXPECT_TRUE(shown.setOnTop);
-    EXPECT_FALSE(shown.showCloseButton);
+    using testing_support::UITestScene;
+    EXPECT_EQ(UITestScene::TextOf(confirmation->titleText), "Nothing here");
+    EXPECT_EQ(UITestScene::TextOf(confirmation->descriptionText), "You have no item of the type: armor");
+    EXPECT_EQ(UITestScene::TextOf(confirmation->okText), "OK");
+    EXPECT_EQ(confirmation->gameObject().parent(), scene.onTopCanvas);
+    EXPECT_FALSE(UITestScene::Shown(confirmation->returnButton.get()));
 }
 
 TEST_F(InventoryTest, InitReplacesTheButtonsClickHandlers) {

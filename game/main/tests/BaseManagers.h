@@ -11,6 +11,8 @@
 #include "game/core/StateManager.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/ui/ROOT_UIManager.h"
+#include "game/ui/ROOT_ViewsManager.h"
+#include "game/ui/tests/UITestScene.h"
 
 namespace Root::testing_support {
 
@@ -21,8 +23,9 @@ protected:
 };
 
 // The base object's managers that content switching and the game states talk to: the event bus, the
-// UI manager, a level launcher that plays each content for contentFrames frames, the scenes manager and
-// an idle main manager with a started state machine. "spawned_objects" opens as a scene of one object.
+// initialised UI (canvases, curtain, dims) and the views manager, a level launcher that plays each content
+// for contentFrames frames, the scenes manager and an idle main manager with a started state machine.
+// "spawned_objects" opens as a scene of one object.
 struct BaseManagers {
     explicit BaseManagers(int contentFrames) {
         engine::SceneManager::registerBuilder("spawned_objects", [](engine::Scene& scene) {
@@ -30,7 +33,8 @@ struct BaseManagers {
         });
         engine::GameObject& base = engine::GameObject::create("Base");
         events = base.addComponent<ROOT_EventManager>();
-        ui = base.addComponent<ROOT_UIManager>();
+        ui = uiScene.ui;
+        views = base.addComponent<ROOT_ViewsManager>();
         launcher = base.addComponent<ROOT_LevelLauncher>();
         launcher->contentFrames = contentFrames;
         base.addComponent<ROOT_ScenesManager>();
@@ -39,6 +43,7 @@ struct BaseManagers {
         states = base.addComponent<StateManager>();
         main->SetStateManager(states);
         states->Init();
+        ui->Init();
     }
 
     // Starts loading "spawned_objects" on the main manager; the caller ticks it in.
@@ -52,9 +57,11 @@ struct BaseManagers {
         return menu.addComponent<T>();
     }
 
+    UITestScene uiScene;
     engine::GameObject* object = nullptr;
     ROOT_EventManager* events = nullptr;
     ROOT_UIManager* ui = nullptr;
+    ROOT_ViewsManager* views = nullptr;
     ROOT_LevelLauncher* launcher = nullptr;
     IdleMainManager* main = nullptr;
     StateManager* states = nullptr;

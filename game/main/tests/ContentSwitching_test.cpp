@@ -31,6 +31,8 @@
 #include "game/ui/ROOT_InputBlocker.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_LoadingMenu.h"
+#include "game/ui/ROOT_MainMenu.h"
+#include "game/ui/ROOT_MapMenu.h"
 #include "game/ui/ROOT_Popup.h"
 #include "game/ui/ROOT_UIManager.h"
 
@@ -126,8 +128,9 @@ protected:
         // The general blocker shows and hides an object of its own.
         blocker = engine::GameObject::create("InputBlocker").addComponent<ROOT_InputBlocker>();
         managers.object->addComponent<ROOT_InputManager>()->inputBlocker = blocker;
-        ui->mainMenu = addMenu<Menu>("MainMenu");
-        ui->mapMenu = addMenu<Menu>("MapMenu");
+        ui->mainMenu = addMenu<ROOT_MainMenu>("MainMenu");
+        ui->mapMenu = addMenu<ROOT_MapMenu>("MapMenu");
+        uiScene = &managers.uiScene;
         loadingMenu = addMenu<ROOT_LoadingMenu>("LoadingMenu");
         ui->loadingMenu = loadingMenu;
         managers.LoadSpawnedObjects();
@@ -157,7 +160,8 @@ protected:
     }
 
     testing_support::ScopedGameState scoped{"content-switching"};
-    engine::Loop loop;
+    testing_support::UILoop loop;
+    testing_support::UITestScene* uiScene = nullptr;
     std::vector<std::string> journal;
     ROOT_EventManager* events = nullptr;
     ROOT_UIManager* ui = nullptr;
@@ -201,23 +205,27 @@ TEST_F(ContentSwitchingTest, StoreAndUpdateDialogOpenTheStorePageOfThePackage) {
     ASSERT_EQ(engine::app::openedUrls().size(), 1u);
     EXPECT_NE(engine::app::openedUrls()[0].find("id=org.example.game"), std::string::npos);
 
-    ROOT_ConfirmationPopup* popup = engine::GameObject::create("Confirmation").addComponent<ROOT_ConfirmationPopup>();
+    ROOT_ConfirmationPopup* popup = uiScene->AddConfirmationPopup();
     ui->confirmationPopup = popup;
     main->ShowUpdateDialog();
     ASSERT_TRUE(popup->IsOpen());
-    EXPECT_EQ(popup->LastShown()->title, "ui_app_update_title");
-    EXPECT_EQ(popup->LastShown()->message, "ui_app_update_message");
-    EXPECT_EQ(popup->LastShown()->confirm, "ui_app_update_yes");
-    EXPECT_TRUE(popup->LastShown()->setOnTop);
-    EXPECT_TRUE(popup->LastShown()->setLast);
-    EXPECT_FALSE(popup->LastShown()->showCloseButton);
+    using testing_support::UITestScene;
+    EXPECT_EQ(UITestScene::TextOf(popup->titleText), "ui_app_update_title");
+    EXPECT_EQ(UITestScene::TextOf(popup->descriptionText), "ui_app_update_message");
+    EXPECT_EQ(UITestScene::TextOf(popup->okText), "ui_app_update_yes");
+    EXPECT_FALSE(UITestScene::Shown(popup->declineButton.get()));
+    EXPECT_FALSE(UITestScene::Shown(popup->returnButton.get())) << "no close button";
+    const engine::GameObject* onTop = uiScene->onTopCanvas;
+    ASSERT_EQ(popup->gameObject().parent(), onTop);
+    EXPECT_EQ(popup->gameObject().siblingIndex(), onTop->childCount() - 1) << "the last, above the dim";
+    EXPECT_EQ(ui->PopupDim()->siblingIndex(), onTop->childCount() - 2);
 }
 
 // ---- state moves ----
 
 TEST_F(ContentSwitchingTest, MainMenuAndMapAreSetUnlessAlreadyShown) {
-    ROOT_Popup* popup = engine::GameObject::create("Popup").addComponent<ROOT_Popup>();
-    ui->OpenPopup(*popup);
+    ROOT_Popup* popup = uiScene->AddPopup<ROOT_Popup>("Popup");
+    popup->Open();
     main->LoadMainMenu();
     EXPECT_TRUE(ui->OpenedPopups().empty());
     EXPECT_TRUE(main->IsDuringMainMenu());
@@ -273,8 +281,8 @@ TEST_F(ContentSwitchingTest, EscapeIsSwallowedWhileLoadingOrByAnOpenPopup) {
     main->EscapeContent();
     main->IsLoadingScene = false;
 
-    ROOT_Popup* popup = engine::GameObject::create("Popup").addComponent<ROOT_Popup>();
-    ui->OpenPopup(*popup);
+    ROOT_Popup* popup = uiScene->AddPopup<ROOT_Popup>("Popup");
+    popup->Open();
     main->EscapeContent();
     EXPECT_TRUE(ui->OpenedPopups().empty()) << "the popup took the back action";
     EXPECT_TRUE(journal.empty());

@@ -11,35 +11,41 @@
 #include "game/ui/ROOT_ConfirmationPopup.h"
 #include "game/ui/ROOT_Popup.h"
 #include "game/ui/ROOT_UIManager.h"
+#include "game/ui/tests/UITestScene.h"
 
 namespace Root {
 namespace {
 
-// A debug manager in a scene, with the UI's confirmation popup as its log popup.
+// A debug manager in a scene, with a confirmation popup of the UI as its log popup.
 class DebugLogPopupTest : public testing::Test {
 protected:
     engine::Loop loop;
     testing_support::ScopedGameState state{"debug-log-popup"};
+    testing_support::UITestScene scene;
     ROOT_DebugManager* debug = engine::GameObject::create("Debug").addComponent<ROOT_DebugManager>();
 };
 
-// The game's confirmation popup as the log popup: Init prepares it and a prompted error opens it.
+// The game's confirmation popup as the log popup: Init prepares it (closed and hidden) and a prompted
+// error opens it as a one-button message on top.
 TEST_F(DebugLogPopupTest, APromptedErrorOpensTheConfirmationPopupThatInitPrepared) {
     CONSTANTS::SetIF_DEBUG_MODE(true);
-    auto* confirmation = engine::GameObject::create("LogPopup").addComponent<ROOT_ConfirmationPopup>();
+    ROOT_ConfirmationPopup* confirmation = scene.AddConfirmationPopup("LogPopup");
     debug->debugPopup = confirmation;
+    confirmation->Show();
     debug->Init();
-    EXPECT_TRUE(confirmation->Initialised());
+    EXPECT_FALSE(confirmation->Visible());
+    EXPECT_FALSE(confirmation->IsOpen());
 
     debug->PromptError("broken sheet");
     ASSERT_TRUE(confirmation->IsOpen());
-    const ROOT_ConfirmationPopup::Shown& shown = *confirmation->LastShown();
-    EXPECT_EQ(shown.title, "LOG");
-    EXPECT_EQ(shown.message, "\nERROR: broken sheet");
-    EXPECT_EQ(shown.confirm, "X");
-    EXPECT_TRUE(shown.setOnTop);
-    EXPECT_FALSE(shown.setLast);
-    EXPECT_FALSE(shown.showCloseButton);
+    using testing_support::UITestScene;
+    EXPECT_EQ(UITestScene::TextOf(confirmation->titleText), "LOG");
+    EXPECT_EQ(UITestScene::TextOf(confirmation->descriptionText), "\nERROR: broken sheet");
+    EXPECT_EQ(UITestScene::TextOf(confirmation->okText), "X");
+    EXPECT_FALSE(UITestScene::Shown(confirmation->declineButton.get()));
+    EXPECT_FALSE(UITestScene::Shown(confirmation->returnButton.get())) << "no close button";
+    EXPECT_EQ(confirmation->gameObject().parent(), scene.onTopCanvas) << "on top";
+    EXPECT_EQ(confirmation->gameObject().siblingIndex(), 1) << "not last: first, below the dim";
 }
 
 TEST_F(DebugLogPopupTest, ACopiedDebugManagerUsesItsCopysLogPopup) {
@@ -53,14 +59,15 @@ TEST_F(DebugLogPopupTest, ACopiedDebugManagerUsesItsCopysLogPopup) {
     EXPECT_EQ(copiedTools->debugPopup.get(), copy->getComponent<ROOT_ConfirmationPopup>());
 }
 
-// Closing the open popups keeps the log popup unless asked to close it too; other confirmation popups go.
+// Closing the open popups keeps the log popup, a debug popup, unless asked to close it too; other
+// confirmation popups go.
 TEST_F(DebugLogPopupTest, ClosingOpenPopupsKeepsTheLogPopupUnlessToldOtherwise) {
-    auto* ui = engine::GameObject::create("UI").addComponent<ROOT_UIManager>();
-    auto* logPopup = engine::GameObject::create("LogPopup").addComponent<ROOT_ConfirmationPopup>();
-    auto* question = engine::GameObject::create("Question").addComponent<ROOT_ConfirmationPopup>();
+    ROOT_UIManager* ui = scene.ui;
+    auto* logPopup = scene.AddPopup<ROOT_ConfirmationPopup>("LogPopup", [](ROOT_Popup& popup) { popup.isDebug = true; });
+    ROOT_ConfirmationPopup* question = scene.AddConfirmationPopup("Question");
     debug->debugPopup = logPopup;
-    ui->OpenPopup(*logPopup);
-    ui->OpenPopup(*question);
+    logPopup->Open(nullptr, "LOG", "log", "X", true, false, false);
+    question->Open(nullptr, nullptr, "Quit?", "Really?");
     EXPECT_EQ(ui->CloseOpenedPopups(false, true, false), std::vector<ROOT_Popup*>{question});
     EXPECT_EQ(ui->CloseOpenedPopups(true, true, false), std::vector<ROOT_Popup*>{logPopup});
     EXPECT_TRUE(ui->OpenedPopups().empty());

@@ -28,7 +28,9 @@
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/data/ROOT_Timeline.h"
 #include "game/ui/ROOT_InputManager.h"
+#include "game/ui/ROOT_LoadingDim.h"
 #include "game/ui/ROOT_UIManager.h"
+#include "game/ui/tests/UITestScene.h"
 
 namespace Root {
 namespace {
@@ -72,7 +74,7 @@ protected:
         events = managers.addComponent<ROOT_EventManager>();
         input = managers.addComponent<ROOT_InputManager>();
         time = managers.addComponent<ROOT_TimeManager>();
-        ui = managers.addComponent<ROOT_UIManager>();
+        ui = uiScene.emplace().ui;
         launcher = managers.addComponent<ROOT_LevelLauncher>();
         debug = managers.addComponent<ROOT_DebugManager>();
         tools = managers.addComponent<ROOT_DebugTools>();
@@ -128,8 +130,11 @@ protected:
         return panel;
     }
 
+    bool loadingDimShown() const { return ui->LoadingDim() && ui->LoadingDim()->gameObject().activeSelf(); }
+
     engine::Loop loop;
     std::optional<testing_support::ScopedGameState> state;
+    std::optional<testing_support::UITestScene> uiScene;
     ROOT_EventManager* events = nullptr;
     ROOT_InputManager* input = nullptr;
     ROOT_TimeManager* time = nullptr;
@@ -272,12 +277,12 @@ TEST_F(DebugToolsTest, ReloadPlaysTheTimelineAgainFromTheOffset) {
         ROOT_Timeline& played = timeline(TimelineType::Gameplay, c.block);
         tools->Reload(&played, c.offset, c.restart, false);
         EXPECT_TRUE(tools->IsReloading());
-        EXPECT_TRUE(ui->LoadingDimShown());
+        EXPECT_TRUE(loadingDimShown());
         restartTimeline(played);
         for (int frame = 0; frame < 4; ++frame) loop.tick(0.25);
         EXPECT_EQ(played.CurrentBlockIndex(), c.replayedFrom) << "block " << c.block << " offset " << c.offset;
         EXPECT_FALSE(tools->IsReloading());
-        EXPECT_FALSE(ui->LoadingDimShown());
+        EXPECT_FALSE(loadingDimShown());
         EXPECT_FALSE(CONSTANTS::RUN_METHOD_FROM_DEBUG);
         engine::destroy(played.gameObject());
         loop.tick(0.25);
@@ -297,7 +302,7 @@ TEST_F(DebugToolsTest, ASecondReloadIsRefusedWhileTheFirstRuns) {
 TEST_F(DebugToolsTest, ARefusedReloadLeavesNoDim) {
     start();
     tools->Reload(nullptr, 0, true, false);
-    EXPECT_FALSE(ui->LoadingDimShown());
+    EXPECT_FALSE(loadingDimShown());
     EXPECT_FALSE(tools->IsReloading());
 }
 

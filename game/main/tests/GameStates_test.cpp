@@ -33,10 +33,16 @@
 #include "game/data/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/meta/ROOT_SplashScreenSettings.h"
+#include "game/ui/CollectiblesMenu.h"
 #include "game/ui/Menu.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"
+#include "game/ui/ROOT_IngameMenu.h"
 #include "game/ui/ROOT_LoadingMenu.h"
+#include "game/ui/ROOT_MainMenu.h"
+#include "game/ui/ROOT_MapMenu.h"
 #include "game/ui/ROOT_UIManager.h"
+#include "game/ui/ROOT_View.h"
+#include "game/ui/tests/UITestScene.h"
 
 namespace Root {
 namespace {
@@ -70,13 +76,13 @@ protected:
         launcher = managers.launcher;
         main = managers.main;
         states = managers.states;
-        ui->mainMenu = addMenu<Menu>("MainMenu");
-        ui->mapMenu = addMenu<Menu>("MapMenu");
-        ui->gameplayMenu = addMenu<Menu>("GameplayMenu");
-        ui->collectiblesMenu = addMenu<Menu>("CollectiblesMenu");
+        ui->mainMenu = addMenu<ROOT_MainMenu>("MainMenu");
+        ui->mapMenu = addMenu<ROOT_MapMenu>("MapMenu");
+        ui->gamePlayMenu = addMenu<ROOT_IngameMenu>("GameplayMenu");
+        ui->collectiblesMenu = addMenu<CollectiblesMenu>("CollectiblesMenu");
         ui->storyAchievementsMenu = addMenu<Menu>("StoryAchievementsMenu");
         ui->loadingMenu = addMenu<ROOT_LoadingMenu>("LoadingMenu");
-        ui->confirmationPopup = addMenu<ROOT_ConfirmationPopup>("ConfirmationPopup");
+        ui->confirmationPopup = managers.uiScene.AddConfirmationPopup();
         engine::Prefs::setInstancePath({});  // a store in this test's data folder
         profile = std::make_shared<ROOT_PlayerProfile>();
         Managers::SetPlayerProfile(profile);
@@ -117,7 +123,7 @@ protected:
     void endContent() { launcher->Exit(); }
 
     testing_support::ScopedGameState scoped{"game-states"};
-    engine::Loop loop;
+    testing_support::UILoop loop;
     ROOT_EventManager* events = nullptr;
     ROOT_UIManager* ui = nullptr;
     ROOT_LevelLauncher* launcher = nullptr;
@@ -202,7 +208,11 @@ TEST_F(GameStatesTest, SplashFadeOfZeroReachesTheTargetOnTheNextFrame) {
 // ---- states with a view ----
 
 // A full-screen view, and a state over it that adds nothing to its base.
-class TestView : public engine::Component {};
+class TestView : public ROOT_View {
+protected:
+    void OnShow() override {}
+    void OnHide() override {}
+};
 struct BareViewState : StateWithView<TestView> {};
 
 TEST_F(GameStatesTest, AStateWithViewFadesTheCurtainInAfterItsHalfSecondWait) {
@@ -267,8 +277,15 @@ TEST_F(GameStatesTest, MainMenuEscapeAsksToQuitAndAnEscapeOfZeroOnlyFadesOut) {
     EXPECT_FLOAT_EQ(ui->CurtainAlpha(), 1);  // the fade-out has already run
 
     pressEscape(1);
-    ASSERT_TRUE(ui->confirmationPopup->IsOpen());
-    EXPECT_EQ(ui->confirmationPopup->LastShown()->title, "escape_main_title");
+    ROOT_ConfirmationPopup* popup = ui->confirmationPopup.get();
+    ASSERT_TRUE(popup->IsOpen());
+    using testing_support::UITestScene;
+    EXPECT_EQ(UITestScene::TextOf(popup->titleText), "escape_main_title");
+    EXPECT_EQ(UITestScene::TextOf(popup->descriptionText), "escape_main_message");
+    EXPECT_EQ(UITestScene::TextOf(popup->okText), "ui_yes");
+    EXPECT_EQ(UITestScene::TextOf(popup->cancelText), "ui_no");
+    EXPECT_TRUE(UITestScene::Shown(popup->confirmButton.get()));
+    EXPECT_TRUE(UITestScene::Shown(popup->declineButton.get()));
     EXPECT_EQ(TopName(*states), "mainMenu");
 }
 
@@ -339,7 +356,7 @@ TEST_F(GameStatesTest, LevelEscapeAsksForConfirmationAndStays) {
     pressEscape();
     EXPECT_EQ(TopName(*states), "level");
     ASSERT_TRUE(ui->confirmationPopup->IsOpen());
-    EXPECT_EQ(ui->confirmationPopup->LastShown()->title, "escape_gameplay_title");
+    EXPECT_EQ(testing_support::UITestScene::TextOf(ui->confirmationPopup->titleText), "escape_gameplay_title");
     pressEscape(0);
     EXPECT_EQ(TopName(*states), "level");
 }

@@ -12,6 +12,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/data/type_registry.h"
 #include "engine/storage/paths.h"
 #include "game/core/IManager.h"
 #include "game/core/Managers.h"
@@ -21,17 +22,27 @@
 #include "game/data/ROOT_RewardManager.h"
 #include "game/levels/ROOT_BriefingManager.h"
 #include "game/levels/ScoreLabelCanvas.h"
-#include "game/main/PersistentReferences.h"
-#include "game/main/ROOT_CanvasesReferences.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/meta/ROOT_FlyingCanvas.h"
-#include "game/story/BubbleCanvas.h"
 #include "game/story/ROOT_ActorStateManager.h"
+#include "game/content/IBubbleCanvas.h"
+#include "game/ui/PersistentReferences.h"
+#include "game/ui/ROOT_CanvasesReferences.h"
 #include "game/ui/ROOT_FixedSizeCanvas.h"
 #include "game/ui/ROOT_UIManager.h"
 
 namespace Root {
+
+// A canvas of bubbles as the canvas set sees it.
+class TestBubbleCanvas : public engine::Component, public IBubbleCanvas {
+public:
+    void HideAllBubbles() override {}
+    void DestroyAllBubbles() override {}
+    void AlignBubbles(bool /*instant*/) override {}
+};
+ENGINE_REGISTER(Root, TestBubbleCanvas, engine::Component)
+
 namespace {
 
 class ManagersTest : public testing::Test {
@@ -299,7 +310,8 @@ TEST_F(ManagersTest, CanvasSetIsReadFromSceneDataAndFoundOnce) {
 
     ROOT_CanvasesReferences* canvases = PersistentReferences::Canvases();
     ASSERT_NE(canvases, nullptr);
-    auto objectOf = [](const engine::Component* component) {
+    auto objectOf = [](const auto* canvas) {
+        const auto* component = dynamic_cast<const engine::Component*>(canvas);
         return component ? &component->gameObject() : nullptr;
     };
     const std::vector<std::pair<std::string, engine::GameObject*>> expected = {

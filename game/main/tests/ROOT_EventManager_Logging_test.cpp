@@ -34,7 +34,7 @@
 #include "game/ui/Button.h"
 #include "game/ui/Menu.h"
 #include "game/ui/ROOT_Popup.h"
-#include "game/ui/ROOT_View.h"
+#include "game/ui/ROOT_MainMapView.h"
 #include "game/ui/SelectableMap.h"
 
 namespace Root {
@@ -109,7 +109,10 @@ TEST_F(EventLoggingTest, EachLoggedEventWritesItsLine) {
     auto& button = Add<Button>("PlayButton");
     auto& popup = Add<ROOT_Popup>("SettingsPopup");
     auto& menu = Add<Menu>("MainMenu");
-    auto& view = Add<ROOT_View>("MapView");
+    // Kept asleep: a view opened without the base scene would open it.
+    engine::GameObject& viewObject = engine::GameObject::create("MapView");
+    viewObject.setActive(false);
+    auto& view = *viewObject.addComponent<ROOT_MainMapView>();
     auto& map = Add<SelectableMap>("WorldMap");
     auto& marker = Add<ROOT_LocationMarker>("Marker_3");
     marker.SetState(MarkerState::Visited);

@@ -13,6 +13,7 @@
 #include "game/ui/ROOT_ConfirmationPopup.h"
 #include "game/ui/ROOT_DownloadManager.h"
 #include "game/ui/ROOT_UIManager.h"
+#include "game/ui/tests/UITestScene.h"
 
 namespace Root {
 namespace {
@@ -20,32 +21,33 @@ namespace {
 using engine::NetworkReachability;
 using ErrorType = ROOT_DownloadManager::ErrorType;
 
-// The event bus, the UI manager with its confirmation popup (no language manager: texts stay keys) and
-// the download manager, over a stubbed reachability.
+// The event bus, the UI with its confirmation popup (no language manager: texts stay keys) and the
+// download manager, over a stubbed reachability.
 class ConnectivityTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Reachability::setForTests(NetworkReachability::Lan);
         auto& base = engine::GameObject::create("Base");
         events = base.addComponent<ROOT_EventManager>();
-        auto* ui = base.addComponent<ROOT_UIManager>();
-        popup = engine::GameObject::create("ConfirmationPopup").addComponent<ROOT_ConfirmationPopup>();
-        ui->confirmationPopup = popup;
+        popup = scene.AddConfirmationPopup();
+        scene.ui->confirmationPopup = popup;
         download = base.addComponent<ROOT_DownloadManager>();
         events->ConnectionChanged.subscribe([this](bool available) { changes.push_back(available); });
+        loop.tick(0.25);  // the popup wires its buttons on its first frame
     }
     void TearDown() override { engine::Reachability::setForTests(std::nullopt); }
 
     static void reach(NetworkReachability value) { engine::Reachability::setForTests(value); }
-    // The confirm button: it closes the popup, then runs its action.
-    void pressConfirm() {
-        popup->Close();
-        popup->OnConfirm();
+    void pressConfirm() { popup->confirmButton->press(); }
+    // Open: in the UI manager's open list (without an animation a closed popup stays visible).
+    bool popupOpen() const { return scene.ui->IsPopupOpened(popup->name()); }
+    std::string shownMessage() const {
+        return popupOpen() ? testing_support::UITestScene::TextOf(popup->descriptionText) : "<closed>";
     }
-    std::string shownMessage() const { return popup->IsOpen() ? popup->LastShown()->message : "<closed>"; }
 
     testing_support::ScopedGameState scoped{"connectivity"};
     engine::Loop loop;
+    testing_support::UITestScene scene;
     ROOT_EventManager* events = nullptr;
     ROOT_ConfirmationPopup* popup = nullptr;
     ROOT_DownloadManager* download = nullptr;
@@ -73,7 +75,6 @@ TEST_F(ConnectivityTest, ConnectionTypeNamesTheReachability) {
 }
 
 TEST_F(ConnectivityTest, ConnectionChangedIsRaisedOnceOnEachFrameWhereTheConnectionComesOrGoes) {
-    loop.tick(0.25);
     EXPECT_TRUE(changes.empty()) << "the first frame only takes the state";
 
     reach(NetworkReachability::None);
@@ -116,12 +117,13 @@ TEST_F(ConnectivityTest, HandleErrorShowsTheMessageOfItsType) {
         download->HandleError(c.type, [&] { confirmed = true; }, c.plain, c.size);
         EXPECT_EQ(shownMessage(), c.message.value_or("<closed>"));
         if (!c.message) continue;
-        const auto& shown = *popup->LastShown();
-        EXPECT_EQ(shown.title, "ui_download_error_header");
-        EXPECT_EQ(shown.confirm, "ui_ok");
-        EXPECT_TRUE(shown.setOnTop);
-        EXPECT_FALSE(shown.setLast);
-        EXPECT_FALSE(shown.showCloseButton);
+        using testing_support::UITestScene;
+        EXPECT_EQ(UITestScene::TextOf(popup->titleText), "ui_download_error_header");
+        EXPECT_EQ(UITestScene::TextOf(popup->okText), "ui_ok");
+        EXPECT_FALSE(UITestScene::Shown(popup->declineButton.get())) << "one button";
+        EXPECT_EQ(popup->gameObject().parent(), scene.onTopCanvas) << "on top";
+        EXPECT_EQ(popup->gameObject().siblingIndex(), 1) << "not last: the dim first, then the popup";
+        EXPECT_FALSE(UITestScene::Shown(popup->returnButton.get())) << "no close button";
         pressConfirm();
         const bool offlineDownload = c.type == ErrorType::Download && c.reachability == NetworkReachability::None;
         EXPECT_EQ(confirmed, !offlineDownload) << "offline, the download error drops the given action";
@@ -133,7 +135,7 @@ TEST_F(ConnectivityTest, OfflinePopupComesBackWhileOfflineAndReportsTheConnectio
     download->ConnectionRestoredAfterOfflinePopup.subscribe([&] { ++restored; });
 
     download->BlockPlayingByOfflinePopupIfNoConnection();
-    EXPECT_FALSE(popup->IsOpen()) << "online: nothing to block";
+    EXPECT_FALSE(popupOpen()) << "online: nothing to block";
 
     reach(NetworkReachability::None);
     download->BlockPlayingByOfflinePopupIfNoConnection();
@@ -144,7 +146,7 @@ TEST_F(ConnectivityTest, OfflinePopupComesBackWhileOfflineAndReportsTheConnectio
 
     reach(NetworkReachability::Carrier);
     pressConfirm();
-    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(popupOpen());
     EXPECT_EQ(restored, 1);
     EXPECT_TRUE(download->connectedOnLastCheck);
     download->BlockPlayingByOfflinePopupIfNoConnection();
@@ -157,7 +159,7 @@ TEST_F(ConnectivityTest, OfflinePopupOutlivingTheManagerConfirmsHarmlessly) {
     engine::destroy(*download);
     loop.tick(0.25);
     pressConfirm();
-    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(popupOpen());
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
-#include "game/main/ROOT_CanvasesReferences.h"
+#include "game/ui/ROOT_CanvasesReferences.h"
 
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "game/levels/ScoreLabelCanvas.h"
-#include "game/meta/ROOT_FlyingCanvas.h"
-#include "game/story/BubbleCanvas.h"
+#include "game/content/IBubbleCanvas.h"
 #include "game/ui/ROOT_FixedSizeCanvas.h"
 
 namespace Root {

@@ -1,7 +1,7 @@
-#include "game/main/PersistentReferences.h"
+#include "game/ui/PersistentReferences.h"
 
 #include "game/core/Managers.h"
-#include "game/main/ROOT_CanvasesReferences.h"
+#include "game/ui/ROOT_CanvasesReferences.h"
 
 namespace Root {
 

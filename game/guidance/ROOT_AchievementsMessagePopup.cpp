@@ -1,0 +1,14 @@
+#include "game/guidance/ROOT_AchievementsMessagePopup.h"
+
+#include "engine/data/type_registry.h"
+#include "game/ui/ROOT_UIManager.h"
+
+namespace Root {
+
+ENGINE_REGISTER(Root, ROOT_AchievementsMessagePopup, Root::ROOT_Popup)
+
+ROOT_AchievementsMessagePopup* ROOT_UIManager::AchievementsMessagePopup() const {
+    return dynamic_cast<ROOT_AchievementsMessagePopup*>(achievementsMessagePopup.get());
+}
+
+}  // namespace Root

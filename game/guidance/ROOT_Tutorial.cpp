@@ -1,0 +1,34 @@
+#include "game/guidance/ROOT_Tutorial.h"
+
+#include "engine/core/game_object.h"
+
+namespace Root {
+
+void ROOT_Tutorial::Init(TutorialData data, ActivationHandler onActivation, ObjectHandler handleAction,
+                         ObjectHandler clearAction) {
+    _data = std::move(data);
+    _onActivation = std::move(onActivation);
+    _handleAction = std::move(handleAction);
+    _clearAction = std::move(clearAction);
+}
+
+void ROOT_Tutorial::Activate() {
+    if (_onActivation) _onActivation(*this);
+}
+
+void ROOT_Tutorial::HandleAction() {
+    if (_handleAction) {
+        for (const engine::Ptr<engine::GameObject>& object : std::vector(_objectsToSelect)) _handleAction(*this, object.get());
+    }
+    PreparedForActivation = true;
+}
+
+void ROOT_Tutorial::FinishCurrentEvent() {
+    if (_clearAction) {
+        for (const engine::Ptr<engine::GameObject>& object : std::vector(_objectsToSelect)) _clearAction(*this, object.get());
+    }
+    PreparedForActivation = false;
+    _seen = true;
+}
+
+}  // namespace Root

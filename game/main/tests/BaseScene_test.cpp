@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/app.h"
+#include "engine/core/find.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/media/screen.h"
+#include "engine/storage/paths.h"
+#include "engine/ui/button.h"
+#include "game/core/Managers.h"
+#include "game/core/tests/ScopedGameState.h"
+#include "game/main/MainMenuState.h"
+#include "game/main/MapState.h"
+#include "game/main/ROOT_MainManager.h"
+#include "game/main/tests/BootDriver.h"
+#include "game/ui/ROOT_ConfirmationPopup.h"
+#include "game/ui/ROOT_MainMenuView.h"
+#include "game/ui/ROOT_MapMenu.h"
+#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/tests/UITestScene.h"
+
+namespace Root {
+namespace {
+
+using testing_support::UITestScene;
+
+// The shipped base scene booted to the main menu, with scripted pointer input on a headless screen.
+class BaseSceneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::resetBootState();
+        engine::Paths::setShipped(GAME_SOURCE_DIR "/assets");
+        engine::Screen::reset();
+        engine::Input::reset();
+        engine::Input::setBackend(&input);
+        loop.loop.addSystem(inputSystem);
+        ASSERT_TRUE(engine::SceneManager::loadScene("base"));
+        ASSERT_TRUE(runUntil([this] { return onMainMenu() && !ui()->CurtainActive(); }));
+    }
+    void TearDown() override {
+        loop.loop.removeSystem(inputSystem);
+        engine::Input::reset();
+        testing_support::resetBootState();
+    }
+
+    static ROOT_MainManager* main() { return Managers::MainManager(); }
+    static ROOT_UIManager* ui() { return Managers::UIManager(); }
+    static bool onMainMenu() {
+        ROOT_MainManager* manager = main();
+        return manager && manager->GameLoaded && manager->StateManager()->IsDuring<MainMenuState>() &&
+               !manager->DuringSetOrPush();
+    }
+    bool runUntil(const std::function<bool()>& done, int frames = 4000) {
+        return testing_support::runBootUntil(loop, done, frames);
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) testing_support::tickBoot(loop);
+    }
+    // Down on one frame, up on the next, where the object stands on the screen (overlay canvases put
+    // screen pixels in world units).
+    void clickOn(const engine::GameObject& object) {
+        const engine::Vector3 at = object.transform().position();
+        input.click({at.x, at.y});
+        frames(2);
+    }
+
+    testing_support::ScopedGameState state{"base-scene"};
+    testing_support::UILoop loop;
+    engine::InputSystem inputSystem;
+    engine::ScriptedInput input;
+};
+
+TEST_F(BaseSceneTest, EscapeOnTheMainMenuAsksToQuitAndNoFadesTheMenuInAgain) {
+    main()->EscapeContent();
+    ROOT_ConfirmationPopup* popup = ui()->ConfirmationPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsOpen());
+    frames(2);
+    EXPECT_TRUE(popup->Visible());
+    EXPECT_EQ(UITestScene::TextOf(popup->titleText), "Quit");
+    EXPECT_EQ(UITestScene::TextOf(popup->descriptionText), "Do you want to quit the game?");
+    EXPECT_EQ(UITestScene::TextOf(popup->okText), "Yes");
+    EXPECT_EQ(UITestScene::TextOf(popup->cancelText), "No");
+    EXPECT_TRUE(UITestScene::Shown(popup->confirmButton.get()));
+    EXPECT_TRUE(UITestScene::Shown(popup->declineButton.get()));
+    EXPECT_TRUE(ui()->CurtainActive()) << "the menu faded out behind the question";
+
+    clickOn(popup->declineButton->gameObject());
+    frames(4);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(popup->Visible()) << "its closing clip ended";
+    EXPECT_FALSE(ui()->CurtainActive()) << "declining fades the menu in again";
+    EXPECT_FALSE(engine::app::quitRequested());
+    EXPECT_TRUE(onMainMenu());
+}
+
+TEST_F(BaseSceneTest, AfterPlayTheMainMenuViewIsGoneAndAClickWhereItsPlayButtonStoodDoesNothing) {
+    // Counts the clicks the main menu view's Play button gets; none when there is no view.
+    struct PlayButton {
+        engine::Ptr<engine::GameObject> object;
+        int clicks = 0;
+        explicit PlayButton(const ROOT_MainMenuView* view) : object(view ? view->gameObject().findDeep("Play") : nullptr) {
+            if (object) object->getComponent<engine::Button>()->onClick.addListener([this] { ++clicks; });
+        }
+    };
+    EXPECT_TRUE(ui()->MapMenu() && !ui()->MapMenu()->gameObject().activeSelf()) << "menus wait disabled";
+    PlayButton shown(engine::findObjectOfType<ROOT_MainMenuView>());
+    ASSERT_TRUE(shown.object);
+    const engine::Vector3 spot = shown.object->transform().position();
+    clickOn(*shown.object);
+    ASSERT_EQ(shown.clicks, 1) << "the Play button takes a click while shown";
+
+    ASSERT_TRUE(runUntil([] { return main()->StateManager()->IsDuring<MapState>() && !main()->DuringSetOrPush(); }));
+    auto* view = engine::findObjectOfType<ROOT_MainMenuView>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->gameObject().activeInHierarchy());
+    PlayButton hidden(view);
+    input.click({spot.x, spot.y});
+    frames(2);
+    EXPECT_EQ(hidden.clicks, 0);
+}
+
+}  // namespace
+}  // namespace Root

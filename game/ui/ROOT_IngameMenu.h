@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/object.h"
+#include "game/content/IIngameMenuFraming.h"
+#include "game/ui/Menu.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Root {
+
+class ROOT_Minigame;
+
+// The framework's in-game menu (the UI manager's gameplay menu): the HUD's visibility and layout, the
+// skip button, the starts of gameplay and cutscenes with their camera framing, and the offsets the
+// camera framing hands down for the objectives panel. It frames no camera when it is enabled.
+class ROOT_IngameMenu : public Menu, public IIngameMenuFraming {
+public:
+    engine::Ptr<engine::Component> ingameBriefing;  // the shared objectives panel
+    engine::Ptr<engine::GameObject> skipButton;
+
+    void fields(engine::Fields& f) override;
+
+    bool CurrentVisibilityHUD() const { return _currentVisibilityHUD; }
+    void SetVisibleHUD(bool visible) { _currentVisibilityHUD = visible; }
+    // The HUD shown and the gameplay framing computed (at once or animated).
+    void StartGameplay(bool instant);
+    // The HUD hidden, the skip button shown when asked, and the cutscene framing computed.
+    void StartLevelCutscene(bool instant, bool showCutsceneUI, bool resetCamera);
+    void StartGameCutscene(bool instant);
+    // Forgets that a gameplay was started.
+    void ResetStartGameplayInfo() { _gameplayStarted = false; }
+    bool GameplayStarted() const { return _gameplayStarted; }
+    void ShowSkipButton();
+    void HideSkipButton();
+    virtual void OnMinigameStart(ROOT_Minigame* /*minigame*/) {}
+    virtual void OnMinigameFinish() {}
+
+    // The framing's offsets and HUD layout. The objectives panel takes the key aspect's objectives offset
+    // (zero without one).
+    void ResizeHUDs(float additionalWidth, float additionalHeight) override;
+    void SetMenusUIOffsets(AspectRatioSettings* settings) override;
+    void SetMenusCutscenesOffsets(AspectRatioSettings* settings) override;
+    void ShowHudHorrizontalBottom(float size) override;
+    void ShowHudVerticalLeft(float size) override;
+    // The extra HUD size and layout last handed down.
+    float AdditionalHudWidth() const { return _additionalWidth; }
+    float AdditionalHudHeight() const { return _additionalHeight; }
+    bool HudVertical() const { return _hudVertical; }
+
+    void InitCamera() override {}
+    void Disable(std::function<void()> onFinish) override;
+
+private:
+    void SetObjectivesOffset(const AspectRatioSettings* settings);
+
+    bool _currentVisibilityHUD = true;
+    bool _gameplayStarted = false;
+    bool _hudVertical = false;
+    float _additionalWidth = 0;
+    float _additionalHeight = 0;
+};
+
+}  // namespace Root

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/ui/ROOT_DebugPanel.h"
+
+namespace Root {
+
+// The debug panel of a level; the current mode shows its own panel in it.
+class ROOT_LevelDebugPanel : public ROOT_DebugPanel {
+protected:
+    void InitButtons() override {}
+};
+
+}  // namespace Root

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/destroy.h"
+#include "engine/core/game_object.h"
+#include "engine/storage/paths.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/content/ROOT_LangManager.h"
+#include "game/core/AspectRatioSettings.h"
+#include "game/core/CONSTANTS.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_DebugManager.h"
+#include "game/core/ROOT_EventManager.h"
+#include "game/core/tests/MainManagerStandIn.h"
+#include "game/core/tests/ScopedGameState.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/data/ROOT_Slot.h"
+#include "game/ui/CollectiblesMenu.h"
+#include "game/ui/ROOT_DebugPanel.h"
+#include "game/ui/ROOT_IngameMenu.h"
+#include "game/ui/ROOT_InputBlocker.h"
+#include "game/ui/ROOT_InputManager.h"
+#include "game/ui/ROOT_LanguagePopup.h"
+#include "game/ui/ROOT_LoadingMenu.h"
+#include "game/ui/ROOT_NavbarPopup.h"
+#include "game/ui/ROOT_SettingsPopup.h"
+#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/tests/UITestScene.h"
+
+namespace Root {
+namespace {
+
+using testing_support::UITestScene;
+
+// A main manager that may be loading a content.
+class LoadingMainManager : public ::testing_support::MainManagerStandIn {
+public:
+    bool IsLoadingContent() const override { return loading; }
+    bool loading = false;
+};
+
+// A panel whose buttons are built by its Init.
+class CountingPanel : public ROOT_DebugPanel {
+public:
+    int builds = 0;
+
+protected:
+    void InitButtons() override { ++builds; }
+};
+
+// The initialised UI beside a main manager, the event bus and the input manager.
+class MenuKindsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::GameObject& base = engine::GameObject::create("Base");
+        events = base.addComponent<ROOT_EventManager>();
+        main = base.addComponent<LoadingMainManager>();
+        input = base.addComponent<ROOT_InputManager>();
+        ui->Init();
+    }
+
+    template <class T>
+    T* addMenu(const std::string& name) {
+        return UITestScene::AddRect(name, scene.mainCanvas).addComponent<T>();
+    }
+    void tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) loop.tick(0.25);
+    }
+
+    testing_support::ScopedGameState state{"menu-kinds"};
+    testing_support::UILoop loop;
+    UITestScene scene;
+    ROOT_UIManager* ui = scene.ui;
+    ROOT_EventManager* events = nullptr;
+    LoadingMainManager* main = nullptr;
+    ROOT_InputManager* input = nullptr;
+};
+
+TEST_F(MenuKindsTest, TheLoadingBarFollowsItsTargetAtTheMinimumLoadingTimeUntilItIsFull) {
+    CONSTANTS::LOADING_SCREEN_MIN_TIME = 1;  // a whole bar in one second
+    auto* loading = addMenu<ROOT_LoadingMenu>("Loading");
+    ui->loadingMenu = loading;
+    ui->ShowLoadingMenu();
+    loading->ResetProgressBar();
+    loading->SetProgress(7);
+    EXPECT_FLOAT_EQ(loading->TargetProgress(), 1) << "at most 1";
+    loading->SetProgress(0.5f);
+    struct Frame {
+        float shown;
+        bool inProgress;
+    };
+    for (const Frame& expected : {Frame{0.25f, true}, Frame{0.5f, true}, Frame{0.5f, true}}) {
+        tick();
+        EXPECT_FLOAT_EQ(loading->ShownProgress(), expected.shown);
+        EXPECT_EQ(loading->LoadingBarInProgress(), expected.inProgress);
+    }
+    loading->SetProgress(1);
+    tick(2);
+    EXPECT_FLOAT_EQ(loading->ShownProgress(), 1);
+    EXPECT_FALSE(loading->LoadingBarInProgress());
+    loading->ResetProgressBar();
+    EXPECT_FLOAT_EQ(loading->ShownProgress(), 0);
+    EXPECT_TRUE(loading->LoadingBarInProgress());
+}
+
+TEST_F(MenuKindsTest, TheBackButtonStartsOneBackActionAtATime) {
+    auto* menu = UITestScene::AddRect("Collectibles", scene.mainCanvas).addComponent<CollectiblesMenu>();
+    menu->backButton = UITestScene::AddRect("Back", &menu->gameObject()).addComponent<engine::Button>();
+    ui->ShowMenu(menu);
+    menu->Init();  // a second init wires the button only once
+    menu->backButton->onClick.invoke();
+    menu->backButton->onClick.invoke();
+    EXPECT_EQ(main->escapes, 1) << "the first back action still runs";
+    ui->HideMenus();
+    ui->ShowMenu(menu);
+    menu->backButton->onClick.invoke();
+    EXPECT_EQ(main->escapes, 2) << "disabling the menu ended it";
+}
+
+TEST_F(MenuKindsTest, TheCoinsLabelShowsThePremiumCurrencyOfTheSelectedSlot) {
+    auto* menu = addMenu<CollectiblesMenu>("Collectibles");
+    menu->coinsLabel = UITestScene::AddRect("Coins", &menu->gameObject()).addComponent<engine::Text>();
+    menu->UpdateCoinsCountFromSave();
+    EXPECT_EQ(menu->coinsLabel->text(), "0") << "no profile";
+    auto profile = std::make_shared<ROOT_PlayerProfile>();
+    Managers::SetPlayerProfile(profile);
+    profile->SelectedSlot()->resources->AddResource("premium_currency", 7, ROOT_TagsSet{}, false);
+    menu->UpdateCoinsCountFromSave();
+    EXPECT_EQ(menu->coinsLabel->text(), "7");
+}
+
+TEST_F(MenuKindsTest, TheSettingsPopupSitsBelowTheButtonsAboveTheBlockerOnceFullyOpen) {
+    engine::GameObject& onTop = *scene.onTopCanvas;
+    auto* blocker = UITestScene::AddRect("PopupsBlocker", &onTop).addComponent<ROOT_InputBlocker>();
+    auto& above = UITestScene::AddRect("ButtonsAbove", &onTop);
+    input->popupsInputBlocker = blocker;
+    input->buttonsAboveButtonBlockerParent = static_cast<engine::RectTransform*>(&above.transform());
+    auto* settings = scene.AddPopup<ROOT_SettingsPopup>("Settings");
+    engine::GameObject* home = settings->gameObject().parent();
+
+    main->loading = true;
+    settings->Open();
+    EXPECT_FALSE(settings->IsOpen()) << "not while a content loads";
+    main->loading = false;
+
+    settings->Open();
+    EXPECT_TRUE(settings->IsHalfOpen());
+    settings->OnOpenAnimationFinish();
+    EXPECT_FALSE(settings->IsHalfOpen());
+    EXPECT_TRUE(blocker->Blocking());
+    ASSERT_EQ(settings->gameObject().parent(), &onTop);
+    EXPECT_EQ(settings->gameObject().siblingIndex() + 1, above.siblingIndex());
+    EXPECT_EQ(ui->PopupDim()->siblingIndex() + 1, settings->gameObject().siblingIndex());
+
+    settings->Close();
+    EXPECT_EQ(settings->gameObject().parent(), home);
+    EXPECT_EQ(ui->PopupDim()->parent(), scene.popupsCanvas);
+    EXPECT_FALSE(blocker->Blocking());
+    EXPECT_FALSE(ui->IsPopupOpened("Settings"));
+}
+
+TEST_F(MenuKindsTest, TheGamePauseOpensTheSettingsPopupUnlessAPausingPopupIsOpen) {
+    auto* settings = scene.AddPopup<ROOT_SettingsPopup>("Settings");
+    ui->settingsPopup = settings;
+    ROOT_Popup* other = scene.AddPopup<ROOT_Popup>("Other");
+    other->Open();
+    events->OnGamePaused();
+    EXPECT_FALSE(settings->IsOpen());
+    other->Close(true);
+    events->OnGamePaused();
+    EXPECT_TRUE(settings->IsOpen());
+    EXPECT_TRUE(settings->IsHalfOpen());
+}
+
+TEST_F(MenuKindsTest, TheLanguagePopupWaitsForALanguageReload) {
+    auto* lang = engine::GameObject::create("Lang").addComponent<ROOT_LangManager>();
+    auto* popup = scene.AddPopup<ROOT_LanguagePopup>("Languages");
+    lang->isReloadingLanguage = true;
+    popup->Open();
+    EXPECT_FALSE(popup->IsOpen());
+    lang->isReloadingLanguage = false;
+    popup->Open();
+    EXPECT_TRUE(popup->IsOpen());
+}
+
+TEST_F(MenuKindsTest, ADebugPanelBuildsOnceBesideTheDebugManagerAndSwitchesItsSubPanelsButtons) {
+    auto* panel = engine::GameObject::create("Panel").addComponent<CountingPanel>();
+    auto* sub = engine::GameObject::create("Sub").addComponent<CountingPanel>();
+    for (CountingPanel* p : {panel, sub}) {
+        p->buttons = {UITestScene::AddRect("Button", &p->gameObject()).addComponent<engine::Button>()};
+    }
+    panel->AddSubPanel(sub);
+    panel->Init();
+    EXPECT_EQ(panel->builds, 0) << "no debug manager yet";
+    engine::GameObject::create("Debug").addComponent<ROOT_DebugManager>();
+    panel->Init();
+    panel->Init();
+    EXPECT_EQ(panel->builds, 1);
+
+    panel->SetButtonsState(false);
+    EXPECT_FALSE(panel->buttons[0]->interactable());
+    EXPECT_FALSE(sub->buttons[0]->interactable());
+}
+
+TEST_F(MenuKindsTest, TheNavbarKeepsItsLevelButtonsUntilCleared) {
+    auto* navbar = scene.AddPopup<ROOT_NavbarPopup>("Navbar");
+    engine::GameObject& button = UITestScene::AddRect("Level_1_2", &navbar->gameObject());
+    navbar->RegisterLevelButton("1_2", &button.transform());
+    EXPECT_EQ(navbar->GetLevelButton("1_2"), &button.transform());
+    EXPECT_EQ(navbar->GetLevelButton("1_3"), nullptr);
+    navbar->Refresh(false);
+    EXPECT_TRUE(navbar->ButtonsInitialized());
+    EXPECT_EQ(navbar->GetLevelButton("1_2"), nullptr);
+    EXPECT_FALSE(button.isAlive()) << "the old page's buttons go";
+}
+
+TEST_F(MenuKindsTest, TheInGameMenuHandsTheObjectivesTheirOffsetAndShowsWhatEachStartWants) {
+    auto* menu = addMenu<ROOT_IngameMenu>("Ingame");
+    engine::GameObject& objectives = UITestScene::AddRect("Objectives", &menu->gameObject());
+    menu->ingameBriefing = &objectives.transform();
+    menu->skipButton = &UITestScene::AddRect("Skip", &menu->gameObject());
+    auto& rect = static_cast<engine::RectTransform&>(objectives.transform());
+
+    AspectRatioSettings settings;
+    settings.objectivesUIOffset = {12, -4};
+    menu->SetMenusUIOffsets(&settings);
+    EXPECT_EQ(rect.anchoredPosition(), (engine::Vector2{12, -4}));
+    menu->SetMenusCutscenesOffsets(nullptr);
+    EXPECT_EQ(rect.anchoredPosition(), (engine::Vector2{0, 0}));
+
+    menu->StartLevelCutscene(true, true, false);
+    EXPECT_FALSE(menu->CurrentVisibilityHUD());
+    EXPECT_TRUE(menu->skipButton->activeSelf());
+    menu->StartGameplay(true);
+    EXPECT_TRUE(menu->CurrentVisibilityHUD());
+    EXPECT_TRUE(menu->GameplayStarted());
+    menu->ResetStartGameplayInfo();
+    EXPECT_FALSE(menu->GameplayStarted());
+}
+
+}  // namespace
+}  // namespace Root
