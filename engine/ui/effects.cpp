@@ -1,5 +1,7 @@
 #include "engine/ui/effects.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
@@ -10,6 +12,7 @@ namespace engine {
 ENGINE_REGISTER(engine, BaseMeshEffect, Component)
 ENGINE_REGISTER(engine, Shadow, BaseMeshEffect)
 ENGINE_REGISTER(engine, Outline, Shadow)
+ENGINE_REGISTER(engine, Gradient, BaseMeshEffect)
 
 namespace {
 
@@ -58,6 +61,30 @@ void Outline::modifyMesh(VertexHelper& mesh) {
             appendShadow(out, source, offset);
         }
     });
+}
+
+void Gradient::modifyMesh(VertexHelper& mesh) {
+    if (mesh.vertexCount() == 0) return;
+    const bool horizontal = gradientType == Type::Horizontal;
+    // Distance from the start edge: the left one, or the top one.
+    auto fromStart = [horizontal](const UIVertex& v) { return horizontal ? v.position.x : -v.position.y; };
+    float first = fromStart(mesh.vertex(0));
+    float last = first;
+    for (const UIVertex& v : mesh.vertices()) {
+        first = std::min(first, fromStart(v));
+        last = std::max(last, fromStart(v));
+    }
+    const float length = last - first;
+    for (int i = 0; i < mesh.vertexCount(); ++i) {
+        UIVertex v = mesh.vertex(i);
+        const float share = length > 0 ? (fromStart(v) - first) / length : 0;
+        v.color = v.color * lerp(startColor, endColor, share + offset);
+        mesh.setVertex(i, v);
+    }
+}
+
+void Gradient::fields(Fields& f) {
+    f("gradientType", gradientType)("offset", offset)("startColor", startColor)("endColor", endColor);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 #include "engine/core/component.h"
+#include "engine/data/enums.h"
 #include "engine/ui/vertex_helper.h"
 
 namespace engine {
@@ -42,6 +43,22 @@ protected:
 class Outline : public Shadow {
 public:
     void modifyMesh(VertexHelper& mesh) override;
+};
+
+// Tints the graphic from startColor to endColor across its mesh: left to right, or top to bottom.
+class Gradient : public BaseMeshEffect {
+public:
+    enum class Type { Horizontal, Vertical };
+    ENGINE_ENUM_MEMBER(Type, {"Horizontal", Type::Horizontal}, {"Vertical", Type::Vertical})
+
+    Type gradientType = Type::Vertical;
+    // Added to each point's share of the way from start to end (clamped): positive leans to endColor.
+    float offset = 0;
+    Color startColor{1, 1, 1, 1};
+    Color endColor{0, 0, 0, 1};
+
+    void modifyMesh(VertexHelper& mesh) override;
+    void fields(Fields& fields) override;
 };
 
 }  // namespace engine

@@ -41,6 +41,6 @@ bool Graphic::hitsLocalPoint(Vector2 local) const { return detail::containsWithE
 
 void Graphic::setDirty() { LayoutRebuilder::markLayoutForRebuild(rectTransform()); }
 
-void Graphic::fields(Fields& f) { f("color", color)("raycastTarget", raycastTarget); }
+void Graphic::fields(Fields& f) { f("color", color)("raycastTarget", raycastTarget)("material", material); }
 
 }  // namespace engine

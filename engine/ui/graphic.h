@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/base/math.h"
 #include "engine/core/component.h"
+#include "engine/media/material.h"
 
 namespace engine {
 
@@ -15,6 +18,8 @@ public:
     Color color{1, 1, 1, 1};
     // Off: hit tests pass through.
     bool raycastTarget = true;
+    // None draws with the canvas default; scene data names it (see Materials).
+    std::shared_ptr<Material> material;
 
     RectTransform& rectTransform() const;
     // The nearest canvas up the hierarchy; nullptr when there is none.

@@ -1,9 +1,25 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/data/enums.h"
+
 namespace Root {
 
-// Keys of the frame lists of animated images; scene data names them by number. Only the "no skin"
-// value is named so far.
-enum class AnimationSkinType { None = 0 };
+// Keys of the frame lists of animated images.
+enum class AnimationSkinType : std::int32_t {
+    dot = 2,
+    cash = 3,
+    objectivesProgressFrames = 4,
+    summaryCoins = 5,
+    stockerCounterStates = 6,
+};
+
+ENGINE_ENUM(AnimationSkinType,
+            {"dot", AnimationSkinType::dot},
+            {"cash", AnimationSkinType::cash},
+            {"objectivesProgressFrames", AnimationSkinType::objectivesProgressFrames},
+            {"summaryCoins", AnimationSkinType::summaryCoins},
+            {"stockerCounterStates", AnimationSkinType::stockerCounterStates})
 
 }  // namespace Root

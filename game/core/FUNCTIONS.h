@@ -22,11 +22,16 @@
 #include "engine/data/json.h"
 #include "engine/data/type_registry.h"
 #include "engine/storage/files.h"
+#include "game/core/AnimationSkinType.h"
 #include "game/core/ButtonSkinType.h"
 #include "game/core/CONSTANTS.h"
-#include "game/core/ImageSkin.h"
+#include "game/core/CheckboxSkinType.h"
+#include "game/core/ImageSkinType.h"
+#include "game/core/PanelSkinType.h"
 #include "game/core/ROOT_Resource.h"
-#include "game/core/TextSkin.h"
+#include "game/core/ScrollbarSkinType.h"
+#include "game/core/SliderSkinType.h"
+#include "game/core/TextSkinType.h"
 
 namespace Root {
 
@@ -214,6 +219,21 @@ public:
             }
             static ButtonSkinType GetButtonSkinType(std::string_view skinName) {
                 return GetSkinType<ButtonSkinType>(skinName);
+            }
+            static PanelSkinType GetPanelSkinType(std::string_view skinName) {
+                return GetSkinType<PanelSkinType>(skinName);
+            }
+            static SliderSkinType GetSliderSkinType(std::string_view skinName) {
+                return GetSkinType<SliderSkinType>(skinName);
+            }
+            static CheckboxSkinType GetCheckboxSkinType(std::string_view skinName) {
+                return GetSkinType<CheckboxSkinType>(skinName);
+            }
+            static ScrollbarSkinType GetScrollbarSkinType(std::string_view skinName) {
+                return GetSkinType<ScrollbarSkinType>(skinName);
+            }
+            static AnimationSkinType GetAnimationSkinType(std::string_view skinName) {
+                return GetSkinType<AnimationSkinType>(skinName);
             }
         };
     };

@@ -3,19 +3,19 @@
 #include <optional>
 
 #include "engine/base/math.h"
-#include "engine/data/enums.h"
+#include "engine/ui/image.h"
+#include "game/core/ImageSkinType.h"
 #include "game/core/Sprite.h"
 
 namespace Root {
 
-// Keys of the image skins; scene data names them by number. Only the "no skin" value is named so far.
-enum class ImageSkinType { None = 0 };
-ENGINE_ENUM(ImageSkinType, {"None", ImageSkinType::None})
-
-// The look skinnable images of one ImageSkinType share. So far: the sprite and its tint.
+// The look images of one ImageSkinType share. A change flag that is false keeps what the scene placed.
 struct ImageSkin {
-    std::optional<Sprite> sprite;  // none keeps the image's own sprite
-    engine::Color color;           // white by default
+    bool changeSprite = false;
+    std::optional<Sprite> sprite;
+    engine::Image::Type type = engine::Image::Type::Simple;  // the draw type
+    bool changeColor = false;
+    engine::Color color{1, 1, 1, 1};
 };
 
 }  // namespace Root

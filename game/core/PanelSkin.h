@@ -2,16 +2,28 @@
 
 #include <optional>
 
+#include "engine/base/math.h"
+#include "engine/ui/image.h"
+#include "game/core/PanelSkinType.h"
 #include "game/core/Sprite.h"
+#include "game/core/TextSkin.h"
 
 namespace Root {
 
-// Keys of the panel skins; scene data names them by number. Only the "no skin" value is named so far.
-enum class PanelSkinType { None = 0 };
-
-// The look skinnable panels of one PanelSkinType share. So far: the background sprite.
+// The look panels of one PanelSkinType share: the background and frame images and the label.
 struct PanelSkin {
-    std::optional<Sprite> background;  // none keeps the panel's own background
+    // One image part. A change flag that is false keeps what the scene placed.
+    struct PanelImageSettings {
+        bool changeSprite = false;
+        std::optional<Sprite> sprite;
+        bool changeColor = false;
+        engine::Color color = engine::Color::clear();
+        engine::Image::Type spriteType = engine::Image::Type::Simple;
+    };
+
+    PanelImageSettings backgroundImageSettings;
+    PanelImageSettings frameSettings;
+    TextSkin buttonText;
 };
 
 }  // namespace Root

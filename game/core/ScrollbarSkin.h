@@ -1,18 +1,17 @@
 #pragma once
 
-#include <optional>
-
-#include "game/core/Sprite.h"
+#include "engine/ui/slide_direction.h"
+#include "game/core/ImageSkin.h"
+#include "game/core/ScrollbarSkinType.h"
 
 namespace Root {
 
-// Keys of the scrollbar skins; scene data names them by number. Only the "no skin" value is named so far.
-enum class ScrollbarSkinType { None = 0 };
-
-// The look skinnable scrollbars of one ScrollbarSkinType share. So far: the track and the handle sprites.
+// The look scroll bars of one ScrollbarSkinType share: the track and the handle. The direction is
+// carried, never applied.
 struct ScrollbarSkin {
-    std::optional<Sprite> background;
-    std::optional<Sprite> handle;
+    engine::SlideDirection sliderDirection = engine::SlideDirection::LeftToRight;
+    ImageSkin background;
+    ImageSkin handle;
 };
 
 }  // namespace Root

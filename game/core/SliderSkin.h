@@ -1,18 +1,27 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
 
-#include "game/core/Sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slide_direction.h"
+#include "game/core/ImageSkin.h"
+#include "game/core/SliderSkinType.h"
 
 namespace Root {
 
-// Keys of the slider skins; scene data names them by number. Only the "no skin" value is named so far.
-enum class SliderSkinType { None = 0 };
-
-// The look skinnable sliders of one SliderSkinType share. So far: the background and the fill sprites.
+// The look sliders of one SliderSkinType share: four image records and, with changeSliderType, how the
+// fill image fills (and, with overrideFillDirection, which way the slider runs).
 struct SliderSkin {
-    std::optional<Sprite> background;
-    std::optional<Sprite> fill;
+    bool changeSliderType = false;
+    engine::Image::FillMethod fillMethod = engine::Image::FillMethod::Horizontal;
+    std::int32_t fillOrigin = 0;
+    bool clockwise = false;
+    bool overrideFillDirection = false;
+    engine::SlideDirection sliderDirection = engine::SlideDirection::LeftToRight;
+    ImageSkin background;
+    ImageSkin foreground;
+    ImageSkin handle;
+    ImageSkin fill;
 };
 
 }  // namespace Root

@@ -3,18 +3,31 @@
 #include <string>
 
 #include "engine/base/math.h"
-#include "engine/data/enums.h"
+#include "engine/core/object.h"
+#include "engine/ui/effects.h"
+#include "engine/ui/text.h"
+#include "game/core/TextSkinType.h"
 
 namespace Root {
 
-// Keys of the text skins; scene data names them by number. Only the "no skin" value is named so far.
-enum class TextSkinType { none = 0 };
-ENGINE_ENUM(TextSkinType, {"none", TextSkinType::none})
-
-// The look skinnable texts of one TextSkinType share. So far: the font and the colour.
+// The look texts of one TextSkinType share. A change flag that is false keeps what the scene placed;
+// the effects are those of the template's own text, whose values are copied.
 struct TextSkin {
-    std::string fontName;          // empty keeps the text's own font
-    engine::Color color;           // white by default
+    std::string textFont;  // empty: none; applied whenever set
+    bool changeColor = false;
+    engine::Color textColor = engine::Color::clear();
+    bool changeSize = false;
+    int textSize = 0;
+    bool changeStyle = false;
+    engine::Text::FontStyle style = engine::Text::FontStyle::Normal;
+    bool changeOutline = false;
+    engine::Vector2 outlineDistance;
+    engine::Color outlineColor = engine::Color::clear();
+    bool changeGradient = false;
+    engine::Ptr<engine::Gradient> gradient;
+    bool changeShadowColor = false;
+    engine::Ptr<engine::Shadow> shadow;
+    engine::Ptr<engine::Outline> outline;
 };
 
 }  // namespace Root

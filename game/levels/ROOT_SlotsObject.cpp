@@ -10,8 +10,10 @@
 #include "game/levels/ROOT_PlayerInventoryManager.h"
 #include "game/levels/ROOT_PlayerInventoryPopup.h"
 #include "game/levels/ROOT_SlotsPanel.h"
+#include "game/ui/Image.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"
 #include "game/ui/ROOT_UIManager.h"
+#include "game/ui/SkinParts.h"
 
 namespace Root {
 
@@ -22,8 +24,8 @@ void ROOT_SlotsObject::Init(const std::string& slotType, int index, Root::SlotVi
     Index = index;
     SlotVisibilityType = slotVisibilityType;
     if (SkinableButton* live = button.get()) {
-        live->onClick.clear();
-        live->onClick.subscribe(this, &ROOT_SlotsObject::OnSlotClicked);
+        live->onClick.removeAllListeners();
+        live->onClick.addListener(this, &ROOT_SlotsObject::OnSlotClicked);
     }
 }
 
@@ -71,19 +73,15 @@ void ROOT_SlotsObject::ShowItem(const std::string& itemName) {
     IsEquiped = true;
     RecordItem(Index, itemName);
     ROOT_PlayerInventoryManager* inventory = Managers::PlayerInventoryManager();
-    if (SkinableButton* live = button.get()) {
-        live->SetSkin(ButtonSkinType::BoosterButton);
-        live->icon = inventory ? inventory->GetItemSprite(itemName) : std::nullopt;
-    }
+    if (SkinableButton* live = button.get()) live->SetSkin(ButtonSkinType::BoosterButton);
+    ShowIcon(inventory ? inventory->GetItemSprite(itemName) : std::nullopt);
 }
 
 void ROOT_SlotsObject::UnequipSlot() {
     IsEquiped = false;
     ItemName.clear();
     ROOT_PlayerInventoryManager* inventory = Managers::PlayerInventoryManager();
-    if (SkinableButton* live = button.get()) {
-        live->icon = inventory ? inventory->GetDefaultItemSprite(SlotType) : std::nullopt;
-    }
+    ShowIcon(inventory ? inventory->GetDefaultItemSprite(SlotType) : std::nullopt);
     RecordItem(Index, "");
     if (ROOT_SlotsObject* connected = ConnectedSlot.get()) {
         connected->ConnectedSlot = nullptr;
@@ -94,6 +92,11 @@ void ROOT_SlotsObject::UnequipSlot() {
 
 void ROOT_SlotsObject::SetLockedImage() {
     if (SkinableButton* live = button.get()) live->SetSkin(ButtonSkinType::levelButtonLocked);
+}
+
+void ROOT_SlotsObject::ShowIcon(const std::optional<Sprite>& sprite) {
+    SkinableButton* live = button.get();
+    if (Image* icon = live ? live->icon.get() : nullptr) icon->setSprite(SkinParts::EngineSprite(sprite));
 }
 
 void ROOT_SlotsObject::RecordItem(int index, const std::string& itemName) {

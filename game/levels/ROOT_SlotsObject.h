@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/core/Sprite.h"
 #include "game/data/SlotVisibilityType.h"
 #include "game/ui/SkinableButton.h"
 
@@ -38,6 +40,8 @@ public:
 private:
     // Steps shared by both hands: the item, its record in the save and the button's look.
     void ShowItem(const std::string& itemName);
+    // The button's icon image shows the sprite (none shows no picture).
+    void ShowIcon(const std::optional<Sprite>& sprite);
     static void RecordItem(int index, const std::string& itemName);
 };
 

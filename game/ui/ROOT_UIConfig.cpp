@@ -9,6 +9,7 @@
 #include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/ui/ROOT_SkinableManager.h"
 #include "game/ui/ROOT_UIManager.h"
 #include "game/ui/SkinTemplate.h"
 
@@ -125,16 +126,22 @@ void ROOT_UIConfig::Init() {
 }
 
 void ROOT_UIConfig::InstallSkin() {
-    if (ROOT_UIManager* ui = UIManagerForSkin()) ui->SetGameSkin(this);
+    if (ROOT_SkinableManager* skins = SkinManagerForSkin()) skins->gameSkin = this;
 }
 
-ROOT_UIManager* ROOT_UIConfig::UIManagerForSkin() const {
-    ROOT_UIManager* ui = Managers::UIManager();
+ROOT_SkinableManager* ROOT_UIConfig::SkinManagerForSkin() const {
+    const ROOT_UIManager* ui = Managers::UIManager();
     if (!ui) {
         ROOT_DebugManager::Warn(gameObject().name() +
                                 ": no UI manager to hold the skin; controls keep their own look.");
+        return nullptr;
     }
-    return ui;
+    auto* skins = ui->getComponent<ROOT_SkinableManager>();
+    if (!skins) {
+        ROOT_DebugManager::Warn(gameObject().name() +
+                                ": no skin manager beside the UI manager; controls keep their own look.");
+    }
+    return skins;
 }
 
 void ROOT_UIConfig::PrepareUIData() {

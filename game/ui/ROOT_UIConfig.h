@@ -20,22 +20,13 @@
 #include "game/data/IResourceUIDataSource.h"
 #include "game/data/ROOT_ResourceUIData.h"
 #include "game/data/ROOT_ResourceUIDataCollection.h"
-#include "game/core/AnimationSkinType.h"
-#include "game/core/ButtonSkin.h"
-#include "game/core/CheckboxSkin.h"
-#include "game/core/ImageSkin.h"
-#include "game/core/PanelSkin.h"
-#include "game/core/ScrollbarSkin.h"
-#include "game/core/SliderSkin.h"
-#include "game/core/Sprite.h"
-#include "game/core/TextSkin.h"
 #include "game/ui/LevelRewardUIData.h"
 #include "game/ui/ROOT_Clock.h"
 #include "game/ui/ROOT_LoadingScreenData.h"
 
 namespace Root {
 
-class ROOT_UIManager;
+class ROOT_SkinableManager;
 class SkinTemplate;
 
 // The game's interface look: the skin records of every skinnable control kind by skin type, the look
@@ -106,9 +97,9 @@ public:
         return map.emplace(key, std::make_shared<V>()).first->second;
     }
 
-    // Installs this as its skin slot, prepares the reward and resource looks, empties the skin records
-    // and lets the skin templates of the loaded scenes fill them; refreshes them on every language's
-    // sprites.
+    // Installs this as the skin manager's game skin, prepares the reward and resource looks, empties the
+    // skin records and lets the skin templates of the loaded scenes fill them in the order found;
+    // refreshes them on every language's sprites.
     virtual void Init();
     // The two look preparations again.
     void PrepareUIData();
@@ -128,10 +119,10 @@ public:
     };
 
 protected:
-    // Becomes the UI manager's game skin here; a location's skin takes the location slot.
+    // Becomes the skin manager's game skin here; a location's skin takes the location slot.
     virtual void InstallSkin();
-    // The UI manager that holds the skins; none (logged) without one.
-    ROOT_UIManager* UIManagerForSkin() const;
+    // The skin manager beside the UI manager, which holds the skins; none (logged) without either.
+    ROOT_SkinableManager* SkinManagerForSkin() const;
 
 private:
     void ResetSkins();

@@ -49,17 +49,6 @@ ENGINE_REGISTER(Root, ROOT_UIManager, engine::Component)
 
 namespace {
 
-// A skin type by its name. The skin enumerations gain their names as the skins are added; until one
-// is a named enumeration, every name reads as its "no skin" value.
-template <class E>
-E SkinTypeNamed(std::string_view name) {
-    if constexpr (engine::NamedEnum<E>) {
-        return FUNCTIONS::UI::SkinTypes::GetSkinType<E>(name);
-    } else {
-        return E{};
-    }
-}
-
 engine::GameObject* ObjectOf(IBubbleCanvas* canvas) {
     auto* component = dynamic_cast<engine::Component*>(canvas);
     return component ? &component->gameObject() : nullptr;
@@ -647,34 +636,34 @@ void ROOT_UIManager::SetLocationSkin(UILocationConfig* skin) {
     if (ROOT_SkinableManager* skins = SkinableManager()) skins->locationSkin = skin;
 }
 
-std::optional<Sprite> ROOT_UIManager::ImageSkin(const char* skinName) const {
+std::optional<Sprite> ROOT_UIManager::ImageSkin(ImageSkinType type) const {
     const ROOT_SkinableManager* skins = SkinableManager();
-    return skins ? skins->GetImage(SkinTypeNamed<ImageSkinType>(skinName)) : std::nullopt;
+    return skins ? skins->GetImage(type) : std::nullopt;
 }
 
-std::shared_ptr<std::vector<Sprite>> ROOT_UIManager::AnimationSkin(const char* skinName) const {
+std::shared_ptr<std::vector<Sprite>> ROOT_UIManager::AnimationSkin(AnimationSkinType type) const {
     const ROOT_SkinableManager* skins = SkinableManager();
-    return skins ? skins->GetAnimationFrames(SkinTypeNamed<AnimationSkinType>(skinName)) : nullptr;
+    return skins ? skins->GetAnimationFrames(type) : nullptr;
 }
 
-std::shared_ptr<std::vector<Sprite>> ROOT_UIManager::DotSprites() const { return AnimationSkin("dot"); }
-std::shared_ptr<std::vector<Sprite>> ROOT_UIManager::PaymentSprites() const { return AnimationSkin("cash"); }
+std::shared_ptr<std::vector<Sprite>> ROOT_UIManager::DotSprites() const { return AnimationSkin(AnimationSkinType::dot); }
+std::shared_ptr<std::vector<Sprite>> ROOT_UIManager::PaymentSprites() const { return AnimationSkin(AnimationSkinType::cash); }
 std::shared_ptr<std::vector<Sprite>> ROOT_UIManager::StockerCounterSprites() const {
-    return AnimationSkin("stockerCounterStates");
+    return AnimationSkin(AnimationSkinType::stockerCounterStates);
 }
-std::optional<Sprite> ROOT_UIManager::ExclamationMark() const { return ImageSkin("IconExclamationMark"); }
-std::optional<Sprite> ROOT_UIManager::StarSilverSprite() const { return ImageSkin("PopupStarEasy"); }
-std::optional<Sprite> ROOT_UIManager::StarGoldSprite() const { return ImageSkin("PopupStarNormal"); }
-std::optional<Sprite> ROOT_UIManager::StarRainbowSprite() const { return ImageSkin("PopupStarHard"); }
-std::optional<Sprite> ROOT_UIManager::GUIStarSilverSprite() const { return ImageSkin("HudStarEasy"); }
-std::optional<Sprite> ROOT_UIManager::GUIStarGoldSprite() const { return ImageSkin("HudStarNormal"); }
-std::optional<Sprite> ROOT_UIManager::GUIStarRainbowSprite() const { return ImageSkin("HudStarHard"); }
-std::optional<Sprite> ROOT_UIManager::DiamondEasySprite() const { return ImageSkin("PopupCrownEasy"); }
-std::optional<Sprite> ROOT_UIManager::DiamondNormalSprite() const { return ImageSkin("PopupCrownNormal"); }
-std::optional<Sprite> ROOT_UIManager::DiamondHardSprite() const { return ImageSkin("PopupCrownHard"); }
-std::optional<Sprite> ROOT_UIManager::GUIDiamonEasySprite() const { return ImageSkin("HudCrownEasy"); }
-std::optional<Sprite> ROOT_UIManager::GUIDiamondNormalSprite() const { return ImageSkin("HudCrownNormal"); }
-std::optional<Sprite> ROOT_UIManager::GUIDiamondHardSprite() const { return ImageSkin("HudCrownHard"); }
+std::optional<Sprite> ROOT_UIManager::ExclamationMark() const { return ImageSkin(ImageSkinType::IconExclamationMark); }
+std::optional<Sprite> ROOT_UIManager::StarSilverSprite() const { return ImageSkin(ImageSkinType::PopupStarEasy); }
+std::optional<Sprite> ROOT_UIManager::StarGoldSprite() const { return ImageSkin(ImageSkinType::PopupStarNormal); }
+std::optional<Sprite> ROOT_UIManager::StarRainbowSprite() const { return ImageSkin(ImageSkinType::PopupStarHard); }
+std::optional<Sprite> ROOT_UIManager::GUIStarSilverSprite() const { return ImageSkin(ImageSkinType::HudStarEasy); }
+std::optional<Sprite> ROOT_UIManager::GUIStarGoldSprite() const { return ImageSkin(ImageSkinType::HudStarNormal); }
+std::optional<Sprite> ROOT_UIManager::GUIStarRainbowSprite() const { return ImageSkin(ImageSkinType::HudStarHard); }
+std::optional<Sprite> ROOT_UIManager::DiamondEasySprite() const { return ImageSkin(ImageSkinType::PopupCrownEasy); }
+std::optional<Sprite> ROOT_UIManager::DiamondNormalSprite() const { return ImageSkin(ImageSkinType::PopupCrownNormal); }
+std::optional<Sprite> ROOT_UIManager::DiamondHardSprite() const { return ImageSkin(ImageSkinType::PopupCrownHard); }
+std::optional<Sprite> ROOT_UIManager::GUIDiamonEasySprite() const { return ImageSkin(ImageSkinType::HudCrownEasy); }
+std::optional<Sprite> ROOT_UIManager::GUIDiamondNormalSprite() const { return ImageSkin(ImageSkinType::HudCrownNormal); }
+std::optional<Sprite> ROOT_UIManager::GUIDiamondHardSprite() const { return ImageSkin(ImageSkinType::HudCrownHard); }
 
 std::optional<Sprite> ROOT_UIManager::GetDifficultyStarSprite(Difficulty difficulty, bool hud) const {
     switch (difficulty) {

@@ -13,7 +13,9 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/data/fields.h"
+#include "game/core/AnimationSkinType.h"
 #include "game/core/Difficulty.h"
+#include "game/core/ImageSkinType.h"
 #include "game/core/Sprite.h"
 
 namespace engine {
@@ -346,8 +348,8 @@ private:
     // The roles GetPopupByName knows, by their field and property names.
     ROOT_Popup* PopupRoleNamed(const std::string& name) const;
     std::list<engine::Ptr<ROOT_Popup>>::iterator FindOpened(const ROOT_Popup* popup);
-    std::optional<Sprite> ImageSkin(const char* skinName) const;
-    std::shared_ptr<std::vector<Sprite>> AnimationSkin(const char* skinName) const;
+    std::optional<Sprite> ImageSkin(ImageSkinType type) const;
+    std::shared_ptr<std::vector<Sprite>> AnimationSkin(AnimationSkinType type) const;
 
     bool _initialized = false;
     engine::Ptr<engine::Component> _mapManager;

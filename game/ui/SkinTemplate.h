@@ -1,34 +1,46 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "game/core/ButtonSkinType.h"
-#include "game/core/Sprite.h"
 
 namespace Root {
 
 class ROOT_UIConfig;
 
-// A hidden control whose look fills skin records. So far a button image, copied into the button
-// skins of the listed types.
+// A hidden control whose look fills the skin records of the types it lists. Init hides it and writes
+// its records into the skin that runs it; Refresh writes them again where a kind says so.
 class SkinTemplate : public engine::Component {
 public:
-    std::vector<ButtonSkinType> buttonSkinTypes;
-    std::optional<Sprite> sprite;  // the image its control shows
-
-    void fields(engine::Fields& f) override;
-
-    // Hides its object and copies its look into the skin's records of its types, creating them.
     virtual void Init(ROOT_UIConfig& skin);
-    // Copies its look again into the skin of its Init; nothing before Init or once that skin is gone.
-    virtual void Refresh();
+    // Nothing in the base.
+    virtual void Refresh() {}
+
+protected:
+    // Writes the record of every listed type, creating it when missing; nothing without types or without
+    // the control.
+    virtual void WriteRecords(ROOT_UIConfig& skin) = 0;
+    // Writes the records again into the skin of Init; nothing before Init or once that skin is gone.
+    void WriteRecordsAgain();
+
+    // The configured control, else the one on the template's own object; none without either.
+    template <class Control>
+    Control* OwnControl(engine::Ptr<Control>& configured) const {
+        if (!configured) configured = getComponent<Control>();
+        return configured.get();
+    }
+
+    // Calls write(record) for the record of each type, created when missing.
+    template <class Type, class Record, class Write>
+    static void ForEachRecord(ROOT_UIConfig& skin, std::shared_ptr<Record> (ROOT_UIConfig::*getter)(Type, bool),
+                              const std::vector<Type>& types, Write write) {
+        for (Type type : types) write(*(skin.*getter)(type, true));
+    }
 
 private:
-    void CopyLook(ROOT_UIConfig& skin) const;
-
     engine::Ptr<ROOT_UIConfig> _skin;
 };
 

@@ -4,6 +4,6 @@
 
 namespace Root {
 
-ENGINE_REGISTER(Root, SkinableButton, engine::Component)
+ENGINE_REGISTER(Root, SkinableButton, Button)
 
 }  // namespace Root

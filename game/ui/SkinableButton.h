@@ -1,25 +1,21 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/core/event.h"
-#include "game/core/ButtonSkinType.h"
-#include "game/core/Sprite.h"
+#include "game/core/ButtonSkin.h"
 #include "game/ui/Button.h"
+#include "game/ui/SkinableControl.h"
 
 namespace Root {
 
-// A button that takes its look from a skin. So far its skin, its icon image and its click handlers.
-class SkinableButton : public Button {
+class SkinableButton;
+using SkinableButtonBase = SkinableControl<SkinableButton, Button, ButtonSkin, ButtonSkinType,
+                                           &ROOT_UIConfig::GetButtonSkin, WithoutGameRecord::Forget>;
+
+// A button that takes its look from the button skin of its type.
+class SkinableButton : public SkinableButtonBase {
 public:
-    void SetSkin(ButtonSkinType buttonSkinType) { skin = buttonSkinType; }
-    ButtonSkinType Skin() const { return skin; }
-
-    std::optional<Sprite> icon;  // the icon image's sprite; none shows no icon
-    engine::Event<> onClick;
-
-private:
-    ButtonSkinType skin = ButtonSkinType::none;
+    ButtonSkinType skinType = ButtonSkinType::none;
+    static constexpr auto TypeField = &SkinableButton::skinType;
+    static constexpr const char* TypeFieldName = "skinType";
 };
 
 }  // namespace Root

@@ -1,14 +1,14 @@
 #include "game/ui/UILocationConfig.h"
 
 #include "engine/data/type_registry.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/ROOT_SkinableManager.h"
 
 namespace Root {
 
-ENGINE_REGISTER(Root, UILocationConfig, engine::Component)
+ENGINE_REGISTER(Root, UILocationConfig, ROOT_UIConfig)
 
 void UILocationConfig::InstallSkin() {
-    if (ROOT_UIManager* ui = UIManagerForSkin()) ui->SetLocationSkin(this);
+    if (ROOT_SkinableManager* skins = SkinManagerForSkin()) skins->locationSkin = this;
 }
 
 }  // namespace Root

@@ -6,14 +6,18 @@
 
 namespace Root {
 
+class ROOT_SkinableManager;
 class UILocationConfig;
 
-// How skinnable controls find their records: in the UI manager's location skin first, then in its game
-// skin. Both read as none without a UI manager.
+// How skinnable controls find their skins: through the skin manager beside the UI manager, the location
+// skin before the game skin. Everything reads as none without a UI manager or a skin manager.
 class UISkins {
 public:
+    static ROOT_SkinableManager* SkinManager();
     static ROOT_UIConfig* GameSkin();
     static UILocationConfig* LocationSkin();
+    // The UI manager exists and has been initialised.
+    static bool UIInitialized();
 
     // The record a control of this type shows: the location skin's when it holds one, else the game
     // skin's; none when neither does. Never creates a record.

@@ -21,7 +21,10 @@ std::shared_ptr<Texture2D> texture(int width, int height) { return std::make_sha
 
 class ImageTest : public testing::Test {
 protected:
-    void TearDown() override { Sprites::clear(); }
+    void TearDown() override {
+        Sprites::clear();
+        Materials::clear();
+    }
 
     Image& makeImage(Vector2 size = {200, 100}) {
         return *makeRect("Image", nullptr, size).gameObject().addComponent<Image>();
@@ -132,7 +135,8 @@ TEST_F(ImageTest, SceneDataNamesTheSpriteAndAnUnknownOneIsReportedOnce) {
         "components": [
           {"type": "engine.Image", "fields": {"sprite": "ui/ok", "color": [1, 0, 0, 0.5], "type": "Filled",
                                               "fillMethod": "Vertical", "fillOrigin": 1, "fillAmount": 0.25,
-                                              "fillClockwise": false, "preserveAspect": true}},
+                                              "fillClockwise": false, "preserveAspect": true,
+                                              "material": "UI/Greyscale"}},
           {"type": "engine.Image", "fields": {"sprite": "ui/missing"}},
           {"type": "engine.Image", "fields": {"sprite": "ui/missing"}}]}]})";
     LogCapture log;
@@ -154,7 +158,9 @@ TEST_F(ImageTest, SceneDataNamesTheSpriteAndAnUnknownOneIsReportedOnce) {
     EXPECT_FLOAT_EQ(image.fillAmount(), 0.25f);
     EXPECT_FALSE(image.fillClockwise);
     EXPECT_TRUE(image.preserveAspect);
+    EXPECT_EQ(image.material, Materials::find("UI/Greyscale")) << "a copy shares the named material";
     EXPECT_EQ(images[1]->sprite(), nullptr);
+    EXPECT_EQ(images[1]->material, nullptr);
     EXPECT_EQ(log.count(LogLevel::Error), 1u);
 }
 

@@ -285,5 +285,39 @@ TEST_F(TextTest, ShadowAndOutlineDrawCopiesBehind) {
     EXPECT_EQ(text.buildMesh().vertexCount(), 4 * 5);
 }
 
+// The quad of 'a' runs from (-50, 5) at the bottom left to (-41, 25) at the top right.
+TEST_F(TextTest, GradientBlendsFromTheStartEdgeToTheEndEdge) {
+    Text& text = makeText({100, 50}, "a");
+    text.color = {1, 1, 1, 0.5f};
+    auto* gradient = text.gameObject().addComponent<Gradient>();
+    gradient->startColor = {1, 0, 0, 1};
+    gradient->endColor = {0, 0, 1, 1};
+    const Color red{1, 0, 0, 0.5f};
+    const Color blue{0, 0, 1, 0.5f};
+    const Color halfway{0.5f, 0, 0.5f, 0.5f};
+
+    struct Case {
+        Gradient::Type type;
+        float offset;
+        Color bottomLeft, topLeft, topRight;
+    };
+    const Case cases[] = {
+        {Gradient::Type::Vertical, 0, blue, red, red},
+        {Gradient::Type::Horizontal, 0, red, red, blue},
+        {Gradient::Type::Horizontal, 0.5f, halfway, halfway, blue},
+        {Gradient::Type::Horizontal, -1, red, red, red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << engine::enumToName(c.type) << " " << c.offset);
+        gradient->gradientType = c.type;
+        gradient->offset = c.offset;
+        const VertexHelper mesh = text.buildMesh();
+        ASSERT_EQ(mesh.vertexCount(), 4);
+        EXPECT_EQ(mesh.vertex(0).color, c.bottomLeft);
+        EXPECT_EQ(mesh.vertex(1).color, c.topLeft);
+        EXPECT_EQ(mesh.vertex(2).color, c.topRight);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -281,6 +281,62 @@ TEST(SkinTypes, TheNamedKindsReadTheirOwnNamesOnly) {
     }
 }
 
+// Every kind parses through its own getter: the value named exactly, else 0.
+TEST(SkinTypes, EveryKindParsesItsNamesCaseSensitively) {
+    using Skins = FUNCTIONS::UI::SkinTypes;
+    struct Case {
+        const char* kind;
+        std::string name;
+        int value;
+    };
+    const auto parse = [](std::string_view kind, std::string_view name) -> int {
+        if (kind == "button") return static_cast<int>(Skins::GetButtonSkinType(name));
+        if (kind == "text") return static_cast<int>(Skins::GetTextSkinType(name));
+        if (kind == "image") return static_cast<int>(Skins::GetImageSkinType(name));
+        if (kind == "panel") return static_cast<int>(Skins::GetPanelSkinType(name));
+        if (kind == "slider") return static_cast<int>(Skins::GetSliderSkinType(name));
+        if (kind == "checkbox") return static_cast<int>(Skins::GetCheckboxSkinType(name));
+        if (kind == "scrollbar") return static_cast<int>(Skins::GetScrollbarSkinType(name));
+        return static_cast<int>(Skins::GetAnimationSkinType(name));
+    };
+    const std::vector<Case> cases{
+        {"image", "PopupStarEasy", 202},
+        {"image", "popupstareasy", 0},
+        {"image", "EnviroWheelSegment8", 1507},
+        {"image", "PopupSummaryCoinIcon6", 1718},
+        {"image", "TutorialCharacter", 1895},
+        {"text", "currencyScore", 19},
+        {"text", "levelButtonTextLocked", 19},
+        {"text", "levelButtonTextUnlocked", 20},
+        {"text", "ChooseCharacterSubHeader", 96},
+        {"button", "storyReelButton", 39},
+        {"button", "ChangeBodyTypeButton", 92},
+        {"panel", "SettingsPauseBackground", 603},
+        {"panel", "SuitcaseExpandBGPanel", 1709},
+        {"slider", "DailyTaskProgress", 13},
+        {"checkbox", "SettingsCurrency", 8},
+        {"scrollbar", "previously", 2},
+        {"animation", "stockerCounterStates", 6},
+        {"animation", "Dot", 0},
+        {"slider", "none ", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parse(c.kind, c.name), c.value) << c.kind << " " << c.name;
+}
+
+// The tables hold every name of the kind; a value named twice is written with its first name.
+TEST(SkinTypes, TablesHoldEveryNameAndWriteTheFirstOfAShare) {
+    EXPECT_EQ(engineEnumTable(ButtonSkinType{}).entries().size(), 88u);
+    EXPECT_EQ(engineEnumTable(TextSkinType{}).entries().size(), 93u);
+    EXPECT_EQ(engineEnumTable(ImageSkinType{}).entries().size(), 307u);
+    EXPECT_EQ(engineEnumTable(PanelSkinType{}).entries().size(), 78u);
+    EXPECT_EQ(engineEnumTable(SliderSkinType{}).entries().size(), 22u);
+    EXPECT_EQ(engineEnumTable(CheckboxSkinType{}).entries().size(), 9u);
+    EXPECT_EQ(engineEnumTable(ScrollbarSkinType{}).entries().size(), 3u);
+    EXPECT_EQ(engineEnumTable(AnimationSkinType{}).entries().size(), 5u);
+    EXPECT_EQ(TextSkinType::currencyScore, TextSkinType::levelButtonTextLocked);
+    EXPECT_EQ(engine::enumToName(TextSkinType::levelButtonTextLocked), "currencyScore");
+}
+
 // Classes by base and by name.
 
 class FunctionsTestBase : public engine::Reflected {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/media/sprite.h"
 #include "engine/storage/paths.h"
 #include "game/content/ROOT_LangManager.h"
 #include "game/data/MechanicsConnector.h"
@@ -20,7 +21,9 @@
 #include "game/levels/ROOT_PlayerInventoryPopup.h"
 #include "game/levels/ROOT_SlotsObject.h"
 #include "game/levels/ROOT_SlotsPanel.h"
+#include "game/ui/Image.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"
+#include "game/ui/SkinParts.h"
 #include "game/ui/SkinableButton.h"
 #include "game/ui/tests/UITestScene.h"
 
@@ -75,6 +78,7 @@ protected:
     }
     void TearDown() override {
         Mechanics::MechanicsConnector::ResetForTests();
+        engine::Sprites::clear();
         ResourcesTest::TearDown();
     }
 
@@ -85,6 +89,9 @@ protected:
             const std::filesystem::path file = root / "InventoryItems" / (path + ".png");
             std::filesystem::create_directories(file.parent_path());
             std::ofstream(file) << "png";
+            // What the slot buttons' icon images show.
+            auto sprite = engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(4, 4));
+            engine::Sprites::add("InventoryItems/" + path, std::move(sprite));
         }
     }
 
@@ -92,11 +99,15 @@ protected:
         auto& object = engine::GameObject::create("Slot" + std::to_string(index));
         auto* slot = object.addComponent<ROOT_SlotsObject>();
         slot->button = object.addComponent<SkinableButton>();
+        slot->button->icon = engine::GameObject::create("Icon", &object).addComponent<Image>();
         slot->Init(type, index, hand);
         panel->slots.emplace_back(slot);
         return slot;
     }
 
+    static std::optional<Sprite> iconOf(const ROOT_SlotsObject* slot) {
+        return SkinParts::SkinSprite(slot->button->icon->sprite());
+    }
     static Equipped equipped() { return Managers::PlayerProfile()->GetAllEquipedItems(); }
     static std::optional<Sprite> weaponSprite(const std::string& name) {
         return Sprite{"InventoryItems/Weapon/" + name};
@@ -193,7 +204,7 @@ TEST_F(InventoryTest, ATwoHandedItemFillsBothHandsUntilAOneHandedOneTakesEither)
     EXPECT_EQ(left->ConnectedSlot.get(), right);
     for (const ROOT_SlotsObject* slot : {right, left}) {
         EXPECT_TRUE(slot->IsEquiped);
-        EXPECT_EQ(slot->button->icon, weaponSprite("bow"));
+        EXPECT_EQ(iconOf(slot), weaponSprite("bow"));
         EXPECT_EQ(slot->button->Skin(), ButtonSkinType::BoosterButton);
     }
     EXPECT_TRUE(inventory->IsItemEquiped("bow"));
@@ -203,7 +214,7 @@ TEST_F(InventoryTest, ATwoHandedItemFillsBothHandsUntilAOneHandedOneTakesEither)
     EXPECT_EQ(equipped(), (Equipped{{0, ""}, {1, "sword"}}));
     EXPECT_FALSE(right->IsEquiped);
     EXPECT_EQ(right->ItemName, "");
-    EXPECT_EQ(right->button->icon, weaponSprite("empty_slot"));
+    EXPECT_EQ(iconOf(right), weaponSprite("empty_slot"));
     EXPECT_EQ(right->button->Skin(), ButtonSkinType::BoosterButton);  // emptying keeps the skin
     EXPECT_FALSE(right->ConnectedSlot);
     EXPECT_FALSE(left->ConnectedSlot);
@@ -220,7 +231,7 @@ TEST_F(InventoryTest, EmptyingOneHandOfATwoHandedPairEmptiesBoth) {
     EXPECT_EQ(equipped(), (Equipped{{0, ""}, {1, ""}}));
     EXPECT_FALSE(left->IsEquiped);
     EXPECT_FALSE(left->ConnectedSlot);
-    EXPECT_EQ(left->button->icon, weaponSprite("empty_slot"));
+    EXPECT_EQ(iconOf(left), weaponSprite("empty_slot"));
 }
 
 TEST_F(InventoryTest, EquipItemToProperSlotPrefersThePopupsSlotThenTheFirstEmptyOne) {
@@ -249,11 +260,11 @@ TEST_F(InventoryTest, ClickingASlotOpensTheInventoryOrTellsThereAreNoItems) {
                           {"ui_no_such_item_earned", "You have no item of the type"}};
     lang->commonTranslations = {{"ui_ok", "OK"}};
 
-    left->button->onClick.raise();
+    left->button->onClick.invoke();
     EXPECT_EQ(popup->CurrentSlot(), left);
     EXPECT_FALSE(confirmation->IsOpen());
 
-    armor->button->onClick.raise();
+    armor->button->onClick.invoke();
     EXPECT_EQ(popup->CurrentSlot(), left);
     ASSERT_TRUE(confirmation->IsOpen());
     using testing_support::UITestScene;
@@ -266,14 +277,14 @@ TEST_F(InventoryTest, ClickingASlotOpensTheInventoryOrTellsThereAreNoItems) {
 
 TEST_F(InventoryTest, InitReplacesTheButtonsClickHandlers) {
     int others = 0;
-    armor->button->onClick.subscribe([&] { ++others; });
+    armor->button->onClick.addListener([&] { ++others; });
     armor->Init("weapon", 2, SlotVisibilityType::INVISIBLE);
     armor->Init("weapon", 2, SlotVisibilityType::INVISIBLE);
 
-    armor->button->onClick.raise();
+    armor->button->onClick.invoke();
 
     EXPECT_EQ(others, 0);
-    EXPECT_EQ(armor->button->onClick.count(), 1u);
+    EXPECT_EQ(armor->button->onClick.listenerCount(), 1u);
     EXPECT_EQ(popup->CurrentSlot(), armor);
 }
 

@@ -294,13 +294,12 @@ TEST_F(UIManagerTest, AFadeRunsOnGameTimeWithAnEaseOut) {
 
 TEST_F(UIManagerTest, StarSpritesFollowThePlacesOfTheListNotItsValues) {
     using Skins = FUNCTIONS::UI::SkinTypes;
-    if (Skins::GetImageSkinType("PopupStarEasy") == ImageSkinType::None) {
-        GTEST_SKIP() << "the star image skins are not named yet";
-    }
     auto* skin = engine::GameObject::create("Skin").addComponent<ROOT_UIConfig>();
     ui->SetGameSkin(skin);
     for (const char* name : {"PopupStarEasy", "PopupStarNormal", "HudStarEasy", "HudStarNormal"}) {
-        skin->GetImageSkin(Skins::GetImageSkinType(name), true)->sprite = Sprite{name};
+        auto record = skin->GetImageSkin(Skins::GetImageSkinType(name), true);
+        record->changeSprite = true;
+        record->sprite = Sprite{name};
     }
     const auto popup = ui->GetDifficultyStarSprites({Difficulty::Hard, Difficulty::Hard}, false);
     ASSERT_TRUE(popup.has_value());

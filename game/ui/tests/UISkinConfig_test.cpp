@@ -15,11 +15,14 @@
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/tests/MainManagerStandIn.h"
 #include "game/core/tests/ScopedGameState.h"
+#include "game/ui/Button.h"
+#include "game/ui/ButtonSkinTemplate.h"
+#include "game/ui/ImageSkinTemplate.h"
 #include "game/ui/ROOT_UIConfig.h"
 #include "game/ui/ROOT_UIManager.h"
-#include "game/ui/SkinTemplate.h"
 #include "game/ui/UILocationConfig.h"
 #include "game/ui/UISkins.h"
+#include "game/ui/tests/SkinTestSupport.h"
 
 namespace Root {
 namespace {
@@ -49,39 +52,36 @@ std::shared_ptr<ROOT_ResourceUIData> resourceLook(const std::string& id, const s
 }
 
 // Counts its refreshes, so a doubled subscription shows.
-class CountingSkinTemplate : public SkinTemplate {
+class CountingSkinTemplate : public ImageSkinTemplate {
 public:
     void Refresh() override {
         ++refreshes;
-        SkinTemplate::Refresh();
+        ImageSkinTemplate::Refresh();
     }
     int refreshes = 0;
 };
 
-class UISkinConfigTest : public testing::Test {
+class UISkinConfigTest : public testing_support::SkinTest {
 protected:
-    template <class T>
-    T& add(const std::string& name) {
-        return *engine::GameObject::create(name).addComponent<T>();
-    }
-    template <class T>
-    T& addTemplate(const std::string& name, std::vector<ButtonSkinType> types, const std::string& sprite) {
-        T& skinTemplate = add<T>(name);
+    // A button whose background shows the sprite, giving its sprites to the button skins of the types.
+    ButtonSkinTemplate& addTemplate(const std::string& name, std::vector<ButtonSkinType> types,
+                                    const std::string& sprite) {
+        engine::GameObject& object = testing_support::MakeUIObject(name);
+        object.addComponent<Button>()->background = &testing_support::AddImage(object, "Background", sprite);
+        auto& skinTemplate = *object.addComponent<ButtonSkinTemplate>();
         skinTemplate.buttonSkinTypes = std::move(types);
-        skinTemplate.sprite = Sprite{sprite};
+        skinTemplate.changeSprite = true;
         return skinTemplate;
     }
     static std::optional<Sprite> spriteOf(ROOT_UIConfig& skin, ButtonSkinType type) {
         auto record = skin.GetButtonSkin(type, false);
-        return record ? record->sprite : std::nullopt;
+        return record ? record->backgroundImageSettings.sprite : std::nullopt;
     }
 
-    void TearDown() override { IMainManagerServices::SetConfig(nullptr); }
-
-    testing_support::ScopedGameState state{"ui-skin-config"};
-    engine::Loop loop;
-    // The base scene's UI manager, which holds the skins.
-    ROOT_UIManager& ui = add<ROOT_UIManager>("UI");
+    void TearDown() override {
+        IMainManagerServices::SetConfig(nullptr);
+        SkinTest::TearDown();
+    }
 };
 
 // Each kind keeps its own records: asked without creating, a missing record is none; forced, it is
@@ -110,7 +110,8 @@ TEST_F(UISkinConfigTest, SkinRecordsAreCreatedOnlyWhenForcedAndThenKept) {
               [&](bool force) { return skin.GetAnimationSkin(static_cast<AnimationSkinType>(57), force); });
 
     // A created record carries the kind's defaults.
-    EXPECT_FALSE(skin.GetButtonSkin(kBooster, false)->sprite.has_value());
+    EXPECT_FALSE(skin.GetButtonSkin(kBooster, false)->backgroundImageSettings.changeSprite);
+    EXPECT_FALSE(skin.GetImageSkin(static_cast<ImageSkinType>(57), false)->changeColor);
     EXPECT_TRUE(skin.GetAnimationSkin(static_cast<AnimationSkinType>(57), false)->empty());
     EXPECT_EQ(skin.GetButtonSkin(kLocked, false), nullptr);
 }
@@ -126,15 +127,15 @@ TEST_F(UISkinConfigTest, ReadingBeforeInitFindsNothingInsteadOfFailing) {
 TEST_F(UISkinConfigTest, InitMakesTheGameSkinAndLetsActiveTemplatesFillFreshRecords) {
     auto& skin = add<ROOT_UIConfig>("Skin");
     auto stale = skin.GetButtonSkin(ButtonSkinType::none, true);
-    auto& locked = addTemplate<SkinTemplate>("Locked", {kLocked}, "ui/locked");
-    auto& both = addTemplate<SkinTemplate>("Booster", {kBooster, kLocked}, "ui/booster");
-    auto& hidden = addTemplate<SkinTemplate>("Hidden", {ButtonSkinType::none}, "ui/hidden");
+    auto& locked = addTemplate("Locked", {kLocked}, "ui/locked");
+    auto& both = addTemplate("Booster", {kBooster, kLocked}, "ui/booster");
+    auto& hidden = addTemplate("Hidden", {ButtonSkinType::none}, "ui/hidden");
     hidden.gameObject().setActive(false);
 
     skin.Init();
 
-    EXPECT_EQ(ui.GameSkin(), &skin);
-    EXPECT_EQ(ui.LocationSkin(), nullptr);
+    EXPECT_EQ(skins.gameSkin.get(), &skin);
+    EXPECT_EQ(skins.locationSkin.get(), nullptr);
     EXPECT_EQ(UISkins::GameSkin(), &skin);
     EXPECT_EQ(skin.GetButtonSkin(ButtonSkinType::none, false), nullptr) << "records made before Init are dropped";
     EXPECT_NE(stale, nullptr);
@@ -151,32 +152,38 @@ TEST_F(UISkinConfigTest, InitMakesTheGameSkinAndLetsActiveTemplatesFillFreshReco
 TEST_F(UISkinConfigTest, LanguageSpritesCopyTheTemplatesLookAgainOncePerEvent) {
     auto& events = add<ROOT_EventManager>("Events");
     auto& skin = add<ROOT_UIConfig>("Skin");
-    auto& skinTemplate = addTemplate<CountingSkinTemplate>("Locked", {kLocked}, "ui/locked_en");
+    const auto logo = ImageSkinType::MarrowbayTalesLogo;
+    engine::GameObject& object = testing_support::MakeUIObject("Logo");
+    auto& image = *object.addComponent<Image>();
+    image.setSprite(testing_support::MakeSprite("ui/logo_en"));
+    auto& skinTemplate = *object.addComponent<CountingSkinTemplate>();
+    skinTemplate.imageSkinTypes = {logo};
+    skinTemplate.changeSprite = true;
     skin.Init();
     skinTemplate.gameObject().setActive(true);
     skin.Init();  // a second Init must not subscribe the refresh twice
-    auto record = skin.GetButtonSkin(kLocked, false);
+    auto record = skin.GetImageSkin(logo, false);
     ASSERT_NE(record, nullptr);
 
-    skinTemplate.sprite = Sprite{"ui/locked_pl"};
+    image.setSprite(testing_support::MakeSprite("ui/logo_pl"));
     events.OnLanguageSpritesLoaded();
 
     EXPECT_EQ(skinTemplate.refreshes, 1);
-    EXPECT_EQ(skin.GetButtonSkin(kLocked, false), record) << "refreshing writes into the same record";
-    EXPECT_EQ(record->sprite, Sprite{"ui/locked_pl"});
+    EXPECT_EQ(skin.GetImageSkin(logo, false), record) << "refreshing writes into the same record";
+    EXPECT_EQ(record->sprite, Sprite{"ui/logo_pl"});
 }
 
 TEST_F(UISkinConfigTest, ControlsTakeTheLocationSkinsRecordFirstWithoutCreatingAny) {
     auto& game = add<ROOT_UIConfig>("GameSkin");
-    addTemplate<SkinTemplate>("GameTemplate", {kLocked, kBooster}, "ui/game");
+    addTemplate("GameTemplate", {kLocked, kBooster}, "ui/game");
     game.Init();
 
     auto& location = add<UILocationConfig>("LocationSkin");
-    addTemplate<SkinTemplate>("LocationTemplate", {kLocked}, "ui/location");
+    addTemplate("LocationTemplate", {kLocked}, "ui/location");
     loop.tick(0.25);  // the location skin initialises on its first frame
 
-    ASSERT_EQ(ui.LocationSkin(), &location);
-    EXPECT_EQ(ui.GameSkin(), &game) << "a location skin leaves the game skin in place";
+    ASSERT_EQ(UISkins::LocationSkin(), &location);
+    EXPECT_EQ(UISkins::GameSkin(), &game) << "a location skin leaves the game skin in place";
     EXPECT_EQ(spriteOf(game, kLocked), Sprite{"ui/game"}) << "the location's template writes only to its own skin";
 
     struct Case {
@@ -190,7 +197,8 @@ TEST_F(UISkinConfigTest, ControlsTakeTheLocationSkinsRecordFirstWithoutCreatingA
     };
     for (const Case& c : cases) {
         auto record = UISkins::Find(&ROOT_UIConfig::GetButtonSkin, c.type);
-        EXPECT_EQ(record ? record->sprite : std::nullopt, c.expected) << static_cast<int>(c.type);
+        EXPECT_EQ(record ? record->backgroundImageSettings.sprite : std::nullopt, c.expected)
+            << static_cast<int>(c.type);
     }
     EXPECT_EQ(location.GetButtonSkin(ButtonSkinType::none, false), nullptr);
     EXPECT_EQ(game.GetButtonSkin(ButtonSkinType::none, false), nullptr);
@@ -202,7 +210,7 @@ TEST_F(UISkinConfigTest, WithoutSkinsControlsFindNoRecord) {
 
 TEST_F(UISkinConfigTest, ADestroyedSkinOrUIManagerLeavesControlsWithoutRecords) {
     auto& skin = add<ROOT_UIConfig>("Skin");
-    addTemplate<SkinTemplate>("Locked", {kLocked}, "ui/locked");
+    addTemplate("Locked", {kLocked}, "ui/locked");
     skin.Init();
     ASSERT_NE(UISkins::Find(&ROOT_UIConfig::GetButtonSkin, kLocked), nullptr);
 
@@ -214,6 +222,15 @@ TEST_F(UISkinConfigTest, ADestroyedSkinOrUIManagerLeavesControlsWithoutRecords) 
     engine::LogCapture log;
     add<ROOT_UIConfig>("LateSkin").Init();
     EXPECT_TRUE(log.contains("LateSkin: no UI manager to hold the skin"));
+    EXPECT_EQ(UISkins::GameSkin(), nullptr);
+}
+
+TEST_F(UISkinConfigTest, AUIManagerWithoutASkinManagerHoldsNoSkin) {
+    engine::destroy(skins);
+    loop.tick(0.25);
+    engine::LogCapture log;
+    add<ROOT_UIConfig>("Skin").Init();
+    EXPECT_TRUE(log.contains("Skin: no skin manager beside the UI manager"));
     EXPECT_EQ(UISkins::GameSkin(), nullptr);
 }
 
@@ -322,8 +339,8 @@ TEST_F(UISkinConfigTest, ConfigSceneSkinIsTheGameSkin) {
     EXPECT_EQ(skin->clockType, ROOT_Clock::ClockType::Hourglass);
     EXPECT_FLOAT_EQ(skin->LevelButtonsDefaultScale(), 0.9f);
     EXPECT_EQ(skin->AnimationLoadingMenu(), "walk");
-    EXPECT_NE(UISkins::Find(&ROOT_UIConfig::GetButtonSkin, kLocked), nullptr);
-    EXPECT_NE(UISkins::Find(&ROOT_UIConfig::GetButtonSkin, kBooster), nullptr);
+    EXPECT_EQ(spriteOf(*skin, kLocked), Sprite{"UI/level_button_locked"});
+    EXPECT_EQ(spriteOf(*skin, kBooster), Sprite{"UI/booster_button"});
     std::shared_ptr<ROOT_ResourceUIData> premium;
     EXPECT_TRUE(skin->TryGetResourceUIData("premium_currency", premium));
     std::shared_ptr<LevelRewardUIData> stars;

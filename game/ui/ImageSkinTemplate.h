@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/data/enums.h"
+#include "game/core/ImageSkinType.h"
+#include "game/core/Sprite.h"
+#include "game/ui/SkinTemplate.h"
+
+namespace engine {
+class Image;
+}
+
+namespace Root {
+
+// The language sprites a language-dependent image template can take.
+enum class LanguageSpriteType { Logo = 0, LastCustomer = 1, LevelComplete = 2, LevelCompleteGlow = 3 };
+ENGINE_ENUM(LanguageSpriteType, {"Logo", LanguageSpriteType::Logo}, {"LastCustomer", LanguageSpriteType::LastCustomer},
+            {"LevelComplete", LanguageSpriteType::LevelComplete},
+            {"LevelCompleteGlow", LanguageSpriteType::LevelCompleteGlow})
+
+// Image records from its image: colour and sprite when asked for, the current language's sprite when it
+// depends on the language. Written again on every language's sprites.
+class ImageSkinTemplate : public SkinTemplate {
+public:
+    bool changeSprite = false;
+    bool changeColor = false;
+    std::vector<ImageSkinType> imageSkinTypes;
+    bool languageDependent = false;
+    LanguageSpriteType languageSpriteType = LanguageSpriteType::Logo;
+
+    void fields(engine::Fields& f) override;
+    void Refresh() override { WriteRecordsAgain(); }
+
+protected:
+    void WriteRecords(ROOT_UIConfig& skin) override;
+
+private:
+    // The sprite of languageSpriteType in the current language.
+    std::optional<Sprite> LanguageSprite() const;
+
+    engine::Ptr<engine::Image> _image;
+};
+
+}  // namespace Root

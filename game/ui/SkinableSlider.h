@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/core/SliderSkin.h"
+#include "game/ui/SkinableControl.h"
+#include "game/ui/Slider.h"
+
+namespace Root {
+
+class SkinableSlider;
+using SkinableSliderBase = SkinableControl<SkinableSlider, Slider, SliderSkin, SliderSkinType,
+                                           &ROOT_UIConfig::GetSliderSkin, WithoutGameRecord::CacheEmpty>;
+
+// A slider that takes its look from the slider skin of its type; one enabled before the UI is
+// initialised also takes the game record when it is.
+class SkinableSlider : public SkinableSliderBase {
+public:
+    SliderSkinType skinType = SliderSkinType::none;
+    static constexpr auto TypeField = &SkinableSlider::skinType;
+    static constexpr const char* TypeFieldName = "skinType";
+
+protected:
+    void onEnable() override;
+};
+
+}  // namespace Root
