@@ -19,6 +19,8 @@ public:
     virtual bool IsPlayingGameplay() const { return false; }
     // The gameplay takes player input now (otherwise the framework's screens do).
     virtual bool GameplayIsActive() const { return false; }
+    // A game cutscene (intro, outro, credits) plays.
+    virtual bool CutsceneRunning() const { return false; }
 
 protected:
     ~ILevelLauncher() = default;

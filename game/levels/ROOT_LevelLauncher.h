@@ -46,7 +46,7 @@ public:
     void SetSkipGameplay(bool value) { _skipGameplay = value; }
     bool SkipOutro() const { return _skipOutro; }
     void SetSkipOutro(bool value) { _skipOutro = value; }
-    bool CutsceneRunning() const { return _cutsceneRunning; }
+    bool CutsceneRunning() const override { return _cutsceneRunning; }
     void SetCutsceneRunning(bool value) { _cutsceneRunning = value; }
     // The cutscene content was started on its own, not by the story flow.
     bool IsCutsceneStandalone() const { return _isCutsceneStandalone; }

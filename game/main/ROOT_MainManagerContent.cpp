@@ -24,6 +24,7 @@
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/SheetReader.h"
 #include "game/data/MechanicsConnector.h"
+#include "game/guidance/ROOT_TutorialManager.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"
@@ -60,6 +61,8 @@ bool EscapeHandledElsewhere(bool loadingScene) {
     if (publishing && publishing->IsShowingExternalPopup()) return true;
     ROOT_UIManager* ui = Managers::UIManager();
     if (ui && ui->TryHandlingEscapeByOpenedPopups()) return true;
+    const ROOT_TutorialManager* tutorials = Managers::TutorialManager();
+    if (tutorials && tutorials->DuringTutorial()) return true;
     const ROOT_NewProfilePopup* newProfile = ui ? ui->NewProfilePopup() : nullptr;
     return newProfile && newProfile->editingFirstProfile;
 }

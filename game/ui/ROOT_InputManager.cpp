@@ -20,6 +20,7 @@
 #include "game/core/ROOT_EventManager.h"
 #include "game/ui/FlyingSelectionFrame.h"
 #include "game/ui/ITutorialBlockingEvent.h"
+#include "game/ui/InputField.h"
 #include "game/ui/InputView.h"
 #include "game/ui/ROOT_InputBlocker.h"
 #include "game/ui/ROOT_PlayerUIController.h"
@@ -81,6 +82,7 @@ void ROOT_InputManager::Init() {
 void ROOT_InputManager::update() {
     _droppedControllers.clear();
     if (!_initialized) return;
+    if (activeInputField && !activeInputField->isActiveAndEnabled()) activeInputField = nullptr;
     if (_inputServedUI) {
         _inputServedUI = false;
         return;

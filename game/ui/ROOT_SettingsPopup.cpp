@@ -23,9 +23,12 @@ ROOT_InputBlocker* PopupsInputBlocker() {
     return input ? input->PopupsInputBlocker() : nullptr;
 }
 
-bool ContentLoading() {
+// The pause screen does not open over a content load or a game cutscene.
+bool OpeningRefused() {
     const IMainManagerServices* main = Managers::MainManagerServices();
-    return main && main->IsLoadingContent();
+    if (main && main->IsLoadingContent()) return true;
+    const ILevelLauncher* launcher = Managers::Lookup<ILevelLauncher>();
+    return launcher && launcher->CutsceneRunning();
 }
 
 }  // namespace
@@ -37,7 +40,7 @@ void ROOT_SettingsPopup::awake() {
 }
 
 void ROOT_SettingsPopup::Open() {
-    if (_closing || ContentLoading()) return;
+    if (_closing || OpeningRefused()) return;
     ROOT_Popup::Open();
     _halfOpen = true;
 }

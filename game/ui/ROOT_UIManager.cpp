@@ -19,6 +19,7 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/data/ITutorials.h"
 #include "game/ui/CollectiblesMenu.h"
 #include "game/ui/IResourcesCountersController.h"
 #include "game/ui/Menu.h"
@@ -736,6 +737,8 @@ void ROOT_UIManager::OnGamePaused() {
     const ROOT_InputManager* input = Managers::InputManager();
     const ROOT_InputBlocker* blocker = input ? input->InputBlocker() : nullptr;
     if (blocker && blocker->Blocking()) return;
+    const ITutorials* tutorials = Managers::Lookup<ITutorials>();
+    if (tutorials && tutorials->DuringTutorial()) return;
     if (AnyPausingPopupOpen()) return;
     ROOT_SettingsPopup* settings = settingsPopup.get();
     if (settings && !settings->IsHalfOpen()) settings->Open();

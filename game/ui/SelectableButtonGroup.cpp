@@ -10,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/Extensions.h"
+#include "game/core/Managers.h"
+#include "game/ui/ROOT_InputManager.h"
 
 namespace Root {
 
@@ -70,11 +72,20 @@ void SelectableButtonGroup::update() {
     }
 }
 
-engine::RectTransform* SelectableButtonGroup::HintFor(int /*playerId*/, ActionButtonType /*button*/) { return nullptr; }
+engine::RectTransform* SelectableButtonGroup::HintFor(int playerId, ActionButtonType button) {
+    ROOT_InputManager* input = Managers::InputManager();
+    const ControllerHintSet* hints = input ? input->HintSet(playerId) : nullptr;
+    return hints ? hints->HintFor(button) : nullptr;
+}
 
-engine::Color SelectableButtonGroup::PlayerColor(int /*playerId*/) { return engine::Color::white(); }
+engine::Color SelectableButtonGroup::PlayerColor(int playerId) {
+    const ROOT_InputManager* input = Managers::InputManager();
+    return input ? input->PlayerColor(playerId) : engine::Color::white();
+}
 
-void SelectableButtonGroup::HideHintsOfPlayer(int /*playerId*/) {}
+void SelectableButtonGroup::HideHintsOfPlayer(int playerId) {
+    if (ROOT_InputManager* input = Managers::InputManager()) input->HideAllHintsForPlayer(playerId);
+}
 
 void SelectableButtonGroup::Align(engine::RectTransform& hint, const engine::RectTransform& target) {
     const float scale = Extensions::IsObjectOnUI(&target.gameObject()) ? 1.0f : 100.0f;

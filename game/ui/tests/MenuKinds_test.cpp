@@ -11,6 +11,8 @@
 #include "engine/ui/text.h"
 #include "game/content/ROOT_LangManager.h"
 #include "game/core/AspectRatioSettings.h"
+#include "game/data/ILevelLauncher.h"
+#include "game/data/ITutorials.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
@@ -41,6 +43,24 @@ class LoadingMainManager : public ::testing_support::MainManagerStandIn {
 public:
     bool IsLoadingContent() const override { return loading; }
     bool loading = false;
+};
+
+// A level launcher that may be playing a game cutscene.
+class CutsceneLauncher : public engine::Component, public ILevelLauncher {
+public:
+    const std::string& CurrentLevelID() const override { return levelID; }
+    bool IsPlaying() const override { return cutscene; }
+    bool CutsceneRunning() const override { return cutscene; }
+    std::string levelID;
+    bool cutscene = false;
+};
+
+// Tutorials that may be running.
+class RunningTutorials : public engine::Component, public ITutorials {
+public:
+    void ResetTutorials() override {}
+    bool DuringTutorial() const override { return running; }
+    bool running = false;
 };
 
 // A panel whose buttons are built by its Init.
@@ -174,6 +194,27 @@ TEST_F(MenuKindsTest, TheGamePauseOpensTheSettingsPopupUnlessAPausingPopupIsOpen
     events->OnGamePaused();
     EXPECT_TRUE(settings->IsOpen());
     EXPECT_TRUE(settings->IsHalfOpen());
+}
+
+TEST_F(MenuKindsTest, NeitherTheGamePauseNorAnOpenCallShowsThePauseScreenOverALoadACutsceneOrATutorial) {
+    auto* settings = scene.AddPopup<ROOT_SettingsPopup>("Settings");
+    ui->settingsPopup = settings;
+    auto* launcher = engine::GameObject::create("Launcher").addComponent<CutsceneLauncher>();
+    auto* tutorials = engine::GameObject::create("Tutorials").addComponent<RunningTutorials>();
+    main->loading = true;
+    settings->Open();
+    EXPECT_FALSE(settings->IsOpen()) << "loading";
+    main->loading = false;
+    launcher->cutscene = true;
+    settings->Open();
+    EXPECT_FALSE(settings->IsOpen()) << "cutscene";
+    launcher->cutscene = false;
+    tutorials->running = true;
+    events->OnGamePaused();
+    EXPECT_FALSE(settings->IsOpen()) << "tutorial";
+    tutorials->running = false;
+    events->OnGamePaused();
+    EXPECT_TRUE(settings->IsOpen());
 }
 
 TEST_F(MenuKindsTest, TheLanguagePopupWaitsForALanguageReload) {
