@@ -7,6 +7,9 @@
 #include "game/content/ROOT_CameraManager.h"
 #include "game/core/AspectRatioSettings.h"
 #include "game/core/Managers.h"
+#include "game/data/IIngameMenu.h"
+#include "game/data/MechanicsConnector.h"
+#include "game/data/MechanicsModel.h"
 
 namespace Root {
 
@@ -17,14 +20,35 @@ void ROOT_IngameMenu::fields(engine::Fields& f) {
     f("ingameBriefing", ingameBriefing)("skipButton", skipButton);
 }
 
+Mechanics::IIngameMenu* ROOT_IngameMenu::ModeMenu() {
+    const Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
+    return model ? model->IngameMenu() : nullptr;
+}
+
+ROOT_ObjectivesUI* ROOT_IngameMenu::Objectives() const {
+    const Mechanics::IIngameMenu* mode = ModeMenu();
+    return mode ? mode->objectives() : nullptr;
+}
+
+void ROOT_IngameMenu::SetVisibleHUD(bool visible) {
+    _currentVisibilityHUD = visible;
+    if (Mechanics::IIngameMenu* mode = ModeMenu()) mode->SetVisibleHUD();
+}
+
 void ROOT_IngameMenu::StartGameplay(bool instant) {
     _gameplayStarted = true;
     SetVisibleHUD(true);
+    if (Mechanics::IIngameMenu* mode = ModeMenu()) mode->StartGameplay(instant);
     if (ROOT_CameraManager* cameras = Managers::CameraManager()) cameras->InitInGameCalculation(instant, nullptr);
+}
+
+void ROOT_IngameMenu::OnMinigameFinish() {
+    if (Mechanics::IIngameMenu* mode = ModeMenu()) mode->OnMinigameFinish();
 }
 
 void ROOT_IngameMenu::StartLevelCutscene(bool instant, bool showCutsceneUI, bool resetCamera) {
     SetVisibleHUD(false);
+    if (Mechanics::IIngameMenu* mode = ModeMenu()) mode->StartLevelCutscene(instant, showCutsceneUI, resetCamera);
     if (showCutsceneUI) {
         ShowSkipButton();
     } else {
@@ -48,11 +72,18 @@ void ROOT_IngameMenu::HideSkipButton() {
 void ROOT_IngameMenu::ResizeHUDs(float additionalWidth, float additionalHeight) {
     _additionalWidth = additionalWidth;
     _additionalHeight = additionalHeight;
+    if (Mechanics::IIngameMenu* mode = ModeMenu()) mode->ResizeHUDs(additionalWidth, additionalHeight);
 }
 
-void ROOT_IngameMenu::SetMenusUIOffsets(AspectRatioSettings* settings) { SetObjectivesOffset(settings); }
+void ROOT_IngameMenu::SetMenusUIOffsets(AspectRatioSettings* settings) {
+    SetObjectivesOffset(settings);
+    if (Mechanics::IIngameMenu* mode = ModeMenu()) mode->SetMenusUIOffsets(settings);
+}
 
-void ROOT_IngameMenu::SetMenusCutscenesOffsets(AspectRatioSettings* settings) { SetObjectivesOffset(settings); }
+void ROOT_IngameMenu::SetMenusCutscenesOffsets(AspectRatioSettings* settings) {
+    SetObjectivesOffset(settings);
+    if (Mechanics::IIngameMenu* mode = ModeMenu()) mode->SetMenusCutscenesOffsets(settings);
+}
 
 void ROOT_IngameMenu::SetObjectivesOffset(const AspectRatioSettings* settings) {
     engine::Component* objectives = ingameBriefing.get();
@@ -60,9 +91,15 @@ void ROOT_IngameMenu::SetObjectivesOffset(const AspectRatioSettings* settings) {
     if (rect) rect->setAnchoredPosition(settings ? settings->objectivesUIOffset : engine::Vector2{});
 }
 
-void ROOT_IngameMenu::ShowHudHorrizontalBottom(float /*size*/) { _hudVertical = false; }
+void ROOT_IngameMenu::ShowHudHorrizontalBottom(float /*size*/) {
+    _hudVertical = false;
+    if (Mechanics::IIngameMenu* mode = ModeMenu()) mode->ShowHudHorizontalBottom();
+}
 
-void ROOT_IngameMenu::ShowHudVerticalLeft(float /*size*/) { _hudVertical = true; }
+void ROOT_IngameMenu::ShowHudVerticalLeft(float /*size*/) {
+    _hudVertical = true;
+    if (Mechanics::IIngameMenu* mode = ModeMenu()) mode->ShowHudVerticalLeft();
+}
 
 void ROOT_IngameMenu::Disable(std::function<void()> onFinish) {
     HideSkipButton();

@@ -10,9 +10,14 @@ namespace engine {
 class GameObject;
 }
 
+namespace Mechanics {
+class IIngameMenu;
+}
+
 namespace Root {
 
 class ROOT_Minigame;
+class ROOT_ObjectivesUI;
 
 // The framework's in-game menu (the UI manager's gameplay menu): the HUD's visibility and layout, the
 // skip button, the starts of gameplay and cutscenes with their camera framing, and the offsets the
@@ -25,7 +30,9 @@ public:
     void fields(engine::Fields& f) override;
 
     bool CurrentVisibilityHUD() const { return _currentVisibilityHUD; }
-    void SetVisibleHUD(bool visible) { _currentVisibilityHUD = visible; }
+    void SetVisibleHUD(bool visible);
+    // The current mode's objectives panel; none without a mode or its in-game menu.
+    ROOT_ObjectivesUI* Objectives() const;
     // The HUD shown and the gameplay framing computed (at once or animated).
     void StartGameplay(bool instant);
     // The HUD hidden, the skip button shown when asked, and the cutscene framing computed.
@@ -37,7 +44,7 @@ public:
     void ShowSkipButton();
     void HideSkipButton();
     virtual void OnMinigameStart(ROOT_Minigame* /*minigame*/) {}
-    virtual void OnMinigameFinish() {}
+    virtual void OnMinigameFinish();
 
     // The framing's offsets and HUD layout. The objectives panel takes the key aspect's objectives offset
     // (zero without one).
@@ -56,6 +63,8 @@ public:
 
 private:
     void SetObjectivesOffset(const AspectRatioSettings* settings);
+    // The current mode's in-game menu, which these calls are passed on to.
+    static Mechanics::IIngameMenu* ModeMenu();
 
     bool _currentVisibilityHUD = true;
     bool _gameplayStarted = false;

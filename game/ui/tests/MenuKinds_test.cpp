@@ -11,14 +11,17 @@
 #include "engine/ui/text.h"
 #include "game/content/ROOT_LangManager.h"
 #include "game/core/AspectRatioSettings.h"
-#include "game/data/ILevelLauncher.h"
-#include "game/data/ITutorials.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/tests/MainManagerStandIn.h"
 #include "game/core/tests/ScopedGameState.h"
+#include "game/data/IIngameMenu.h"
+#include "game/data/ILevelLauncher.h"
+#include "game/data/ITutorials.h"
+#include "game/data/MechanicsConnector.h"
+#include "game/data/MechanicsModel.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_Slot.h"
 #include "game/ui/CollectiblesMenu.h"
@@ -61,6 +64,36 @@ public:
     void ResetTutorials() override {}
     bool DuringTutorial() const override { return running; }
     bool running = false;
+};
+
+// A mode's in-game menu that writes down what the framework's in-game menu passes on.
+class ModeMenuJournal : public engine::Component, public Mechanics::IIngameMenu {
+public:
+    std::vector<std::string> calls;
+
+    ROOT_ObjectivesUI* objectives() const override { return nullptr; }
+    void SetObjectives(ROOT_ObjectivesUI*) override {}
+    ROOT_HUD* currentHUD() const override { return nullptr; }
+    void SetCurrentHUD(ROOT_HUD*) override {}
+    void DisableIngameBriefing(std::function<void()>) override {}
+    void Toggle(bool) override {}
+    void SetMenusUIOffsets(AspectRatioSettings*) override { calls.push_back("ui offsets"); }
+    void SetMenusCutscenesOffsets(AspectRatioSettings*) override { calls.push_back("cutscene offsets"); }
+    void ShowHudVerticalLeft() override { calls.push_back("vertical"); }
+    void ShowHudHorizontalBottom() override { calls.push_back("horizontal"); }
+    void SetVisibleHUD() override { calls.push_back("hud"); }
+    void StartLevelCutscene(bool, bool, bool) override { calls.push_back("cutscene"); }
+    void ResizeHUDs(float width, float height) override {
+        calls.push_back("resize " + std::to_string(int(width)) + "x" + std::to_string(int(height)));
+    }
+    void SetObjectivesUIOffset(engine::Vector2) override {}
+    void SetObjectivesCutsceneUIOffset(engine::Vector2) override {}
+    void StartMysteryLocation(bool) override {}
+    void OnMinigameFinish() override { calls.push_back("minigame finished"); }
+    void StartGameplay(bool) override { calls.push_back("gameplay"); }
+    void SetVisibleObjective(bool) override {}
+    void OnLeftShouder1Down() override {}
+    void OnRightShouder1Down() override {}
 };
 
 // A panel whose buttons are built by its Init.
@@ -281,6 +314,28 @@ TEST_F(MenuKindsTest, TheInGameMenuHandsTheObjectivesTheirOffsetAndShowsWhatEach
     EXPECT_TRUE(menu->GameplayStarted());
     menu->ResetStartGameplayInfo();
     EXPECT_FALSE(menu->GameplayStarted());
+}
+
+TEST_F(MenuKindsTest, TheInGameMenuPassesItsCallsOnToTheCurrentModesMenuOnly) {
+    auto* menu = addMenu<ROOT_IngameMenu>("Ingame");
+    auto* mode = engine::GameObject::create("ModeMenu").addComponent<ModeMenuJournal>();
+    Mechanics::MechanicsConnector::ResetForTests();
+    Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE)->SetIngameMenu(mode);
+    menu->StartGameplay(true);
+    EXPECT_TRUE(mode->calls.empty()) << "no current mode";
+
+    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
+    menu->StartGameplay(true);
+    menu->StartLevelCutscene(true, false, false);
+    menu->ResizeHUDs(120, 0);
+    menu->SetMenusUIOffsets(nullptr);
+    menu->SetMenusCutscenesOffsets(nullptr);
+    menu->ShowHudVerticalLeft(0);
+    menu->ShowHudHorrizontalBottom(108);
+    menu->OnMinigameFinish();
+    EXPECT_EQ(mode->calls, (std::vector<std::string>{"hud", "gameplay", "hud", "cutscene", "resize 120x0", "ui offsets",
+                                                     "cutscene offsets", "vertical", "horizontal", "minigame finished"}));
+    Mechanics::MechanicsConnector::ResetForTests();
 }
 
 }  // namespace
