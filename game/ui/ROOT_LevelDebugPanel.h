@@ -8,6 +8,8 @@ namespace Root {
 class ROOT_LevelDebugPanel : public ROOT_DebugPanel {
 protected:
     void InitButtons() override {}
+    // Asks the current mode's debug manager to show its panel.
+    void OnShow() override;
 };
 
 }  // namespace Root

@@ -24,12 +24,14 @@
 #include "game/data/MechanicsModel.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_Slot.h"
+#include "game/data/tests/MechanicsTestSupport.h"
 #include "game/ui/CollectiblesMenu.h"
 #include "game/ui/ROOT_DebugPanel.h"
 #include "game/ui/ROOT_IngameMenu.h"
 #include "game/ui/ROOT_InputBlocker.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_LanguagePopup.h"
+#include "game/ui/ROOT_LevelDebugPanel.h"
 #include "game/ui/ROOT_LoadingMenu.h"
 #include "game/ui/ROOT_NavbarPopup.h"
 #include "game/ui/ROOT_SettingsPopup.h"
@@ -94,6 +96,13 @@ public:
     void SetVisibleObjective(bool) override {}
     void OnLeftShouder1Down() override {}
     void OnRightShouder1Down() override {}
+};
+
+// A mode's debug manager that counts the requests to show its panel.
+class CountingModeDebug : public engine::Component, public Mechanics::testing_support::NullDebugManager {
+public:
+    void ShowDebugPanel() override { ++shown; }
+    int shown = 0;
 };
 
 // A panel whose buttons are built by its Init.
@@ -335,6 +344,20 @@ TEST_F(MenuKindsTest, TheInGameMenuPassesItsCallsOnToTheCurrentModesMenuOnly) {
     menu->OnMinigameFinish();
     EXPECT_EQ(mode->calls, (std::vector<std::string>{"hud", "gameplay", "hud", "cutscene", "resize 120x0", "ui offsets",
                                                      "cutscene offsets", "vertical", "horizontal", "minigame finished"}));
+    Mechanics::MechanicsConnector::ResetForTests();
+}
+
+TEST_F(MenuKindsTest, TheLevelDebugPanelShowsTheCurrentModesPanel) {
+    auto* panel = engine::GameObject::create("LevelPanel").addComponent<ROOT_LevelDebugPanel>();
+    auto* debug = engine::GameObject::create("ModeDebug").addComponent<CountingModeDebug>();
+    Mechanics::MechanicsConnector::ResetForTests();
+    Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE)->SetDebugManager(debug);
+    panel->Show();
+    EXPECT_EQ(debug->shown, 0) << "no current mode";
+    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
+    panel->Show();
+    EXPECT_EQ(debug->shown, 1);
+    EXPECT_TRUE(panel->gameObject().activeSelf());
     Mechanics::MechanicsConnector::ResetForTests();
 }
 
