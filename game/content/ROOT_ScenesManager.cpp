@@ -40,10 +40,12 @@ std::optional<int> locationNumberOf(const std::string& contentID) {
 }
 
 std::string modeSceneOf(const Mechanics::MechanicsModel* model, int locationNo) {
-    const auto* sheet = model ? model->ConfigLocationsSheet() : nullptr;
+    const Mechanics::MechanicConfigSpreadsheet* config = model ? model->ConfigSpreadsheet() : nullptr;
+    const LocationsSheet* sheet = config ? config->LocationsSheet() : nullptr;
     if (!sheet) return "";
-    auto found = sheet->LocationIdToLocationName.find(locationNo);
-    return found == sheet->LocationIdToLocationName.end() ? "" : found->second;
+    const std::map<int, std::string>& scenes = sheet->LocationIdToLocationName();
+    auto found = scenes.find(locationNo);
+    return found == scenes.end() ? "" : found->second;
 }
 
 // The current mode's scene, or without a current mode the first found among the registered modes.

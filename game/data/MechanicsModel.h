@@ -1,8 +1,5 @@
 #pragma once
 
-#include <map>
-#include <optional>
-#include <set>
 #include <string>
 
 #include "engine/core/object.h"
@@ -35,13 +32,6 @@ namespace Mechanics {
 // except for the board manager and the player profile, which keep the first until the slot is assigned.
 class MechanicsModel {
 public:
-    // Stand-in for the locations of the mode's configuration spreadsheet, read by the scenes manager
-    // until it reads ConfigSpreadsheet(): the location rows by scene and the scene of each location number.
-    struct ConfigLocations {
-        std::set<std::string> scenes;
-        std::map<int, std::string> LocationIdToLocationName;
-    };
-
     explicit MechanicsModel(MechanicsEnum key) : _key(key) {}
 
     MechanicsEnum Key() const { return _key; }
@@ -105,10 +95,6 @@ public:
     void Register(IPlayerInventoryManager* value) { SetPlayerInventoryManager(value); }
     void Register(IIngameMenu* value) { SetIngameMenu(value); }
 
-    // None while the mode has no stand-in locations.
-    const ConfigLocations* ConfigLocationsSheet() const { return _configLocations ? &*_configLocations : nullptr; }
-    void SetConfigLocationsSheet(std::optional<ConfigLocations> sheet) { _configLocations = std::move(sheet); }
-
 private:
     // A slot can only follow an engine object's lifetime; anything else is refused with an error.
     template <class I>
@@ -136,7 +122,6 @@ private:
     engine::Ptr<IPlayerInventoryManager> _playerInventoryManager;
     engine::Ptr<IIngameMenu> _ingameMenu;
     MechanicConfigSpreadsheet* _configSpreadsheet = nullptr;
-    std::optional<ConfigLocations> _configLocations;
 };
 
 }  // namespace Mechanics

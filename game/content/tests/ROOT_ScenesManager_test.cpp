@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/loop.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/ROOT_MainConfig.h"
+#include "game/data/LocationsSheet.h"
+#include "game/data/MechanicConfigSpreadsheet.h"
 #include "game/data/MechanicsConnector.h"
 
 namespace Root {
@@ -17,6 +22,20 @@ using Mechanics::MechanicsEnum;
 using Mechanics::MechanicsModel;
 
 using Cases = std::vector<std::pair<std::string, std::string>>;
+
+// A mode's configuration whose locations sheet lists the given scenes, read from sheet text.
+class ModeConfig : public Mechanics::MechanicConfigSpreadsheet {
+public:
+    explicit ModeConfig(const std::map<int, std::string>& scenes) : MechanicConfigSpreadsheet("config") {
+        std::string text = R"({"values": [["#scene", "#gameplayDocument", "#storyDocument"])";
+        for (const auto& entry : scenes) text += R"(, [")" + entry.second + R"(", "", ""])";
+        SetLocationsSheet(std::make_unique<Root::LocationsSheet>(text + "]}", "Config/Locations", false));
+    }
+    std::string Name() const override { return "ModeConfig"; }
+
+protected:
+    engine::Routine LoadSheets() override { co_return; }
+};
 
 class ScenesManagerTest : public testing::Test {
 protected:
@@ -41,9 +60,9 @@ protected:
         MechanicsConnector::ResetForTests();
     }
 
-    static void setModeLocations(MechanicsEnum key, std::map<int, std::string> scenes) {
-        MechanicsConnector::GetMechanicsModel(key)->SetConfigLocationsSheet(
-            MechanicsModel::ConfigLocations{{}, std::move(scenes)});
+    void setModeLocations(MechanicsEnum key, const std::map<int, std::string>& scenes) {
+        auto& config = *configs.emplace_back(std::make_unique<ModeConfig>(scenes));
+        MechanicsConnector::GetMechanicsModel(key)->SetConfigSpreadsheet(&config);
     }
 
     void expectScenes(const Cases& cases) const {
@@ -53,6 +72,7 @@ protected:
     }
 
     engine::Loop loop;
+    std::vector<std::unique_ptr<ModeConfig>> configs;
     ROOT_ScenesManager& scenes = *engine::GameObject::create("ScenesManager").addComponent<ROOT_ScenesManager>();
 };
 
