@@ -85,6 +85,13 @@ std::string_view refusal(std::string_view name) {
     return {};
 }
 
+std::string_view partRefusal(std::string_view name) {
+    if (name.size() > maxPathPartLength) return "it is too long";
+    if (name.find('/') != std::string_view::npos) return "it contains a slash";
+    if (name == "." || name == "..") return "it names a folder";
+    return refusal(name);
+}
+
 // Printable form of a name for an error line: a NUL would cut the message short.
 std::string printable(std::string_view name) {
     std::string out;
@@ -145,6 +152,13 @@ std::string Paths::join(std::string_view left, std::string_view right) {
     if (joined.back() != '/') joined += '/';
     joined += right;
     return joined;
+}
+
+bool isPathPart(std::string_view name, std::string* error) {
+    std::string_view reason = partRefusal(name);
+    if (reason.empty()) return true;
+    if (error != nullptr) *error = "name \"" + printable(name) + "\" refused as a path part: " + std::string(reason);
+    return false;
 }
 
 std::optional<fs::path> resolveInside(const fs::path& root, std::string_view name, std::string* error) {

@@ -41,4 +41,10 @@ public:
 std::optional<std::filesystem::path> resolveInside(const std::filesystem::path& root, std::string_view name,
                                                    std::string* error = nullptr);
 
+// A name from data (a sheet, a content id, the key-value store) that becomes one part of a file, bundle,
+// resource or scene path: non-empty, at most maxPathPartLength bytes, no "/", "\\", ":" or NUL, and not
+// "." or "..". False with the reason in *error (if given).
+inline constexpr size_t maxPathPartLength = 128;
+bool isPathPart(std::string_view name, std::string* error = nullptr);
+
 }  // namespace engine

@@ -192,6 +192,10 @@ public:
     static std::vector<T> GetListWithValuesOf(const JsonMap& map, const std::string& key);
     // The path from its folder "Assets" (any case) on; unchanged without such a folder.
     static std::string CutFullPathToAssets(std::string_view path);
+    // The one check of every name from sheets, content ids or the key-value store that becomes one part
+    // of a file, bundle, resource or scene path (engine::isPathPart); a refused name is logged as an error
+    // naming what it was for, and the caller treats it as missing.
+    static bool IsSafePathPart(std::string_view name, std::string_view usedFor);
     // The name ends with one of the splash image formats (case-sensitive).
     static bool IsValidImageFile(std::string_view fileName);
     // {"online": true,"debug": false,} from the build switches.

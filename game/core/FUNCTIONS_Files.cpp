@@ -8,6 +8,7 @@
 #include "engine/base/math.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/storage/paths.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/ROOT_DebugManager.h"
 
@@ -170,6 +171,13 @@ std::optional<FUNCTIONS::JsonMap> FUNCTIONS::DeserializeJson(std::string_view js
     JsonMap map;
     for (auto& [key, value] : parsed->items()) map.emplace(key, value);
     return map;
+}
+
+bool FUNCTIONS::IsSafePathPart(std::string_view name, std::string_view usedFor) {
+    std::string error;
+    if (engine::isPathPart(name, &error)) return true;
+    ROOT_DebugManager::Error(std::string(usedFor) + ": " + error);
+    return false;
 }
 
 std::string FUNCTIONS::CutFullPathToAssets(std::string_view path) {

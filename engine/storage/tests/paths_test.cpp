@@ -56,6 +56,29 @@ TEST(ResolveInside, ErrorNamesTheRefusedName) {
     EXPECT_FALSE(resolveInside("sheets", "/abs"));  // no error slot is fine
 }
 
+TEST(IsPathPart, AcceptsOneBoundedPartOnly) {
+    const NameCase cases[] = {
+        {"ab_scene_1_diner", true},
+        {"a..b", true},
+        {std::string(maxPathPartLength, 'x'), true},
+        {std::string(maxPathPartLength + 1, 'x'), false},
+        {"a/b", false},
+        {"/abs", false},
+        {"a\\b", false},
+        {"..", false},
+        {".", false},
+        {"", false},
+        {std::string("a\0b", 3), false},
+        {"c:x", false},
+    };
+    for (const auto& [name, accepted] : cases) {
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_EQ(isPathPart(name, &error), accepted) << error;
+        EXPECT_EQ(error.empty(), accepted);
+    }
+}
+
 TEST(PathsJoin, JoinsWithOneSlash) {
     EXPECT_EQ(Paths::join("a", "b"), "a/b");
     EXPECT_EQ(Paths::join("a/", "b"), "a/b");

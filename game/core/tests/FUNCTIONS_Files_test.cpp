@@ -44,6 +44,17 @@ TEST_F(FilesTest, WriteToFileReportsAFileThatCannotBeWritten) {
     EXPECT_EQ(log.count(LogLevel::Error), 1u);
 }
 
+TEST_F(FilesTest, APathPartFromDataIsOneNameOrAnErrorNamingItsUse) {
+    LogCapture log;
+    EXPECT_TRUE(FUNCTIONS::IsSafePathPart("ab_scene_1_diner", "bundle"));
+    EXPECT_EQ(log.count(LogLevel::Error), 0u);
+    for (const char* name : {"a/b", "a\\b", "..", "/x"}) {
+        EXPECT_FALSE(FUNCTIONS::IsSafePathPart(name, "bundle")) << name;
+    }
+    EXPECT_EQ(log.count(LogLevel::Error), 4u);
+    EXPECT_TRUE(log.contains("bundle: name \"..\" refused"));
+}
+
 TEST_F(FilesTest, ReadLinesSplitsAtEveryLineFeed) {
     ASSERT_TRUE(FUNCTIONS::WriteToFile("a\r\nb", folder.string(), "lines.txt", false));
     EXPECT_EQ(FUNCTIONS::ReadLinesFromFile((folder / "lines.txt").string()),
