@@ -2,6 +2,7 @@
 
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
+#include "game/core/ILanguageChanges.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/IPublishingManager.h"
 #include "game/core/Managers.h"
@@ -89,8 +90,12 @@ std::string CONSTANTS::ASSET_BUNDLES_PATH_IOS() { return dataFolderJoined(ASSET_
 CONSTANTS::SupportedLanguages CONSTANTS::LANGUAGE() { return _language; }
 
 void CONSTANTS::SetLANGUAGE(SupportedLanguages language) {
+    ILanguageChanges* changes = Managers::Lookup<ILanguageChanges>();
+    if (changes) changes->SetReloadingLanguage(true);
+    const SupportedLanguages oldLanguage = _language;
     _language = language;
     engine::Prefs::instance().setString(LANGUAGE_KEY, LanguageCodeName(language));
+    if (changes) changes->ChangeLanguage(oldLanguage, language);
 }
 
 bool CONSTANTS::PRIVACY_POLICY_ACCEPTED() {

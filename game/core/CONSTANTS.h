@@ -84,8 +84,8 @@ public:
     static std::string ASSET_BUNDLES_PATH() { return ASSET_BUNDLES_PATH_ANDROID(); }
     static std::string ASSET_BUNDLES_DIR() { return ASSET_BUNDLES_DIR_ANDROID; }
 
-    // The current language; en until the language manager sets one. Setting it stores the code name
-    // under LANGUAGE_KEY.
+    // The current language; en until the language manager sets one. Setting it marks the translations
+    // as reloading, stores the code name under LANGUAGE_KEY and starts the translations' language change.
     static SupportedLanguages LANGUAGE();
     static void SetLANGUAGE(SupportedLanguages language);
     // True when the publishing manager requires no privacy policy, or the policy has been accepted

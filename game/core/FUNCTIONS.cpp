@@ -78,6 +78,20 @@ std::string FUNCTIONS::GetLanguageName(CONSTANTS::SupportedLanguages language) {
     return CONSTANTS::LanguageCodeName(language);
 }
 
+std::string FUNCTIONS::EscapeRichText(std::string_view text) {
+    // A "<" followed by another "<" before any ">" opens no tag; the no-break pair shows nothing itself.
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (c == '<') {
+            escaped += "<nobr><</nobr>";
+            continue;
+        }
+        escaped += c;
+    }
+    return escaped;
+}
+
 CONSTANTS::SupportedLanguages FUNCTIONS::GetLanguageByName(std::string_view languageName) {
     for (CONSTANTS::SupportedLanguages language : CONSTANTS::AllLanguages()) {
         if (GetLanguageName(language) == languageName) return language;

@@ -102,6 +102,8 @@ public:
     // The language whose code name is exactly the text; else the configured default language (en without one).
     static CONSTANTS::SupportedLanguages GetLanguageByName(std::string_view languageName);
     static std::string ConcatStrings(const std::vector<std::string>& texts);
+    // A player-typed text made safe to put into rich text: each "<" is shown as itself, never opening a tag.
+    static std::string EscapeRichText(std::string_view text);
     // The instance id as decimal text; "" for none or a destroyed object.
     static std::string GetID(const engine::Object* object);
     // Renames the object when name is not empty, then appends its id: unique names for spawned characters.

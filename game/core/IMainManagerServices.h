@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 #include "game/core/DebugData.h"
 
 namespace Root {
@@ -37,6 +38,8 @@ public:
     virtual bool IsMultiplayerGameplay() const { return false; }
     // A content is being loaded (popups that must not open then ask).
     virtual bool IsLoadingContent() const { return false; }
+    // Loads both language sheets of the current language and hands them to the translations.
+    virtual engine::Routine ReloadLanguageSheets() { co_return; }
     // The component that hosts routines for the whole run.
     virtual engine::Component& RoutineHost() = 0;
 

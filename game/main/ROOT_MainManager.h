@@ -80,6 +80,7 @@ public:
 
     std::string ConfigSceneName() const override { return DefaultConfigSceneName(); }
     engine::Component& RoutineHost() override { return *this; }
+    engine::Routine ReloadLanguageSheets() override { return LoadLangSheets(); }
 
     // Appends the manager to the start-up queue. Only live engine objects can be queued; a manager
     // destroyed before the drain is skipped.
