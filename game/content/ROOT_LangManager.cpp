@@ -1,6 +1,5 @@
 #include "game/content/ROOT_LangManager.h"
 
-#include <optional>
 #include <regex>
 #include <string_view>
 #include <utility>
@@ -28,17 +27,6 @@ std::map<std::string, std::function<std::string()>>& replacementSources() {
 
 std::string Signed(const std::string& text, bool show, const std::string& sign) {
     return show ? sign + text + sign : text;
-}
-
-std::vector<std::string> SplitAtBlanks(const std::string& text) {
-    std::vector<std::string> words;
-    size_t start = 0;
-    for (size_t blank = text.find(' '); blank != std::string::npos; blank = text.find(' ', start)) {
-        words.push_back(text.substr(start, blank - start));
-        start = blank + 1;
-    }
-    words.push_back(text.substr(start));
-    return words;
 }
 
 // The error text a flag expression would report; chosen before the flag is looked at.
@@ -74,7 +62,7 @@ std::string ROOT_LangManager::Item(const std::string& id) const {
         }
         // A chain that leads back to itself would never end; its cut is shown like the other flag errors.
         if (hops == MaxFlagHops) return Missing(ErrorOrEmpty("ERROR: FLAG CHAIN TOO LONG"));
-        const std::vector<std::string> words = SplitAtBlanks(*translation);
+        const std::vector<std::string> words = engine::split(*translation, ' ');
         key = engine::trim(GetFlagValue(words, FlagErrorText(words)));
     }
     return key;
