@@ -1,7 +1,17 @@
 #include "game/content/ROOT_AudioManager.h"
 
-#include "game/core/Managers.h"
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/data/type_registry.h"
+#include "engine/storage/prefs.h"
+#include "game/content/ObjectSoundConfig.h"
+#include "game/content/SoundConfig.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_DebugManager.h"
+#include "game/data/ROOT_PlayerProfile.h"
 
 namespace Root {
 
@@ -9,6 +19,265 @@ ENGINE_REGISTER(Root, ROOT_AudioManager, engine::Component)
 
 ROOT_AudioManager* Managers::AudioManager() {
     return Managers::Lookup<ROOT_AudioManager>();
+}
+
+engine::AudioSource& ROOT_AudioManager::SourceAt(const std::vector<engine::AudioSource*>& found, size_t index) {
+    if (index < found.size()) return *found[index];
+    return *gameObject().addComponent<engine::AudioSource>();
+}
+
+void ROOT_AudioManager::Init() {
+    Initialized = true;
+    const auto found = gameObject().getComponents<engine::AudioSource>();
+    if (!music1) music1 = &SourceAt(found, 0);
+    if (!ambient) ambient = &SourceAt(found, 1);
+    if (!sound) sound = &SourceAt(found, 2);
+    if (!music2) music2 = &SourceAt(found, 3);
+    _mainAudioSources = {music1, music2, ambient, sound, _fadeInMusic, _fadeOutMusic};
+    // The music sources are switched on and off with the music: neither may start its clip by itself.
+    for (auto* source : {music1, music2, ambient, sound}) source->playOnAwake = false;
+    music1->loop = false;
+    ambient->loop = true;
+    sound->loop = false;
+    _fadeOutMusic = music1;
+    _fadeInMusic = music2;
+    InitSounds();
+}
+
+void ROOT_AudioManager::InitSounds() {
+    const auto& prefs = engine::Prefs::instance();
+    SetMusicVolume(prefs.getFloat(MUSIC_VOLUME_KEY, defaultVolume));
+    SetSoundVolume(prefs.getFloat(SOUND_VOLUME_KEY, defaultVolume));
+    soundEnabled = true;
+    musicEnabled = true;
+}
+
+void ROOT_AudioManager::SetMusicVolume(float volume) {
+    if (!Initialized) return;
+    _musicVolume = volume;
+    if (!_crossFading) _fadeOutMusic->setVolume(volume);
+    engine::Prefs::instance().setFloat(MUSIC_VOLUME_KEY, volume);
+}
+
+void ROOT_AudioManager::SetSoundVolume(float volume) {
+    if (!Initialized) return;
+    _soundVolume = volume;
+    sound->setVolume(volume);
+    ambient->setVolume(volume);
+    engine::Prefs::instance().setFloat(SOUND_VOLUME_KEY, volume);
+    for (const auto& source : _additionalAudioSources) {
+        if (auto* live = source.get()) live->setVolume(volume);
+    }
+}
+
+void ROOT_AudioManager::UpdateAudioSources() {
+    _additionalAudioSources.clear();
+    for (auto* source : engine::AudioSource::findAll()) {
+        if (std::ranges::find(_mainAudioSources, source) != _mainAudioSources.end()) continue;
+        _additionalAudioSources.emplace_back(source);
+        source->setVolume(_soundVolume);
+    }
+}
+
+template <class Marker>
+float ROOT_AudioManager::PlayMarker(Marker marker, const engine::GameObject* object) {
+    std::string name;
+    if (object) {
+        if (const auto* own = object->getComponent<ObjectSoundConfig>()) name = own->GetAudio(marker);
+    }
+    if (name.empty() && _locationSoundConfig) name = _locationSoundConfig->GetAudio(marker);
+    if (name.empty()) {
+        if (!_soundConfig) {
+            ROOT_DebugManager::WarningPrompt("_soundConfig not set");
+            return 0;
+        }
+        name = _soundConfig->GetAudio(marker);
+    }
+    if (name.empty()) return 0;
+    return PlaySound(engine::AudioClips::load(name));
+}
+
+float ROOT_AudioManager::PlaySound(UISoundMarker marker, const engine::GameObject* object) {
+    return PlayMarker(marker, object);
+}
+float ROOT_AudioManager::PlaySound(GameSoundMarker marker, const engine::GameObject* object) {
+    return PlayMarker(marker, object);
+}
+float ROOT_AudioManager::PlaySound(MinigameSoundMarker marker, const engine::GameObject* object) {
+    return PlayMarker(marker, object);
+}
+
+float ROOT_AudioManager::PlaySound(const Clip& clip) {
+    if (!clip || !sound) return 0;
+    sound->playOneShot(clip);
+    return static_cast<float>(clip->length());
+}
+
+void ROOT_AudioManager::StopSound() {
+    if (sound) sound->stop();
+}
+
+void ROOT_AudioManager::ToggleMusic(bool play) {
+    if (!Initialized) return;
+    const bool wasEnabled = musicEnabled;
+    musicEnabled = play;
+    if (!_crossFading) _fadeOutMusic->setEnabled(play);
+    if (!wasEnabled && play) RestartMusic();
+    if (auto* profile = Managers::PlayerProfile()) profile->SetPlayMusic(play);
+}
+
+void ROOT_AudioManager::ToggleSound(bool play) {
+    if (!Initialized) return;
+    soundEnabled = play;
+    sound->setEnabled(play);
+    ambient->setEnabled(play);
+    if (auto* profile = Managers::PlayerProfile()) profile->SetPlaySound(play);
+}
+
+void ROOT_AudioManager::ToggleAudio(bool toggle) {
+    ToggleMusic(toggle);
+    ToggleSound(toggle);
+}
+
+void ROOT_AudioManager::RestartMusic() {
+    if (!_fadeOutMusic || !_fadeOutMusic->clip()) return;
+    _fadeOutMusic->stop();
+    _fadeOutMusic->play();
+}
+
+double ROOT_AudioManager::Remaining(const engine::AudioSource& source) {
+    return source.clip() ? std::max(0.0, source.clip()->length() - source.time()) : 0;
+}
+
+int ROOT_AudioManager::NextIndex(int index) const {
+    const int size = static_cast<int>(_musicList.size());
+    return size == 0 ? index : (index + 1) % size;
+}
+
+void ROOT_AudioManager::SetMusicList(ClipList list, float duration) {
+    if (duration < 0) duration = crossFadeMusicDuration;
+    _newMusicList = std::move(list);
+    stopRoutine(_changeMusic);
+    _changeMusic = startRoutine(ChangeMusic(duration));
+}
+
+engine::Routine ROOT_AudioManager::ChangeMusic(float duration) {
+    co_await engine::WaitWhile{[this] { return _crossFading; }};
+    _musicList = _newMusicList;
+    stopRoutine(_playlist);
+    _playlist = startRoutine(PlayLocationMusic(duration));
+}
+
+engine::Routine ROOT_AudioManager::PlayLocationMusic(float duration) {
+    if (!_fadeOutMusic->isPlaying()) {
+        if (_musicList.empty()) co_return;
+        _fadeOutMusic->clearClip();
+        Clip first = _musicList.front();
+        _fadeInMusic->setClip(first);
+        _fadeInMusic->play();
+        StartCrossFade(fadeInMusicDuration);
+        co_await engine::WaitRealSeconds{first->length()};
+        co_await PlaylistSteps();
+        co_return;
+    }
+    const auto playing = std::ranges::find(_musicList, _fadeOutMusic->clip());
+    if (playing != _musicList.end()) {
+        const int index = static_cast<int>(playing - _musicList.begin());
+        _musicIndex = index;
+        co_await engine::WaitRealSeconds{Remaining(*_fadeOutMusic)};
+        _musicIndex = NextIndex(index);
+        co_await PlaylistSteps();
+        co_return;
+    }
+    _musicIndex = 0;
+    if (_musicList.empty()) {
+        _fadeInMusic->stop();
+        _fadeInMusic->clearClip();
+    } else {
+        _fadeInMusic->setClip(_musicList.front());
+        _fadeInMusic->play();
+    }
+    StartCrossFade(duration);
+    co_await _crossFade;
+    if (_fadeOutMusic->clip()) co_await engine::WaitRealSeconds{Remaining(*_fadeOutMusic)};
+    _musicIndex = NextIndex(_musicIndex);
+    co_await PlaylistSteps();
+}
+
+engine::Routine ROOT_AudioManager::PlaylistSteps() {
+    while (!_musicList.empty()) {
+        const int size = static_cast<int>(_musicList.size());
+        if (_musicIndex < size) _fadeOutMusic->setClip(_musicList[_musicIndex]);
+        if (!_fadeOutMusic->clip()) {
+            if (_musicIndex < size) _musicList.erase(_musicList.begin() + _musicIndex);
+            if (!_musicList.empty()) _musicIndex %= static_cast<int>(_musicList.size());
+            co_await engine::NextFrame{};
+            continue;
+        }
+        if (!musicEnabled) {
+            // Keeps the list and its place; the step comes back once music is switched on again.
+            co_await engine::WaitUntil{[this] { return musicEnabled; }};
+            continue;
+        }
+        _musicIndex = NextIndex(_musicIndex);
+        _fadeOutMusic->play();
+        co_await engine::WaitRealSeconds{_fadeOutMusic->clip()->length()};
+    }
+}
+
+void ROOT_AudioManager::StartCrossFade(float duration) {
+    stopRoutine(_crossFade);
+    _crossFade = startRoutine(CrossFade(duration));
+}
+
+engine::Routine ROOT_AudioManager::CrossFade(float duration) {
+    stopRoutine(_musicTween);
+    _crossFading = true;
+    _fadeInMusic->setVolume(0);
+    _fadeOutMusic->setVolume(_musicVolume);
+    _fadeInMusic->setEnabled(musicEnabled);
+    _fadeOutMusic->setEnabled(musicEnabled);
+    double remaining = duration;
+    while (remaining > 0) {
+        co_await engine::NextFrame{};
+        const double dt = engine::Time::unscaledDeltaTime();
+        const float t = static_cast<float>(std::clamp(dt / remaining, 0.0, 1.0));
+        const float out = _fadeOutMusic->volume();
+        const float in = _fadeInMusic->volume();
+        _fadeOutMusic->setVolume(out - out * t);
+        _fadeInMusic->setVolume(in + (_musicVolume - in) * t);
+        remaining -= dt;
+    }
+    CrossFadeFinish();
+}
+
+void ROOT_AudioManager::CrossFadeFinish() {
+    _fadeInMusic->setVolume(_musicVolume);
+    _fadeInMusic->setEnabled(musicEnabled);
+    _fadeOutMusic->setVolume(0);
+    std::swap(_fadeOutMusic, _fadeInMusic);
+    _crossFading = false;
+}
+
+void ROOT_AudioManager::FadeMusic(float time, float volume) {
+    stopRoutine(_musicTween);
+    if (_crossFading) {
+        stopRoutine(_crossFade);
+        CrossFadeFinish();
+    }
+    _fadeInMusic->setVolume(0);
+    _fadeInMusic->clearClip();
+    _musicTween = startRoutine(MusicTween(_fadeOutMusic->volume(), std::clamp(volume, 0.0f, 1.0f), time));
+}
+
+engine::Routine ROOT_AudioManager::MusicTween(float from, float to, float time) {
+    double elapsed = 0;
+    while (elapsed < time) {
+        _fadeOutMusic->setVolume(from + (to - from) * static_cast<float>(elapsed / time));
+        co_await engine::NextFrame{};
+        elapsed += engine::Time::unscaledDeltaTime();
+    }
+    _fadeOutMusic->setVolume(to);
 }
 
 }  // namespace Root
