@@ -7,6 +7,7 @@
 
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/data/type_registry.h"
@@ -26,6 +27,11 @@ namespace {
 ROOT_ScenesManager::LocationLookup& mainLocationLookup() {
     static ROOT_ScenesManager::LocationLookup lookup;
     return lookup;
+}
+
+ROOT_ScenesManager::TogglableMaker& togglableMaker() {
+    static ROOT_ScenesManager::TogglableMaker maker;
+    return maker;
 }
 
 std::string cutscenesSceneName() {
@@ -200,6 +206,19 @@ std::shared_ptr<engine::SceneOperation> ROOT_ScenesManager::StartLoad(const std:
     _loads.push_back(load);
     return load;
 }
+
+void ROOT_ScenesManager::MakeScenesTogglable(const std::string& mainScene, const std::vector<std::string>& sceneNames) {
+    for (const std::string& name : sceneNames) {
+        engine::Scene* scene = engine::SceneManager::sceneByName(name);
+        if (!scene) continue;
+        const std::vector<engine::GameObject*> formerRoots = scene->rootObjects();
+        engine::GameObject& root = engine::GameObject::create(name, *scene);
+        if (togglableMaker()) togglableMaker()(root, name == mainScene);
+        for (engine::GameObject* former : formerRoots) former->setParent(&root);
+    }
+}
+
+void ROOT_ScenesManager::SetTogglableMaker(TogglableMaker maker) { togglableMaker() = std::move(maker); }
 
 bool ROOT_ScenesManager::IsSceneInLoadedList(const std::string& sceneName) const {
     return std::find(_temporaryScenes.begin(), _temporaryScenes.end(), sceneName) != _temporaryScenes.end();

@@ -22,6 +22,9 @@ public:
     // The location scene of a content id; "" when nothing matches.
     std::string GetSceneForContent(const std::string& contentID) const override;
 
+    // Gives a scene's new single root its on/off switch for the story; the switch lives above this library.
+    using TogglableMaker = std::function<void(engine::GameObject& root, bool startsOn)>;
+
     // Where the main spreadsheet's locations are read until the main spreadsheet exists; none: no location.
     static void SetMainLocationLookup(LocationLookup lookup);
 
@@ -56,6 +59,12 @@ public:
     std::vector<std::shared_ptr<engine::SceneOperation>> LoadTemporaryScenes(const std::vector<std::string>& sceneNames);
     // Starts the unloads of listed temporary scenes; a name not in the list is an error and skipped.
     std::vector<std::shared_ptr<engine::SceneOperation>> UnloadTemporaryScenes(const std::vector<std::string>& sceneNames);
+
+    // Puts all roots of each loaded named scene under one new root named after the scene, switched by the
+    // registered maker: on for the main scene, off for the others.
+    static void MakeScenesTogglable(const std::string& mainScene, const std::vector<std::string>& sceneNames);
+    // None: the roots are made without a switch.
+    static void SetTogglableMaker(TogglableMaker maker);
 
     // Whether the name is among the loaded temporary scenes.
     bool IsSceneInLoadedList(const std::string& sceneName) const;

@@ -228,6 +228,28 @@ TEST_F(ScenesLoadingTest, TheSpawnedObjectsSceneBecomesActiveAndMissingItOnlyWar
     expectLoaded({spawned}, false);
 }
 
+TEST_F(ScenesLoadingTest, TogglableScenesGetOneRootEachHoldingTheFormerRootsOnlyTheMainOneStartingOn) {
+    engine::SceneManager::registerBuilder("side", [](engine::Scene& scene) {
+        engine::GameObject::create("first", scene);
+        engine::GameObject::create("second", scene);
+    });
+    ASSERT_TRUE(run(scenes.LoadSceneWithoutBar("3_main side")));
+    std::map<std::string, bool> startsOn;
+    ROOT_ScenesManager::SetTogglableMaker([&startsOn](engine::GameObject& root, bool on) { startsOn[root.name()] = on; });
+    ROOT_ScenesManager::MakeScenesTogglable("3_main", {"3_main", "side", "not_loaded"});
+    ROOT_ScenesManager::SetTogglableMaker(nullptr);
+    EXPECT_EQ(startsOn, (std::map<std::string, bool>{{"3_main", true}, {"side", false}}));
+    const std::map<std::string, std::vector<std::string>> children{{"3_main", {"3_main_root"}}, {"side", {"first", "second"}}};
+    for (const auto& [sceneName, childNames] : children) {
+        const std::vector<engine::GameObject*> roots = engine::SceneManager::sceneByName(sceneName)->rootObjects();
+        ASSERT_EQ(roots.size(), 1u) << sceneName;
+        EXPECT_EQ(roots.front()->name(), sceneName);
+        std::vector<std::string> held;
+        for (int i = 0; i < roots.front()->childCount(); ++i) held.push_back(roots.front()->child(i)->name());
+        EXPECT_EQ(held, childNames) << sceneName;
+    }
+}
+
 TEST_F(ScenesLoadingTest, TheMainSceneOfAnEmptyIdIsEmptyWithoutAskingAnySheet) {
     bool asked = false;
     ROOT_ScenesManager::SetMainLocationLookup([&asked](int, std::string&) { return asked = true; });
