@@ -7,10 +7,12 @@
 
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/data/type_registry.h"
 #include "game/core/CONSTANTS.h"
+#include "game/core/FUNCTIONS.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
@@ -25,6 +27,11 @@ namespace {
 ROOT_ScenesManager::LocationLookup& mainLocationLookup() {
     static ROOT_ScenesManager::LocationLookup lookup;
     return lookup;
+}
+
+ROOT_ScenesManager::TogglableMaker& togglableMaker() {
+    static ROOT_ScenesManager::TogglableMaker maker;
+    return maker;
 }
 
 std::string cutscenesSceneName() {
@@ -61,6 +68,20 @@ std::string modesSceneOf(int locationNo) {
     return "";
 }
 
+// The names in a list separated by blanks or line feeds; empty parts name no scene.
+std::vector<std::string> sceneNamesIn(const std::string& sceneNames) {
+    std::vector<std::string> names;
+    std::string name;
+    for (char c : sceneNames + ' ') {
+        if (c != ' ' && c != '\n') {
+            name += c;
+            continue;
+        }
+        if (!name.empty()) names.push_back(std::exchange(name, {}));
+    }
+    return names;
+}
+
 }  // namespace
 
 std::string ROOT_ScenesManager::GetSceneForContent(const std::string& contentID) const {
@@ -75,12 +96,18 @@ std::string ROOT_ScenesManager::GetSceneForContent(const std::string& contentID)
 
 void ROOT_ScenesManager::SetMainLocationLookup(LocationLookup lookup) { mainLocationLookup() = std::move(lookup); }
 
+std::string ROOT_ScenesManager::GetMainScene(const std::string& contentID) const {
+    return contentID.empty() ? "" : GetSceneForContent(contentID);
+}
+
 engine::Routine ROOT_ScenesManager::LoadConfigScene() {
     const IMainManagerServices* main = Managers::MainManagerServices();
     const std::string name = main ? main->ConfigSceneName() : IMainManagerServices::DefaultConfigSceneName();
     co_await LoadScene(name);
     _isConfigSceneLoaded = IsSceneLoaded(name);
 }
+
+engine::Routine ROOT_ScenesManager::LoadServicesScene() { co_await LoadScene("services"); }
 
 engine::Routine ROOT_ScenesManager::LoadSpawnedObjectsScene() {
     const std::string name = CONSTANTS::SpawnedObjectsSceneName();
@@ -100,12 +127,11 @@ engine::Routine ROOT_ScenesManager::UnloadSpawnedObjectsScene() {
 }
 
 engine::Routine ROOT_ScenesManager::LoadScene(std::string sceneName) {
-    co_await engine::SceneManager::loadSceneAsync(sceneName);
+    co_await StartLoad(sceneName);
 }
 
 engine::Routine ROOT_ScenesManager::LoadSceneWithoutBar(std::string sceneName) {
-    if (!IsSceneInLoadedList(sceneName)) _temporaryScenes.push_back(sceneName);
-    co_await engine::SceneManager::loadSceneAsync(sceneName);
+    for (std::shared_ptr<engine::SceneOperation>& load : LoadTemporaryScenes(sceneNamesIn(sceneName))) co_await load;
 }
 
 engine::Routine ROOT_ScenesManager::UnloadScene(std::string sceneName) {
@@ -114,17 +140,85 @@ engine::Routine ROOT_ScenesManager::UnloadScene(std::string sceneName) {
 }
 
 engine::Routine ROOT_ScenesManager::UnloadTemporaryScene(std::string sceneName) {
-    std::erase(_temporaryScenes, sceneName);
-    co_await UnloadScene(sceneName);
+    std::vector<std::string> names;
+    names.push_back(std::move(sceneName));
+    co_await UnloadScenesRoutine(std::move(names));
+}
+
+engine::Routine ROOT_ScenesManager::UnloadScenesRoutine(std::vector<std::string> sceneNames) {
+    for (std::shared_ptr<engine::SceneOperation>& unload : UnloadTemporaryScenes(sceneNames)) co_await unload;
 }
 
 engine::Routine ROOT_ScenesManager::UnloadCurrentTemporaryScenesRoutine() {
-    std::vector<std::shared_ptr<engine::SceneOperation>> unloads;
-    for (const std::string& name : std::exchange(_temporaryScenes, {})) {
-        if (IsSceneLoaded(name)) unloads.push_back(engine::SceneManager::unloadSceneAsync(name));
-    }
-    for (std::shared_ptr<engine::SceneOperation>& unload : unloads) co_await unload;
+    for (std::shared_ptr<engine::SceneOperation>& unload : GetUnloadTemporaryScenesOperations()) co_await unload;
 }
+
+std::vector<std::shared_ptr<engine::SceneOperation>> ROOT_ScenesManager::LoadTemporaryScenes(
+    const std::vector<std::string>& sceneNames) {
+    std::vector<std::shared_ptr<engine::SceneOperation>> loads;
+    for (const std::string& name : sceneNames) {
+        ROOT_DebugManager::Info("Loading Scene - " + name);
+        std::shared_ptr<engine::SceneOperation> load = StartLoad(name);
+        if (!load) continue;
+        ROOT_DebugManager::Info("Adding Scene to loaded scenes - " + name);
+        _temporaryScenes.push_back(name);
+        loads.push_back(std::move(load));
+    }
+    return loads;
+}
+
+std::vector<std::shared_ptr<engine::SceneOperation>> ROOT_ScenesManager::UnloadTemporaryScenes(
+    const std::vector<std::string>& sceneNames) {
+    std::vector<std::shared_ptr<engine::SceneOperation>> unloads;
+    for (const std::string& name : sceneNames) {
+        ROOT_DebugManager::Info("Trying to Unload scene - " + name);
+        const auto listed = std::find(_temporaryScenes.begin(), _temporaryScenes.end(), name);
+        if (listed == _temporaryScenes.end()) {
+            ROOT_DebugManager::Error("Couldn't find scene - " + name + " in loaded scenes! Skipping.");
+            continue;
+        }
+        ROOT_DebugManager::Info("Unloading scene - " + name);
+        if (IsSceneLoaded(name)) unloads.push_back(engine::SceneManager::unloadSceneAsync(name));
+        ROOT_DebugManager::Info("Removing scene from loaded scenes - " + name);
+        _temporaryScenes.erase(listed);
+    }
+    return unloads;
+}
+
+std::vector<std::shared_ptr<engine::SceneOperation>> ROOT_ScenesManager::GetUnloadTemporaryScenesOperations() {
+    std::vector<std::shared_ptr<engine::SceneOperation>> unloads;
+    const std::vector<std::string> names = std::exchange(_temporaryScenes, {});
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        ROOT_DebugManager::Info("Trying to unload scene - " + *name);
+        ROOT_DebugManager::Info("Removing scene from loaded scenes - " + *name);
+        if (!IsSceneLoaded(*name)) continue;
+        ROOT_DebugManager::Info("Unloading Scene Async - " + *name);
+        unloads.push_back(engine::SceneManager::unloadSceneAsync(*name));
+    }
+    return unloads;
+}
+
+std::shared_ptr<engine::SceneOperation> ROOT_ScenesManager::StartLoad(const std::string& sceneName) {
+    if (!FUNCTIONS::IsSafePathPart(sceneName, "Scene")) return nullptr;
+    std::shared_ptr<engine::SceneOperation> load = engine::SceneManager::loadSceneAsync(sceneName);
+    if (!load) return nullptr;
+    std::erase_if(_loads, [](const std::shared_ptr<engine::SceneOperation>& started) { return started->isDone(); });
+    _loads.push_back(load);
+    return load;
+}
+
+void ROOT_ScenesManager::MakeScenesTogglable(const std::string& mainScene, const std::vector<std::string>& sceneNames) {
+    for (const std::string& name : sceneNames) {
+        engine::Scene* scene = engine::SceneManager::sceneByName(name);
+        if (!scene) continue;
+        const std::vector<engine::GameObject*> formerRoots = scene->rootObjects();
+        engine::GameObject& root = engine::GameObject::create(name, *scene);
+        if (togglableMaker()) togglableMaker()(root, name == mainScene);
+        for (engine::GameObject* former : formerRoots) former->setParent(&root);
+    }
+}
+
+void ROOT_ScenesManager::SetTogglableMaker(TogglableMaker maker) { togglableMaker() = std::move(maker); }
 
 bool ROOT_ScenesManager::IsSceneInLoadedList(const std::string& sceneName) const {
     return std::find(_temporaryScenes.begin(), _temporaryScenes.end(), sceneName) != _temporaryScenes.end();
@@ -133,6 +227,11 @@ bool ROOT_ScenesManager::IsSceneInLoadedList(const std::string& sceneName) const
 bool ROOT_ScenesManager::IsSceneLoaded(const std::string& sceneName) {
     const engine::Scene* scene = engine::SceneManager::sceneByName(sceneName);
     return scene && scene->isLoaded();
+}
+
+bool ROOT_ScenesManager::IsLoadingScene() const {
+    return std::any_of(_loads.begin(), _loads.end(),
+                       [](const std::shared_ptr<engine::SceneOperation>& load) { return !load->isDone(); });
 }
 
 ENGINE_REGISTER(Root, ROOT_ScenesManager, engine::Component)

@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/core/loop.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/tests/tick_until.h"
+#include "game/core/CONSTANTS.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/ROOT_MainConfig.h"
 #include "game/data/LocationsSheet.h"
@@ -116,6 +121,142 @@ TEST_F(ScenesManagerTest, CutscenesPlayInTheConfiguredScene) {
     config.cutscenesSceneName = "cutscenes_custom";
     IMainManagerServices::SetConfig(&config);
     expectScenes({{"Intro", "cutscenes_custom"}, {"Credits", "cutscenes_custom"}, {"1_1", "1_harbour"}});
+}
+
+// Scenes built in memory, loaded and unloaded through the manager's routines.
+class ScenesLoadingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::vector<std::string> names{"main", "collectibles", "3_main", "splash", "services",
+                                             CONSTANTS::SpawnedObjectsSceneName()};
+        for (const std::string& name : names) {
+            engine::SceneManager::registerBuilder(name, [name](engine::Scene& scene) {
+                engine::GameObject::create(name + "_root", scene);
+            });
+        }
+    }
+
+    // Runs the routine to its end; false when it did not end.
+    bool run(engine::Routine routine) {
+        const engine::RoutineHandle handle = scenes.startRoutine(std::move(routine));
+        return engine::testutil::tickUntil(loop, [&handle] { return !handle.isRunning(); }, 20);
+    }
+
+    static void expectLoaded(const std::vector<std::string>& names, bool loaded) {
+        for (const std::string& name : names) EXPECT_EQ(ROOT_ScenesManager::IsSceneLoaded(name), loaded) << name;
+    }
+
+    engine::Loop loop;
+    ROOT_ScenesManager& scenes = *engine::GameObject::create("ScenesManager").addComponent<ROOT_ScenesManager>();
+};
+
+TEST_F(ScenesLoadingTest, TemporaryScenesAreListedFromTheirStartAndLoadTogetherAdditively) {
+    const engine::RoutineHandle load = scenes.startRoutine(scenes.LoadSceneWithoutBar("main collectibles"));
+    EXPECT_TRUE(scenes.IsSceneInLoadedList("main"));
+    EXPECT_TRUE(scenes.IsSceneInLoadedList("collectibles"));
+    EXPECT_TRUE(scenes.IsLoadingScene());
+    expectLoaded({"main", "collectibles"}, false);
+    ASSERT_TRUE(engine::testutil::tickUntil(loop, [&load] { return !load.isRunning(); }, 20));
+    EXPECT_FALSE(scenes.IsLoadingScene());
+    expectLoaded({"main", "collectibles"}, true);
+
+    ASSERT_TRUE(run(scenes.LoadSceneWithoutBar("3_main\n")));
+    expectLoaded({"main", "collectibles", "3_main"}, true);
+
+    ASSERT_TRUE(run(scenes.UnloadTemporaryScene("collectibles")));
+    EXPECT_FALSE(scenes.IsSceneInLoadedList("collectibles"));
+    expectLoaded({"collectibles"}, false);
+    expectLoaded({"main", "3_main"}, true);
+
+    ASSERT_TRUE(run(scenes.UnloadCurrentTemporaryScenesRoutine()));
+    EXPECT_FALSE(scenes.IsSceneInLoadedList("main"));
+    EXPECT_FALSE(scenes.IsSceneInLoadedList("3_main"));
+    expectLoaded({"main", "3_main"}, false);
+    ASSERT_TRUE(run(scenes.UnloadCurrentTemporaryScenesRoutine()));  // nothing left to unload
+}
+
+TEST_F(ScenesLoadingTest, ScenesLoadedByNameStayOutOfTheTemporaryList) {
+    ASSERT_TRUE(run(scenes.LoadScene("splash")));
+    ASSERT_TRUE(run(scenes.LoadServicesScene()));
+    expectLoaded({"splash", "services"}, true);
+    EXPECT_FALSE(scenes.IsSceneInLoadedList("splash"));
+    ASSERT_TRUE(run(scenes.UnloadCurrentTemporaryScenesRoutine()));
+    expectLoaded({"splash"}, true);
+    ASSERT_TRUE(run(scenes.UnloadScene("splash")));
+    expectLoaded({"splash"}, false);
+    ASSERT_TRUE(run(scenes.UnloadScene("splash")));  // no longer loaded: ends at once
+    ASSERT_TRUE(run(scenes.LoadScene("no_such_scene")));
+}
+
+TEST_F(ScenesLoadingTest, UnloadingANameNotInTheTemporaryListIsAnErrorAndSkipped) {
+    ASSERT_TRUE(run(scenes.LoadSceneWithoutBar("main")));
+    ASSERT_TRUE(run(scenes.LoadScene("splash")));
+    engine::LogCapture log;
+    for (const std::string name : {"splash", "never_loaded"}) {
+        ASSERT_TRUE(run(scenes.UnloadTemporaryScene(name)));
+        EXPECT_TRUE(log.contains("Couldn't find scene - " + name + " in loaded scenes! Skipping.")) << name;
+    }
+    expectLoaded({"splash", "main"}, true);
+    EXPECT_TRUE(scenes.IsSceneInLoadedList("main"));
+    EXPECT_EQ(scenes.UnloadTemporaryScenes({"never_loaded", "main"}).size(), 1u);
+    EXPECT_FALSE(scenes.IsSceneInLoadedList("main"));
+}
+
+TEST_F(ScenesLoadingTest, ANameThatIsNoSinglePathPartLoadsNothing) {
+    for (const std::string name : {"../main", "scenes/main", "scenes\\main", ".."}) {
+        engine::LogCapture log;
+        ASSERT_TRUE(run(scenes.LoadSceneWithoutBar(name)));
+        EXPECT_FALSE(scenes.IsSceneInLoadedList(name)) << name;
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 1u) << name;
+        EXPECT_TRUE(scenes.LoadTemporaryScenes({name}).empty()) << name;
+        ASSERT_TRUE(run(scenes.LoadScene(name)));
+    }
+    expectLoaded({"main"}, false);
+}
+
+TEST_F(ScenesLoadingTest, TheSpawnedObjectsSceneBecomesActiveAndMissingItOnlyWarns) {
+    const std::string spawned = CONSTANTS::SpawnedObjectsSceneName();
+    {
+        engine::LogCapture log;
+        ASSERT_TRUE(run(scenes.UnloadSpawnedObjectsScene()));
+        EXPECT_TRUE(log.contains(spawned + " was not loaded!"));
+    }
+    ASSERT_TRUE(run(scenes.LoadSpawnedObjectsScene()));
+    EXPECT_EQ(engine::SceneManager::activeScene().name(), spawned);
+    EXPECT_FALSE(scenes.IsSceneInLoadedList(spawned));
+    ASSERT_TRUE(run(scenes.UnloadSpawnedObjectsScene()));
+    expectLoaded({spawned}, false);
+}
+
+TEST_F(ScenesLoadingTest, TogglableScenesGetOneRootEachHoldingTheFormerRootsOnlyTheMainOneStartingOn) {
+    engine::SceneManager::registerBuilder("side", [](engine::Scene& scene) {
+        engine::GameObject::create("first", scene);
+        engine::GameObject::create("second", scene);
+    });
+    ASSERT_TRUE(run(scenes.LoadSceneWithoutBar("3_main side")));
+    std::map<std::string, bool> startsOn;
+    ROOT_ScenesManager::SetTogglableMaker([&startsOn](engine::GameObject& root, bool on) { startsOn[root.name()] = on; });
+    ROOT_ScenesManager::MakeScenesTogglable("3_main", {"3_main", "side", "not_loaded"});
+    ROOT_ScenesManager::SetTogglableMaker(nullptr);
+    EXPECT_EQ(startsOn, (std::map<std::string, bool>{{"3_main", true}, {"side", false}}));
+    const std::map<std::string, std::vector<std::string>> children{{"3_main", {"3_main_root"}}, {"side", {"first", "second"}}};
+    for (const auto& [sceneName, childNames] : children) {
+        const std::vector<engine::GameObject*> roots = engine::SceneManager::sceneByName(sceneName)->rootObjects();
+        ASSERT_EQ(roots.size(), 1u) << sceneName;
+        EXPECT_EQ(roots.front()->name(), sceneName);
+        std::vector<std::string> held;
+        for (int i = 0; i < roots.front()->childCount(); ++i) held.push_back(roots.front()->child(i)->name());
+        EXPECT_EQ(held, childNames) << sceneName;
+    }
+}
+
+TEST_F(ScenesLoadingTest, TheMainSceneOfAnEmptyIdIsEmptyWithoutAskingAnySheet) {
+    bool asked = false;
+    ROOT_ScenesManager::SetMainLocationLookup([&asked](int, std::string&) { return asked = true; });
+    EXPECT_EQ(scenes.GetMainScene(""), "");
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(scenes.GetMainScene("Intro"), "00_cutscenes");
+    ROOT_ScenesManager::SetMainLocationLookup(nullptr);
 }
 
 }  // namespace
