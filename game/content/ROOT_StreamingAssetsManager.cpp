@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -30,19 +31,34 @@ std::shared_ptr<engine::Sprite> noFile(const std::string& directoryPath, const s
     return nullptr;
 }
 
+// The image's whole area with its pivot at the bottom-left corner; none (logged) for bytes of no image.
+std::shared_ptr<engine::Sprite> spriteFromBytes(std::span<const std::uint8_t> bytes, std::pair<int, int> size,
+                                                const std::filesystem::path& file) {
+    auto texture = std::make_shared<engine::Texture2D>(size.first, size.second);
+    if (!texture->loadImage(bytes)) return nullptr;
+    texture->setSourcePath(file.string());
+    return engine::Sprite::fromTexture(std::move(texture), {0, 0});
+}
+
+// The sub-folder of the shipped files; none for a path reaching outside them.
+std::optional<std::filesystem::path> shippedFolder(const std::string& directoryPath) {
+    if (directoryPath.empty()) return engine::Paths::shipped();
+    return engine::resolveInside(engine::Paths::shipped(), directoryPath);
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Sprite> ROOT_StreamingAssetsManager::LoadSpriteFromFileBytes(
     const std::string& directoryPath, const std::string& fileName, std::pair<int, int> size) const {
-    const std::filesystem::path dir = engine::Paths::join(engine::Paths::shipped().string(), directoryPath);
+    const std::optional<std::filesystem::path> dir = shippedFolder(directoryPath);
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
-        ROOT_DebugManager::Error("Can't read file " + fileName +
-                                 " from Streaming Assets. Directory doesn't exist: " + dir.string());
+    if (!dir || !std::filesystem::is_directory(*dir, ec)) {
+        ROOT_DebugManager::Error("Can't read file " + fileName + " from Streaming Assets. Directory doesn't exist: " +
+                                 (dir ? dir->string() : directoryPath));
         return nullptr;
     }
     if (!FUNCTIONS::IsSafePathPart(fileName, "a shipped image file")) return nullptr;
-    const std::filesystem::path file = dir / fileName;
+    const std::filesystem::path file = *dir / fileName;
     if (!engine::fileExists(file)) {
         ROOT_DebugManager::Error("Streaming Assets Error: file path is invalid. File name - " + fileName +
                                  ". Full path - " + file.string());
@@ -51,15 +67,21 @@ std::shared_ptr<engine::Sprite> ROOT_StreamingAssetsManager::LoadSpriteFromFileB
     std::string error;
     const std::optional<std::vector<std::uint8_t>> bytes = engine::readBytes(file, &error);
     if (!bytes) return noFile(directoryPath, fileName, error);
-    auto texture = std::make_shared<engine::Texture2D>(size.first, size.second);
-    if (!texture->loadImage(*bytes)) return noFile(directoryPath, fileName, file.string() + " is no readable image");
-    texture->setSourcePath(file.string());
-    return engine::Sprite::fromTexture(std::move(texture), {0, 0});
+    std::shared_ptr<engine::Sprite> sprite = spriteFromBytes(*bytes, size, file);
+    return sprite ? sprite : noFile(directoryPath, fileName, file.string() + " is no readable image");
 }
 
-void ROOT_StreamingAssetsManager::SetSpriteOnImage(const std::string& directoryPath, const std::string& fileName,
-                                                   std::pair<int, int> size, engine::Image& image) const {
-    if (auto sprite = LoadSpriteFromFileBytes(directoryPath, fileName, size)) image.setSprite(std::move(sprite));
+engine::Routine ROOT_StreamingAssetsManager::SetSpriteOnImage(std::string directoryPath, std::string fileName,
+                                                              std::pair<int, int> size,
+                                                              engine::Ptr<engine::Image> image) const {
+    const std::optional<std::filesystem::path> dir = shippedFolder(directoryPath);
+    if (!dir || !FUNCTIONS::IsSafePathPart(fileName, "a shipped image file")) co_return;
+    const std::filesystem::path file = *dir / fileName;
+    std::shared_ptr<engine::FileRequest> request = engine::FileRequest::read(file);
+    co_await request;
+    // An empty body decodes to nothing, so the image keeps its picture.
+    std::shared_ptr<engine::Sprite> sprite = spriteFromBytes(request->bytes(), size, file);
+    if (sprite && image) image->setSprite(std::move(sprite));
 }
 
 }  // namespace Root

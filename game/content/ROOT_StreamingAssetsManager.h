@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "engine/media/sprite.h"
 
 namespace engine {
@@ -22,9 +24,10 @@ public:
     std::shared_ptr<engine::Sprite> LoadSpriteFromFileBytes(const std::string& directoryPath,
                                                             const std::string& fileName,
                                                             std::pair<int, int> size) const;
-    // Puts the file's sprite on image; the image keeps what it showed when there is none.
-    void SetSpriteOnImage(const std::string& directoryPath, const std::string& fileName, std::pair<int, int> size,
-                          engine::Image& image) const;
+    // Reads the file by a request over the next frames and puts its sprite on image; the image keeps what
+    // it showed when the read gives no picture or is gone by then.
+    engine::Routine SetSpriteOnImage(std::string directoryPath, std::string fileName, std::pair<int, int> size,
+                                     engine::Ptr<engine::Image> image) const;
 };
 
 }  // namespace Root

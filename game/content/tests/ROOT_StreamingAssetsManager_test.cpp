@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/core/game_object.h"
+#include "engine/core/loop.h"
+#include "engine/ui/image.h"
 #include "engine/storage/paths.h"
 
 namespace Root {
@@ -40,7 +43,9 @@ protected:
     }
 
     std::filesystem::path m_root;
-    ROOT_StreamingAssetsManager m_manager;
+    engine::Loop m_loop;
+    ROOT_StreamingAssetsManager& m_manager =
+        *engine::GameObject::create("StreamingAssetsManager").addComponent<ROOT_StreamingAssetsManager>();
 };
 
 TEST_F(StreamingAssetsManagerTest, PngBecomesSpriteOfItsOwnSizeWithPivotBottomLeft) {
@@ -78,6 +83,20 @@ TEST_F(StreamingAssetsManagerTest, FailuresGiveNoneWithTheirError) {
         EXPECT_EQ(m_manager.LoadSpriteFromFileBytes(c.directory, c.file, {4, 4}), nullptr);
         EXPECT_TRUE(log.contains(c.error));
         EXPECT_GE(log.count(engine::LogLevel::Error), 1u);
+    }
+}
+
+TEST_F(StreamingAssetsManagerTest, RequestPutsTheSpriteOnTheImageOrLeavesItsPicture) {
+    writeFile("Art/MinigamePreviews/preview.png", pngHeader(256, 128));
+    const auto earlier = engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(8, 8));
+    for (const auto& [file, width] : {std::pair{"preview.png", 256}, std::pair{"missing.png", 8}}) {
+        SCOPED_TRACE(file);
+        engine::Image& image = *engine::GameObject::create("Preview").addComponent<engine::Image>();
+        image.setSprite(earlier);
+        m_manager.startRoutine(m_manager.SetSpriteOnImage("Art/MinigamePreviews", file, {4, 4}, &image));
+        m_loop.runHeadless(3, 1.0 / 60);
+        ASSERT_NE(image.sprite(), nullptr);
+        EXPECT_EQ(image.sprite()->texture()->width(), width);
     }
 }
 
