@@ -225,10 +225,12 @@ TEST_F(GameRun, TheScreenshotOfTheMainMenuShowsThePlayButtonOnTheBackground) {
         for (const engine::Vector2 point : {engine::Vector2{790, 300}, engine::Vector2{1130, 380}, engine::Vector2{780, 340}}) {
             EXPECT_TRUE(engine::test::near(picture.at(point), button)) << point.x << ", " << point.y << ": " << picture.at(point);
         }
-        EXPECT_EQ(picture.at(700, 340), (engine::test::Rgb{0, 0, 0})) << "left of the button";
+        EXPECT_FALSE(engine::test::near(picture.at(700, 340), button)) << "left of the button";
         EXPECT_GT(picture.lightPixels({960, 340}, {200, 80}), 0) << "the button's label";
         EXPECT_GT(picture.lightPixels({960, 790}, {600, 150}), 0) << "the title above";
-        EXPECT_EQ(picture.at(100, 100), (engine::test::Rgb{0, 0, 0})) << "the background";
+        for (const engine::Vector2 point : {engine::Vector2{700, 340}, engine::Vector2{100, 100}, engine::Vector2{1800, 1000}}) {
+            EXPECT_NE(picture.at(point), (engine::test::Rgb{0, 0, 0})) << point.x << ", " << point.y << ": the menu background";
+        }
         out.str("");
     }
 }
