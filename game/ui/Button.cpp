@@ -4,8 +4,10 @@
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "game/content/ROOT_AudioManager.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/UISoundMarker.h"
 #include "game/ui/Image.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/SkinParts.h"
@@ -65,7 +67,20 @@ void Button::UISkin(const ButtonSkin* skin) {
 
 void Button::start() { DisplaySelectionFrame(false); }
 
-void Button::onSelect(engine::BaseEventData& /*data*/) { DisplaySelectionFrame(true); }
+void Button::PlayHoverSound() {
+    ROOT_AudioManager* audio = Managers::AudioManager();
+    if (interactable() && audio && audio->Initialized) audio->OnPlayUISound(UISoundMarker::ButtonHover, &gameObject());
+}
+
+void Button::onSelect(engine::BaseEventData& /*data*/) {
+    PlayHoverSound();
+    DisplaySelectionFrame(true);
+}
+
+void Button::onPointerEnter(engine::PointerEventData& data) {
+    engine::Button::onPointerEnter(data);
+    PlayHoverSound();
+}
 
 void Button::onDeselect(engine::BaseEventData& data) {
     engine::Button::onDeselect(data);

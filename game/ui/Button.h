@@ -63,6 +63,7 @@ public:
 
     // The selection frame instead of the toolkit's selected state.
     void onSelect(engine::BaseEventData& data) override;
+    void onPointerEnter(engine::PointerEventData& data) override;
     void onDeselect(engine::BaseEventData& data) override;
     void onPointerExit(engine::PointerEventData& data) override;
     void onPointerDown(engine::PointerEventData& data) override;
@@ -75,6 +76,8 @@ protected:
     void start() override;
 
 private:
+    // The hover sound of an interactable button, once the audio manager is up.
+    void PlayHoverSound();
     bool _isDown = false;
     engine::Ptr<engine::RectTransform> _rectTransform;
 };
