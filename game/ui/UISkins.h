@@ -6,14 +6,12 @@
 
 namespace Root {
 
-class ROOT_SkinableManager;
 class UILocationConfig;
 
-// How skinnable controls find their skins: through the skin manager beside the UI manager, the location
-// skin before the game skin. Everything reads as none without a UI manager or a skin manager.
+// How skinnable controls find their skins: through the UI manager (its skin manager), the location skin
+// before the game skin. Everything reads as none without a UI manager or a skin manager.
 class UISkins {
 public:
-    static ROOT_SkinableManager* SkinManager();
     static ROOT_UIConfig* GameSkin();
     static UILocationConfig* LocationSkin();
     // The UI manager exists and has been initialised.

@@ -41,13 +41,18 @@ public:
     std::map<std::string, std::string> texts;
 };
 
-// A level launcher that only tells which level is played.
+// A level launcher that only tells which level is played, whether its gameplay takes the input and
+// whether a game cutscene runs.
 class FakeLevelLauncher : public engine::Component, public ILevelLauncher {
 public:
     const std::string& CurrentLevelID() const override { return levelID; }
-    bool IsPlaying() const override { return !levelID.empty(); }
+    bool IsPlaying() const override { return !levelID.empty() || cutsceneRunning; }
+    bool GameplayIsActive() const override { return gameplayActive; }
+    bool CutsceneRunning() const override { return cutsceneRunning; }
 
     std::string levelID;
+    bool gameplayActive = false;
+    bool cutsceneRunning = false;
 };
 
 }  // namespace Root::testing_services

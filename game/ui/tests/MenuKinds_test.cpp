@@ -18,13 +18,13 @@
 #include "game/core/tests/MainManagerStandIn.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/IIngameMenu.h"
-#include "game/data/ILevelLauncher.h"
 #include "game/data/ITutorials.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/MechanicsModel.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_Slot.h"
 #include "game/data/tests/MechanicsTestSupport.h"
+#include "game/data/tests/ServicesTestSupport.h"
 #include "game/ui/CollectiblesMenu.h"
 #include "game/ui/ROOT_DebugPanel.h"
 #include "game/ui/ROOT_IngameMenu.h"
@@ -48,16 +48,6 @@ class LoadingMainManager : public ::testing_support::MainManagerStandIn {
 public:
     bool IsLoadingContent() const override { return loading; }
     bool loading = false;
-};
-
-// A level launcher that may be playing a game cutscene.
-class CutsceneLauncher : public engine::Component, public ILevelLauncher {
-public:
-    const std::string& CurrentLevelID() const override { return levelID; }
-    bool IsPlaying() const override { return cutscene; }
-    bool CutsceneRunning() const override { return cutscene; }
-    std::string levelID;
-    bool cutscene = false;
 };
 
 // Tutorials that may be running.
@@ -241,16 +231,16 @@ TEST_F(MenuKindsTest, TheGamePauseOpensTheSettingsPopupUnlessAPausingPopupIsOpen
 TEST_F(MenuKindsTest, NeitherTheGamePauseNorAnOpenCallShowsThePauseScreenOverALoadACutsceneOrATutorial) {
     auto* settings = scene.AddPopup<ROOT_SettingsPopup>("Settings");
     ui->settingsPopup = settings;
-    auto* launcher = engine::GameObject::create("Launcher").addComponent<CutsceneLauncher>();
+    auto* launcher = engine::GameObject::create("Launcher").addComponent<testing_services::FakeLevelLauncher>();
     auto* tutorials = engine::GameObject::create("Tutorials").addComponent<RunningTutorials>();
     main->loading = true;
     settings->Open();
     EXPECT_FALSE(settings->IsOpen()) << "loading";
     main->loading = false;
-    launcher->cutscene = true;
+    launcher->cutsceneRunning = true;
     settings->Open();
     EXPECT_FALSE(settings->IsOpen()) << "cutscene";
-    launcher->cutscene = false;
+    launcher->cutsceneRunning = false;
     tutorials->running = true;
     events->OnGamePaused();
     EXPECT_FALSE(settings->IsOpen()) << "tutorial";

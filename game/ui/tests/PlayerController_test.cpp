@@ -12,9 +12,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/tests/MainManagerStandIn.h"
-#include "game/data/ILevelLauncher.h"
 #include "game/data/ILevelManager.h"
 #include "game/data/tests/MechanicsTestSupport.h"
+#include "game/data/tests/ServicesTestSupport.h"
 #include "game/data/IPlayerController.h"
 #include "game/ui/ROOT_ClickCallback.h"
 #include "game/ui/ROOT_InputBlocker.h"
@@ -29,17 +29,6 @@ using engine::ScriptedInput;
 using engine::Vector2;
 using testing_support::CountingController;
 using testing_support::CountingInputManager;
-
-// A level launcher whose gameplay takes the input or not.
-class LauncherStandIn : public engine::Component, public ILevelLauncher {
-public:
-    const std::string& CurrentLevelID() const override { return levelID; }
-    bool IsPlaying() const override { return true; }
-    bool GameplayIsActive() const override { return gameplayActive; }
-
-    std::string levelID = "1_1";
-    bool gameplayActive = false;
-};
 
 // A mode's level manager that only says whether a minigame runs.
 class LevelManagerStandIn : public engine::Component, public Mechanics::testing_support::NullLevelManager {
@@ -308,7 +297,7 @@ TEST_F(PlayerControllerTest, TheFrameworkOrTheCurrentModeGetsTheSnapshot) {
     auto* counting = AddInputManager<CountingInputManager>();
     counting->Init();
     counting->SetView(AddView("Screen"));
-    LauncherStandIn* launcher = nullptr;
+    testing_services::FakeLevelLauncher* launcher = nullptr;
     auto* levelManager = base->addComponent<LevelManagerStandIn>();
     ModeControllerStandIn modeController;
     Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE);
@@ -317,7 +306,7 @@ TEST_F(PlayerControllerTest, TheFrameworkOrTheCurrentModeGetsTheSnapshot) {
 
     for (const Case& c : cases) {
         // Once found, the registry keeps the launcher: the case without one comes first.
-        if (c.launcher && !launcher) launcher = base->addComponent<LauncherStandIn>();
+        if (c.launcher && !launcher) launcher = base->addComponent<testing_services::FakeLevelLauncher>();
         if (launcher) launcher->gameplayActive = c.gameplayActive;
         levelManager->minigameActive = c.minigameActive;
         Mechanics::MechanicsConnector::SetCurrentMechanic(c.modeConnected ? Mechanics::MechanicsEnum::EXAMPLE
