@@ -86,6 +86,11 @@ void SceneManager::registerBuilder(std::string name, Builder builder) {
     setup().builders[std::move(name)] = std::move(builder);
 }
 
+void SceneManager::unregisterBuilder(std::string_view name) {
+    auto& builders = setup().builders;
+    if (const auto it = builders.find(name); it != builders.end()) builders.erase(it);
+}
+
 bool SceneManager::exists(std::string_view name) {
     if (setup().builders.contains(name)) return true;
     const auto path = sceneFile(name, nullptr);

@@ -51,6 +51,8 @@ public:
     static int buildIndexOf(std::string_view name);
     // The builder wins over a scene file of the same name.
     static void registerBuilder(std::string name, Builder builder);
+    // Forgets the builder of a name; its scene file, if any, serves again.
+    static void unregisterBuilder(std::string_view name);
     // True when a builder or a scene file exists for the name.
     static bool exists(std::string_view name);
 

@@ -108,19 +108,7 @@ std::shared_ptr<Texture2D> readTexture(std::string_view name) {
         return nullptr;
     }
     if (!fileExists(*path)) return nullptr;
-    const std::optional<std::vector<std::uint8_t>> bytes = readBytes(*path, &error);
-    if (!bytes) {
-        log::error("Sprites: cannot read " + path->string() + ": " + error);
-        return nullptr;
-    }
-    const std::optional<PixelSize> size = pngSize(*bytes);
-    if (!size) {
-        log::error("Sprites: " + path->string() + " is no readable PNG; no sprite \"" + std::string(name) + "\"");
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture2D>(size->width, size->height);
-    texture->setSourcePath(path->string());
-    return texture;
+    return readTextureFile(*path);
 }
 
 // Reads "<name>.png" into both registries; true when it did.
@@ -145,6 +133,23 @@ std::shared_ptr<T> findOrLoad(std::string_view name) {
 }
 
 }  // namespace
+
+std::shared_ptr<Texture2D> readTextureFile(const std::filesystem::path& path) {
+    std::string error;
+    const std::optional<std::vector<std::uint8_t>> bytes = readBytes(path, &error);
+    if (!bytes) {
+        log::error("Sprites: cannot read " + path.string() + ": " + error);
+        return nullptr;
+    }
+    const std::optional<PixelSize> size = pngSize(*bytes);
+    if (!size) {
+        log::error("Sprites: " + path.string() + " is no readable PNG");
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture2D>(size->width, size->height);
+    texture->setSourcePath(path.string());
+    return texture;
+}
 
 Texture2D::Texture2D(int width, int height) : m_width(std::max(width, 0)), m_height(std::max(height, 0)) {}
 

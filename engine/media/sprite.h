@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -63,6 +64,10 @@ private:
     Vector2 m_pivot;
     float m_pixelsPerUnit;
 };
+
+// A PNG file read into a texture of its header's size, its path kept as the source; none (logged) when
+// the file cannot be read or is no PNG.
+std::shared_ptr<Texture2D> readTextureFile(const std::filesystem::path& path);
 
 // Sprites and textures by path ("ui/buttons/ok"), what scene data names them by. Filled by the resource
 // loading; tests add their own.
