@@ -1,10 +1,121 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/async.h"
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
+#include "engine/media/asset_bundle.h"
+#include "game/core/AssetBundlesSettings.h"
+#include "game/core/Ref.h"
 
 namespace Root {
 
-// Loads asset bundles and keeps them in a use-counted cache.
-class ROOT_AssetBundlesManager : public engine::Component {};
+// A bundle name and the file it lies in.
+struct AssetBundleData {
+    std::string name;
+    std::string path;
+};
+
+class AssetBundlesProvider;
+
+// Opens asset bundles from the bundle folder (a downloaded copy in the writable folder first) and, with a
+// download provider, keeps them in a use-counted cache.
+class ROOT_AssetBundlesManager : public engine::Component {
+public:
+    using Bundle = std::shared_ptr<engine::AssetBundle>;
+    using BundleRequest = std::shared_ptr<engine::AssetBundleRequest>;
+
+    // What a provider's download shows.
+    enum class DownloadVisualization { None = 0, DownloadPopup = 1, LoadingDim = 2 };
+
+    // One cached request and how many users hold it.
+    struct AssetBundleRequestData {
+        std::shared_ptr<engine::AssetBundleRequest> BundleRequest;
+        int32_t UsageCount = 0;
+        void IncUsage() { ++UsageCount; }
+        void DecUsage() { --UsageCount; }
+    };
+
+    ROOT_AssetBundlesManager();
+    ~ROOT_AssetBundlesManager() override;
+
+    // Once: reads the bundle settings from the built-in resources.
+    void Init();
+    bool Initialized() const { return initialized; }
+    const AssetBundlesSettings* Settings() const { return _settings.get(); }
+    void SetSettings(std::unique_ptr<AssetBundlesSettings> settings);
+    AssetBundlesProvider* Provider() const { return _provider.get(); }
+    void SetProvider(std::unique_ptr<AssetBundlesProvider> provider);
+    bool AssetBundlesProvidingActive() const { return _provider != nullptr; }
+    bool AssetBundlesSettingsProvided() const { return _settings != nullptr; }
+
+    engine::Routine RequestAssetBundle(std::string bundleName, Ref<Bundle>& bundleRef, bool forceStreamingAssets = false,
+                                       bool forceCache = false);
+    engine::Routine GetBundleAsync(std::string bundleName, Ref<Bundle>& bundleRef);
+    engine::Routine LoadBundle(std::string bundleName, Ref<Bundle>& bundleRef);
+    // newSceneName holds the scene name on entry and receives the scene's path inside its bundle.
+    engine::Routine PrepareAssetsForScene(std::string sceneName, Ref<std::string>& newSceneName);
+    engine::Routine GetBundleRequestForNonScene(std::string nonSceneId, Ref<BundleRequest>& bundleRequestRef);
+    engine::Routine GetBundleRequestForScenes(std::vector<std::string> sceneNames, std::string nonSceneId,
+                                              Ref<std::vector<BundleRequest>>& bundleRequestsRef);
+    engine::Routine DownloadAssetBundlesForNonScene(std::string nonSceneId, Ref<AssetBundleData>* nonSceneBundlePathRef,
+                                                    Ref<std::vector<AssetBundleData>>* scenesBundlesPathsRef,
+                                                    DownloadVisualization downloadVisualization);
+    engine::Routine UpdateEpisodesBundles();
+
+    BundleRequest GetBundleRequestByName(const std::string& bundleName);
+    // One request per name, the bundle name being prefix + the name lower-cased; asyncOperations gets the
+    // same requests.
+    std::vector<BundleRequest> GetBundleRequests(const std::vector<std::string>& assetNames,
+                                                 const std::string& bundlePrefix,
+                                                 std::vector<engine::AsyncOperationPtr>& asyncOperations);
+    BundleRequest LoadAssetBundle(const AssetBundleData& assetBundleData);
+
+    void UnloadAssetBundle(const Bundle& assetBundle);
+    void UnloadAssetBundle(const std::string& bundleName);
+    void UnloadAssetBundle(const BundleRequest& request);
+    void UnloadAssetBundle(AssetBundleRequestData& data);
+    static void UnloadAssetBundleWithoutUsingCache(const Bundle& assetBundle);
+
+    bool HasDownloadedAssetBundle(const std::string& assetBundleName) const;
+    bool HasDownloadedAssetsForNonScene(const std::string& nonSceneId) const;
+
+    void Log(const std::string& mess) const;
+    void LogWarning(const std::string& mess) const;
+    void LogError(const std::string& mess) const;
+
+    const std::map<std::string, AssetBundleRequestData>& Requests() const { return _assetBundlesRequests; }
+
+private:
+    BundleRequest GetBundleRequestFromPath(const std::string& bundleRootDir, const std::string& bundleName);
+    void OnMainMapLoaded();
+
+    std::map<std::string, AssetBundleRequestData> _assetBundlesRequests;
+    bool initialized = false;
+    std::unique_ptr<AssetBundlesSettings> _settings;
+    std::unique_ptr<AssetBundlesProvider> _provider;
+};
+
+// Finding, unloading and reading bundles kept in plain lists.
+class AssetBundlesExtensions {
+public:
+    using Bundle = ROOT_AssetBundlesManager::Bundle;
+
+    static Bundle GetBundleByName(const std::vector<Bundle>& assetBundleList, const std::string& bundleName);
+    static void UnloadBundleByName(std::vector<Bundle>& assetBundleList, const std::string& bundleName);
+    static void UnloadAssetBundlesFromList(std::vector<Bundle>& assetBundleList);
+    // The asset named assetName; an empty name means the bundle's own name without bundlePrefix.
+    template <class T>
+    static std::shared_ptr<T> GetAsset(const Bundle& bundle, const std::string& assetName, const std::string& bundlePrefix) {
+        return bundle ? bundle->loadAsset<T>(AssetName(*bundle, assetName, bundlePrefix)) : nullptr;
+    }
+    static std::string AssetName(const engine::AssetBundle& bundle, const std::string& assetName,
+                                 const std::string& bundlePrefix);
+};
 
 }  // namespace Root

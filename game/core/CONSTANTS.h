@@ -56,8 +56,8 @@ public:
     static inline float LOADING_SCREEN_MIN_TIME = 0;  // seconds
 
     // Fixed build switches.
-    static constexpr bool IF_LOAD_ASSETS_FROM_BUNDLES = false;
-    static constexpr bool IF_FORCE_STREAMING_ASSETS = false;
+    static inline bool IF_LOAD_ASSETS_FROM_BUNDLES = false;  // a build flag; tests switch it
+    static inline bool IF_FORCE_STREAMING_ASSETS = false;  // a build flag; tests switch it
     static constexpr bool IS_RUNNING_ON_SWITCH = false;
     static constexpr bool FLAG_TAP = true;
     static constexpr bool FLAG_PC = false;

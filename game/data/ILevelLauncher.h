@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/data/ROOT_TimelineSheet.h"
+
 namespace Root {
 
 // What the libraries below the level launcher read of it: the level being played and whether a content
@@ -21,6 +23,15 @@ public:
     virtual bool GameplayIsActive() const { return false; }
     // A game cutscene (intro, outro, credits) plays.
     virtual bool CutsceneRunning() const { return false; }
+    // The content now loaded: a level id, or "Intro", "Outro", "Credits".
+    virtual const std::string& ContentID() const = 0;
+    // The location number of the content's level id; -1 when none.
+    virtual int LocationNo() const { return -1; }
+    // The level number text followed by the level's flags part ("7", "7_d").
+    virtual std::string LevelName() const { return ""; }
+    // The content's intro and outro timeline sheets; none when it has none.
+    virtual const ROOT_TimelineSheet* IntroSheet() const { return nullptr; }
+    virtual const ROOT_TimelineSheet* OutroSheet() const { return nullptr; }
 
 protected:
     ~ILevelLauncher() = default;

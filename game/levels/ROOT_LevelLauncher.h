@@ -55,12 +55,12 @@ public:
     void ResetStandaloneCutscene();
 
     // The content now loaded: a level id, or "Intro", "Outro", "Credits".
-    const std::string& ContentID() const { return _contentID; }
+    const std::string& ContentID() const override { return _contentID; }
     // The content load sets it.
     void SetContentID(std::string contentID) { _contentID = std::move(contentID); }
-    int LocationNo() const { return _locationNo; }
+    int LocationNo() const override { return _locationNo; }
     // The level number text followed by the level's flags part.
-    std::string LevelName() const { return _levelNo + _levelFlags; }
+    std::string LevelName() const override { return _levelNo + _levelFlags; }
 
     // Empties the level id, the content id and the flags; location and level numbers become -1.
     void ClearCurrentContentIDs();

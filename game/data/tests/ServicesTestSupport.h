@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -41,16 +42,26 @@ public:
     std::map<std::string, std::string> texts;
 };
 
-// A level launcher that only tells which level is played, whether its gameplay takes the input and
-// whether a game cutscene runs.
+// A level launcher that only tells which level and content are played, their sheets, whether its gameplay
+// takes the input and whether a game cutscene runs.
 class FakeLevelLauncher : public engine::Component, public ILevelLauncher {
 public:
     const std::string& CurrentLevelID() const override { return levelID; }
+    const std::string& ContentID() const override { return contentID; }
+    int LocationNo() const override { return locationNo; }
+    std::string LevelName() const override { return levelName; }
+    const ROOT_TimelineSheet* IntroSheet() const override { return introSheet.get(); }
+    const ROOT_TimelineSheet* OutroSheet() const override { return outroSheet.get(); }
     bool IsPlaying() const override { return !levelID.empty() || cutsceneRunning; }
     bool GameplayIsActive() const override { return gameplayActive; }
     bool CutsceneRunning() const override { return cutsceneRunning; }
 
     std::string levelID;
+    std::string contentID;
+    int locationNo = -1;
+    std::string levelName;
+    std::unique_ptr<ROOT_TimelineSheet> introSheet;
+    std::unique_ptr<ROOT_TimelineSheet> outroSheet;
     bool gameplayActive = false;
     bool cutsceneRunning = false;
 };
