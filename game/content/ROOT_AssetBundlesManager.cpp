@@ -19,26 +19,26 @@ void ROOT_AssetBundlesManager::Init() { initialized = true; }
 void ROOT_AssetBundlesManager::SetSettings(std::unique_ptr<AssetBundlesSettings> settings) { _settings = std::move(settings); }
 void ROOT_AssetBundlesManager::SetProvider(std::unique_ptr<AssetBundlesProvider> provider) { _provider = std::move(provider); }
 
-engine::Routine ROOT_AssetBundlesManager::RequestAssetBundle(std::string bundleName, Ref<Bundle>& bundleRef, bool, bool) {
+engine::Routine ROOT_AssetBundlesManager::RequestAssetBundle(std::string bundleName, engine::Ref<Bundle> bundleRef, bool, bool) {
     co_await LoadBundle(std::move(bundleName), bundleRef);
 }
-engine::Routine ROOT_AssetBundlesManager::GetBundleAsync(std::string bundleName, Ref<Bundle>& bundleRef) {
+engine::Routine ROOT_AssetBundlesManager::GetBundleAsync(std::string bundleName, engine::Ref<Bundle> bundleRef) {
     co_await LoadBundle(std::move(bundleName), bundleRef);
 }
-engine::Routine ROOT_AssetBundlesManager::LoadBundle(std::string bundleName, Ref<Bundle>& bundleRef) {
+engine::Routine ROOT_AssetBundlesManager::LoadBundle(std::string bundleName, engine::Ref<Bundle> bundleRef) {
     BundleRequest request = GetBundleRequestByName(bundleName);
     engine::WaitUntil done{[&] { return !request || request->isDone(); }};
     co_await done;
-    bundleRef.Value = request ? request->bundle() : nullptr;
+    bundleRef.set(request ? request->bundle() : nullptr);
 }
-engine::Routine ROOT_AssetBundlesManager::PrepareAssetsForScene(std::string, Ref<std::string>&) { co_return; }
-engine::Routine ROOT_AssetBundlesManager::GetBundleRequestForNonScene(std::string, Ref<BundleRequest>&) { co_return; }
+engine::Routine ROOT_AssetBundlesManager::PrepareAssetsForScene(std::string, engine::Ref<std::string>) { co_return; }
+engine::Routine ROOT_AssetBundlesManager::GetBundleRequestForNonScene(std::string, engine::Ref<BundleRequest>) { co_return; }
 engine::Routine ROOT_AssetBundlesManager::GetBundleRequestForScenes(std::vector<std::string>, std::string,
-                                                                    Ref<std::vector<BundleRequest>>&) {
+                                                                    engine::Ref<std::vector<BundleRequest>>) {
     co_return;
 }
-engine::Routine ROOT_AssetBundlesManager::DownloadAssetBundlesForNonScene(std::string, Ref<AssetBundleData>*,
-                                                                          Ref<std::vector<AssetBundleData>>*,
+engine::Routine ROOT_AssetBundlesManager::DownloadAssetBundlesForNonScene(std::string, std::optional<engine::Ref<AssetBundleData>>,
+                                                                          std::optional<engine::Ref<std::vector<AssetBundleData>>>,
                                                                           DownloadVisualization) {
     co_return;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,6 @@
 #include "engine/core/routine.h"
 #include "engine/media/asset_bundle.h"
 #include "game/core/AssetBundlesSettings.h"
-#include "game/core/Ref.h"
 
 namespace Root {
 
@@ -54,17 +54,17 @@ public:
     bool AssetBundlesProvidingActive() const { return _provider != nullptr; }
     bool AssetBundlesSettingsProvided() const { return _settings != nullptr; }
 
-    engine::Routine RequestAssetBundle(std::string bundleName, Ref<Bundle>& bundleRef, bool forceStreamingAssets = false,
+    engine::Routine RequestAssetBundle(std::string bundleName, engine::Ref<Bundle> bundleRef, bool forceStreamingAssets = false,
                                        bool forceCache = false);
-    engine::Routine GetBundleAsync(std::string bundleName, Ref<Bundle>& bundleRef);
-    engine::Routine LoadBundle(std::string bundleName, Ref<Bundle>& bundleRef);
+    engine::Routine GetBundleAsync(std::string bundleName, engine::Ref<Bundle> bundleRef);
+    engine::Routine LoadBundle(std::string bundleName, engine::Ref<Bundle> bundleRef);
     // newSceneName holds the scene name on entry and receives the scene's path inside its bundle.
-    engine::Routine PrepareAssetsForScene(std::string sceneName, Ref<std::string>& newSceneName);
-    engine::Routine GetBundleRequestForNonScene(std::string nonSceneId, Ref<BundleRequest>& bundleRequestRef);
+    engine::Routine PrepareAssetsForScene(std::string sceneName, engine::Ref<std::string> newSceneName);
+    engine::Routine GetBundleRequestForNonScene(std::string nonSceneId, engine::Ref<BundleRequest> bundleRequestRef);
     engine::Routine GetBundleRequestForScenes(std::vector<std::string> sceneNames, std::string nonSceneId,
-                                              Ref<std::vector<BundleRequest>>& bundleRequestsRef);
-    engine::Routine DownloadAssetBundlesForNonScene(std::string nonSceneId, Ref<AssetBundleData>* nonSceneBundlePathRef,
-                                                    Ref<std::vector<AssetBundleData>>* scenesBundlesPathsRef,
+                                              engine::Ref<std::vector<BundleRequest>> bundleRequestsRef);
+    engine::Routine DownloadAssetBundlesForNonScene(std::string nonSceneId, std::optional<engine::Ref<AssetBundleData>> nonSceneBundlePathRef,
+                                                    std::optional<engine::Ref<std::vector<AssetBundleData>>> scenesBundlesPathsRef,
                                                     DownloadVisualization downloadVisualization);
     engine::Routine UpdateEpisodesBundles();
 
