@@ -3,38 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "game/data/LevelSheetHelpers.h"
-#include "game/data/ROOT_Sheet.h"
 #include "game/data/SheetReader.h"
 
 namespace Root {
-
-namespace {
-
-// Fills a timeline sheet's rows from its file through the sheet reader, as far as the cutscene scans
-// read them: the event keyword as written and the actor list.
-class TimelineRowsReader final : public ROOT_Sheet {
-public:
-    TimelineRowsReader(std::string sheetName, ROOT_TimelineSheet& target)
-        : ROOT_Sheet(std::move(sheetName)), _target(target) {}
-
-    void SetColumnNames(SheetRow header) override {
-        FindColumns(header, {{"#event", &_eventIx}, {"#actor", &_actorIx}});
-    }
-
-protected:
-    void InternalAddRow(SheetRow row) override {
-        _target.Rows().push_back(
-            {LevelSheetHelpers::ReducedCell(row, _eventIx), SheetReader::BuildArrayOfStrings(row, _actorIx)});
-    }
-
-private:
-    ROOT_TimelineSheet& _target;
-    int _eventIx = -1;
-    int _actorIx = -1;
-};
-
-}  // namespace
 
 CutscenesSpreadSheet::CutscenesSpreadSheet(std::string spreadsheetId) : SpreadSheet(std::move(spreadsheetId)) {}
 
@@ -94,8 +65,7 @@ engine::Routine CutscenesSpreadSheet::PrepareSheet(ROOT_TimelineSheet* sheet, Cu
 }
 
 void CutscenesSpreadSheet::FillTimelineSheet(ROOT_TimelineSheet& sheet, CutsceneType type, std::string_view text) {
-    TimelineRowsReader reader(*GetCutsceneTypeNameFromCutsceneType(type), sheet);
-    reader.Fill(text);
+    sheet.ReadRows(*GetCutsceneTypeNameFromCutsceneType(type), text);
     sheet.SetIsGameCutscene(true);
     sheet.cutsceneType = type;
 }

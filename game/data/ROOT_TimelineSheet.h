@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Root {
@@ -14,10 +15,12 @@ struct TimelineSheetData {
     std::vector<std::string> actors;  // actor, theme or scene names, by the event's kind
 };
 
-// The rows of one story timeline sheet in sheet order. Reading the sheet from its file comes with the
-// sheet machinery; until then the rows are filled directly.
+// The rows of one story timeline sheet in sheet order, as far as the content scans read them.
 class ROOT_TimelineSheet {
 public:
+    // Appends the rows of a sheet file's text: the event keyword as written and the actor list.
+    void ReadRows(const std::string& sheetName, std::string_view text);
+
     std::vector<TimelineSheetData>& Rows() { return _rows; }
     const std::vector<TimelineSheetData>& Rows() const { return _rows; }
 

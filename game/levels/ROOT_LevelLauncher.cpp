@@ -9,9 +9,28 @@
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/ROOT_DebugManager.h"
+#include "game/data/CustomWebRequest.h"
+#include "game/data/IContentScenes.h"
 #include "game/data/MechanicsConnector.h"
+#include "game/data/ROOT_LevelsHierarchy.h"
+#include "game/data/ROOT_MainSpreadSheet.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/data/SheetReader.h"
 
 namespace Root {
+
+namespace {
+
+// The game cutscene a content id names; None for a level.
+CutsceneType CutsceneTypeOf(const std::string& contentID) {
+    for (CutsceneType type : {CutsceneType::Intro, CutsceneType::Outro, CutsceneType::Credits}) {
+        if (CutscenesSpreadSheet::GetCutsceneTypeNameFromCutsceneType(type) == contentID) return type;
+    }
+    return CutsceneType::None;
+}
+
+}  // namespace
 
 namespace {
 
@@ -84,8 +103,74 @@ engine::Routine ROOT_LevelLauncher::UpdateData(std::string contentID, bool asSto
     const bool cutscene = IsContentCutscene(contentID);
     levelID = cutscene ? "" : contentID;
     SplitLevelID(levelID, _locationNo, _levelNo, _levelFlags);
-    if (cutscene) _cutsceneRunning = true;
+    ClearSheets();
+    if (cutscene) {
+        _cutsceneRunning = true;
+        co_await LoadCutsceneSheets(CutsceneTypeOf(contentID));
+        co_return;
+    }
+    co_await LoadLevelSheets(asStoryLevel);
+}
+
+engine::Routine ROOT_LevelLauncher::LoadCutsceneSheets(CutsceneType cutsceneType) {
+    const ROOT_MainSpreadSheet* main = ROOT_PlayerProfile::MainSpreadSheet();
+    const CutscenesSpreadSheet* cutscenes = main ? main->CutscenesSpreadSheet() : nullptr;
+    _introSheet = cutscenes ? cutscenes->GetTimelineSheetFromCutsceneType(cutsceneType) : nullptr;
+    _outroSheet = nullptr;
     co_await engine::NextFrame{};
+}
+
+engine::Routine ROOT_LevelLauncher::LoadLevelSheets(bool asStoryLevel) {
+    std::string location;
+    if (asStoryLevel) {
+        const ROOT_LevelsHierarchy* hierarchy = ROOT_PlayerProfile::LevelsHierarchy();
+        location = hierarchy ? hierarchy->GetLevelLocation(levelID).value_or("") : "";
+    } else if (const IContentScenes* scenes = Managers::Lookup<IContentScenes>()) {
+        location = scenes->GetSceneForContent(levelID);
+    }
+    const ROOT_MainSpreadSheet* main = ROOT_PlayerProfile::MainSpreadSheet();
+    const LocationsSheet* locations = main ? main->LocationsSheet() : nullptr;
+    const std::string storyDocument = locations ? locations->GetStorySheet(location) : "";
+    co_await LoadLevelTimelineSheet(storyDocument, "Intro", LevelName(), "Intro sheet not loaded! Skipping...",
+                                    _skipIntro, _ownedIntroSheet, _introSheet);
+    co_await LoadLevelTimelineSheet(storyDocument, "Outro", LevelName(), "Outro sheet not loaded! Skipping...",
+                                    _skipOutro, _ownedOutroSheet, _outroSheet);
+}
+
+engine::Routine ROOT_LevelLauncher::LoadLevelTimelineSheet(std::string spreadsheetID, std::string kind,
+                                                           std::string levelName, std::string errorText, bool& skip,
+                                                           std::unique_ptr<ROOT_TimelineSheet>& owned,
+                                                           const ROOT_TimelineSheet*& shown) {
+    const auto fail = [&] {
+        if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->LogError(errorText);
+        skip = true;
+    };
+    if (spreadsheetID.empty()) {
+        fail();
+        co_return;
+    }
+    std::shared_ptr<CustomWebRequest> request = SheetReader::GetSheet(spreadsheetID, kind + " " + levelName);
+    if (!request) {
+        fail();
+        co_return;
+    }
+    const engine::AsyncOperationPtr reading = request;
+    co_await reading;
+    if (request->IsSuccess()) {
+        owned = std::make_unique<ROOT_TimelineSheet>();
+        owned->ReadRows("Level" + kind + "Timeline", request->Data());
+        shown = owned.get();
+    } else {
+        fail();
+    }
+    request->Dispose();
+}
+
+void ROOT_LevelLauncher::ClearSheets() {
+    _introSheet = nullptr;
+    _outroSheet = nullptr;
+    _ownedIntroSheet.reset();
+    _ownedOutroSheet.reset();
 }
 
 void ROOT_LevelLauncher::PrepareData() {
@@ -107,6 +192,7 @@ void ROOT_LevelLauncher::Exit() {
 
 void ROOT_LevelLauncher::Cleanup() {
     Clear(false);
+    ClearSheets();
     Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
 }
 

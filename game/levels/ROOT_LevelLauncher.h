@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
@@ -73,11 +74,24 @@ public:
 
     bool IsCurrentContentCutscene() const { return IsContentCutscene(_contentID); }
 
+    // The content's intro and outro timelines: a level's from its location's story document, a game
+    // cutscene's (as the intro) from the cutscenes document.
+    const ROOT_TimelineSheet* IntroSheet() const override { return _introSheet; }
+    const ROOT_TimelineSheet* OutroSheet() const override { return _outroSheet; }
+
     void fields(engine::Fields& f) override;
 
 private:
     engine::Routine PlayContent(int frames);
     void OnCutsceneStandaloneReset() { _isCutsceneStandalone = false; }
+    engine::Routine LoadCutsceneSheets(CutsceneType cutsceneType);
+    engine::Routine LoadLevelSheets(bool asStoryLevel);
+    // Reads "<kind> <levelName>" of the story document; a failure logs errorText and sets skip.
+    engine::Routine LoadLevelTimelineSheet(std::string spreadsheetID, std::string kind, std::string levelName,
+                                           std::string errorText, bool& skip,
+                                           std::unique_ptr<ROOT_TimelineSheet>& owned,
+                                           const ROOT_TimelineSheet*& shown);
+    void ClearSheets();
 
     engine::RoutineHandle _playing;
     bool _asStoryLevel = false;
@@ -90,6 +104,11 @@ private:
     int _locationNo = -1;
     std::string _levelNo = "-1";
     std::string _levelFlags;
+    // A level's sheets are its own; a game cutscene's belong to the cutscenes document.
+    std::unique_ptr<ROOT_TimelineSheet> _ownedIntroSheet;
+    std::unique_ptr<ROOT_TimelineSheet> _ownedOutroSheet;
+    const ROOT_TimelineSheet* _introSheet = nullptr;
+    const ROOT_TimelineSheet* _outroSheet = nullptr;
 };
 
 }  // namespace Root

@@ -1,0 +1,41 @@
+#include "game/data/ROOT_TimelineSheet.h"
+
+#include <utility>
+
+#include "game/data/LevelSheetHelpers.h"
+#include "game/data/ROOT_Sheet.h"
+#include "game/data/SheetReader.h"
+
+namespace Root {
+
+namespace {
+
+class TimelineRowsReader final : public ROOT_Sheet {
+public:
+    TimelineRowsReader(std::string sheetName, ROOT_TimelineSheet& target)
+        : ROOT_Sheet(std::move(sheetName)), _target(target) {}
+
+    void SetColumnNames(SheetRow header) override {
+        FindColumns(header, {{"#event", &_eventIx}, {"#actor", &_actorIx}});
+    }
+
+protected:
+    void InternalAddRow(SheetRow row) override {
+        _target.Rows().push_back(
+            {LevelSheetHelpers::ReducedCell(row, _eventIx), SheetReader::BuildArrayOfStrings(row, _actorIx)});
+    }
+
+private:
+    ROOT_TimelineSheet& _target;
+    int _eventIx = -1;
+    int _actorIx = -1;
+};
+
+}  // namespace
+
+void ROOT_TimelineSheet::ReadRows(const std::string& sheetName, std::string_view text) {
+    TimelineRowsReader reader(sheetName, *this);
+    reader.Fill(text);
+}
+
+}  // namespace Root
