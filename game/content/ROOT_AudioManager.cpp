@@ -70,6 +70,9 @@ void ROOT_AudioManager::SetSoundVolume(float volume) {
     }
 }
 
+void ROOT_AudioManager::SetSoundConfig(SoundConfig* config) { _soundConfig = config; }
+void ROOT_AudioManager::SetLocationSoundConfig(SoundConfig* config) { _locationSoundConfig = config; }
+
 void ROOT_AudioManager::UpdateAudioSources() {
     _additionalAudioSources.clear();
     for (auto* source : engine::AudioSource::findAll()) {

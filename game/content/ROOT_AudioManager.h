@@ -62,8 +62,8 @@ public:
     void OnPlayUISound(UISoundMarker marker, const engine::GameObject* object = nullptr) { PlaySound(marker, object); }
     void StopSound();
 
-    void SetSoundConfig(SoundConfig* config) { _soundConfig = config; }
-    void SetLocationSoundConfig(SoundConfig* config) { _locationSoundConfig = config; }
+    void SetSoundConfig(SoundConfig* config);
+    void SetLocationSoundConfig(SoundConfig* config);
 
     // Cross-fades to a new playlist over duration seconds (negative: crossFadeMusicDuration), once no
     // cross-fade runs any more.
@@ -115,8 +115,9 @@ private:
     engine::RoutineHandle _crossFade;
     engine::RoutineHandle _playlist;
     engine::RoutineHandle _musicTween;
-    SoundConfig* _soundConfig = nullptr;
-    SoundConfig* _locationSoundConfig = nullptr;
+    // A location configuration goes with its scene; the handles then read none.
+    engine::Ptr<SoundConfig> _soundConfig;
+    engine::Ptr<SoundConfig> _locationSoundConfig;
     std::vector<engine::AudioSource*> _mainAudioSources;
     std::vector<engine::Ptr<engine::AudioSource>> _additionalAudioSources;
 };

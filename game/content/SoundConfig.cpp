@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/data/type_registry.h"
+#include "game/content/ROOT_AudioManager.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 
@@ -38,11 +39,13 @@ void SoundConfig::awake() {
 }
 
 void SoundConfig::SetConfigToManager() {
-    if (!Managers::AudioManager()) {
-        ROOT_DebugManager::Info("AudioManager is not enabled yet, if its while started from Editor it's acceptable");
-        return;
-    }
-    // The audio manager has no configuration slots yet; it takes this one as its soundConfig once it does.
+    if (ROOT_AudioManager* audio = AudioManagerOrLog()) audio->SetSoundConfig(this);
+}
+
+ROOT_AudioManager* SoundConfig::AudioManagerOrLog() {
+    ROOT_AudioManager* audio = Managers::AudioManager();
+    if (!audio) ROOT_DebugManager::Info("AudioManager is not enabled yet, if its while started from Editor it's acceptable");
+    return audio;
 }
 
 void SoundConfig::TranslateConfig() {

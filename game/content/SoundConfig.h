@@ -12,8 +12,10 @@
 
 namespace Root {
 
-// The sounds of the game, of a location or of one object, by marker. Clips are clip names until the
-// engine has audio clips; "" is none.
+class ROOT_AudioManager;
+
+// The sounds of the game, of a location or of one object, by marker, as clip names; "" is none. The
+// game's own registers as the audio manager's global configuration when created.
 class SoundConfig : public engine::Component {
 public:
     using UISoundData = AudioData<UISoundMarker>;
@@ -41,6 +43,8 @@ public:
 
 protected:
     void awake() override;
+    // The audio manager, or none after the log line that tells it is not there yet.
+    static ROOT_AudioManager* AudioManagerOrLog();
 
 private:
     std::map<UISoundMarker, std::vector<std::string>> _uiConfig;

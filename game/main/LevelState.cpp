@@ -1,5 +1,7 @@
 #include "game/main/LevelState.h"
 
+#include "game/content/ROOT_AudioManager.h"
+
 #include "game/main/GameCreditsState.h"
 #include "game/main/GameOutroState.h"
 #include "game/main/GameStateActions.h"
@@ -39,6 +41,7 @@ engine::Routine LevelState::Init() {
     GameStateActions::FadeOut(0.5f);
     if (auto* ui = Managers::UIManager()) ui->ShowGameplayMenu();
     co_await engine::NextFrame{};
+    if (auto* audio = Managers::AudioManager()) audio->UpdateAudioSources();
     if (auto* launcher = Managers::LevelLauncher()) launcher->PrepareData();
 }
 

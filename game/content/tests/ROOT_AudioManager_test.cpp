@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/storage/prefs.h"
+#include "game/content/LocationSoundConfig.h"
+#include "game/content/ObjectSoundConfig.h"
 #include "game/core/tests/ScopedGameState.h"
 
 namespace Root {
@@ -202,6 +205,40 @@ TEST_F(AudioManagerTest, PlaySoundOfAClipReturnsItsLength) {
     EXPECT_FLOAT_EQ(audio.PlaySound(Clip{}), 0);
     audio.StopSound();
     EXPECT_EQ(audio.sound->oneShotCount(), 0);
+}
+
+}  // namespace
+}  // namespace Root
+
+namespace Root {
+namespace {
+
+// A configuration of one click clip on its own object; it registers as it is created.
+template <class Config>
+Config& clickConfig(const std::string& clipName) {
+    auto& config = *engine::GameObject::create(clipName).addComponent<Config>();
+    SoundConfig::UISoundData click;
+    click.marker = UISoundMarker::ButtonClick;
+    click.clip = {clipName};
+    config.uiConfig = {click};
+    config.InitFields();
+    return config;
+}
+
+TEST_F(AudioManagerTest, ConfigurationsRegisterThemselvesAndALocationsGoesWithItsScene) {
+    audio.Init();
+    engine::AudioClips::add(clip("global_click", 1));
+    engine::AudioClips::add(clip("location_click", 2));
+    engine::AudioClips::add(clip("object_click", 3));
+    clickConfig<SoundConfig>("global_click");
+    auto& location = clickConfig<LocationSoundConfig>("location_click");
+    clickConfig<ObjectSoundConfig>("object_click");
+
+    EXPECT_FLOAT_EQ(audio.PlaySound(UISoundMarker::ButtonClick), 2) << "the location's configuration comes first";
+    engine::destroy(location.gameObject());
+    frames(1);
+    EXPECT_FLOAT_EQ(audio.PlaySound(UISoundMarker::ButtonClick), 1) << "an object's configuration registers nowhere";
+    engine::AudioClips::clear();
 }
 
 }  // namespace
