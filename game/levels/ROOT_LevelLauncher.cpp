@@ -9,6 +9,7 @@
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/content/ROOT_LangManager.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/CustomWebRequest.h"
 #include "game/data/IContentScenes.h"
@@ -95,6 +96,15 @@ void ROOT_LevelLauncher::Init() {
     if (ROOT_EventManager* events = Managers::EventManager()) {
         events->IsCutsceneStandaloneReset.subscribe(this, &ROOT_LevelLauncher::OnCutsceneStandaloneReset);
     }
+    // Texts name the level being played by its visible number.
+    ROOT_LangManager::SetReplacementSource(ROOT_LangManager::MARKER_LEVEL_ORDER, [launcher = engine::Ptr(this)] {
+        const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+        return launcher && profile ? profile->GetLevelVisibleNumber(launcher->levelID) : std::string();
+    });
+}
+
+void ROOT_LevelLauncher::onDestroy() {
+    ROOT_LangManager::SetReplacementSource(ROOT_LangManager::MARKER_LEVEL_ORDER, nullptr);
 }
 
 engine::Routine ROOT_LevelLauncher::UpdateData(std::string contentID, bool asStoryLevel) {

@@ -81,6 +81,9 @@ public:
 
     void fields(engine::Fields& f) override;
 
+protected:
+    void onDestroy() override;
+
 private:
     engine::Routine PlayContent(int frames);
     void OnCutsceneStandaloneReset() { _isCutsceneStandalone = false; }
