@@ -3,15 +3,18 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
 #include "engine/data/json.h"
 #include "engine/storage/files.h"
+#include "game/core/Extensions.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/ROOT_MainConfig.h"
 #include "game/data/BalanceParameterModifier.h"  // ROOT_LevelModifiersSheet.h needs it complete
 #include "game/data/BalanceSheet.h"
+#include "game/data/CutscenesSpreadSheet.h"
 #include "game/data/DictionarySheet.h"
 #include "game/data/LocationsSheet.h"
 #include "game/data/MasterValuesSheet.h"
@@ -74,8 +77,13 @@ protected:
               config->TutorialsSheetName()}) {
             read.insert(config->MainSpreadSheetId() + "/" + tab + ".json");
         }
-        for (const std::string tab : {"Intro", "Outro", "Credits"}) {
-            read.insert(main.CutscenesSpreadSheet()->SpreadsheetId() + "/" + tab + ".json");
+        const CutscenesSpreadSheet& cutscenes = *main.CutscenesSpreadSheet();
+        for (const CutsceneType type : {CutsceneType::Intro, CutsceneType::Outro, CutsceneType::Credits}) {
+            const std::string tab = *CutscenesSpreadSheet::GetCutsceneTypeNameFromCutsceneType(type);
+            read.insert(cutscenes.SpreadsheetId() + "/" + tab + ".json");
+            const ROOT_TimelineSheet* sheet = cutscenes.GetTimelineSheetFromCutsceneType(type);
+            ASSERT_NE(sheet, nullptr) << tab;
+            expectNamesShipped(*sheet, cutscenes.SpreadsheetId() + "/" + tab);
         }
     }
 
@@ -106,6 +114,32 @@ protected:
             const ROOT_LevelModifiersSheet sheet(modifiers, levelId.substr(levelId.find('_') + 1),
                                                  document + "(" + levelId + ")/LevelModifiers");
             EXPECT_TRUE(sheet.IsSheetValid()) << levelId;
+        }
+    }
+
+    // Every sheet of a location's story document, each naming only shipped content.
+    void loadStoryDocument(const std::string& document) {
+        for (const std::string& file : engine::listFiles(assets() / document)) {
+            const std::string tab = fs::path(file).stem().string();
+            ROOT_TimelineSheet sheet;
+            // The type only names the sheet in messages.
+            CutscenesSpreadSheet::FillTimelineSheet(sheet, CutsceneType::Intro, text(document, tab));
+            EXPECT_FALSE(sheet.Rows().empty()) << document << "/" << tab;
+            expectNamesShipped(sheet, document + "/" + tab);
+        }
+    }
+
+    // The scenes, actor templates and themes a timeline's rows name are shipped files.
+    static void expectNamesShipped(const ROOT_TimelineSheet& sheet, const std::string& where) {
+        using Scan = std::vector<std::string> (*)(const ROOT_TimelineSheet&);
+        const std::pair<const char*, Scan> named[] = {{"scenes", &Extensions::GetAllScenes},
+                                                      {"resources/Actors", &Extensions::GetAllActors},
+                                                      {"resources/Themes", &Extensions::GetAllThemes}};
+        for (const auto& [folder, scan] : named) {
+            for (const std::string& name : scan(sheet)) {
+                EXPECT_TRUE(fs::exists(assets() / folder / (name + ".json")))
+                    << where << " names a missing " << folder << "/" << name;
+            }
         }
     }
 
@@ -142,6 +176,7 @@ TEST_F(DemoContentTest, EverySheetReadsWithoutErrors) {
     loadModeConfig(modeConfig);
     for (const auto& [scene, location] : main.LocationsSheet()->Rows()) {
         if (fs::exists(assets() / location.gameplayDocument)) loadGameplayDocument(scene, location.gameplayDocument);
+        if (fs::exists(assets() / location.storyDocument)) loadStoryDocument(location.storyDocument);
     }
     loadLanguages();
 

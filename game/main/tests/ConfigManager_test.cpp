@@ -117,7 +117,8 @@ TEST_F(ConfigManagerTest, ConfigSceneComponentsAreFoundReadAndInitialised) {
     ASSERT_NE(manager->ThemeConfig(), nullptr);
     ASSERT_NE(manager->ThemeConfig()->GetTheme(1, "2"), nullptr);
     EXPECT_EQ(manager->ThemeConfig()->GetTheme(1, "2")->ToString(), "Diner");
-    EXPECT_EQ(manager->ThemeConfig()->GetTheme(2, "1")->ToString(), "Default");
+    EXPECT_EQ(manager->ThemeConfig()->GetTheme(2, "1")->ToString(), "Garden");
+    EXPECT_EQ(manager->ThemeConfig()->GetTheme(4, "1")->ToString(), "Default");  // a location without its own
     ASSERT_NE(manager->AchievementsConfig(), nullptr);
     EXPECT_TRUE(manager->AchievementsConfig()->initialized);
     ASSERT_NE(manager->StoryAchievementsConfig(), nullptr);
