@@ -2,7 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
 #include "engine/core/loop.h"
+#include "engine/storage/paths.h"
+#include "game/core/IMainManagerServices.h"
+#include "game/core/ROOT_MainConfig.h"
+#include "game/data/CutscenesSpreadSheet.h"
+#include "game/data/ROOT_LevelsHierarchy.h"
+#include "game/data/ROOT_MainSpreadSheet.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/data/tests/ServicesTestSupport.h"
+#include "game/data/tests/SheetTestSupport.h"
 
 namespace Root {
 namespace {
@@ -92,6 +106,92 @@ TEST_F(LevelLauncherTest, OnlyALevelWhileItPlaysCountsAsPlayingGameplay) {
         launcher.Clear(false);
         EXPECT_FALSE(asSeenBelow.IsPlayingGameplay()) << '"' << contentID << "\" stopped";
     }
+}
+
+}  // namespace
+}  // namespace Root
+
+namespace Root {
+namespace {
+
+// The demo's main spreadsheet and hierarchy, for the launcher's sheet loading.
+class LauncherSheetsTest : public testing_sheets::SheetTest {
+protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        IMainManagerServices::SetConfig(engine::GameObject::create("MainConfig").addComponent<ROOT_MainConfig>());
+        engine::Paths::setShipped(std::filesystem::path(GAME_SOURCE_DIR) / "assets");
+        main = std::make_unique<ROOT_MainSpreadSheet>("main");
+        ASSERT_TRUE(load(*main));
+        // Locations by number, as the scenes manager answers them from the locations sheet.
+        auto* scenes = engine::GameObject::create("Scenes").addComponent<testing_services::FakeScenes>();
+        scenes->sceneOfLocation = [locations = main->LocationsSheet()](int locationNo) -> std::optional<std::string> {
+            const auto found = locations->LocationIdToLocationName().find(locationNo);
+            if (found == locations->LocationIdToLocationName().end()) return std::nullopt;
+            return found->second;
+        };
+        hierarchy = std::make_unique<ROOT_LevelsHierarchy>(*main->NavbarSheet());
+        ROOT_PlayerProfile::SetStoryData(main.get(), hierarchy.get());
+        launcherObject = &engine::GameObject::create("LevelLauncher");
+    }
+    void TearDown() override {
+        ROOT_PlayerProfile::SetStoryData(nullptr, nullptr);
+        IMainManagerServices::SetConfig(nullptr);
+        Managers::ResetForTests();
+        SheetTest::TearDown();
+    }
+    void update(const std::string& contentID) {
+        ROOT_LevelLauncher& launcher = this->launcher();
+        launcher.startRoutine(launcher.UpdateData(contentID, true));
+        for (int frame = 0; frame < 10; ++frame) loop.tick(1.0 / 60);
+    }
+    static std::vector<std::string> events(const ROOT_TimelineSheet* sheet) {
+        std::vector<std::string> found;
+        if (sheet) {
+            for (const TimelineSheetData& row : sheet->Rows()) found.push_back(row.ev);
+        }
+        return found;
+    }
+
+    std::unique_ptr<ROOT_MainSpreadSheet> main;
+    std::unique_ptr<ROOT_LevelsHierarchy> hierarchy;
+    // Made once the game state of the test is set up, which starts with empty scenes.
+    ROOT_LevelLauncher& launcher() {
+        if (ROOT_LevelLauncher* found = launcherObject->getComponent<ROOT_LevelLauncher>()) return *found;
+        return *launcherObject->addComponent<ROOT_LevelLauncher>();
+    }
+
+    engine::GameObject* launcherObject = nullptr;
+};
+
+TEST_F(LauncherSheetsTest, ALevelReadsItsIntroAndOutroFromItsLocationsStoryDocument) {
+    update("1_1");
+    ASSERT_NE(launcher().IntroSheet(), nullptr);
+    EXPECT_FALSE(launcher().IntroSheet()->IsGameCutscene());
+    const std::vector<std::string> intro = events(launcher().IntroSheet());
+    EXPECT_NE(std::find(intro.begin(), intro.end(), "SPAWN"), intro.end());
+    EXPECT_NE(launcher().OutroSheet(), nullptr);
+    EXPECT_FALSE(launcher().SkipIntro());
+
+    launcher().Cleanup();
+    EXPECT_EQ(launcher().IntroSheet(), nullptr);
+}
+
+TEST_F(LauncherSheetsTest, AMissingSheetIsSkippedWithAnError) {
+    update("1_3");
+    EXPECT_EQ(launcher().IntroSheet(), nullptr);
+    EXPECT_TRUE(launcher().SkipIntro());
+    EXPECT_TRUE(launcher().SkipOutro());
+}
+
+TEST_F(LauncherSheetsTest, AGameCutscenePlaysItsSheetAsTheIntro) {
+    update("Outro");
+    const CutscenesSpreadSheet* cutscenes = main->CutscenesSpreadSheet();
+    ASSERT_NE(cutscenes, nullptr);
+    ASSERT_NE(cutscenes->OutroSheet(), nullptr);
+    EXPECT_EQ(launcher().IntroSheet(), cutscenes->OutroSheet());
+    EXPECT_EQ(launcher().OutroSheet(), nullptr);
+    EXPECT_TRUE(launcher().CutsceneRunning());
 }
 
 }  // namespace
