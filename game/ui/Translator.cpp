@@ -20,12 +20,20 @@ void Translator::fields(engine::Fields& f) {
 }
 
 void Translator::Init() {
+    JoinLanguageChanges();
     if (_initialized) return;
-    if (ROOT_EventManager* events = Managers::EventManager()) {
-        events->LanguageChanged.subscribe(this, &Translator::OnLanguageChanged);
-    }
     if (!_textObject) _textObject = getComponent<engine::Text>();
     _initialized = true;
+}
+
+// Apart from the initialised flag: a copy of an initialised translator carries the flag but must still
+// join on its own.
+void Translator::JoinLanguageChanges() {
+    if (_joinedLanguageChanges) return;
+    ROOT_EventManager* events = Managers::EventManager();
+    if (!events) return;
+    events->LanguageChanged.subscribe(this, &Translator::OnLanguageChanged);
+    _joinedLanguageChanges = true;
 }
 
 void Translator::onDestroy() {

@@ -42,6 +42,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void JoinLanguageChanges();
     // The plain label when there is one, else the rich-text one; none without either.
     engine::Text* Label() const;
 
@@ -52,6 +53,7 @@ private:
     // A second label (the curved rich-text one) the scene names; used when the object has no plain one.
     engine::Ptr<engine::Text> _textMeshProObject;
     bool _initialized = false;
+    bool _joinedLanguageChanges = false;  // not saved: each instance joins for itself
 };
 
 }  // namespace Root

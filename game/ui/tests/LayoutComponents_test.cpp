@@ -11,6 +11,7 @@
 #include "engine/base/math.h"
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/transform.h"
 #include "engine/media/camera.h"
 #include "engine/ui/canvas.h"
@@ -159,6 +160,19 @@ TEST_F(LayoutComponentsTest, BothKindsOfTranslatorTranslateTheirKeyAgainWhenTheL
         EXPECT_EQ(label.text(), c.expected);
         engine::destroy(label.gameObject());
     }
+}
+
+// A copy carries the original's key and flags, yet joins the language changes and holds its own label.
+TEST_F(LayoutComponentsTest, ACopyOfATranslatedLabelFollowsLanguageChangesOnItsOwn) {
+    auto& label = *MakeUIObject("Label").addComponent<engine::Text>();
+    label.setText("k_first");
+    label.gameObject().addComponent<Translator>()->Refresh();
+    auto& copy = *engine::instantiate(label.gameObject())->getComponent<engine::Text>();
+    ASSERT_EQ(copy.text(), "First");
+    texts.texts["k_first"] = "Pierwszy";
+    events.OnLanguageChanged(Language::en, Language::pl);
+    EXPECT_EQ(copy.text(), "Pierwszy");
+    EXPECT_EQ(label.text(), "Pierwszy");
 }
 
 TEST_F(LayoutComponentsTest, ATranslatorWithoutALabelTranslatesNothing) {
@@ -347,7 +361,7 @@ TEST_F(LayoutComponentsTest, TheLabelsMeshBendsAlongTheArc) {
 TEST_F(LayoutComponentsTest, AFixedScrollViewKeepsItsHandlesAtTheirSize) {
     engine::GameObject& view = MakeUIObject("View");
     auto& scroll = *view.addComponent<ROOT_FixedScrollRect>();
-    scroll.handleSize = 0.1f;
+    scroll.handleSize = 0.3f;  // neither share the view shows (0.1 down, all across)
     scroll.content = MakeUIObject("Content", &view).getComponent<engine::RectTransform>();
     scroll.content->setSizeDelta({100, 1000});
     auto& vertical = *MakeUIObject("Vertical", &view).addComponent<engine::Scrollbar>();
@@ -355,11 +369,11 @@ TEST_F(LayoutComponentsTest, AFixedScrollViewKeepsItsHandlesAtTheirSize) {
     scroll.setVerticalScrollbar(&vertical);
     scroll.setHorizontalScrollbar(&horizontal);
     tick();
-    EXPECT_FLOAT_EQ(vertical.size(), 0.1f);
-    EXPECT_FLOAT_EQ(horizontal.size(), 0.1f);
+    EXPECT_FLOAT_EQ(vertical.size(), 0.3f);
+    EXPECT_FLOAT_EQ(horizontal.size(), 0.3f);
     scroll.setVerticalNormalizedPosition(0.5f);
     tick();
-    EXPECT_FLOAT_EQ(vertical.size(), 0.1f);
+    EXPECT_FLOAT_EQ(vertical.size(), 0.3f);
 }
 
 // With the flag off the group lays its children out as a row does, with it on as a column does.
@@ -457,6 +471,19 @@ TEST_F(RulerSliderTest, MarkersStandEvenlyFromTheLeftEdgeToTheRightEdge) {
     ruler.numberOfMarkers = 0;
     ruler.UpdateNumberOfMarkers();
     EXPECT_EQ(ruler.Markers().size(), 3u) << "0 or less leaves the markers";
+}
+
+TEST_F(RulerSliderTest, ARulerWithoutALayoutRectanglePlacesNoMarkers) {
+    marker = &MakeUIObject("MarkerTemplate");
+    marker->transform().setLocalPosition({3, 4, 0});
+    engine::GameObject& object = engine::GameObject::create("PlainRuler");
+    object.setActive(false);
+    auto& ruler = *object.addComponent<ROOT_RulerSlider>();
+    ruler.markerImage = marker;
+    ruler.numberOfMarkers = 2;
+    object.setActive(true);
+    ASSERT_EQ(ruler.Markers().size(), 3u);
+    for (const auto& m : ruler.Markers()) ExpectNear(m->transform().localPosition(), {3, 4, 0});
 }
 
 TEST_F(RulerSliderTest, ASpecialObjectTakesTheMarkersPlace) {
