@@ -24,6 +24,7 @@
 #include "game/data/ILevelManager.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
+#include "game/ui/AspectCommonFrame.h"
 #include "game/ui/PersistentReferences.h"
 #include "game/ui/ROOT_CanvasesReferences.h"
 #include "game/main/ROOT_MainManager.h"
@@ -249,7 +250,8 @@ void ROOT_DebugTools::ToggleSceneFrame() {
 }
 
 void ROOT_DebugTools::ToggleAspectCommonFrame() {
-    if (ROOT_FixedSizeCanvas* canvas = fixedSizeCanvas()) flipActive(canvas->aspectCommonFrame.get());
+    ROOT_FixedSizeCanvas* canvas = fixedSizeCanvas();
+    if (AspectCommonFrame* frame = canvas ? canvas->AspectCommonFrame() : nullptr) frame->ToggleDisplay();
 }
 
 void ROOT_DebugTools::ToggleGridView() {

@@ -2,8 +2,6 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/core/ptr_field.h"
-#include "engine/data/fields.h"
 
 namespace engine {
 class GameObject;
@@ -11,15 +9,18 @@ class GameObject;
 
 namespace Root {
 
+class AspectCommonFrame;
+
 // The fixed-size frame the debug tools show (minimum scene and aspect frames).
 class ROOT_FixedSizeCanvas : public engine::Component {
 public:
-    engine::Ptr<engine::GameObject> minSceneFrame;      // outline of the smallest supported scene
-    engine::Ptr<engine::GameObject> aspectCommonFrame;  // outline of the common aspect ratio
+    engine::Ptr<engine::GameObject> minSceneFrame;          // outline of the smallest supported scene
+    engine::Ptr<Root::AspectCommonFrame> aspectCommonFrame;  // outline of the area every cutscene aspect shows
 
-    void fields(engine::Fields& f) override {
-        f("minSceneFrame", minSceneFrame)("aspectCommonFrame", aspectCommonFrame);
-    }
+    void fields(engine::Fields& f) override;
+
+    engine::GameObject* MinSceneFrame() const { return minSceneFrame.get(); }
+    Root::AspectCommonFrame* AspectCommonFrame() const { return aspectCommonFrame.get(); }
 };
 
 }  // namespace Root

@@ -1,5 +1,6 @@
 #include "game/ui/Translator.h"
 
+#include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/text.h"
@@ -12,16 +13,36 @@ namespace Root {
 
 ENGINE_REGISTER(Root, Translator, engine::Component)
 
-void Translator::fields(engine::Fields& f) { f("type", type); }
+void Translator::fields(engine::Fields& f) {
+    f("type", type)("_staticTranslated", _staticTranslated)("_lastTranslatedText", _lastTranslatedText);
+    f("_lastTranslationResult", _lastTranslationResult)("_textObject", _textObject);
+    f("_textMeshProObject", _textMeshProObject)("_initialized", _initialized);
+}
 
 void Translator::Init() {
+    JoinLanguageChanges();
     if (_initialized) return;
-    if (ROOT_EventManager* events = Managers::EventManager()) {
-        events->LanguageChanged.subscribe(this, &Translator::OnLanguageChanged);
-    }
-    _textObject = getComponent<engine::Text>();
+    if (!_textObject) _textObject = getComponent<engine::Text>();
     _initialized = true;
 }
+
+// Apart from the initialised flag: a copy of an initialised translator carries the flag but must still
+// join on its own.
+void Translator::JoinLanguageChanges() {
+    if (_joinedLanguageChanges) return;
+    ROOT_EventManager* events = Managers::EventManager();
+    if (!events) return;
+    events->LanguageChanged.subscribe(this, &Translator::OnLanguageChanged);
+    _joinedLanguageChanges = true;
+}
+
+void Translator::onDestroy() {
+    if (ROOT_EventManager* events = Managers::EventManager()) {
+        events->LanguageChanged.unsubscribe(this, &Translator::OnLanguageChanged);
+    }
+}
+
+engine::Text* Translator::Label() const { return _textObject ? _textObject.get() : _textMeshProObject.get(); }
 
 void Translator::onEnable() {
     Init();
@@ -34,14 +55,13 @@ void Translator::update() {
 }
 
 bool Translator::CheckIfTextWasModified() const {
-    const engine::Text* label = _textObject.get();
+    const engine::Text* label = Label();
     if (!label) return false;
     return label->text() != _lastTranslatedText && label->text() != _lastTranslationResult;
 }
 
 void Translator::Translate(bool usePreviousText) {
-    engine::Text* label = _textObject.get();
-    if (label) {
+    if (engine::Text* label = Label()) {
         const std::string key = usePreviousText && !_lastTranslatedText.empty() ? _lastTranslatedText : label->text();
         if (!key.empty()) {
             _lastTranslationResult = ITranslations::Translate(key);

@@ -39,13 +39,21 @@ protected:
     void awake() override { Init(); }
     void onEnable() override;
     void update() override;
+    void onDestroy() override;
 
 private:
+    void JoinLanguageChanges();
+    // The plain label when there is one, else the rich-text one; none without either.
+    engine::Text* Label() const;
+
     bool _staticTranslated = false;
     std::string _lastTranslatedText;
     std::string _lastTranslationResult;
     engine::Ptr<engine::Text> _textObject;
+    // A second label (the curved rich-text one) the scene names; used when the object has no plain one.
+    engine::Ptr<engine::Text> _textMeshProObject;
     bool _initialized = false;
+    bool _joinedLanguageChanges = false;  // not saved: each instance joins for itself
 };
 
 }  // namespace Root
