@@ -117,6 +117,16 @@ TEST_F(ScrollableListPopupTest, NextGoesDownFourRowsWithTheButtonsLockedMeanwhil
     EXPECT_FALSE(popup->prevButton->interactable());
 }
 
+TEST_F(ScrollableListPopupTest, TheEndOfItsClosingHidesItWithoutThePopupHiddenEvent) {
+    int hidden = 0;
+    events->PopupHide.subscribe([&](ROOT_Popup*) { ++hidden; });
+    popup->Open();
+    popup->OnAnimationFinish();
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(popup->Visible());
+    EXPECT_EQ(hidden, 0);
+}
+
 // --- Scroll view popup ---
 
 class ScrollRectPopupTest : public ScrollPopupsTest {
