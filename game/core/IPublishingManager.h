@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ROOT_PrivacyPolicyPopup.h"
+#include "game/core/LinkButtonParams.h"
 
 namespace Root {
 
@@ -27,7 +27,7 @@ public:
     virtual bool ShowSupportButton() const { return false; }
     virtual bool AllowLanguageButton() const { return false; }
     // The link buttons of the privacy-policy popup.
-    virtual std::vector<ROOT_PrivacyPolicyPopup::LinkButtonParams> GetPrivacyPolicyPopupParams() const { return {}; }
+    virtual std::vector<LinkButtonParams> GetPrivacyPolicyPopupParams() const { return {}; }
     // Called when the splash hands over to the main menu and when the player accepts the policy.
     virtual void Init() {}
     virtual void OpenSupport() {}

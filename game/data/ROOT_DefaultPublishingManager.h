@@ -29,7 +29,7 @@ public:
     bool _showFabookButton = false;
     bool _showLanguageButton = false;
     std::vector<RateUsLevel> rateUsAfterLevels;
-    std::vector<ROOT_PrivacyPolicyPopup::LinkButtonParams> privacyPolicyParams;
+    std::vector<LinkButtonParams> privacyPolicyParams;
     std::string _facebookPageUrl;  // http(s) address of the publisher's social page
 
     void fields(engine::Fields& f) override;
@@ -38,7 +38,7 @@ public:
     std::string LastLevel() const override { return _lastLevel; }
     bool IfRequirePrivacyPolicy() const override { return false; }
     bool AllowLanguageButton() const override { return _showLanguageButton; }
-    std::vector<ROOT_PrivacyPolicyPopup::LinkButtonParams> GetPrivacyPolicyPopupParams() const override {
+    std::vector<LinkButtonParams> GetPrivacyPolicyPopupParams() const override {
         return privacyPolicyParams;
     }
     // Stores the policy as accepted and starts counting rating requests at every map load.

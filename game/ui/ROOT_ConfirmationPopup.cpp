@@ -1,7 +1,5 @@
 #include "game/ui/ROOT_ConfirmationPopup.h"
 
-#include <utility>
-
 #include "engine/core/game_object.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/type_registry.h"
@@ -13,28 +11,21 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/data/ITranslations.h"
+#include "game/ui/PopupParts.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_UIManager.h"
+#include "game/ui/SkinParts.h"
 #include "game/ui/SkinableButton.h"
 
 namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_ConfirmationPopup, Root::ROOT_Popup)
 
+using PopupParts::RunOnce;
+using PopupParts::SetLabel;
+using PopupParts::SetShown;
+
 namespace {
-
-template <class T>
-void SetShown(const engine::Ptr<T>& part, bool shown) {
-    if (T* component = part.get()) component->gameObject().setActive(shown);
-}
-
-void SetShown(const engine::Ptr<engine::GameObject>& part, bool shown) {
-    if (engine::GameObject* object = part.get()) object->setActive(shown);
-}
-
-void SetLabel(const engine::Ptr<engine::Text>& label, const std::string& text) {
-    if (engine::Text* component = label.get()) component->setText(text);
-}
 
 engine::RectTransform* RectOf(engine::Component& component) {
     return dynamic_cast<engine::RectTransform*>(&component.transform());
@@ -49,12 +40,6 @@ void ApplySkin(SkinableButton* button, ButtonSkinType wanted) {
     if (button && button->Skin() != wanted) button->SetSkin(wanted);
 }
 
-// Runs the stored action once: it is forgotten first, so the action may store the next one.
-void RunOnce(std::function<void()>& stored) {
-    std::function<void()> action = std::exchange(stored, nullptr);
-    if (action) action();
-}
-
 }  // namespace
 
 void PlaceIconBesideLabel(engine::Text& label, engine::Image& icon, const std::optional<Sprite>& sprite) {
@@ -66,6 +51,7 @@ void PlaceIconBesideLabel(engine::Text& label, engine::Image& icon, const std::o
         return;
     }
     icon.gameObject().setActive(true);
+    icon.setSprite(SkinParts::EngineSprite(sprite));
     if (!labelRect || !iconRect) return;
     const float width = iconRect->width();
     labelRect->setAnchoredPosition({-width / 2, 0});

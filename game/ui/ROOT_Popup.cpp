@@ -160,6 +160,12 @@ void ROOT_Popup::SetOnTop() {
     const int top = ui->MaxOpenedPopupIndex();
     if (top <= 0 || gameObject().siblingIndex() >= top) return;
     gameObject().setSiblingIndex(top);
+    LogPlacement();
+}
+
+void ROOT_Popup::LogPlacement() const {
+    const ROOT_UIManager* ui = Managers::UIManager();
+    if (!ui) return;
     const engine::GameObject* dim = ui->PopupDim();
     ui->LocalLog("ROOT_Popup popup " + name() + " moved at " + std::to_string(gameObject().siblingIndex()) +
                  "; popupDim at " + std::to_string(dim ? dim->siblingIndex() : -1));

@@ -98,6 +98,8 @@ protected:
     void onDestroy() override;
 
     void SetIsOpen(bool open) { _isOpen = open; }
+    // The console line on where the popup and the popup dim now stand.
+    void LogPlacement() const;
     // The level manager of the current game mode paused (false) or resumed (true); nothing without one.
     static void PauseCurrentLevel(bool unpause);
 

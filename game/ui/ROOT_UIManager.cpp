@@ -1,6 +1,7 @@
 #include "game/ui/ROOT_UIManager.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/anim/tween.h"
@@ -26,7 +27,10 @@
 #include "game/ui/PersistentReferences.h"
 #include "game/ui/ROOT_CanvasesReferences.h"
 #include "game/ui/ROOT_ChooseCharacterPopup.h"
+#include "game/ui/ROOT_CodePopup.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"
+#include "game/ui/ROOT_ContinuePopup.h"
+#include "game/ui/ROOT_DownloadManagerPopup.h"
 #include "game/ui/ROOT_IngameMenu.h"
 #include "game/ui/ROOT_InputBlocker.h"
 #include "game/ui/ROOT_InputManager.h"
@@ -38,9 +42,13 @@
 #include "game/ui/ROOT_NewProfilePopup.h"
 #include "game/ui/ROOT_Popup.h"
 #include "game/ui/ROOT_PreviousGameInfoPopup.h"
+#include "game/ui/ROOT_PrivacyPolicyPopup.h"
+#include "game/ui/ROOT_PurchasePopup.h"
+#include "game/ui/ROOT_RewardPopup.h"
 #include "game/ui/ROOT_SaveChoicePopup.h"
 #include "game/ui/ROOT_SettingsPopup.h"
 #include "game/ui/ROOT_SkinableManager.h"
+#include "game/ui/ROOT_TimelineRewardPopup.h"
 #include "game/ui/ROOT_UIConfig.h"
 #include "game/ui/UILocationConfig.h"
 
@@ -493,7 +501,7 @@ void ROOT_UIManager::ClearBeforeLoad() {
 }
 
 void ROOT_UIManager::OnLoadGameContent() {
-    for (ROOT_Popup* popup : {clickToContinuePopup.get(), clickToContinueTutorialPopup.get()}) {
+    for (ROOT_Popup* popup : std::initializer_list<ROOT_Popup*>{clickToContinuePopup.get(), clickToContinueTutorialPopup.get()}) {
         if (popup) popup->Close(true);
     }
 }

@@ -33,7 +33,10 @@ class ROOT_AchievementsMessagePopup;
 class ROOT_AchievementsPopup;
 class ROOT_CameraManager;
 class ROOT_ChooseCharacterPopup;
+class ROOT_CodePopup;
 class ROOT_ConfirmationPopup;
+class ROOT_ContinuePopup;
+class ROOT_DownloadManagerPopup;
 class ROOT_FlyingCanvas;
 class ROOT_IngameMenu;
 class ROOT_LoadingDim;
@@ -45,10 +48,14 @@ class ROOT_NewProfilePopup;
 class ROOT_PlayerInventoryPopup;
 class ROOT_Popup;
 class ROOT_PreviousGameInfoPopup;
+class ROOT_PrivacyPolicyPopup;
+class ROOT_PurchasePopup;
+class ROOT_RewardPopup;
 class ROOT_SaveChoicePopup;
 class ROOT_SettingsPopup;
 class ROOT_SkinableManager;
 class ROOT_SpotLight;
+class ROOT_TimelineRewardPopup;
 class ROOT_UIConfig;
 class ScoreLabelCanvas;
 class UILocationConfig;
@@ -77,22 +84,22 @@ public:
     engine::Ptr<ROOT_ConfirmationPopup> confirmationPopup;
     engine::Ptr<ROOT_Popup> paymentPopup;
     engine::Ptr<ROOT_NavbarPopup> navbarPopup;
-    engine::Ptr<ROOT_Popup> purchasePopup;
+    engine::Ptr<ROOT_PurchasePopup> purchasePopup;
     engine::Ptr<ROOT_Popup> achievementsPopup;
     engine::Ptr<ROOT_Popup> achievementsMessagePopup;
-    engine::Ptr<ROOT_Popup> rewardPopup;
-    engine::Ptr<ROOT_Popup> timelineRewardPopup;
+    engine::Ptr<ROOT_RewardPopup> rewardPopup;
+    engine::Ptr<ROOT_TimelineRewardPopup> timelineRewardPopup;
     engine::Ptr<ROOT_PreviousGameInfoPopup> previousGameInfoPopup;
     engine::Ptr<ROOT_SaveChoicePopup> saveChoicePopup;
-    engine::Ptr<ROOT_Popup> codePopup;
+    engine::Ptr<ROOT_CodePopup> codePopup;
     engine::Ptr<ROOT_Popup> minigamePopup1024x768;
     engine::Ptr<ROOT_Popup> minigameTutorialPopup;
-    engine::Ptr<ROOT_Popup> clickToContinuePopup;
+    engine::Ptr<ROOT_ContinuePopup> clickToContinuePopup;
     engine::Ptr<ROOT_Popup> clickToContinueTutorialPopup;
     engine::Ptr<ROOT_Popup> storyTextPopup;
     engine::Ptr<ROOT_Popup> languagePopup;
-    engine::Ptr<ROOT_Popup> downloadPopup;
-    engine::Ptr<ROOT_Popup> privacyPolicyPopup;
+    engine::Ptr<ROOT_DownloadManagerPopup> downloadPopup;
+    engine::Ptr<ROOT_PrivacyPolicyPopup> privacyPolicyPopup;
     engine::Ptr<ROOT_Popup> storyJournalPopup;
     engine::Ptr<ROOT_ChooseCharacterPopup> chooseCharacterPopup;
     engine::Ptr<ROOT_Popup> playerInventoryPopup;
@@ -138,23 +145,23 @@ public:
     ROOT_ConfirmationPopup* ConfirmationPopup() const { return confirmationPopup.get(); }
     ROOT_Popup* PaymentPopup() const { return paymentPopup.get(); }
     ROOT_NavbarPopup* NavbarPopup() const { return navbarPopup.get(); }
-    ROOT_Popup* PurchasePopup() const { return purchasePopup.get(); }
+    ROOT_PurchasePopup* PurchasePopup() const { return purchasePopup.get(); }
     // Defined beside the achievement popups.
     ROOT_AchievementsPopup* AchievementsPopup() const;
     ROOT_AchievementsMessagePopup* AchievementsMessagePopup() const;
-    ROOT_Popup* RewardPopup() const { return rewardPopup.get(); }
-    ROOT_Popup* TimelineRewardPopup() const { return timelineRewardPopup.get(); }
+    ROOT_RewardPopup* RewardPopup() const { return rewardPopup.get(); }
+    ROOT_TimelineRewardPopup* TimelineRewardPopup() const { return timelineRewardPopup.get(); }
     ROOT_PreviousGameInfoPopup* PreviousGameInfoPopup() const { return previousGameInfoPopup.get(); }
     ROOT_SaveChoicePopup* SaveChoicePopup() const { return saveChoicePopup.get(); }
-    ROOT_Popup* CodePopup() const { return codePopup.get(); }
+    ROOT_CodePopup* CodePopup() const { return codePopup.get(); }
     ROOT_Popup* MinigamePopup1024x768() const { return minigamePopup1024x768.get(); }
     ROOT_Popup* MinigameTutorialPopup() const { return minigameTutorialPopup.get(); }
-    ROOT_Popup* ClickToContinuePopup() const { return clickToContinuePopup.get(); }
+    ROOT_ContinuePopup* ClickToContinuePopup() const { return clickToContinuePopup.get(); }
     ROOT_Popup* ClickToContinueTutorialPopup() const { return clickToContinueTutorialPopup.get(); }
     ROOT_Popup* StoryTextPopup() const { return storyTextPopup.get(); }
     ROOT_Popup* LanguagePopup() const { return languagePopup.get(); }
-    ROOT_Popup* DownloadPopup() const { return downloadPopup.get(); }
-    ROOT_Popup* PrivacyPolicyPopup() const { return privacyPolicyPopup.get(); }
+    ROOT_DownloadManagerPopup* DownloadPopup() const { return downloadPopup.get(); }
+    ROOT_PrivacyPolicyPopup* PrivacyPolicyPopup() const { return privacyPolicyPopup.get(); }
     ROOT_Popup* StoryJournalPopup() const { return storyJournalPopup.get(); }
     ROOT_ChooseCharacterPopup* ChooseCharacterPopup() const { return chooseCharacterPopup.get(); }
     // Defined beside the inventory popup.

@@ -24,7 +24,7 @@ namespace Root {
 namespace {
 
 using RateUsLevel = ROOT_DefaultPublishingManager::RateUsLevel;
-using Link = ROOT_PrivacyPolicyPopup::LinkButtonParams;
+using Link = LinkButtonParams;
 
 // A profile whose level records are set by the test; a level without one has no record.
 class LevelsProfile : public ROOT_PlayerProfile {
