@@ -16,6 +16,9 @@
 #include "game/content/AssetBundlesProvider.h"
 #include "game/content/ROOT_AssetBundlesManager.h"
 #include "game/core/CONSTANTS.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_EventManager.h"
+#include "game/data/ROOT_PlayerProfile.h"
 #include "game/core/tests/ScopedGameState.h"
 
 namespace Root {
@@ -485,6 +488,28 @@ TEST_F(AssetBundlesProviderTest, ASceneMissingFromTheSavedPathsIsTakenFromTheDow
     EXPECT_EQ(provider.downloads, std::vector<std::string>{AssetBundlesSettings::DefaultAssetsAbName});
     EXPECT_EQ(sceneName.value(), "Lake");
     ASSERT_EQ(manager.Requests().count("ab_scene_Lake"), 1u);
+}
+
+TEST_F(AssetBundlesProviderTest, WithAProviderEachMapLoadFetchesTheCurrentEpisodeWhileItsBundlesAreMissing) {
+    ROOT_EventManager& events = *engine::GameObject::create("Events").addComponent<ROOT_EventManager>();
+    WriteFile(engine::Paths::resources() / "Settings" / "AssetBundlesSettings.json",
+              R"({"nonSceneBundlesSettings": [{"id": "ep1", "assetBundleName": "ab_ep1"}]})");
+    auto profile = std::make_shared<ROOT_PlayerProfile>();
+    Managers::SetPlayerProfile(profile);
+    profile->SetCurrentEpisode("ep1");
+    TestProvider& provider = UseProvider();
+    provider.toDownload = {"ab_ep1"};
+    manager.Init();
+    const auto mapLoaded = [&] {
+        events.OnMainMapLoaded();
+        for (int i = 0; i < 3; ++i) loop.tick(0.25);
+    };
+    mapLoaded();
+    EXPECT_EQ(provider.downloads, std::vector<std::string>{"ep1"});
+    mapLoaded();  // in place now
+    profile->SetCurrentEpisode("ep2");
+    mapLoaded();  // no setting names it
+    EXPECT_EQ(provider.downloads.size(), 1u);
 }
 
 // Counts what a download was asked to hide.
