@@ -46,10 +46,12 @@ public:
     const AssetBundlesSettings* Settings() const { return _settings.get(); }
     void SetSettings(std::unique_ptr<AssetBundlesSettings> settings);
     AssetBundlesProvider* Provider() const { return _provider.get(); }
+    // Set before Init for the map-load fetch; nothing in the game sets one.
     void SetProvider(std::unique_ptr<AssetBundlesProvider> provider);
     bool AssetBundlesProvidingActive() const { return _provider != nullptr; }
     bool AssetBundlesSettingsProvided() const { return _settings != nullptr; }
 
+    // The two flags are accepted and change nothing: the copy is chosen by GetBundleRequestByName.
     engine::Routine RequestAssetBundle(std::string bundleName, engine::Ref<Bundle> bundleRef, bool forceStreamingAssets = false,
                                        bool forceCache = false);
     engine::Routine GetBundleAsync(std::string bundleName, engine::Ref<Bundle> bundleRef);
