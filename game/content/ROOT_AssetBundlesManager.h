@@ -11,17 +11,10 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "engine/media/asset_bundle.h"
+#include "game/content/AssetBundlesProvider.h"
 #include "game/core/AssetBundlesSettings.h"
 
 namespace Root {
-
-// A bundle name and the file it lies in.
-struct AssetBundleData {
-    std::string name;
-    std::string path;
-};
-
-class AssetBundlesProvider;
 
 // Opens asset bundles from the bundle folder (a downloaded copy in the writable folder first) and, with a
 // download provider, keeps them in a use-counted cache.
@@ -30,8 +23,7 @@ public:
     using Bundle = std::shared_ptr<engine::AssetBundle>;
     using BundleRequest = std::shared_ptr<engine::AssetBundleRequest>;
 
-    // What a provider's download shows.
-    enum class DownloadVisualization { None = 0, DownloadPopup = 1, LoadingDim = 2 };
+    using DownloadVisualization = Root::DownloadVisualization;
 
     // One cached request and how many users hold it.
     struct AssetBundleRequestData {
@@ -44,16 +36,22 @@ public:
     ROOT_AssetBundlesManager();
     ~ROOT_AssetBundlesManager() override;
 
-    // Once: reads the bundle settings from the built-in resources.
+    // Once: reads the bundle settings from the built-in resources and, with a provider set, fetches the
+    // current episode's bundles each time the main map loads.
     void Init();
+    // The settings record of the built-in resources (JSON, <resources>/Settings/AssetBundlesSettings.json);
+    // none when the file is missing or unreadable (logged).
+    static std::unique_ptr<AssetBundlesSettings> LoadSettings();
     bool Initialized() const { return initialized; }
     const AssetBundlesSettings* Settings() const { return _settings.get(); }
     void SetSettings(std::unique_ptr<AssetBundlesSettings> settings);
     AssetBundlesProvider* Provider() const { return _provider.get(); }
+    // Set before Init for the map-load fetch; nothing in the game sets one.
     void SetProvider(std::unique_ptr<AssetBundlesProvider> provider);
     bool AssetBundlesProvidingActive() const { return _provider != nullptr; }
     bool AssetBundlesSettingsProvided() const { return _settings != nullptr; }
 
+    // The two flags are accepted and change nothing: the copy is chosen by GetBundleRequestByName.
     engine::Routine RequestAssetBundle(std::string bundleName, engine::Ref<Bundle> bundleRef, bool forceStreamingAssets = false,
                                        bool forceCache = false);
     engine::Routine GetBundleAsync(std::string bundleName, engine::Ref<Bundle> bundleRef);
@@ -68,17 +66,24 @@ public:
                                                     DownloadVisualization downloadVisualization);
     engine::Routine UpdateEpisodesBundles();
 
+    // A downloaded copy under the writable data folder wins over the shipped one unless
+    // IF_FORCE_STREAMING_ASSETS; none for a name that cannot be one path part (logged).
     BundleRequest GetBundleRequestByName(const std::string& bundleName);
     // One request per name, the bundle name being prefix + the name lower-cased; asyncOperations gets the
     // same requests.
     std::vector<BundleRequest> GetBundleRequests(const std::vector<std::string>& assetNames,
                                                  const std::string& bundlePrefix,
                                                  std::vector<engine::AsyncOperationPtr>& asyncOperations);
+    // The same with only the first operation (or none) handed out.
+    std::vector<BundleRequest> GetBundleRequests(const std::vector<std::string>& assetNames,
+                                                 const std::string& bundlePrefix, engine::AsyncOperationPtr& asyncOperation);
+    // With a provider: the cached request of that name, one more user counted. Without: opened anew.
     BundleRequest LoadAssetBundle(const AssetBundleData& assetBundleData);
 
     void UnloadAssetBundle(const Bundle& assetBundle);
     void UnloadAssetBundle(const std::string& bundleName);
     void UnloadAssetBundle(const BundleRequest& request);
+    // One user less; the last one unloads the bundle and drops the entry.
     void UnloadAssetBundle(AssetBundleRequestData& data);
     static void UnloadAssetBundleWithoutUsingCache(const Bundle& assetBundle);
 
@@ -94,6 +99,7 @@ public:
 private:
     BundleRequest GetBundleRequestFromPath(const std::string& bundleRootDir, const std::string& bundleName);
     void OnMainMapLoaded();
+    void RemoveEntry(const AssetBundleRequestData& data);
 
     std::map<std::string, AssetBundleRequestData> _assetBundlesRequests;
     bool initialized = false;
@@ -116,6 +122,8 @@ public:
     }
     static std::string AssetName(const engine::AssetBundle& bundle, const std::string& assetName,
                                  const std::string& bundlePrefix);
+    // Through the bundle manager when there is one, else at once.
+    static void UnloadThroughManager(const Bundle& bundle);
 };
 
 }  // namespace Root

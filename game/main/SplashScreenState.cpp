@@ -8,7 +8,9 @@
 #include "engine/core/find.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/media/sprite.h"
 #include "engine/storage/paths.h"
+#include "game/content/ROOT_AssetBundlesManager.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/IPublishingManager.h"
@@ -37,6 +39,17 @@ std::vector<Sprite> ResourceImages(const std::string& folder) {
     std::sort(files.begin(), files.end());
     std::vector<Sprite> sprites;
     for (const auto& file : files) sprites.push_back(Sprite{folder + "/" + file.stem().string()});
+    return sprites;
+}
+
+// The bundle's images, registered as sprites under "<bundle>/<image>" so image slots find them by name.
+std::vector<Sprite> BundleImages(engine::AssetBundle& bundle) {
+    std::vector<Sprite> sprites;
+    for (const auto& sprite : bundle.loadAllAssets<engine::Sprite>()) {
+        const std::string name = bundle.name() + "/" + sprite->name();
+        engine::Sprites::add(name, sprite->copy());
+        sprites.push_back(Sprite{name});
+    }
     return sprites;
 }
 
@@ -104,12 +117,32 @@ engine::Routine SplashScreenState::PrepareSplashAssets() {
 engine::Routine SplashScreenState::GetSplashAssetsRoutine(engine::Ref<std::vector<Sprite>> spriteRef) {
     Log("Directory " + (engine::Paths::shipped() / SPLASH_SCREENS_FOLDER).string() +
         " not found or this build is on Android.");
-    // This build ships no asset bundles (IF_LOAD_ASSETS_FROM_BUNDLES is off): the built-in folder it is.
-    Log("AssetBundle loading not active or AssetBundle not found. Trying to load from resources.");
-    std::vector<Sprite> sprites = ResourceImages(SPLASH_SCREENS_FOLDER);
+    std::vector<Sprite> sprites;
+    if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES) {
+        Log("Trying to load from AssetBundles.");
+        co_await RequestSplashBundle();
+        if (_splashScreenAssetBundle) {
+            Log("Loading from AssetBundles.");
+            sprites = BundleImages(*_splashScreenAssetBundle);
+        } else {
+            Log("AssetBundles not found.");
+        }
+    }
+    if (!_splashScreenAssetBundle) {
+        Log("AssetBundle loading not active or AssetBundle not found. Trying to load from resources.");
+        sprites = ResourceImages(SPLASH_SCREENS_FOLDER);
+    }
     Log("Loaded: " + std::to_string(sprites.size()) + " sprites.");
     spriteRef.set(std::move(sprites));
-    co_return;
+}
+
+engine::Routine SplashScreenState::RequestSplashBundle() {
+    ROOT_AssetBundlesManager* bundles = Managers::AssetBundlesManager();
+    if (!bundles) co_return;
+    engine::Ref<ROOT_AssetBundlesManager::Bundle> bundle;
+    co_await bundles->RequestAssetBundle(CONSTANTS::ASSET_BUNDLE_PREFIX + CONSTANTS::SplashScreenSceneName(), bundle,
+                                         CONSTANTS::IF_FORCE_STREAMING_ASSETS, false);
+    _splashScreenAssetBundle = bundle.has() ? bundle.value() : nullptr;
 }
 
 engine::Routine SplashScreenState::DisplayAssetsRoutine() {
@@ -137,7 +170,11 @@ engine::Routine SplashScreenState::Fade(float source, float destination, float o
     if (auto* settings = _splashScreenSettings.get()) settings->SetCanvasGroupAlpha(destination);
 }
 
-void SplashScreenState::ClearAssets() {}
+void SplashScreenState::ClearAssets() {
+    if (!_splashScreenAssetBundle) return;
+    AssetBundlesExtensions::UnloadThroughManager(_splashScreenAssetBundle);
+    _splashScreenAssetBundle = nullptr;
+}
 
 void SplashScreenState::OnTransition() {
     if (_handedOver) return;

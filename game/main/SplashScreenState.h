@@ -5,9 +5,9 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/media/asset_bundle.h"
 #include "game/core/Sprite.h"
 #include "game/core/State.h"
-#include "game/core/Sprite.h"
 
 namespace Root {
 
@@ -42,7 +42,7 @@ public:
     engine::Routine DisplayAssetsRoutine();
     engine::Routine Display(Sprite sprite);
     engine::Routine Fade(float source, float destination, float overtime);
-    // Forgets the splash bundle; the images come from the built-in resources in this build.
+    // Unloads the splash bundle, if the images came from one, and forgets it.
     void ClearAssets();
     // "SplashScreen: " and the message, usable before the configuration is ready.
     static void Log(const std::string& mess);
@@ -52,10 +52,13 @@ public:
 private:
     // Without a privacy policy to accept, or once it is accepted, the publishing manager starts here.
     static void InitPublishingManager();
+    // The bundle "ab_" + the splash scene name into _splashScreenAssetBundle (none when missing).
+    engine::Routine RequestSplashBundle();
 
     engine::Ptr<ROOT_SplashScreenSettings> _splashScreenSettings;
     float _fadeTime = 0.8f;
     float _displayTime = 1.0f;
+    std::shared_ptr<engine::AssetBundle> _splashScreenAssetBundle;
     std::vector<Sprite> _sprites;
     bool _splashAssetsReady = false;
     bool _allSplashScreensShown = false;

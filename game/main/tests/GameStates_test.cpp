@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/core/scene_manager.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
+#include "engine/media/sprite.h"
+#include "game/content/ROOT_AssetBundlesManager.h"
 #include "game/content/ROOT_ScenesManager.h"
 #include "game/core/CONSTANTS.h"
 #include "game/main/CollectiblesState.h"
@@ -170,6 +173,38 @@ TEST_F(GameStatesTest, SplashShowsEachImageFullyFadedOutBeforeTheNextAndHandsOve
     ASSERT_TRUE(tickUntilTop("mainMenu"));
     tick(5);
     EXPECT_FALSE(engine::SceneManager::isLoaded(CONSTANTS::SplashScreenSceneName()));
+}
+
+TEST_F(GameStatesTest, SplashImagesComeFromTheSplashBundleOnlyWhenBundlesAreOnAndItIsThere) {
+    engine::GameObject::create("Bundles").addComponent<ROOT_AssetBundlesManager>();
+    const std::filesystem::path bundle = engine::Paths::data() / CONSTANTS::ASSET_BUNDLES_DIR() / "ab_splash";
+    std::filesystem::create_directories(bundle);
+    std::filesystem::copy_file(engine::Paths::resources() / "SplashScreens" / "02_studio.png", bundle / "studio.png");
+    struct BundlesOff {
+        ~BundlesOff() { CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES = false; }
+    } bundlesOff;
+    CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES = true;
+    SplashScreenState* splash = states->Push<SplashScreenState>(false);
+    for (int i = 0; i < 20 && !splash->SplashAssetsReady(); ++i) tick(1);
+    ASSERT_TRUE(splash->SplashAssetsReady());
+    EXPECT_EQ(splash->Sprites(), std::vector<Sprite>{Sprite{"ab_splash/studio"}});
+    EXPECT_NE(engine::Sprites::find("ab_splash/studio"), nullptr);  // an image slot finds it by that name
+    splash->ClearAssets();
+
+    const std::vector<Sprite> resources{Sprite{"SplashScreens/01_publisher"}, Sprite{"SplashScreens/02_studio"}};
+    struct Case {
+        bool bundlesOn;
+        bool bundleThere;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES = c.bundlesOn;
+        if (!c.bundleThere) std::filesystem::remove_all(bundle);
+        engine::Ref<std::vector<Sprite>> sprites;
+        const engine::RoutineHandle run = splash->startRoutine(splash->GetSplashAssetsRoutine(sprites));
+        for (int i = 0; i < 10 && run.isRunning(); ++i) tick(1);
+        ASSERT_TRUE(sprites.has());
+        EXPECT_EQ(sprites.value(), resources) << c.bundlesOn << c.bundleThere;
+    }
 }
 
 TEST_F(GameStatesTest, SplashHandsOverToTheMainMenuWheneverAskedButOnlyOnce) {
