@@ -6,21 +6,15 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
-#include "engine/data/enums.h"
 #include "engine/media/font.h"
 #include "engine/media/sprite.h"
+#include "game/content/LanguageSpriteType.h"
 #include "game/core/CONSTANTS.h"
 
 namespace Root {
 
 class LanguageSpriteHandler;
 class ROOT_LanguageFontHandler;
-
-// The pictures drawn once per language.
-enum class LanguageSpriteType { Logo = 0, LastCustomer = 1, LevelComplete = 2, LevelCompleteGlow = 3 };
-ENGINE_ENUM(LanguageSpriteType, {"Logo", LanguageSpriteType::Logo}, {"LastCustomer", LanguageSpriteType::LastCustomer},
-            {"LevelComplete", LanguageSpriteType::LevelComplete},
-            {"LevelCompleteGlow", LanguageSpriteType::LevelCompleteGlow})
 
 // Chooses the language at start-up and keeps its font and sprites: on every language change it loads them
 // through the assets manager and hands them to the registered font and sprite handlers.

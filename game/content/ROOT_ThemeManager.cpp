@@ -17,15 +17,11 @@ ENGINE_REGISTER(Root, ROOT_ThemeManager, engine::Component)
 
 namespace {
 
-// The theme's clips by name, in list order; a name that does not load is left out.
+// The theme's clips by name, in list order; a name that does not load is left out (the clips log it).
 ROOT_AudioManager::ClipList LoadMusic(const Theme& theme) {
     ROOT_AudioManager::ClipList clips;
     for (const std::string& name : theme.musicList) {
-        if (ROOT_AudioManager::Clip clip = engine::AudioClips::load(name)) {
-            clips.push_back(std::move(clip));
-            continue;
-        }
-        ROOT_DebugManager::Warn("Theme " + theme.name() + ": music \"" + name + "\" does not load; skipped.");
+        if (ROOT_AudioManager::Clip clip = engine::AudioClips::load(name)) clips.push_back(std::move(clip));
     }
     return clips;
 }

@@ -17,6 +17,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/content/LanguageFontVariant.h"
 #include "game/content/LanguageSpriteHandler.h"
 #include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_LanguageFontHandler.h"
@@ -185,6 +186,35 @@ TEST_F(LanguageManagerTest, ImagesShowTheLanguageSpriteAndFallBackToTheirFirstPi
     changeTo(Language::pl);
     frames(3);
     EXPECT_EQ(spriteName(logo.gameObject()), "first");
+}
+
+TEST_F(LanguageManagerTest, LabelsTakeTheLanguagesSizeAndStyleAndKeepTheirFirstFontWithoutOne) {
+    using Style = engine::Text::FontStyle;
+    languages.Init();
+    engine::GameObject& object = engine::GameObject::create("Label");
+    auto* text = object.addComponent<engine::Text>();
+    text->setFont("Original");
+    text->setFontSize(30);
+    auto* handler = object.addComponent<ROOT_LanguageFontHandler>();
+    LanguageFontVariant polish;
+    polish.language = Language::pl;
+    polish.size = 20;
+    polish.style = Style::Bold;
+    handler->languageVariants = {polish};
+    frames(1);
+
+    struct Case {
+        Language language;
+        int size;
+        Style style;
+    };
+    for (const Case& c : {Case{Language::pl, 20, Style::Bold}, Case{Language::fr, 30, Style::Normal}}) {
+        changeTo(c.language);
+        frames(3);
+        EXPECT_EQ(text->font(), "Original") << "no language has a font of its own here";
+        EXPECT_EQ(text->fontSize(), c.size) << CONSTANTS::LanguageCodeName(c.language);
+        EXPECT_EQ(text->fontStyle(), c.style) << CONSTANTS::LanguageCodeName(c.language);
+    }
 }
 
 TEST_F(LanguageManagerTest, EachHandlerIsCalledOncePerChangeAndDestroyedOnesAreSkipped) {
