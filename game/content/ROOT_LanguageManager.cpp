@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/base/text.h"
 #include "engine/data/type_registry.h"
@@ -19,13 +20,14 @@ ENGINE_REGISTER(Root, ROOT_LanguageManager, engine::Component)
 
 namespace {
 
-// Adds the handler unless it is in the list already.
+// Adds the handler unless it is in the list already. Destroyed ones go first: a new handler may live
+// where a destroyed one did.
 template <class Handler>
 void RegisterOnce(std::vector<engine::Ptr<Handler>>& handlers, Handler* handler) {
     if (!handler) return;
-    const auto same = [handler](const engine::Ptr<Handler>& known) { return known.identity() == handler; };
-    const bool known = std::any_of(handlers.begin(), handlers.end(), same);
-    if (!known) handlers.emplace_back(handler);
+    std::erase_if(handlers, [](const engine::Ptr<Handler>& known) { return !known; });
+    const auto same = [handler](const engine::Ptr<Handler>& known) { return known.get() == handler; };
+    if (std::none_of(handlers.begin(), handlers.end(), same)) handlers.emplace_back(handler);
 }
 
 // Calls apply on every registered handler that still exists.
