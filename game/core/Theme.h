@@ -8,7 +8,7 @@
 
 namespace Root {
 
-// The music of one mood (clip names until the engine has audio clips); the theme manager plays it.
+// The music of one mood: clip names as engine::AudioClips loads them ("music/menu"); the theme manager plays it.
 class Theme : public engine::Component {
 public:
     std::vector<std::string> musicList;

@@ -7,8 +7,11 @@ namespace Root {
 ENGINE_REGISTER(Root, ThemeConfig, engine::Component)
 
 namespace {
-// The level id of a location's level, as the main manager writes it.
-std::string levelId(int location, const std::string& level) { return std::to_string(location) + "_" + level; }
+// The level id of a location's level as the main manager writes it; "" without a location or a level.
+std::string levelId(int location, const std::string& level) {
+    if (location < 0 || level.empty()) return "";
+    return std::to_string(location) + "_" + level;
+}
 }  // namespace
 
 void ThemeConfig::fields(engine::Fields& f) {
@@ -17,7 +20,6 @@ void ThemeConfig::fields(engine::Fields& f) {
 }
 
 void ThemeConfig::Init() {
-    // The theme manager has no configuration slot yet; it takes this configuration once it does.
     _gameplayThemes.clear();
     for (const ThemeConfigItem& item : gameplayThemes) _gameplayThemes.insert_or_assign(item.levelOrLocationID, item.theme);
 }
@@ -28,7 +30,8 @@ Theme* ThemeConfig::FindGameplayTheme(const std::string& id) const {
 }
 
 Theme* ThemeConfig::GetTheme(int location, const std::string& level) const {
-    Theme* candidate = level.empty() ? nullptr : FindGameplayTheme(levelId(location, level));
+    const std::string id = levelId(location, level);
+    Theme* candidate = id.empty() ? nullptr : FindGameplayTheme(id);
     if (!candidate) candidate = FindGameplayTheme(std::to_string(location));
     return ThemeOrDefault(candidate);
 }

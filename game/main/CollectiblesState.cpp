@@ -2,6 +2,7 @@
 
 #include "engine/core/find.h"
 #include "game/content/ROOT_ScenesManager.h"
+#include "game/content/ROOT_ThemeManager.h"
 #include "game/main/GameStateActions.h"
 #include "game/core/Managers.h"
 #include "game/main/MapState.h"
@@ -24,6 +25,7 @@ engine::Routine CollectiblesState::Init() {
         events->OnContentLoaded(launcher ? launcher->ContentID() : "");
         events->OnCollectiblesLoaded();
     }
+    if (auto* themes = Managers::ThemeManager()) themes->SetConfiguredTheme(&ThemeConfig::CollectibleTheme);
     if (auto* ui = Managers::UIManager()) ui->ShowCollectiblesMenu();
     if (auto* views = Managers::ViewsManager()) views->HideViews();
     _collectiblesSceneManager = engine::findObjectOfType<ROOT_CollectiblesSceneManager>();

@@ -10,6 +10,7 @@
 #include "engine/base/text.h"
 #include "engine/core/game_object.h"
 #include "engine/data/enums.h"
+#include "game/content/ROOT_ThemeManager.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
@@ -69,12 +70,19 @@ void LogOn(ROOT_EventManager& bus, engine::Event<Args...>& event, LogFunction lo
     }));
 }
 
-// The theme manager offers no theme calls yet: the menus' and the content's themes are set once it does.
-void SetMainMenuTheme() {}
+// The menus keep the default cross-fade.
+void SetMainMenuTheme() {
+    if (ROOT_ThemeManager* themes = Managers::ThemeManager()) themes->SetConfiguredTheme(&ThemeConfig::MainMenuTheme);
+}
 
-void SetMapTheme() {}
+void SetMapTheme() {
+    if (ROOT_ThemeManager* themes = Managers::ThemeManager()) themes->SetConfiguredTheme(&ThemeConfig::MapMenuTheme);
+}
 
-void ApplyContentTheme(const ROOT_EventLogHandlers::ContentThemeRequest& /*request*/) {}
+void ApplyContentTheme(const ROOT_EventLogHandlers::ContentThemeRequest& request) {
+    ROOT_ThemeManager* themes = Managers::ThemeManager();
+    if (themes) themes->SetContentTheme(request.contentID, request.locationNo, request.levelName, request.duration);
+}
 
 void SetContentTheme(const std::string& contentID) {
     if (const auto request = ROOT_EventLogHandlers::ContentThemeFor(contentID)) ApplyContentTheme(*request);

@@ -3,7 +3,11 @@
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/image.h"
+#include "game/content/ROOT_LanguageManager.h"
+#include "game/core/CONSTANTS.h"
+#include "game/core/Managers.h"
 #include "game/ui/ROOT_UIConfig.h"
 #include "game/ui/SkinParts.h"
 
@@ -38,8 +42,13 @@ void ImageSkinTemplate::WriteRecords(ROOT_UIConfig& skin) {
 }
 
 std::optional<Sprite> ImageSkinTemplate::LanguageSprite() const {
-    // The language manager keeps no language sprites yet, so there is none to take.
-    return std::nullopt;
+    const ROOT_LanguageManager* languages = Managers::LanguageManager();
+    if (!languages || !languages->Initialized()) return std::nullopt;
+    std::shared_ptr<engine::Sprite> sprite = languages->GetSpriteByType(languageSpriteType, CONSTANTS::LANGUAGE());
+    if (!sprite) return std::nullopt;
+    // Records name their sprites: keep the language's one under its name so applying the record finds it.
+    engine::Sprites::add(sprite->name(), sprite);
+    return SkinParts::SkinSprite(sprite);
 }
 
 }  // namespace Root

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/data/enums.h"
+#include "game/content/LanguageSpriteType.h"
 #include "game/core/ImageSkinType.h"
 #include "game/core/Sprite.h"
 #include "game/ui/SkinTemplate.h"
@@ -14,12 +14,6 @@ class Image;
 }
 
 namespace Root {
-
-// The language sprites a language-dependent image template can take.
-enum class LanguageSpriteType { Logo = 0, LastCustomer = 1, LevelComplete = 2, LevelCompleteGlow = 3 };
-ENGINE_ENUM(LanguageSpriteType, {"Logo", LanguageSpriteType::Logo}, {"LastCustomer", LanguageSpriteType::LastCustomer},
-            {"LevelComplete", LanguageSpriteType::LevelComplete},
-            {"LevelCompleteGlow", LanguageSpriteType::LevelCompleteGlow})
 
 // Image records from its image: colour and sprite when asked for, the current language's sprite when it
 // depends on the language. Written again on every language's sprites.

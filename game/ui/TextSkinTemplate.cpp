@@ -5,16 +5,15 @@
 #include "engine/data/type_registry.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/text.h"
+#include "game/content/ROOT_LanguageManager.h"
+#include "game/core/CONSTANTS.h"
+#include "game/core/Managers.h"
 #include "game/ui/ROOT_UIConfig.h"
 #include "game/ui/SkinParts.h"
 
 namespace Root {
 
 ENGINE_REGISTER(Root, TextSkinTemplate, SkinTemplate)
-
-void TextSkinTemplate::LanguageFontVariant::fields(engine::Fields& f) {
-    f("language", language)("size", size)("style", style);
-}
 
 void TextSkinTemplate::fields(engine::Fields& f) {
     f("textSkinTypes", textSkinTypes)("_text", _text)("languageDependent", languageDependent)(
@@ -51,8 +50,9 @@ void TextSkinTemplate::WriteRecords(ROOT_UIConfig& skin) {
 }
 
 std::string TextSkinTemplate::LanguageFont() const {
-    // The language manager loads no fonts of its own yet, so the template's font stays.
-    return {};
+    const ROOT_LanguageManager* languages = Managers::LanguageManager();
+    const engine::Font* font = languages ? languages->LanguageFont().get() : nullptr;
+    return font ? font->name() : "";
 }
 
 }  // namespace Root

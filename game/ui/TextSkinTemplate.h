@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/data/reflected.h"
 #include "engine/ui/text.h"
-#include "game/core/CONSTANTS.h"
+#include "game/content/LanguageFontVariant.h"
 #include "game/core/TextSkinType.h"
 #include "game/ui/SkinTemplate.h"
 
@@ -16,14 +15,7 @@ namespace Root {
 // the current language's size and style. Written again on every language's fonts.
 class TextSkinTemplate : public SkinTemplate {
 public:
-    // A language's own size and style.
-    struct LanguageFontVariant : engine::Reflected {
-        CONSTANTS::SupportedLanguages language{};
-        int size = 0;
-        engine::Text::FontStyle style = engine::Text::FontStyle::Normal;
-
-        void fields(engine::Fields& f) override;
-    };
+    using LanguageFontVariant = Root::LanguageFontVariant;
 
     std::vector<TextSkinType> textSkinTypes;
     bool languageDependent = false;

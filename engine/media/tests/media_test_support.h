@@ -43,6 +43,15 @@ inline std::string pcmWav(int channels, int rate, int frames) {
     return riff(chunk("fmt ", fmtBody(1, channels, rate, block, 16)) + chunk("data", std::string(frames * block, '\0')));
 }
 
+// The start of a PNG file up to its size: all that the headless texture reads.
+inline std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string bytes{"\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16};
+    for (std::uint32_t value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift & 0xFF);
+    }
+    return bytes;
+}
+
 inline std::span<const std::uint8_t> bytesOf(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }

@@ -15,15 +15,9 @@
 namespace engine {
 namespace {
 
-const char* const prefab = R"({"objects": [{"name": "Authored", "children": [{"name": "Hat"}]}]})";
+using test::pngHeader;
 
-std::string pngHeader(std::uint32_t width, std::uint32_t height) {
-    std::string bytes{"\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16};
-    for (std::uint32_t value : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift & 0xFF);
-    }
-    return bytes;
-}
+const char* const prefab = R"({"objects": [{"name": "Authored", "children": [{"name": "Hat"}]}]})";
 
 class ResourcesTest : public testing::Test {
 protected:

@@ -11,9 +11,12 @@
 #include "engine/core/loop.h"
 #include "engine/data/type_registry.h"
 #include "engine/storage/files.h"
+#include "game/content/ROOT_ThemeManager.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/Theme.h"
+#include "game/core/ThemeConfig.h"
 #include "game/core/tests/EventBusTable.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/main/ROOT_EventLogHandlers.h"
@@ -373,6 +376,33 @@ TEST_F(EventLoggingTest, AContentLoadAsksForTheContentThemeOnlyForAPlayedLevelOu
         EXPECT_NO_THROW(bus.OnContentLoaded(c.contentID));
     }
     ROOT_MainManager::DebugData().Level.clear();
+}
+
+TEST_F(EventLoggingTest, TheMenusAndAPlayedLevelSetTheirMusicThemes) {
+    const auto theme = [](const std::string& name) { return &Add<Theme>(name); };
+    auto& config = Add<ThemeConfig>("Themes");
+    config.defaultTheme = theme("Default");
+    config.mainMenuTheme = theme("Menu");
+    ThemeConfig::ThemeConfigItem garden;
+    garden.levelOrLocationID = "2";
+    garden.theme = theme("Garden");
+    config.gameplayThemes = {garden};
+    config.Init();
+    auto& themes = Add<ROOT_ThemeManager>("ThemeManager");
+    themes.themeConfig = &config;
+    auto& launcher = Add<ROOT_LevelLauncher>("LevelLauncher");
+    launcher.SetContentID("2_7_b");
+    const auto current = [&themes] { return themes.CurrentTheme() ? themes.CurrentTheme()->name() : ""; };
+
+    bus.OnMainMenuLoaded();
+    EXPECT_EQ(current(), "Menu");
+    bus.OnMainMapLoaded();
+    EXPECT_EQ(current(), "Default") << "the map has no theme of its own";
+    bus.OnContentLoaded("2_7_b");
+    EXPECT_EQ(current(), "Garden");
+    bus.OnMainMenuLoaded();
+    bus.OnContentLoaded("");
+    EXPECT_EQ(current(), "Menu") << "a menu's content load keeps the menu's theme";
 }
 
 TEST_F(EventLoggingTest, TheLoggingOperationsWriteTheirArgumentsUnchangedUnderTheirTypes) {

@@ -146,6 +146,7 @@ TEST_F(ThemeConfigTest, GameplayThemePrefersTheLevelThenTheLocationThenTheDefaul
         {{{"4", &location}, {"4_5", &level}}, 3, "5", "Default"},
         {{{"3_", &unfinished}, {"3", &location}}, 3, "", "Location"},
         {{{"3_5", &level}, {"3_5", &unfinished}}, 3, "5", "Unfinished"},
+        {{{"-1_5", &level}}, -1, "5", "Default"},
     };
     for (const Case& c : cases) {
         ThemeConfig& themes = config(c.items);

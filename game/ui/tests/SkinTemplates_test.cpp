@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/loop.h"
 #include "engine/media/material.h"
+#include "engine/media/resources.h"
+#include "engine/media/tests/media_test_support.h"
+#include "engine/storage/paths.h"
 #include "engine/ui/effects.h"
+#include "game/content/ROOT_AssetsManager.h"
+#include "game/content/ROOT_LanguageManager.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/FUNCTIONS.h"
+#include "game/core/ROOT_EventManager.h"
 #include "game/ui/AnimationSkinTemplate.h"
 #include "game/ui/Button.h"
 #include "game/ui/ButtonSkinTemplate.h"
@@ -213,6 +221,38 @@ TEST_F(SkinTemplatesTest, ImageTemplatesWriteWhatTheyAreAskedFor) {
         EXPECT_EQ(record->changeColor, c.changeColor);
         EXPECT_EQ(record->color, c.changeColor ? kBlue : engine::Color::white());
     }
+}
+
+// The language manager's sprites count only once it is initialised and has loaded a language.
+TEST_F(SkinTemplatesTest, ALanguageDependentImageTemplateTakesTheLoadedLanguageSprite) {
+    const std::filesystem::path resources = state.dataFolder() / "resources";
+    engine::Paths::setResources(resources);
+    engine::Resources::clear();
+    engine::testutil::writeFile(resources / "Localization" / "de" / "logo_de.png", engine::test::pngHeader(2, 2));
+    auto& events = add<ROOT_EventManager>("EventManager");
+    add<ROOT_AssetsManager>("AssetsManager");
+    auto& languages = add<ROOT_LanguageManager>("LanguageManager");
+    auto [skinTemplate, image] = addTemplate<ImageSkinTemplate, engine::Image>("Logo");
+    image->setSprite(testing_support::MakeSprite("ui/own"));
+    skinTemplate->changeSprite = true;
+    skinTemplate->languageDependent = true;
+    skinTemplate->languageSpriteType = LanguageSpriteType::Logo;
+    skinTemplate->imageSkinTypes = {ImageSkinType::IconMenu};
+    const auto record = [&] {
+        skinTemplate->Refresh();
+        return game.GetImageSkin(ImageSkinType::IconMenu, false)->sprite;
+    };
+    skinTemplate->Init(game);
+
+    languages.Init();
+    EXPECT_EQ(record(), std::optional<Sprite>(Sprite{"ui/own"})) << "no sprites before the first change";
+    CONSTANTS::SetLANGUAGE(CONSTANTS::SupportedLanguages::de);
+    events.OnLanguageChanged(CONSTANTS::SupportedLanguages::en, CONSTANTS::SupportedLanguages::de);
+    for (int frame = 0; frame < 3; ++frame) loop.tick(0.1);
+    EXPECT_EQ(record(), std::optional<Sprite>(Sprite{"logo_de"}));
+    EXPECT_EQ(engine::Sprites::find("logo_de"), languages.GetSpriteByType(LanguageSpriteType::Logo,
+                                                                         CONSTANTS::SupportedLanguages::de));
+    engine::Resources::clear();
 }
 
 // Frames are the children's sprites in child order; a child without an image leaves an empty frame.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/data/fields.h"
+#include "engine/media/sprite.h"
+#include "engine/ui/image.h"
+#include "game/content/ROOT_LanguageManager.h"
+
+namespace Root {
+
+// On an image: shows the current language's sprite of its type, or the picture it had at first when the
+// language has none.
+class LanguageSpriteHandler : public engine::Component {
+public:
+    LanguageSpriteType spriteType = LanguageSpriteType::Logo;
+
+    void fields(engine::Fields& f) override { f("spriteType", spriteType); }
+
+    // Re-reads the sprite from the language manager.
+    virtual void ChangeSprite();
+
+protected:
+    void awake() override;
+    // Registers with the language manager once it is there, and applies the sprite.
+    void start() override;
+
+private:
+    engine::Ptr<engine::Image> _image;
+    std::shared_ptr<engine::Sprite> _originalSprite;
+};
+
+}  // namespace Root
