@@ -205,9 +205,10 @@ void ROOT_AssetsManager::SetLoadingScreen(ILoadingScreen* loadingScreen) { _load
 void ROOT_AssetsManager::SetProgress(float progress) {
     ShowProgress(_loadingScreen, progress);
     const int percent = static_cast<int>(std::floor(std::min(progress, 1.0f) * 100));
-    // A line per tenth keeps a debug run's log readable while it shows the bar rising.
-    if (percent / 10 == _lastLoggedPercent / 10 && percent < 100) return;
-    _lastLoggedPercent = percent;
+    // A line per whole 5 % keeps a debug run's log readable while it shows the bar rising.
+    const int step = percent / 5;
+    if (step == _lastLoggedStep) return;
+    _lastLoggedStep = step;
     Log("Loading bar: " + std::to_string(percent) + "%");
 }
 
@@ -433,7 +434,7 @@ engine::Routine ROOT_AssetsManager::PrepareAssets(std::string contentID) {
     // Steps 3 and 4: progress and the wait.
     _targetProgress = state->Target();
     if (ILoadingScreen* screen = _loadingScreen.get()) screen->ResetProgressBar();
-    _lastLoggedPercent = -1;
+    _lastLoggedStep = -1;
     Log("PrepareAssets - requests loading.");
     co_await WaitForLoads(state, usedScenes, true);
 

@@ -182,7 +182,7 @@ private:
     std::function<void()> _onDownloadCancelled;
     engine::RoutineHandle _loadLocationRunningRoutine;
     engine::Ptr<ILoadingScreen> _loadingScreen;
-    int _lastLoggedPercent = -1;
+    int _lastLoggedStep = -1;  // the last bar value logged, in 5 % steps
 };
 
 }  // namespace Root
