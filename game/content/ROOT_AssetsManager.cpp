@@ -156,6 +156,12 @@ struct ROOT_AssetsManager::LoadingState {
         return sceneRequests.has() ? sceneRequests.value() : std::vector<BundleRequest>{};
     }
 
+    // On the bundle road the actors come with the default-assets and episode bundles.
+    void CountSourceBundlesAsActorRequests() {
+        if (BundleRequest defaults = ValueOf(defaultAssets)) actorRequests.push_back(defaults);
+        if (BundleRequest episode = ValueOf(episodeBundle)) actorRequests.push_back(episode);
+    }
+
     bool Finished() const {
         return AllOperationsDone(actorRequests) && AllOperationsDone(themeRequests) && ScenesRequested() &&
                IsDone(contentRequest) && ScenesLoaded() && AllOperationsDone(dependencies) &&
@@ -422,8 +428,7 @@ engine::Routine ROOT_AssetsManager::PrepareAssets(std::string contentID) {
                                                    engine::AssetType::Template);
     } else {
         co_await StartBundleRequests(state, usedScenes);
-        if (BundleRequest defaults = LoadingState::ValueOf(state->defaultAssets)) state->actorRequests.push_back(defaults);
-        if (BundleRequest episode = LoadingState::ValueOf(state->episodeBundle)) state->actorRequests.push_back(episode);
+        state->CountSourceBundlesAsActorRequests();
     }
     Log("PrepareAssets - themes loading.");
     engine::Ref<std::vector<engine::AsyncOperationPtr>> themeRequests;
@@ -596,8 +601,7 @@ engine::Routine ROOT_AssetsManager::PrepareAssetsActors(std::string contentID) {
         state->actorRequests = AsOperations(GetResourceRequests(usedActors, ACTORS_DIRECTORY_PATH, engine::AssetType::Template));
     } else {
         co_await StartBundleRequests(state, {});
-        if (BundleRequest defaults = LoadingState::ValueOf(state->defaultAssets)) state->actorRequests.push_back(defaults);
-        if (BundleRequest episode = LoadingState::ValueOf(state->episodeBundle)) state->actorRequests.push_back(episode);
+        state->CountSourceBundlesAsActorRequests();
     }
     _targetProgress = state->Target();
     co_await WaitForLoads(state, {}, false);
