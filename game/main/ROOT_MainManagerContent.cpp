@@ -6,6 +6,7 @@
 #include "engine/base/regex.h"
 #include "engine/base/text.h"
 #include "engine/core/time.h"
+#include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_LangManager.h"
 #include "game/content/ROOT_ScenesManager.h"
 #include "game/main/GameCreditsState.h"
@@ -264,6 +265,7 @@ engine::Routine ROOT_MainManager::LoadLocation(std::string contentID) {
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {
         co_await launcher->UpdateData(contentID, DebugData().Level.empty());
     }
+    if (ROOT_AssetsManager* assets = Managers::AssetsManager()) co_await assets->PrepareAssetsForContent(contentID);
 
     if (ROOT_EventManager* events = Managers::EventManager()) events->OnContentLoaded(contentID);
     co_await engine::WaitSeconds{ContentLoadedDelaySeconds};
@@ -274,6 +276,7 @@ engine::Routine ROOT_MainManager::LoadLocation(std::string contentID) {
 }
 
 engine::Routine ROOT_MainManager::ClearBeforeLoad(bool withScenesUnload) {
+    if (ROOT_AssetsManager* assets = Managers::AssetsManager()) assets->ClearAssets();
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->Clear(false);
     if (ROOT_InputBlocker* blocker = ROOT_InputManager::GeneralInputBlocker()) blocker->Hide();
     if (ROOT_InputManager* input = Managers::InputManager()) input->ClearTutorialBlocking();
@@ -286,6 +289,7 @@ engine::Routine ROOT_MainManager::ClearBeforeLoad(bool withScenesUnload) {
             co_await scenes->UnloadCurrentTemporaryScenesRoutine();
         }
     }
+    if (ROOT_AssetsManager* assets = Managers::AssetsManager()) assets->UnloadAssetBundles();
 
     if (ROOT_UIManager* ui = Managers::UIManager()) {
         ui->ClearBeforeLoad();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "game/content/ILoadingScreen.h"
 #include "game/ui/Menu.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace Root {
 // The loading screen shown while a content loads. It gets ready on its first frame shown, shows or
 // hides its progress visuals on request, and moves its bar's shown fill toward the target progress,
 // a full bar taking the minimum loading time.
-class ROOT_LoadingMenu : public Menu {
+class ROOT_LoadingMenu : public Menu, public ILoadingScreen {
 public:
     engine::Ptr<engine::Image> progressBar;  // a filled image
 
@@ -28,11 +29,11 @@ public:
     bool LoadingVisualsShown() const { return _loadingVisualsShown; }
 
     // The target progress, at most 1.
-    void SetProgress(float progress);
+    void SetProgress(float progress) override;
     // The bar animation starts again from an empty bar towards 0.
-    void ResetProgressBar();
+    void ResetProgressBar() override;
     // The bar animation runs until the shown fill reaches 1.
-    bool LoadingBarInProgress() const { return _barInProgress; }
+    bool LoadingBarInProgress() const override { return _barInProgress; }
     float TargetProgress() const { return _targetProgress; }
     float ShownProgress() const { return _shownProgress; }
 

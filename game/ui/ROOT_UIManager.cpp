@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "game/content/IBubbleCanvas.h"
+#include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_CameraManager.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/Managers.h"
@@ -139,6 +140,7 @@ void ROOT_UIManager::awake() {
         const engine::GameObject* main = canvases ? canvases->MainCanvas() : nullptr;
         if (!cameras->mainCanvasScaler && main) cameras->mainCanvasScaler = main->getComponent<engine::CanvasScaler>();
     }
+    if (ROOT_AssetsManager* assets = Managers::AssetsManager()) assets->SetLoadingScreen(loadingMenu.get());
     HideMenus();
     CreateCurtain();
     CreateDims();
