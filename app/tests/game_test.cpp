@@ -235,6 +235,29 @@ TEST_F(GameRun, TheScreenshotOfTheMainMenuShowsThePlayButtonOnTheBackground) {
     }
 }
 
+TEST_F(GameRun, AfterPlayTheFirstLevelShowsItsLocation) {
+    options.dt = 1.0 / 60;
+    options.frames = 1000;
+    options.pressPlay = true;
+    const engine::test::TempFile shot(".png");
+    options.screenshot = shot.path().string();
+    ASSERT_EQ(run(), 0) << out.str();
+    expectInOrder(csvEvents(), {"Content loaded.;Level ID;Intro", "Content loaded.;Level ID;1_1"});
+
+    const engine::test::Picture picture(shot.path());
+    ASSERT_TRUE(picture.ok());
+    // The diner's sign over a sky, its checkered floor below; y up.
+    const std::pair<engine::Vector2, engine::test::Rgb> expected[] = {
+        {{960, 1000}, {40, 40, 60}},
+        {{100, 900}, {172, 219, 239}},
+        {{60, 60}, {200, 60, 60}},
+        {{100, 300}, {240, 240, 235}},
+    };
+    for (const auto& [point, colour] : expected) {
+        EXPECT_TRUE(engine::test::near(picture.at(point), colour)) << point.x << ", " << point.y << ": " << picture.at(point);
+    }
+}
+
 TEST_F(GameRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     options.frames = 2;
     options.screenshot = (m_data / "no" / "such" / "folder" / "shot.png").string();

@@ -6,11 +6,11 @@
 #include "engine/base/numbers.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "game/content/ROOT_LangManager.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
-#include "game/content/ROOT_LangManager.h"
 #include "game/core/ROOT_DebugManager.h"
+#include "game/core/ROOT_EventManager.h"
 #include "game/data/CustomWebRequest.h"
 #include "game/data/IContentScenes.h"
 #include "game/data/MechanicsConnector.h"
@@ -18,6 +18,7 @@
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/SheetReader.h"
+#include "game/ui/ROOT_UIManager.h"
 
 namespace Root {
 
@@ -189,6 +190,9 @@ void ROOT_LevelLauncher::PrepareData() {
 }
 
 engine::Routine ROOT_LevelLauncher::PlayContent(int frames) {
+    // The level state starts behind the curtain, which a timeline's first fade lifts; contents play no
+    // timeline yet, so the curtain lifts here.
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(ContentFadeInSeconds);
     co_await engine::WaitFrames{frames};
     Exit();
 }

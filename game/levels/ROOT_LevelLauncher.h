@@ -16,6 +16,7 @@ class ROOT_LevelLauncher : public engine::Component, public ILevelLauncher {
 public:
     std::string levelID;     // the level being played; empty when none
     int contentFrames = 8;   // how many frames a prepared content plays before it ends
+    static constexpr float ContentFadeInSeconds = 0.5f;
     bool FromCutscenesViewer = false;  // the content was started from the story journal's cutscenes viewer
 
     // Subscribes the standalone-cutscene reset to IsCutsceneStandaloneReset.
