@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ public:
     int contentFrames = 8;   // how many frames a prepared content plays before it ends
     static constexpr float ContentFadeInSeconds = 0.5f;
     bool FromCutscenesViewer = false;  // the content was started from the story journal's cutscenes viewer
+    // The actor templates the content loading prepared, by actor name.
+    std::map<std::string, std::shared_ptr<engine::GameObject>> ActorTemplates;
 
     // Subscribes the standalone-cutscene reset to IsCutsceneStandaloneReset.
     void Init();

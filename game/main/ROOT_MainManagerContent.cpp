@@ -265,7 +265,10 @@ engine::Routine ROOT_MainManager::LoadLocation(std::string contentID) {
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {
         co_await launcher->UpdateData(contentID, DebugData().Level.empty());
     }
-    if (ROOT_AssetsManager* assets = Managers::AssetsManager()) co_await assets->PrepareAssetsForContent(contentID);
+    if (ROOT_AssetsManager* assets = Managers::AssetsManager()) {
+        co_await assets->PrepareAssetsForContent(contentID);
+        if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->ActorTemplates = assets->CurrentLoadedData().actors;
+    }
 
     if (ROOT_EventManager* events = Managers::EventManager()) events->OnContentLoaded(contentID);
     co_await engine::WaitSeconds{ContentLoadedDelaySeconds};

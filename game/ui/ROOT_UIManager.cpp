@@ -141,6 +141,7 @@ void ROOT_UIManager::awake() {
         if (!cameras->mainCanvasScaler && main) cameras->mainCanvasScaler = main->getComponent<engine::CanvasScaler>();
     }
     if (ROOT_AssetsManager* assets = Managers::AssetsManager()) assets->SetLoadingScreen(loadingMenu.get());
+    IDownloadVisualization::SetCurrent(this);
     HideMenus();
     CreateCurtain();
     CreateDims();
@@ -552,6 +553,14 @@ void ROOT_UIManager::ShowLoadingDimOnTop() {
 
 void ROOT_UIManager::HideLoadingDim() {
     if (ROOT_LoadingDim* dim = _loadingDim.get()) dim->Hide();
+}
+
+void ROOT_UIManager::CloseDownloadPopup() {
+    if (ROOT_DownloadManagerPopup* popup = downloadPopup.get()) popup->Close();
+}
+
+void ROOT_UIManager::onDestroy() {
+    if (IDownloadVisualization::Current() == this) IDownloadVisualization::SetCurrent(nullptr);
 }
 
 // --- Curtain ---

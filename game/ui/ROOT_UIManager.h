@@ -13,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/data/fields.h"
+#include "game/content/AssetBundlesProvider.h"
 #include "game/core/AnimationSkinType.h"
 #include "game/core/Difficulty.h"
 #include "game/core/ImageSkinType.h"
@@ -64,7 +65,7 @@ class UILocationConfig;
 // popup, the open popups in the order they opened (which places the popup dim and routes the back key),
 // the curtain and its fades, the dims, and the skin sprites of stars and crowns. Its skin manager sits
 // on the same object.
-class ROOT_UIManager : public engine::Component {
+class ROOT_UIManager : public engine::Component, public IDownloadVisualization {
 public:
     // Menus by role.
     engine::Ptr<ROOT_MainMenu> mainMenu;
@@ -275,7 +276,9 @@ public:
     // The dim back where it was created.
     void ResetPopupDim();
     void ShowLoadingDimOnTop();
-    void HideLoadingDim();
+    void HideLoadingDim() override;
+    // What a bundle download shows goes away: the download popup closes.
+    void CloseDownloadPopup() override;
 
     // --- Curtain ---
     void ActivateCurtain();
@@ -346,6 +349,7 @@ public:
 protected:
     // The creation step: skin manager, canvases, camera manager, menus hidden, curtain and dims created.
     void awake() override;
+    void onDestroy() override;
 
 private:
     void CopyCanvases();

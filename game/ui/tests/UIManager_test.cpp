@@ -365,5 +365,16 @@ TEST_F(UIManagerTest, TheLoadingDimShowsOnTopAndGoesBackHome) {
     EXPECT_EQ(filler->siblingIndex(), 1);
 }
 
+TEST_F(UIManagerTest, ABundleDownloadHidesWhatItShowedThroughTheUIManagerWhileItLives) {
+    ASSERT_EQ(IDownloadVisualization::Current(), ui);
+    ui->ShowLoadingDimOnTop();
+    IDownloadVisualization::Current()->HideLoadingDim();
+    EXPECT_FALSE(ui->LoadingDim()->gameObject().activeSelf());
+    IDownloadVisualization::Current()->CloseDownloadPopup();  // no download popup: nothing to close
+
+    engine::destroy(ui->gameObject());
+    EXPECT_EQ(IDownloadVisualization::Current(), nullptr);
+}
+
 }  // namespace
 }  // namespace Root
