@@ -177,6 +177,11 @@ engine::Routine ROOT_LevelLauncher::LoadLevelTimelineSheet(std::string spreadshe
     request->Dispose();
 }
 
+std::string ROOT_LevelLauncher::LevelName() const {
+    const std::optional<int32_t> number = engine::parseInt(_levelNo);
+    return (number ? std::to_string(*number) : _levelNo) + _levelFlags;
+}
+
 void ROOT_LevelLauncher::ClearSheets() {
     _introSheet = nullptr;
     _outroSheet = nullptr;

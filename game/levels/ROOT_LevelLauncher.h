@@ -64,8 +64,8 @@ public:
     // The content load sets it.
     void SetContentID(std::string contentID) { _contentID = std::move(contentID); }
     int LocationNo() const override { return _locationNo; }
-    // The level number text followed by the level's flags part.
-    std::string LevelName() const override { return _levelNo + _levelFlags; }
+    // The level number as a number (3_012 gives "12") followed by the level's flags part with its "_".
+    std::string LevelName() const override;
 
     // Empties the level id, the content id and the flags; location and level numbers become -1.
     void ClearCurrentContentIDs();

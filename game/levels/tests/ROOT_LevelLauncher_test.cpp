@@ -72,6 +72,16 @@ TEST_F(LevelLauncherTest, SplitLevelIDAcceptsOnlyDigitsUnderscoreDigitsAndOption
     }
 }
 
+TEST_F(LevelLauncherTest, TheLevelNameIsTheLevelNumberAsANumberWithItsFlags) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"3_12", "12"}, {"3_12_Ab", "12_Ab"}, {"3_012", "12"}, {"3_012_d", "12_d"}, {"3_x", ""}, {"Intro", ""},
+    };
+    for (const auto& [contentID, expected] : cases) {
+        launcher.startRoutine(launcher.UpdateData(contentID, false));
+        EXPECT_EQ(launcher.LevelName(), expected) << contentID;
+    }
+}
+
 TEST_F(LevelLauncherTest, OnlyTheThreeCutsceneNamesAreCutscenes) {
     const std::pair<std::string, bool> cases[] = {
         {"Intro", true}, {"Outro", true},  {"Credits", true}, {"intro", false},  {"OUTRO", false},
