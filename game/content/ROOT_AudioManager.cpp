@@ -177,6 +177,8 @@ engine::Routine ROOT_AudioManager::PlayLocationMusic(float duration) {
         _fadeOutMusic->clearClip();
         Clip first = _musicList.front();
         _fadeInMusic->setClip(first);
+        // It fades in from silence: it never starts at the volume the last playlist left on it.
+        _fadeInMusic->setVolume(0);
         _fadeInMusic->play();
         StartCrossFade(fadeInMusicDuration);
         co_await engine::WaitRealSeconds{first->length()};
