@@ -14,4 +14,8 @@ bool LevelSheetHelpers::IsDebugLevel(std::string_view levelID) {
     return lastPart.find_first_of("dD") != std::string_view::npos;
 }
 
+std::string LevelSheetHelpers::NoCharacterError(const std::string& sheetName) {
+    return sheetName + " is empty! There must be at least one character in the game!";
+}
+
 }  // namespace Root

@@ -15,6 +15,9 @@ public:
 
     // The id's last "_"-separated part (the whole id without "_") holds "d" or "D".
     static bool IsDebugLevel(std::string_view levelID);
+
+    // The error of a character sheet without any row.
+    static std::string NoCharacterError(const std::string& sheetName);
 };
 
 }  // namespace Root

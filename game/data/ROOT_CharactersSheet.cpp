@@ -55,7 +55,7 @@ void ROOT_CharactersSheet::ReadRow(SheetRow row) {
 
 void ROOT_CharactersSheet::CheckContent() {
     if (Rows().empty())
-        LogSheetError(sheetName() + " is empty! There must be at least one character in the game!");
+        LogSheetError(LevelSheetHelpers::NoCharacterError(sheetName()));
 }
 
 std::vector<std::string> ROOT_CharactersSheet::GetAllCharacterClasses() const {
