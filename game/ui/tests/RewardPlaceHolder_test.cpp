@@ -8,7 +8,9 @@
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/data/data_file.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/LevelRewardUIData.h"
 #include "game/ui/SkinableImage.h"
 #include "game/ui/SkinableText.h"
 #include "game/ui/tests/SkinTestSupport.h"
@@ -150,6 +152,29 @@ TEST_F(RewardPlaceHolderTest, ActionRunsOncePerInvoke) {
     reward.InvokeAction();
     reward.InvokeAction();
     EXPECT_EQ(runs, 2);
+}
+
+TEST(LevelRewardUIData, ReadsItsActionFromData) {
+    LevelRewardUIData look;
+    engine::FieldContext ctx;
+    ctx.where = "reward";
+    ASSERT_TRUE(engine::readDataFile(
+        R"({"id": "Critter", "rewardAction": {"_actionType": "FlyToResources", "_parameter": "premium_currency"}})",
+        look, ctx))
+        << (ctx.errors.empty() ? "" : ctx.errors.front());
+    EXPECT_EQ(look.ID(), "Critter");
+    EXPECT_EQ(look.RewardAction().RewardActionType(), RewardAction::ActionType::FlyToResources);
+    EXPECT_EQ(look.RewardAction().Parameter(), "premium_currency");
+    EXPECT_EQ(look.RewardTemplate(), nullptr);
+
+    LevelRewardUIData plain;
+    EXPECT_EQ(plain.RewardAction().RewardActionType(), RewardAction::ActionType::None);
+    EXPECT_EQ(plain.RewardAction().Parameter(), "");
+}
+
+TEST_F(RewardPlaceHolderTest, UIDataBuiltFromATemplateKeepsIt) {
+    LevelRewardUIData look(&reward);
+    EXPECT_EQ(look.RewardTemplate(), &reward);
 }
 
 }  // namespace
