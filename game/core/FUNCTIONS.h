@@ -208,6 +208,10 @@ public:
     // stored under mainParamName; a key given twice keeps its first value (with a timeline warning).
     static TimelineParams GetTimelineParams(std::string_view argString, const std::string& mainParamName);
 
+    static constexpr const char* SPLIT_LOCATION_NAME_PATTERN = R"(\A(\d+)_(.+)\Z)";
+    // The leading number of a location name "<digits>_<name>"; -1 without one or beyond int.
+    static void SplitLocationName(const std::string& location, int& locationNo);
+
     class UI {
     public:
         class SkinTypes {

@@ -1,4 +1,5 @@
 #include "engine/base/numbers.h"
+#include "engine/base/regex.h"
 #include "engine/base/text.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/ROOT_DebugManager.h"
@@ -68,6 +69,14 @@ bool FUNCTIONS::Resources::TryParseResources(std::string_view text, std::vector<
         if (TryParseResource(&parts, resource)) resources.push_back(std::move(resource));
     }
     return true;
+}
+
+void FUNCTIONS::SplitLocationName(const std::string& location, int& locationNo) {
+    static const engine::Regex regex(SPLIT_LOCATION_NAME_PATTERN, engine::RegexOptions::IgnoreCase);
+    const std::optional<engine::RegexMatch> match = regex.match(location);
+    // A number too long for int is no location number rather than a failure.
+    const std::optional<int32_t> number = match ? engine::parseInt(match->group(1).text) : std::nullopt;
+    locationNo = number.value_or(-1);
 }
 
 }  // namespace Root

@@ -32,6 +32,12 @@ public:
     // Runs the current state's transition (the main menu's Play, the end of the splash).
     virtual void OnTransition() = 0;
     virtual void LoadMap() = 0;
+    // Loads the current content again (a level's try again, a restart).
+    virtual void ReplayContent() {}
+    // Starts the debug level again with its debug start parameters.
+    virtual void ReplayDebugLevel() {}
+    // The level's location belongs to the mystery-location mode ("ML").
+    virtual bool IsLevelML(const std::string& /*levelId*/) const { return false; }
     // The back action of every player controller.
     virtual void EscapeContent() = 0;
     // The game is played by several players at once (the main menu's multiplayer choice).

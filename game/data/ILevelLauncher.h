@@ -15,8 +15,8 @@ public:
 
     // The level being played; empty when none.
     virtual const std::string& CurrentLevelID() const = 0;
-    // Whether a prepared content is playing.
-    virtual bool IsPlaying() const = 0;
+    // Whether a content's level states run.
+    virtual bool IsPlayingContent() const = 0;
     // A level's gameplay is being played (cameras keep still then).
     virtual bool IsPlayingGameplay() const { return false; }
     // The gameplay takes player input now (otherwise the framework's screens do).
@@ -32,6 +32,18 @@ public:
     // The content's intro and outro timeline sheets; none when it has none.
     virtual const ROOT_TimelineSheet* IntroSheet() const { return nullptr; }
     virtual const ROOT_TimelineSheet* OutroSheet() const { return nullptr; }
+    // The current level state's transition: a finished timeline, the summary's continue.
+    virtual void OnTransition() {}
+    // A timeline skip runs now.
+    virtual bool SkippingTimeline() const { return false; }
+    // The in-game menu's skip: to the next break, or on to the next timeline.
+    virtual void SkipCurrentTimeline(bool /*startNextTimeline*/, bool /*ignoreBreaks*/) {}
+    // Plays the level again from its start.
+    virtual void Restart() {}
+    // A restart runs now.
+    virtual bool IsRestarting() const { return false; }
+    // The level's gameplay started (its rewards count).
+    virtual bool GameplayStarted() const { return false; }
 
 protected:
     ~ILevelLauncher() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     virtual bool IsDuringGameplay() const = 0;
     // Whose score is the level's final score; none before the gameplay exists.
     virtual Root::ROOT_Minigame* MainGameplay() const = 0;
+    // The main gameplay's score; 0 while there is none.
+    virtual uint32_t MainGameplayScore() const = 0;
     // The location scene's connector, set by the connector itself.
     virtual void SetLocationConnector(BaseLocationConnector* connector) = 0;
     // The level's outcome.

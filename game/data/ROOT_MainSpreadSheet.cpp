@@ -23,10 +23,6 @@ std::array<std::string, TabCount> tabNames(const ROOT_MainConfig& config) {
             config.TutorialsSheetName()};
 }
 
-bool allDone(const Requests& requests) {
-    return std::all_of(requests.begin(), requests.end(), [](const auto& request) { return request->IsDone(); });
-}
-
 }  // namespace
 
 ROOT_MainSpreadSheet::ROOT_MainSpreadSheet(std::string spreadsheetId) : SpreadSheet(std::move(spreadsheetId)) {}
@@ -56,8 +52,7 @@ engine::Routine ROOT_MainSpreadSheet::LoadSheets() {
     Requests requests;
     for (int tab = 0; tab < TabCount; ++tab) requests[tab] = SheetReader::GetSheet(spreadsheetId, tabs[tab]);
 
-    // Completion is tested at the first poll and then at every fourth.
-    for (int poll = 0; poll != 0 || !allDone(requests); poll = (poll + 1) % 4) co_await engine::NextFrame{};
+    co_await SheetReader::WaitUntilDone({requests.begin(), requests.end()});
 
     // A failed read gives an empty sheet, which reports itself.
     const auto text = [&requests](Tab tab) { return std::string_view(requests[tab]->Data()); };

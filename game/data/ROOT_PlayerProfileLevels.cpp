@@ -20,7 +20,6 @@
 #include "game/data/ROOT_LevelsHierarchy.h"
 #include "game/data/ROOT_LevelsSheet.h"
 #include "game/data/ROOT_MainSpreadSheet.h"
-#include "game/data/ROOT_Minigame.h"
 #include "game/data/ROOT_NavbarSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_StoryLevelsSheet.h"
@@ -343,9 +342,7 @@ void ROOT_PlayerProfile::UpdateLevelData(const std::string& levelName, bool forc
     UpdateLevelInformation(levelName);
     const Mechanics::MechanicsModel* model = MechanicsConnector::CurrentMechanicsModel();
     const Mechanics::ILevelManager* levelManager = model ? model->LevelManager() : nullptr;
-    if (const ROOT_Minigame* gameplay = levelManager ? levelManager->MainGameplay() : nullptr) {
-        record->bestScore = std::max(record->bestScore, gameplay->score);
-    }
+    if (levelManager) record->bestScore = std::max(record->bestScore, levelManager->MainGameplayScore());
     HandleHintAutoDisable(levelName, firstComplete);
     if (ROOT_EventManager* bus = events()) bus->OnLevelComplete(levelName, firstComplete);
     ForcedSave(false);

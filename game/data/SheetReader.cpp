@@ -299,6 +299,18 @@ std::string SheetReader::SheetName(const std::string& docName, const std::string
     return docName + "/" + sheetName;
 }
 
+std::string SheetReader::LevelSheetName(const std::string& docName, const std::string& levelName,
+                                        const std::string& sheetName) {
+    return SheetName(docName + "(" + levelName + ")", sheetName);
+}
+
+engine::Routine SheetReader::WaitUntilDone(std::vector<std::shared_ptr<CustomWebRequest>> requests) {
+    const auto allDone = [&requests] {
+        return std::all_of(requests.begin(), requests.end(), [](const auto& r) { return !r || r->IsDone(); });
+    };
+    for (int poll = 0; poll != 0 || !allDone(); poll = (poll + 1) % 4) co_await engine::NextFrame{};
+}
+
 std::string SheetReader::ReduceWhiteSpaces(std::string_view text) {
     if (isReduced(text)) return std::string(text);
     return engine::collapseWhiteSpace(engine::trim(text));

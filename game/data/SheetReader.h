@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "game/data/CustomWebRequest.h"
 #include "game/data/ROOT_Sheet.h"
 
@@ -49,6 +50,11 @@ public:
 
     // docName, "/", sheetName.
     static std::string SheetName(const std::string& docName, const std::string& sheetName);
+    // "<docName>(<levelName>)/<sheetName>": the name a level's own sheet reports under.
+    static std::string LevelSheetName(const std::string& docName, const std::string& levelName,
+                                      const std::string& sheetName);
+    // Waits until every request is done (none counts as done), testing at once and then every fourth frame.
+    static engine::Routine WaitUntilDone(std::vector<std::shared_ptr<CustomWebRequest>> requests);
     // Trimmed, every run of white space inside replaced by one space.
     static std::string ReduceWhiteSpaces(std::string_view text);
     // The cell at ix, or "" when ix is negative or past the row's end.

@@ -82,7 +82,7 @@ void ROOT_LevelLauncher::ClearCurrentContentIDs() {
     _contentID.clear();
     _levelFlags.clear();
     _locationNo = -1;
-    _levelNo = "-1";
+    _levelNo = -1;
 }
 
 void ROOT_LevelLauncher::SplitLevelID(const std::string& levelId, int& locationNo, std::string& levelNo,
@@ -113,7 +113,9 @@ engine::Routine ROOT_LevelLauncher::UpdateData(std::string contentID, bool asSto
     _contentID = contentID;
     const bool cutscene = IsContentCutscene(contentID);
     levelID = cutscene ? "" : contentID;
-    SplitLevelID(levelID, _locationNo, _levelNo, _levelFlags);
+    std::string levelNo;
+    SplitLevelID(levelID, _locationNo, levelNo, _levelFlags);
+    _levelNo = engine::parseInt(levelNo).value_or(-1);
     ClearSheets();
     if (cutscene) {
         _cutsceneRunning = true;
@@ -178,9 +180,21 @@ engine::Routine ROOT_LevelLauncher::LoadLevelTimelineSheet(std::string spreadshe
 }
 
 std::string ROOT_LevelLauncher::LevelName() const {
-    const std::optional<int32_t> number = engine::parseInt(_levelNo);
-    return (number ? std::to_string(*number) : _levelNo) + _levelFlags;
+    return _levelNo < 0 ? std::string() : std::to_string(_levelNo) + _levelFlags;
 }
+
+// Stand-ins until the level states run the content.
+bool ROOT_LevelLauncher::IsPlayingContent() const { return _playing.isRunning(); }
+bool ROOT_LevelLauncher::IsPlayingGameplay() const { return !levelID.empty() && IsPlayingContent(); }
+ROOT_ResourcesIdsBitMap ROOT_LevelLauncher::SoftFailPopupResources() const { return {}; }
+ROOT_Timeline* ROOT_LevelLauncher::AddTimeline(engine::GameObject* /*host*/) { return nullptr; }
+void ROOT_LevelLauncher::OnTransition() {}
+void ROOT_LevelLauncher::PrepareLevelManager() {}
+void ROOT_LevelLauncher::OnFailLevel() {}
+void ROOT_LevelLauncher::DoGameplayComplete() {}
+void ROOT_LevelLauncher::SkipCurrentTimeline(bool /*startNextTimeline*/, bool /*ignoreBreaks*/) {}
+void ROOT_LevelLauncher::ForceTimelineFinish() {}
+void ROOT_LevelLauncher::Restart() {}
 
 void ROOT_LevelLauncher::ClearSheets() {
     _introSheet = nullptr;

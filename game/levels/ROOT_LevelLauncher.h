@@ -3,47 +3,100 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/data/ROOT_ResourcesIdsBitMap.h"
 #include "game/data/ILevelLauncher.h"
+#include "game/data/ROOT_Timeline.h"
 
 namespace Root {
 
-// Loads and runs one content (a level or a cutscene) and holds its ids. So far: the ids, the splitting
-// of a level id, the flags of the next content, and a content that plays for contentFrames frames and
-// then ends the way a finished level ends.
+class StateManager;
+class Togglable;
+class ROOT_PathTarget;
+struct StoryLevelSheetData;
+
+// Where a level's documents come from: its location and the story and gameplay documents of it.
+struct LevelAdditionalInfo {
+    std::string gameplaySpreadsheetID;
+    std::string storySpreadsheetID;
+    std::string location;
+};
+
+// Loads and runs one content (a level or a game cutscene): its ids and sheets, the level's own state
+// machine (init, intro, gameplay, outro, clear), the timeline that plays now, skipping, completing and
+// failing, and the actors, togglables and path targets the content's scenes register.
 class ROOT_LevelLauncher : public engine::Component, public ILevelLauncher {
 public:
-    std::string levelID;     // the level being played; empty when none
-    int contentFrames = 8;   // how many frames a prepared content plays before it ends
     static constexpr float ContentFadeInSeconds = 0.5f;
+    int contentFrames = 8;  // stand-in: how many frames a prepared content plays before it ends
+
+    // ---- ids and loading ----
+    std::string levelID;  // the level being played; empty when none. Written through SetLevelID.
+    // Played by the next UpdateData given an empty content id; emptied when used.
+    std::string ContentToLoad;
     bool FromCutscenesViewer = false;  // the content was started from the story journal's cutscenes viewer
-    // The actor templates the content loading prepared, by actor name.
-    std::map<std::string, std::shared_ptr<engine::GameObject>> ActorTemplates;
+    LevelAdditionalInfo _levelAdditionalInfo;
 
     // Subscribes the standalone-cutscene reset to IsCutsceneStandaloneReset.
     void Init();
 
-    // Sets the ids of the content; a cutscene content marks a cutscene running. asStoryLevel is false for
-    // a debug start.
-    engine::Routine UpdateData(std::string contentID, bool asStoryLevel);
+    // Sets the ids of the content, picks the mode and loads the content's sheets. asStoryLevel is false
+    // for a debug start.
+    virtual engine::Routine UpdateData(std::string contentID, bool asStoryLevel);
     // Whether the last content was loaded as a story level.
     bool AsStoryLevel() const { return _asStoryLevel; }
-    // Starts the content: it plays contentFrames frames, then Exit.
-    void PrepareData();
-    // Raises LevelEnded with the level id, asks the game stack for a transition, cleans up and clears
-    // CutsceneRunning.
-    void Exit();
-    // Stops the content playing and forgets the level stack's work; sets the current mode to none.
-    void Cleanup();
-    // Stops the content playing; cleanNow is for the mode's timeline, which this build has not.
-    void Clear(bool cleanNow);
-    // Whether a prepared content is playing.
-    bool IsPlaying() const override { return _playing.isRunning(); }
-    // A level's content plays: a game cutscene has no level id, and a level plays no intro or outro yet.
-    bool IsPlayingGameplay() const override { return !levelID.empty() && IsPlaying(); }
+    // Sets the content id and the level id it names; a cutscene id clears the level id.
+    bool TrySetIDs(std::string contentID);
+    // Ignored when empty or when it is no level id.
+    void SetLevelID(const std::string& value);
+    engine::Routine LoadLevelSheets(bool asStoryLevel);
+    engine::Routine LoadIntroSheet(std::string spreadsheetID, std::string levelName);
+    engine::Routine LoadOutroSheet(std::string spreadsheetID, std::string levelName);
+    // The cutscenes document of the location's mode; the main one when the mode names none.
+    std::string GetCutscenesSpreadsheetID(const std::string& location) const;
+    engine::Routine LoadCutsceneSheets(CutsceneType cutsceneType);
+    // Reads the content's sheets again (the debug reload) and restarts the given timeline's kind.
+    engine::Routine ReloadData(ROOT_Timeline* timeline = nullptr);
+
     const std::string& CurrentLevelID() const override { return levelID; }
+    // The content now loaded: a level id, or "Intro", "Outro", "Credits".
+    const std::string& ContentID() const override { return _contentID; }
+    void SetContentID(std::string contentID) { _contentID = std::move(contentID); }
+    int LocationNo() const override { return _locationNo; }
+    int LevelNo() const { return _levelNo; }
+    const std::string& LevelFlags() const { return _levelFlags; }
+    // The level number as a number (3_012 gives "12") followed by the level's flags part with its "_".
+    std::string LevelName() const override;
+    // Empties the level id, the content id and the flags; location and level numbers become -1.
+    void ClearCurrentContentIDs();
+    // A whole id of digits, "_", digits and optionally "_" with ASCII letters: the first digit run as a
+    // number, the second as text, the flags with their leading "_" (empty when absent). Anything else,
+    // a number beyond int included, gives -1, "" and "".
+    virtual void SplitLevelID(const std::string& levelId, int& locationNo, std::string& levelNo,
+                              std::string& flags) const;
+    static void SplitLevelID(const std::string& levelId, int& locationNo, std::string& levelNo);
+    bool IsCurrentContentCutscene() const { return IsContentCutscene(_contentID); }
+    // The level's type ("ML", the mode's key), a game cutscene's type name, or "".
+    std::string CurrentContentType() const;
+
+    // The content's intro and outro timelines: a level's from its location's story document, a game
+    // cutscene's (as the intro) from the cutscenes document.
+    const ROOT_TimelineSheet* IntroSheet() const override { return _introSheet; }
+    const ROOT_TimelineSheet* OutroSheet() const override { return _outroSheet; }
+    bool IntroSheetValid() const;
+    bool OutroSheetValid() const;
+
+    // ---- flags ----
+    bool IsFirstTimePlayingLevel = false;
+    bool CanAnimateScore = false;
+    bool StoryBubble = false;
+    bool IsRestartingLevel = false;
+    bool AreActorsPaused = false;
+    bool forceOutro = false;
 
     bool SkipIntro() const { return _skipIntro; }
     void SetSkipIntro(bool value) { _skipIntro = value; }
@@ -53,35 +106,111 @@ public:
     void SetSkipOutro(bool value) { _skipOutro = value; }
     bool CutsceneRunning() const override { return _cutsceneRunning; }
     void SetCutsceneRunning(bool value) { _cutsceneRunning = value; }
+    bool GameplayStarted() const override { return _gameplayStarted; }
+    void SetGameplayStarted(bool value) { _gameplayStarted = value; }
+    bool GameplayIsActive() const override { return _gameplayIsActive; }
+    void SetGameplayIsActive(bool value) { _gameplayIsActive = value; }
+    bool IsRestarting() const override { return IsRestartingLevel; }
+    virtual bool ShouldPlayOutro() const { return forceOutro; }
+    bool IsOutroForced() const { return forceOutro; }
     // The cutscene content was started on its own, not by the story flow.
     bool IsCutsceneStandalone() const { return _isCutsceneStandalone; }
     void SetIsCutsceneStandalone(bool value) { _isCutsceneStandalone = value; }
+    void SetStandaloneCutscene() { _isCutsceneStandalone = true; }
     // Raises IsCutsceneStandaloneReset and clears the standalone flag.
     void ResetStandaloneCutscene();
+    void MarkAsFromCutscenesViewer() { FromCutscenesViewer = true; }
+    void ResetFromCutscenesViewer() { FromCutscenesViewer = false; }
+    void EnableScoreAnimation(bool animate) { CanAnimateScore = animate; }
+    // What the soft-fail popup may offer.
+    virtual ROOT_ResourcesIdsBitMap SoftFailPopupResources() const;
 
-    // The content now loaded: a level id, or "Intro", "Outro", "Credits".
-    const std::string& ContentID() const override { return _contentID; }
-    // The content load sets it.
-    void SetContentID(std::string contentID) { _contentID = std::move(contentID); }
-    int LocationNo() const override { return _locationNo; }
-    // The level number as a number (3_012 gives "12") followed by the level's flags part with its "_".
-    std::string LevelName() const override;
+    // ---- what plays ----
+    bool IsDuringLevel() const;
+    bool IsDuringContent() const;
+    bool IsPlayingContent() const override;
+    bool IsPlayingGameplay() const override;
+    bool IsPlayingCutscene() const;
+    bool IsPlayingIntro() const;
+    bool IsPlayingOutro() const;
+    bool SkippingTimeline() const override { return _skippingTimeline; }
+    // None when no timeline plays (or it was destroyed).
+    ROOT_Timeline* CurrentTimeline() const { return _currentTimeline.get(); }
+    // A new timeline component on host; none without a host.
+    virtual ROOT_Timeline* AddTimeline(engine::GameObject* host);
 
-    // Empties the level id, the content id and the flags; location and level numbers become -1.
-    void ClearCurrentContentIDs();
+    // ---- the level's state machine ----
+    engine::Ptr<StateManager> LevelStateManager;
+    // Starts the content's state machine at its init state.
+    void PrepareData();
+    void LoadInitState();
+    void Enter();
+    void LoadIntroState();
+    void LoadGameplayState();
+    void LoadOutroState();
+    void LoadClearState();
+    // The current level state's transition.
+    void OnTransition() override;
+    void PlayIntro();
+    void PlayOutro();
+    ROOT_Timeline* CreateAndAttachTimeline(ROOT_Timeline::TimelineType type, const ROOT_TimelineSheet* sheet);
+    void ClearTimelines();
+    void DestroyCurrentTimeline();
+    void PlayGameplay();
+    void StateTransitionClear();
+    virtual void PrepareLevelManager();
+    void PrepareLevelManager(const StoryLevelSheetData& row);
+    void ClearStateManager();
+    void ClearSkips();
+    // Not skipped, a mode connected and its gameplay sheet valid.
+    bool GameplayCanRun() const;
+    bool OutroIsOff() const;
 
-    // A whole id of digits, "_", digits and optionally "_" with ASCII letters: the first digit run as a
-    // number, the second as text, the flags with their leading "_" (empty when absent). Anything else,
-    // a location number beyond int included, gives -1, "" and "".
-    virtual void SplitLevelID(const std::string& levelId, int& locationNo, std::string& levelNo,
-                              std::string& flags) const;
+    // ---- outcome ----
+    void CompleteLevel();
+    void FailLevel();
+    virtual void OnFailLevel();
+    void OnTryAgain();
+    void OnGiveUp();
+    virtual void DoGameplayComplete();
+    void DoGameplaySkip();
+    void DoIntroSkip();
+    void DoOutroSkip();
+    void SkipToOutro(bool completeGameplay);
+    engine::Routine PrepareDataForGameplay();
+    engine::Routine PrepareDataForOutro(bool completeGameplay);
+    void SkipCurrentTimeline(bool startNextTimeline, bool ignoreBreaks) override;
+    virtual void ForceTimelineFinish();
+    void ForceOutro();
+    void Restart() override;
+    void PauseActors();
+    void ResumeActors();
+    // Raises LevelEnded with the level id, asks the game stack for a transition, cleans up and clears
+    // CutsceneRunning.
+    void Exit();
+    // Leaves the level's states and forgets its sheets; sets the current mode to none.
+    void Cleanup();
+    virtual void Clear(bool cleanNow);
+    void LeaveStateAndClear(bool cleanNow);
 
-    bool IsCurrentContentCutscene() const { return IsContentCutscene(_contentID); }
-
-    // The content's intro and outro timelines: a level's from its location's story document, a game
-    // cutscene's (as the intro) from the cutscenes document.
-    const ROOT_TimelineSheet* IntroSheet() const override { return _introSheet; }
-    const ROOT_TimelineSheet* OutroSheet() const override { return _outroSheet; }
+    // ---- actors, togglables, path targets ----
+    // The content's actors by name, in the order they registered beside.
+    std::map<std::string, engine::Ptr<engine::Component>> allActors;
+    // Registers the actor under its object's name once the frame's registrations are done; a second
+    // actor of a taken name is refused with a warning while the first lives.
+    engine::Routine ActorNamesValidate(engine::Ptr<engine::Component> actor);
+    std::vector<engine::Component*> AllActorsList() const;
+    void ClearAllActorsDictionary();
+    // The actor templates the content loading prepared, by template name.
+    std::map<std::string, std::shared_ptr<engine::GameObject>> ActorTemplates;
+    bool IsActorTemplate(const std::string& actorName) const;
+    engine::GameObject* GetActorTemplate(const std::string& actorName);
+    std::map<std::string, engine::Ptr<engine::GameObject>> SpawnedActors;
+    std::map<std::string, engine::Ptr<Togglable>> TogglableObjects;
+    std::vector<engine::Ptr<Togglable>> UsedTogglables;
+    // Registers a togglable under its object's name; a taken name keeps the first, with a warning.
+    void RegisterTogglable(Togglable& togglable);
+    std::vector<engine::Ptr<ROOT_PathTarget>> PathTargets;
 
     void fields(engine::Fields& f) override;
 
@@ -90,32 +219,39 @@ protected:
 
 private:
     engine::Routine PlayContent(int frames);
-    void OnCutsceneStandaloneReset() { _isCutsceneStandalone = false; }
-    engine::Routine LoadCutsceneSheets(CutsceneType cutsceneType);
-    engine::Routine LoadLevelSheets(bool asStoryLevel);
-    // Reads "<kind> <levelName>" of the story document; a failure logs errorText and sets skip.
+    engine::RoutineHandle _playing;
     engine::Routine LoadLevelTimelineSheet(std::string spreadsheetID, std::string kind, std::string levelName,
                                            std::string errorText, bool& skip,
                                            std::unique_ptr<ROOT_TimelineSheet>& owned,
                                            const ROOT_TimelineSheet*& shown);
+    void OnCutsceneStandaloneReset() { _isCutsceneStandalone = false; }
     void ClearSheets();
 
-    engine::RoutineHandle _playing;
+    // ids and loading
     bool _asStoryLevel = false;
-    bool _skipIntro = false;
-    bool _skipGameplay = false;
-    bool _skipOutro = false;
-    bool _cutsceneRunning = false;
-    bool _isCutsceneStandalone = false;
     std::string _contentID;
     int _locationNo = -1;
-    std::string _levelNo = "-1";
+    int _levelNo = -1;
     std::string _levelFlags;
     // A level's sheets are its own; a game cutscene's belong to the cutscenes document.
     std::unique_ptr<ROOT_TimelineSheet> _ownedIntroSheet;
     std::unique_ptr<ROOT_TimelineSheet> _ownedOutroSheet;
     const ROOT_TimelineSheet* _introSheet = nullptr;
     const ROOT_TimelineSheet* _outroSheet = nullptr;
+
+    // flags
+    bool _skipIntro = false;
+    bool _skipGameplay = false;
+    bool _skipOutro = false;
+    bool _cutsceneRunning = false;
+    bool _isCutsceneStandalone = false;
+    bool _gameplayStarted = false;
+    bool _gameplayIsActive = false;
+    bool _skippingTimeline = false;
+
+    // what plays
+    engine::Ptr<ROOT_Timeline> _currentTimeline;
+    std::vector<engine::Ptr<engine::Component>> _actorsInOrder;
 };
 
 }  // namespace Root

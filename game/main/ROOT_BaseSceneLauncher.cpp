@@ -21,7 +21,7 @@ void ROOT_BaseSceneLauncher::awake() {
     if (Managers::MainManager()) return;
     if (useDebugLevel) {
         int locationNo = -1;
-        ROOT_MainManager::SplitLocationName(gameObject().name(), locationNo);
+        FUNCTIONS::SplitLocationName(gameObject().name(), locationNo);
         SetDebugData();
         _debugData->Level = PrepareDebugLevel(locationNo);
         _debugData->Difficulty = levelDifficulty;

@@ -52,7 +52,7 @@ ROOT_Timeline* currentTimeline() {
 
 bool isContentPlaying() {
     ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    return launcher && launcher->IsPlaying();
+    return launcher && launcher->IsPlayingContent();
 }
 
 void flipActive(engine::GameObject* object) {
@@ -386,7 +386,7 @@ void ROOT_DebugTools::CompleteLevel() {
 
 void ROOT_DebugTools::ForceLevelFinish() {
     ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    if (!launcher || !launcher->IsPlaying()) return;
+    if (!launcher || !launcher->IsPlayingContent()) return;
     if (Mechanics::IDebugManager* hooks = ModeDebugHooks()) hooks->OnDebugFinish();
     ROOT_Timeline* timeline = currentTimeline();
     const bool outroPlaying = timeline && timeline->type == ROOT_Timeline::TimelineType::Outro;

@@ -41,7 +41,6 @@ public:
     static constexpr const char* replaceTranslationPattern = R"(\[(\w+)\])";
     static constexpr const char* PLAYER = "PLAYER";
     static constexpr const char* DEFAULT_CHARACTER = "WarriorM";
-    static constexpr const char* SPLIT_LOCATION_NAME_PATTERN = R"(\A(\d+)_(.+)\Z)";
 
     ROOT_MainManager();
     ~ROOT_MainManager() override;
@@ -112,7 +111,7 @@ public:
     virtual engine::Routine PreGameLoadActions();
 
     engine::Routine PlayDebugLevel();
-    void ReplayDebugLevel();
+    void ReplayDebugLevel() override;
     // A debug action: reads every sheet again and checks the level lists.
     virtual engine::Routine ReloadSheets();
 
@@ -184,21 +183,16 @@ public:
     virtual engine::Routine PlayLevel(std::string levelID);
     // Loads the content and pushes the level state above the current states.
     engine::Routine PushLevel(std::string levelID);
-    void ReplayContent();
+    void ReplayContent() override;
     // The content load: fade out, clear the previous content, loading screen, level launcher, fade in.
     virtual engine::Routine LoadLocation(std::string contentID);
     virtual engine::Routine ClearBeforeLoad(bool withScenesUnload);
     void ClearBeforePlay();
     // Whether the level's location belongs to the mystery-location mode.
-    bool IsLevelML(const std::string& levelId) const;
+    bool IsLevelML(const std::string& levelId) const override;
 
-    // The leading number of a location name "<digits>_<name>"; -1 without one or beyond int.
-    static void SplitLocationName(const std::string& location, int& locationNo);
     // "<locationNo>_<levelName>"; "" for a negative number or an empty name.
     static std::string MergeLevelID(int locationNo, const std::string& levelName);
-    // "<docName>(<levelName>)/<sheetName>".
-    static std::string LevelSheetName(const std::string& docName, const std::string& levelName,
-                                      const std::string& sheetName);
     // On the first match: foundMatch = group 1, valueToReplace = the whole match; both "" otherwise.
     bool TryReplaceByRegex(const std::string& value, const engine::Regex& regex, std::string& foundMatch,
                            std::string& valueToReplace) const;

@@ -44,11 +44,6 @@ constexpr double ContentLoadedDelaySeconds = 0.5;
 // Where the platform's store shows an application by its package id.
 constexpr const char* StorePageAddress = "https://play.google.com/store/apps/details?id=";
 
-const engine::Regex& SplitLocationNameRegex() {
-    static const engine::Regex regex(ROOT_MainManager::SPLIT_LOCATION_NAME_PATTERN, engine::RegexOptions::IgnoreCase);
-    return regex;
-}
-
 IPublishingManager* PublishingManager() {
     ROOT_ConfigManager* configs = Managers::ConfigManager();
     return configs ? configs->PublishingManager() : nullptr;
@@ -321,21 +316,9 @@ bool ROOT_MainManager::IsLevelML(const std::string& levelId) const {
     return engine::trim(row->second.gameplayDocument).empty();
 }
 
-void ROOT_MainManager::SplitLocationName(const std::string& location, int& locationNo) {
-    const std::optional<engine::RegexMatch> match = SplitLocationNameRegex().match(location);
-    // A number too long for int is no location number rather than a failure.
-    const std::optional<int32_t> number = match ? engine::parseInt(match->group(1).text) : std::nullopt;
-    locationNo = number.value_or(-1);
-}
-
 std::string ROOT_MainManager::MergeLevelID(int locationNo, const std::string& levelName) {
     if (locationNo < 0 || levelName.empty()) return "";
     return std::to_string(locationNo) + "_" + levelName;
-}
-
-std::string ROOT_MainManager::LevelSheetName(const std::string& docName, const std::string& levelName,
-                                             const std::string& sheetName) {
-    return SheetReader::SheetName(docName + "(" + levelName + ")", sheetName);
 }
 
 bool ROOT_MainManager::TryReplaceByRegex(const std::string& value, const engine::Regex& regex,

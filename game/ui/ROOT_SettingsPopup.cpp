@@ -93,7 +93,7 @@ void ROOT_SettingsPopup::OnConfirmMapButton(bool levelFinished) {
 
 void ROOT_SettingsPopup::OnShowTutorialToggleChanged(bool value) {
     const ILevelLauncher* launcher = Managers::Lookup<ILevelLauncher>();
-    if (launcher && launcher->IsPlaying()) return;
+    if (launcher && launcher->IsPlayingContent()) return;
     if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) profile->SetShowEventTutorials(value);
 }
 

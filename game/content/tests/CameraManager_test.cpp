@@ -69,7 +69,7 @@ public:
     bool gameplay = false;
     const std::string& CurrentLevelID() const override { return m_level; }
     const std::string& ContentID() const override { return m_level; }
-    bool IsPlaying() const override { return gameplay; }
+    bool IsPlayingContent() const override { return gameplay; }
     bool IsPlayingGameplay() const override { return gameplay; }
 
 private:

@@ -21,7 +21,6 @@
 #include "game/data/ROOT_LevelsHierarchy.h"
 #include "game/data/ROOT_LevelsSheet.h"
 #include "game/data/ROOT_MainSpreadSheet.h"
-#include "game/data/ROOT_Minigame.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/tests/MechanicsTestSupport.h"
 #include "game/data/tests/ServicesTestSupport.h"
@@ -48,9 +47,9 @@ public:
         }
         return nullptr;
     }
-    ROOT_Minigame* MainGameplay() const override { return gameplay; }
+    uint32_t MainGameplayScore() const override { return gameplayScore; }
 
-    ROOT_Minigame* gameplay = nullptr;
+    uint32_t gameplayScore = 0;
     Texts handled;
 };
 
@@ -379,9 +378,8 @@ TEST_F(LevelProgressTest, HandlingTheScoreAsksTheCurrentModeAndTheBestScoreOnlyG
     EXPECT_TRUE(profile->HandledScoreForLevel());
     EXPECT_EQ(record("1_1").diamond, 1);
 
-    mode->gameplay = engine::GameObject::create("Gameplay").addComponent<ROOT_Minigame>();
     for (const auto& [score, best] : std::vector<std::pair<uint32_t, uint32_t>>{{500, 500}, {300, 500}, {700, 700}}) {
-        mode->gameplay->score = score;
+        mode->gameplayScore = score;
         profile->UpdateLevelData("1_1", false);
         EXPECT_EQ(record("1_1").bestScore, best);
     }

@@ -25,6 +25,7 @@ public:
     bool IsLevelCompleted() const override { return false; }
     bool IsDuringGameplay() const override { return false; }
     Root::ROOT_Minigame* MainGameplay() const override { return nullptr; }
+    uint32_t MainGameplayScore() const override { return 0; }
     void SetLocationConnector(BaseLocationConnector*) override {}
     std::shared_ptr<Root::LevelRewardData> RewardData() const override { return nullptr; }
     bool MinigameIsActive() const override { return false; }

@@ -52,7 +52,7 @@ public:
     std::string LevelName() const override { return levelName; }
     const ROOT_TimelineSheet* IntroSheet() const override { return introSheet.get(); }
     const ROOT_TimelineSheet* OutroSheet() const override { return outroSheet.get(); }
-    bool IsPlaying() const override { return !levelID.empty() || cutsceneRunning; }
+    bool IsPlayingContent() const override { return !levelID.empty() || cutsceneRunning; }
     bool GameplayIsActive() const override { return gameplayActive; }
     bool CutsceneRunning() const override { return cutsceneRunning; }
 

@@ -23,6 +23,7 @@
 #include "game/core/ROOT_EventManager.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/main/tests/BaseManagers.h"
+#include "game/data/SheetReader.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
@@ -70,13 +71,13 @@ TEST(ContentNamesTest, SplitLocationNameTakesTheLeadingNumberOfANumberedName) {
                                            // Too long for a number: no location rather than a failure.
                                            {"99999999999_Kitchen", -1}}) {
         int locationNo = 123;
-        ROOT_MainManager::SplitLocationName(c.location, locationNo);
+        FUNCTIONS::SplitLocationName(c.location, locationNo);
         EXPECT_EQ(locationNo, c.expected) << c.location;
     }
 }
 
 TEST(ContentNamesTest, LevelSheetNameWrapsTheLevelInTheDocumentName) {
-    EXPECT_EQ(ROOT_MainManager::LevelSheetName("Doc", "3_12", "Intro"), "Doc(3_12)/Intro");
+    EXPECT_EQ(SheetReader::LevelSheetName("Doc", "3_12", "Intro"), "Doc(3_12)/Intro");
 }
 
 TEST(ContentNamesTest, BundleNumberIsTheNumberInTheFirstBrackets) {

@@ -404,7 +404,7 @@ TEST_F(DebugToolsTest, ForceLevelFinishRecordsBothCutscenesAndEndsTheLevel) {
     EXPECT_EQ(profile->watched, watched);
     EXPECT_EQ(played.type, TimelineType::Outro);
     EXPECT_TRUE(launcher->SkipGameplay());
-    EXPECT_FALSE(launcher->IsPlaying());
+    EXPECT_FALSE(launcher->IsPlayingContent());
 }
 
 }  // namespace
