@@ -179,9 +179,7 @@ engine::Routine ROOT_LevelLauncher::LoadLevelTimelineSheet(std::string spreadshe
     request->Dispose();
 }
 
-std::string ROOT_LevelLauncher::LevelName() const {
-    return _levelNo < 0 ? std::string() : std::to_string(_levelNo) + _levelFlags;
-}
+std::string ROOT_LevelLauncher::LevelName() const { return std::to_string(_levelNo) + _levelFlags; }
 
 // Stand-ins until the level states run the content.
 bool ROOT_LevelLauncher::IsPlayingContent() const { return _playing.isRunning(); }

@@ -74,7 +74,7 @@ TEST_F(LevelLauncherTest, SplitLevelIDAcceptsOnlyDigitsUnderscoreDigitsAndOption
 
 TEST_F(LevelLauncherTest, TheLevelNameIsTheLevelNumberAsANumberWithItsFlags) {
     const std::pair<std::string, std::string> cases[] = {
-        {"3_12", "12"}, {"3_12_Ab", "12_Ab"}, {"3_012", "12"}, {"3_012_d", "12_d"}, {"3_x", ""}, {"Intro", ""},
+        {"3_12", "12"}, {"3_12_Ab", "12_Ab"}, {"3_012", "12"}, {"3_012_d", "12_d"}, {"3_x", "-1"}, {"Intro", "-1"},
     };
     for (const auto& [contentID, expected] : cases) {
         launcher.startRoutine(launcher.UpdateData(contentID, false));
