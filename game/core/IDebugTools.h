@@ -14,6 +14,8 @@ public:
     // Loads the main sheets again, emptying the logs before and after (the log popup's "X" with errors
     // listed).
     virtual void StartReloadMainSheets() = 0;
+    // The debug finish of a level counts every objective as reached.
+    virtual bool ForceCompleted() const { return false; }
 };
 
 }  // namespace Root

@@ -10,6 +10,8 @@ class ROOT_TutorialManager : public engine::Component, public ITutorials {
 public:
     // Called by start-up in the fixed manager order; nothing to prepare yet.
     virtual void Init() {}
+    // The level's mode changed its tutorials' conditions; nothing to refresh yet.
+    void Refresh() {}
     // Start-up calls it once the translations are loaded; no tutorial is kept yet.
     void ResetTutorials() override {}
 };

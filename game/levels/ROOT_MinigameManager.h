@@ -5,6 +5,10 @@
 namespace Root {
 
 // Starts and tracks the minigames of a level.
-class ROOT_MinigameManager : public engine::Component {};
+class ROOT_MinigameManager : public engine::Component {
+public:
+    // Gathers the minigames of the loaded level; the level's init state calls it.
+    void Init() {}
+};
 
 }  // namespace Root

@@ -44,7 +44,7 @@ public:
 
     bool IsReloading() const { return _isReloading; }
     void SetIsReloading(bool value) { _isReloading = value; }
-    bool ForceCompleted() const { return _forceCompleted; }
+    bool ForceCompleted() const override { return _forceCompleted; }
     bool IsShowingStoryGrid() const { return _isShowingStoryGrid; }
     bool IsShowingPathwayGrid() const { return _isShowingPathwayGrid; }
     engine::GameObject* AnimationViewer() const { return _animationViewer.get(); }

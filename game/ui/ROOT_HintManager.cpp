@@ -1,4 +1,4 @@
-#include "game/levels/ROOT_HintManager.h"
+#include "game/ui/ROOT_HintManager.h"
 
 #include "game/core/Managers.h"
 #include "engine/data/type_registry.h"
