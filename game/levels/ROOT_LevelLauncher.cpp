@@ -181,18 +181,8 @@ engine::Routine ROOT_LevelLauncher::LoadLevelTimelineSheet(std::string spreadshe
 
 std::string ROOT_LevelLauncher::LevelName() const { return std::to_string(_levelNo) + _levelFlags; }
 
-// Stand-ins until the level states run the content.
-bool ROOT_LevelLauncher::IsPlayingContent() const { return _playing.isRunning(); }
-bool ROOT_LevelLauncher::IsPlayingGameplay() const { return !levelID.empty() && IsPlayingContent(); }
 ROOT_ResourcesIdsBitMap ROOT_LevelLauncher::SoftFailPopupResources() const { return {}; }
 ROOT_Timeline* ROOT_LevelLauncher::AddTimeline(engine::GameObject* /*host*/) { return nullptr; }
-void ROOT_LevelLauncher::OnTransition() {}
-void ROOT_LevelLauncher::PrepareLevelManager() {}
-void ROOT_LevelLauncher::OnFailLevel() {}
-void ROOT_LevelLauncher::DoGameplayComplete() {}
-void ROOT_LevelLauncher::SkipCurrentTimeline(bool /*startNextTimeline*/, bool /*ignoreBreaks*/) {}
-void ROOT_LevelLauncher::ForceTimelineFinish() {}
-void ROOT_LevelLauncher::Restart() {}
 
 void ROOT_LevelLauncher::ClearSheets() {
     _introSheet = nullptr;
@@ -200,34 +190,6 @@ void ROOT_LevelLauncher::ClearSheets() {
     _ownedIntroSheet.reset();
     _ownedOutroSheet.reset();
 }
-
-void ROOT_LevelLauncher::PrepareData() {
-    stopRoutine(_playing);
-    _playing = startRoutine(PlayContent(contentFrames));
-}
-
-engine::Routine ROOT_LevelLauncher::PlayContent(int frames) {
-    // The level state starts behind the curtain, which a timeline's first fade lifts; contents play no
-    // timeline yet, so the curtain lifts here.
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(ContentFadeInSeconds);
-    co_await engine::WaitFrames{frames};
-    Exit();
-}
-
-void ROOT_LevelLauncher::Exit() {
-    if (ROOT_EventManager* events = Managers::EventManager()) events->OnLevelEnded(levelID);
-    if (IMainManagerServices* main = Managers::MainManagerServices()) main->OnTransition();
-    Cleanup();
-    _cutsceneRunning = false;
-}
-
-void ROOT_LevelLauncher::Cleanup() {
-    Clear(false);
-    ClearSheets();
-    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
-}
-
-void ROOT_LevelLauncher::Clear(bool /*cleanNow*/) { stopRoutine(_playing); }
 
 void ROOT_LevelLauncher::ResetStandaloneCutscene() {
     if (ROOT_EventManager* events = Managers::EventManager()) events->OnIsCutsceneStandaloneReset();
