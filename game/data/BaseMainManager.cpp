@@ -113,6 +113,7 @@ engine::Routine BaseMainManager::LoadLocationsLevels() {
         for (const auto& row : sheet->Rows()) locations.emplace_back(row.first, row.second.gameplayDocument);
     }
     for (const auto& location : locations) {
+        // A named vector: a braced list inside the awaited call does not compile with GCC.
         const Requests requests(1, Root::SheetReader::GetSheet(location.second, LevelsTab));
         const std::shared_ptr<Root::CustomWebRequest>& request = requests.front();
         co_await Root::SheetReader::WaitUntilDone(requests);

@@ -101,6 +101,7 @@ engine::Routine BaseLevelManager::LoadLevelSheets(std::string levelID, std::stri
         ROOT_DebugManager::Warn("LoadLevelSheets: there is no level launcher to read " + levelID + ".");
         co_return;
     }
+    // A named vector: a braced list inside the awaited call does not compile with GCC.
     const std::vector<std::shared_ptr<Root::CustomWebRequest>> requests(
         1, Root::SheetReader::GetSheet(gameplayDocId, LevelModifiersTab));
     const std::shared_ptr<Root::CustomWebRequest>& request = requests.front();
