@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "engine/data/type_registry.h"
 #include "game/levels/tests/MinigameTestSupport.h"
+#include "game/levels/MinigameElement.h"
 #include "game/ui/ITutorialBlockingEvent.h"
 
 namespace Root::testing_support {
@@ -293,6 +296,95 @@ TEST_F(MinigameTest, TheFinishWithDelayWaitsGameTimeAndCallsSuccessHooks) {
     loop.tick(0.6);
     EXPECT_TRUE(gears.finished);
     EXPECT_FLOAT_EQ(gears.GetGameplayEndDelay(), 1);
+}
+
+
+// A coin reward that counts how often each star is shown or hidden.
+class CountingReward : public ROOT_CoinReward {
+public:
+    bool PrepareStar1(MinigamePopup* popup, engine::RawImage*& image, engine::Animator*& animator) override {
+        ++prepared[0];
+        return ROOT_CoinReward::PrepareStar1(popup, image, animator);
+    }
+    bool PrepareStar2(MinigamePopup* popup, engine::RawImage*& image, engine::Animator*& animator) override {
+        ++prepared[1];
+        return ROOT_CoinReward::PrepareStar2(popup, image, animator);
+    }
+    bool PrepareStar3(MinigamePopup* popup, engine::RawImage*& image, engine::Animator*& animator) override {
+        ++prepared[2];
+        return ROOT_CoinReward::PrepareStar3(popup, image, animator);
+    }
+    int prepared[3] = {0, 0, 0};
+};
+
+TEST_F(MinigameTest, EachStarMarkIsLockedOnceAsTheSliderPassesIt) {
+    MinigameGears& gears = AddMinigame("Gears");
+    CountingReward& reward = AddReward<CountingReward>(3, 2, 1, 5);
+    Start(gears, &reward);
+    for (int frame = 0; frame < 200 && !gears.finished; ++frame) Step(gears);
+    ASSERT_TRUE(gears.finished);
+    for (int star = 0; star < 3; ++star) EXPECT_EQ(reward.prepared[star], 1) << star;
+}
+
+TEST_F(MinigameTest, WithCloseOnClickAReleasedClickEndsTheRunAsInterrupted) {
+    engine::ScriptedInput pointer;
+    engine::InputSystem sampling;
+    engine::Input::setBackend(&pointer);
+    loop.loop.addSystem(sampling);
+    MinigameGears& gears = AddMinigame("Gears");
+    gears.closeOnClick = true;
+    Start(gears, nullptr);
+    pointer.mouseDown(0);
+    loop.tick(FrameSeconds);
+    gears.OnUpdate(0.f);
+    EXPECT_FALSE(gears.finished) << "pressing is not enough";
+    pointer.mouseUp(0);
+    loop.tick(FrameSeconds);
+    gears.OnUpdate(0.f);
+    EXPECT_TRUE(gears.finished);
+    EXPECT_TRUE(gears.Interrupted());
+    loop.loop.removeSystem(sampling);
+    engine::Input::reset();
+}
+
+// A minigame that records which element hook ran for which element.
+class RecordingMinigame : public ROOT_Minigame {
+public:
+    void OnButtonDown(MinigameElement* element) override { calls.push_back("down " + element->name()); }
+    void OnButtonUp(MinigameElement* element) override {
+        calls.push_back(element ? "up " + element->name() : "popup closed");
+    }
+    void OnSliderHold(MinigameElement* element) override { calls.push_back("slider hold " + element->name()); }
+    void OnSliderValueChanged(MinigameElement* element) override { calls.push_back("changed " + element->name()); }
+    void OnSliderMaxValue(MinigameElement* element) override { calls.push_back("max " + element->name()); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(MinigameTest, ElementsForwardTheirClicksAndValuesToTheirMinigameOncePerRun) {
+    RecordingMinigame& minigame = AddMinigame<RecordingMinigame>("Recording");
+    engine::GameObject& lever = engine::GameObject::create("Lever", &minigame.gameObject());
+    lever.addComponent<ROOT_ClickCallback>();
+    lever.addComponent<MinigameElementButton>();
+    engine::GameObject& dial = testing_support::UITestScene::AddRect("Dial", &minigame.gameObject());
+    dial.addComponent<ROOT_ClickCallback>();
+    engine::Slider& slider = *dial.addComponent<engine::Slider>();
+    dial.addComponent<MinigameElementSlider>();
+    for (int run = 0; run < 2; ++run) {
+        minigame.calls.clear();
+        Start(minigame, nullptr);
+        ASSERT_EQ(minigame.minigameElements.size(), 2u);
+        lever.getComponent<ROOT_ClickCallback>()->Click(ActionButtonEventType::ButtonDown, {});
+        lever.getComponent<ROOT_ClickCallback>()->Click(ActionButtonEventType::ButtonUp, {});
+        dial.getComponent<ROOT_ClickCallback>()->Click(ActionButtonEventType::ButtonHold, {});
+        slider.setValue(1);
+        EXPECT_EQ(minigame.calls, (std::vector<std::string>{"down Lever", "up Lever", "slider hold Dial",
+                                                            "changed Dial", "max Dial"}))
+            << "run " << run;
+        minigame.OnMinigameFinish(false);
+        slider.setValue(0.5f);
+        EXPECT_EQ(minigame.calls.size(), 5u) << "a closed slider is not listened to";
+        slider.setValueWithoutNotify(0);
+    }
 }
 
 }  // namespace
