@@ -28,11 +28,13 @@ std::string Object::typeName() const {
     return demangle(typeid(*this).name());
 }
 
-std::string Object::toString() const {
-    std::string type = typeName();
-    const auto cut = type.find_last_of(".:");
-    if (cut != std::string::npos) type = type.substr(cut + 1);
-    return name() + " (" + type + ")";
+std::string Object::simpleTypeName() const {
+    if (const TypeInfo* info = TypeRegistry::find(std::type_index(typeid(*this)))) return info->simpleName;
+    std::string type = demangle(typeid(*this).name());
+    const auto cut = type.find_last_of(':');
+    return cut == std::string::npos ? type : type.substr(cut + 1);
 }
+
+std::string Object::toString() const { return name() + " (" + simpleTypeName() + ")"; }
 
 }  // namespace engine

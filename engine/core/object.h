@@ -36,6 +36,9 @@ public:
     bool isAlive() const { return m_liveness->alive; }
     // Registered full name of the run-time class, or the compiler's name when unregistered.
     std::string typeName() const;
+    // The registered simple name of the run-time class ("ROOT_MainConfig"), or the compiler's name
+    // without its namespaces when unregistered.
+    std::string simpleTypeName() const;
     // "name (Type)", with the simple class name.
     std::string toString() const;
 

@@ -1,14 +1,29 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 
 namespace Root {
 
-// Starts and tracks the minigames of a level.
+class ROOT_Minigame;
+
+// The minigames of the loaded level by object name: gathered for every level, the hidden ones hidden
+// until they start; timelines look minigames up here.
 class ROOT_MinigameManager : public engine::Component {
 public:
-    // Gathers the minigames of the loaded level; the level's init state calls it.
-    void Init() {}
+    std::map<std::string, engine::Ptr<ROOT_Minigame>> minigames;
+
+    // Gathers the minigames of the loaded level scenes, inactive ones too; the level's init state calls it.
+    void Init();
+    // The live minigame registered under that object name.
+    bool TryGetMinigame(const std::string& name, ROOT_Minigame*& minigame) const;
+
+private:
+    void Register(ROOT_Minigame& minigame);
+    static void CheckTutorialData(const ROOT_Minigame& minigame);
 };
 
 }  // namespace Root
