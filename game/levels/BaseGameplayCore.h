@@ -23,6 +23,7 @@ public:
     std::unique_ptr<MechanicObject> mechanicObject;  // the mode of the core's own class; made by Init
     bool SeenSummary = false;  // the level's summary was shown; cleared when a level's intro or gameplay starts
 
+    using ROOT_Minigame::Init;
     // Only the navigable view is set up: a core is never nested and opens no popup.
     void Init(const MinigameParameters& parameters) override;
     // The nested run pays its time-based reward when it ran to some progress; this core is current again.

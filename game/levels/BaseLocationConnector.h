@@ -8,6 +8,7 @@ namespace Mechanics {
 // when enabled while the level being played is in that location.
 class BaseLocationConnector : public MechanicComponent {
 protected:
+    // A subclass that overrides it calls it first.
     void onEnable() override;
 };
 

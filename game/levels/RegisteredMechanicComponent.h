@@ -10,6 +10,7 @@ namespace Mechanics {
 template <class Interface>
 class RegisteredMechanicComponent : public MechanicComponent, public Interface {
 protected:
+    // A subclass that overrides it calls it first, or Register.
     void start() override { Register(); }
 
     // True when the component is now in its model.
