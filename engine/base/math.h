@@ -36,6 +36,14 @@ struct Vector2 {
     friend bool operator==(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 };
 
+// 2D vector of whole numbers: a cell of a grid (column, row).
+struct Vector2Int {
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(Vector2Int a, Vector2Int b) { return a.x == b.x && a.y == b.y; }
+};
+
 // 3D vector; z is depth and drawing order.
 struct Vector3 {
     float x = 0;

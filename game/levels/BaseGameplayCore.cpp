@@ -1,0 +1,65 @@
+#include "game/levels/BaseGameplayCore.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/data/type_registry.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_DebugManager.h"
+#include "game/data/MechanicsConnector.h"
+#include "game/data/ROOT_ResourcesManager.h"
+#include "game/levels/ROOT_MinigameReward.h"
+
+namespace Mechanics {
+
+ENGINE_REGISTER_ABSTRACT(Mechanics, BaseGameplayCore, Root::ROOT_Minigame)
+
+namespace {
+
+ILevelManager* levelManagerOf(const std::type_info& coreClass) {
+    const MechanicsModel* model =
+        MechanicsConnector::GetMechanicsModel(MechanicsConnector::GetMechanicTypeFromClass(coreClass));
+    return model ? model->LevelManager() : nullptr;
+}
+
+}  // namespace
+
+void BaseGameplayCore::Init(const MinigameParameters& /*parameters*/) {
+    mechanicObject = std::make_unique<MechanicObject>(typeid(*this));
+    minigameWithoutPopup = true;
+    InputView::Init();
+}
+
+void BaseGameplayCore::HandleNestedGameplayFinish() {
+    // Taken first: the base may let go of the nested run.
+    const engine::Ptr<Root::ROOT_Minigame> nested = nestedGameplay;
+    ROOT_Minigame::HandleNestedGameplayFinish();
+    ILevelManager* levelManager = levelManagerOf(typeid(*this));
+    if (levelManager) levelManager->SetCurrentGameplay(this);
+    Root::ROOT_DebugManager::Info("HandleNestedGameplayFinish: " + (nested ? nested->Name() : std::string()));
+    if (nested && EarnsNestedReward(*nested)) nested->Reward->Apply();
+    if (levelManager) levelManager->Resume();
+}
+
+bool BaseGameplayCore::EarnsNestedReward(const Root::ROOT_Minigame& nested) const {
+    return nested.Reward && !nested.Interrupted() && nested.Reward->BasedOnTime() && NestedProgress(nested) > 0;
+}
+
+void BaseGameplayCore::AddNestedScore() {
+    if (nestedGameplay) AddScore(nestedGameplay->score, &nestedGameplay->gameObject(), true, false);
+}
+
+void BaseGameplayCore::AddNestedPremiumResource() {
+    if (nestedGameplay) AddPremiumResource(nestedGameplay->score, nestedGameplay->starsReached);
+}
+
+void BaseGameplayCore::AddPremiumResource(uint32_t score, uint32_t starsReached) {
+    Root::ROOT_ResourcesManager* resources = Root::Managers::ResourcesManager();
+    if (!resources) return;
+    resources->EarnResource("premium_currency", score, "MinigameReward",
+                            "Stars_Reached_" + std::to_string(starsReached));
+}
+
+float BaseGameplayCore::NestedProgress(const Root::ROOT_Minigame& /*nested*/) const { return 1.f; }
+
+}  // namespace Mechanics
