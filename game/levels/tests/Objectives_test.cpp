@@ -16,6 +16,7 @@
 #include "engine/media/audio_clip.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/content/ROOT_AudioManager.h"
 #include "game/content/SoundConfig.h"
@@ -339,8 +340,14 @@ TEST_F(ObjectivesTest, TogglingThePanelPlaysTheToggleSoundBothWays) {
 }
 
 TEST_F(ObjectivesTest, ThePanelSlidesOutOpensAndClosesByItselfAfterFiveSecondsOfFrameTime) {
+    panel->SetObjectiveSlideDestination({30, 40, 0});
+    const auto& rect = static_cast<const engine::RectTransform&>(panel->transform());
     addObjective(3)->Init();
-    tick(4);  // the 0.7 s slide
+    tick(2);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition().y, -20) << "the slide keeps its height";
+    EXPECT_FALSE(panel->IsOpen());
+    tick(2);  // the slide lasts 0.7 s of real time
+    EXPECT_EQ(rect.anchoredPosition(), (engine::Vector2{30, 40}));
     ASSERT_TRUE(panel->IsOpen());
     for (const bool autoClose : {true, false}) {
         panel->Close();
@@ -350,6 +357,24 @@ TEST_F(ObjectivesTest, ThePanelSlidesOutOpensAndClosesByItselfAfterFiveSecondsOf
         tick();
         EXPECT_EQ(panel->IsOpen(), !autoClose);
     }
+}
+
+TEST_F(ObjectivesTest, AHiddenOrDisabledPanelStopsItsSlideAndHidesTheCrown) {
+    addObjective(3)->Init();
+    panel->setEnabled(false);
+    tick(4);
+    EXPECT_FALSE(panel->IsOpen()) << "the slide stopped before it opened the panel";
+    panel->setEnabled(true);
+
+    Example::ServeObjective* objective = addObjective(1);
+    objective->Init();
+    tick(4);
+    objective->Score();
+    ASSERT_TRUE(panel->crownSet->gameObject().activeSelf());
+    panel->Hide();
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_FALSE(panel->Initialized);
+    EXPECT_FALSE(panel->crownSet->gameObject().activeSelf());
 }
 
 TEST_F(ObjectivesTest, TheModePanelStaysShutWithoutAGameplayObjectiveAndTheBriefingOpensEmpty) {
