@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/methods.h"
 #include "engine/core/ptr_field.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -35,6 +36,9 @@
 namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_ObjectivesUI, engine::Component)
+// Buttons and delayed calls in scene data reach these by name.
+ENGINE_METHOD(ROOT_ObjectivesUI, Toggle)
+ENGINE_METHOD(ROOT_ObjectivesUI, HideObjective)
 
 namespace {
 

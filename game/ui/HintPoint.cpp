@@ -21,8 +21,8 @@ void HintPoint::update() {
         hints->RegisterHintPoint(targetObject, this);
         return;
     }
-    if (_warnedLevel == hints->Levels()) return;
-    _warnedLevel = hints->Levels();
+    if (_warnedAtInit == hints->InitCount()) return;
+    _warnedAtInit = hints->InitCount();
     ROOT_DebugManager::WarningPrompt("Hint Point: " + name() + " target is not set");
 }
 

@@ -21,8 +21,8 @@ protected:
     void update() override;
 
 private:
-    // The hint manager's level the missing target was last reported in: once per point and level.
-    int _warnedLevel = -1;
+    // The hint manager's Init the missing target was last reported in: once per point and level.
+    int _warnedAtInit = -1;
 };
 
 }  // namespace Root

@@ -41,7 +41,7 @@ void ROOT_HintManager::Init() {
     if (const ROOT_PlayerProfile* profile = Managers::PlayerProfile()) _hintsEnabled = profile->ShowHints();
     SubscribeToPopups();
     if (Mechanics::IHintManager* mode = ModeHints()) mode->Prepare();
-    ++_levels;
+    ++_initCount;
     Initialized = true;
 }
 

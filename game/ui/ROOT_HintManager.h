@@ -46,8 +46,8 @@ public:
     void Init();
     // At every level state's clean-up: the pointer hidden and the mode's hint manager cleared.
     void Clear();
-    // How many times Init ran: hint points report a missing target once per level.
-    int Levels() const { return _levels; }
+    // How many times Init ran, one per gameplay: hint points report a missing target once per level.
+    int InitCount() const { return _initCount; }
 
     // Hints are allowed now and the player's setting shows them.
     bool HintsEnabled() const;
@@ -99,7 +99,7 @@ private:
     // the next frame frees it.
     bool _hintCooldownDone = false;
     std::unique_ptr<ROOT_Timer> _hintPreSpawnTimer;
-    int _levels = 0;
+    int _initCount = 0;
     engine::Ptr<ROOT_EventManager> _subscribedBus;
     engine::EventToken _popupOpenedToken;
     engine::EventToken _popupClosedToken;

@@ -12,6 +12,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/methods.h"
 #include "engine/core/transform.h"
 #include "engine/media/audio_clip.h"
 #include "engine/ui/button.h"
@@ -371,6 +372,8 @@ TEST_F(ObjectivesTest, AHiddenOrDisabledPanelStopsItsSlideAndHidesTheCrown) {
     tick(4);
     objective->Score();
     ASSERT_TRUE(panel->crownSet->gameObject().activeSelf());
+    EXPECT_TRUE(engine::Methods::invoke(*panel, "HideObjective")) << "as a delayed call in scene data runs it";
+    EXPECT_EQ(panel->Objective(), nullptr);
     panel->Hide();
     EXPECT_FALSE(panel->gameObject().activeSelf());
     EXPECT_FALSE(panel->Initialized);
