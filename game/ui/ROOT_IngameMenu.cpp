@@ -10,6 +10,7 @@
 #include "game/data/IIngameMenu.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/MechanicsModel.h"
+#include "game/ui/IObjectivesPanel.h"
 
 namespace Root {
 
@@ -28,6 +29,19 @@ Mechanics::IIngameMenu* ROOT_IngameMenu::ModeMenu() {
 ROOT_ObjectivesUI* ROOT_IngameMenu::Objectives() const {
     const Mechanics::IIngameMenu* mode = ModeMenu();
     return mode ? mode->objectives() : nullptr;
+}
+
+// The mode slot's panel type is not known here. The mode's menu takes the first panel on its object or
+// its active children, and so does this.
+IObjectivesPanel* ROOT_IngameMenu::ObjectivesPanel() const {
+    if (!Objectives()) return nullptr;
+    const auto* mode = dynamic_cast<const engine::Component*>(ModeMenu());
+    return mode ? mode->getComponentInChildren<IObjectivesPanel>() : nullptr;
+}
+
+IObjectivesPanel* ROOT_IngameMenu::BriefingPanel() const {
+    const engine::Component* briefing = ingameBriefing.get();
+    return briefing ? briefing->getComponent<IObjectivesPanel>() : nullptr;
 }
 
 void ROOT_IngameMenu::SetVisibleHUD(bool visible) {

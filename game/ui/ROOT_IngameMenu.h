@@ -16,6 +16,7 @@ class IIngameMenu;
 
 namespace Root {
 
+class IObjectivesPanel;
 class ROOT_Minigame;
 class ROOT_ObjectivesUI;
 
@@ -33,6 +34,10 @@ public:
     void SetVisibleHUD(bool visible);
     // The current mode's objectives panel; none without a mode or its in-game menu.
     ROOT_ObjectivesUI* Objectives() const;
+    // The two panels as code of this library opens and closes them: the current mode's objectives panel
+    // and the shared briefing panel; none when absent.
+    IObjectivesPanel* ObjectivesPanel() const;
+    IObjectivesPanel* BriefingPanel() const;
     // The HUD shown and the gameplay framing computed (at once or animated).
     void StartGameplay(bool instant);
     // The HUD hidden, the skip button shown when asked, and the cutscene framing computed.

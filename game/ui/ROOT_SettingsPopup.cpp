@@ -8,6 +8,8 @@
 #include "game/core/ROOT_EventManager.h"
 #include "game/data/ILevelLauncher.h"
 #include "game/data/ROOT_PlayerProfile.h"
+#include "game/ui/IObjectivesPanel.h"
+#include "game/ui/ROOT_IngameMenu.h"
 #include "game/ui/ROOT_InputBlocker.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_UIManager.h"
@@ -31,6 +33,34 @@ bool OpeningRefused() {
     return launcher && launcher->CutsceneRunning();
 }
 
+const ROOT_IngameMenu* GameplayMenu() {
+    const ROOT_UIManager* ui = Managers::UIManager();
+    return ui ? ui->GameplayMenu() : nullptr;
+}
+
+bool Active(const IObjectivesPanel* panel) {
+    const auto* component = dynamic_cast<const engine::Component*>(panel);
+    return component && component->gameObject().activeInHierarchy();
+}
+
+// The pause screen shows the objectives while it is up, without closing them by themselves.
+void OpenObjectivesPanels() {
+    const ROOT_IngameMenu* menu = GameplayMenu();
+    if (!menu) return;
+    IObjectivesPanel* objectives = menu->ObjectivesPanel();
+    if (Active(objectives) && objectives->GameplayObjectiveOpen()) objectives->Open(false);
+    IObjectivesPanel* briefing = menu->BriefingPanel();
+    if (Active(briefing)) briefing->Open(false);
+}
+
+void CloseObjectivesPanels() {
+    const ROOT_IngameMenu* menu = GameplayMenu();
+    if (!menu) return;
+    for (IObjectivesPanel* panel : {menu->ObjectivesPanel(), menu->BriefingPanel()}) {
+        if (Active(panel)) panel->Close();
+    }
+}
+
 }  // namespace
 
 void ROOT_SettingsPopup::awake() {
@@ -41,7 +71,9 @@ void ROOT_SettingsPopup::awake() {
 
 void ROOT_SettingsPopup::Open() {
     if (_closing || OpeningRefused()) return;
+    const bool fromClosed = !IsOpen() && !_halfOpen;
     ROOT_Popup::Open();
+    if (fromClosed) OpenObjectivesPanels();
     _halfOpen = true;
 }
 
@@ -66,6 +98,7 @@ void ROOT_SettingsPopup::OnOpenAnimationFinish() {
 }
 
 void ROOT_SettingsPopup::Close() {
+    if (IsOpen()) CloseObjectivesPanels();
     _closing = IsOpen() && AnimationStateMachine();
     _halfOpen = false;
     gameObject().setParent(_originalParent.get(), false);
