@@ -26,11 +26,13 @@
 
 // A fake example mode: its level manager, gameplays, balance manager and profile part.
 namespace Example {
+namespace {
 
 // Records what the level manager asks of it. A nested one makes its parent current again when it
 // finishes, as the minigame base does.
 class Gameplay : public Root::ROOT_Minigame {
 public:
+    Gameplay() { minigameWithoutPopup = true; }
     void OnUpdate(float deltaTime) override { updates.push_back(deltaTime); }
     void OnLateUpdate() override { ++lateUpdates; }
     void Clear() override { ++clears; }
@@ -95,6 +97,7 @@ public:
     std::shared_ptr<Root::LevelRewardData> rewards;
 };
 
+}  // namespace
 }  // namespace Example
 
 namespace Mechanics {

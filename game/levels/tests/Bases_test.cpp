@@ -32,6 +32,7 @@
 
 // The example mode's classes, as a mode derives them from the bases.
 namespace Example {
+namespace {
 
 class LevelManager : public engine::Component, public Mechanics::testing_support::NullLevelManager {
 public:
@@ -110,6 +111,7 @@ public:
     void fields(engine::Fields& f) override { f("rewardMultiplier", rewardMultiplier)("startingLives", startingLives); }
 };
 
+}  // namespace
 }  // namespace Example
 
 namespace Mechanics {
@@ -166,18 +168,20 @@ TEST_F(GameplayCoreTest, ANestedRunPaysItsTimedRewardOnlyWhenItRanAndTheCoreAlwa
         {"no nested run", false, false, true, false, 0.5f, 0},
     };
     for (const NestedFinishCase& c : cases) {
-        levelManager.currentGameplays.clear();
-        levelManager.resumes = 0;
         auto& core = add<Example::GameplayCore>("Core");
         core.progress = c.progress;
         auto& nested = add<Root::ROOT_Minigame>("Nested");
+        nested.minigameWithoutPopup = true;
         auto& reward = add<Example::Reward>("Reward");
         reward.basedOnTime = c.basedOnTime;
         if (c.reward) nested.Reward = &reward;
-        nested.OnMinigameFinish(c.interrupted);
         if (c.nested) core.NestGameplay(&nested);
+        levelManager.currentGameplays.clear();
+        levelManager.resumes = 0;
 
-        core.HandleNestedGameplayFinish();
+        // A nested run's finish hands back to the core; without one the core is told directly.
+        nested.OnMinigameFinish(c.interrupted);
+        if (!c.nested) core.HandleNestedGameplayFinish();
         EXPECT_EQ(reward.applied, c.applied) << c.name;
         EXPECT_EQ(levelManager.currentGameplays, std::vector<Root::ROOT_Minigame*>{&core}) << c.name;
         EXPECT_EQ(levelManager.resumes, 1) << c.name;
@@ -225,9 +229,11 @@ TEST_F(GameplayCoreResourcesTest, PremiumCurrencyIsEarnedAsAMinigameRewardForThe
     auto& core = *engine::GameObject::create("Core").addComponent<Example::GameplayCore>();
     core.AddPremiumResource(10, 3);
     auto& nested = *engine::GameObject::create("Nested").addComponent<Root::ROOT_Minigame>();
+    nested.minigameWithoutPopup = true;
+    core.NestGameplay(&nested);
+    // Starting the nested run resets its stars; these are what it ends with.
     nested.score = 7;
     nested.starsReached = 2;
-    core.NestGameplay(&nested);
     core.AddNestedPremiumResource();
 
     EXPECT_EQ(earned, (std::vector<std::tuple<uint32_t, std::string, std::string>>{

@@ -21,6 +21,7 @@
 #include "game/levels/tests/MinigameTestSupport.h"
 
 namespace Example {
+namespace {
 
 // The example mode's balance values.
 class FakeBalance : public engine::Component, public Mechanics::IBalanceManager {
@@ -32,6 +33,7 @@ public:
     std::map<std::string, Root::BalanceParameter> parameters;
 };
 
+}  // namespace
 }  // namespace Example
 
 namespace Root::testing_support {

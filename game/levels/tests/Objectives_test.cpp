@@ -43,6 +43,7 @@
 #include "game/ui/tests/UITestScene.h"
 
 namespace Example {
+namespace {
 
 // A side objective kind that only counts what it is told to.
 class ServeObjective : public Root::ROOT_Objective {};
@@ -101,6 +102,7 @@ public:
     engine::Ptr<Root::ROOT_ObjectivesUI> panel;
 };
 
+}  // namespace
 }  // namespace Example
 
 namespace Example {
