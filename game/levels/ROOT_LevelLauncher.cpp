@@ -14,9 +14,9 @@
 #include "game/core/FUNCTIONS.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
-#include "game/core/ROOT_ResourcesIds.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/ROOT_ResourcesIds.h"
 #include "game/data/CustomWebRequest.h"
 #include "game/data/IContentScenes.h"
 #include "game/data/MechanicsConnector.h"
@@ -39,10 +39,6 @@ CutsceneType CutsceneTypeOf(const std::string& contentID) {
     }
     return CutsceneType::None;
 }
-
-}  // namespace
-
-namespace {
 
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
