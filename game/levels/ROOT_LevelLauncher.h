@@ -41,7 +41,8 @@ public:
     bool FromCutscenesViewer = false;  // the content was started from the story journal's cutscenes viewer
     LevelAdditionalInfo _levelAdditionalInfo;
 
-    // Subscribes the standalone-cutscene reset to IsCutsceneStandaloneReset.
+    // Subscribes ResetFromCutscenesViewer to IsCutsceneStandaloneReset: a standalone cutscene's reset
+    // also forgets the viewer's mark.
     void Init();
 
     // Sets the ids of the content, picks the level's mode, loads the content's sheets and has the mode

@@ -3,21 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
-#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/core/loop.h"
-#include "engine/storage/paths.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/ROOT_MainConfig.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_EventManager.h"
 #include "game/data/CutscenesSpreadSheet.h"
-#include "game/data/ROOT_LevelsHierarchy.h"
-#include "game/data/ROOT_MainSpreadSheet.h"
-#include "game/data/ROOT_PlayerProfile.h"
-#include "game/data/tests/ServicesTestSupport.h"
-#include "game/data/tests/SheetTestSupport.h"
 #include "game/levels/tests/LauncherTestSupport.h"
 
 namespace Root {
@@ -157,6 +151,17 @@ TEST_F(LevelLauncherTest, OnlyTheThreeCutsceneNamesAreCutscenes) {
         launcher.SetContentID(contentID);
         EXPECT_EQ(launcher.IsCurrentContentCutscene(), expected) << '"' << contentID << '"';
     }
+}
+
+TEST_F(LevelLauncherTest, ResettingAStandaloneCutsceneAlsoForgetsTheViewersMark) {
+    engine::GameObject::create("Events").addComponent<ROOT_EventManager>();
+    launcher.Init();
+    launcher.SetStandaloneCutscene();
+    launcher.MarkAsFromCutscenesViewer();
+    launcher.ResetStandaloneCutscene();
+    EXPECT_FALSE(launcher.IsCutsceneStandalone());
+    EXPECT_FALSE(launcher.FromCutscenesViewer);
+    Managers::ResetForTests();
 }
 
 TEST_F(LevelLauncherTest, ClearCurrentContentIDsEmptiesTheIdsAndResetsTheNumbers) {
