@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 #include "engine/data/enums.h"
 #include "game/data/ROOT_TimelineSheet.h"
 
@@ -26,15 +27,19 @@ public:
     void Init(const ROOT_TimelineSheet* sheet);
     const ROOT_TimelineSheet* Sheet() const { return _sheet; }
     // Starts playing: the first fade-in, after a second's delay when a cutscene was skipped into it.
+    // Ignored while it plays and once it finished.
     void Play(bool onCutsceneSkipped);
     bool IsPlaying() const;
     bool Finished() const { return _finished; }
-    // Records the game cutscene in the slot: 1 skipped, 2 watched, never lowered.
+    // Records the level's intro or outro, or the game's intro or outro, in the slot: 1 skipped, 2 watched,
+    // never lowered. Watching it unskipped for the first time raises CutsceneWatchedFirstTime.
     void SetCutsceneAsWatched(bool skipped);
+    // Both finish at once, and the finish moves the level launcher on.
     void SkipToBreak(bool startNextTimeline, bool ignoreBreaks);
     void SkipToEnd();
     // Finishes at once, without the finish's transition.
     void ForceFinish();
+    // Stops playing; no finish.
     void Clear();
 
     int CurrentBlockIndex() const { return _currentBlockIndex; }
@@ -52,7 +57,15 @@ public:
     bool IsPaused() const { return _paused; }
 
 private:
+    static constexpr float FadeInSeconds = 0.5f;
+    static constexpr float SkippedCutsceneFadeDelaySeconds = 1;
+
+    engine::Routine Playing(bool onCutsceneSkipped);
+    // Once: stops playing and, with transition, hands over to the level launcher's next state.
+    void Finish(bool transition);
+
     const ROOT_TimelineSheet* _sheet = nullptr;
+    engine::RoutineHandle _playing;
     bool _finished = false;
     int _currentBlockIndex = 0;
     bool _paused = false;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/core/ROOT_DebugManager.h"
 #include "game/data/LevelSheetHelpers.h"
 #include "game/data/ROOT_Sheet.h"
 #include "game/data/SheetReader.h"
@@ -32,6 +33,11 @@ private:
 };
 
 }  // namespace
+
+ROOT_TimelineSheet::ROOT_TimelineSheet(std::string_view text, std::string name) : _name(std::move(name)) {
+    ReadRows(_name, text);
+    if (!IsSheetValid()) ROOT_DebugManager::Warn(_name + " is empty.");
+}
 
 void ROOT_TimelineSheet::ReadRows(const std::string& sheetName, std::string_view text) {
     TimelineRowsReader reader(sheetName, *this);

@@ -18,11 +18,18 @@ struct TimelineSheetData {
 // The rows of one story timeline sheet in sheet order, as far as the content scans read them.
 class ROOT_TimelineSheet {
 public:
+    ROOT_TimelineSheet() = default;
+    // Read from a sheet file's text under the given name; a sheet without rows warns that it is empty.
+    ROOT_TimelineSheet(std::string_view text, std::string name);
+
     // Appends the rows of a sheet file's text: the event keyword as written and the actor list.
     void ReadRows(const std::string& sheetName, std::string_view text);
 
+    const std::string& Name() const { return _name; }
     std::vector<TimelineSheetData>& Rows() { return _rows; }
     const std::vector<TimelineSheetData>& Rows() const { return _rows; }
+    // At least one row.
+    bool IsSheetValid() const { return !_rows.empty(); }
 
     // Set by the cutscenes spreadsheet for the game's intro, outro and credits.
     bool IsGameCutscene() const { return _isGameCutscene; }
@@ -31,6 +38,7 @@ public:
     CutsceneType cutsceneType = CutsceneType::None;
 
 private:
+    std::string _name;
     std::vector<TimelineSheetData> _rows;
     bool _isGameCutscene = false;
 };

@@ -2,23 +2,31 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/numbers.h"
+#include "engine/base/text.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "game/content/IPreloadableActor.h"
+#include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_LangManager.h"
+#include "game/core/FUNCTIONS.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/ROOT_ResourcesIds.h"
 #include "game/data/CustomWebRequest.h"
 #include "game/data/IContentScenes.h"
 #include "game/data/MechanicsConnector.h"
+#include "game/data/ROOT_BalanceManager.h"
+#include "game/data/ROOT_LevelData.h"
 #include "game/data/ROOT_LevelsHierarchy.h"
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/SheetReader.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/levels/Togglable.h"
 
 namespace Root {
 
@@ -31,10 +39,6 @@ CutsceneType CutsceneTypeOf(const std::string& contentID) {
     }
     return CutsceneType::None;
 }
-
-}  // namespace
-
-namespace {
 
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -61,7 +65,8 @@ struct LevelIdParts {
     std::string flags;
 };
 
-std::optional<LevelIdParts> parseLevelId(std::string_view rest) {
+std::optional<LevelIdParts> parseLevelId(std::string_view id) {
+    std::string_view rest = id;
     const std::string_view location = takeRun(rest, isAsciiDigit);
     if (location.empty() || !takeUnderscore(rest)) return std::nullopt;
     const std::string_view level = takeRun(rest, isAsciiDigit);
@@ -70,9 +75,31 @@ std::optional<LevelIdParts> parseLevelId(std::string_view rest) {
     if (!rest.empty()) {
         if (!takeUnderscore(rest) || takeRun(rest, isAsciiLetter).empty() || !rest.empty()) return std::nullopt;
     }
-    const std::optional<int32_t> number = engine::parseInt(location);
-    if (!number) return std::nullopt;
-    return LevelIdParts{*number, std::string(level), flags};
+    const std::optional<int32_t> locationNo = engine::parseInt(location);
+    if (!locationNo || !engine::parseInt(level)) {
+        ROOT_DebugManager::Error("Level id " + std::string(id) + " has a number beyond 32 bits; it is no level id.");
+        return std::nullopt;
+    }
+    return LevelIdParts{*locationNo, std::string(level), flags};
+}
+
+Mechanics::MechanicsModel* CurrentMode() { return Mechanics::MechanicsConnector::CurrentMechanicsModel(); }
+
+Mechanics::ILevelManager* CurrentLevelManager() {
+    Mechanics::MechanicsModel* mode = CurrentMode();
+    return mode ? mode->LevelManager() : nullptr;
+}
+
+// The current mode's own locations sheet; none without a mode or before its configuration is read.
+const LocationsSheet* CurrentModeLocations() {
+    const Mechanics::MechanicsModel* mode = CurrentMode();
+    const Mechanics::MechanicConfigSpreadsheet* config = mode ? mode->ConfigSpreadsheet() : nullptr;
+    return config ? config->LocationsSheet() : nullptr;
+}
+
+const LocationsSheet* MainLocations() {
+    const ROOT_MainSpreadSheet* main = ROOT_PlayerProfile::MainSpreadSheet();
+    return main ? main->LocationsSheet() : nullptr;
 }
 
 }  // namespace
@@ -93,9 +120,51 @@ void ROOT_LevelLauncher::SplitLevelID(const std::string& levelId, int& locationN
     flags = parts ? parts->flags : "";
 }
 
+void ROOT_LevelLauncher::SplitLevelID(const std::string& levelId, int& locationNo, std::string& levelNo) {
+    const std::optional<LevelIdParts> parts = parseLevelId(levelId);
+    locationNo = parts ? parts->locationNo : -1;
+    levelNo = parts ? parts->levelNo : "";
+}
+
+void ROOT_LevelLauncher::SetLevelID(const std::string& value) {
+    if (value.empty()) return;
+    int locationNo = -1;
+    std::string levelNo;
+    std::string flags;
+    SplitLevelID(value, locationNo, levelNo, flags);
+    if (locationNo < 0 || levelNo.empty()) return;
+    levelID = value;
+    _locationNo = locationNo;
+    _levelNo = engine::parseInt(levelNo).value_or(-1);
+    _levelFlags = std::move(flags);
+}
+
+bool ROOT_LevelLauncher::TrySetIDs(std::string contentID) {
+    if (contentID.empty()) contentID = std::exchange(ContentToLoad, "");
+    if (engine::trim(contentID).empty()) return false;
+    _contentID = contentID;
+    if (IsContentCutscene(contentID)) {
+        levelID.clear();
+        return true;
+    }
+    SetLevelID(contentID);
+    if (const ROOT_PlayerProfile* profile = levelID.empty() ? Managers::PlayerProfile() : nullptr) {
+        SetLevelID(profile->CurrentLevel());
+    }
+    return true;
+}
+
+std::string ROOT_LevelLauncher::LevelName() const { return std::to_string(_levelNo) + _levelFlags; }
+
+std::string ROOT_LevelLauncher::CurrentContentType() const {
+    if (!levelID.empty()) return ROOT_PlayerProfile::GetLevelType(levelID, true);
+    if (!_introSheet || !_introSheet->IsGameCutscene()) return "";
+    return CutscenesSpreadSheet::GetCutsceneTypeNameFromCutsceneType(_introSheet->cutsceneType).value_or("");
+}
+
 void ROOT_LevelLauncher::Init() {
     if (ROOT_EventManager* events = Managers::EventManager()) {
-        events->IsCutsceneStandaloneReset.subscribe(this, &ROOT_LevelLauncher::OnCutsceneStandaloneReset);
+        events->IsCutsceneStandaloneReset.subscribe(this, &ROOT_LevelLauncher::ResetFromCutscenesViewer);
     }
     // Texts name the level being played by its visible number.
     ROOT_LangManager::SetReplacementSource(ROOT_LangManager::MARKER_LEVEL_ORDER, [launcher = engine::Ptr(this)] {
@@ -108,21 +177,42 @@ void ROOT_LevelLauncher::onDestroy() {
     ROOT_LangManager::SetReplacementSource(ROOT_LangManager::MARKER_LEVEL_ORDER, nullptr);
 }
 
+// ---- loading ----
+
 engine::Routine ROOT_LevelLauncher::UpdateData(std::string contentID, bool asStoryLevel) {
+    if (!TrySetIDs(std::move(contentID))) co_return;
     _asStoryLevel = asStoryLevel;
-    _contentID = contentID;
-    const bool cutscene = IsContentCutscene(contentID);
-    levelID = cutscene ? "" : contentID;
-    std::string levelNo;
-    SplitLevelID(levelID, _locationNo, levelNo, _levelFlags);
-    _levelNo = engine::parseInt(levelNo).value_or(-1);
-    ClearSheets();
-    if (cutscene) {
+    IsFirstTimePlayingLevel = false;
+    if (const CutsceneType cutscene = CutsceneTypeOf(_contentID); cutscene != CutsceneType::None) {
         _cutsceneRunning = true;
-        co_await LoadCutsceneSheets(CutsceneTypeOf(contentID));
+        co_await LoadCutsceneSheets(cutscene);
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
         co_return;
     }
+    if (!ConnectLevelMode()) co_return;
     co_await LoadLevelSheets(asStoryLevel);
+    if (!Mechanics::MechanicsConnector::IsMechanicConnected()) co_return;
+    if (Mechanics::ILevelManager* levelManager = CurrentLevelManager()) levelManager->UpdateData();
+    if (ROOT_BalanceManager* balance = Managers::BalanceManager()) balance->ResetParameters({});
+    Mechanics::MechanicsModel* mode = CurrentMode();
+    if (Mechanics::IMainManager* modeMain = mode ? mode->MainManager() : nullptr) co_await modeMain->LoadLocation();
+}
+
+bool ROOT_LevelLauncher::ConnectLevelMode() {
+    const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+    if (const ROOT_LevelData* level = profile ? profile->GetLevelData(levelID) : nullptr) {
+        Mechanics::MechanicsConnector::SetCurrentMechanic(level->levelType);
+        IsFirstTimePlayingLevel = !level->completed;
+        return true;
+    }
+    const std::string debugType =
+        IMainManagerServices::DebugData().IsDebug() ? ROOT_PlayerProfile::GetLevelType(levelID, true) : "";
+    if (debugType.empty()) {
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
+        return false;
+    }
+    Mechanics::MechanicsConnector::SetCurrentMechanic(debugType);
+    return true;
 }
 
 engine::Routine ROOT_LevelLauncher::LoadCutsceneSheets(CutsceneType cutsceneType) {
@@ -134,35 +224,62 @@ engine::Routine ROOT_LevelLauncher::LoadCutsceneSheets(CutsceneType cutsceneType
 }
 
 engine::Routine ROOT_LevelLauncher::LoadLevelSheets(bool asStoryLevel) {
-    std::string location;
+    const std::string location = LevelLocation(asStoryLevel);
+    const std::string storyDocument = GetCutscenesSpreadsheetID(location);
+    co_await LoadIntroSheet(storyDocument, LevelName());
+    co_await LoadOutroSheet(storyDocument, LevelName());
+    const LocationsSheet* mainLocations = MainLocations();
+    std::string gameplayDocument = mainLocations ? mainLocations->GetGameplaySheet(location) : "";
+    _levelAdditionalInfo = {gameplayDocument, storyDocument, location};
+    if (!Mechanics::MechanicsConnector::IsMechanicConnected()) co_return;
+    // A debug start plays the mode's own document; a story level only falls back on it.
+    const LocationsSheet* modeLocations = CurrentModeLocations();
+    if (modeLocations && (!asStoryLevel || gameplayDocument.empty())) {
+        gameplayDocument = modeLocations->GetGameplaySheet(location);
+    }
+    if (Mechanics::ILevelManager* levelManager = CurrentLevelManager()) {
+        co_await levelManager->LoadLevelSheets(levelID, gameplayDocument, LevelName(), asStoryLevel);
+    }
+}
+
+std::string ROOT_LevelLauncher::LevelLocation(bool asStoryLevel) const {
     if (asStoryLevel) {
         const ROOT_LevelsHierarchy* hierarchy = ROOT_PlayerProfile::LevelsHierarchy();
-        location = hierarchy ? hierarchy->GetLevelLocation(levelID).value_or("") : "";
-    } else if (const IContentScenes* scenes = Managers::Lookup<IContentScenes>()) {
-        location = scenes->GetSceneForContent(levelID);
+        return hierarchy ? hierarchy->GetLevelLocation(levelID).value_or("") : "";
     }
-    const ROOT_MainSpreadSheet* main = ROOT_PlayerProfile::MainSpreadSheet();
-    const LocationsSheet* locations = main ? main->LocationsSheet() : nullptr;
-    const std::string storyDocument = locations ? locations->GetStorySheet(location) : "";
-    co_await LoadLevelTimelineSheet(storyDocument, "Intro", LevelName(), "Intro sheet not loaded! Skipping...",
-                                    _skipIntro, _ownedIntroSheet, _introSheet);
-    co_await LoadLevelTimelineSheet(storyDocument, "Outro", LevelName(), "Outro sheet not loaded! Skipping...",
-                                    _skipOutro, _ownedOutroSheet, _outroSheet);
+    const IContentScenes* scenes = Managers::Lookup<IContentScenes>();
+    return scenes ? scenes->GetSceneForContent(levelID) : "";
+}
+
+std::string ROOT_LevelLauncher::GetCutscenesSpreadsheetID(const std::string& location) const {
+    const LocationsSheet* mainLocations = MainLocations();
+    std::string document = mainLocations ? mainLocations->GetStorySheet(location) : "";
+    if (!document.empty() || !Mechanics::MechanicsConnector::IsMechanicConnected()) return document;
+    const LocationsSheet* modeLocations = CurrentModeLocations();
+    return modeLocations ? modeLocations->GetStorySheet(location) : "";
+}
+
+engine::Routine ROOT_LevelLauncher::LoadIntroSheet(std::string spreadsheetID, std::string levelName) {
+    co_await LoadLevelTimelineSheet(std::move(spreadsheetID), "Intro", std::move(levelName),
+                                    "Intro sheet not loaded! Skipping...", _skipIntro, _ownedIntroSheet, _introSheet);
+}
+
+engine::Routine ROOT_LevelLauncher::LoadOutroSheet(std::string spreadsheetID, std::string levelName) {
+    co_await LoadLevelTimelineSheet(std::move(spreadsheetID), "Outro", std::move(levelName),
+                                    "Outro sheet not loaded! Skipping...", _skipOutro, _ownedOutroSheet, _outroSheet);
 }
 
 engine::Routine ROOT_LevelLauncher::LoadLevelTimelineSheet(std::string spreadsheetID, std::string kind,
                                                            std::string levelName, std::string errorText, bool& skip,
                                                            std::unique_ptr<ROOT_TimelineSheet>& owned,
                                                            const ROOT_TimelineSheet*& shown) {
+    // A failed load keeps the sheet there was: the content's Cleanup has emptied it before.
     const auto fail = [&] {
         if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->LogError(errorText);
         skip = true;
     };
-    if (spreadsheetID.empty()) {
-        fail();
-        co_return;
-    }
-    std::shared_ptr<CustomWebRequest> request = SheetReader::GetSheet(spreadsheetID, kind + " " + levelName);
+    std::shared_ptr<CustomWebRequest> request =
+        spreadsheetID.empty() ? nullptr : SheetReader::GetSheet(spreadsheetID, kind + " " + levelName);
     if (!request) {
         fail();
         co_return;
@@ -170,8 +287,7 @@ engine::Routine ROOT_LevelLauncher::LoadLevelTimelineSheet(std::string spreadshe
     const engine::AsyncOperationPtr reading = request;
     co_await reading;
     if (request->IsSuccess()) {
-        owned = std::make_unique<ROOT_TimelineSheet>();
-        owned->ReadRows("Level" + kind + "Timeline", request->Data());
+        owned = std::make_unique<ROOT_TimelineSheet>(request->Data(), "Level" + kind + "Timeline");
         shown = owned.get();
     } else {
         fail();
@@ -179,10 +295,28 @@ engine::Routine ROOT_LevelLauncher::LoadLevelTimelineSheet(std::string spreadshe
     request->Dispose();
 }
 
-std::string ROOT_LevelLauncher::LevelName() const { return std::to_string(_levelNo) + _levelFlags; }
+engine::Routine ROOT_LevelLauncher::ReloadData(ROOT_Timeline* timeline) {
+    if (!timeline) timeline = CurrentTimeline();
+    const bool connected = Mechanics::MechanicsConnector::IsMechanicConnected();
+    const std::string storyDocument = _levelAdditionalInfo.storySpreadsheetID;
+    if (timeline && timeline->IsOutro()) {
+        co_await LoadOutroSheet(storyDocument, LevelName());
+    } else if (timeline && timeline->IsIntro()) {
+        co_await LoadIntroSheet(storyDocument, LevelName());
+    } else if (Mechanics::ILevelManager* levelManager = connected ? CurrentLevelManager() : nullptr) {
+        co_await levelManager->ReloadData();
+    }
+    if (ROOT_AssetsManager* assets = Managers::AssetsManager()) co_await assets->ReloadData();
+}
 
-ROOT_ResourcesIdsBitMap ROOT_LevelLauncher::SoftFailPopupResources() const { return {}; }
-ROOT_Timeline* ROOT_LevelLauncher::AddTimeline(engine::GameObject* /*host*/) { return nullptr; }
+bool ROOT_LevelLauncher::IntroSheetValid() const { return FUNCTIONS::IsSheetValid(_introSheet); }
+bool ROOT_LevelLauncher::OutroSheetValid() const { return FUNCTIONS::IsSheetValid(_outroSheet); }
+
+ROOT_ResourcesIdsBitMap ROOT_LevelLauncher::SoftFailPopupResources() const { return ROOT_ResourcesIds::Premium; }
+
+ROOT_Timeline* ROOT_LevelLauncher::AddTimeline(engine::GameObject* host) {
+    return host ? host->addComponent<ROOT_Timeline>() : nullptr;
+}
 
 void ROOT_LevelLauncher::ClearSheets() {
     _introSheet = nullptr;
@@ -194,6 +328,69 @@ void ROOT_LevelLauncher::ClearSheets() {
 void ROOT_LevelLauncher::ResetStandaloneCutscene() {
     if (ROOT_EventManager* events = Managers::EventManager()) events->OnIsCutsceneStandaloneReset();
     _isCutsceneStandalone = false;
+}
+
+// ---- actors, togglables ----
+
+engine::Routine ROOT_LevelLauncher::ActorNamesValidate(engine::Ptr<engine::Component> actor) {
+    co_await engine::EndOfFrame{};
+    if (!actor) co_return;
+    const std::string name = actor->gameObject().name();
+    engine::Ptr<engine::Component>& registered = allActors[name];
+    if (!registered) {
+        registered = actor;
+        _actorsInOrder.push_back(actor);
+        co_return;
+    }
+    if (registered.get() != actor.get()) ROOT_DebugManager::TimelineWarning("Duplicated Actor names on the scene", name);
+}
+
+std::vector<engine::Component*> ROOT_LevelLauncher::AllActorsList() const {
+    std::vector<engine::Component*> actors;
+    for (const engine::Ptr<engine::Component>& actor : _actorsInOrder) {
+        if (!actor) continue;
+        const auto found = allActors.find(actor->gameObject().name());
+        if (found != allActors.end() && found->second.get() == actor.get()) actors.push_back(actor.get());
+    }
+    return actors;
+}
+
+void ROOT_LevelLauncher::ClearAllActorsDictionary() {
+    allActors.clear();
+    _actorsInOrder.clear();
+}
+
+bool ROOT_LevelLauncher::IsActorTemplate(const std::string& actorName) const {
+    return ActorTemplates.count(FUNCTIONS::GetActorTemplateName(actorName)) > 0;
+}
+
+engine::GameObject* ROOT_LevelLauncher::GetActorTemplate(const std::string& actorName) {
+    const std::string templateName = FUNCTIONS::GetActorTemplateName(actorName);
+    auto found = ActorTemplates.find(templateName);
+    if (found == ActorTemplates.end()) {
+        if (const ROOT_AssetsManager* assets = Managers::AssetsManager()) ActorTemplates = assets->CurrentLoadedData().actors;
+        found = ActorTemplates.find(templateName);
+    }
+    if (found == ActorTemplates.end()) {
+        ROOT_DebugManager::Error("Could not find prefab for actor: " + actorName);
+        return nullptr;
+    }
+    engine::GameObject* actorTemplate = found->second.get();
+    if (actorTemplate && actorTemplate->getComponent<IPreloadableActor>()) return actorTemplate;
+    ROOT_DebugManager::Error("Actor prefab: " + templateName + " does not have Actor component!");
+    return nullptr;
+}
+
+void ROOT_LevelLauncher::RegisterTogglable(Togglable& togglable) {
+    const std::string& name = togglable.gameObject().name();
+    engine::Ptr<Togglable>& registered = TogglableObjects[name];
+    if (!registered) {
+        registered = engine::Ptr<Togglable>(&togglable);
+        return;
+    }
+    if (&registered->gameObject() != &togglable.gameObject()) {
+        ROOT_DebugManager::WarningPrompt("TOGGLABLE: two togglables the same name " + name);
+    }
 }
 
 void ROOT_LevelLauncher::fields(engine::Fields& f) {

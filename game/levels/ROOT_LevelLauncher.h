@@ -41,25 +41,29 @@ public:
     bool FromCutscenesViewer = false;  // the content was started from the story journal's cutscenes viewer
     LevelAdditionalInfo _levelAdditionalInfo;
 
-    // Subscribes the standalone-cutscene reset to IsCutsceneStandaloneReset.
+    // Subscribes ResetFromCutscenesViewer to IsCutsceneStandaloneReset: a standalone cutscene's reset
+    // also forgets the viewer's mark.
     void Init();
 
-    // Sets the ids of the content, picks the mode and loads the content's sheets. asStoryLevel is false
-    // for a debug start.
+    // Sets the ids of the content, picks the level's mode, loads the content's sheets and has the mode
+    // load the level and its location. asStoryLevel is false for a debug start.
     virtual engine::Routine UpdateData(std::string contentID, bool asStoryLevel);
     // Whether the last content was loaded as a story level.
     bool AsStoryLevel() const { return _asStoryLevel; }
-    // Sets the content id and the level id it names; a cutscene id clears the level id.
+    // Sets the content id and the level id it names; an empty id takes ContentToLoad, a blank one changes
+    // nothing (false). A cutscene id empties the level id and keeps its numbers; an id that is no level
+    // id plays the profile's current level.
     bool TrySetIDs(std::string contentID);
     // Ignored when empty or when it is no level id.
     void SetLevelID(const std::string& value);
     engine::Routine LoadLevelSheets(bool asStoryLevel);
     engine::Routine LoadIntroSheet(std::string spreadsheetID, std::string levelName);
     engine::Routine LoadOutroSheet(std::string spreadsheetID, std::string levelName);
-    // The cutscenes document of the location's mode; the main one when the mode names none.
+    // The location's story document: the main locations sheet's, else the current mode's.
     std::string GetCutscenesSpreadsheetID(const std::string& location) const;
     engine::Routine LoadCutsceneSheets(CutsceneType cutsceneType);
-    // Reads the content's sheets again (the debug reload) and restarts the given timeline's kind.
+    // The debug reload: the sheets behind the timeline (the current one when none is given; the mode's
+    // gameplay sheets for a gameplay timeline or none), then the content's assets.
     engine::Routine ReloadData(ROOT_Timeline* timeline = nullptr);
 
     const std::string& CurrentLevelID() const override { return levelID; }
@@ -74,8 +78,8 @@ public:
     // Empties the level id, the content id and the flags; location and level numbers become -1.
     void ClearCurrentContentIDs();
     // A whole id of digits, "_", digits and optionally "_" with ASCII letters: the first digit run as a
-    // number, the second as text, the flags with their leading "_" (empty when absent). Anything else,
-    // a number beyond int included, gives -1, "" and "".
+    // number, the second as text, the flags with their leading "_" (empty when absent). Anything else
+    // gives -1, "" and ""; a number beyond int also logs an error.
     virtual void SplitLevelID(const std::string& levelId, int& locationNo, std::string& levelNo,
                               std::string& flags) const;
     static void SplitLevelID(const std::string& levelId, int& locationNo, std::string& levelNo);
@@ -122,7 +126,7 @@ public:
     void MarkAsFromCutscenesViewer() { FromCutscenesViewer = true; }
     void ResetFromCutscenesViewer() { FromCutscenesViewer = false; }
     void EnableScoreAnimation(bool animate) { CanAnimateScore = animate; }
-    // What the soft-fail popup may offer.
+    // What the soft-fail popup may offer: the premium currency.
     virtual ROOT_ResourcesIdsBitMap SoftFailPopupResources() const;
 
     // ---- what plays ----
@@ -224,7 +228,6 @@ private:
                                            std::string errorText, bool& skip,
                                            std::unique_ptr<ROOT_TimelineSheet>& owned,
                                            const ROOT_TimelineSheet*& shown);
-    void OnCutsceneStandaloneReset() { _isCutsceneStandalone = false; }
     void ClearSheets();
 
     // ids and loading
@@ -252,6 +255,13 @@ private:
     // what plays
     engine::Ptr<ROOT_Timeline> _currentTimeline;
     std::vector<engine::Ptr<engine::Component>> _actorsInOrder;
+
+    // ids
+    // Picks the level's mode from its slot record, or for a debug start from its location's type; false
+    // (and no mode) when neither names one.
+    bool ConnectLevelMode();
+    // A story level's location from the hierarchy, a debug level's from the scenes.
+    std::string LevelLocation(bool asStoryLevel) const;
 };
 
 }  // namespace Root

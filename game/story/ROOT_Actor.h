@@ -11,7 +11,8 @@ namespace Root {
 // warms it up through IPreloadableActor before play.
 class ROOT_Actor : public engine::Component, public IPreloadableActor {
 public:
-    void Init(const std::string& /*initialAnimation*/, const std::string& /*names*/) override {}
+    // Also has the level launcher register the actor by its object's name.
+    void Init(const std::string& initialAnimation, const std::string& names) override;
     void SetSkeleton(SkeletonType /*type*/, bool /*flip*/) override {}
 };
 

@@ -18,6 +18,7 @@
 #include "game/core/Difficulty.h"
 #include "game/core/ImageSkinType.h"
 #include "game/core/Sprite.h"
+#include "game/data/IScreenCurtain.h"
 
 namespace engine {
 class Canvas;
@@ -65,7 +66,7 @@ class UILocationConfig;
 // popup, the open popups in the order they opened (which places the popup dim and routes the back key),
 // the curtain and its fades, the dims, and the skin sprites of stars and crowns. Its skin manager sits
 // on the same object.
-class ROOT_UIManager : public engine::Component, public IDownloadVisualization {
+class ROOT_UIManager : public engine::Component, public IDownloadVisualization, public IScreenCurtain {
 public:
     // Menus by role.
     engine::Ptr<ROOT_MainMenu> mainMenu;
@@ -291,7 +292,7 @@ public:
     // To black of alpha intencity over duration game seconds (at once for 0 or less); stays on.
     virtual void FadeOut(float duration, float intencity);
     // The story timeline's fades: the out form locks the curtain against plain fades, the in form frees it.
-    void SheetFadeIn(float duration);
+    void SheetFadeIn(float duration) override;
     void SheetFadeOut(float duration);
     void UnlockCurtain() { _curtainSheetLock = false; }
     bool CurtainLocked() const { return _curtainSheetLock; }

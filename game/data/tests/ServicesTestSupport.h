@@ -43,7 +43,7 @@ public:
 };
 
 // A level launcher that only tells which level and content are played, their sheets, whether its gameplay
-// takes the input and whether a game cutscene runs.
+// takes the input and whether a game cutscene runs; it counts the transitions asked of it.
 class FakeLevelLauncher : public engine::Component, public ILevelLauncher {
 public:
     const std::string& CurrentLevelID() const override { return levelID; }
@@ -55,6 +55,7 @@ public:
     bool IsPlayingContent() const override { return !levelID.empty() || cutsceneRunning; }
     bool GameplayIsActive() const override { return gameplayActive; }
     bool CutsceneRunning() const override { return cutsceneRunning; }
+    void OnTransition() override { ++transitions; }
 
     std::string levelID;
     std::string contentID;
@@ -64,6 +65,7 @@ public:
     std::unique_ptr<ROOT_TimelineSheet> outroSheet;
     bool gameplayActive = false;
     bool cutsceneRunning = false;
+    int transitions = 0;
 };
 
 }  // namespace Root::testing_services

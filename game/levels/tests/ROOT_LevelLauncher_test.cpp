@@ -3,20 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
-#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/base/log.h"
 #include "engine/core/loop.h"
-#include "engine/storage/paths.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/ROOT_MainConfig.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_EventManager.h"
 #include "game/data/CutscenesSpreadSheet.h"
-#include "game/data/ROOT_LevelsHierarchy.h"
-#include "game/data/ROOT_MainSpreadSheet.h"
-#include "game/data/ROOT_PlayerProfile.h"
-#include "game/data/tests/ServicesTestSupport.h"
-#include "game/data/tests/SheetTestSupport.h"
+#include "game/levels/tests/LauncherTestSupport.h"
 
 namespace Root {
 namespace {
@@ -60,6 +56,7 @@ TEST_F(LevelLauncherTest, SplitLevelIDAcceptsOnlyDigitsUnderscoreDigitsAndOption
         {"1_2_\xC3\xA9", -1, "", ""},  // a non-ASCII letter
         {"2147483647_1", 2147483647, "1", ""},
         {"2147483648_1", -1, "", ""},  // beyond int: refused, not an overflow
+        {"1_2147483648", -1, "", ""},
     };
     for (const SplitCase& c : cases) {
         int locationNo = 99;
@@ -69,17 +66,79 @@ TEST_F(LevelLauncherTest, SplitLevelIDAcceptsOnlyDigitsUnderscoreDigitsAndOption
         EXPECT_EQ(locationNo, c.locationNo) << '"' << c.id << '"';
         EXPECT_EQ(levelNo, c.levelNo) << '"' << c.id << '"';
         EXPECT_EQ(flags, c.flags) << '"' << c.id << '"';
+        int shortLocationNo = 99;
+        std::string shortLevelNo = "stale";
+        ROOT_LevelLauncher::SplitLevelID(c.id, shortLocationNo, shortLevelNo);
+        EXPECT_EQ(shortLocationNo, c.locationNo) << '"' << c.id << "\" without flags";
+        EXPECT_EQ(shortLevelNo, c.levelNo) << '"' << c.id << "\" without flags";
     }
 }
 
-TEST_F(LevelLauncherTest, TheLevelNameIsTheLevelNumberAsANumberWithItsFlags) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"3_12", "12"}, {"3_12_Ab", "12_Ab"}, {"3_012", "12"}, {"3_012_d", "12_d"}, {"3_x", "-1"}, {"Intro", "-1"},
-    };
-    for (const auto& [contentID, expected] : cases) {
-        launcher.startRoutine(launcher.UpdateData(contentID, false));
-        EXPECT_EQ(launcher.LevelName(), expected) << contentID;
+TEST_F(LevelLauncherTest, ANumberBeyond32BitsIsNoLevelIdAndSaysSo) {
+    for (const char* id : {"4294967296_1", "1_99999999999", "1_2_b"}) {
+        engine::LogCapture log;
+        int locationNo = 0;
+        std::string levelNo;
+        std::string flags;
+        launcher.SplitLevelID(id, locationNo, levelNo, flags);
+        EXPECT_EQ(log.contains("beyond 32 bits"), std::string(id) != "1_2_b") << id;
     }
+}
+
+// One content after another: an id that is no level id keeps the level of the one before.
+TEST_F(LevelLauncherTest, TheLevelNameIsTheLevelNumberAsANumberWithItsFlags) {
+    const struct {
+        const char* contentID;
+        const char* levelID;
+        int locationNo;
+        int levelNo;
+        const char* levelName;
+    } cases[] = {
+        {"3_12", "3_12", 3, 12, "12"},
+        {"3_12_Ab", "3_12_Ab", 3, 12, "12_Ab"},
+        {"3_012", "3_012", 3, 12, "12"},
+        {"4_012_d", "4_012_d", 4, 12, "12_d"},
+        {"3_12_", "4_012_d", 4, 12, "12_d"},
+        {"3_x", "4_012_d", 4, 12, "12_d"},
+        {"intro", "4_012_d", 4, 12, "12_d"},  // no profile here to give its current level
+        {"1_4294967296", "4_012_d", 4, 12, "12_d"},
+        {"Intro", "", 4, 12, "12_d"},  // a game cutscene keeps the numbers of the last level
+        {"2_5", "2_5", 2, 5, "5"},
+    };
+    for (const auto& c : cases) {
+        launcher.startRoutine(launcher.UpdateData(c.contentID, false));
+        EXPECT_EQ(launcher.ContentID(), c.contentID);
+        EXPECT_EQ(launcher.levelID, c.levelID) << c.contentID;
+        EXPECT_EQ(launcher.LocationNo(), c.locationNo) << c.contentID;
+        EXPECT_EQ(launcher.LevelNo(), c.levelNo) << c.contentID;
+        EXPECT_EQ(launcher.LevelName(), c.levelName) << c.contentID;
+    }
+}
+
+TEST_F(LevelLauncherTest, AnEmptyContentIdTakesTheQueuedOneAndABlankOneChangesNothing) {
+    launcher.SetLevelID("1_1");
+    launcher.SetContentID("1_1");
+    const struct {
+        const char* contentID;
+        const char* queued;
+        bool taken;
+        const char* contentAfter;
+        const char* queuedAfter;
+    } cases[] = {
+        {"", "", false, "1_1", ""},
+        {"  ", "2_5", false, "1_1", "2_5"},
+        {"\t\n", "", false, "1_1", ""},
+        {"", "2_5", true, "2_5", ""},
+        {"", " ", false, "2_5", ""},  // used up even when blank
+        {"3_1", "2_6", true, "3_1", "2_6"},
+    };
+    for (const auto& c : cases) {
+        launcher.ContentToLoad = c.queued;
+        EXPECT_EQ(launcher.TrySetIDs(c.contentID), c.taken) << '"' << c.contentID << '"';
+        EXPECT_EQ(launcher.ContentID(), c.contentAfter) << '"' << c.contentID << '"';
+        EXPECT_EQ(launcher.ContentToLoad, c.queuedAfter) << '"' << c.contentID << '"';
+    }
+    EXPECT_EQ(launcher.levelID, "3_1");
 }
 
 TEST_F(LevelLauncherTest, OnlyTheThreeCutsceneNamesAreCutscenes) {
@@ -92,6 +151,17 @@ TEST_F(LevelLauncherTest, OnlyTheThreeCutsceneNamesAreCutscenes) {
         launcher.SetContentID(contentID);
         EXPECT_EQ(launcher.IsCurrentContentCutscene(), expected) << '"' << contentID << '"';
     }
+}
+
+TEST_F(LevelLauncherTest, ResettingAStandaloneCutsceneAlsoForgetsTheViewersMark) {
+    engine::GameObject::create("Events").addComponent<ROOT_EventManager>();
+    launcher.Init();
+    launcher.SetStandaloneCutscene();
+    launcher.MarkAsFromCutscenesViewer();
+    launcher.ResetStandaloneCutscene();
+    EXPECT_FALSE(launcher.IsCutsceneStandalone());
+    EXPECT_FALSE(launcher.FromCutscenesViewer);
+    Managers::ResetForTests();
 }
 
 TEST_F(LevelLauncherTest, ClearCurrentContentIDsEmptiesTheIdsAndResetsTheNumbers) {
@@ -124,57 +194,10 @@ TEST_F(LevelLauncherTest, OnlyALevelWhileItPlaysCountsAsPlayingGameplay) {
 namespace Root {
 namespace {
 
-// The demo's main spreadsheet and hierarchy, for the launcher's sheet loading.
-class LauncherSheetsTest : public testing_sheets::SheetTest {
-protected:
-    void SetUp() override {
-        SheetTest::SetUp();
-        IMainManagerServices::SetConfig(engine::GameObject::create("MainConfig").addComponent<ROOT_MainConfig>());
-        engine::Paths::setShipped(std::filesystem::path(GAME_SOURCE_DIR) / "assets");
-        main = std::make_unique<ROOT_MainSpreadSheet>("main");
-        ASSERT_TRUE(load(*main));
-        // Locations by number, as the scenes manager answers them from the locations sheet.
-        auto* scenes = engine::GameObject::create("Scenes").addComponent<testing_services::FakeScenes>();
-        scenes->sceneOfLocation = [locations = main->LocationsSheet()](int locationNo) -> std::optional<std::string> {
-            const auto found = locations->LocationIdToLocationName().find(locationNo);
-            if (found == locations->LocationIdToLocationName().end()) return std::nullopt;
-            return found->second;
-        };
-        hierarchy = std::make_unique<ROOT_LevelsHierarchy>(*main->NavbarSheet());
-        ROOT_PlayerProfile::SetStoryData(main.get(), hierarchy.get());
-        launcherObject = &engine::GameObject::create("LevelLauncher");
-    }
-    void TearDown() override {
-        ROOT_PlayerProfile::SetStoryData(nullptr, nullptr);
-        IMainManagerServices::SetConfig(nullptr);
-        Managers::ResetForTests();
-        SheetTest::TearDown();
-    }
-    void update(const std::string& contentID) {
-        ROOT_LevelLauncher& launcher = this->launcher();
-        launcher.startRoutine(launcher.UpdateData(contentID, true));
-        for (int frame = 0; frame < 10; ++frame) loop.tick(1.0 / 60);
-    }
-    static std::vector<std::string> events(const ROOT_TimelineSheet* sheet) {
-        std::vector<std::string> found;
-        if (sheet) {
-            for (const TimelineSheetData& row : sheet->Rows()) found.push_back(row.ev);
-        }
-        return found;
-    }
-
-    std::unique_ptr<ROOT_MainSpreadSheet> main;
-    std::unique_ptr<ROOT_LevelsHierarchy> hierarchy;
-    // Made once the game state of the test is set up, which starts with empty scenes.
-    ROOT_LevelLauncher& launcher() {
-        if (ROOT_LevelLauncher* found = launcherObject->getComponent<ROOT_LevelLauncher>()) return *found;
-        return *launcherObject->addComponent<ROOT_LevelLauncher>();
-    }
-
-    engine::GameObject* launcherObject = nullptr;
-};
+using testing_launcher::LauncherSheetsTest;
 
 TEST_F(LauncherSheetsTest, ALevelReadsItsIntroAndOutroFromItsLocationsStoryDocument) {
+    makeProfile();
     update("1_1");
     ASSERT_NE(launcher().IntroSheet(), nullptr);
     EXPECT_FALSE(launcher().IntroSheet()->IsGameCutscene());
@@ -188,6 +211,7 @@ TEST_F(LauncherSheetsTest, ALevelReadsItsIntroAndOutroFromItsLocationsStoryDocum
 }
 
 TEST_F(LauncherSheetsTest, AMissingSheetIsSkippedWithAnError) {
+    makeProfile();
     update("1_3");
     EXPECT_EQ(launcher().IntroSheet(), nullptr);
     EXPECT_TRUE(launcher().SkipIntro());

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "game/core/CONSTANTS.h"
+#include "game/data/IScreenCurtain.h"
+#include "game/data/ROOT_LevelData.h"
+#include "game/data/ROOT_Timeline.h"
+#include "game/data/tests/SaveTestSupport.h"
+
+namespace Root::testing_saves {
+namespace {
+
+// Records the timeline fades asked of the screen.
+class CurtainSpy : public engine::Component, public IScreenCurtain {
+public:
+    void SheetFadeIn(float duration) override { fades.push_back(duration); }
+    std::vector<float> fades;
+};
+
+class TimelineTest : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        auto& scene = engine::GameObject::create("Game");
+        launcher = scene.addComponent<testing_services::FakeLevelLauncher>();
+        curtain = scene.addComponent<CurtainSpy>();
+        timeline = scene.addComponent<ROOT_Timeline>();
+    }
+
+    void ticks(int frames, double dt = 1.0 / 60) {
+        for (int frame = 0; frame < frames; ++frame) loop.tick(dt);
+    }
+
+    testing_services::FakeLevelLauncher* launcher = nullptr;
+    CurtainSpy* curtain = nullptr;
+    ROOT_Timeline* timeline = nullptr;
+};
+
+TEST_F(TimelineTest, APlayFadesInHoldsItsFramesThenFinishesWithOneTransition) {
+    timeline->Play(false);
+    EXPECT_EQ(curtain->fades, std::vector<float>{0.5f});
+    ticks(ROOT_Timeline::PlayFrames - 1);
+    EXPECT_TRUE(timeline->IsPlaying());
+    EXPECT_EQ(launcher->transitions, 0);
+
+    ticks(1);
+    EXPECT_TRUE(timeline->Finished());
+    EXPECT_FALSE(timeline->IsPlaying());
+    EXPECT_EQ(launcher->transitions, 1);
+
+    timeline->Play(false);
+    timeline->SkipToEnd();
+    ticks(ROOT_Timeline::PlayFrames + 1);
+    EXPECT_EQ(launcher->transitions, 1) << "a finished timeline finishes once";
+    EXPECT_EQ(curtain->fades.size(), 1u);
+}
+
+TEST_F(TimelineTest, AfterASkippedCutsceneTheFadeWaitsASecond) {
+    timeline->Play(true);
+    ticks(3, 0.25);
+    EXPECT_TRUE(curtain->fades.empty());
+    ticks(2, 0.25);
+    EXPECT_EQ(curtain->fades, std::vector<float>{0.5f});
+    EXPECT_FALSE(timeline->Finished());
+}
+
+TEST_F(TimelineTest, SkipsFinishAtOnceWithTheTransitionWhileForceFinishAndClearDoNot) {
+    const struct {
+        const char* way;
+        std::function<void(ROOT_Timeline&)> call;
+        bool finished;
+        int transitions;
+    } cases[] = {
+        {"SkipToEnd", [](ROOT_Timeline& t) { t.SkipToEnd(); }, true, 1},
+        {"SkipToBreak", [](ROOT_Timeline& t) { t.SkipToBreak(true, false); }, true, 1},
+        {"ForceFinish", [](ROOT_Timeline& t) { t.ForceFinish(); }, true, 0},
+        {"Clear", [](ROOT_Timeline& t) { t.Clear(); }, false, 0},
+    };
+    for (const auto& c : cases) {
+        launcher->transitions = 0;
+        auto* played = engine::GameObject::create(c.way).addComponent<ROOT_Timeline>();
+        played->Play(false);
+        c.call(*played);
+        EXPECT_EQ(played->Finished(), c.finished) << c.way;
+        EXPECT_EQ(launcher->transitions, c.transitions) << c.way << " at once";
+        ticks(ROOT_Timeline::PlayFrames + 1);
+        EXPECT_FALSE(played->IsPlaying()) << c.way;
+        EXPECT_EQ(launcher->transitions, c.transitions) << c.way << " later";
+    }
+}
+
+TEST_F(TimelineTest, ACutsceneIsAnIntroOrAnOutro) {
+    const std::pair<ROOT_Timeline::TimelineType, bool> cases[] = {
+        {ROOT_Timeline::TimelineType::Intro, true},
+        {ROOT_Timeline::TimelineType::Gameplay, false},
+        {ROOT_Timeline::TimelineType::Outro, true},
+    };
+    for (const auto& [type, cutscene] : cases) {
+        timeline->type = type;
+        EXPECT_EQ(timeline->IsCutscene(), cutscene) << engine::enumToName(type);
+    }
+}
+
+// One watch record after another on the same slot: what is stored and whether the first-time event came.
+TEST_F(TimelineTest, WatchedCutscenesAreRecordedInTheSlotAndOnlyGrow) {
+    ROOT_PlayerProfile& profile = bootProfile();
+    std::vector<std::pair<std::string, std::string>> firstTimes;
+    events->CutsceneWatchedFirstTime.subscribe(
+        [&](const std::string& name, const std::string& type) { firstTimes.emplace_back(name, type); });
+    const ROOT_LevelData& level = *profile.GetLevelData("1_2");
+    const ROOT_Slot& slot = *profile.SelectedSlot();
+    using Type = ROOT_Timeline::TimelineType;
+    const struct {
+        const char* levelID;
+        const char* contentID;
+        Type type;
+        bool skipped;
+        std::function<int()> stored;
+        int expected;
+        bool firstTime;
+    } cases[] = {
+        {"1_2", "1_2", Type::Intro, true, [&] { return level.introWatched; }, CONSTANTS::CUTSCENE_SKIPPED, false},
+        {"1_2", "1_2", Type::Intro, false, [&] { return level.introWatched; }, CONSTANTS::CUTSCENE_WATCHED, true},
+        {"1_2", "1_2", Type::Intro, true, [&] { return level.introWatched; }, CONSTANTS::CUTSCENE_WATCHED, false},
+        {"1_2", "1_2", Type::Intro, false, [&] { return level.introWatched; }, CONSTANTS::CUTSCENE_WATCHED, false},
+        {"1_2", "1_2", Type::Outro, false, [&] { return level.outroWatched; }, CONSTANTS::CUTSCENE_WATCHED, true},
+        {"1_2", "1_2", Type::Gameplay, false, [&] { return level.introWatched + level.outroWatched; }, 4, false},
+        {"", "Outro", Type::Intro, true, [&] { return slot.isOutroWatched; }, CONSTANTS::CUTSCENE_SKIPPED, false},
+        {"", "Outro", Type::Intro, false, [&] { return slot.isOutroWatched; }, CONSTANTS::CUTSCENE_WATCHED, true},
+        {"", "Intro", Type::Intro, false, [&] { return slot.isIntroWatched; }, CONSTANTS::CUTSCENE_WATCHED, true},
+        {"", "Credits", Type::Intro, false, [&] { return slot.isIntroWatched + slot.isOutroWatched; }, 4, false},
+    };
+    for (const auto& c : cases) {
+        launcher->levelID = c.levelID;
+        launcher->contentID = c.contentID;
+        timeline->type = c.type;
+        firstTimes.clear();
+        timeline->SetCutsceneAsWatched(c.skipped);
+        const std::string label = std::string(c.contentID) + " " + engine::enumToName(c.type) +
+                                  (c.skipped ? " skipped" : " watched");
+        EXPECT_EQ(c.stored(), c.expected) << label;
+        ASSERT_EQ(firstTimes.size(), c.firstTime ? 1u : 0u) << label;
+        if (!c.firstTime) continue;
+        const std::string type = c.levelID[0] ? ROOT_PlayerProfile::GetLevelType(c.levelID, true) : c.contentID;
+        EXPECT_EQ(firstTimes.front(), std::make_pair(std::string(c.contentID), type)) << label;
+    }
+}
+
+TEST(TimelineSheet, ASheetReadFromTextKeepsItsNameAndWarnsWhenEmpty) {
+    const std::string header = "{\"values\": [[\"#event\", \"#actor\"]";
+    const struct {
+        const char* name;
+        std::string text;
+        size_t rows;
+    } cases[] = {
+        {"LevelIntroTimeline", header + ", [\"SPAWN\", \"Tom_1 Ann\"], [\"WALK\", \"Tom_1\"]]}", 2},
+        {"LevelOutroTimeline", header + "]}", 0},
+        {"Broken", "not a sheet", 0},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        const ROOT_TimelineSheet sheet(c.text, c.name);
+        EXPECT_EQ(sheet.Name(), c.name);
+        EXPECT_EQ(sheet.Rows().size(), c.rows) << c.name;
+        EXPECT_EQ(sheet.IsSheetValid(), c.rows > 0) << c.name;
+        EXPECT_EQ(log.contains(std::string(c.name) + " is empty."), c.rows == 0) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace Root::testing_saves
