@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/slider.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/MechanicsConnector.h"
@@ -60,6 +61,9 @@ void BaseGameplayCore::AddPremiumResource(uint32_t score, uint32_t starsReached)
                             "Stars_Reached_" + std::to_string(starsReached));
 }
 
-float BaseGameplayCore::NestedProgress(const Root::ROOT_Minigame& /*nested*/) const { return 1.f; }
+float BaseGameplayCore::NestedProgress(const Root::ROOT_Minigame& nested) const {
+    // A run without its time slider counts as having time left.
+    return nested.minigameSlider ? nested.minigameSlider->value() : 1.f;
+}
 
 }  // namespace Mechanics

@@ -12,6 +12,7 @@
 #include "game/data/LevelRewardData.h"
 #include "game/data/MechanicComponent.h"
 #include "game/data/ROOT_LevelModifiersSheet.h"
+#include "game/levels/BaseLocationConnector.h"
 #include "game/levels/ROOT_Minigame.h"
 
 namespace Mechanics {
@@ -26,7 +27,7 @@ public:
     bool GameplayBlocked() const { return _gameplayBlocked; }
     // None before the first LoadLevelSheets.
     Root::ROOT_LevelModifiersSheet* LevelModifiersSheet() const { return _levelModifiersSheet.get(); }
-    BaseLocationConnector* LocationConnector() const { return _locationConnector; }
+    BaseLocationConnector* LocationConnector() const { return _locationConnector.get(); }
 
     std::string LevelID() const override { return _levelID; }
     bool IsDuringGameplay() const override { return _isDuringGameplay; }
@@ -93,7 +94,7 @@ private:
 
     bool _skippingGameplay = false;
     // Set by the connector itself, which lives as long as its location scene.
-    BaseLocationConnector* _locationConnector = nullptr;
+    engine::Ptr<BaseLocationConnector> _locationConnector;
     std::unique_ptr<Root::ROOT_LevelModifiersSheet> _levelModifiersSheet;
     std::unique_ptr<Root::BoardLevelDataSheet> _boardLevelDataSheet;
     std::string _levelID;

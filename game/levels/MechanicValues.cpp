@@ -37,14 +37,8 @@ void applySheet(const Root::MasterValuesSheet& sheet, MechanicValues& values,
     }
 }
 
-// The mode's master values, when its config spreadsheet reads that sheet.
-template <class Config>
-const Root::MasterValuesSheet* modeMasterValues(const Config* config) {
-    if constexpr (requires { config->MasterValuesSheet(); }) {
-        return config ? config->MasterValuesSheet() : nullptr;
-    } else {
-        return nullptr;
-    }
+const Root::MasterValuesSheet* modeMasterValues(const Mechanics::MechanicConfigSpreadsheet* config) {
+    return config ? config->MasterValuesSheet() : nullptr;
 }
 
 const Root::MasterValuesSheet* gameMasterValues() {

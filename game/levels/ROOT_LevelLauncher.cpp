@@ -26,6 +26,7 @@
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/SheetReader.h"
+#include "game/levels/BaseBalance.h"
 #include "game/levels/Togglable.h"
 
 namespace Root {
@@ -100,6 +101,21 @@ const LocationsSheet* CurrentModeLocations() {
 const LocationsSheet* MainLocations() {
     const ROOT_MainSpreadSheet* main = ROOT_PlayerProfile::MainSpreadSheet();
     return main ? main->LocationsSheet() : nullptr;
+}
+
+// The mode's default values and balance sheet, for the balance reset of a new level.
+ROOT_BalanceManager::BalanceSources BalanceSourcesOf(const Mechanics::MechanicsModel* mode) {
+    ROOT_BalanceManager::BalanceSources sources;
+    if (!mode) return sources;
+    const Mechanics::IConfigManager* configs = mode->ConfigManager();
+    if (const Mechanics::BaseBalanceConfig* config = configs ? configs->BalanceConfig() : nullptr) {
+        sources.defaultMechanicValues = config->DefaultMechanicValues.get();
+        sources.restOfMasterValues = &config->RestOfMasterValues();
+    }
+    if (const Mechanics::MechanicConfigSpreadsheet* sheets = mode->ConfigSpreadsheet()) {
+        sources.balanceSheet = sheets->BalanceSheet();
+    }
+    return sources;
 }
 
 }  // namespace
@@ -193,8 +209,8 @@ engine::Routine ROOT_LevelLauncher::UpdateData(std::string contentID, bool asSto
     co_await LoadLevelSheets(asStoryLevel);
     if (!Mechanics::MechanicsConnector::IsMechanicConnected()) co_return;
     if (Mechanics::ILevelManager* levelManager = CurrentLevelManager()) levelManager->UpdateData();
-    if (ROOT_BalanceManager* balance = Managers::BalanceManager()) balance->ResetParameters({});
     Mechanics::MechanicsModel* mode = CurrentMode();
+    if (ROOT_BalanceManager* balance = Managers::BalanceManager()) balance->ResetParameters(BalanceSourcesOf(mode));
     if (Mechanics::IMainManager* modeMain = mode ? mode->MainManager() : nullptr) co_await modeMain->LoadLocation();
 }
 

@@ -1,16 +1,16 @@
 #include "game/levels/ROOT_Minigame.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ptr_field.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/input/input.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/camera.h"
-#include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -22,6 +22,7 @@
 #include "game/data/MechanicsConnector.h"
 #include "game/levels/MinigameElement.h"
 #include "game/levels/ROOT_MinigameReward.h"
+#include "game/levels/ROOT_Objective.h"
 #include "game/ui/ITutorialBlockingEvent.h"
 #include "game/ui/MinigamePopup.h"
 #include "game/ui/ROOT_IngameMenu.h"
@@ -71,7 +72,7 @@ void ROOT_Minigame::fields(engine::Fields& f) {
 std::string ROOT_Minigame::Name() const { return simpleTypeName(); }
 
 // The side objective's success is read once the objectives land beside the minigame base.
-bool ROOT_Minigame::IsObjectiveSuccess() const { return false; }
+bool ROOT_Minigame::IsObjectiveSuccess() const { return currentSideObjective && currentSideObjective->Success(); }
 
 Mechanics::ILevelManager* ROOT_Minigame::ConnectedLevelManager() {
     Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();

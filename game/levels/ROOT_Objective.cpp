@@ -22,14 +22,6 @@ ENGINE_REGISTER(Root, ROOT_Objective, engine::Component)
 
 namespace {
 
-// The registered class name without its namespace; for an unregistered class the compiler's name, cut
-// the same way.
-std::string ClassNameWithoutNamespace(const engine::Object& object) {
-    const std::string name = object.typeName();
-    const size_t separator = name.find_last_of(".:");
-    return separator == std::string::npos ? name : name.substr(separator + 1);
-}
-
 // A debug finish of the level counts every objective as reached without paying for it.
 bool ForceCompleted() {
     const ROOT_DebugManager* debug = Managers::DebugManager();
@@ -56,7 +48,7 @@ void ROOT_Objective::awake() { _placedSucceedAtTimelineEnd = succeedAtTimelineEn
 
 void ROOT_Objective::onDestroy() { UnsubscribeFromEvents(); }
 
-std::string ROOT_Objective::Name() const { return ClassNameWithoutNamespace(*this); }
+std::string ROOT_Objective::Name() const { return simpleTypeName(); }
 
 std::string ROOT_Objective::Description() const { return ITranslations::Translate(descriptionKey); }
 
