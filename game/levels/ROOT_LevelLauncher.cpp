@@ -182,7 +182,9 @@ engine::Routine ROOT_LevelLauncher::LoadLevelTimelineSheet(std::string spreadshe
 std::string ROOT_LevelLauncher::LevelName() const { return std::to_string(_levelNo) + _levelFlags; }
 
 ROOT_ResourcesIdsBitMap ROOT_LevelLauncher::SoftFailPopupResources() const { return {}; }
-ROOT_Timeline* ROOT_LevelLauncher::AddTimeline(engine::GameObject* /*host*/) { return nullptr; }
+ROOT_Timeline* ROOT_LevelLauncher::AddTimeline(engine::GameObject* host) {
+    return host ? host->addComponent<ROOT_Timeline>() : nullptr;
+}
 
 void ROOT_LevelLauncher::ClearSheets() {
     _introSheet = nullptr;
@@ -197,7 +199,7 @@ void ROOT_LevelLauncher::ResetStandaloneCutscene() {
 }
 
 void ROOT_LevelLauncher::fields(engine::Fields& f) {
-    f("levelID", levelID)("contentFrames", contentFrames)("FromCutscenesViewer", FromCutscenesViewer);
+    f("levelID", levelID)("timelinePlayFrames", ROOT_Timeline::PlayFrames)("FromCutscenesViewer", FromCutscenesViewer);
 }
 
 ENGINE_REGISTER(Root, ROOT_LevelLauncher, engine::Component)
