@@ -258,6 +258,10 @@ private:
     void RefreshPathTargets();
     // The intro's end state applied without playing it: a new timeline skipped to its end, then destroyed.
     void ApplyTimelineEnd(const ROOT_TimelineSheet* sheet, ROOT_Timeline::TimelineType type);
+    // The level machine drops a transition asked for while one runs (the one that entered the clear
+    // state, say): then it is asked for in the next frame.
+    void MoveOnOnceTransitionEnds();
+    engine::Routine TransitionNextFrame(engine::Ptr<StateManager> machine);
     // Set by DoGameplayComplete: the gameplay state's clear then neither finishes nor completes it again.
     bool _gameplayCompletedBySkip = false;
 };

@@ -51,7 +51,19 @@ void ROOT_LevelLauncher::CompleteLevel() {
     std::shared_ptr<LevelRewardData> rewards = levelManager ? levelManager->CollectRewards() : nullptr;
     ROOT_SummaryManager* summary = Managers::SummaryManager();
     if (rewards && summary) summary->ShowSummaryPopup(std::move(rewards));
+    else MoveOnOnceTransitionEnds();
+}
+
+void ROOT_LevelLauncher::MoveOnOnceTransitionEnds() {
+    const StateManager* machine = LevelStateManager.get();
+    if (machine && machine->DuringTransition()) startRoutine(TransitionNextFrame(LevelStateManager));
     else OnTransition();
+}
+
+engine::Routine ROOT_LevelLauncher::TransitionNextFrame(engine::Ptr<StateManager> machine) {
+    co_await engine::NextFrame{};
+    // Not for a machine that came after.
+    if (machine && machine == LevelStateManager) machine->OnTransition();
 }
 
 void ROOT_LevelLauncher::FailLevel() {

@@ -8,8 +8,18 @@ namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_SummaryManager, engine::Component)
 
-void ROOT_SummaryManager::ShowSummaryPopup(std::shared_ptr<LevelRewardData> /*rewardData*/) {
+namespace {
+
+// The player's continue, a frame after the summary was asked for.
+engine::Routine ContinueNextFrame() {
+    co_await engine::NextFrame{};
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->OnTransition();
+}
+
+}  // namespace
+
+void ROOT_SummaryManager::ShowSummaryPopup(std::shared_ptr<LevelRewardData> /*rewardData*/) {
+    startRoutine(ContinueNextFrame());
 }
 
 ROOT_SummaryManager* Managers::SummaryManager() {

@@ -45,6 +45,7 @@ public:
     float OutroDelay() const override { return outroDelay; }
     bool IsDuringGameplay() const override { return during; }
     uint32_t MainGameplayScore() const override { return score; }
+    Root::ROOT_Minigame* MainGameplay() const override { return mainGameplay; }
     std::shared_ptr<Root::LevelRewardData> CollectRewards() override {
         record("CollectRewards");
         return rewards;
@@ -77,6 +78,7 @@ public:
     float outroDelay = 0;
     bool during = false;
     uint32_t score = 0;
+    Root::ROOT_Minigame* mainGameplay = nullptr;
     std::shared_ptr<Root::LevelRewardData> rewards;
     std::vector<std::string> calls;
     std::function<void(const std::string&)> onCall;
