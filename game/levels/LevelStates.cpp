@@ -140,11 +140,7 @@ void LevelIntroState::OnTransition() {
     else launcher.LoadOutroState();
 }
 
-void LevelIntroState::Clear() {
-    ROOT_LevelLauncher& launcher = LauncherOf(*this);
-    if (ROOT_EventManager* events = Events()) events->OnCutsceneFinished(launcher.ContentID());
-    launcher._currentTimeline = nullptr;
-}
+void LevelIntroState::Clear() { LauncherOf(*this).EndCutscenePhase(); }
 
 // --- Gameplay ---
 
@@ -217,11 +213,7 @@ engine::Routine LevelOutroState::Init() {
 
 void LevelOutroState::OnTransition() { LauncherOf(*this).LoadClearState(); }
 
-void LevelOutroState::Clear() {
-    ROOT_LevelLauncher& launcher = LauncherOf(*this);
-    if (ROOT_EventManager* events = Events()) events->OnCutsceneFinished(launcher.ContentID());
-    launcher._currentTimeline = nullptr;
-}
+void LevelOutroState::Clear() { LauncherOf(*this).EndCutscenePhase(); }
 
 // --- Clear ---
 

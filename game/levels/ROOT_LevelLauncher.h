@@ -254,6 +254,8 @@ private:
     friend class LevelOutroState;
     friend class LevelClearState;
     void HideBubbles();
+    // The intro's and outro's end: CutsceneFinished, and no current timeline.
+    void EndCutscenePhase();
     void DestroySpawnedActors();
     void RefreshPathTargets();
     // The intro's end state applied without playing it: a new timeline skipped to its end, then destroyed.

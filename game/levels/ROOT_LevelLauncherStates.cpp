@@ -151,6 +151,11 @@ void ROOT_LevelLauncher::RefreshPathTargets() {
 
 // --- Timelines ---
 
+void ROOT_LevelLauncher::EndCutscenePhase() {
+    if (ROOT_EventManager* events = Managers::EventManager()) events->OnCutsceneFinished(_contentID);
+    _currentTimeline = nullptr;
+}
+
 ROOT_Timeline* ROOT_LevelLauncher::CreateAndAttachTimeline(ROOT_Timeline::TimelineType type,
                                                            const ROOT_TimelineSheet* sheet) {
     ROOT_Timeline* timeline = AddTimeline(&gameObject());
