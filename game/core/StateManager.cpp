@@ -1,5 +1,6 @@
 #include "game/core/StateManager.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -45,7 +46,13 @@ void StateManager::BeginSet() {
 Root::State* StateManager::PushEntry(Root::State* state, bool withRun) {
     if (!state) return nullptr;
     statesStack->emplace_back(*state);
-    state->startRoutine(StateInit(state, withRun));
+    if (!_hostsStateInits) {
+        state->startRoutine(StateInit(state, withRun));
+        return state;
+    }
+    // Listed before the first step, which may already leave the state.
+    _statesInInit.emplace_back(state);
+    startRoutine(StateInit(state, withRun));
     return state;
 }
 
@@ -57,10 +64,24 @@ Root::State* StateManager::InnerPush(Root::State* state, bool withRun) {
 
 engine::Routine StateManager::StateInit(engine::Ptr<Root::State> state, bool withRun) {
     co_await state->Init();
+    if (_hostsStateInits && EndHostedInit(state)) co_return;
     _transitionInformation->Clear(false);
     // Also when another state now lies above this one; not when the init's last step left the stack.
     if (withRun && state) StartRun(*state);
     _duringSetOrPush = false;
+}
+
+bool StateManager::EndHostedInit(const engine::Ptr<Root::State>& state) {
+    std::erase(_statesInInit, state);
+    if (!state) return true;
+    if (FindEntry(*state)) return false;
+    engine::destroy(*state);
+    return true;
+}
+
+bool StateManager::IsInInit(const Root::State& state) const {
+    return std::any_of(_statesInInit.begin(), _statesInInit.end(),
+                       [&state](const engine::Ptr<Root::State>& entry) { return entry.get() == &state; });
 }
 
 void StateManager::StartRun(Root::State& state) {
@@ -100,6 +121,8 @@ void StateManager::LeaveTop() {
     Root::State* state = entry.State();
     if (!state) return;
     state->Clear();
+    // A manager-hosted Init still running destroys its state when it ends.
+    if (_hostsStateInits && IsInInit(*state)) return;
     engine::destroy(*state);
 }
 
@@ -161,6 +184,10 @@ void StateManager::onDestroy() {
         if (Root::State* state = entry.State()) engine::destroy(*state);
     }
     statesStack->clear();
+    for (const engine::Ptr<Root::State>& left : _statesInInit) {
+        if (Root::State* state = left.get()) engine::destroy(*state);
+    }
+    _statesInInit.clear();
 }
 
 }  // namespace Root

@@ -20,6 +20,11 @@ namespace Root {
 // Leaving a state always is: stop its Run, Clear it, destroy it. The engine ends the routines the state
 // hosts and frees it at the frame's end, so code of the state that moved the stack away from it (a
 // transition handler, an update, a routine up to its next wait) returns on live memory.
+//
+// With SetHostsStateInits(true) the manager hosts every state's Init instead and destroys a state that
+// left during its Init only once that Init has ended: an Init that sets the next state goes on past its
+// waits to its end, on live memory. Only an Init whose state is still on the stack then empties the facts
+// and ends DuringSetOrPush.
 class StateManager : public engine::Component {
 public:
     // One stack entry: the state and its running Run routine, if any.
@@ -38,6 +43,9 @@ public:
     // A new empty stack and a new empty store of facts. Needed before every operation but Peek and
     // the per-frame update; a second call leaves the states of the old stack first.
     void Init();
+
+    // Off by default: each state hosts its own Init (see above).
+    void SetHostsStateInits(bool value) { _hostsStateInits = value; }
 
     // Leaves every state, then enters a new T.
     template <class T>
@@ -109,8 +117,11 @@ private:
     template <class T>
     T* AddStateComponent();
     Root::State* InnerPush(Root::State* state, bool withRun);
-    // Hosted by the state: it ends unfinished when the state leaves first.
+    // Hosted by the state (it ends unfinished when the state leaves first) unless the manager hosts inits.
     engine::Routine StateInit(engine::Ptr<Root::State> state, bool withRun);
+    // A manager-hosted Init has ended: true when its state had left (and is destroyed now) or is gone.
+    bool EndHostedInit(const engine::Ptr<Root::State>& state);
+    bool IsInInit(const Root::State& state) const;
 
     // Logs the refused call when Init has not run.
     bool RequireInit(const char* operation) const;
@@ -131,6 +142,9 @@ private:
     std::unique_ptr<Root::TransitionInformation> _transitionInformation;
     bool _duringTransition = false;
     bool _duringSetOrPush = false;
+    bool _hostsStateInits = false;
+    // States whose manager-hosted Init runs, on the stack or already left.
+    std::vector<engine::Ptr<Root::State>> _statesInInit;
 };
 
 template <class T>

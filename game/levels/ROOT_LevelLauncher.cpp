@@ -410,7 +410,7 @@ void ROOT_LevelLauncher::RegisterTogglable(Togglable& togglable) {
 }
 
 void ROOT_LevelLauncher::fields(engine::Fields& f) {
-    f("levelID", levelID)("contentFrames", contentFrames)("FromCutscenesViewer", FromCutscenesViewer);
+    f("levelID", levelID)("timelinePlayFrames", ROOT_Timeline::PlayFrames)("FromCutscenesViewer", FromCutscenesViewer);
 }
 
 ENGINE_REGISTER(Root, ROOT_LevelLauncher, engine::Component)

@@ -31,9 +31,6 @@ struct LevelAdditionalInfo {
 // failing, and the actors, togglables and path targets the content's scenes register.
 class ROOT_LevelLauncher : public engine::Component, public ILevelLauncher {
 public:
-    static constexpr float ContentFadeInSeconds = 0.5f;
-    int contentFrames = 8;  // stand-in: how many frames a prepared content plays before it ends
-
     // ---- ids and loading ----
     std::string levelID;  // the level being played; empty when none. Written through SetLevelID.
     // Played by the next UpdateData given an empty content id; emptied when used.
@@ -222,8 +219,6 @@ protected:
     void onDestroy() override;
 
 private:
-    engine::Routine PlayContent(int frames);
-    engine::RoutineHandle _playing;
     engine::Routine LoadLevelTimelineSheet(std::string spreadsheetID, std::string kind, std::string levelName,
                                            std::string errorText, bool& skip,
                                            std::unique_ptr<ROOT_TimelineSheet>& owned,
@@ -262,6 +257,24 @@ private:
     bool ConnectLevelMode();
     // A story level's location from the hierarchy, a debug level's from the scenes.
     std::string LevelLocation(bool asStoryLevel) const;
+    // states
+    friend class LevelIntroState;
+    friend class LevelGameplayState;
+    friend class LevelOutroState;
+    friend class LevelClearState;
+    void HideBubbles();
+    // The intro's and outro's end: CutsceneFinished, and no current timeline.
+    void EndCutscenePhase();
+    void DestroySpawnedActors();
+    void RefreshPathTargets();
+    // The intro's end state applied without playing it: a new timeline skipped to its end, then destroyed.
+    void ApplyTimelineEnd(const ROOT_TimelineSheet* sheet, ROOT_Timeline::TimelineType type);
+    // The level machine drops a transition asked for while one runs (the one that entered the clear
+    // state, say): then it is asked for in the next frame.
+    void MoveOnOnceTransitionEnds();
+    engine::Routine TransitionNextFrame(engine::Ptr<StateManager> machine);
+    // Set by DoGameplayComplete: the gameplay state's clear then neither finishes nor completes it again.
+    bool _gameplayCompletedBySkip = false;
 };
 
 }  // namespace Root

@@ -1,51 +1,216 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 
-#include "engine/core/routine.h"
-#include "game/core/IMainManagerServices.h"
+#include "engine/core/destroy.h"
+#include "engine/core/find.h"
+#include "game/content/IBubbleCanvas.h"
+#include "game/content/ROOT_AssetsManager.h"
+#include "game/core/FUNCTIONS.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/StateManager.h"
+#include "game/data/ILevelManager.h"
 #include "game/data/MechanicsConnector.h"
+#include "game/levels/LevelStates.h"
+#include "game/levels/ROOT_Minigame.h"
+#include "game/levels/ROOT_MinigameManager.h"
+#include "game/levels/ROOT_PathTarget.h"
+#include "game/ui/ROOT_HintManager.h"
+#include "game/ui/ROOT_IngameMenu.h"
 #include "game/ui/ROOT_UIManager.h"
 
 namespace Root {
 
-// Stand-ins until the level states run the content.
-bool ROOT_LevelLauncher::IsPlayingContent() const { return _playing.isRunning(); }
-bool ROOT_LevelLauncher::IsPlayingGameplay() const { return !levelID.empty() && IsPlayingContent(); }
-void ROOT_LevelLauncher::OnTransition() {}
-void ROOT_LevelLauncher::PrepareLevelManager() {}
-void ROOT_LevelLauncher::OnFailLevel() {}
-void ROOT_LevelLauncher::DoGameplayComplete() {}
-void ROOT_LevelLauncher::SkipCurrentTimeline(bool /*startNextTimeline*/, bool /*ignoreBreaks*/) {}
-void ROOT_LevelLauncher::ForceTimelineFinish() {}
-void ROOT_LevelLauncher::Restart() {}
+// --- What plays ---
+
+bool ROOT_LevelLauncher::IsDuringLevel() const { return !levelID.empty(); }
+bool ROOT_LevelLauncher::IsDuringContent() const { return !_contentID.empty(); }
+
+bool ROOT_LevelLauncher::IsPlayingGameplay() const {
+    if (levelID.empty()) return false;
+    const Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+    if (levelManager && levelManager->IsDuringGameplay()) return true;
+    const ROOT_Timeline* timeline = CurrentTimeline();
+    return timeline && timeline->IsGameplay();
+}
+
+bool ROOT_LevelLauncher::IsPlayingCutscene() const {
+    return !_contentID.empty() && !IsPlayingGameplay() && CurrentTimeline();
+}
+bool ROOT_LevelLauncher::IsPlayingIntro() const { return IsPlayingCutscene() && CurrentTimeline()->IsIntro(); }
+bool ROOT_LevelLauncher::IsPlayingOutro() const { return IsPlayingCutscene() && CurrentTimeline()->IsOutro(); }
+
+bool ROOT_LevelLauncher::IsPlayingContent() const {
+    return !_contentID.empty() && (IsPlayingGameplay() || CurrentTimeline());
+}
+
+
+bool ROOT_LevelLauncher::GameplayCanRun() const {
+    if (_skipGameplay) return false;
+    const Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+    return levelManager && levelManager->GameplaySheetValid();
+}
+
+bool ROOT_LevelLauncher::OutroIsOff() const { return _skipOutro || !OutroSheetValid(); }
+
+// --- The level machine ---
 
 void ROOT_LevelLauncher::PrepareData() {
-    stopRoutine(_playing);
-    _playing = startRoutine(PlayContent(contentFrames));
+    ClearStateManager();
+    StateManager* machine = gameObject().addComponent<StateManager>();
+    // A state whose Init sets the next one finishes that Init on live memory.
+    machine->SetHostsStateInits(true);
+    machine->Init();
+    LevelStateManager = machine;
+    _gameplayCompletedBySkip = false;
+    if (ROOT_MinigameManager* minigames = Managers::MinigameManager()) minigames->Init();
+    DestroySpawnedActors();
+    RefreshPathTargets();
+    PrepareLevelManager();
+    LoadInitState();
 }
 
-engine::Routine ROOT_LevelLauncher::PlayContent(int frames) {
-    // The level state starts behind the curtain, which a timeline's first fade lifts; contents play no
-    // timeline yet, so the curtain lifts here.
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(ContentFadeInSeconds);
-    co_await engine::WaitFrames{frames};
-    Exit();
+void ROOT_LevelLauncher::PrepareLevelManager() {
+    const ROOT_AssetsManager* assets = Managers::AssetsManager();
+    if (assets && assets->CurrentLoadedData().levelRow) PrepareLevelManager(*assets->CurrentLoadedData().levelRow);
 }
 
-void ROOT_LevelLauncher::Exit() {
-    if (ROOT_EventManager* events = Managers::EventManager()) events->OnLevelEnded(levelID);
-    if (IMainManagerServices* main = Managers::MainManagerServices()) main->OnTransition();
-    Cleanup();
-    _cutsceneRunning = false;
+void ROOT_LevelLauncher::PrepareLevelManager(const StoryLevelSheetData& row) {
+    if (!Mechanics::MechanicsConnector::IsMechanicConnected()) return;
+    if (Mechanics::ILevelManager* levelManager = CurrentLevelManager()) levelManager->Init(row);
+    if (ROOT_EventManager* events = Managers::EventManager()) events->OnLevelStarted(levelID);
 }
 
-void ROOT_LevelLauncher::Cleanup() {
-    Clear(false);
-    ClearSheets();
-    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
+void ROOT_LevelLauncher::LoadInitState() {
+    if (StateManager* machine = LevelStateManager.get()) machine->Set<LevelInitState>();
+}
+void ROOT_LevelLauncher::Enter() { LoadInitState(); }
+void ROOT_LevelLauncher::LoadIntroState() {
+    if (StateManager* machine = LevelStateManager.get()) machine->Set<LevelIntroState>();
+}
+void ROOT_LevelLauncher::LoadGameplayState() {
+    if (StateManager* machine = LevelStateManager.get()) machine->Set<LevelGameplayState>();
+}
+void ROOT_LevelLauncher::LoadOutroState() {
+    if (StateManager* machine = LevelStateManager.get()) machine->Set<LevelOutroState>();
+}
+void ROOT_LevelLauncher::LoadClearState() {
+    if (StateManager* machine = LevelStateManager.get()) machine->Set<LevelClearState>();
 }
 
-void ROOT_LevelLauncher::Clear(bool /*cleanNow*/) { stopRoutine(_playing); }
+void ROOT_LevelLauncher::OnTransition() {
+    if (StateManager* machine = LevelStateManager.get()) machine->OnTransition();
+}
+
+void ROOT_LevelLauncher::ClearStateManager() {
+    StateManager* machine = LevelStateManager.get();
+    if (!machine) return;
+    // Forgotten first: a state's Clear that leaves the level again finds no machine.
+    LevelStateManager = nullptr;
+    machine->Clear();
+    engine::destroy(*machine);
+    ClearSkips();
+}
+
+void ROOT_LevelLauncher::ClearSkips() {
+    _skipIntro = false;
+    _skipGameplay = false;
+    _skipOutro = false;
+}
+
+void ROOT_LevelLauncher::StateTransitionClear() {
+    HideBubbles();
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (ui) ui->CloseOpenedPopups(false, true, true);
+    ROOT_IngameMenu* menu = ui ? ui->GameplayMenu() : nullptr;
+    if (menu) menu->ResetStartGameplayInfo();
+    if (ROOT_HintManager* hints = Managers::HintManager()) hints->Clear();
+    DestroyCurrentTimeline();
+    if (menu && Mechanics::MechanicsConnector::IsMechanicConnected()) {
+        if (engine::Component* objectives = menu->ingameBriefing.get()) objectives->gameObject().setActive(false);
+    }
+}
+
+void ROOT_LevelLauncher::HideBubbles() {
+    const ROOT_UIManager* ui = Managers::UIManager();
+    if (IBubbleCanvas* bubbles = ui ? ui->BubbleCanvas() : nullptr) bubbles->HideAllBubbles();
+}
+
+void ROOT_LevelLauncher::DestroySpawnedActors() {
+    for (const auto& [name, actor] : SpawnedActors) {
+        if (engine::GameObject* object = actor.get()) engine::destroy(*object);
+    }
+    SpawnedActors.clear();
+}
+
+void ROOT_LevelLauncher::RefreshPathTargets() {
+    PathTargets.clear();
+    for (ROOT_PathTarget* target : engine::findObjectsOfType<ROOT_PathTarget>()) PathTargets.emplace_back(target);
+}
+
+// --- Timelines ---
+
+void ROOT_LevelLauncher::EndCutscenePhase() {
+    if (ROOT_EventManager* events = Managers::EventManager()) events->OnCutsceneFinished(_contentID);
+    _currentTimeline = nullptr;
+}
+
+ROOT_Timeline* ROOT_LevelLauncher::CreateAndAttachTimeline(ROOT_Timeline::TimelineType type,
+                                                           const ROOT_TimelineSheet* sheet) {
+    ROOT_Timeline* timeline = AddTimeline(&gameObject());
+    _currentTimeline = timeline;
+    if (!timeline) return nullptr;
+    timeline->type = type;
+    timeline->Init(sheet);
+    timeline->Play(_skipIntro);
+    return timeline;
+}
+
+void ROOT_LevelLauncher::PlayIntro() {
+    ClearTimelines();
+    ROOT_Timeline* timeline = CreateAndAttachTimeline(ROOT_Timeline::TimelineType::Intro, _introSheet);
+    if (!timeline) return;
+    timeline->SetCutsceneAsWatched(true);
+    if (!_isCutsceneStandalone) return;
+    if (ROOT_EventManager* events = Managers::EventManager()) events->OnPlayingCutsceneIsolated(levelID, timeline);
+}
+
+void ROOT_LevelLauncher::PlayOutro() {
+    ROOT_Timeline* timeline = CreateAndAttachTimeline(ROOT_Timeline::TimelineType::Outro, _outroSheet);
+    forceOutro = false;
+    if (!timeline) return;
+    timeline->SetCutsceneAsWatched(true);
+    if (!_isCutsceneStandalone) return;
+    if (ROOT_EventManager* events = Managers::EventManager()) events->OnPlayingCutsceneIsolated(levelID, timeline);
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->SheetFadeIn(0.5f);
+}
+
+void ROOT_LevelLauncher::DestroyCurrentTimeline() {
+    ROOT_Timeline* timeline = CurrentTimeline();
+    if (!timeline) timeline = getComponent<ROOT_Timeline>();
+    if (!timeline) return;
+    timeline->setEnabled(false);
+    engine::destroy(*timeline);
+}
+
+void ROOT_LevelLauncher::ClearTimelines() {
+    for (ROOT_Timeline* timeline : getComponents<ROOT_Timeline>()) {
+        timeline->Clear();
+        engine::destroy(*timeline);
+    }
+}
+
+// --- Gameplay ---
+
+void ROOT_LevelLauncher::PlayGameplay() {
+    _gameplayStarted = true;
+    if (ROOT_HintManager* hints = Managers::HintManager()) hints->Init();
+    const ROOT_UIManager* ui = Managers::UIManager();
+    if (ROOT_IngameMenu* menu = ui ? ui->GameplayMenu() : nullptr) menu->StartGameplay(false);
+    Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+    if (!levelManager) return;
+    levelManager->PrepareGameplay();
+    if (ROOT_Minigame* gameplay = levelManager->MainGameplay()) gameplay->OnStart();
+    levelManager->StartGameplay();
+}
 
 }  // namespace Root

@@ -95,14 +95,15 @@ engine::Routine LevelState::StartNextLevel() {
 
 void LevelState::Clear() {
     ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    if (launcher) launcher->ClearCurrentContentIDs();
     if (Mechanics::MechanicsConnector::IsMechanicConnected()) {
         Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
         if (Mechanics::ITimeline* timeline = model ? model->Timeline() : nullptr) timeline->OnClear(false);
         // Written while the stack removes this state, so the next state's init still finds it.
         AddCameFromGameplay(stateManager.get());
     }
+    // Before the ids go: the level's clear state reports the level it ends.
     if (launcher) launcher->Cleanup();
+    if (launcher) launcher->ClearCurrentContentIDs();
     if (auto* events = Managers::EventManager()) events->OnLevelStateClear();
 }
 

@@ -45,9 +45,10 @@ namespace {
 // The viewer's own key; the other shortcuts need a hidden viewer.
 const std::string kAnimationViewerKey = "V";
 
-// The timeline that plays now. The level launcher holds no timeline yet: the scene's one stands in.
+// The timeline that plays now.
 ROOT_Timeline* currentTimeline() {
-    return engine::findObjectOfType<ROOT_Timeline>();
+    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    return launcher ? launcher->CurrentTimeline() : nullptr;
 }
 
 bool isContentPlaying() {
@@ -327,19 +328,20 @@ void ROOT_DebugTools::GoToProperState(int timelineType, std::function<void()> ca
     throw std::invalid_argument("Unknown timeline type!");
 }
 
-// The launcher has no level sub-states yet: these routines run the steps around the state change.
 engine::Routine ROOT_DebugTools::GoToIntroAction(std::function<void()> callback) {
     CONSTANTS::RUN_METHOD_FROM_DEBUG = true;
-    onLauncher([](ROOT_LevelLauncher& launcher) { launcher.Clear(true); });
+    onLauncher([](ROOT_LevelLauncher& launcher) { launcher.LeaveStateAndClear(true); });
     co_await engine::NextFrame{};
     onLauncher([](ROOT_LevelLauncher& launcher) { launcher.SetSkipIntro(false); });
     unlockCurtain();
+    onLauncher([](ROOT_LevelLauncher& launcher) { launcher.LoadIntroState(); });
     EndDebugAction(callback);
 }
 
 engine::Routine ROOT_DebugTools::GoToGameplayAction(std::function<void()> callback) {
     CONSTANTS::RUN_METHOD_FROM_DEBUG = true;
     onLauncher([](ROOT_LevelLauncher& launcher) { launcher.SetSkipGameplay(true); });
+    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) co_await launcher->PrepareDataForGameplay();
     co_await engine::NextFrame{};
     Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
     if (Mechanics::ILevelManager* levelManager = model ? model->LevelManager() : nullptr) {
@@ -347,15 +349,21 @@ engine::Routine ROOT_DebugTools::GoToGameplayAction(std::function<void()> callba
     }
     onLauncher([](ROOT_LevelLauncher& launcher) { launcher.SetSkipGameplay(false); });
     unlockCurtain();
+    onLauncher([](ROOT_LevelLauncher& launcher) { launcher.LoadGameplayState(); });
     EndDebugAction(callback);
 }
 
 engine::Routine ROOT_DebugTools::GoToOutroAction(std::function<void()> callback) {
     CONSTANTS::RUN_METHOD_FROM_DEBUG = true;
     ForceComplete();
+    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) co_await launcher->PrepareDataForOutro(true);
     co_await engine::NextFrame{};
-    onLauncher([](ROOT_LevelLauncher& launcher) { launcher.SetSkipOutro(false); });
+    onLauncher([](ROOT_LevelLauncher& launcher) {
+        launcher.SetSkipOutro(false);
+        launcher.ForceOutro();
+    });
     unlockCurtain();
+    onLauncher([](ROOT_LevelLauncher& launcher) { launcher.LoadOutroState(); });
     EndDebugAction(callback);
 }
 
@@ -387,13 +395,18 @@ void ROOT_DebugTools::CompleteLevel() {
 void ROOT_DebugTools::ForceLevelFinish() {
     ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
     if (!launcher || !launcher->IsPlayingContent()) return;
-    if (Mechanics::IDebugManager* hooks = ModeDebugHooks()) hooks->OnDebugFinish();
+    // Taken before the skip moves the level on.
     ROOT_Timeline* timeline = currentTimeline();
-    const bool outroPlaying = timeline && timeline->type == ROOT_Timeline::TimelineType::Outro;
-    if (!outroPlaying) launcher->SetSkipGameplay(true);
+    const bool outroPlaying = timeline && timeline->IsOutro();
+    launcher->SkipCurrentTimeline(false, true);
+    if (Mechanics::IDebugManager* hooks = ModeDebugHooks()) hooks->OnDebugFinish();
+    if (!outroPlaying) {
+        launcher->SetSkipGameplay(true);
+        launcher->DoGameplayComplete();
+        launcher->DoOutroSkip();
+    }
     SetLevelCutscenesAsWatched(launcher->levelID, timeline);
-    // Ending the content stands in for the level's clear state.
-    launcher->Exit();
+    launcher->LoadClearState();
     if (ROOT_InputBlocker* blocker = ROOT_InputManager::GeneralInputBlocker()) blocker->Hide();
 }
 

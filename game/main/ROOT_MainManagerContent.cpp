@@ -298,7 +298,10 @@ engine::Routine ROOT_MainManager::ClearBeforeLoad(bool withScenesUnload) {
 }
 
 void ROOT_MainManager::ClearBeforePlay() {
-    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->Cleanup();
+    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {
+        launcher->ForceTimelineFinish();
+        launcher->Cleanup();
+    }
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->CloseOpenedPopups(false, true, true);
     if (ROOT_TimeManager* time = Managers::TimeManager()) time->ClearTimeFlags();
     SetGameTimeScale();

@@ -91,6 +91,20 @@ struct SelfReplacingState : SpyState {
     }
 };
 
+// Its Init sets a menu, then goes on for two frames on its own members.
+struct HandingOnState : SpyState {
+    HandingOnState() : SpyState("handing") {}
+    engine::Routine Init() override {
+        Write("Init");
+        stateManager->Set<MenuState>();
+        for (int frame = 0; frame < 2; ++frame) {
+            co_await engine::NextFrame{};
+            ++updates;
+            Write("Init frame");
+        }
+    }
+};
+
 // Pops its own state from its update (once asked to) or its transition handler, then uses its members.
 struct SelfPoppingHandlerState : SpyState {
     SelfPoppingHandlerState() : SpyState("self") {}
@@ -435,6 +449,38 @@ TEST_F(StateManagerTest, AnInitThatReplacesItsOwnStateGoesOnToItsNextWaitOnly) {
     EXPECT_EQ(freed, Journal{"replacing"});
     EXPECT_TRUE(manager.IsDuring<MenuState>());
     EXPECT_FALSE(manager.DuringSetOrPush());
+}
+
+TEST_F(StateManagerTest, AManagerHostingInitsKeepsAStateThatLeftDuringItsInitUntilThatInitEnds) {
+    manager.SetHostsStateInits(true);
+    manager.Set<HandingOnState>(true);
+    auto* menu = static_cast<MenuState*>(manager.Peek());
+    menu->initFrames = 4;
+    manager.TransitionInformation()->AddInformation("cameFromGameplay", 1);
+    Tick(2);
+    EXPECT_EQ(journal, (Journal{"handing.Init", "handing.Clear", "menu.Init", "handing.Init frame",
+                                "handing.Init frame"}))
+        << "the left state's Init runs to its end";
+    Tick();
+    EXPECT_EQ(freed, Journal{"handing"}) << "freed once its Init had ended";
+    EXPECT_TRUE(manager.DuringSetOrPush()) << "the left state's Init does not end the menu's";
+    EXPECT_EQ(Fact("cameFromGameplay"), 1.0f);
+    Tick(2);
+    EXPECT_EQ(journal.back(), "menu.Init end");
+    EXPECT_FALSE(manager.DuringSetOrPush());
+    EXPECT_EQ(Fact("cameFromGameplay"), 0.0f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "handing.Clear"), 1);
+    EXPECT_TRUE(manager.IsDuring<MenuState>());
+}
+
+TEST_F(StateManagerTest, DestroyingAManagerHostingInitsFreesTheStatesStillInTheirInit) {
+    manager.SetHostsStateInits(true);
+    manager.Set<HandingOnState>();
+    engine::destroy(manager);
+    Tick(3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "handing.Init frame"), 0) << "its Init ended with the manager";
+    std::sort(freed.begin(), freed.end());
+    EXPECT_EQ(freed, (Journal{"handing", "menu"}));
 }
 
 TEST_F(StateManagerTest, AStatePoppingItselfFromItsUpdateOrTransitionHandlerReturnsOnLiveMemory) {

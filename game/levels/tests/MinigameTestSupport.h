@@ -21,7 +21,7 @@ namespace Example {
 
 // The example mode's level manager as far as minigames use it: the gameplay ticked now, which nests
 // a newly started run inside itself.
-class FakeLevelManager : public engine::Component, public Mechanics::testing_support::NullLevelManager {
+class MinigameLevelManager : public engine::Component, public Mechanics::testing_support::NullLevelManager {
 public:
     Root::ROOT_Minigame* MainGameplay() const override { return mainGameplay.get(); }
     Root::ROOT_Minigame* CurrGameplay() const override { return current.get(); }
@@ -112,8 +112,8 @@ public:
     UITestScene scene;
     ROOT_UIManager* ui = scene.ui;
     MinigamePopup* popup = nullptr;
-    Example::FakeLevelManager* levelManager =
-        engine::GameObject::create("LevelManager").addComponent<Example::FakeLevelManager>();
+    Example::MinigameLevelManager* levelManager =
+        engine::GameObject::create("LevelManager").addComponent<Example::MinigameLevelManager>();
 };
 
 }  // namespace Root::testing_support

@@ -175,16 +175,23 @@ TEST_F(LevelLauncherTest, ClearCurrentContentIDsEmptiesTheIdsAndResetsTheNumbers
     EXPECT_FALSE(launcher.IsCurrentContentCutscene());
 }
 
-TEST_F(LevelLauncherTest, OnlyALevelWhileItPlaysCountsAsPlayingGameplay) {
-    const std::pair<std::string, bool> cases[] = {{"1_2", true}, {"3_5_d", true}, {"Intro", false}, {"Credits", false}};
+TEST_F(LevelLauncherTest, OnlyALevelPlayingItsGameplayTimelineCountsAsPlayingGameplayWithoutAMode) {
+    using Type = ROOT_Timeline::TimelineType;
+    struct Case {
+        std::string contentID;
+        Type type;
+        bool gameplay;
+    };
+    const Case cases[] = {{"1_2", Type::Gameplay, true}, {"3_5_d", Type::Gameplay, true}, {"1_2", Type::Intro, false},
+                          {"1_2", Type::Outro, false},   {"Intro", Type::Gameplay, false}, {"Credits", Type::Intro, false}};
     const ILevelLauncher& asSeenBelow = launcher;
-    for (const auto& [contentID, gameplay] : cases) {
-        launcher.startRoutine(launcher.UpdateData(contentID, true));
-        EXPECT_FALSE(asSeenBelow.IsPlayingGameplay()) << '"' << contentID << "\" before it plays";
-        launcher.PrepareData();
-        EXPECT_EQ(asSeenBelow.IsPlayingGameplay(), gameplay) << '"' << contentID << "\" playing";
-        launcher.Clear(false);
-        EXPECT_FALSE(asSeenBelow.IsPlayingGameplay()) << '"' << contentID << "\" stopped";
+    for (const Case& c : cases) {
+        ASSERT_TRUE(launcher.TrySetIDs(c.contentID)) << c.contentID;
+        EXPECT_FALSE(asSeenBelow.IsPlayingGameplay()) << c.contentID << " before it plays";
+        launcher.CreateAndAttachTimeline(c.type, nullptr);
+        EXPECT_EQ(asSeenBelow.IsPlayingGameplay(), c.gameplay) << c.contentID << " playing";
+        launcher.DestroyCurrentTimeline();
+        EXPECT_FALSE(asSeenBelow.IsPlayingGameplay()) << c.contentID << " stopped";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/main/ROOT_MainManager.h"
 #include "game/core/StateManager.h"
 #include "game/levels/ROOT_LevelLauncher.h"
+#include "game/levels/tests/LevelTestSupport.h"
 #include "game/ui/ROOT_UIManager.h"
 #include "game/ui/ROOT_ViewsManager.h"
 #include "game/ui/tests/UITestScene.h"
@@ -23,11 +24,10 @@ protected:
 };
 
 // The base object's managers that content switching and the game states talk to: the event bus, the
-// initialised UI (canvases, curtain, dims) and the views manager, a level launcher that plays each content
-// for contentFrames frames, the scenes manager and an idle main manager with a started state machine.
-// "spawned_objects" opens as a scene of one object.
+// initialised UI (canvases, curtain, dims) and the views manager, the level launcher, the scenes manager
+// and an idle main manager with a started state machine. "spawned_objects" opens as a scene of one object.
 struct BaseManagers {
-    explicit BaseManagers(int contentFrames) {
+    BaseManagers() {
         engine::SceneManager::registerBuilder("spawned_objects", [](engine::Scene& scene) {
             engine::GameObject::create("Spawned", scene);
         });
@@ -36,7 +36,6 @@ struct BaseManagers {
         ui = uiScene.ui;
         views = base.addComponent<ROOT_ViewsManager>();
         launcher = base.addComponent<ROOT_LevelLauncher>();
-        launcher->contentFrames = contentFrames;
         base.addComponent<ROOT_ScenesManager>();
         object = &base;
         main = base.addComponent<IdleMainManager>();
@@ -44,6 +43,21 @@ struct BaseManagers {
         main->SetStateManager(states);
         states->Init();
         ui->Init();
+    }
+
+    // From now on every content plays a gameplay of the example mode until the test ends the content:
+    // the mode connects once the content is loaded and goes when the level ends, so that the game
+    // states see no mode, as with a content of no mode.
+    Example::FakeLevelManager& PlayContentsUntilEnded() {
+        Example::FakeLevelManager& gameplay = Example::FakeLevelManager::Connect(*object);
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
+        events->ContentLoaded.subscribe([](const std::string&) {
+            Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
+        });
+        events->LevelEnded.subscribe([](const std::string&) {
+            Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
+        });
+        return gameplay;
     }
 
     // Starts loading "spawned_objects" on the main manager; the caller ticks it in.

@@ -120,7 +120,8 @@ protected:
         g_journal = &journal;
         Mechanics::MechanicsConnector::ResetForTests();
         engine::app::reset();
-        testing_support::BaseManagers managers(1000);  // the content keeps playing while the tests look
+        testing_support::BaseManagers managers;
+        managers.PlayContentsUntilEnded();
         events = managers.events;
         ui = managers.ui;
         launcher = managers.launcher;

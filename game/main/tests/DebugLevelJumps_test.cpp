@@ -34,6 +34,7 @@
 #include "game/data/ROOT_Slot.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
+#include "game/levels/tests/LevelTestSupport.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_SettingsPopup.h"
 
@@ -266,7 +267,7 @@ TEST_F(DebugLevelJumps, SkipToLevelOfNoStoryLevelOnlyMakesItCurrent) {
 
 TEST_F(DebugLevelJumps, GoToTargetLevelPlaysTheTypedLevelOfTheCurrentLocation) {
     ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    launcher->contentFrames = 1000;
+    const testing_support::ScopedTimelineFrames timelineFrames(1000);
     launcher->startRoutine(launcher->UpdateData("2_1", true));
     ASSERT_EQ(launcher->LocationNo(), 2);
     std::vector<std::string> loaded;

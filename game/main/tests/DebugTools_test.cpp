@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -19,11 +20,14 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_TimeManager.h"
+#include "game/core/StateManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/tests/MechanicsTestSupport.h"
+#include "game/levels/LevelStates.h"
 #include "game/levels/ROOT_LevelLauncher.h"
+#include "game/levels/tests/LevelTestSupport.h"
 #include "game/main/ROOT_DebugTools.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/data/ROOT_Timeline.h"
@@ -113,6 +117,15 @@ protected:
     void restartTimeline(ROOT_Timeline& reloaded) {
         reloaded.ResetTimeline();
         events->OnTimelineStarted(&reloaded);
+    }
+    // A level whose mode's gameplay runs (the mode's level manager beside the debug hooks, if any).
+    Example::FakeLevelManager& playGameplay(const std::string& levelID) {
+        Mechanics::MechanicsConnector::Init();
+        Example::FakeLevelManager& levelManager = Example::FakeLevelManager::Connect(engine::GameObject::create("Level"));
+        launcher->levelID = levelID;
+        launcher->SetContentID(levelID);
+        launcher->PrepareData();
+        return levelManager;
     }
     SpyModeDebugHooks& connectMode() {
         Mechanics::MechanicsConnector::Init();
@@ -350,8 +363,7 @@ TEST_F(DebugToolsTest, GridViewCyclesOnlyWhileAContentPlays) {
     tools->ToggleGridView();
     EXPECT_FALSE(tools->IsShowingStoryGrid()) << "nothing playing";
 
-    launcher->contentFrames = 100;
-    launcher->PrepareData();
+    playGameplay("1_1");
     const std::vector<std::pair<bool, bool>> expected = {{true, false}, {true, true}, {false, false}, {true, false}};
     for (const auto& [story, pathway] : expected) {
         tools->ToggleGridView();
@@ -390,10 +402,15 @@ TEST_F(DebugToolsTest, ForceLevelFinishRecordsBothCutscenesAndEndsTheLevel) {
     tools->ForceLevelFinish();
     EXPECT_TRUE(hooks.calls.empty()) << "nothing playing";
 
-    ROOT_Timeline& played = timeline(TimelineType::Gameplay, 2);
-    launcher->levelID = "1_2";
-    launcher->contentFrames = 100;
-    launcher->PrepareData();
+    Example::FakeLevelManager& levelManager = playGameplay("1_2");
+    // The mode's gameplay timeline, as a mode plays it.
+    ROOT_TimelineSheet sheet;
+    sheet.Rows().push_back({"SPAWN", {}});
+    ROOT_Timeline* played = launcher->CreateAndAttachTimeline(TimelineType::Gameplay, &sheet);
+    ASSERT_TRUE(launcher->IsPlayingContent());
+    std::vector<std::string> finished;
+    events->LevelFinished.subscribe([&](const std::string& id) { finished.push_back(id); });
+    levelManager.calls.clear();
     tools->ForceLevelFinish();
 
     ASSERT_FALSE(hooks.calls.empty());
@@ -402,8 +419,13 @@ TEST_F(DebugToolsTest, ForceLevelFinishRecordsBothCutscenesAndEndsTheLevel) {
         {"1_2", TimelineType::Intro, CONSTANTS::CUTSCENE_SKIPPED, 1},
         {"1_2", TimelineType::Outro, CONSTANTS::CUTSCENE_SKIPPED, 1}};
     EXPECT_EQ(profile->watched, watched);
-    EXPECT_EQ(played.type, TimelineType::Outro);
-    EXPECT_TRUE(launcher->SkipGameplay());
+    EXPECT_EQ(played->type, TimelineType::Outro);
+    // The skipped timeline ended the gameplay; the forced finish then completed it once, by its skip.
+    EXPECT_EQ(std::count(levelManager.calls.begin(), levelManager.calls.end(), "CompleteLevel 1_2"), 2)
+        << "the gameplay's end, then the finish's completion";
+    EXPECT_EQ(finished, std::vector<std::string>{"1_2"}) << "the level's first clear state left for the forced one";
+    ASSERT_NE(launcher->LevelStateManager.get(), nullptr);
+    EXPECT_TRUE(launcher->LevelStateManager->IsDuring<LevelClearState>());
     EXPECT_FALSE(launcher->IsPlayingContent());
 }
 

@@ -73,7 +73,8 @@ protected:
     void SetUp() override {
         Mechanics::MechanicsConnector::ResetForTests();
         engine::Paths::setShipped(GAME_SOURCE_DIR "/assets");
-        testing_support::BaseManagers managers(1000);  // a content plays until a test ends it
+        testing_support::BaseManagers managers;
+        managers.PlayContentsUntilEnded();
         events = managers.events;
         ui = managers.ui;
         launcher = managers.launcher;
