@@ -8,6 +8,7 @@
 
 #include "game/data/IBoardManager.h"
 #include "game/data/IDebugManager.h"
+#include "game/data/IIngameMenu.h"
 #include "game/data/ILevelManager.h"
 #include "game/data/IMainManager.h"
 #include "game/data/IPlayerInventoryManager.h"
@@ -108,6 +109,31 @@ public:
     void OnRewind() override {}
     void OnReload() override {}
     void GatherRewardsOnLevelDebugUnlock(const std::string&) override {}
+};
+
+class NullIngameMenu : public IIngameMenu {
+public:
+    Root::ROOT_ObjectivesUI* objectives() const override { return nullptr; }
+    void SetObjectives(Root::ROOT_ObjectivesUI*) override {}
+    Root::ROOT_HUD* currentHUD() const override { return nullptr; }
+    void SetCurrentHUD(Root::ROOT_HUD*) override {}
+    void DisableIngameBriefing(std::function<void()>) override {}
+    void Toggle(bool) override {}
+    void SetMenusUIOffsets(Root::AspectRatioSettings*) override {}
+    void SetMenusCutscenesOffsets(Root::AspectRatioSettings*) override {}
+    void ShowHudVerticalLeft() override {}
+    void ShowHudHorizontalBottom() override {}
+    void SetVisibleHUD() override {}
+    void StartLevelCutscene(bool, bool, bool) override {}
+    void ResizeHUDs(float, float) override {}
+    void SetObjectivesUIOffset(engine::Vector2) override {}
+    void SetObjectivesCutsceneUIOffset(engine::Vector2) override {}
+    void StartMysteryLocation(bool) override {}
+    void OnMinigameFinish() override {}
+    void StartGameplay(bool) override {}
+    void SetVisibleObjective(bool) override {}
+    void OnLeftShouder1Down() override {}
+    void OnRightShouder1Down() override {}
 };
 
 class NullPlayerInventoryManager : public IPlayerInventoryManager {

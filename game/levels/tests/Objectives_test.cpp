@@ -75,29 +75,10 @@ public:
 };
 
 // The mode's in-game menu holding its objectives panel.
-class IngameMenuStandIn : public engine::Component, public Mechanics::IIngameMenu {
+class IngameMenuStandIn : public engine::Component, public Mechanics::testing_support::NullIngameMenu {
 public:
     Root::ROOT_ObjectivesUI* objectives() const override { return panel.get(); }
     void SetObjectives(Root::ROOT_ObjectivesUI* value) override { panel = value; }
-    Root::ROOT_HUD* currentHUD() const override { return nullptr; }
-    void SetCurrentHUD(Root::ROOT_HUD*) override {}
-    void DisableIngameBriefing(std::function<void()>) override {}
-    void Toggle(bool) override {}
-    void SetMenusUIOffsets(Root::AspectRatioSettings*) override {}
-    void SetMenusCutscenesOffsets(Root::AspectRatioSettings*) override {}
-    void ShowHudVerticalLeft() override {}
-    void ShowHudHorizontalBottom() override {}
-    void SetVisibleHUD() override {}
-    void StartLevelCutscene(bool, bool, bool) override {}
-    void ResizeHUDs(float, float) override {}
-    void SetObjectivesUIOffset(engine::Vector2) override {}
-    void SetObjectivesCutsceneUIOffset(engine::Vector2) override {}
-    void StartMysteryLocation(bool) override {}
-    void OnMinigameFinish() override {}
-    void StartGameplay(bool) override {}
-    void SetVisibleObjective(bool) override {}
-    void OnLeftShouder1Down() override {}
-    void OnRightShouder1Down() override {}
 
     engine::Ptr<Root::ROOT_ObjectivesUI> panel;
 };

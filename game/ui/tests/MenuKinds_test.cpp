@@ -59,16 +59,10 @@ public:
 };
 
 // A mode's in-game menu that writes down what the framework's in-game menu passes on.
-class ModeMenuJournal : public engine::Component, public Mechanics::IIngameMenu {
+class ModeMenuJournal : public engine::Component, public Mechanics::testing_support::NullIngameMenu {
 public:
     std::vector<std::string> calls;
 
-    ROOT_ObjectivesUI* objectives() const override { return nullptr; }
-    void SetObjectives(ROOT_ObjectivesUI*) override {}
-    ROOT_HUD* currentHUD() const override { return nullptr; }
-    void SetCurrentHUD(ROOT_HUD*) override {}
-    void DisableIngameBriefing(std::function<void()>) override {}
-    void Toggle(bool) override {}
     void SetMenusUIOffsets(AspectRatioSettings*) override { calls.push_back("ui offsets"); }
     void SetMenusCutscenesOffsets(AspectRatioSettings*) override { calls.push_back("cutscene offsets"); }
     void ShowHudVerticalLeft() override { calls.push_back("vertical"); }
@@ -78,14 +72,8 @@ public:
     void ResizeHUDs(float width, float height) override {
         calls.push_back("resize " + std::to_string(int(width)) + "x" + std::to_string(int(height)));
     }
-    void SetObjectivesUIOffset(engine::Vector2) override {}
-    void SetObjectivesCutsceneUIOffset(engine::Vector2) override {}
-    void StartMysteryLocation(bool) override {}
     void OnMinigameFinish() override { calls.push_back("minigame finished"); }
     void StartGameplay(bool) override { calls.push_back("gameplay"); }
-    void SetVisibleObjective(bool) override {}
-    void OnLeftShouder1Down() override {}
-    void OnRightShouder1Down() override {}
 };
 
 // A mode's debug manager that counts the requests to show its panel.
