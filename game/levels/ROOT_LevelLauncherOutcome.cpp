@@ -16,6 +16,7 @@
 #include "game/data/MechanicsModel.h"
 #include "game/data/ROOT_LevelData.h"
 #include "game/data/ROOT_PlayerProfile.h"
+#include "game/levels/IPathWalker.h"
 #include "game/levels/LevelStates.h"
 #include "game/levels/ROOT_SummaryManager.h"
 #include "game/meta/ROOT_Autoplay.h"
@@ -198,8 +199,19 @@ void ROOT_LevelLauncher::Restart() {
     IsRestartingLevel = false;
 }
 
-void ROOT_LevelLauncher::PauseActors() { AreActorsPaused = true; }
-void ROOT_LevelLauncher::ResumeActors() { AreActorsPaused = false; }
+void ROOT_LevelLauncher::PauseActors() {
+    for (engine::Component* actor : AllActorsList()) {
+        if (IPathWalker* walker = actor->gameObject().getComponent<IPathWalker>()) walker->Freeze();
+    }
+    AreActorsPaused = true;
+}
+
+void ROOT_LevelLauncher::ResumeActors() {
+    for (engine::Component* actor : AllActorsList()) {
+        if (IPathWalker* walker = actor->gameObject().getComponent<IPathWalker>()) walker->Resume();
+    }
+    AreActorsPaused = false;
+}
 
 // --- Leaving ---
 

@@ -10,6 +10,7 @@
 #include "game/content/IPreloadableActor.h"
 #include "game/data/CutscenesSpreadSheet.h"
 #include "game/data/ROOT_LevelData.h"
+#include "game/levels/IPathWalker.h"
 #include "game/levels/Togglable.h"
 #include "game/levels/tests/LauncherTestSupport.h"
 
@@ -228,6 +229,14 @@ public:
     void Init() override {}
 };
 
+class WalkerStandIn : public engine::Component, public IPathWalker {
+public:
+    void Freeze() override { ++freezes; }
+    void Resume() override { ++resumes; }
+    int freezes = 0;
+    int resumes = 0;
+};
+
 class LauncherRegistriesTest : public LauncherSheetsTest {
 protected:
     engine::Ptr<engine::Component> actor(const std::string& name) {
@@ -259,6 +268,21 @@ TEST_F(LauncherRegistriesTest, ActorsRegisterByNameAtTheFramesEndInTheirOrder) {
     launcher().ClearAllActorsDictionary();
     EXPECT_TRUE(launcher().allActors.empty());
     EXPECT_TRUE(launcher().AllActorsList().empty());
+}
+
+TEST_F(LauncherRegistriesTest, PausingActorsFreezesTheWalkersOfRegisteredActorsOnly) {
+    const auto walking = actor("Bob");
+    WalkerStandIn* walker = walking->gameObject().addComponent<WalkerStandIn>();
+    const auto standing = actor("Anna");
+    WalkerStandIn* unregistered = engine::GameObject::create("Tom").addComponent<WalkerStandIn>();
+    validate({walking, standing});
+
+    launcher().PauseActors();
+    EXPECT_TRUE(launcher().AreActorsPaused);
+    launcher().ResumeActors();
+    EXPECT_FALSE(launcher().AreActorsPaused);
+    EXPECT_EQ(std::make_pair(walker->freezes, walker->resumes), std::make_pair(1, 1));
+    EXPECT_EQ(std::make_pair(unregistered->freezes, unregistered->resumes), std::make_pair(0, 0));
 }
 
 TEST_F(LauncherRegistriesTest, TheFirstActorOfANameKeepsItUntilItIsGone) {
