@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/app.h"
+#include "engine/base/log.h"
 #include "engine/data/json.h"
 #include "engine/media/screen.h"
 #include "engine/render/tests/picture.h"
@@ -172,6 +173,17 @@ TEST_F(GameRun, DebugLevelFlagPlaysThatLevelInDebugModeAndReturns) {
     EXPECT_TRUE(Root::CONSTANTS::IF_DEBUG_MODE());
     EXPECT_TRUE(Root::ROOT_MainManager::DebugData().Level.empty()) << "the level state forgets the debug start";
     EXPECT_NE(out.str().find("ran 600 frames"), std::string::npos) << out.str();
+}
+
+TEST_F(GameRun, TheWorkshopLevelStartsTheExampleGameplay) {
+    options.debugLevel = "4_1";
+    options.frames = 900;
+    const engine::LogCapture log;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    expectInOrder(csvEvents(), {"Content loaded.;Level ID;4_1", "Level started;Level Name;4_1",
+                                "GameplayStarted;LevelID;4_1"});
+    EXPECT_TRUE(log.contains("Examplegameplay started."));
 }
 
 TEST_F(GameRun, BrokenLevelListsStopTheRunWithTheirMessage) {

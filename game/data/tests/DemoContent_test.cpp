@@ -171,9 +171,11 @@ TEST_F(DemoContentTest, EverySheetReadsWithoutErrors) {
     main = ROOT_MainSpreadSheet(config->MainSpreadSheetId());
     ASSERT_NO_FATAL_FAILURE(loadMainSpreadSheet());
 
-    std::string modeConfig;
-    ASSERT_TRUE(main.TryGetSpreadSheetId("TM_Config", modeConfig));
-    loadModeConfig(modeConfig);
+    for (const char* key : {"TM_Config", "E_Config"}) {
+        std::string modeConfig;
+        ASSERT_TRUE(main.TryGetSpreadSheetId(key, modeConfig)) << key;
+        loadModeConfig(modeConfig);
+    }
     for (const auto& [scene, location] : main.LocationsSheet()->Rows()) {
         if (fs::exists(assets() / location.gameplayDocument)) loadGameplayDocument(scene, location.gameplayDocument);
         if (fs::exists(assets() / location.storyDocument)) loadStoryDocument(location.storyDocument);
@@ -215,7 +217,7 @@ TEST_F(DemoContentTest, TheLevelSheetsAgree) {
     }
     std::set<std::string> types;
     for (const auto& [scene, location] : locations.Rows()) types.insert(location.type.value_or(""));
-    EXPECT_EQ(types, (std::set<std::string>{"TM", "MRG", "M3"}));
+    EXPECT_EQ(types, (std::set<std::string>{"TM", "MRG", "M3", "E"}));
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
         {"1_1", "1_2", "", 1, 1},
         {"1_5", "2_1", "1_4", 5, 5},
         {"2_2", "2_3", "2_1", 7, 2},
-        {"3_2", "", "3_1", 10, 2},
+        {"3_2", "4_1", "3_1", 10, 2},
+        {"4_1", "", "3_2", 11, 1},
         {"9_9", "1_1", "", 1, 1},     // not a story level: stands before the first
         {"1_6_d", "1_1", "", 1, 1},   // debug levels are left out
         {"", "1_1", "", -1, -1},
@@ -155,11 +156,13 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
         EXPECT_EQ(profile->GetLevelNumber(c.level, true), c.numberOfSameType);
     }
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 9), "3_2");
-    EXPECT_EQ(profile->GetOffsetLevel("1_1", 10), "");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 10), "4_1");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 11), "");
     EXPECT_EQ(profile->GetOffsetLevel("2_1", -6), "");
 
     EXPECT_EQ(profile->GetLevelByNumber(7), "2_2");
-    EXPECT_EQ(profile->GetLevelByNumber(11), "");
+    EXPECT_EQ(profile->GetLevelByNumber(11), "4_1");
+    EXPECT_EQ(profile->GetLevelByNumber(12), "");
     EXPECT_EQ(profile->GetLevelVisibleNumber("2_2"), "2");
     EXPECT_EQ(profile->GetLevelVisibleNumber("9_9"), "");
     EXPECT_EQ(profile->GetLevelVisibleNumbers({"1_4", "2_3", "9_9"}), "4, 3, ");
@@ -412,7 +415,8 @@ TEST_F(LevelProgressTest, CompletingTheLastUnlockedLevelOfTheEpisodeMovesOn) {
         {"1_1", "1_2", "episode_1", "", ""},
         {"1_4", "1_5", "episode_1", "", ""},
         {"1_5", "2_1", "episode_2", "1_5", "2_1"},  // another location
-        {"3_2", "3_2", "", "", ""},                 // the last level: nowhere to go
+        {"3_2", "4_1", "episode_3", "3_2", "4_1"},  // another location
+        {"4_1", "4_1", "", "", ""},                 // the last level: nowhere to go
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

@@ -1,0 +1,9 @@
+#include "game/levels/E_LocationConnector.h"
+
+#include "engine/data/type_registry.h"
+
+namespace Example {
+
+ENGINE_REGISTER(Example, E_LocationConnector, Mechanics::BaseLocationConnector)
+
+}  // namespace Example

@@ -1,0 +1,63 @@
+#include "game/levels/E_PlayerBases.h"
+
+#include "game/core/Managers.h"
+#include "game/data/LevelRewardData.h"
+#include "game/data/MechanicsConnector.h"
+#include "game/data/ROOT_LevelData.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/levels/E_Unsupported.h"
+#include "game/levels/ROOT_Minigame.h"
+
+namespace Example {
+
+namespace {
+
+constexpr const char* STAR_REWARD_ID = "SummaryStar";
+
+// Easy while the mode has no main gameplay.
+Root::Difficulty mainGameplayDifficulty() {
+    const Mechanics::MechanicsModel* model =
+        Mechanics::MechanicsConnector::PeekMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE);
+    const Mechanics::ILevelManager* levelManager = model ? model->LevelManager() : nullptr;
+    const Root::ROOT_Minigame* gameplay = levelManager ? levelManager->MainGameplay() : nullptr;
+    return gameplay ? gameplay->CurrentDifficulty : Root::Difficulty::Easy;
+}
+
+std::shared_ptr<Root::LevelRewardEntity> earnedStar() {
+    auto star = std::make_shared<Root::LevelRewardEntity>(STAR_REWARD_ID, 0, false, false);
+    star->EntityEarned();
+    star->SetAmount(1);
+    return star;
+}
+
+}  // namespace
+
+std::shared_ptr<Root::LevelRewardData> E_PlayerProfile::HandleScore(const std::string& levelName) {
+    auto rewards = std::make_shared<Root::LevelRewardData>();
+    Root::ROOT_PlayerProfile* profile = Root::Managers::PlayerProfile();
+    Root::ROOT_LevelData* levelData = profile ? profile->GetLevelData(levelName) : nullptr;
+    if (!levelData) return rewards;
+    const int difficulty = static_cast<int>(mainGameplayDifficulty());
+    for (int& star : levelData->stars) {
+        star = difficulty;
+        rewards->AddMainReward(earnedStar());
+    }
+    return rewards;
+}
+
+void E_PlayerController::OnTutorialClickForced(engine::GameObject* /*target*/, engine::ControllerPlayer* /*player*/) {
+    ReportNotSupported("E_PlayerController.OnTutorialClickForced");
+}
+
+void E_PlayerController::OnAutoplayTargetFound(engine::GameObject* /*target*/, engine::ControllerPlayer* /*player*/) {
+    ReportNotSupported("E_PlayerController.OnAutoplayTargetFound");
+}
+
+namespace {
+[[maybe_unused]] const bool registeredAsProfile =
+    Mechanics::MechanicsConnector::RegisterPlayerProfileType<E_PlayerProfile>("E");
+[[maybe_unused]] const bool registeredAsController =
+    Mechanics::MechanicsConnector::RegisterPlayerControllerType<E_PlayerController>("E");
+}  // namespace
+
+}  // namespace Example

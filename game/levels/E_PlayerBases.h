@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/data/BasePlayerBases.h"
+
+// The example mode's player profile and controller, made by its main manager.
+namespace Example {
+
+class E_PlayerProfile : public Mechanics::BasePlayerProfile {
+public:
+    E_PlayerProfile() : BasePlayerProfile(typeid(E_PlayerProfile)) {}
+
+    // One earned star reward per star of the level, each star set to the gameplay's difficulty.
+    std::shared_ptr<Root::LevelRewardData> HandleScore(const std::string& levelName) override;
+};
+
+class E_PlayerController : public Mechanics::BasePlayerController {
+public:
+    E_PlayerController() : BasePlayerController(typeid(E_PlayerController)) {}
+
+    void InterpretInput(Root::ROOT_InputData& /*inputData*/) override {}
+    // Not supported: they report it and change nothing.
+    void OnTutorialClickForced(engine::GameObject* target, engine::ControllerPlayer* player) override;
+    void OnAutoplayTargetFound(engine::GameObject* target, engine::ControllerPlayer* player) override;
+};
+
+}  // namespace Example

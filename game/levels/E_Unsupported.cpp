@@ -1,0 +1,11 @@
+#include "game/levels/E_Unsupported.h"
+
+#include "game/core/ROOT_DebugManager.h"
+
+namespace Example {
+
+void ReportNotSupported(const std::string& operation) {
+    Root::ROOT_DebugManager::Error(operation + " is not implemented.");
+}
+
+}  // namespace Example
