@@ -125,6 +125,11 @@ void MechanicsConnector::SetMechanicKeyToTypes(std::map<std::string, MechanicsTy
 
 bool MechanicsConnector::IsMechanicConnected() { return CurrentMechanicsModel() != nullptr; }
 
+ILevelManager* MechanicsConnector::CurrentLevelManager() {
+    const MechanicsModel* model = CurrentMechanicsModel();
+    return model ? model->LevelManager() : nullptr;
+}
+
 bool MechanicsConnector::IsThisMechanicConnected(MechanicsEnum type) {
     return IsMechanicConnected() && type == CurrentMechanicsType();
 }

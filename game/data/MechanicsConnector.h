@@ -16,6 +16,8 @@
 
 namespace Mechanics {
 
+class ILevelManager;
+
 // Static registry of the game modes: the fixed table of their keys ("TM", "MRG", "M3", "HnS", "ML", "E")
 // and namespaces, the classes each mode makes on demand, one MechanicsModel per mode in a pool that keeps
 // the order models were first asked for, and the current mode. Main thread only.
@@ -78,6 +80,8 @@ public:
     // The mode is current.
     static bool IsThisMechanicConnected(MechanicsEnum type);
     static MechanicsModel* CurrentMechanicsModel();
+    // The current mode's level manager; none without a mode or before its level manager registers.
+    static ILevelManager* CurrentLevelManager();
     static void SetCurrentMechanicsModel(MechanicsModel* model);
     // The value last given to SetCurrentMechanic.
     static MechanicsEnum CurrentMechanicsType();

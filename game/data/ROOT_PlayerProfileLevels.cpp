@@ -340,8 +340,7 @@ void ROOT_PlayerProfile::UpdateLevelData(const std::string& levelName, bool forc
     bool firstComplete = false;
     SetLevelCompleted(levelName, *record, firstComplete, forceComplete);
     UpdateLevelInformation(levelName);
-    const Mechanics::MechanicsModel* model = MechanicsConnector::CurrentMechanicsModel();
-    const Mechanics::ILevelManager* levelManager = model ? model->LevelManager() : nullptr;
+    const Mechanics::ILevelManager* levelManager = MechanicsConnector::CurrentLevelManager();
     if (levelManager) record->bestScore = std::max(record->bestScore, levelManager->MainGameplayScore());
     HandleHintAutoDisable(levelName, firstComplete);
     if (ROOT_EventManager* bus = events()) bus->OnLevelComplete(levelName, firstComplete);

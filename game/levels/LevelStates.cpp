@@ -20,14 +20,8 @@
 
 namespace Root {
 
-Mechanics::ILevelManager* CurrentLevelManager() {
-    if (!Mechanics::MechanicsConnector::IsMechanicConnected()) return nullptr;
-    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
-    return model ? model->LevelManager() : nullptr;
-}
-
 ROOT_Minigame* CurrentMainGameplay() {
-    Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+    Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     return levelManager ? levelManager->MainGameplay() : nullptr;
 }
 
@@ -67,7 +61,7 @@ void RaiseLevelStateSkipped(bool isGameplay) {
 }
 
 void ResetMainGameplay() {
-    Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+    Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     if (levelManager && levelManager->MainGameplay()) levelManager->Reset();
 }
 
@@ -88,7 +82,7 @@ bool OutroIsEarned(const ROOT_LevelLauncher& launcher) {
     if (launcher.ShouldPlayOutro()) return true;
     const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
     if (!profile || !profile->GetLevelData(launcher.levelID)) return true;
-    const Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+    const Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     return levelManager && levelManager->IsLevelCompleted();
 }
 
@@ -175,7 +169,7 @@ void LevelGameplayState::Clear() {
         launcher.SetGameplayIsActive(false);
         if (events) events->OnGameplayFinished(launcher.levelID);
     }
-    Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+    Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     // A gameplay completed by its skip was completed there already.
     if (levelManager && launcher.GameplayStarted() && !launcher._gameplayCompletedBySkip) {
         if (ROOT_Minigame* gameplay = levelManager->MainGameplay()) {
@@ -194,7 +188,7 @@ engine::Routine LevelOutroState::Init() {
     ROOT_LevelLauncher& launcher = LauncherOf(*this);
     launcher.StateTransitionClear();
     launcher.SetGameplayIsActive(false);
-    const Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+    const Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     co_await engine::WaitSeconds{levelManager ? levelManager->OutroDelay() : 0.0};
     // Left meanwhile (the level was cleared or jumped elsewhere): the next state decides.
     if (!IsTopOf(*this)) co_return;
@@ -226,7 +220,7 @@ engine::Routine LevelClearState::Init() {
     if (launcher.GameplayStarted()) {
         if (ROOT_HintManager* hints = Managers::HintManager()) hints->Clear();
         launcher.EnableScoreAnimation(true);
-        const Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+        const Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
         if (levelManager && levelManager->IsLevelCompleted()) launcher.CompleteLevel();
         else launcher.FailLevel();
         co_return;

@@ -12,8 +12,7 @@ namespace Root {
 
 class ROOT_Minigame;
 
-// The current mode's level manager and main gameplay; none without a connected mode.
-Mechanics::ILevelManager* CurrentLevelManager();
+// The current mode's main gameplay; none without a connected mode.
 ROOT_Minigame* CurrentMainGameplay();
 
 // The five states of one content's level machine; all they read and write is on the level launcher and

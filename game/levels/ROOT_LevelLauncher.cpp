@@ -86,11 +86,6 @@ std::optional<LevelIdParts> parseLevelId(std::string_view id) {
 
 Mechanics::MechanicsModel* CurrentMode() { return Mechanics::MechanicsConnector::CurrentMechanicsModel(); }
 
-Mechanics::ILevelManager* CurrentLevelManager() {
-    Mechanics::MechanicsModel* mode = CurrentMode();
-    return mode ? mode->LevelManager() : nullptr;
-}
-
 // The current mode's own locations sheet; none without a mode or before its configuration is read.
 const LocationsSheet* CurrentModeLocations() {
     const Mechanics::MechanicsModel* mode = CurrentMode();
@@ -208,7 +203,7 @@ engine::Routine ROOT_LevelLauncher::UpdateData(std::string contentID, bool asSto
     if (!ConnectLevelMode()) co_return;
     co_await LoadLevelSheets(asStoryLevel);
     if (!Mechanics::MechanicsConnector::IsMechanicConnected()) co_return;
-    if (Mechanics::ILevelManager* levelManager = CurrentLevelManager()) levelManager->UpdateData();
+    if (Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager()) levelManager->UpdateData();
     Mechanics::MechanicsModel* mode = CurrentMode();
     if (ROOT_BalanceManager* balance = Managers::BalanceManager()) balance->ResetParameters(BalanceSourcesOf(mode));
     if (Mechanics::IMainManager* modeMain = mode ? mode->MainManager() : nullptr) co_await modeMain->LoadLocation();
@@ -253,7 +248,7 @@ engine::Routine ROOT_LevelLauncher::LoadLevelSheets(bool asStoryLevel) {
     if (modeLocations && (!asStoryLevel || gameplayDocument.empty())) {
         gameplayDocument = modeLocations->GetGameplaySheet(location);
     }
-    if (Mechanics::ILevelManager* levelManager = CurrentLevelManager()) {
+    if (Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager()) {
         co_await levelManager->LoadLevelSheets(levelID, gameplayDocument, LevelName(), asStoryLevel);
     }
 }
@@ -319,7 +314,7 @@ engine::Routine ROOT_LevelLauncher::ReloadData(ROOT_Timeline* timeline) {
         co_await LoadOutroSheet(storyDocument, LevelName());
     } else if (timeline && timeline->IsIntro()) {
         co_await LoadIntroSheet(storyDocument, LevelName());
-    } else if (Mechanics::ILevelManager* levelManager = connected ? CurrentLevelManager() : nullptr) {
+    } else if (Mechanics::ILevelManager* levelManager = connected ? Mechanics::MechanicsConnector::CurrentLevelManager() : nullptr) {
         co_await levelManager->ReloadData();
     }
     if (ROOT_AssetsManager* assets = Managers::AssetsManager()) co_await assets->ReloadData();

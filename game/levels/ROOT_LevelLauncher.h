@@ -263,6 +263,8 @@ private:
     friend class LevelOutroState;
     friend class LevelClearState;
     void HideBubbles();
+    // Freezes or resumes the walkers of the registered actors.
+    void SetActorsPaused(bool paused);
     // The intro's and outro's end: CutsceneFinished, and no current timeline.
     void EndCutscenePhase();
     void DestroySpawnedActors();

@@ -48,7 +48,7 @@ bool IsStoredAsML(const std::string& levelID) {
 // --- Completing and failing ---
 
 void ROOT_LevelLauncher::CompleteLevel() {
-    Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+    Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     std::shared_ptr<LevelRewardData> rewards = levelManager ? levelManager->CollectRewards() : nullptr;
     ROOT_SummaryManager* summary = Managers::SummaryManager();
     if (rewards && summary) summary->ShowSummaryPopup(std::move(rewards));
@@ -73,7 +73,7 @@ void ROOT_LevelLauncher::FailLevel() {
         OnFailLevel();
         return;
     }
-    const Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+    const Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     const uint32_t score = levelManager ? levelManager->MainGameplayScore() : 0;
     ROOT_DebugManager::Info("<color=orange>Autoplay: </color>Finish mission with status - fail, score: " +
                             std::to_string(score));
@@ -109,7 +109,7 @@ void ROOT_LevelLauncher::OnGiveUp() {
         if (main) main->OnTransition();
         return;
     }
-    if (Mechanics::ILevelManager* levelManager = CurrentLevelManager()) levelManager->OnLevelFailed();
+    if (Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager()) levelManager->OnLevelFailed();
     if (events) events->OnLevelFailed(level);
     if (main) main->LoadMap();
     if (!_isCutsceneStandalone && events) events->OnLevelFinished(level);
@@ -119,7 +119,7 @@ void ROOT_LevelLauncher::OnGiveUp() {
 // --- Ending a phase without playing it ---
 
 void ROOT_LevelLauncher::DoGameplayComplete() {
-    Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+    Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     if (!levelManager) return;
     _gameplayStarted = true;
     _gameplayCompletedBySkip = true;
@@ -128,7 +128,7 @@ void ROOT_LevelLauncher::DoGameplayComplete() {
 }
 
 void ROOT_LevelLauncher::DoGameplaySkip() {
-    if (Mechanics::ILevelManager* levelManager = CurrentLevelManager()) levelManager->SkipGameplay();
+    if (Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager()) levelManager->SkipGameplay();
 }
 
 void ROOT_LevelLauncher::SkipToOutro(bool completeGameplay) {
@@ -195,22 +195,20 @@ void ROOT_LevelLauncher::ForceOutro() { forceOutro = true; }
 
 void ROOT_LevelLauncher::Restart() {
     IsRestartingLevel = true;
-    if (Mechanics::ILevelManager* levelManager = CurrentLevelManager()) levelManager->Restart();
+    if (Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager()) levelManager->Restart();
     IsRestartingLevel = false;
 }
 
-void ROOT_LevelLauncher::PauseActors() {
-    for (engine::Component* actor : AllActorsList()) {
-        if (IPathWalker* walker = actor->gameObject().getComponent<IPathWalker>()) walker->Freeze();
-    }
-    AreActorsPaused = true;
-}
+void ROOT_LevelLauncher::PauseActors() { SetActorsPaused(true); }
+void ROOT_LevelLauncher::ResumeActors() { SetActorsPaused(false); }
 
-void ROOT_LevelLauncher::ResumeActors() {
+void ROOT_LevelLauncher::SetActorsPaused(bool paused) {
     for (engine::Component* actor : AllActorsList()) {
-        if (IPathWalker* walker = actor->gameObject().getComponent<IPathWalker>()) walker->Resume();
+        IPathWalker* walker = actor->gameObject().getComponent<IPathWalker>();
+        if (!walker) continue;
+        paused ? walker->Freeze() : walker->Resume();
     }
-    AreActorsPaused = false;
+    AreActorsPaused = paused;
 }
 
 // --- Leaving ---
@@ -241,7 +239,7 @@ void ROOT_LevelLauncher::Clear(bool cleanNow) {
     DestroySpawnedActors();
     ClearAllActorsDictionary();
     _actorsInOrder.clear();
-    if (Mechanics::ILevelManager* levelManager = CurrentLevelManager()) levelManager->Clear();
+    if (Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager()) levelManager->Clear();
     _gameplayStarted = false;
     _gameplayCompletedBySkip = false;
 }

@@ -27,7 +27,7 @@ bool ROOT_LevelLauncher::IsDuringContent() const { return !_contentID.empty(); }
 
 bool ROOT_LevelLauncher::IsPlayingGameplay() const {
     if (levelID.empty()) return false;
-    const Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+    const Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     if (levelManager && levelManager->IsDuringGameplay()) return true;
     const ROOT_Timeline* timeline = CurrentTimeline();
     return timeline && timeline->IsGameplay();
@@ -46,7 +46,7 @@ bool ROOT_LevelLauncher::IsPlayingContent() const {
 
 bool ROOT_LevelLauncher::GameplayCanRun() const {
     if (_skipGameplay) return false;
-    const Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+    const Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     return levelManager && levelManager->GameplaySheetValid();
 }
 
@@ -76,7 +76,7 @@ void ROOT_LevelLauncher::PrepareLevelManager() {
 
 void ROOT_LevelLauncher::PrepareLevelManager(const StoryLevelSheetData& row) {
     if (!Mechanics::MechanicsConnector::IsMechanicConnected()) return;
-    if (Mechanics::ILevelManager* levelManager = CurrentLevelManager()) levelManager->Init(row);
+    if (Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager()) levelManager->Init(row);
     if (ROOT_EventManager* events = Managers::EventManager()) events->OnLevelStarted(levelID);
 }
 
@@ -206,7 +206,7 @@ void ROOT_LevelLauncher::PlayGameplay() {
     if (ROOT_HintManager* hints = Managers::HintManager()) hints->Init();
     const ROOT_UIManager* ui = Managers::UIManager();
     if (ROOT_IngameMenu* menu = ui ? ui->GameplayMenu() : nullptr) menu->StartGameplay(false);
-    Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+    Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     if (!levelManager) return;
     levelManager->PrepareGameplay();
     if (ROOT_Minigame* gameplay = levelManager->MainGameplay()) gameplay->OnStart();

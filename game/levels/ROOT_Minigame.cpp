@@ -74,11 +74,6 @@ std::string ROOT_Minigame::Name() const { return simpleTypeName(); }
 // The side objective's success is read once the objectives land beside the minigame base.
 bool ROOT_Minigame::IsObjectiveSuccess() const { return currentSideObjective && currentSideObjective->Success(); }
 
-Mechanics::ILevelManager* ROOT_Minigame::ConnectedLevelManager() {
-    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
-    return model ? model->LevelManager() : nullptr;
-}
-
 // --- Run ---
 
 void ROOT_Minigame::Init(const MinigameParameters& parameters) {
@@ -105,7 +100,7 @@ void ROOT_Minigame::Init(const MinigameParameters& parameters) {
     if (ROOT_MinigameReward* reward = Reward.get()) reward->Init();
     text = parameters.txt;
     if (ROOT_InputManager* input = Managers::InputManager()) input->SetView(this);
-    if (Mechanics::ILevelManager* levelManager = ConnectedLevelManager()) levelManager->NestGameplay(this);
+    if (Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager()) levelManager->NestGameplay(this);
 }
 
 void ROOT_Minigame::GatherElements() {
@@ -460,14 +455,14 @@ void ROOT_Minigame::NestGameplay(ROOT_Minigame* nested) {
         if (parent) parent->HandleNestedGameplayFinish();
     };
     nested->OnStart();
-    if (Mechanics::ILevelManager* levelManager = ConnectedLevelManager()) levelManager->SetCurrentGameplay(nested);
+    if (Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager()) levelManager->SetCurrentGameplay(nested);
 }
 
 void ROOT_Minigame::HandleNestedGameplayFinish() {
     OnFinishNestedGameplay();
     // The nested run keeps no way back to this one.
     if (ROOT_Minigame* nested = nestedGameplay.get()) nested->OnFinish = nullptr;
-    if (Mechanics::ILevelManager* levelManager = ConnectedLevelManager()) levelManager->SetCurrentGameplay(this);
+    if (Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager()) levelManager->SetCurrentGameplay(this);
 }
 
 void ROOT_Minigame::Finish(const std::string& /*levelName*/, bool /*interrupted*/) {

@@ -200,8 +200,6 @@ public:
     engine::GameObject* LevelObject() const { return _levelObject.get(); }
     const Root::MinigameTutorialData& MinigameTutorialData() const { return _minigameTutorialData; }
 
-    // The connected mode's level manager; none without a mode.
-    static Mechanics::ILevelManager* ConnectedLevelManager();
 
 protected:
     void onDestroy() override;

@@ -7,6 +7,7 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/ILevelManager.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_BalanceManager.h"
 #include "game/levels/IMainGameplayScoring.h"
 #include "game/levels/ROOT_Minigame.h"
@@ -28,7 +29,7 @@ int BalanceInt(const std::string& name) {
 
 // The scoring of the connected mode's main gameplay; none without one.
 IMainGameplayScoring* MainGameplayScoring() {
-    Mechanics::ILevelManager* levelManager = ROOT_Minigame::ConnectedLevelManager();
+    Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     return levelManager ? dynamic_cast<IMainGameplayScoring*>(levelManager->MainGameplay()) : nullptr;
 }
 

@@ -39,8 +39,7 @@ void ROOT_Objective::fields(engine::Fields& f) {
 }
 
 ROOT_Minigame* ROOT_Objective::MainGameplay() {
-    const Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
-    const Mechanics::ILevelManager* levels = model ? model->LevelManager() : nullptr;
+    const Mechanics::ILevelManager* levels = Mechanics::MechanicsConnector::CurrentLevelManager();
     return levels ? levels->MainGameplay() : nullptr;
 }
 

@@ -343,8 +343,7 @@ engine::Routine ROOT_DebugTools::GoToGameplayAction(std::function<void()> callba
     onLauncher([](ROOT_LevelLauncher& launcher) { launcher.SetSkipGameplay(true); });
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) co_await launcher->PrepareDataForGameplay();
     co_await engine::NextFrame{};
-    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
-    if (Mechanics::ILevelManager* levelManager = model ? model->LevelManager() : nullptr) {
+    if (Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager()) {
         co_await levelManager->ReloadData();
     }
     onLauncher([](ROOT_LevelLauncher& launcher) { launcher.SetSkipGameplay(false); });
