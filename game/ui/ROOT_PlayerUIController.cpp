@@ -20,6 +20,10 @@ bool ROOT_PlayerUIController::IsUseController() {
     return config && config->useController;
 }
 
+bool ROOT_PlayerUIController::TryHandleCurrentSelectableObject() {
+    return false;
+}
+
 FlyingSelectionFrame* ROOT_PlayerUIController::Frame() const {
     const ROOT_InputManager* input = Managers::InputManager();
     return input ? input->SelectionFrame(PlayerId()) : nullptr;

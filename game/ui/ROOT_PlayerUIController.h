@@ -17,6 +17,8 @@ public:
     // Hides the frame (with a game controller in use) and clears the selection.
     void Deactivate() override;
     void InterpretInput(ROOT_InputData& inputData) override;
+    // The controller step: the stick and buttons handed to the selection; whether the input was consumed.
+    bool TryHandleCurrentSelectableObject();
 
     // Hovers the object when the current view lists it, deselecting the previous one; the frame goes to it.
     void SetSelectableObject(SelectableObject* selectableObject);
