@@ -130,7 +130,7 @@ protected:
     std::shared_ptr<ROOT_PlayerProfile> profile;
 };
 
-// The demo's level order: 1_1 .. 1_5 (1_6_d is a debug level), 2_1 .. 2_3, 3_1, 3_2.
+// The demo's level order: 1_1, the workshop's 4_1, 1_2 .. 1_5 (1_6_d is a debug level), 2_1 .. 2_3, 3_1, 3_2.
 TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
     startDemo();
     struct Case {
@@ -139,11 +139,11 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
         int number, numberOfSameType;
     };
     const Case cases[] = {
-        {"1_1", "1_2", "", 1, 1},
-        {"1_5", "2_1", "1_4", 5, 5},
-        {"2_2", "2_3", "2_1", 7, 2},
-        {"3_2", "4_1", "3_1", 10, 2},
-        {"4_1", "", "3_2", 11, 1},
+        {"1_1", "4_1", "", 1, 1},
+        {"4_1", "1_2", "1_1", 2, 1},
+        {"1_5", "2_1", "1_4", 6, 5},
+        {"2_2", "2_3", "2_1", 8, 2},
+        {"3_2", "", "3_1", 11, 2},
         {"9_9", "1_1", "", 1, 1},     // not a story level: stands before the first
         {"1_6_d", "1_1", "", 1, 1},   // debug levels are left out
         {"", "1_1", "", -1, -1},
@@ -155,13 +155,13 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
         EXPECT_EQ(profile->GetLevelNumber(c.level, false), c.number);
         EXPECT_EQ(profile->GetLevelNumber(c.level, true), c.numberOfSameType);
     }
-    EXPECT_EQ(profile->GetOffsetLevel("1_1", 9), "3_2");
-    EXPECT_EQ(profile->GetOffsetLevel("1_1", 10), "4_1");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 9), "3_1");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 10), "3_2");
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 11), "");
-    EXPECT_EQ(profile->GetOffsetLevel("2_1", -6), "");
+    EXPECT_EQ(profile->GetOffsetLevel("2_1", -7), "");
 
-    EXPECT_EQ(profile->GetLevelByNumber(7), "2_2");
-    EXPECT_EQ(profile->GetLevelByNumber(11), "4_1");
+    EXPECT_EQ(profile->GetLevelByNumber(8), "2_2");
+    EXPECT_EQ(profile->GetLevelByNumber(11), "3_2");
     EXPECT_EQ(profile->GetLevelByNumber(12), "");
     EXPECT_EQ(profile->GetLevelVisibleNumber("2_2"), "2");
     EXPECT_EQ(profile->GetLevelVisibleNumber("9_9"), "");
@@ -173,8 +173,8 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
     EXPECT_FALSE(ROOT_PlayerProfile::IsLevelBeforeLevel("2_1", "1_2"));
 
     config->levelsWithoutMap = 2;
-    EXPECT_TRUE(profile->IsLevelWithoutMap("1_2"));
-    EXPECT_FALSE(profile->IsLevelWithoutMap("1_3"));
+    EXPECT_TRUE(profile->IsLevelWithoutMap("4_1"));
+    EXPECT_FALSE(profile->IsLevelWithoutMap("1_2"));
     EXPECT_FALSE(profile->IsLevelWithoutMap(""));
 }
 
@@ -412,11 +412,12 @@ TEST_F(LevelProgressTest, CompletingTheLastUnlockedLevelOfTheEpisodeMovesOn) {
         std::string current, episode, from, to;
     };
     const Case cases[] = {
-        {"1_1", "1_2", "episode_1", "", ""},
+        {"1_1", "4_1", "episode_1", "1_1", "4_1"},  // another location
+        {"4_1", "1_2", "episode_1", "4_1", "1_2"},  // and back
         {"1_4", "1_5", "episode_1", "", ""},
         {"1_5", "2_1", "episode_2", "1_5", "2_1"},  // another location
-        {"3_2", "4_1", "episode_3", "3_2", "4_1"},  // another location
-        {"4_1", "4_1", "", "", ""},                 // the last level: nowhere to go
+        {"3_1", "3_2", "episode_3", "", ""},
+        {"3_2", "3_2", "", "", ""},                 // the last level: nowhere to go
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -441,7 +442,7 @@ TEST_F(LevelProgressTest, CompletingTheLastUnlockedLevelOfTheEpisodeMovesOn) {
 TEST_F(LevelProgressTest, ReplayingAnEarlierLevelKeepsOrFillsTheRun) {
     startDemo();
     // Replaying inside the unlocked run: nothing moves.
-    setProgress({"1_1", "1_2", "1_3"}, true, true);
+    setProgress({"1_1", "4_1", "1_2", "1_3"}, true, true);
     setProgress({"1_4"}, true, false);
     profile->SetCurrentLevelWithoutLogic("1_4");
     profile->UpdateLevelData("1_1", false);
@@ -450,7 +451,7 @@ TEST_F(LevelProgressTest, ReplayingAnEarlierLevelKeepsOrFillsTheRun) {
     // A gap before the last unlocked level is filled, and the current level goes to it.
     setProgress({"1_2", "1_3", "1_4"}, false, false);
     record("1_4").unlocked = true;
-    profile->UpdateLevelData("1_1", false);
+    profile->UpdateLevelData("4_1", false);
     EXPECT_TRUE(record("1_2").unlocked);
     EXPECT_EQ(profile->CurrentLevel(), "1_2");
 
@@ -469,8 +470,9 @@ TEST_F(LevelProgressTest, LastUnlockedLevelIsTheEndOfTheRunFromTheFirstLevel) {
     const Case cases[] = {
         {{}, ""},
         {{"1_2"}, ""},
-        {{"1_1", "1_2", "1_4"}, "1_2"},
-        {{"1_1", "1_2", "1_3", "1_4", "1_5", "2_1", "2_2", "2_3", "3_1", "3_2"}, "3_2"},
+        {{"1_1", "1_2", "1_4"}, "1_1"},  // the workshop level between them is still locked
+        {{"1_1", "4_1", "1_2", "1_4"}, "1_2"},
+        {{"1_1", "4_1", "1_2", "1_3", "1_4", "1_5", "2_1", "2_2", "2_3", "3_1", "3_2"}, "3_2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.last);

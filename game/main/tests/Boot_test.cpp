@@ -333,7 +333,7 @@ TEST_F(BootTest, ReloadedSheetsReplaceTheOldOnesEverywhere) {
     // The profile must never read the story from the freed sheets.
     EXPECT_EQ(ROOT_PlayerProfile::MainSpreadSheet(), main()->MainSpreadSheet());
     EXPECT_EQ(ROOT_PlayerProfile::LevelsHierarchy(), main()->LevelsHierarchy());
-    EXPECT_EQ(Managers::PlayerProfile()->GetLevelNumber("1_2", false), 2);
+    EXPECT_EQ(Managers::PlayerProfile()->GetLevelNumber("1_3", false), 4);
 }
 
 TEST_F(BootTest, EpisodeAndChapterExistOnlyForTheHierarchysExactIds) {

@@ -61,7 +61,7 @@ std::ostream& operator<<(std::ostream& out, const RecordFlags& r) {
 constexpr RecordFlags Completed(const char* id) { return {id, true, true, true, true, true}; }
 
 // Boots the demo game to its main menu in a fresh data folder; the tests then use its debug tools on
-// the demo's story levels (1_1..1_5, 2_1..2_3, 3_1, 3_2).
+// the demo's story levels (1_1, 4_1, 1_2..1_5, 2_1..2_3, 3_1, 3_2).
 class DebugLevelJumps : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -138,16 +138,16 @@ TEST_F(DebugLevelJumps, CompleteLevelsUpToTheFifthLevelCompletesTheLevelsBeforeI
 
     ASSERT_TRUE(tools->CompleteLevels("1_5", false));
 
-    std::vector<RecordFlags> expected{Completed("1_1"), Completed("1_2"), Completed("1_3"), Completed("1_4"),
-                                      {"1_5", false, true, true, false, true}};
+    std::vector<RecordFlags> expected{Completed("1_1"), Completed("4_1"), Completed("1_2"),
+                                      Completed("1_3"), Completed("1_4"), {"1_5", false, true, true, false, true}};
     for (size_t i = expected.size(); i < before.size(); ++i) expected.push_back(before[i]);
     EXPECT_EQ(records(), expected);
     EXPECT_EQ(profile->CurrentLevel(), "1_5");
     EXPECT_EQ(profile->LastPlayedLevel(), "1_5");
-    EXPECT_EQ(hooked, (std::vector<std::string>{"1_1", "1_2", "1_3", "1_4"}));
+    EXPECT_EQ(hooked, (std::vector<std::string>{"1_1", "4_1", "1_2", "1_3", "1_4"}));
     EXPECT_EQ(levelCompletes, (std::vector<std::pair<std::string, bool>>{
-                                  {"1_1", true}, {"1_2", true}, {"1_3", true}, {"1_4", true}}));
-    EXPECT_EQ(firstWatches.size(), 4u);
+                                  {"1_1", true}, {"4_1", true}, {"1_2", true}, {"1_3", true}, {"1_4", true}}));
+    EXPECT_EQ(firstWatches.size(), 5u);
     EXPECT_EQ(firstWatches.front(), (std::pair<std::string, std::string>{"1_1", "TM"}));
     // Both cutscenes of a completed level count as skipped.
     EXPECT_EQ(record("1_4").introWatched, CONSTANTS::CUTSCENE_SKIPPED);
@@ -188,7 +188,7 @@ TEST_F(DebugLevelJumps, UnlockAllCompletesEveryStoryLevelOnceAndReloadsTheMap) {
     EXPECT_EQ(levelCompletes, expectedCompletes);
     EXPECT_EQ(firstWatches.size(), 10u);
     EXPECT_EQ(byDebug, std::vector<std::string>{""});
-    EXPECT_EQ(profile->CurrentLevel(), "4_1");
+    EXPECT_EQ(profile->CurrentLevel(), "3_2");
     EXPECT_EQ(profile->SelectedSlot()->isIntroWatched, CONSTANTS::CUTSCENE_WATCHED);
     EXPECT_TRUE(runUntil([] { return Managers::MainManager()->IsDuringMainMap(); }, 200));
 }
@@ -249,7 +249,7 @@ TEST_F(DebugLevelJumps, SkipToLevelUnlocksTheLevelsUpToItWithoutCompletingAny) {
     tools->SkipToLevel("2_2");
 
     std::vector<RecordFlags> expected = before;
-    for (size_t i = 0; i < 7; ++i) {  // 1_1 to 2_2
+    for (size_t i = 0; i < 8; ++i) {  // 1_1 to 2_2
         expected[i].unlocked = true;
         expected[i].unlockAnimationPlayed = true;
     }
