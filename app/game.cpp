@@ -129,18 +129,43 @@ private:
     std::chrono::steady_clock::time_point m_nextStart;
 };
 
-int runFrames(engine::Loop& loop, const Options& options, bool fromClock) {
+// Writes the frames asked for by --screenshot-at as they end; remembers the first file that failed.
+class FrameShots {
+public:
+    explicit FrameShots(const std::vector<Options::FrameShot>& shots) : m_shots(shots) {}
+
+    void afterFrame(int frame) {
+        for (const Options::FrameShot& shot : m_shots) {
+            if (shot.frame != frame || engine::saveScreenshot(shot.file) || m_failed) continue;
+            m_failed = shot.file;
+        }
+    }
+    const std::optional<std::string>& failed() const { return m_failed; }
+
+private:
+    const std::vector<Options::FrameShot>& m_shots;
+    std::optional<std::string> m_failed;
+};
+
+struct FramesRun {
+    int frames = 0;
+    std::optional<std::string> failedShot;
+};
+
+FramesRun runFrames(engine::Loop& loop, const Options& options, bool fromClock) {
     PlayPresser presser(options.pressPlay);
     DebugStart debugStart(options.debugLevel);
     FrameClock clock(options, fromClock);
+    FrameShots shots(options.frameShots);
     const int limit = frameLimit(options);
     int ran = 0;
     while (ran < limit && clock.tick(loop)) {
         ++ran;
         debugStart.afterFrame();
         presser.afterFrame();
+        shots.afterFrame(ran);
     }
-    return ran;
+    return {ran, shots.failed()};
 }
 
 // The class name without its namespace.
@@ -280,7 +305,7 @@ int runGame(const Options& options, std::ostream& out) {
             return 1;
         }
         const Systems systems(loop);
-        const bool fromClock = windowed && !options.screenshot;
+        const bool fromClock = windowed && !options.screenshot && options.frameShots.empty();
         // How shipped files are read (see FrameClock), chosen before the first scene asks for any.
         const engine::ScopedFileReadMode reads(fromClock ? engine::FileRequest::Mode::OnWorkers
                                                          : engine::FileRequest::Mode::AtFrameStart);
@@ -288,8 +313,11 @@ int runGame(const Options& options, std::ostream& out) {
             out << "error: the scene \"base\" could not be opened from " << engine::Paths::shipped().string() << "\n";
             return 1;
         }
-        const int frames = runFrames(loop, options, fromClock);
-        const bool shot = !options.screenshot || engine::saveScreenshot(*options.screenshot);
+        const FramesRun run = runFrames(loop, options, fromClock);
+        std::optional<std::string> failedShot = run.failedShot;
+        if (!failedShot && options.screenshot && !engine::saveScreenshot(*options.screenshot)) {
+            failedShot = options.screenshot;
+        }
         if (options.printState) printStates(out);
         loop.quit();
         engine::Prefs::instance().save();
@@ -297,12 +325,12 @@ int runGame(const Options& options, std::ostream& out) {
             out << "error: " << *failure << "\n";
             return 1;
         }
-        if (!shot) {
-            out << "error: the screenshot could not be written to " << *options.screenshot << "\n";
+        if (failedShot) {
+            out << "error: the screenshot could not be written to " << *failedShot << "\n";
             return 1;
         }
         if (options.printPrefs) printPrefs(out);
-        out << "ran " << frames << " frames, " << engine::formatFixed(engine::Time::time(), 2)
+        out << "ran " << run.frames << " frames, " << engine::formatFixed(engine::Time::time(), 2)
             << " s of game time\n";
         return 0;
     } catch (const std::exception& e) {

@@ -28,6 +28,15 @@ const std::map<std::string, Flag>& flags() {
              o.screenshot = v;
              return std::string();
          }}},
+        {"--screenshot-at", {true, [](Options& o, const std::string& v) {
+             const auto colon = v.find(':');
+             const auto frame = engine::parseInt64(v.substr(0, colon));
+             if (colon == std::string::npos || !frame || *frame < 1 || colon + 1 == v.size()) {
+                 return badValue("--screenshot-at", v, "FRAME:FILE, a frame from 1 and a PNG file");
+             }
+             o.frameShots.push_back({static_cast<long>(*frame), v.substr(colon + 1)});
+             return std::string();
+         }}},
         {"--help", {false, [](Options& o, const std::string&) { o.help = true; return std::string(); }}},
         {"--print-state", {false, [](Options& o, const std::string&) { o.printState = true; return std::string(); }}},
         {"--print-prefs", {false, [](Options& o, const std::string&) { o.printPrefs = true; return std::string(); }}},
@@ -102,6 +111,8 @@ std::string usage() {
            "  --window          open the game window (the default with a display; in memory without one)\n"
            "  --headless        run without a window (the default without a display)\n"
            "  --screenshot FILE at the end of the run, write the last frame to FILE as a PNG\n"
+           "  --screenshot-at FRAME:FILE\n"
+           "                    write frame FRAME (from 1) to FILE as it ends; may be repeated\n"
            "  --frames N        stop after N frames\n"
            "  --dt SECONDS      fixed frame time (default 1/60)\n"
            "  --assets DIR      shipped files and scenes (default assets/)\n"

@@ -13,6 +13,12 @@ struct Options {
     bool window = false;    // forces a window, in memory when there is no display
     // At the end of the run, the last frame drawn into this PNG file (also headless).
     std::optional<std::string> screenshot;
+    // Frames written as they end: after frame `frame` (counting from 1), that frame into `file`.
+    struct FrameShot {
+        long frame = 0;
+        std::string file;
+    };
+    std::vector<FrameShot> frameShots;
     std::optional<long> frames;        // stop after this many frames; unset: run until quit
     double dt = 1.0 / 60.0;            // fixed frame time in seconds, > 0
     std::string assetsDir = "assets";  // shipped files and scenes

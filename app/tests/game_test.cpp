@@ -279,6 +279,26 @@ TEST_F(GameRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_NE(out.str().find("error: the screenshot could not be written"), std::string::npos) << out.str();
 }
 
+TEST_F(GameRun, FrameShotsAreWrittenAsTheirFramesEndAndABadOneFailsTheRun) {
+    options.frames = 400;
+    const engine::test::TempFile early("_early.png");
+    const engine::test::TempFile menu("_menu.png");
+    options.frameShots = {{3, early.path().string()}, {400, menu.path().string()}};
+    ASSERT_EQ(run(), 0) << out.str();
+    // Frame 3 is still the splash screen; frame 400 the main menu with its green Play button.
+    const engine::test::Rgb button{51, 153, 77};
+    EXPECT_FALSE(engine::test::near(engine::test::Picture(early.path()).at(960, 340), button));
+    EXPECT_TRUE(engine::test::near(engine::test::Picture(menu.path()).at(960, 300), button));
+
+    TearDown();
+    SetUp();
+    options.frames = 4;
+    options.frameShots = {{2, (m_data / "no" / "folder" / "shot.png").string()}};
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(out.str().find("error: the screenshot could not be written to " + options.frameShots[0].file),
+              std::string::npos) << out.str();
+}
+
 TEST_F(GameRun, MissingBaseSceneFailsStartUp) {
     options.assetsDir = m_data.string();
     EXPECT_EQ(run(), 1);

@@ -19,7 +19,8 @@ TEST(Options, ReadsEveryFlag) {
     const auto result = app::parseOptions({"--headless", "--frames", "900", "--dt", "0.25", "--assets", "a",
                                            "--data-dir", "d", "--seed", "42", "--print-state", "--print-prefs",
                                            "--press-play", "--debug-level", "2_1", "--input", "clicks.json",
-                                           "--screenshot", "shot.png"});
+                                           "--screenshot", "shot.png", "--screenshot-at", "30:a.png",
+                                           "--screenshot-at", "90:dir/b:c.png"});
     ASSERT_TRUE(result.error.empty()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(result.options.frames, 900);
@@ -33,6 +34,11 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_EQ(result.options.debugLevel, "2_1");
     EXPECT_EQ(result.options.inputScript, "clicks.json");
     EXPECT_EQ(result.options.screenshot, "shot.png");
+    ASSERT_EQ(result.options.frameShots.size(), 2u);
+    EXPECT_EQ(result.options.frameShots[0].frame, 30);
+    EXPECT_EQ(result.options.frameShots[0].file, "a.png");
+    EXPECT_EQ(result.options.frameShots[1].frame, 90);
+    EXPECT_EQ(result.options.frameShots[1].file, "dir/b:c.png");
 }
 
 TEST(Options, AWindowOpensWhenAskedForOrWhenADisplayIsThereUnlessHeadlessIsAsked) {
@@ -60,7 +66,7 @@ TEST(Options, AWindowOpensWhenAskedForOrWhenADisplayIsThereUnlessHeadlessIsAsked
 TEST(Options, UsageListsEveryFlag) {
     for (const char* flag : {"--headless", "--frames", "--dt", "--assets", "--data-dir", "--seed", "--print-state",
                              "--print-prefs", "--press-play", "--debug-level", "--input", "--window", "--screenshot",
-                             "--help"}) {
+                             "--screenshot-at", "--help"}) {
         EXPECT_NE(app::usage().find(flag), std::string::npos) << flag;
     }
 }
@@ -79,6 +85,10 @@ TEST(Options, RefusesBadCommandLines) {
         {{"--debug-level", ""}, "bad value for --debug-level"},
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--screenshot", ""}, "bad value for --screenshot"},
+        {{"--screenshot-at", "shot.png"}, "bad value for --screenshot-at"},
+        {{"--screenshot-at", "0:shot.png"}, "bad value for --screenshot-at"},
+        {{"--screenshot-at", "12:"}, "bad value for --screenshot-at"},
+        {{"--screenshot-at", "x:shot.png"}, "bad value for --screenshot-at"},
         {{"--window", "--headless"}, "--window and --headless exclude each other"},
     };
     for (const auto& [args, message] : cases) {
