@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/media/screen.h"
+#include "engine/storage/paths.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_EventManager.h"
+#include "game/core/tests/ScopedGameState.h"
+#include "game/data/LevelRewardData.h"
+#include "game/levels/ROOT_SummaryManager.h"
+#include "game/levels/ROOT_SummaryPopup.h"
+#include "game/main/MainMenuState.h"
+#include "game/main/ROOT_MainManager.h"
+#include "game/main/tests/BootDriver.h"
+#include "game/ui/ROOT_COMMON_PaymentPopup.h"
+#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/SummaryStar.h"
+#include "game/ui/tests/UITestScene.h"
+
+namespace Root {
+namespace {
+
+// The shipped base scene booted to the main menu; its summary and payment popups clicked where the
+// screen layout puts their buttons.
+class SummarySceneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::resetBootState();
+        engine::Paths::setShipped(GAME_SOURCE_DIR "/assets");
+        engine::Screen::reset();
+        engine::Input::reset();
+        engine::Input::setBackend(&input);
+        loop.loop.addSystem(inputSystem);
+        ASSERT_TRUE(engine::SceneManager::loadScene("base"));
+        ASSERT_TRUE(testing_support::runBootUntil(loop, [] {
+            const ROOT_MainManager* main = Managers::MainManager();
+            return main && main->GameLoaded && main->StateManager()->IsDuring<MainMenuState>() &&
+                   !main->DuringSetOrPush() && !Managers::UIManager()->CurtainActive();
+        }));
+    }
+    void TearDown() override {
+        loop.loop.removeSystem(inputSystem);
+        engine::Input::reset();
+        testing_support::resetBootState();
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) testing_support::tickBoot(loop);
+    }
+    void click(float x, float y) {
+        input.click({x, y});
+        frames(2);
+    }
+
+    testing_support::ScopedGameState state{"summary-scene"};
+    testing_support::UILoop loop;
+    engine::InputSystem inputSystem;
+    engine::ScriptedInput input;
+};
+
+TEST_F(SummarySceneTest, TheSummaryShowsItsStarsAndItsContinueButtonTakesTheClick) {
+    ROOT_SummaryManager* manager = Managers::SummaryManager();
+    ASSERT_NE(manager, nullptr);
+    ROOT_SummaryPopup* popup = manager->SummaryPopup();
+    ASSERT_NE(popup, nullptr) << "the UI manager's summary popup";
+    auto rewards = std::make_shared<LevelRewardData>(1234);
+    for (int i = 0; i < 3; ++i) rewards->AddMainReward(std::make_shared<LevelRewardEntity>("star", 1, true, true));
+    int closings = 0;
+    Managers::EventManager()->SummaryPopupClosed.subscribe([&closings] { ++closings; });
+    manager->ShowSummaryPopup(rewards);
+    frames(4);
+    ASSERT_TRUE(popup->Visible());
+    EXPECT_TRUE(popup->PopupOpenAnimationFinished());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(popup->GetStarByIndex(i)->CanAnimate()) << i;
+    EXPECT_EQ(popup->scoreCount->text(), "1234");
+    int replays = 0;
+    popup->buttonSuccReplay->onClick.addListener([&replays] { ++replays; });
+    click(1160, 280);
+    frames(4);
+    EXPECT_EQ(closings, 1) << "Continue at its layout place";
+    EXPECT_EQ(replays, 0);
+    EXPECT_FALSE(Managers::UIManager()->IsPopupOpened(popup->name()));
+}
+
+TEST_F(SummarySceneTest, ThePaymentPopupsButtonsStandWhereTheLayoutPutsThem) {
+    auto* popup = dynamic_cast<ROOT_COMMON_PaymentPopup*>(Managers::UIManager()->PaymentPopup());
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> journal;
+    using Data = ROOT_COMMON_PaymentPopup::PaymentButtonData;
+    popup->Open("ui_level_failed", "ui_play_on", Data("ui_give_up", [&journal] { journal.push_back("cancel"); }, 0, {}),
+                Data("ui_play_on", [&journal] { journal.push_back("confirm"); }, 15, {}));
+    frames(4);
+    EXPECT_EQ(popup->confirmText->text(), "ui_play_on   15");
+    click(1160, 340);
+    EXPECT_EQ(journal, std::vector<std::string>{"confirm"});
+    click(760, 340);
+    EXPECT_EQ(journal, (std::vector<std::string>{"confirm", "cancel"}));
+    frames(4);
+    EXPECT_FALSE(Managers::UIManager()->IsPopupOpened(popup->name()));
+}
+
+}  // namespace
+}  // namespace Root
