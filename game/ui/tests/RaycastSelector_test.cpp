@@ -18,7 +18,7 @@ namespace Root {
 namespace {
 
 // A place in the world: a slot with one station and an accessor box of the given size at the position.
-struct PlaceSpec {
+struct Place {
     std::string name;
     engine::Vector2 position;
     engine::Vector2 size{1, 1};
@@ -28,26 +28,26 @@ struct PlaceSpec {
 
 class RaycastSelectorTest : public testing::Test {
 protected:
-    SelectableSlotRaycastAccessor* AddPlace(const PlaceSpec& spec) {
-        engine::GameObject& station = engine::GameObject::create(spec.name + "Station");
-        station.setActive(spec.usable);
-        auto* slot = engine::GameObject::create(spec.name + "Slot").addComponent<SelectableSlot>();
+    SelectableSlotRaycastAccessor* AddPlace(const Place& place) {
+        engine::GameObject& station = engine::GameObject::create(place.name + "Station");
+        station.setActive(place.usable);
+        auto* slot = engine::GameObject::create(place.name + "Slot").addComponent<SelectableSlot>();
         slot->selectableObjects = {station.addComponent<SelectableObject>()};
 
-        engine::GameObject& object = engine::GameObject::create(spec.name);
-        object.transform().setPosition({spec.position.x, spec.position.y, 0});
-        object.addComponent<engine::BoxCollider2D>()->setSize(spec.size);
+        engine::GameObject& object = engine::GameObject::create(place.name);
+        object.transform().setPosition({place.position.x, place.position.y, 0});
+        object.addComponent<engine::BoxCollider2D>()->setSize(place.size);
         auto* accessor = object.addComponent<SelectableSlotRaycastAccessor>();
         accessor->_associatedSlot = slot;
         slot->accessor = accessor;
-        if (spec.inGroup) group->accessorsWithinGroup.emplace_back(accessor);
+        if (place.inGroup) group->accessorsWithinGroup.emplace_back(accessor);
         return accessor;
     }
 
     // The selector starting on a place at the origin, after everyone's first frame.
-    RaycastSelector* AddSelector(const std::vector<PlaceSpec>& places, bool startInGroup = false) {
+    RaycastSelector* AddSelector(const std::vector<Place>& places, bool startInGroup = false) {
         SelectableSlotRaycastAccessor* start = AddPlace({"Start", {0, 0}, {1, 1}, true, startInGroup});
-        for (const PlaceSpec& place : places) AddPlace(place);
+        for (const Place& place : places) AddPlace(place);
         auto* selector = engine::GameObject::create("Selector").addComponent<RaycastSelector>();
         selector->_initialSlot = start;
         group->Init();
@@ -79,7 +79,7 @@ TEST_F(RaycastSelectorTest, TheSearchScoresWhatTheGrowingConeMeets) {
     const engine::Vector2 east{1, 0};
     struct Case {
         const char* name;
-        std::vector<PlaceSpec> places;
+        std::vector<Place> places;
         engine::Vector2 direction;
         std::string expected;
         bool startInGroup = false;
