@@ -5,7 +5,7 @@
 
 namespace Root {
 
-ENGINE_REGISTER(Root, PlatformImageGetter, engine::Component)
+ENGINE_REGISTER_ABSTRACT(Root, PlatformImageGetter, engine::Component)
 
 void ROOT_ConfigManager::SetPlatformImageGetter(Root::PlatformImageGetter* value) { _platformImageGetter = value; }
 

@@ -79,6 +79,12 @@ void SelectableStation::AssignButtons() {
     }
 }
 
+ActionButtonType SelectableStation::GetDefaultActionButton(int index) {
+    using B = ActionButtonType;
+    static constexpr std::array<B, 4> buttons{B::ButtonDown, B::ButtonUp, B::ButtonLeft, B::ButtonRight};
+    return index >= 0 && index < static_cast<int>(buttons.size()) ? buttons[static_cast<size_t>(index)] : B::None;
+}
+
 bool SelectableStation::CheckIfActive() const {
     if (!gameObject().activeInHierarchy()) return false;
     const bool anyInteraction = std::any_of(_interactions.begin(), _interactions.end(),

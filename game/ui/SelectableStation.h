@@ -71,6 +71,9 @@ public:
     void ResetOverrideObject();
     bool UseOverrideObject() const { return _useOverrideObject; }
     bool InteractOnAnyButton() const { return _interactOnAnyButton; }
+    // The face button of an interaction index by the controller's order (down, up, left, right); none
+    // past four.
+    static ActionButtonType GetDefaultActionButton(int index);
     // The interactions with an object, in order, as the first frame found them.
     const std::vector<Interaction*>& Interactions() const { return _interactions; }
 
