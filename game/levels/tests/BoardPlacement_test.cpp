@@ -9,8 +9,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/transform.h"
+#include "engine/media/camera.h"
 #include "engine/media/renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "game/content/ROOT_CameraManager.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/tests/ScopedGameState.h"
@@ -159,6 +161,22 @@ TEST_F(BoardTest, BordersLieHalfThePlaceholderAroundItsWorldPosition) {
     EXPECT_EQ(horizontal.Position, (Vector2{3, -4}));
     EXPECT_FLOAT_EQ(horizontal.TopBorder, -1);
     EXPECT_FLOAT_EQ(horizontal.LeftBorder, -3);
+}
+
+TEST_F(BoardTest, TheUsableScreenCornersKeepHalfAPieceFromTheGameplayCamerasEdges) {
+    engine::GameObject& cameraObject = engine::GameObject::create("GameplayCamera");
+    cameraObject.transform().setPosition({0, 0, -10});
+    auto* cameras = engine::GameObject::create("Cameras").addComponent<Root::ROOT_CameraManager>();
+    cameras->gameplayCamera = cameraObject.addComponent<engine::Camera>();
+    BoardBordersController& borders = AddBorders({6, 9}, {40, 20});
+    borders.Init(6, 8);
+    // A 1920 x 1080 screen shows 10 units high; the horizontal placeholder, measured last, has pieces of 1.5.
+    EXPECT_NEAR(borders.TopLeftScreen().x, -960.0f / 108 + 0.75f, 1e-4);
+    EXPECT_NEAR(borders.TopLeftScreen().y, 4.25f, 1e-4);
+    EXPECT_NEAR(borders.BottomRightScreen().x, 960.0f / 108 - 0.75f, 1e-4);
+    EXPECT_NEAR(borders.BottomRightScreen().y, -4.25f, 1e-4);
+    borders.CalculateScreenBorders(&borders.VerticalData());
+    EXPECT_NEAR(borders.TopLeftScreen().y, 4.5f, 1e-4) << "the corners follow the last data passed";
 }
 
 TEST_F(BoardTest, PlaceholdersHideWhenTheControllerIsCreatedAndTheCurrentOneToggles) {
