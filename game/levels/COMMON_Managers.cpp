@@ -4,6 +4,7 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
+#include "game/levels/BoardManager.h"
 
 namespace Common {
 
@@ -20,6 +21,8 @@ void COMMON_MainConfig::start() {
 void COMMON_ConfigManager::fields(engine::Fields& f) { f("MainConfig", MainConfig); }
 
 COMMON_EventManager* COMMON_Managers::EventManager() { return Root::Managers::Lookup<COMMON_EventManager>(); }
+
+Mechanics::BoardManager* COMMON_Managers::BoardManager() { return Root::Managers::Lookup<Mechanics::BoardManager>(); }
 
 COMMON_ConfigManager* COMMON_Managers::ConfigManager() { return Root::Managers::Lookup<COMMON_ConfigManager>(); }
 

@@ -3,6 +3,10 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
+namespace Mechanics {
+class BoardManager;
+}
+
 // The board modes' small configuration and the registry they reach it through. These classes belong to
 // no mode.
 namespace Common {
@@ -10,7 +14,9 @@ namespace Common {
 // The board modes' configuration in the scene.
 class COMMON_MainConfig : public engine::Component {
 public:
-    float maxSizeOfPiece = 1.5f;  // world units: the largest piece size a board placeholder may give
+    static constexpr float DefaultMaxSizeOfPiece = 1.5f;
+
+    float maxSizeOfPiece = DefaultMaxSizeOfPiece;  // world units: the largest piece size a board placeholder may give
 
     float MaxSizeOfPiece() const { return maxSizeOfPiece; }
 
@@ -35,6 +41,8 @@ class COMMON_EventManager : public engine::Component {};
 // is looked up again.
 struct COMMON_Managers {
     static COMMON_EventManager* EventManager();
+    // The framework's board manager or a mode's kind of it.
+    static Mechanics::BoardManager* BoardManager();
     static COMMON_ConfigManager* ConfigManager();
 };
 
