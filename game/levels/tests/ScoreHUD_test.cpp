@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/time.h"
@@ -12,12 +13,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/levels/E_HUD.h"
 #include "game/levels/ROOT_Minigame.h"
 #include "game/levels/ROOT_ScoreBased_HUD.h"
 #include "game/levels/tests/LevelTestSupport.h"
+#include "game/ui/ROOT_Clock.h"
+#include "game/ui/ROOT_UIConfig.h"
 #include "game/ui/SkinableImage.h"
 #include "game/ui/tests/UITestScene.h"
 
@@ -283,6 +287,45 @@ TEST_F(ScoreHUDTest, TheFreezeOverlayFadesToItsTargetInHalfASecond) {
     EXPECT_NEAR(freeze->color.a, 0.5f, 0.01f);
     TickPaused(2, 0.3);
     EXPECT_FLOAT_EQ(freeze->color.a, 1.f);
+}
+
+TEST_F(ScoreHUDTest, OnlyTheClockOfTheConfiguredTypeStaysOnceTheConfigurationIsThere) {
+    using ClockType = Root::ROOT_Clock::ClockType;
+    for (const bool configuredLater : {false, true}) {
+        SCOPED_TRACE(configuredLater ? "configured after Init" : "configured before Init");
+        engine::GameObject& object = UITestScene::AddRect("HUD", nullptr);
+        auto* shown = object.addComponent<ROOT_ScoreBased_HUD>();
+        auto* clock = UITestScene::AddRect("Clock", &object).addComponent<Root::ROOT_Clock>();
+        auto* hourglass = UITestScene::AddRect("Hourglass", &object).addComponent<Root::ROOT_Clock>();
+        engine::GameObject& configs = engine::GameObject::create("Configs");
+        auto* uiConfig = configs.addComponent<Root::ROOT_UIConfig>();
+        uiConfig->clockType = ClockType::Hourglass;
+        auto* manager = configs.addComponent<Root::ROOT_ConfigManager>();
+        if (!configuredLater) manager->SetUIConfig(uiConfig);
+        shown->Init();
+        if (configuredLater) {
+            EXPECT_EQ(shown->Clock(), nullptr) << "waits for the configuration";
+            manager->SetUIConfig(uiConfig);
+            Tick(2);
+        }
+        EXPECT_EQ(shown->Clock(), hourglass);
+        EXPECT_TRUE(hourglass->gameObject().activeSelf());
+        EXPECT_FALSE(clock->gameObject().activeSelf());
+        engine::destroy(configs);
+        engine::destroy(object);
+        Tick(1);
+    }
+}
+
+TEST_F(ScoreHUDTest, ResettingTheViewShowsTheGameplaysScoreAgain) {
+    MakeHUD();
+    hud->UpdateScoreLabel(2);
+    Tick(200, 0.05);
+    ASSERT_EQ(Label(), "102");
+    gameplay->score = 250;
+    hud->ResetScoreView();
+    EXPECT_EQ(Label(), "250");
+    EXPECT_NEAR(bar->value(), .8f, 1e-6f);
 }
 
 // The example HUD as the scene may hold it: only its three buttons set, or not even those.
