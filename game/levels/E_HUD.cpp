@@ -39,6 +39,16 @@ void E_HUD::fields(engine::Fields& f) {
 
 void E_HUD::Init() {
     ROOT_ScoreBased_HUD::Init();
+    WireButtons();
+}
+
+void E_HUD::start() {
+    ROOT_ScoreBased_HUD::start();
+    // The buttons work even when no menu initialises the HUD.
+    WireButtons();
+}
+
+void E_HUD::WireButtons() {
     // Init runs again when the menu reconnects the HUD; each click must act once.
     if (_buttonsWired) return;
     _buttonsWired = true;

@@ -27,7 +27,12 @@ public:
     void HardFailLevel();
     void SoftFailButton();
 
+protected:
+    void start() override;
+
 private:
+    void WireButtons();
+
     bool _buttonsWired = false;
 };
 

@@ -233,7 +233,8 @@ void ROOT_ScoreBased_HUD::Show() {
 
 engine::Routine ROOT_ScoreBased_HUD::SlideOut() {
     engine::RectTransform* rect = Rect();
-    if (!rect) co_return;
+    // Without two places to move between the HUD stays where the scene put it.
+    if (!rect || startPositionForAnimation == targetPosition) co_return;
     const double startTime = engine::Time::unscaledTime();
     for (double elapsed = 0; elapsed < slideOutOvertime; elapsed = engine::Time::unscaledTime() - startTime) {
         const engine::Vector3 at = engine::slerp(startPositionForAnimation, targetPosition,

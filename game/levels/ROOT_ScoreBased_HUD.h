@@ -64,6 +64,7 @@ public:
     engine::Ptr<engine::Animator> star3Animator;
     engine::Ptr<engine::Slider> progressSlider;
     engine::Ptr<engine::GameObject> plusMinusSwitchIcon;
+    // The anchored positions the slide-in moves between; equal ones (both unset) leave the HUD in place.
     engine::Vector3 startPositionForAnimation;
     engine::Vector3 targetPosition;
     float star1Progress = InitialStar1Progress;

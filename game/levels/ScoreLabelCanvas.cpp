@@ -45,12 +45,19 @@ void ScoreLabelCanvas::fields(engine::Fields& f) {
 void ScoreLabelCanvas::start() {
     _cachedTransform = &transform();
     _canvasRT = dynamic_cast<engine::RectTransform*>(&transform());
-    _bonusLabelPool.Init(bonusLabelTemplate.get(), -1, BonusLabelsAtStart, &transform());
-    _warningLabelPool.Init(warningLabelTemplate.get(), -1, WarningLabelsAtStart, &transform());
-    _scoreLabelPool.Init(scoreLabelTemplate.get(), -1, ScoreLabelsAtStart, &transform());
+    InitPool(_bonusLabelPool, bonusLabelTemplate.get(), BonusLabelsAtStart);
+    InitPool(_warningLabelPool, warningLabelTemplate.get(), WarningLabelsAtStart);
+    InitPool(_scoreLabelPool, scoreLabelTemplate.get(), ScoreLabelsAtStart);
+}
+
+template <class Pool>
+void ScoreLabelCanvas::InitPool(Pool& pool, engine::GameObject* labelTemplate, int initialSize) {
+    // A canvas without a template of a kind shows no labels of that kind.
+    if (labelTemplate) pool.Init(labelTemplate, -1, initialSize, &transform());
 }
 
 void ScoreLabelCanvas::ShowScoreLabel(engine::Vector3 scorePosition, uint32_t score) {
+    if (!scoreLabelTemplate) return;
     ScoreLabel* label = _scoreLabelPool.GetFromPool();
     const engine::RectTransform* canvas = _canvasRT.get();
     if (!label || !canvas) return;
@@ -62,11 +69,11 @@ void ScoreLabelCanvas::ShowScoreLabel(engine::Vector3 scorePosition, uint32_t sc
 
 void ScoreLabelCanvas::ShowScoreLabel(engine::Vector3 bubblePoint, uint32_t score, const std::string& label,
                                       float extraOffset) {
-    ShowBonusLabel(bubblePoint, label, std::to_string(score), _bonusLabelPool, extraOffset);
+    if (bonusLabelTemplate) ShowBonusLabel(bubblePoint, label, std::to_string(score), _bonusLabelPool, extraOffset);
 }
 
 void ScoreLabelCanvas::ShowWarningLabel(engine::Vector3 bubblePoint, const std::string& label) {
-    ShowBonusLabel(bubblePoint, label, "", _warningLabelPool, 0);
+    if (warningLabelTemplate) ShowBonusLabel(bubblePoint, label, "", _warningLabelPool, 0);
 }
 
 void ScoreLabelCanvas::ShowBonusLabel(engine::Vector3 bubblePoint, const std::string& label, const std::string& score,

@@ -63,6 +63,8 @@ protected:
     void start() override;
 
 private:
+    template <class Pool>
+    void InitPool(Pool& pool, engine::GameObject* labelTemplate, int initialSize);
     void ShowBonusLabel(engine::Vector3 bubblePoint, const std::string& label, const std::string& score,
                         BonusLabelPool& pool, float extraOffset);
     // Places a fresh label at a canvas point, scale 1, with the canvas's own depth.

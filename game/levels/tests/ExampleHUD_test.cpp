@@ -61,6 +61,15 @@ TEST_F(ExampleHUDTest, CompleteEndsTheGameplayAndMovesTheLevelOn) {
     EXPECT_EQ(Thresholds(), (std::vector<int>{1, 2, 3})) << "completing leaves the stars as they are";
 }
 
+TEST_F(ExampleHUDTest, TheButtonsWorkFromTheFirstFrameWithoutAnInit) {
+    engine::GameObject& object = UITestScene::AddRect("HUD Vertical", nullptr);
+    auto* uninitialised = object.addComponent<E_HUD>();
+    uninitialised->softFailButton = AddButton(object, "SoftFail");
+    Tick(1);
+    uninitialised->softFailButton->press();
+    EXPECT_EQ(main->calls, Journal{"ReplayContent"});
+}
+
 TEST_F(ExampleHUDTest, TheFailButtonsPutTheStarsOutOfReachThenGiveUpOrTryAgain) {
     struct Case {
         std::string name;

@@ -263,6 +263,10 @@ TEST_F(ScoreHUDTest, ASideObjectiveShowsTheDiamondOnlyWhenItSucceeds) {
 
 TEST_F(ScoreHUDTest, TheHUDSlidesInOverItsTimeInRealTime) {
     MakeHUD();
+    hud->Rect()->setAnchoredPosition({30, 40});
+    hud->Show();
+    TickPaused(3, 0.35);
+    EXPECT_FLOAT_EQ(hud->Rect()->anchoredPosition().y, 40.f) << "without places to move between it stays";
     hud->startPositionForAnimation = {0, -200, 0};
     hud->targetPosition = {0, 100, 0};
     hud->Show();

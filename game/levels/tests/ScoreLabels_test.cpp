@@ -203,5 +203,18 @@ TEST_F(ScoreLabelsTest, RectanglesIntersectByTheirPositiveForms) {
     }
 }
 
+// The base scene's canvas has no label templates yet.
+TEST(ScoreLabelCanvasTest, ACanvasWithoutTemplatesShowsNothingAndReportsNothing) {
+    testing_support::UILoop loop;
+    engine::LogCapture log;
+    auto* canvas = UITestScene::AddRect("ScoreLabelCanvas", nullptr).addComponent<ScoreLabelCanvas>();
+    loop.tick(1.0 / 60);
+    canvas->ShowScoreLabel({0, 0, 0}, 5);
+    canvas->ShowScoreLabel({0, 0, 0}, 5, "Bonus", 0);
+    canvas->ShowWarningLabel({0, 0, 0}, "Careful");
+    EXPECT_TRUE(canvas->scoreLabels.empty());
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+}
+
 }  // namespace
 }  // namespace Root
