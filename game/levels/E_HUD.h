@@ -18,6 +18,22 @@ public:
     engine::Ptr<Root::SkinableButton> softFailButton;
 
     void fields(engine::Fields& f) override;
+
+    // The score HUD's init, then each button gets its action.
+    void Init() override;
+    // The gameplay ends and the level moves on.
+    void CompleteLevel();
+    // Both fail the level by raising its star thresholds out of reach, then give it up or try again.
+    void HardFailLevel();
+    void SoftFailButton();
+
+protected:
+    void start() override;
+
+private:
+    void WireButtons();
+
+    bool _buttonsWired = false;
 };
 
 }  // namespace Example

@@ -60,6 +60,7 @@ class ROOT_SpotLight;
 class ROOT_TimelineRewardPopup;
 class ROOT_UIConfig;
 class ScoreLabelCanvas;
+class StoryAchievementsMenu;
 class UILocationConfig;
 
 // The one UI component of the base scene: the menus and popups by role, the registry of every menu and
@@ -137,7 +138,8 @@ public:
     ROOT_LoadingMenu* LoadingMenu() const { return loadingMenu.get(); }
     ROOT_IngameMenu* GameplayMenu() const { return gamePlayMenu.get(); }
     Root::CollectiblesMenu* CollectiblesMenu() const { return collectiblesMenu.get(); }
-    Menu* StoryAchievementsMenu() const { return storyAchievementsMenu.get(); }
+    // Defined beside the story-achievements menu.
+    Root::StoryAchievementsMenu* StoryAchievementsMenu() const;
     ROOT_Popup* BriefingPopup() const { return briefingPopup.get(); }
     ROOT_Popup* SummaryPopup() const { return summaryPopup.get(); }
     ROOT_SettingsPopup* SettingsPopup() const { return settingsPopup.get(); }

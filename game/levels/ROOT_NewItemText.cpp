@@ -1,0 +1,23 @@
+#include "game/levels/ROOT_NewItemText.h"
+
+#include "engine/core/destroy.h"
+#include "engine/core/game_object.h"
+#include "engine/data/type_registry.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_EventManager.h"
+
+namespace Root {
+
+ENGINE_REGISTER(Root, ROOT_NewItemText, engine::Component)
+
+void ROOT_NewItemText::awake() {
+    if (ROOT_EventManager* events = Managers::EventManager()) events->LevelGameplayClear.subscribe(this, &ROOT_NewItemText::Destroy);
+}
+
+void ROOT_NewItemText::onDestroy() {
+    if (ROOT_EventManager* events = Managers::EventManager()) events->LevelGameplayClear.unsubscribe(this, &ROOT_NewItemText::Destroy);
+}
+
+void ROOT_NewItemText::Destroy() { engine::destroy(gameObject()); }
+
+}  // namespace Root
