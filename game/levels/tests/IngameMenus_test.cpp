@@ -253,15 +253,18 @@ TEST_F(IngameMenusTest, TheFrameworkMenuConnectsItsModeMenusAndShowsOnlyTheCurre
     auto& other = addModeMenu<HackNSlash::OtherModeMenu>("OtherMenu");
     model(MechanicsEnum::EXAMPLE);
     MechanicsConnector::SetCurrentMechanic(MechanicsEnum::EXAMPLE);
+    framework->ShowHudVerticalLeft(0);  // handed down before any mode menu is connected
+    framework->ResizeHUDs(100, 0);
 
     framework->Enable();
     EXPECT_EQ(model(MechanicsEnum::EXAMPLE).IngameMenu(), &example);
     EXPECT_EQ(model(MechanicsEnum::HACK_N_SLASH).IngameMenu(), &other);
     EXPECT_TRUE(example.gameObject().activeSelf());
     EXPECT_FALSE(other.gameObject().activeSelf());
-    EXPECT_EQ(example.currentHUD(), example.HudHorizontal()) << "the layout last handed down";
-    EXPECT_TRUE(shown(example.HudHorizontal()));
-    EXPECT_FALSE(shown(example.HudVertical()));
+    EXPECT_EQ(example.currentHUD(), example.HudVertical()) << "the layout last handed down";
+    EXPECT_EQ(rectOf(*example.HudVertical()).sizeDelta(), (engine::Vector2{VERTICAL_HUD_SIZE.x + 100, 0}));
+    EXPECT_TRUE(shown(example.HudVertical()));
+    EXPECT_FALSE(shown(example.HudHorizontal()));
 }
 
 // The framework debug manager with a level debug panel, the example debug manager and its panel with
