@@ -10,6 +10,7 @@
 #include "game/data/IIngameMenu.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/MechanicsModel.h"
+#include "game/ui/IModeIngameMenu.h"
 #include "game/ui/IObjectivesPanel.h"
 
 namespace Root {
@@ -52,7 +53,10 @@ void ROOT_IngameMenu::SetVisibleHUD(bool visible) {
 void ROOT_IngameMenu::StartGameplay(bool instant) {
     _gameplayStarted = true;
     SetVisibleHUD(true);
-    if (Mechanics::IIngameMenu* mode = ModeMenu()) mode->StartGameplay(instant);
+    if (Mechanics::IIngameMenu* mode = ModeMenu()) {
+        mode->StartGameplay(instant);
+        return;
+    }
     if (ROOT_CameraManager* cameras = Managers::CameraManager()) cameras->InitInGameCalculation(instant, nullptr);
 }
 
@@ -113,6 +117,43 @@ void ROOT_IngameMenu::ShowHudHorrizontalBottom(float /*size*/) {
 void ROOT_IngameMenu::ShowHudVerticalLeft(float /*size*/) {
     _hudVertical = true;
     if (Mechanics::IIngameMenu* mode = ModeMenu()) mode->ShowHudVerticalLeft();
+}
+
+void ROOT_IngameMenu::start() {
+    ConnectModeMenus();
+    ShowCurrentModeMenu();
+}
+
+void ROOT_IngameMenu::Enable() {
+    Menu::Enable();
+    // Shown before its first frame, it connects its mode menus now so that the current one is known.
+    ConnectModeMenus();
+    ShowCurrentModeMenu();
+}
+
+std::vector<IModeIngameMenu*> ROOT_IngameMenu::ModeMenus() const {
+    return getComponentsInChildren<IModeIngameMenu>(true);
+}
+
+void ROOT_IngameMenu::ConnectModeMenus() {
+    for (IModeIngameMenu* menu : ModeMenus()) menu->Connect();
+}
+
+void ROOT_IngameMenu::ShowCurrentModeMenu() {
+    Mechanics::IIngameMenu* current = ModeMenu();
+    for (IModeIngameMenu* menu : ModeMenus()) {
+        auto* modeMenu = dynamic_cast<Mechanics::IIngameMenu*>(menu);
+        if (modeMenu && modeMenu != current) modeMenu->Toggle(false);
+    }
+    if (!current) return;
+    current->Toggle(true);
+    if (_hudVertical) {
+        current->ShowHudVerticalLeft();
+    } else {
+        current->ShowHudHorizontalBottom();
+    }
+    current->ResizeHUDs(_additionalWidth, _additionalHeight);
+    current->SetVisibleHUD();
 }
 
 void ROOT_IngameMenu::Disable(std::function<void()> onFinish) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "game/content/IIngameMenuFraming.h"
@@ -16,13 +17,16 @@ class IIngameMenu;
 
 namespace Root {
 
+class IModeIngameMenu;
 class IObjectivesPanel;
 class ROOT_Minigame;
 class ROOT_ObjectivesUI;
 
 // The framework's in-game menu (the UI manager's gameplay menu): the HUD's visibility and layout, the
 // skip button, the starts of gameplay and cutscenes with their camera framing, and the offsets the
-// camera framing hands down for the objectives panel. It frames no camera when it is enabled.
+// camera framing hands down for the objectives panel. It frames no camera when it is enabled. The modes'
+// in-game menus are its children: it connects them at its start and, whenever it is shown, shows only the
+// current mode's one, handing it the HUD layout last handed down.
 class ROOT_IngameMenu : public Menu, public IIngameMenuFraming {
 public:
     engine::Ptr<engine::Component> ingameBriefing;  // the shared objectives panel
@@ -38,7 +42,8 @@ public:
     // and the shared briefing panel; none when absent.
     IObjectivesPanel* ObjectivesPanel() const;
     IObjectivesPanel* BriefingPanel() const;
-    // The HUD shown and the gameplay framing computed (at once or animated).
+    // The HUD shown and the gameplay framing computed (at once or animated); the current mode's menu
+    // computes the framing when there is one.
     void StartGameplay(bool instant);
     // The HUD hidden, the skip button shown when asked, and the cutscene framing computed.
     void StartLevelCutscene(bool instant, bool showCutsceneUI, bool resetCamera);
@@ -64,9 +69,18 @@ public:
     bool HudVertical() const { return _hudVertical; }
 
     void InitCamera() override {}
+    void Enable() override;
     void Disable(std::function<void()> onFinish) override;
 
+protected:
+    void start() override;
+
 private:
+    // Every mode menu among the children, inactive ones included.
+    std::vector<IModeIngameMenu*> ModeMenus() const;
+    void ConnectModeMenus();
+    // Hides every mode menu but the current mode's, which gets the HUD layout and size.
+    void ShowCurrentModeMenu();
     void SetObjectivesOffset(const AspectRatioSettings* settings);
     // The current mode's in-game menu, which these calls are passed on to.
     static Mechanics::IIngameMenu* ModeMenu();

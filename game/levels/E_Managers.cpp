@@ -1,0 +1,24 @@
+#include "game/levels/E_Managers.h"
+
+#include "game/core/Managers.h"
+#include "game/levels/E_Config.h"
+#include "game/levels/E_DebugManager.h"
+#include "game/levels/E_LevelManager.h"
+#include "game/levels/E_MainManager.h"
+#include "game/levels/E_UIManager.h"
+
+namespace Example {
+
+E_MainManager* E_Managers::MainManager() { return Root::Managers::Lookup<E_MainManager>(); }
+
+E_LevelManager* E_Managers::LevelManager() { return Root::Managers::Lookup<E_LevelManager>(); }
+
+E_UIManager* E_Managers::UIManager() { return Root::Managers::Lookup<E_UIManager>(); }
+
+E_ConfigManager* E_Managers::ConfigManager() { return Root::Managers::Lookup<E_ConfigManager>(); }
+
+E_BalanceManager* E_Managers::BalanceManager() { return Root::Managers::Lookup<E_BalanceManager>(); }
+
+E_DebugManager* E_Managers::DebugManager() { return Root::Managers::Lookup<E_DebugManager>(); }
+
+}  // namespace Example

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/levels/BaseUIManager.h"
+#include "game/levels/E_IngameMenu.h"
+
+namespace Example {
+
+// The example mode's UI manager: its level-button template and its in-game menu.
+class E_UIManager : public Mechanics::BaseUIManager<E_IngameMenu> {};
+
+}  // namespace Example

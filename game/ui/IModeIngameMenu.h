@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Root {
+
+// A mode's in-game menu as the framework's in-game menu, its parent, connects it: the menu registers
+// itself in its mode's model. Connecting twice only registers again.
+class IModeIngameMenu {
+public:
+    virtual void Connect() = 0;
+
+protected:
+    ~IModeIngameMenu() = default;
+};
+
+}  // namespace Root
