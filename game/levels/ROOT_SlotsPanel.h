@@ -5,8 +5,8 @@
 
 #include "engine/core/object.h"
 #include "game/data/SlotVisibilityType.h"
-#include "game/ui/ExternalPanel.h"
 #include "game/levels/ROOT_SlotsObject.h"
+#include "game/ui/ExternalPanel.h"
 
 namespace Root {
 
