@@ -6,7 +6,7 @@
 
 namespace Root {
 
-ENGINE_REGISTER(Root, ROOT_SlotsPanel, engine::Component)
+ENGINE_REGISTER(Root, ROOT_SlotsPanel, Root::ExternalPanel)
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/object.h"
 #include "game/data/SlotVisibilityType.h"
-#include "game/levels/ExternalPanel.h"
 #include "game/levels/ROOT_SlotsObject.h"
+#include "game/ui/ExternalPanel.h"
 
 namespace Root {
 
@@ -17,6 +17,10 @@ public:
     ROOT_SlotsObject* GetFirstEmptySlotByType(const std::string& itemType) const;
     // The first slot, in list order, that is a hand other than the given one; none when there is none.
     ROOT_SlotsObject* GetSlotForSecondHand(SlotVisibilityType visibilityType) const;
+
+    // It stays as the scene places it.
+    void Show() override {}
+    void Hide() override {}
 
     void fields(engine::Fields& f) override;
 

@@ -10,11 +10,13 @@
 #include "engine/storage/paths.h"
 #include "engine/ui/button.h"
 #include "game/core/Managers.h"
+#include "game/levels/ROOT_BriefingManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/main/MainMenuState.h"
 #include "game/main/MapState.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/main/tests/BootDriver.h"
+#include "game/ui/ROOT_BriefingPopup.h"
 #include "game/ui/ROOT_ConfirmationPopup.h"
 #include "game/ui/ROOT_MainMenuView.h"
 #include "game/ui/ROOT_MapMenu.h"
@@ -120,6 +122,29 @@ TEST_F(BaseSceneTest, AfterPlayTheMainMenuViewIsGoneAndAClickWhereItsPlayButtonS
     input.click({spot.x, spot.y});
     frames(2);
     EXPECT_EQ(hidden.clicks, 0);
+}
+
+// The demo's briefing at the screen points of the scripted path: Play at (960, 290), the corner close at
+// (1410, 840); its animator has no clips, so it shows and hides within a frame.
+TEST_F(BaseSceneTest, TheWorkshopBriefingPlaysFromItsButtonAndClosesFromItsCorner) {
+    ROOT_BriefingManager* briefing = Managers::BriefingManager();
+    ASSERT_NE(briefing, nullptr);
+    ROOT_BriefingPopup* popup = briefing->BriefingPopup();
+    ASSERT_NE(popup, nullptr);
+    int plays = 0;
+    briefing->OpenBriefingForLevel("4_1", Difficulty::Easy, [&plays] { ++plays; });
+    frames(2);
+    EXPECT_TRUE(popup->Visible());
+    EXPECT_EQ(UITestScene::TextOf(popup->levelNumber), "4_1");
+    EXPECT_EQ(briefing->CurrentExternalPanels().size(), 1u);
+    input.click({960, 290});
+    frames(2);
+    EXPECT_EQ(plays, 1);
+    input.click({1410, 840});
+    frames(2);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(popup->Visible());
+    EXPECT_EQ(plays, 1);
 }
 
 }  // namespace

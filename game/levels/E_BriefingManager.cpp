@@ -1,0 +1,40 @@
+#include "game/levels/E_BriefingManager.h"
+
+#include "engine/data/type_registry.h"
+#include "game/levels/E_Unsupported.h"
+#include "game/ui/ROOT_BriefingPopup.h"
+
+namespace Example {
+
+ENGINE_REGISTER(Example, E_BriefingManager, Mechanics::BaseBriefingManager)
+
+E_BriefingManager::RewardPlaceHolders E_BriefingManager::PrepareAndSpawnMainRewards(Root::ROOT_LevelData*,
+                                                                                     Root::ROOT_BriefingPopup*,
+                                                                                     Root::Difficulty,
+                                                                                     const std::string&) {
+    return {};
+}
+
+E_BriefingManager::RewardPlaceHolders E_BriefingManager::PrepareAndSpawnBonusRewards(Root::LevelData*,
+                                                                                      Root::ROOT_BriefingPopup*,
+                                                                                      Root::Difficulty,
+                                                                                      const std::string&) {
+    return {};
+}
+
+E_BriefingManager::RewardPlaceHolders E_BriefingManager::PrepareAndSpawnAdditionalRewards(Root::LevelData*,
+                                                                                           Root::ROOT_BriefingPopup*,
+                                                                                           Root::Difficulty,
+                                                                                           const std::string&) {
+    return {};
+}
+
+void E_BriefingManager::PreparePlayButton(std::function<void()>) {
+    ReportNotSupported("E_BriefingManager.PreparePlayButton");
+}
+
+void E_BriefingManager::PreparePopupUI(Root::ROOT_BriefingPopup* popup, const std::string& levelID) {
+    if (popup) popup->SetLevelText(levelID);
+}
+
+}  // namespace Example
