@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/core/Difficulty.h"
 #include "game/levels/ExternalPanel.h"
 
 namespace Root {
@@ -13,6 +16,10 @@ class ROOT_BriefingManager : public engine::Component {
 public:
     // Called by the registry once per found component, on its first request.
     virtual void Init() {}
+    // Opens the level's briefing; its play button runs onClickCallback, its back onBackCallback (may be none).
+    virtual void OpenBriefingForLevel(const std::string& /*levelID*/, Difficulty /*difficulty*/,
+                                      std::function<void()> /*onClickCallback*/,
+                                      std::function<void()> /*onBackCallback*/) {}
 
     // The extra panels shown with the current briefing.
     const std::vector<engine::Ptr<ExternalPanel>>& CurrentExternalPanels() const { return _currentExternalPanels; }
