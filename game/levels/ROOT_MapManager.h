@@ -9,8 +9,8 @@
 
 namespace Root {
 
-// The map's manager: registers with the UI manager when created, opens the level bar once the map is
-// loaded, and plays a level chosen on the map through its briefing.
+// The map's manager: registers with the UI manager when created, opens the level bar when the map view
+// shows it and whenever the map is loaded again, and plays a level chosen on the map through its briefing.
 class ROOT_MapManager : public engine::Component, public ILevelBriefingOpener {
 public:
     // The one registered with the UI manager; none while there is none.
@@ -30,6 +30,8 @@ public:
 
 protected:
     void awake() override;
+    // It lives under the map view, which wakes it only when the map shows.
+    void onEnable() override { ShowNavbar(); }
 };
 
 }  // namespace Root

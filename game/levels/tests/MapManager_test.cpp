@@ -108,11 +108,13 @@ protected:
     ROOT_LevelLauncher* launcher = nullptr;
 };
 
-TEST_F(MapManagerTest, TheMapManagerRegistersAndOpensTheLevelBarOnceTheMapIsLoaded) {
+TEST_F(MapManagerTest, TheMapManagerRegistersAndOpensTheLevelBarWhenShownAndOnceTheMapIsLoaded) {
     ROOT_MapManager* map = AddMapManager();
     EXPECT_EQ(scene.ui->MapManager(), map);
     EXPECT_EQ(ROOT_MapManager::Instance(), map);
-    EXPECT_FALSE(navbar->IsOpen());
+    EXPECT_TRUE(navbar->IsOpen()) << "the map view shows it";
+    navbar->Close(true);
+    navbar->ClearLevelButtons();
     events->OnMapLoaded();
     EXPECT_TRUE(navbar->IsOpen());
     EXPECT_TRUE(navbar->ButtonsInitialized());
