@@ -32,6 +32,8 @@ public:
     // Runs the current state's transition (the main menu's Play, the end of the splash).
     virtual void OnTransition() = 0;
     virtual void LoadMap() = 0;
+    // Loads the level and enters its level state (the map's play).
+    virtual void TryPlayLevel(const std::string& /*levelID*/) {}
     // Loads the current content again (a level's try again, a restart).
     virtual void ReplayContent() {}
     // Starts the debug level again with its debug start parameters.

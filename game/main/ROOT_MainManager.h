@@ -177,7 +177,7 @@ public:
 
     virtual void Play(const std::string& levelID, Difficulty difficulty, bool onSkipIntro);
     // Starts PlayLevel on this component.
-    void TryPlayLevel(const std::string& level);
+    void TryPlayLevel(const std::string& level) override;
     void PlayCurrentLevel();
     // Clears the state stack, loads the content and sets the level state.
     virtual engine::Routine PlayLevel(std::string levelID);

@@ -12,21 +12,33 @@ class GameObject;
 
 namespace Root {
 
-// The map's page of level buttons. It stays open over the map: closing every popup leaves it unless
-// the navbar is named. Level buttons are held by their base until the level button kind exists.
+class ROOT_LevelButton;
+class ROOT_LevelsPack;
+
+// The map's level bar: the level buttons of the levels pack that holds the player's current level, each
+// copied from its game mode's template (or the bar's own), in a row. A click on an unlocked level opens
+// its briefing. It stays open over the map: closing every popup leaves it unless the navbar is named.
 class ROOT_NavbarPopup : public ROOT_Popup {
 public:
     using ROOT_Popup::Refresh;
 
     engine::Ptr<engine::GameObject> rightArrow;
+    engine::Ptr<engine::GameObject> buttonsParent;
+    // For modes without a template of their own.
+    engine::Ptr<ROOT_LevelButton> defaultButtonTemplate;
+    float activeLvlButtonIncreaseScaleValue = 1.3f;
+    float lockedLvlButtonDecreaseScaleValue = 1.3f;
+    // The row: the first button's x under the buttons parent, and the step to the next.
+    float firstButtonX = -300;
+    float buttonSpacing = 200;
 
     void fields(engine::Fields& f) override;
 
     // Rebuilds the page's level buttons and shows the right arrow.
     void Refresh(bool onEpisodeChange);
     // The level's button, none when the page has none.
-    engine::Component* GetLevelButton(const std::string& levelId) const;
-    void RegisterLevelButton(const std::string& levelId, engine::Component* levelButton);
+    ROOT_LevelButton* GetLevelButton(const std::string& levelId) const;
+    void RegisterLevelButton(const std::string& levelId, ROOT_LevelButton* levelButton);
     // Destroys the page's level buttons.
     void ClearLevelButtons();
     bool ButtonsInitialized() const { return _buttonsInitialized; }
@@ -34,8 +46,22 @@ public:
     bool ScoreAnimated() const { return _scoreAnimated; }
     void SetScoreAnimated(bool animated) { _scoreAnimated = animated; }
 
+    // The pack holding the profile's current level (the first pack when none does); none without a
+    // level hierarchy.
+    static ROOT_LevelsPack* CurrentPage();
+    // Nothing while a button plays its score; an unlocked level's briefing opens at the current
+    // difficulty; a locked level does nothing.
+    void OnLevelButtonClick(const std::string& levelName);
+    // Some button plays its score animation.
+    bool OnLevelButtonClickCancel(const std::string& levelName) const;
+    void OnScoreAnimationEnd(const std::string& levelName);
+
 private:
-    std::map<std::string, engine::Ptr<engine::Component>> _levelButtons;
+    // The template of the level's mode, else the bar's own.
+    ROOT_LevelButton* TemplateFor(const std::string& levelId) const;
+    void CreateButton(ROOT_LevelsPack& pack, const std::string& levelId, int index);
+
+    std::map<std::string, engine::Ptr<ROOT_LevelButton>> _levelButtons;
     bool _buttonsInitialized = false;
     bool _scoreAnimated = false;
 };

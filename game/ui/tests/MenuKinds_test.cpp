@@ -31,6 +31,7 @@
 #include "game/ui/ROOT_InputBlocker.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_LanguagePopup.h"
+#include "game/ui/ROOT_LevelButton.h"
 #include "game/ui/ROOT_LevelDebugPanel.h"
 #include "game/ui/ROOT_LoadingMenu.h"
 #include "game/ui/ROOT_NavbarPopup.h"
@@ -270,8 +271,9 @@ TEST_F(MenuKindsTest, ADebugPanelBuildsOnceBesideTheDebugManagerAndSwitchesItsSu
 TEST_F(MenuKindsTest, TheNavbarKeepsItsLevelButtonsUntilCleared) {
     auto* navbar = scene.AddPopup<ROOT_NavbarPopup>("Navbar");
     engine::GameObject& button = UITestScene::AddRect("Level_1_2", &navbar->gameObject());
-    navbar->RegisterLevelButton("1_2", &button.transform());
-    EXPECT_EQ(navbar->GetLevelButton("1_2"), &button.transform());
+    auto* levelButton = button.addComponent<ROOT_LevelButton>();
+    navbar->RegisterLevelButton("1_2", levelButton);
+    EXPECT_EQ(navbar->GetLevelButton("1_2"), levelButton);
     EXPECT_EQ(navbar->GetLevelButton("1_3"), nullptr);
     navbar->Refresh(false);
     EXPECT_TRUE(navbar->ButtonsInitialized());

@@ -1,0 +1,67 @@
+#include "game/levels/E_LevelButton.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/data/type_registry.h"
+#include "game/core/Managers.h"
+#include "game/data/ROOT_LevelData.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/levels/BaseGameplayCore.h"
+#include "game/levels/E_LevelManager.h"
+#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/ui/ROOT_NavbarPopup.h"
+#include "game/ui/ROOT_UIManager.h"
+
+namespace Example {
+
+ENGINE_REGISTER(Example, E_LevelButton, Root::ROOT_LevelButton)
+
+void E_LevelButton::SetButton(const std::string& buttonState) {
+    const Root::ROOT_PlayerProfile* profile = Root::Managers::PlayerProfile();
+    const Root::ROOT_LevelData* record = profile ? profile->GetLevelData(levelName) : nullptr;
+    const bool unlockAnimationPlayed = record && record->unlockAnimationPlayed;
+    ROOT_LevelButton::SetButton(buttonState);
+    if (!isNotMl) {
+        if (engine::GameObject* bonuses = gameObject().findDeep(BONUSES_OBJECT)) bonuses->setActive(false);
+        return;
+    }
+    InitStarSprites(stars, starSprites);
+    engine::Animator* machine = animator.get();
+    for (size_t i = 0; i < starsList.size(); ++i) {
+        if (machine && starsList[i] >= 0) machine->setTrigger("star" + std::to_string(i + 1) + "_unlocked");
+    }
+    if (ShouldPlayScore(unlockAnimationPlayed)) PlayScore();
+}
+
+bool E_LevelButton::ShouldPlayScore(bool unlockAnimationPlayed) const {
+    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
+    if (!launcher || launcher->CurrentLevelID() != levelName || unlockAnimationPlayed) return false;
+    const Root::ROOT_PlayerProfile* profile = Root::Managers::PlayerProfile();
+    const Root::ROOT_LevelData* record = profile ? profile->GetLevelData(levelName) : nullptr;
+    if (!record || std::none_of(record->stars.begin(), record->stars.end(), [](int star) { return star >= 0; })) {
+        return false;
+    }
+    const E_LevelManager* levelManager = Root::Managers::Lookup<E_LevelManager>();
+    const auto* gameplay = levelManager ? dynamic_cast<const Mechanics::BaseGameplayCore*>(levelManager->MainGameplay())
+                                        : nullptr;
+    if (!gameplay || !gameplay->SeenSummary) return false;
+    const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
+    const Root::ROOT_NavbarPopup* navbar = ui ? ui->NavbarPopup() : nullptr;
+    return navbar && !navbar->ScoreAnimated();
+}
+
+void E_LevelButton::PlayScore() {
+    engine::Animator* machine = animator.get();
+    if (!machine) {
+        OnScoreAnimationEnd();
+        SetPlayingScoreAnimation(true);
+        return;
+    }
+    machine->setTrigger(SCORE_TRIGGER);
+    if (onScoreAnimationEnd) onScoreAnimationEnd();
+    SetPlayingScoreAnimation(machine->getBool(SCORE_TRIGGER));
+}
+
+}  // namespace Example
