@@ -27,7 +27,6 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_Minigame.h"
 #include "game/ui/Button.h"
-#include "game/ui/ROOT_Clock.h"
 #include "game/ui/ROOT_SettingsPopup.h"
 #include "game/ui/ROOT_UIConfig.h"
 #include "game/ui/ROOT_UIManager.h"
@@ -302,12 +301,9 @@ engine::Routine ROOT_ScoreBased_HUD::WaitForClockConfig() {
 bool ROOT_ScoreBased_HUD::ChooseClock() {
     const ROOT_UIConfig* config = UIConfig();
     if (!config) return false;
-    // A clock does not carry its type yet: the child clocks stand in the order of the types.
-    const std::vector<ROOT_Clock*> clocks = getComponentsInChildren<ROOT_Clock>(true);
-    const size_t chosen = static_cast<size_t>(config->clockType);
-    for (size_t index = 0; index < clocks.size(); ++index) {
-        if (index == chosen) _clock = clocks[index];
-        else clocks[index]->gameObject().setActive(false);
+    for (ROOT_Clock* clock : getComponentsInChildren<ROOT_Clock>(true)) {
+        if (clock->clockType == config->clockType) _clock = clock;
+        else clock->gameObject().setActive(false);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/base/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/ui/ROOT_Clock.h"
 #include "game/ui/ROOT_HUD.h"
 
 namespace engine {
@@ -20,7 +21,6 @@ class Text;
 namespace Root {
 
 class Button;
-class ROOT_Clock;
 class ROOT_Minigame;
 class ROOT_Objective;
 class SkinableImage;

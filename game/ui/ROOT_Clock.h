@@ -4,10 +4,14 @@
 
 namespace Root {
 
-// A level clock of the score HUD. So far only the kinds of clock the UI configuration chooses from.
+// A level clock of the score HUD; the UI configuration chooses which kind a HUD keeps.
 class ROOT_Clock : public engine::Component {
 public:
     enum class ClockType { Clock = 0, Hourglass = 1 };
+
+    ClockType clockType = ClockType::Clock;
+
+    void fields(engine::Fields& f) override;
 };
 
 }  // namespace Root

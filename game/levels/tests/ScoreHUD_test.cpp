@@ -301,6 +301,7 @@ TEST_F(ScoreHUDTest, OnlyTheClockOfTheConfiguredTypeStaysOnceTheConfigurationIsT
         auto* shown = object.addComponent<ROOT_ScoreBased_HUD>();
         auto* clock = UITestScene::AddRect("Clock", &object).addComponent<Root::ROOT_Clock>();
         auto* hourglass = UITestScene::AddRect("Hourglass", &object).addComponent<Root::ROOT_Clock>();
+        hourglass->clockType = ClockType::Hourglass;
         engine::GameObject& configs = engine::GameObject::create("Configs");
         auto* uiConfig = configs.addComponent<Root::ROOT_UIConfig>();
         uiConfig->clockType = ClockType::Hourglass;

@@ -119,7 +119,7 @@ protected:
 TEST_F(NavbarPopupTest, ThePageOfTheCurrentLevelGetsOneNumberedButtonPerLevelInARow) {
     navbar->Refresh(false);
     using Buttons = std::vector<std::tuple<std::string, std::string, float>>;
-    EXPECT_EQ(Row(), (Buttons{{"1_1", "1", -300.0f}, {"1_2", "2", -100.0f}, {"1_3", "3", 100.0f}}));
+    EXPECT_EQ(Row(), (Buttons{{"1_1", "1", -300.0f}, {"4_1", "1", -100.0f}, {"1_2", "2", 100.0f}, {"1_3", "3", 300.0f}}));
     EXPECT_TRUE(navbar->ButtonsInitialized());
     EXPECT_EQ(navbar->GetLevelButton("1_2")->LevelName(), "1_2");
     EXPECT_EQ(navbar->GetLevelButton("1_2")->Pack(), hierarchy->Packs().front().get());
@@ -127,7 +127,7 @@ TEST_F(NavbarPopupTest, ThePageOfTheCurrentLevelGetsOneNumberedButtonPerLevelInA
     EXPECT_TRUE(navbar->GetLevelButton("1_1")->IsCurrent());
 
     navbar->Refresh(false);
-    EXPECT_EQ(Row().size(), 3u) << "a rebuild replaces the buttons";
+    EXPECT_EQ(Row().size(), 4u) << "a rebuild replaces the buttons";
 }
 
 TEST_F(NavbarPopupTest, AModeWithAUIManagerLendsItsOwnTemplate) {

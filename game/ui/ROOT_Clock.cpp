@@ -1,0 +1,14 @@
+#include "game/ui/ROOT_Clock.h"
+
+#include "engine/data/fields.h"
+#include "engine/data/type_registry.h"
+
+namespace Root {
+
+ENGINE_REGISTER(Root, ROOT_Clock, engine::Component)
+
+void ROOT_Clock::fields(engine::Fields& f) {
+    f("clockType", clockType);
+}
+
+}  // namespace Root
