@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 namespace Root {
 
 // What the debug manager uses of the debug tools, which reach every subsystem and so live in the top
@@ -16,6 +20,8 @@ public:
     virtual void StartReloadMainSheets() = 0;
     // The debug finish of a level counts every objective as reached.
     virtual bool ForceCompleted() const { return false; }
+    // The debug animation viewer's screen; none until it is made.
+    virtual engine::GameObject* AnimationViewer() const { return nullptr; }
 };
 
 }  // namespace Root

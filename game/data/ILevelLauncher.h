@@ -6,6 +6,8 @@
 
 namespace Root {
 
+class ROOT_Timeline;
+
 // What the libraries below the level launcher read of it: the level being played and whether a content
 // plays; and which content ids are the game's own cutscenes. ROOT_LevelLauncher implements it.
 class ILevelLauncher {
@@ -44,6 +46,10 @@ public:
     virtual bool IsRestarting() const { return false; }
     // The level's gameplay started (its rewards count).
     virtual bool GameplayStarted() const { return false; }
+    // The timeline playing now; none between timelines.
+    virtual ROOT_Timeline* CurrentTimeline() const { return nullptr; }
+    // A story bubble waits for the next press: answers whether one did and forgets it.
+    virtual bool TakeStoryBubble() { return false; }
 
 protected:
     ~ILevelLauncher() = default;

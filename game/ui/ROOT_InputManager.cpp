@@ -18,12 +18,14 @@
 #include "game/content/ROOT_CameraManager.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/ui/ControllerCursor.h"
 #include "game/ui/FlyingSelectionFrame.h"
 #include "game/ui/ITutorialBlockingEvent.h"
 #include "game/ui/InputField.h"
 #include "game/ui/InputView.h"
 #include "game/ui/ROOT_InputBlocker.h"
 #include "game/ui/ROOT_PlayerUIController.h"
+#include "game/ui/ReticleCursorInputModule.h"
 #include "game/ui/SelectableObject.h"
 
 namespace Root {
@@ -55,7 +57,8 @@ void ROOT_InputManager::fields(engine::Fields& f) {
     f("transitionInputBlocker", transitionInputBlocker)("inputBlocker", inputBlocker)(
         "popupsInputBlocker", popupsInputBlocker)("buttonsAboveButtonBlockerParent", buttonsAboveButtonBlockerParent)(
         "controllerHintSets", controllerHintSets)("diagonalAxisZoneSize", diagonalAxisZoneSize)(
-        "axisDeadZone", axisDeadZone)("standaloneInputModule", standaloneInputModule)("playerConfigs", playerConfigs);
+        "axisDeadZone", axisDeadZone)("standaloneInputModule", standaloneInputModule)("playerConfigs", playerConfigs)(
+        "controllerCursor", controllerCursor)("reticleCursorInputModule", reticleCursorInputModule);
 }
 
 void ROOT_InputManager::Init() {
@@ -75,6 +78,7 @@ void ROOT_InputManager::Init() {
     for (const ROOT_PlayerConfig& config : playerConfigs) {
         if (FlyingSelectionFrame* frame = config.selectionFrame.get()) frame->Init();
     }
+    if (ControllerCursor* cursor = controllerCursor.get()) cursor->SetActive(false);
     InitDisabledDownButtons({engine::KeyCode::Backspace});
     _initialized = true;
 }
@@ -100,7 +104,11 @@ std::unique_ptr<ROOT_PlayerUIController> ROOT_InputManager::CreatePlayerControll
 }
 
 void ROOT_InputManager::DropControllers() {
-    for (auto& controller : _controllers) _droppedControllers.push_back(std::move(controller));
+    for (auto& controller : _controllers) {
+        // A dropped controller hears the event bus no more, though it lives to the next frame.
+        controller->Clear();
+        _droppedControllers.push_back(std::move(controller));
+    }
     _controllers.clear();
 }
 

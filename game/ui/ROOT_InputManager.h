@@ -23,6 +23,7 @@ class StandaloneInputModule;
 
 namespace Root {
 
+class ControllerCursor;
 class FlyingSelectionFrame;
 class InputView;
 class InputField;
@@ -30,6 +31,7 @@ class ITutorialBlockingEvent;
 class MinigamePopup;
 class ROOT_InputBlocker;
 class ROOT_PlayerUIController;
+class ReticleCursorInputModule;
 class SelectableObject;
 
 // The one input component of the base scene. It owns a player controller per acting player (at most
@@ -51,6 +53,9 @@ public:
     float diagonalAxisZoneSize = 45;                     // degrees: the width of each diagonal sector
     float axisDeadZone = 0.25f;                          // stick length at or below which there is no direction
     engine::Ptr<engine::StandaloneInputModule> standaloneInputModule;  // the UI's pointer module
+    // The controller's free cursor and the UI pointer module it switches on; either may be absent.
+    engine::Ptr<ControllerCursor> controllerCursor;
+    engine::Ptr<ReticleCursorInputModule> reticleCursorInputModule;
     std::vector<ROOT_PlayerConfig> playerConfigs;  // one per player id
     engine::Ptr<InputField> activeInputField;  // the own text field being typed in
     bool ControlAllowed = true;                // gameplay clicks allowed; the level managers set it
@@ -65,7 +70,8 @@ public:
     void fields(engine::Fields& f) override;
 
     // Called once by start-up in the fixed manager order: the blockers, the mapping's players and mouse,
-    // a single-player controller, the selection frames, Backspace among the disabled keys.
+    // a single-player controller, the selection frames, the cursor switched off, Backspace among the
+    // disabled keys.
     virtual void Init();
     // No input is handled before Init.
     bool Initialized() const { return _initialized; }
