@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -95,6 +96,8 @@ public:
     bool IsFirstTimePlayingLevel = false;
     bool CanAnimateScore = false;
     bool StoryBubble = false;
+    // A press that closes the story bubbles takes the flag.
+    bool TakeStoryBubble() override { return std::exchange(StoryBubble, false); }
     bool IsRestartingLevel = false;
     bool AreActorsPaused = false;
     bool forceOutro = false;
@@ -136,7 +139,7 @@ public:
     bool IsPlayingOutro() const;
     bool SkippingTimeline() const override { return _skippingTimeline; }
     // None when no timeline plays (or it was destroyed).
-    ROOT_Timeline* CurrentTimeline() const { return _currentTimeline.get(); }
+    ROOT_Timeline* CurrentTimeline() const override { return _currentTimeline.get(); }
     // A new timeline component on host; none without a host.
     virtual ROOT_Timeline* AddTimeline(engine::GameObject* host);
 

@@ -47,7 +47,7 @@ public:
     bool ForceCompleted() const override { return _forceCompleted; }
     bool IsShowingStoryGrid() const { return _isShowingStoryGrid; }
     bool IsShowingPathwayGrid() const { return _isShowingPathwayGrid; }
-    engine::GameObject* AnimationViewer() const { return _animationViewer.get(); }
+    engine::GameObject* AnimationViewer() const override { return _animationViewer.get(); }
 
     // Debug actions wait while the loading screen is shown.
     bool AreDebugActionsAvailable() const;
