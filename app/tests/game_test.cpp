@@ -175,15 +175,32 @@ TEST_F(GameRun, DebugLevelFlagPlaysThatLevelInDebugModeAndReturns) {
     EXPECT_NE(out.str().find("ran 600 frames"), std::string::npos) << out.str();
 }
 
-TEST_F(GameRun, TheWorkshopLevelStartsTheExampleGameplay) {
+// The example HUD's Complete once gameplay runs, then the summary's Continue.
+TEST_F(GameRun, TheWorkshopLevelPlaysTheExampleGameplayToItsSummaryAndEnds) {
+    std::filesystem::create_directories(m_data);
+    const std::filesystem::path script = m_data / "complete.json";
+    std::ofstream(script) << R"({"events": [{"frame": 700, "type": "click", "x": 1700, "y": 980},
+                                           {"frame": 1100, "type": "click", "x": 1160, "y": 280}]})";
     options.debugLevel = "4_1";
-    options.frames = 900;
+    options.dt = 1.0 / 60;
+    options.frames = 1300;
+    options.inputScript = script.string();
+    const engine::test::TempFile summary("_summary.png");
+    options.frameShots = {{1050, summary.path().string()}};
     const engine::LogCapture log;
     ASSERT_EQ(run(), 0) << out.str();
 
     expectInOrder(csvEvents(), {"Content loaded.;Level ID;4_1", "Level started;Level Name;4_1",
-                                "GameplayStarted;LevelID;4_1"});
+                                "GameplayStarted;LevelID;4_1", "Level complete.;Level name / First complete;4_1;True",
+                                "Button clicked;Button;Continue", "Level Ended;Level ID;4_1"});
     EXPECT_TRUE(log.contains("Examplegameplay started."));
+    // The summary's three stars, earned: lit on its gold panel; y up.
+    const engine::test::Picture picture(summary.path());
+    ASSERT_TRUE(picture.ok());
+    for (const engine::Vector2 star : {engine::Vector2{780, 740}, engine::Vector2{960, 770}, engine::Vector2{1140, 740}}) {
+        EXPECT_TRUE(engine::test::near(picture.at(star), {255, 242, 153})) << star.x << ", " << star.y << ": " << picture.at(star);
+    }
+    EXPECT_TRUE(engine::test::near(picture.at(600, 700), {217, 166, 38})) << picture.at(600, 700);
 }
 
 TEST_F(GameRun, BrokenLevelListsStopTheRunWithTheirMessage) {
@@ -297,6 +314,65 @@ TEST_F(GameRun, FrameShotsAreWrittenAsTheirFramesEndAndABadOneFailsTheRun) {
     EXPECT_EQ(run(), 1);
     EXPECT_NE(out.str().find("error: the screenshot could not be written to " + options.frameShots[0].file),
               std::string::npos) << out.str();
+}
+
+// The mouse path of assets/input/click_through.json, from a profile past the diner's first level (its
+// time-management gameplay cannot complete it yet, and it unlocks the workshop): the main menu's Play, the
+// map's level bar, the workshop level's briefing and Play, the example HUD's Complete, the summary's
+// Continue, back on the map. A screenshot of each screen checks that it showed.
+TEST_F(GameRun, AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary) {
+    options.dt = 1.0 / 60;
+    options.pressPlay = true;
+    options.frames = 1500;
+    ASSERT_EQ(run(), 0) << out.str();
+    {
+        engine::Prefs::setInstancePath(m_data / "prefs.sqlite");
+        engine::Prefs& prefs = engine::Prefs::instance();
+        engine::Json slot = engine::Json::parse(prefs.getString("PlayerProfile0", "{}"));
+        engine::Json& levels = slot["levelsDatas"];
+        levels["1_1"]["_levelData"]["Item1"]["completed"] = true;
+        levels["4_1"]["_levelData"]["Item1"]["unlocked"] = true;
+        prefs.setString("PlayerProfile0", slot.dump());
+        ASSERT_TRUE(prefs.save());
+        engine::Prefs::setInstancePath({});
+    }
+    resetGame();
+    out.str("");
+
+    options.pressPlay = false;
+    options.inputScript = GAME_SOURCE_DIR "/assets/input/click_through.json";
+    options.frames = 2300;
+    options.printState = true;
+    struct Screen {
+        long frame;
+        const char* name;
+        engine::Vector2 point;  // y up
+        engine::test::Rgb colour;
+    };
+    const Screen screens[] = {
+        {440, "main menu: Play", {960, 340}, {51, 153, 77}},
+        {850, "map: the workshop's button on the level bar", {790, 120}, {77, 128, 230}},
+        {950, "briefing panel", {600, 700}, {46, 89, 191}},
+        {1530, "example HUD: Complete", {1600, 980}, {51, 179, 77}},
+        {1900, "summary panel", {600, 700}, {217, 166, 38}},
+    };
+    std::vector<std::unique_ptr<engine::test::TempFile>> shots;
+    for (const Screen& screen : screens) {
+        shots.push_back(std::make_unique<engine::test::TempFile>("_" + std::to_string(screen.frame) + ".png"));
+        options.frameShots.push_back({screen.frame, shots.back()->path().string()});
+    }
+    ASSERT_EQ(run(), 0) << out.str();
+
+    EXPECT_EQ(printedStates(), std::vector<std::string>{"MapState"});
+    expectInOrder(csvEvents(), {"Button clicked;Button;4_1", "Content loaded.;Level ID;4_1",
+                                "GameplayStarted;LevelID;4_1", "Button clicked;Button;Complete",
+                                "Button clicked;Button;Continue", "Level Ended;Level ID;4_1", "Content loaded.;Level ID;"});
+    for (size_t i = 0; i < std::size(screens); ++i) {
+        const engine::test::Picture picture(shots[i]->path());
+        ASSERT_TRUE(picture.ok()) << screens[i].name;
+        EXPECT_TRUE(engine::test::near(picture.at(screens[i].point), screens[i].colour))
+            << screens[i].name << ": " << picture.at(screens[i].point);
+    }
 }
 
 TEST_F(GameRun, MissingBaseSceneFailsStartUp) {
