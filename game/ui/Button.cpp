@@ -9,6 +9,7 @@
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/UISoundMarker.h"
 #include "game/ui/Image.h"
+#include "game/ui/PlatfromButtonImage.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/SkinParts.h"
 #include "game/ui/Text.h"
@@ -33,7 +34,7 @@ const std::array<Button::Part, 6>& Button::ShownParts() {
 void Button::fields(engine::Fields& f) {
     engine::Button::fields(f);
     f("selectionFrame", selectionFrame)("background", background)("shadow", shadow)("frame", frame)(
-        "highlight", highlight)("shine", shine)("icon", icon)("text", text);
+        "highlight", highlight)("shine", shine)("icon", icon)("text", text)("platformButtonImage", platformButtonImage);
 }
 
 engine::RectTransform* Button::GetRectTransform() { return SkinParts::CachedRect(*this, _rectTransform); }
@@ -65,7 +66,10 @@ void Button::UISkin(const ButtonSkin* skin) {
     if (Text* label = text.get()) label->UISkin(&skin->buttonText);
 }
 
-void Button::start() { DisplaySelectionFrame(false); }
+void Button::start() {
+    DisplaySelectionFrame(false);
+    if (PlatfromButtonImage* glyph = platformButtonImage.get()) glyph->Init();
+}
 
 void Button::PlayHoverSound() {
     ROOT_AudioManager* audio = Managers::AudioManager();

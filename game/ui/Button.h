@@ -14,6 +14,7 @@ class RectTransform;
 namespace Root {
 
 class Image;
+class PlatfromButtonImage;
 class Text;
 
 // The game's button: the toolkit's button with image parts and a label that a button record restyles,
@@ -42,6 +43,7 @@ public:
     engine::Ptr<Image> shine;
     engine::Ptr<Image> icon;
     engine::Ptr<Text> text;
+    engine::Ptr<PlatfromButtonImage> platformButtonImage;  // the controller glyph, when the button shows one
 
     void fields(engine::Fields& f) override;
 

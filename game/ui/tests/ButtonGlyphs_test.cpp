@@ -11,6 +11,7 @@
 #include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
+#include "game/ui/Button.h"
 #include "game/ui/Image.h"
 #include "game/ui/NintendoSwitchImageGetter.h"
 #include "game/ui/PlatfromButtonImage.h"
@@ -88,6 +89,23 @@ TEST_F(ButtonGlyphsTest, AGlyphFollowsTheSourceWhenTheControlsChange) {
     source->answer = Sprite{"Glyphs/a"};
     events->OnControlsUpdated();
     EXPECT_TRUE(Shown(*glyph)) << "a hidden glyph still listens";
+}
+
+TEST_F(ButtonGlyphsTest, AButtonStartsItsGlyphOnItsFirstFrame) {
+    auto* source = base.addComponent<FixedImageGetter>();
+    source->answer = Sprite{"Glyphs/a"};
+    configs->SetPlatformImageGetter(source);
+    engine::GameObject& object = engine::GameObject::create("Button", nullptr, std::make_unique<engine::RectTransform>());
+    auto* button = object.addComponent<Button>();
+    engine::GameObject& glyphObject =
+        engine::GameObject::create("Glyph", &object, std::make_unique<engine::RectTransform>());
+    glyphObject.addComponent<Image>();
+    auto* glyph = glyphObject.addComponent<PlatfromButtonImage>();
+    button->platformButtonImage = glyph;
+    EXPECT_FALSE(HasSprite(*glyph));
+
+    loop.runHeadless(1, 1.0 / 60);
+    EXPECT_TRUE(HasSprite(*glyph));
 }
 
 TEST_F(ButtonGlyphsTest, ARadialHandleTurnsClockwiseWithTheSliderValue) {
