@@ -20,7 +20,7 @@
 #include "game/levels/ROOT_SummaryPopup.h"
 #include "game/main/MainMenuState.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/main/tests/BootDriver.h"
+#include "game/main/tests/BaseSceneTest.h"
 #include "game/ui/ROOT_COMMON_PaymentPopup.h"
 #include "game/ui/ROOT_UIManager.h"
 #include "game/ui/SummaryStar.h"
@@ -31,39 +31,12 @@ namespace {
 
 // The shipped base scene booted to the main menu; its summary and payment popups clicked where the
 // screen layout puts their buttons.
-class SummarySceneTest : public testing::Test {
+class SummarySceneTest : public BaseSceneTest {
 protected:
-    void SetUp() override {
-        testing_support::resetBootState();
-        engine::Paths::setShipped(GAME_SOURCE_DIR "/assets");
-        engine::Screen::reset();
-        engine::Input::reset();
-        engine::Input::setBackend(&input);
-        loop.loop.addSystem(inputSystem);
-        ASSERT_TRUE(engine::SceneManager::loadScene("base"));
-        ASSERT_TRUE(testing_support::runBootUntil(loop, [] {
-            const ROOT_MainManager* main = Managers::MainManager();
-            return main && main->GameLoaded && main->StateManager()->IsDuring<MainMenuState>() &&
-                   !main->DuringSetOrPush() && !Managers::UIManager()->CurtainActive();
-        }));
-    }
-    void TearDown() override {
-        loop.loop.removeSystem(inputSystem);
-        engine::Input::reset();
-        testing_support::resetBootState();
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) testing_support::tickBoot(loop);
-    }
     void click(float x, float y) {
         input.click({x, y});
         frames(2);
     }
-
-    testing_support::ScopedGameState state{"summary-scene"};
-    testing_support::UILoop loop;
-    engine::InputSystem inputSystem;
-    engine::ScriptedInput input;
 };
 
 TEST_F(SummarySceneTest, TheSummaryShowsItsStarsAndItsContinueButtonTakesTheClick) {
