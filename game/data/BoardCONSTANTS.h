@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace Root {
 
 class ROOT_LevelSettings;
@@ -16,6 +19,8 @@ struct BoardCONSTANTS {
     // The level's board size; false, with an error per wrong key, when a side is missing, not a 32-bit
     // integer or outside 1..MAX_BOARD_SIDE (then width and height are left as they were).
     static bool TryReadBoardSize(const ROOT_LevelSettings& settings, int& width, int& height);
+    // Whether a board side under the key is a number in 1..MAX_BOARD_SIDE; the error prompt when not.
+    static bool AcceptBoardSide(std::optional<int> side, const std::string& key);
 };
 
 }  // namespace Root

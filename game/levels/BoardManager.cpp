@@ -2,31 +2,18 @@
 
 #include <array>
 #include <span>
-#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/ROOT_DebugManager.h"
 #include "game/data/BoardCONSTANTS.h"
 #include "game/levels/BoardBordersController.h"
 
 namespace Mechanics {
 
 ENGINE_REGISTER(Mechanics, BoardManager, MechanicComponent)
-
-namespace {
-
-// The same refusal the level settings give a wrong side.
-bool SideAccepted(int side, const char* key) {
-    if (side >= 1 && side <= Root::BoardCONSTANTS::MAX_BOARD_SIDE) return true;
-    Root::ROOT_DebugManager::ErrorPrompt(std::string("Wrong value in ") + key + ", should be int.");
-    return false;
-}
-
-}  // namespace
 
 void BoardManager::fields(engine::Fields& f) {
     f("boardSizeVertically", boardSizeVertically)("boardSizeHorizontally", boardSizeHorizontally)(
@@ -39,8 +26,9 @@ void BoardManager::start() {
 }
 
 bool BoardManager::Init(int width, int height) {
-    const bool widthAccepted = SideAccepted(width, Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH);
-    const bool heightAccepted = SideAccepted(height, Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_HEIGHT);
+    using Root::BoardCONSTANTS;
+    const bool widthAccepted = BoardCONSTANTS::AcceptBoardSide(width, BoardCONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH);
+    const bool heightAccepted = BoardCONSTANTS::AcceptBoardSide(height, BoardCONSTANTS::LEVEL_SETTINGS_BOARD_HEIGHT);
     if (!widthAccepted || !heightAccepted) return false;
     if (Root::BoardBordersController* borders = BoardBordersController()) borders->Init(width, height);
     boardSizeVertically = height;
