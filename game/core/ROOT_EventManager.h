@@ -31,7 +31,7 @@ class ROOT_PathTarget;
 class ROOT_PathWalker;
 class ROOT_Popup;
 class ROOT_SubView;
-class ROOT_Timeline;
+class TimelinePlayer;
 class ROOT_Tutorial;
 class ROOT_View;
 class SelectableMap;
@@ -140,8 +140,8 @@ public:
     void OnLanguageSpritesLoaded() { LanguageSpritesLoaded.raise(); }
     engine::Event<> HowToPlayClicked;
     void OnHowToPlayClicked() { HowToPlayClicked.raise(); }
-    engine::Event<TextArg, ROOT_Timeline*> PlayingCutsceneIsolated;
-    void OnPlayingCutsceneIsolated(TextArg levelName, ROOT_Timeline* timeline) {
+    engine::Event<TextArg, TimelinePlayer*> PlayingCutsceneIsolated;
+    void OnPlayingCutsceneIsolated(TextArg levelName, TimelinePlayer* timeline) {
         PlayingCutsceneIsolated.raise(levelName, timeline);
     }
     engine::Event<TextArg> BoosterActivated;
@@ -164,20 +164,20 @@ public:
     void OnAnimationEnded(ROOT_Actor* actor, TrackEntry* trackEntry) { AnimationEnded.raise(actor, trackEntry); }
     engine::Event<ROOT_Actor*, TextArg> AnimationMissing;
     void OnAnimationMissing(ROOT_Actor* actor, TextArg animationName) { AnimationMissing.raise(actor, animationName); }
-    engine::Event<ROOT_Timeline*> TimelineStarted;
-    void OnTimelineStarted(ROOT_Timeline* tl) { TimelineStarted.raise(tl); }
+    engine::Event<TimelinePlayer*> TimelineStarted;
+    void OnTimelineStarted(TimelinePlayer* tl) { TimelineStarted.raise(tl); }
     engine::Event<> ResourceManagerInitialized;
     void OnResourceManagerInitialized() { ResourceManagerInitialized.raise(); }
-    engine::Event<ROOT_Timeline*, bool> TimelineFinished;
-    void OnTimelineFinished(ROOT_Timeline* tl, bool lastStepSkipped) { TimelineFinished.raise(tl, lastStepSkipped); }
-    engine::Event<ROOT_Timeline*> TimelineSkipped;
-    void OnTimelineSkipped(ROOT_Timeline* tl) { TimelineSkipped.raise(tl); }
+    engine::Event<TimelinePlayer*, bool> TimelineFinished;
+    void OnTimelineFinished(TimelinePlayer* tl, bool lastStepSkipped) { TimelineFinished.raise(tl, lastStepSkipped); }
+    engine::Event<TimelinePlayer*> TimelineSkipped;
+    void OnTimelineSkipped(TimelinePlayer* tl) { TimelineSkipped.raise(tl); }
     engine::Event<bool, bool> LevelStateSkipped;
     void OnLevelStateSkipped(bool isGameplay, bool levelWithCutscenes) {
         LevelStateSkipped.raise(isGameplay, levelWithCutscenes);
     }
-    engine::Event<TextArg, ROOT_Timeline*, int, int> CutsceneWatched;
-    void OnCutsceneWatched(TextArg levelName, ROOT_Timeline* timeline, int state, int lastStepNumber) {
+    engine::Event<TextArg, TimelinePlayer*, int, int> CutsceneWatched;
+    void OnCutsceneWatched(TextArg levelName, TimelinePlayer* timeline, int state, int lastStepNumber) {
         CutsceneWatched.raise(levelName, timeline, state, lastStepNumber);
     }
     engine::Event<ROOT_Objective*, int, int> SideObjectiveProgress;

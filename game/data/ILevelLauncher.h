@@ -6,7 +6,7 @@
 
 namespace Root {
 
-class ROOT_Timeline;
+class TimelinePlayer;
 
 // What the libraries below the level launcher read of it: the level being played and whether a content
 // plays; and which content ids are the game's own cutscenes. ROOT_LevelLauncher implements it.
@@ -47,7 +47,7 @@ public:
     // The level's gameplay started (its rewards count).
     virtual bool GameplayStarted() const { return false; }
     // The timeline playing now; none between timelines.
-    virtual ROOT_Timeline* CurrentTimeline() const { return nullptr; }
+    virtual TimelinePlayer* CurrentTimeline() const { return nullptr; }
     // A story bubble waits for the next press: answers whether one did and forgets it.
     virtual bool TakeStoryBubble() { return false; }
 

@@ -20,7 +20,7 @@ class ROOT_Achievement;
 class ROOT_LevelsHierarchy;
 class ROOT_MainSpreadSheet;
 class ROOT_Resources;
-class ROOT_Timeline;
+class TimelinePlayer;
 
 // The player's profile: up to four save slots kept in the key-value store, one of them selected. Created
 // once at start-up and held by the registry; every query and change works on the selected slot.
@@ -171,7 +171,7 @@ public:
     // Raise the game's intro or outro watched state; never lower it.
     void SetGameIntroCutsceneAsWatched(int state);
     void SetGameOutroCutsceneAsWatched(int state);
-    virtual void SetCutsceneAsWatched(const std::string& levelName, ROOT_Timeline* timeline, int state,
+    virtual void SetCutsceneAsWatched(const std::string& levelName, TimelinePlayer* timeline, int state,
                                       int lastStepNumber);
 
     // True when the path was added.

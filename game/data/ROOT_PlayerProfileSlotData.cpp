@@ -10,7 +10,7 @@
 #include "game/core/ROOT_EventManager.h"
 #include "game/data/ITranslations.h"
 #include "game/data/ROOT_PlayerProfile.h"
-#include "game/data/ROOT_Timeline.h"
+#include "game/data/TimelinePlayer.h"
 
 namespace Root {
 
@@ -205,13 +205,13 @@ void ROOT_PlayerProfile::SetCollectiblesVisited(bool visited) {
 void ROOT_PlayerProfile::SetGameIntroCutsceneAsWatched(int state) { RaiseTo(Slot().isIntroWatched, state); }
 void ROOT_PlayerProfile::SetGameOutroCutsceneAsWatched(int state) { RaiseTo(Slot().isOutroWatched, state); }
 
-void ROOT_PlayerProfile::SetCutsceneAsWatched(const std::string& levelName, ROOT_Timeline* timeline, int state,
+void ROOT_PlayerProfile::SetCutsceneAsWatched(const std::string& levelName, TimelinePlayer* timeline, int state,
                                               int lastStepNumber) {
     std::shared_ptr<LevelData>* record = Slot().levelsDatas.find(levelName);
     if (!timeline || !record) return;
     ROOT_LevelData& rootData = (*record)->RootData();
-    if (timeline->type == ROOT_Timeline::TimelineType::Intro) RaiseTo(rootData.introWatched, state);
-    else if (timeline->type == ROOT_Timeline::TimelineType::Outro) RaiseTo(rootData.outroWatched, state);
+    if (timeline->type == TimelinePlayer::TimelineType::Intro) RaiseTo(rootData.introWatched, state);
+    else if (timeline->type == TimelinePlayer::TimelineType::Outro) RaiseTo(rootData.outroWatched, state);
     Save(false);
     if (auto* events = Managers::EventManager()) events->OnCutsceneWatched(levelName, timeline, state, lastStepNumber);
 }

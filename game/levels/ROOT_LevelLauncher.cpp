@@ -306,7 +306,7 @@ engine::Routine ROOT_LevelLauncher::LoadLevelTimelineSheet(std::string spreadshe
     request->Dispose();
 }
 
-engine::Routine ROOT_LevelLauncher::ReloadData(ROOT_Timeline* timeline) {
+engine::Routine ROOT_LevelLauncher::ReloadData(TimelinePlayer* timeline) {
     if (!timeline) timeline = CurrentTimeline();
     const bool connected = Mechanics::MechanicsConnector::IsMechanicConnected();
     const std::string storyDocument = _levelAdditionalInfo.storySpreadsheetID;
@@ -325,8 +325,8 @@ bool ROOT_LevelLauncher::OutroSheetValid() const { return FUNCTIONS::IsSheetVali
 
 ROOT_ResourcesIdsBitMap ROOT_LevelLauncher::SoftFailPopupResources() const { return ROOT_ResourcesIds::Premium; }
 
-ROOT_Timeline* ROOT_LevelLauncher::AddTimeline(engine::GameObject* host) {
-    return host ? host->addComponent<ROOT_Timeline>() : nullptr;
+TimelinePlayer* ROOT_LevelLauncher::AddTimeline(engine::GameObject* host) {
+    return host ? TimelinePlayer::AddTo(*host) : nullptr;
 }
 
 void ROOT_LevelLauncher::ClearSheets() {
@@ -405,7 +405,7 @@ void ROOT_LevelLauncher::RegisterTogglable(Togglable& togglable) {
 }
 
 void ROOT_LevelLauncher::fields(engine::Fields& f) {
-    f("levelID", levelID)("timelinePlayFrames", ROOT_Timeline::PlayFrames)("FromCutscenesViewer", FromCutscenesViewer);
+    f("levelID", levelID)("timelinePlayFrames", TimelinePlayer::PlayFrames)("FromCutscenesViewer", FromCutscenesViewer);
 }
 
 ENGINE_REGISTER(Root, ROOT_LevelLauncher, engine::Component)

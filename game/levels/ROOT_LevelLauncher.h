@@ -11,7 +11,7 @@
 #include "engine/core/routine.h"
 #include "game/data/ROOT_ResourcesIdsBitMap.h"
 #include "game/data/ILevelLauncher.h"
-#include "game/data/ROOT_Timeline.h"
+#include "game/data/TimelinePlayer.h"
 
 namespace Root {
 
@@ -62,7 +62,7 @@ public:
     engine::Routine LoadCutsceneSheets(CutsceneType cutsceneType);
     // The debug reload: the sheets behind the timeline (the current one when none is given; the mode's
     // gameplay sheets for a gameplay timeline or none), then the content's assets.
-    engine::Routine ReloadData(ROOT_Timeline* timeline = nullptr);
+    engine::Routine ReloadData(TimelinePlayer* timeline = nullptr);
 
     const std::string& CurrentLevelID() const override { return levelID; }
     // The content now loaded: a level id, or "Intro", "Outro", "Credits".
@@ -139,9 +139,9 @@ public:
     bool IsPlayingOutro() const;
     bool SkippingTimeline() const override { return _skippingTimeline; }
     // None when no timeline plays (or it was destroyed).
-    ROOT_Timeline* CurrentTimeline() const override { return _currentTimeline.get(); }
+    TimelinePlayer* CurrentTimeline() const override { return _currentTimeline.get(); }
     // A new timeline component on host; none without a host.
-    virtual ROOT_Timeline* AddTimeline(engine::GameObject* host);
+    virtual TimelinePlayer* AddTimeline(engine::GameObject* host);
 
     // ---- the level's state machine ----
     engine::Ptr<StateManager> LevelStateManager;
@@ -157,7 +157,7 @@ public:
     void OnTransition() override;
     void PlayIntro();
     void PlayOutro();
-    ROOT_Timeline* CreateAndAttachTimeline(ROOT_Timeline::TimelineType type, const ROOT_TimelineSheet* sheet);
+    TimelinePlayer* CreateAndAttachTimeline(TimelinePlayer::TimelineType type, const ROOT_TimelineSheet* sheet);
     void ClearTimelines();
     void DestroyCurrentTimeline();
     void PlayGameplay();
@@ -251,7 +251,7 @@ private:
     bool _skippingTimeline = false;
 
     // what plays
-    engine::Ptr<ROOT_Timeline> _currentTimeline;
+    engine::Ptr<TimelinePlayer> _currentTimeline;
     std::vector<engine::Ptr<engine::Component>> _actorsInOrder;
 
     // ids
@@ -273,7 +273,7 @@ private:
     void DestroySpawnedActors();
     void RefreshPathTargets();
     // The intro's end state applied without playing it: a new timeline skipped to its end, then destroyed.
-    void ApplyTimelineEnd(const ROOT_TimelineSheet* sheet, ROOT_Timeline::TimelineType type);
+    void ApplyTimelineEnd(const ROOT_TimelineSheet* sheet, TimelinePlayer::TimelineType type);
     // The level machine drops a transition asked for while one runs (the one that entered the clear
     // state, say): then it is asked for in the next frame.
     void MoveOnOnceTransitionEnds();

@@ -142,17 +142,17 @@ void ROOT_LevelLauncher::DoIntroSkip() {
         engine::log::error("There is no Intro for this level!");
         return;
     }
-    ApplyTimelineEnd(_introSheet, ROOT_Timeline::TimelineType::Intro);
+    ApplyTimelineEnd(_introSheet, TimelinePlayer::TimelineType::Intro);
 }
 
 void ROOT_LevelLauncher::DoOutroSkip() {
-    if (_outroSheet) ApplyTimelineEnd(_outroSheet, ROOT_Timeline::TimelineType::Outro);
+    if (_outroSheet) ApplyTimelineEnd(_outroSheet, TimelinePlayer::TimelineType::Outro);
 }
 
-void ROOT_LevelLauncher::ApplyTimelineEnd(const ROOT_TimelineSheet* sheet, ROOT_Timeline::TimelineType type) {
+void ROOT_LevelLauncher::ApplyTimelineEnd(const ROOT_TimelineSheet* sheet, TimelinePlayer::TimelineType type) {
     if (!FUNCTIONS::IsSheetValid(sheet)) return;
     DestroyCurrentTimeline();
-    ROOT_Timeline* timeline = AddTimeline(&gameObject());
+    TimelinePlayer* timeline = AddTimeline(&gameObject());
     _currentTimeline = timeline;
     if (!timeline) return;
     timeline->type = type;
@@ -179,7 +179,7 @@ engine::Routine ROOT_LevelLauncher::PrepareDataForOutro(bool completeGameplay) {
 // --- Timelines, restart, actors ---
 
 void ROOT_LevelLauncher::SkipCurrentTimeline(bool startNextTimeline, bool ignoreBreaks) {
-    if (ROOT_Timeline* timeline = CurrentTimeline()) {
+    if (TimelinePlayer* timeline = CurrentTimeline()) {
         if (ROOT_EventManager* events = Events()) events->OnTimelineSkipped(timeline);
         timeline->SkipToBreak(startNextTimeline, ignoreBreaks);
         return;
@@ -188,7 +188,7 @@ void ROOT_LevelLauncher::SkipCurrentTimeline(bool startNextTimeline, bool ignore
 }
 
 void ROOT_LevelLauncher::ForceTimelineFinish() {
-    if (ROOT_Timeline* timeline = CurrentTimeline()) timeline->ForceFinish();
+    if (TimelinePlayer* timeline = CurrentTimeline()) timeline->ForceFinish();
 }
 
 void ROOT_LevelLauncher::ForceOutro() { forceOutro = true; }

@@ -29,7 +29,7 @@ bool ROOT_LevelLauncher::IsPlayingGameplay() const {
     if (levelID.empty()) return false;
     const Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     if (levelManager && levelManager->IsDuringGameplay()) return true;
-    const ROOT_Timeline* timeline = CurrentTimeline();
+    const TimelinePlayer* timeline = CurrentTimeline();
     return timeline && timeline->IsGameplay();
 }
 
@@ -154,9 +154,9 @@ void ROOT_LevelLauncher::EndCutscenePhase() {
     _currentTimeline = nullptr;
 }
 
-ROOT_Timeline* ROOT_LevelLauncher::CreateAndAttachTimeline(ROOT_Timeline::TimelineType type,
+TimelinePlayer* ROOT_LevelLauncher::CreateAndAttachTimeline(TimelinePlayer::TimelineType type,
                                                            const ROOT_TimelineSheet* sheet) {
-    ROOT_Timeline* timeline = AddTimeline(&gameObject());
+    TimelinePlayer* timeline = AddTimeline(&gameObject());
     _currentTimeline = timeline;
     if (!timeline) return nullptr;
     timeline->type = type;
@@ -167,7 +167,7 @@ ROOT_Timeline* ROOT_LevelLauncher::CreateAndAttachTimeline(ROOT_Timeline::Timeli
 
 void ROOT_LevelLauncher::PlayIntro() {
     ClearTimelines();
-    ROOT_Timeline* timeline = CreateAndAttachTimeline(ROOT_Timeline::TimelineType::Intro, _introSheet);
+    TimelinePlayer* timeline = CreateAndAttachTimeline(TimelinePlayer::TimelineType::Intro, _introSheet);
     if (!timeline) return;
     timeline->SetCutsceneAsWatched(true);
     if (!_isCutsceneStandalone) return;
@@ -175,7 +175,7 @@ void ROOT_LevelLauncher::PlayIntro() {
 }
 
 void ROOT_LevelLauncher::PlayOutro() {
-    ROOT_Timeline* timeline = CreateAndAttachTimeline(ROOT_Timeline::TimelineType::Outro, _outroSheet);
+    TimelinePlayer* timeline = CreateAndAttachTimeline(TimelinePlayer::TimelineType::Outro, _outroSheet);
     forceOutro = false;
     if (!timeline) return;
     timeline->SetCutsceneAsWatched(true);
@@ -185,15 +185,15 @@ void ROOT_LevelLauncher::PlayOutro() {
 }
 
 void ROOT_LevelLauncher::DestroyCurrentTimeline() {
-    ROOT_Timeline* timeline = CurrentTimeline();
-    if (!timeline) timeline = getComponent<ROOT_Timeline>();
+    TimelinePlayer* timeline = CurrentTimeline();
+    if (!timeline) timeline = getComponent<TimelinePlayer>();
     if (!timeline) return;
     timeline->setEnabled(false);
     engine::destroy(*timeline);
 }
 
 void ROOT_LevelLauncher::ClearTimelines() {
-    for (ROOT_Timeline* timeline : getComponents<ROOT_Timeline>()) {
+    for (TimelinePlayer* timeline : getComponents<TimelinePlayer>()) {
         timeline->Clear();
         engine::destroy(*timeline);
     }

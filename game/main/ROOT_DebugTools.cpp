@@ -29,7 +29,7 @@
 #include "game/ui/ROOT_CanvasesReferences.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/meta/ROOT_Autoplay.h"
-#include "game/data/ROOT_Timeline.h"
+#include "game/story/timeline/ROOT_Timeline.h"
 #include "game/ui/ROOT_FixedSizeCanvas.h"
 #include "game/ui/ROOT_InputBlocker.h"
 #include "game/ui/ROOT_InputManager.h"
@@ -48,7 +48,7 @@ const std::string kAnimationViewerKey = "V";
 // The timeline that plays now.
 ROOT_Timeline* currentTimeline() {
     const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    return launcher ? launcher->CurrentTimeline() : nullptr;
+    return launcher ? ROOT_Timeline::Of(launcher->CurrentTimeline()) : nullptr;
 }
 
 bool isContentPlaying() {
@@ -215,7 +215,8 @@ void ROOT_DebugTools::OnContentLoaded(const std::string& /*levelID*/) {
     _debugMode = CONSTANTS::IF_DEBUG_MODE();
 }
 
-void ROOT_DebugTools::OnTimelineStarted(ROOT_Timeline* timeline) {
+void ROOT_DebugTools::OnTimelineStarted(TimelinePlayer* player) {
+    ROOT_Timeline* timeline = ROOT_Timeline::Of(player);
     _debugMode = CONSTANTS::IF_DEBUG_MODE();
     if (!_debugMode || !timeline || static_cast<int>(timeline->type) != _reloadTimelineType) return;
     if (_forceCompleted) ForceComplete();

@@ -23,6 +23,7 @@ namespace Root {
 class ROOT_LevelData;
 class ROOT_PlayerProfile;
 class ROOT_Timeline;
+class TimelinePlayer;
 
 // The debug tools beside the debug manager: keyboard shortcuts and the three-finger touch, reloading,
 // rewinding and skipping the playing timeline, overlays, switches, and jumps to and unlocks of story
@@ -133,7 +134,7 @@ private:
 
     void RegisterShortcuts();
     void OnContentLoaded(const std::string& levelID);
-    void OnTimelineStarted(ROOT_Timeline* timeline);
+    void OnTimelineStarted(TimelinePlayer* player);
     void OnLevelStateSkipped(bool isGameplay, bool levelWithCutscenes);
     void OnLevelFinished(const std::string& levelID);
     bool IsReloadUnderway() const { return _reloadTimelineType > 0 || _autoSkip >= 0; }

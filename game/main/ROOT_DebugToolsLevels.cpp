@@ -29,7 +29,7 @@
 #include "game/data/IDebugManager.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
-#include "game/data/ROOT_Timeline.h"
+#include "game/story/timeline/ROOT_Timeline.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_SettingsPopup.h"

@@ -24,7 +24,7 @@
 #include "game/story/ROOT_Actor.h"
 #include "game/levels/ROOT_PathTarget.h"
 #include "game/story/ROOT_PathWalker.h"
-#include "game/data/ROOT_Timeline.h"
+#include "game/data/TimelinePlayer.h"
 #include "game/story/TimelineEvent.h"
 #include "game/story/TrackEntry.h"
 #include "game/timemanagement/simulation/HiddenObject.h"
@@ -53,7 +53,7 @@ std::string InstanceId(const engine::Object* object) { return FUNCTIONS::GetID(o
 std::string ClassName(const engine::Object* object) { return object ? object->typeName() : ""; }
 std::string TextForm(const engine::Object* object) { return object ? object->toString() : ""; }
 std::string AnimationName(const TrackEntry* trackEntry) { return trackEntry ? trackEntry->animationName : ""; }
-std::string TimelineType(const ROOT_Timeline* timeline) { return timeline ? LogValue(timeline->type) : ""; }
+std::string TimelineType(const TimelinePlayer* timeline) { return timeline ? LogValue(timeline->type) : ""; }
 std::string MarkerState(const ROOT_LocationMarker* marker) { return marker ? LogValue(marker->State()) : ""; }
 
 // Every argument, in order.
@@ -118,9 +118,9 @@ void ROOT_EventLogHandlers::Subscribe(ROOT_EventManager& bus) {
     LogOn(bus, bus.BoosterClaimed, levelLog, "BoosterClaimed", "boosterName / source", AllArgs);
     bus.ScoreAdded.subscribe([](std::uint32_t) {});
     LogOn(bus, bus.TimelineStarted, rootLog, "Timeline started.", "TimelineID",
-          [](const ROOT_Timeline* tl) { return Values{InstanceId(tl)}; });
+          [](const TimelinePlayer* tl) { return Values{InstanceId(tl)}; });
     LogOn(bus, bus.TimelineFinished, rootLog, "Timeline finished.", "TimelineID/ Last step skipped",
-          [](const ROOT_Timeline* tl, bool lastStepSkipped) {
+          [](const TimelinePlayer* tl, bool lastStepSkipped) {
               return Values{InstanceId(tl), LogValue(lastStepSkipped)};
           });
     LogOn(bus, bus.LevelStateSkipped, rootLog, "Timeline skipped.", "IsGameplay / Level With Cutscenes", AllArgs);
@@ -181,9 +181,9 @@ void ROOT_EventLogHandlers::Subscribe(ROOT_EventManager& bus) {
     LogOn(bus, bus.ApplicationStarted, rootLog, "Application started", "", NoValues);
     LogOn(bus, bus.PlayerProfileSelected, rootLog, "Player Profile selected", "Name", AllArgs);
     LogOn(bus, bus.PlayingCutsceneIsolated, defaultLog, "Scene played from Scene Preview Popup", "Level Name",
-          [](const std::string& levelName, const ROOT_Timeline*) { return Values{levelName}; });
+          [](const std::string& levelName, const TimelinePlayer*) { return Values{levelName}; });
     LogOn(bus, bus.CutsceneWatched, defaultLog, "Scene watched", "Level name / timeline type / state / last step",
-          [](const std::string& levelName, const ROOT_Timeline* timeline, int state, int lastStepNumber) {
+          [](const std::string& levelName, const TimelinePlayer* timeline, int state, int lastStepNumber) {
               return Values{levelName, TimelineType(timeline), LogValue(state), LogValue(lastStepNumber)};
           });
     LogOn(bus, bus.LanguageChanged, rootLog, "Language changed", "Old / New", AllArgs);

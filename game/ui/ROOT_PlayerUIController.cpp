@@ -27,7 +27,7 @@
 #include "game/data/ILevelLauncher.h"
 #include "game/data/IPlayerController.h"
 #include "game/data/MechanicsConnector.h"
-#include "game/data/ROOT_Timeline.h"
+#include "game/data/TimelinePlayer.h"
 #include "game/ui/ControllerCursor.h"
 #include "game/ui/FlyingSelectionFrame.h"
 #include "game/ui/IObjectivesPanel.h"
@@ -150,7 +150,7 @@ void ROOT_PlayerUIController::OnAutoplayTargetFound(engine::GameObject* target) 
     if (Mechanics::IPlayerController* mode = ModePlayerController()) mode->OnAutoplayTargetFound(target, InputPlayer());
 }
 
-void ROOT_PlayerUIController::OnTimelineFinished(ROOT_Timeline* timeline, bool /*lastStepSkipped*/) {
+void ROOT_PlayerUIController::OnTimelineFinished(TimelinePlayer* timeline, bool /*lastStepSkipped*/) {
     if (timeline && !timeline->IsCutscene()) SwitchCursorOff();
 }
 
@@ -425,7 +425,7 @@ void ROOT_PlayerUIController::HandleCursorVisibility() {
     ControllerCursor* cursor = Cursor();
     if (GamePaused() || !cursor) return;
     const ILevelLauncher* launcher = Managers::Lookup<ILevelLauncher>();
-    const ROOT_Timeline* timeline = launcher ? launcher->CurrentTimeline() : nullptr;
+    const TimelinePlayer* timeline = launcher ? launcher->CurrentTimeline() : nullptr;
     if (RightBumperDown() && timeline && timeline->IsCutscene()) {
         if (cursor->IsActive()) return;
         cursor->SetActive(true);

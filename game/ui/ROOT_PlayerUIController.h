@@ -17,7 +17,7 @@ namespace Root {
 class FlyingSelectionFrame;
 class MinigamePopup;
 class ROOT_EventManager;
-class ROOT_Timeline;
+class TimelinePlayer;
 
 // The framework's player controller, fed whenever menus, popups, maps or minigames rather than a game
 // mode take the input: the stick moves the player's selection among the current view's selectable
@@ -117,7 +117,7 @@ private:
     FlyingSelectionFrame* Frame() const;
     void OnTutorialClickForced(engine::GameObject* target);
     void OnAutoplayTargetFound(engine::GameObject* target);
-    void OnTimelineFinished(ROOT_Timeline* timeline, bool lastStepSkipped);
+    void OnTimelineFinished(TimelinePlayer* timeline, bool lastStepSkipped);
     void OnContentLoaded(const std::string& levelID);
     static void SwitchCursorOff();
     // The stick's part of the controller step; whether it was consumed.

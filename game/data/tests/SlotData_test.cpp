@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "game/data/ROOT_Timeline.h"
+#include "game/data/tests/StandInTimeline.h"
 #include "game/data/tests/SaveTestSupport.h"
 
 namespace Root::testing_saves {
@@ -30,8 +30,8 @@ protected:
         return store().getString("PlayerProfile0").find("unsaved mark " + std::to_string(marks)) != std::string::npos;
     }
 
-    ROOT_Timeline* timeline(ROOT_Timeline::TimelineType type) {
-        auto* made = engine::GameObject::create("Timeline").addComponent<ROOT_Timeline>();
+    TimelinePlayer* timeline(TimelinePlayer::TimelineType type) {
+        auto* made = engine::GameObject::create("Timeline").addComponent<testing_services::StandInTimeline>();
         made->type = type;
         return made;
     }
@@ -138,8 +138,8 @@ TEST_F(SlotDataTest, WatchedStatesOnlyGrow) {
 
     std::vector<int> raised;
     events->CutsceneWatched.subscribe(
-        [&](const std::string&, ROOT_Timeline*, int state, int) { raised.push_back(state); });
-    ROOT_Timeline* outro = timeline(ROOT_Timeline::TimelineType::Outro);
+        [&](const std::string&, TimelinePlayer*, int state, int) { raised.push_back(state); });
+    TimelinePlayer* outro = timeline(TimelinePlayer::TimelineType::Outro);
     profile->SetCutsceneAsWatched("1_1", outro, 2, 9);
     EXPECT_TRUE(saves([&](ROOT_PlayerProfile& p) { p.SetCutsceneAsWatched("1_1", outro, 1, 9); }))
         << "a lower state still saves";

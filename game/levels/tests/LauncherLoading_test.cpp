@@ -179,7 +179,7 @@ TEST_F(LauncherLoadingTest, AContentIdThatIsNoLevelIdPlaysTheProfilesCurrentLeve
 TEST_F(LauncherLoadingTest, AReloadReadsTheSheetsBehindTheTimelineThenTheAssets) {
     levelOfMode();
     update("1_1");
-    using Type = ROOT_Timeline::TimelineType;
+    using Type = TimelinePlayer::TimelineType;
     const struct {
         const char* name;
         std::optional<Type> type;
@@ -196,7 +196,7 @@ TEST_F(LauncherLoadingTest, AReloadReadsTheSheetsBehindTheTimelineThenTheAssets)
         const ROOT_TimelineSheet* intro = launcher().IntroSheet();
         const ROOT_TimelineSheet* outro = launcher().OutroSheet();
         journal.clear();
-        ROOT_Timeline* timeline = c.type ? launcher().AddTimeline(&engine::GameObject::create(c.name)) : nullptr;
+        TimelinePlayer* timeline = c.type ? launcher().AddTimeline(&engine::GameObject::create(c.name)) : nullptr;
         if (timeline) timeline->type = *c.type;
         launcher().startRoutine(launcher().ReloadData(timeline));
         for (int frame = 0; frame < 5; ++frame) loop.tick(1.0 / 60);
@@ -209,7 +209,7 @@ TEST_F(LauncherLoadingTest, AReloadReadsTheSheetsBehindTheTimelineThenTheAssets)
 
 TEST_F(LauncherLoadingTest, ATimelineIsAddedOnlyToAHost) {
     engine::GameObject& host = engine::GameObject::create("Host");
-    ROOT_Timeline* added = launcher().AddTimeline(&host);
+    TimelinePlayer* added = launcher().AddTimeline(&host);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(&added->gameObject(), &host);
     EXPECT_NE(launcher().AddTimeline(&host), added) << "a new one each time";

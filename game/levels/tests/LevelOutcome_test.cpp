@@ -168,12 +168,12 @@ TEST_F(LevelOutcomeTest, SkippingAPlayingTimelineRaisesItsSkipAndEndsIt) {
     Load("1_1");
     launcher->PrepareData();
     ASSERT_EQ(Top(), "Intro");
-    ROOT_Timeline* intro = launcher->CurrentTimeline();
+    TimelinePlayer* intro = launcher->CurrentTimeline();
     ASSERT_NE(intro, nullptr);
-    std::vector<ROOT_Timeline*> skipped;
-    events->TimelineSkipped.subscribe([&](ROOT_Timeline* timeline) { skipped.push_back(timeline); });
+    std::vector<TimelinePlayer*> skipped;
+    events->TimelineSkipped.subscribe([&](TimelinePlayer* timeline) { skipped.push_back(timeline); });
     launcher->SkipCurrentTimeline(true, false);
-    EXPECT_EQ(skipped, std::vector<ROOT_Timeline*>{intro});
+    EXPECT_EQ(skipped, std::vector<TimelinePlayer*>{intro});
     EXPECT_EQ(Top(), "Gameplay") << "the skipped intro finished";
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/component.h"
 #include "game/data/MechanicsConnector.h"
-#include "game/data/ROOT_Timeline.h"
+#include "game/data/TimelinePlayer.h"
 #include "game/data/tests/MechanicsTestSupport.h"
 
 namespace Root::testing_support {
@@ -15,8 +15,8 @@ namespace Root::testing_support {
 // How long the timelines a test starts play; the previous length comes back with the scope's end.
 class ScopedTimelineFrames {
 public:
-    explicit ScopedTimelineFrames(int frames) : _kept(ROOT_Timeline::PlayFrames) { ROOT_Timeline::PlayFrames = frames; }
-    ~ScopedTimelineFrames() { ROOT_Timeline::PlayFrames = _kept; }
+    explicit ScopedTimelineFrames(int frames) : _kept(TimelinePlayer::PlayFrames) { TimelinePlayer::PlayFrames = frames; }
+    ~ScopedTimelineFrames() { TimelinePlayer::PlayFrames = _kept; }
     ScopedTimelineFrames(const ScopedTimelineFrames&) = delete;
     ScopedTimelineFrames& operator=(const ScopedTimelineFrames&) = delete;
 

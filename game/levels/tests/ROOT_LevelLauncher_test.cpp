@@ -176,7 +176,7 @@ TEST_F(LevelLauncherTest, ClearCurrentContentIDsEmptiesTheIdsAndResetsTheNumbers
 }
 
 TEST_F(LevelLauncherTest, OnlyALevelPlayingItsGameplayTimelineCountsAsPlayingGameplayWithoutAMode) {
-    using Type = ROOT_Timeline::TimelineType;
+    using Type = TimelinePlayer::TimelineType;
     struct Case {
         std::string contentID;
         Type type;

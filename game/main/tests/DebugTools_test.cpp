@@ -30,7 +30,7 @@
 #include "game/levels/tests/LevelTestSupport.h"
 #include "game/main/ROOT_DebugTools.h"
 #include "game/meta/ROOT_Autoplay.h"
-#include "game/data/ROOT_Timeline.h"
+#include "game/story/timeline/ROOT_Timeline.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_LoadingDim.h"
 #include "game/ui/ROOT_UIManager.h"
@@ -61,7 +61,7 @@ private:
 
 class SpyProfile : public ROOT_PlayerProfile {
 public:
-    void SetCutsceneAsWatched(const std::string& levelName, ROOT_Timeline* timeline, int state,
+    void SetCutsceneAsWatched(const std::string& levelName, TimelinePlayer* timeline, int state,
                               int lastStepNumber) override {
         watched.emplace_back(levelName, timeline->type, state, lastStepNumber);
     }
@@ -406,7 +406,7 @@ TEST_F(DebugToolsTest, ForceLevelFinishRecordsBothCutscenesAndEndsTheLevel) {
     // The mode's gameplay timeline, as a mode plays it.
     ROOT_TimelineSheet sheet;
     sheet.Rows().push_back({"SPAWN", {}});
-    ROOT_Timeline* played = launcher->CreateAndAttachTimeline(TimelineType::Gameplay, &sheet);
+    TimelinePlayer* played = launcher->CreateAndAttachTimeline(TimelineType::Gameplay, &sheet);
     ASSERT_TRUE(launcher->IsPlayingContent());
     std::vector<std::string> finished;
     events->LevelFinished.subscribe([&](const std::string& id) { finished.push_back(id); });

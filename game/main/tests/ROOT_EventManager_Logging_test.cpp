@@ -30,7 +30,7 @@
 #include "game/story/ROOT_Actor.h"
 #include "game/levels/ROOT_PathTarget.h"
 #include "game/story/ROOT_PathWalker.h"
-#include "game/data/ROOT_Timeline.h"
+#include "game/story/timeline/ROOT_Timeline.h"
 #include "game/story/TimelineEvent.h"
 #include "game/story/TrackEntry.h"
 #include "game/timemanagement/simulation/HiddenObject.h"

@@ -9,7 +9,7 @@
 #include "engine/input/controllers.h"
 #include "game/data/IPlayerController.h"
 #include "game/data/MechanicsConnector.h"
-#include "game/data/ROOT_Timeline.h"
+#include "game/data/tests/StandInTimeline.h"
 #include "game/data/tests/ServicesTestSupport.h"
 #include "game/ui/ControllerCursor.h"
 #include "game/ui/InputView.h"
@@ -27,8 +27,8 @@ using Controller = ROOT_PlayerUIController;
 // A launcher whose current timeline the test sets.
 class TimelineLauncher : public testing_services::FakeLevelLauncher {
 public:
-    ROOT_Timeline* CurrentTimeline() const override { return timeline.get(); }
-    engine::Ptr<ROOT_Timeline> timeline;
+    TimelinePlayer* CurrentTimeline() const override { return timeline.get(); }
+    engine::Ptr<TimelinePlayer> timeline;
 };
 
 // A selectable that records the buttons it gets.
@@ -224,19 +224,19 @@ TEST_F(ControllerNavigationTest, WithoutHoldingSupportAHeldStickMovesOnce) {
 TEST_F(ControllerNavigationTest, TheCursorShowsWhileShowCursorIsHeldInACutscene) {
     struct Case {
         const char* name;
-        ROOT_Timeline::TimelineType type;
+        TimelinePlayer::TimelineType type;
         bool shown;
     };
     const Case cases[] = {
-        {"intro", ROOT_Timeline::TimelineType::Intro, true},
-        {"outro", ROOT_Timeline::TimelineType::Outro, true},
-        {"gameplay", ROOT_Timeline::TimelineType::Gameplay, false},
+        {"intro", TimelinePlayer::TimelineType::Intro, true},
+        {"outro", TimelinePlayer::TimelineType::Outro, true},
+        {"gameplay", TimelinePlayer::TimelineType::Gameplay, false},
     };
     auto* cursor = engine::GameObject::create("Cursor").addComponent<ControllerCursor>();
     cursor->transform().setPosition({7, 7, -2});
     input->controllerCursor = cursor;
     auto* launcher = base->addComponent<TimelineLauncher>();
-    auto* timeline = engine::GameObject::create("Timeline").addComponent<ROOT_Timeline>();
+    auto* timeline = engine::GameObject::create("Timeline").addComponent<testing_services::StandInTimeline>();
     launcher->timeline = timeline;
     SelectableObject* right = AddSlot("Right", {2, 1});
     SelectOrigin();
@@ -274,9 +274,9 @@ TEST_F(ControllerNavigationTest, WhileTheCursorIsOnTheStickMovesItAndNotTheSelec
 TEST_F(ControllerNavigationTest, AFinishedGameplayTimelineOrALoadedLevelSwitchesTheCursorOff) {
     auto* cursor = engine::GameObject::create("Cursor").addComponent<ControllerCursor>();
     input->controllerCursor = cursor;
-    auto* cutscene = engine::GameObject::create("Intro").addComponent<ROOT_Timeline>();
-    auto* gameplay = engine::GameObject::create("Gameplay").addComponent<ROOT_Timeline>();
-    gameplay->type = ROOT_Timeline::TimelineType::Gameplay;
+    auto* cutscene = engine::GameObject::create("Intro").addComponent<testing_services::StandInTimeline>();
+    auto* gameplay = engine::GameObject::create("Gameplay").addComponent<testing_services::StandInTimeline>();
+    gameplay->type = TimelinePlayer::TimelineType::Gameplay;
 
     cursor->SetActive(true);
     events->OnTimelineFinished(cutscene, false);

@@ -1,48 +1,38 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/routine.h"
-#include "engine/data/enums.h"
 #include "game/data/ROOT_TimelineSheet.h"
+#include "game/data/TimelinePlayer.h"
 
 namespace Root {
 
 // The player of one story timeline sheet: which part of a level it plays, which block it stands at, and
 // its play, skip and finish. Until the timeline's events exist, a timeline plays by lifting the curtain,
 // holding for PlayFrames frames and finishing, and a finish moves the level launcher on.
-class ROOT_Timeline : public engine::Component {
+class ROOT_Timeline : public TimelinePlayer {
 public:
-    enum class TimelineType { Intro = 1, Gameplay = 2, Outro = 3 };
-    ENGINE_ENUM_MEMBER(TimelineType, {"Intro", TimelineType::Intro}, {"Gameplay", TimelineType::Gameplay},
-                       {"Outro", TimelineType::Outro})
+    // The player behind a face; none for another player or none.
+    static ROOT_Timeline* Of(TimelinePlayer* player) { return dynamic_cast<ROOT_Timeline*>(player); }
 
-    TimelineType type = TimelineType::Intro;
-    static inline int PlayFrames = 8;  // stand-in length of a timeline's play
-
-    bool IsCutscene() const;
-    bool IsIntro() const { return type == TimelineType::Intro; }
-    bool IsGameplay() const { return type == TimelineType::Gameplay; }
-    bool IsOutro() const { return type == TimelineType::Outro; }
-    // Takes the sheet the timeline plays; it must outlive the timeline.
-    void Init(const ROOT_TimelineSheet* sheet);
-    const ROOT_TimelineSheet* Sheet() const { return _sheet; }
+    void Init(const ROOT_TimelineSheet* sheet) override;
+    const ROOT_TimelineSheet* Sheet() const override { return _sheet; }
     // Starts playing: the first fade-in, after a second's delay when a cutscene was skipped into it.
     // Ignored while it plays and once it finished.
-    void Play(bool onCutsceneSkipped);
-    bool IsPlaying() const;
-    bool Finished() const { return _finished; }
+    void Play(bool onCutsceneSkipped) override;
+    bool IsPlaying() const override;
+    bool IsFinished() const override { return _finished; }
     // Records the level's intro or outro, or the game's intro or outro, in the slot: 1 skipped, 2 watched,
     // never lowered. Watching it unskipped for the first time raises CutsceneWatchedFirstTime.
-    void SetCutsceneAsWatched(bool skipped);
+    void SetCutsceneAsWatched(bool skipped) override;
     // Both finish at once, and the finish moves the level launcher on.
-    void SkipToBreak(bool startNextTimeline, bool ignoreBreaks);
-    void SkipToEnd();
+    void SkipToBreak(bool startNextTimeline, bool ignoreBreaks) override;
+    void SkipToEnd() override;
     // Finishes at once, without the finish's transition.
-    void ForceFinish();
+    void ForceFinish() override;
     // Stops playing; no finish.
-    void Clear();
+    void Clear() override;
 
-    int CurrentBlockIndex() const { return _currentBlockIndex; }
+    int CurrentBlockIndex() const override { return _currentBlockIndex; }
     void SetCurrentBlockIndex(int index) { _currentBlockIndex = index; }
     // Moves steps blocks on; pause holds the timeline there.
     void MultiSkip(int steps, bool pause) {

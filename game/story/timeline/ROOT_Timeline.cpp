@@ -1,4 +1,4 @@
-#include "game/data/ROOT_Timeline.h"
+#include "game/story/timeline/ROOT_Timeline.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@
 
 namespace Root {
 
-ENGINE_REGISTER(Root, ROOT_Timeline, engine::Component)
+ENGINE_REGISTER(Root, ROOT_Timeline, Root::TimelinePlayer)
 
 namespace {
 
@@ -36,7 +36,6 @@ void RaiseWatchedFirstTime(const std::string& name, const std::string& type) {
 
 }  // namespace
 
-bool ROOT_Timeline::IsCutscene() const { return IsIntro() || IsOutro(); }
 
 void ROOT_Timeline::Init(const ROOT_TimelineSheet* sheet) {
     _sheet = sheet;

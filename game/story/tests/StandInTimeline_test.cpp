@@ -9,7 +9,7 @@
 #include "game/core/CONSTANTS.h"
 #include "game/data/IScreenCurtain.h"
 #include "game/data/ROOT_LevelData.h"
-#include "game/data/ROOT_Timeline.h"
+#include "game/story/timeline/ROOT_Timeline.h"
 #include "game/data/tests/SaveTestSupport.h"
 
 namespace Root::testing_saves {
@@ -49,7 +49,7 @@ TEST_F(TimelineTest, APlayFadesInHoldsItsFramesThenFinishesWithOneTransition) {
     EXPECT_EQ(launcher->transitions, 0);
 
     ticks(1);
-    EXPECT_TRUE(timeline->Finished());
+    EXPECT_TRUE(timeline->IsFinished());
     EXPECT_FALSE(timeline->IsPlaying());
     EXPECT_EQ(launcher->transitions, 1);
 
@@ -66,7 +66,7 @@ TEST_F(TimelineTest, AfterASkippedCutsceneTheFadeWaitsASecond) {
     EXPECT_TRUE(curtain->fades.empty());
     ticks(2, 0.25);
     EXPECT_EQ(curtain->fades, std::vector<float>{0.5f});
-    EXPECT_FALSE(timeline->Finished());
+    EXPECT_FALSE(timeline->IsFinished());
 }
 
 TEST_F(TimelineTest, SkipsFinishAtOnceWithTheTransitionWhileForceFinishAndClearDoNot) {
@@ -86,7 +86,7 @@ TEST_F(TimelineTest, SkipsFinishAtOnceWithTheTransitionWhileForceFinishAndClearD
         auto* played = engine::GameObject::create(c.way).addComponent<ROOT_Timeline>();
         played->Play(false);
         c.call(*played);
-        EXPECT_EQ(played->Finished(), c.finished) << c.way;
+        EXPECT_EQ(played->IsFinished(), c.finished) << c.way;
         EXPECT_EQ(launcher->transitions, c.transitions) << c.way << " at once";
         ticks(ROOT_Timeline::PlayFrames + 1);
         EXPECT_FALSE(played->IsPlaying()) << c.way;
