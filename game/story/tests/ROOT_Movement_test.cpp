@@ -9,6 +9,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/transform.h"
 #include "game/core/tests/ScopedGameState.h"
+#include "game/data/ROOT_BalanceManager.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_Movement.h"
 #include "game/story/tests/ActorTestSupport.h"
@@ -27,6 +28,18 @@ public:
 protected:
     void lateUpdate() override {
         if (actor) actor->OnLateUpdate();
+    }
+};
+
+// Answers the balance value "gameplaySpeed" of the object Anna.
+class SpeedBalance : public ROOT_BalanceManager {
+public:
+    float bonus = 0;
+
+    using ROOT_BalanceManager::GetValueForObject;
+    float GetValueForObject(const std::string& paramName, const std::string& objectName,
+                            const BalanceParameterModifier* /*additional*/) const override {
+        return paramName == "gameplaySpeed" && objectName == "Anna" ? bonus : 0;
     }
 };
 
@@ -165,6 +178,24 @@ TEST_F(MovementTest, AStoryWalkTakesItsSpeedFromTheAnimationAndRefusesAStandingO
         movement.GoTo({5, 0, 0}, nullptr, true, c.animation);
         EXPECT_EQ(movement.CurrentSpeed(), c.speed);
         EXPECT_EQ(log.contains("is not above 0, walking at 2.5"), c.warned);
+    }
+}
+
+TEST_F(MovementTest, AGameplayWalkAddsTheBalanceValueToItsSpeedAndRefusesAStandingOne) {
+    struct Case {
+        float bonus;
+        float speed;
+        bool warned;
+    };
+    const std::vector<Case> cases = {{1.5f, 3.5f, false}, {0, 2, false}, {-2, 2, true}, {-3, 2, true}};
+    auto& balance = *engine::GameObject::create("Balance").addComponent<SpeedBalance>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bonus);
+        balance.bonus = c.bonus;
+        engine::LogCapture log;
+        movement.GoTo({5, 0, 0}, nullptr, false);
+        EXPECT_EQ(movement.CurrentSpeed(), c.speed);
+        EXPECT_EQ(log.contains("is not above 0, walking at 2"), c.warned);
     }
 }
 
