@@ -52,13 +52,8 @@ std::string LogValue(const engine::Object* object) { return object ? object->nam
 std::string InstanceId(const engine::Object* object) { return FUNCTIONS::GetID(object); }
 std::string ClassName(const engine::Object* object) { return object ? object->typeName() : ""; }
 std::string TextForm(const engine::Object* object) { return object ? object->toString() : ""; }
-<<<<<<< HEAD
-std::string AnimationName(const TrackEntry* trackEntry) { return trackEntry ? trackEntry->animationName : ""; }
-std::string TimelineType(const TimelinePlayer* timeline) { return timeline ? LogValue(timeline->type) : ""; }
-=======
 std::string AnimationName(const TrackEntry* trackEntry) { return trackEntry ? trackEntry->animationName() : ""; }
-std::string TimelineType(const ROOT_Timeline* timeline) { return timeline ? LogValue(timeline->type) : ""; }
->>>>>>> h/actors
+std::string TimelineType(const TimelinePlayer* timeline) { return timeline ? LogValue(timeline->type) : ""; }
 std::string MarkerState(const ROOT_LocationMarker* marker) { return marker ? LogValue(marker->State()) : ""; }
 
 // Every argument, in order.
