@@ -128,21 +128,25 @@ public:
     void OnAnimationEnded(engine::TrackEntry& trackEntry, const std::string& animationName);
 
 private:
-    // The skeleton names by SkeletonType, Default last.
     const std::string& SkeletonName(SkeletonType type) const;
+    // The data the component shows now; none without a component.
+    const engine::SkeletonData* Data() const;
+    // Sets the "skl" skeleton ("flp" mirrors); false when the parameters name none.
+    bool SetSkeletonFromParams(const Params& params);
     void ListenToAnimationStarts();
     void HandleTrackStart(engine::TrackEntry& trackEntry);
     void ReportMissingAnimation(const std::string& name);
-    void ApplyAttachments(const Params& params);
-    void SetSkeletonFromParams(const Params& params, SkeletonType fallback, bool flipFallback);
-    void SetAttachmentWithOutline(const std::string& slot, const std::string& attachment);
-    engine::Vector3 Position() const;
+    void SetAttachmentsFor(const Params& params);
+    void SetOutline(const std::string& slot, const std::string& attachment);
+    void RegisterWithLauncher();
+    // Undoes the attachment an earlier Init took from the actor state manager, then takes the current one.
+    void TakeStoredAttachment(const std::string& genericName);
 
     std::string _currentAnimation;
-    std::shared_ptr<const engine::SkeletonData> _skeletonDataAsset;
     SkeletonType _previousSkeletonType = SkeletonType::Default;
     std::vector<std::string> _animations;
     std::vector<std::string> _animationAttachments;
+    std::string _storedAttachment;
     engine::Ptr<ROOT_Movement> _movement;
     engine::Ptr<ROOT_PathWalker> _pathWalker;
     bool _sitting = false;

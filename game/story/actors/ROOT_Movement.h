@@ -92,15 +92,17 @@ protected:
 private:
     float SpeedFor(const Parameters& parameters) const;
     void PlayWalk();
-    // Turn snap of a changed facing; true when it jumped onto the target.
+    // Lines the object up with the leg it turns onto.
     void SnapOnTurn();
-    void StepStraight(float step);
-    void StepOnAxes(float step, engine::Vector3 start);
+    void StepStraight(float step, float distance);
+    void StepOnAxes(float step, float distance);
+    // Turns for the last leg of a move on axes: straight to the target from its row or column.
+    void TurnForLastLeg(Direction direction, engine::Vector3 lineUp);
     void MoveBy(engine::Vector3 delta);
+    void PlaceAt(engine::Vector3 position);
     void MoveRiders(engine::Vector3 delta);
     void FinishMovement();
 
-    engine::Transform* _transform = nullptr;
     Direction _currentDirection = Direction::N;
     Direction _previousDirection = Direction::N;
     bool _moveDirectlyToTarget = false;

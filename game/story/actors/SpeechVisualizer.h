@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/data/reflected.h"
 
 namespace engine {
 class Sprite;
@@ -15,11 +16,13 @@ namespace Root {
 // Pictures an actor can show in a speech bubble, by name.
 class SpeechVisualizer : public engine::Component {
 public:
-    struct SpeechVisuals {
+    // One named picture.
+    struct SpeechVisuals : engine::Reflected {
         std::string name;
         std::shared_ptr<engine::Sprite> sprite;
 
         const std::string& Name() const { return name; }
+        void fields(engine::Fields& f) override;
     };
 
     std::vector<SpeechVisuals> speechVisuals;
