@@ -6,7 +6,8 @@ namespace Root {
 // places; the story's path target implements it.
 class IPathTarget {
 protected:
-    ~IPathTarget() = default;
+    // Virtual so that handles can find the component behind the interface.
+    virtual ~IPathTarget() = default;
 };
 
 }  // namespace Root

@@ -6,6 +6,7 @@
 #include "engine/core/ptr_field.h"
 #include "engine/data/array_codec.h"
 #include "engine/data/enums.h"
+#include "game/story/actors/MovementDirection.h"
 
 namespace Root {
 
@@ -13,13 +14,11 @@ namespace Root {
 // crossed. Links are kept symmetric by SetNeighbour.
 class ROOT_MovementGraphNode : public engine::Component {
 public:
-    enum class Direction { N = 0, E = 1, S = 2, W = 3 };
-    enum class TransitionType { Normal = 0, Teleport = 1 };
+    using Direction = MovementDirection;
+    using TransitionType = MovementTransitionType;
     // Corridor nodes keep their neighbours on their row or column; two Flexible nodes in a row are
     // walked in a straight line.
     enum class Type { Normal = 0, Corridor = 1, Flexible = 2, Special = 3 };
-    ENGINE_ENUM_MEMBER(Direction, {"N", Direction::N}, {"E", Direction::E}, {"S", Direction::S}, {"W", Direction::W})
-    ENGINE_ENUM_MEMBER(TransitionType, {"Normal", TransitionType::Normal}, {"Teleport", TransitionType::Teleport})
     ENGINE_ENUM_MEMBER(Type, {"Normal", Type::Normal}, {"Corridor", Type::Corridor}, {"Flexible", Type::Flexible},
                        {"Special", Type::Special})
 
@@ -50,12 +49,6 @@ public:
     void ValidateNeighbour(Direction d);
 
     void fields(engine::Fields& f) override;
-
-protected:
-    void start() override;
-
-private:
-    bool _debugMode = false;
 };
 
 }  // namespace Root

@@ -18,15 +18,10 @@ public:
     // Column letters, one per cell.
     static constexpr std::string_view Chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
+    // What the grid is drawn with in debug views.
     std::shared_ptr<engine::Material> mat;
 
     void fields(engine::Fields& f) override;
-
-protected:
-    void start() override;
-
-private:
-    bool _debugMode = false;
 };
 
 }  // namespace Root

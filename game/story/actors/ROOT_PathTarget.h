@@ -11,6 +11,7 @@
 #include "engine/media/renderer.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/levels/IPathTarget.h"
+#include "game/story/actors/Chair.h"
 #include "game/story/actors/ROOT_MovementGraph.h"
 
 namespace Root {
@@ -27,6 +28,7 @@ public:
     engine::Ptr<ROOT_MovementGraphNode> node;
     // Facing of a character working or standing here.
     Direction workDirection = Direction::S;
+    engine::Ptr<Chair> seat;
     // Walk animation of a walk request that names none.
     std::string defaultAnimation = "walk";
     // Blink only the listed sprites.
@@ -54,28 +56,31 @@ public:
 
     // 3t^2 - 2t^3.
     static float Hermite(float t);
+    using Sprites = std::vector<engine::Ptr<engine::SpriteRenderer>>;
+    using Meshes = std::vector<engine::Ptr<engine::Renderer>>;
     // Grey (c, c, c) with each sprite's own alpha.
-    static void ChangeSpritesColor(const std::vector<engine::SpriteRenderer*>& renderers, float c);
-    static void ChangeMeshesFillAlpha(const std::vector<engine::Renderer*>& renderers, float v);
+    static void ChangeSpritesColor(const Sprites& renderers, float c);
+    // The "_FillPhase" shader value, clamped to 0..1.
+    static void ChangeMeshesFillAlpha(const Meshes& renderers, float v);
 
     void fields(engine::Fields& f) override;
 
 protected:
-    void start() override;
     virtual engine::Routine Blink();
-    virtual std::vector<engine::SpriteRenderer*> GetSpriteRenderersToBlink() const;
-    virtual std::vector<engine::Renderer*> GetMeshRenderersToBlink() const;
+    // The listed sprites when forced, else every active sprite under the target.
+    virtual Sprites GetSpriteRenderersToBlink() const;
+    virtual Meshes GetMeshRenderersToBlink() const;
 
     bool blink = false;
-    bool _debugMode = false;
     float _blinkSpeed = 3;
-    float _blinkStrength = 0.5f;
+    float _blinkStrength = 0.5f;  // darkening at the blink's peak
 
 private:
     // The guide of the node, logging what is missing; none for the target's own node.
     const ROOT_MovementGraph::Guide* FindGuide(const ROOT_MovementGraphNode& from) const;
 
     std::shared_ptr<const GuideTree> _guides;
+    engine::RoutineHandle _blinking;
 };
 
 }  // namespace Root
