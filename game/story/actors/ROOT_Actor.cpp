@@ -18,9 +18,9 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/levels/ROOT_LevelLauncher.h"
-#include "game/story/ROOT_PathWalker.h"
 #include "game/story/actors/ROOT_ActorStateManager.h"
 #include "game/story/actors/ROOT_Movement.h"
+#include "game/story/actors/ROOT_PathWalker.h"
 #include "game/story/actors/SpeechVisualizer.h"
 
 namespace Root {
