@@ -1,4 +1,4 @@
-#include "game/story/BubbleCanvas.h"
+#include "game/story/bubbles/BubbleCanvas.h"
 
 #include "engine/data/type_registry.h"
 

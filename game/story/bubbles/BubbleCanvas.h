@@ -11,7 +11,7 @@ public:
     // No bubbles live on the canvas yet, so there is nothing to hide, destroy or realign.
     void HideAllBubbles() override {}
     void DestroyAllBubbles() override {}
-    void AlignBubbles(bool /*instant*/) override {}
+    void AlignBubbles(bool /*onLateUpdate*/) override {}
 };
 
 }  // namespace Root
