@@ -216,6 +216,14 @@ TEST_F(BubbleTest, PausingFreezesTheAnimationsUntilResumed) {
     EXPECT_TRUE(engine::Tween::isTweening(other.gameObject(), "scaleYToMax"));
 }
 
+TEST_F(BubbleTest, EveryShowTellsWhetherTheBubbleIsACheckoutOne) {
+    Bubble& bubble = MakeBubble();
+    for (const bool checkout : {true, false, true}) {
+        bubble.InitBubble(checkout);
+        EXPECT_EQ(bubble.IsOnCheckout(), checkout);
+    }
+}
+
 TEST(BubbleType, IsReadFromItsNameOrNumber) {
     struct Case {
         const char* text;
