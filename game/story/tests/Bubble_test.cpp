@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -89,19 +90,31 @@ TEST_F(BubbleTest, AHidingBubbleCannotBeShownAgainAndFreesItselfWhenTheFadeEnds)
     EXPECT_FALSE(bubble.IsActive());
 }
 
-TEST_F(BubbleTest, TheOpenCallbackComesAfterTheShowAndOneGlideOfRealTime) {
-    Bubble& bubble = MakeBubble();
-    int opened = 0;
-    bubble.InitBubble(false);
-    bubble.AddCallbacks([&opened] { ++opened; }, nullptr);
-    bubble.SetText("Hi");
-    bubble.SetType(Type::Simple);
-    engine::Time::setTimeScale(0);  // real time still runs
-    bubble.Activate();
-    TickFor(1.3);
-    EXPECT_EQ(opened, 0);
-    TickFor(0.1);
-    EXPECT_EQ(opened, 1);
+TEST_F(BubbleTest, TheOpenCallbackComesAfterTheShowAndOneGlideOfRealTimeUnlessTheBubbleHidesFirst) {
+    struct Case {
+        const char* name;
+        void (Bubble::*interruption)();
+        int calls;
+    };
+    std::deque<int> counts;
+    for (const Case c : {Case{"shown", nullptr, 1}, Case{"paused", &Bubble::Pause, 0},
+                         Case{"deactivated", &Bubble::Deactivate, 0}}) {
+        SCOPED_TRACE(c.name);
+        Bubble& bubble = MakeBubble();
+        // Kept for the whole test: the bubbles of earlier cases still hold their callbacks.
+        int& opened = counts.emplace_back(0);
+        bubble.InitBubble(false);
+        bubble.AddCallbacks([&opened] { ++opened; }, nullptr);
+        bubble.SetText("Hi");
+        bubble.SetType(Type::Simple);
+        engine::Time::setTimeScale(0);  // real time still runs
+        bubble.Activate();
+        TickFor(1.3);
+        EXPECT_EQ(opened, 0);
+        if (c.interruption) (bubble.*c.interruption)();
+        TickFor(0.1);
+        EXPECT_EQ(opened, c.calls);
+    }
 }
 
 TEST_F(BubbleTest, ShowingFadesInToFullOpacity) {
