@@ -10,6 +10,7 @@
 #include "engine/base/math.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "game/ui/InputView.h"
 
 namespace engine {
@@ -134,6 +135,8 @@ public:
 
     void UpdateSize();
     void SetDefaultSize();
+    // Sizes the balloon around a body of that size: margins, the tip's room below and extra height.
+    void ApplySizeRule(engine::Vector2 body, float tipMargin, float extraHeight = 0);
     void UpdateMasksSize();
     void RefreshScaleMinMax();
     void UpdateByType();
@@ -174,15 +177,24 @@ protected:
     void update() override;
 
 private:
+    struct ScaleTween {
+        float from;
+        float to;
+        const char* name;
+        engine::Ease ease;
+    };
+
     void OnBubbleHidden();
     // Calls callback once overTime seconds of real time have passed.
-    void WaitForAnimationFinish(float overTime, std::function<void()> callback);
+    engine::Routine WaitForAnimationFinish(float overTime, std::function<void()> callback);
     BubbleComponent* MakeContent(BubbleType type);
     void FindTipParts();
-    void StartScaleTweens(float xFrom, float xTo, std::string xName, engine::Ease xEase, float yFrom, float yTo,
-                          std::string yName, engine::Ease yEase);
+    void FindMindTipParts();
+    // The tip's x along the bottom edge, towards the speaker and short of the edges.
+    float TipOffsetTowardsSpeaker() const;
+    void StartScaleTweens(const ScaleTween& width, const ScaleTween& height);
     void StartAlphaTween(float to, std::string name, bool removeOnComplete);
-    void SizeBody(engine::Vector2 body, float extraHeight);
+    void Flip(bool horizontal);
 
     engine::Ptr<BubbleSpeaker> speaker;
     engine::Ptr<BubbleComponent> _bubbleComponent;

@@ -2,10 +2,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/story/bubbles/Bubble.h"
 
 namespace Root {
-
-class Bubble;
 
 // The body of one bubble kind: decides which parts of the balloon show and sizes it for its content.
 class BubbleComponent : public engine::Component {
@@ -25,8 +24,30 @@ protected:
     // Drops what SubscribeToEvents subscribed; the bubble object hides between shows.
     virtual void UnsubscribeFromEvents() {}
 
+    // The balloon's plain rectangle picture and its fill mask picture.
+    void ShowNormalBackgrounds() const;
+    void SetTipShown(bool shown) const;
+    void SetRectangleShown(bool shown) const;
+    // Text or item icons, one of the two.
+    void ShowText(bool text) const;
+    // The plain balloon around the text or icons, with or without its tip and fill.
+    void ShowPlainBalloon(bool withTipAndFill) const;
+
     engine::Ptr<Bubble> bubble;
     engine::Ptr<engine::GameObject> bubbleSceneObject;
+};
+
+// A body that shows the bubble's pictures and follows changes of them while shown.
+class SpritesBubbleComponent : public BubbleComponent {
+public:
+    void SetBubble(Bubble* newBubble) override;
+    void SubscribeToEvents() override;
+    void OnSetSprites(const BubbleSprites& list);
+
+protected:
+    void UnsubscribeFromEvents() override;
+
+    BubbleSprites sprites;
 };
 
 }  // namespace Root

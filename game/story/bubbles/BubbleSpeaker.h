@@ -13,6 +13,19 @@ class Transform;
 
 namespace Root {
 
+class BubbleSpeaker;
+
+// An object whose bubbles show at another spot (a customer at its order target): that spot's speaker gives
+// the bubble point and the tip side. The time-management simulation implements it.
+class IBubbleSeat {
+public:
+    // None while the object is at no such spot.
+    virtual BubbleSpeaker* SeatSpeaker() const = 0;
+
+protected:
+    ~IBubbleSeat() = default;
+};
+
 // The anchor a bubble belongs to: a character or a spot whose bubble point the bubble follows.
 class BubbleSpeaker : public engine::Component {
 public:
@@ -35,6 +48,8 @@ public:
     // Brings the bubble to the point: at once (and its tip), or gliding when the bubble changes speaker.
     void UpdateBubblePosition(bool withoutMoveTo);
     bool HasBubblePointChild() const;
+    // The speaker of the spot this speaker's bubbles show at (IBubbleSeat on its object), or none.
+    BubbleSpeaker* SeatSpeaker() const;
     void StealBubble(Bubble* bubbleSource);
     static void HideBubble(BubbleSpeaker* bubbleSpeaker);
 
