@@ -19,7 +19,9 @@
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleCanvas.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/ui/ROOT_CanvasesReferences.h"
 #include "game/ui/ROOT_Popup.h"
+#include "game/ui/ROOT_UIManager.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Root {
@@ -55,6 +57,10 @@ protected:
         rect.setSizeDelta({0, 0});
         canvasObject.setActive(false);
         canvas = canvasObject.addComponent<BubbleCanvas>();
+        // The UI manager's bubble canvas is the one bubbles and speakers place themselves through.
+        auto* references = engine::GameObject::create("Canvases").addComponent<ROOT_CanvasesReferences>();
+        references->bubbleCanvas = canvas;
+        engine::GameObject::create("UIManager").addComponent<ROOT_UIManager>();
         // The shipped bubble, as the base scene's canvas takes it.
         engine::Paths::setShipped(std::filesystem::path(GAME_SOURCE_DIR) / "assets");
         canvas->bubbleTemplatePath = "UI/Bubble";
@@ -245,6 +251,28 @@ TEST_F(BubbleCanvasTest, HideAllBubblesDeactivatesThemAndKeepsThemForReuse) {
         EXPECT_FALSE(bubble->IsActive());
         EXPECT_FALSE(bubble->gameObject().activeSelf());
     }
+}
+
+TEST_F(BubbleCanvasTest, ShowAllBubblesActivatesEveryPooledBubbleAgain) {
+    Show(SpeakerAt(-300, 0, "Left"));
+    Show(SpeakerAt(300, 0, "Right"));
+    canvas->HideAllBubbles();
+    canvas->ShowAllBubbles();
+    for (const engine::Ptr<Bubble>& bubble : canvas->Bubbles()) {
+        EXPECT_TRUE(bubble->IsActive());
+        EXPECT_TRUE(bubble->gameObject().activeSelf());
+    }
+}
+
+TEST_F(BubbleCanvasTest, RefreshBubblesPutsEachSpeakersBubbleAtItsPointAtOnce) {
+    BubbleSpeaker* speaker = SpeakerAt(0, 0);
+    Bubble* bubble = Show(speaker);
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_EQ(BubbleCanvas::Main(), canvas);
+    speaker->transform().setPosition({centre.x + 250, centre.y + 30, 0});
+    canvas->RefreshBubbles();
+    EXPECT_FLOAT_EQ(bubble->CharacterLocalPosition().x, 250);
+    EXPECT_FLOAT_EQ(bubble->CharacterLocalPosition().y, 30);
 }
 
 TEST_F(BubbleCanvasTest, DestroyAllBubblesEmptiesThePool) {
