@@ -13,7 +13,23 @@
 #include "game/story/bubbles/BubbleComponentCompound.h"
 #include "game/story/bubbles/BubbleComponentHearts.h"
 #include "game/story/bubbles/BubbleComponentThought.h"
+#include "game/data/MechanicsConnector.h"
+#include "game/data/tests/MechanicsTestSupport.h"
+#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/tests/BubbleTestSupport.h"
+
+namespace Example {
+namespace {
+
+// A mode's level manager that says whether its minigame runs.
+class MinigameLevelManager : public engine::Component, public Mechanics::testing_support::NullLevelManager {
+public:
+    bool MinigameIsActive() const override { return minigameIsActive; }
+    bool minigameIsActive = false;
+};
+
+}  // namespace
+}  // namespace Example
 
 namespace Root {
 namespace {
@@ -136,6 +152,31 @@ TEST_F(BubbleTest, AThoughtCyclesItsPicturesOnGameTime) {
     engine::Time::setTimeScale(0);
     TickFor(2);
     EXPECT_EQ(shown(), pictures[0]->texture());
+}
+
+TEST_F(BubbleTest, AThoughtHoldsItsPictureWhileAMinigameRuns) {
+    engine::GameObject::create("Game").addComponent<ROOT_LevelLauncher>();
+    auto& levelManager = *engine::GameObject::create("Level").addComponent<Example::MinigameLevelManager>();
+    Mechanics::MechanicsModel model(Mechanics::MechanicsEnum::EXAMPLE);
+    model.SetLevelManager(&levelManager);
+    Mechanics::MechanicsConnector::SetCurrentMechanicsModel(&model);
+    levelManager.minigameIsActive = true;
+
+    Bubble& bubble = MakeBubble();
+    const BubbleSprites pictures{Picture(10, 10), Picture(20, 20)};
+    bubble.InitBubble(false);
+    bubble.SetSprites(pictures);
+    bubble.SetType(Type::Thought);
+    auto& thought = *dynamic_cast<BubbleComponentThought*>(bubble.GetBubbleComponent());
+    thought.Init();
+    bubble.Activate();
+    TickFor(1);
+    EXPECT_EQ(thought.iconRI->texture(), pictures[0]->texture());
+    levelManager.minigameIsActive = false;
+    // The first frame after counts the time since the last counted one.
+    TickFor(0.1);
+    EXPECT_EQ(thought.iconRI->texture(), pictures[1]->texture());
+    Mechanics::MechanicsConnector::SetCurrentMechanicsModel(nullptr);
 }
 
 class CompoundTest : public BubbleTest {

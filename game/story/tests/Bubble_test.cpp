@@ -257,6 +257,36 @@ TEST(BubbleAlmostEqual, ComparesEveryAxisWithinThePrecision) {
 
 class BubbleSpeakerTest : public BubbleTest {};
 
+// A customer at its seat: its bubbles show at the seat's speaker.
+class FakeSeated : public engine::Component, public IBubbleSeat {
+public:
+    BubbleSpeaker* SeatSpeaker() const override { return seat; }
+    BubbleSpeaker* seat = nullptr;
+};
+
+TEST_F(BubbleSpeakerTest, ASeatedSpeakersBubbleShowsAtTheSeatsPointWithTheSeatsTipSide) {
+    engine::GameObject& table = engine::GameObject::create("Table");
+    table.transform().setPosition({50, 0, 0});
+    engine::GameObject::create("BubblePoint", &table).transform().setLocalPosition({0, 5, 0});
+    auto& seat = *table.addComponent<BubbleSpeaker>();
+    seat.tipPlace = Bubble::TipPlace::Left;
+    engine::GameObject& customer = engine::GameObject::create("Customer");
+    auto& speaker = *customer.addComponent<BubbleSpeaker>();
+    auto& seated = *customer.addComponent<FakeSeated>();
+    seated.seat = &seat;
+    Tick();
+
+    EXPECT_FLOAT_EQ(speaker.BubblePoint().x, 50);
+    EXPECT_FLOAT_EQ(speaker.BubblePoint().y, 5);
+    Bubble& bubble = ShowBubble(Type::Hearts);
+    bubble.SetSpeaker(&speaker);
+    EXPECT_EQ(bubble.tipPlace, Bubble::TipPlace::Left);
+    seated.seat = nullptr;
+    bubble.SetSpeaker(&speaker);
+    EXPECT_EQ(bubble.tipPlace, Bubble::TipPlace::Down);
+    EXPECT_FLOAT_EQ(speaker.BubblePoint().x, 0);
+}
+
 TEST_F(BubbleSpeakerTest, APointIsTheBubblePointChildElseTheSpeakerItself) {
     engine::GameObject& actor = engine::GameObject::create("Anna");
     actor.transform().setPosition({5, 6, 0});
