@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/skeleton_data.h"
@@ -129,6 +132,16 @@ SceneFile readScene(const std::string& name) {
 // The referenced object's path; empty for null or anything that is not a reference.
 std::string refPath(const engine::Json& value) {
     return value.is_object() ? value.value("ref", "") : std::string();
+}
+
+// Every reference in a JSON value: the object path it names and the component type, empty for an object.
+void collectRefs(const engine::Json& value, std::vector<std::pair<std::string, std::string>>& refs) {
+    if (value.is_object() && value.contains("ref")) {
+        refs.emplace_back(refPath(value), value.value("component", ""));
+        return;
+    }
+    if (!value.is_structured()) return;
+    for (const auto& element : value) collectRefs(element, refs);
 }
 
 const engine::Json& fieldsOf(const engine::Json* component) {
@@ -354,6 +367,20 @@ TEST_F(DemoTimelinesTest, EveryLocationSceneHasOneConnectedMovementGraph) {
             const std::string node = refPath(fieldsOf(scene.component(target, "Root.ROOT_PathTarget")).value("node", engine::Json()));
             ASSERT_TRUE(nodes.contains(node)) << target << " stands on " << node;
             EXPECT_EQ(scene.position(target), scene.position(node)) << target;
+        }
+    }
+}
+
+TEST_F(DemoTimelinesTest, EveryReferenceOfALocationSceneNamesAnObjectOfItWithThatComponent) {
+    for (const auto& [sceneName, location] : main->LocationsSheet()->Rows()) {
+        SCOPED_TRACE(sceneName);
+        const SceneFile scene = readScene(sceneName);
+        std::vector<std::pair<std::string, std::string>> refs;
+        collectRefs(demoJson(fs::path("scenes") / (sceneName + ".json")), refs);
+        for (const auto& [path, type] : refs) {
+            ASSERT_TRUE(scene.objects.contains(path)) << path;
+            if (type.empty()) continue;
+            EXPECT_NE(scene.component(path, type), nullptr) << path << " has no " << type;
         }
     }
 }
