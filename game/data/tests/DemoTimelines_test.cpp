@@ -169,15 +169,17 @@ std::set<std::string> placesOf(const SceneFile& scene) {
     return places;
 }
 
-// Every skeleton of an actor template by its field ("skeletonS"), loaded from the shipped files.
+// Every skeleton of an actor template by its field ("skeletonS"), loaded from the shipped files; null for
+// one that is not named or does not load, and for all of them without a template.
 using Skeletons = std::map<std::string, std::shared_ptr<const engine::SkeletonData>>;
 
 Skeletons skeletonsOf(const std::string& templateName) {
     Skeletons skeletons;
     SceneFile file;
     const engine::Json actor = demoJson(fs::path("resources/Actors") / (templateName + ".json"));
-    if (!actor.is_object()) return skeletons;
-    for (const auto& object : actor.value("objects", engine::Json::array())) collectObjects(object, "", file);
+    if (actor.is_object()) {
+        for (const auto& object : actor.value("objects", engine::Json::array())) collectObjects(object, "", file);
+    }
     const engine::Json& fields = fieldsOf(file.component(templateName, ActorType));
     for (const char* field : {"defaultSkeleton", "skeletonS", "skeletonE", "skeletonN", "skeletonSit"}) {
         const std::string name = fields.value(field, "");
@@ -198,8 +200,6 @@ std::string skeletonField(const std::string& skl) {
     if (facing == "sit") return "skeletonSit";
     return "defaultSkeleton";
 }
-
-std::string templateOf(const std::string& actor) { return actor.substr(0, actor.find('_')); }
 
 class DemoTimelinesTest : public DemoStoryTest {
 protected:
@@ -246,7 +246,7 @@ TEST_F(DemoTimelinesTest, EveryActorIsSpawnedBeforeItActsAndHasATemplateWithASke
             }
         }
         for (const std::string& actor : spawned) {
-            for (const auto& [field, skeleton] : skeletonsOf(templateOf(actor))) {
+            for (const auto& [field, skeleton] : skeletonsOf(FUNCTIONS::GetActorTemplateName(actor))) {
                 EXPECT_NE(skeleton, nullptr) << actor << " " << field;
             }
         }
@@ -258,7 +258,7 @@ TEST_F(DemoTimelinesTest, EveryAnimationARowAsksForIsInTheSkeletonItNames) {
         SCOPED_TRACE(timeline.name);
         for (const TimelineRow& row : timeline.rows) {
             if (!row.is({"SPAWN", "ACT", "DIALOGUE"}) || row.words("#actor").empty()) continue;
-            const Skeletons skeletons = skeletonsOf(templateOf(row.words("#actor").front()));
+            const Skeletons skeletons = skeletonsOf(FUNCTIONS::GetActorTemplateName(row.words("#actor").front()));
             for (const std::string& word : row.words("#arg")) {
                 // "~walk" names the walk of the row's moves.
                 const auto params = FUNCTIONS::GetTimelineParams(engine::trimStart(word, "~"), "animation");
