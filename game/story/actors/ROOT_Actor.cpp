@@ -401,7 +401,7 @@ ROOT_Movement* ROOT_Actor::Movement() const { return _movement.get(); }
 
 void ROOT_Actor::OnLateUpdate() {
     if (!_movement) return;
-    if (_pathWalker && !_pathWalker->isActiveAndEnabled()) return;
+    if (_pathWalker && !_pathWalker->IsActive()) return;
     if (_pathWalker) _pathWalker->OnUpdate();
     _movement->OnUpdate();
 }

@@ -6,6 +6,7 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/media/material.h"
+#include "game/data/MovementGridMetrics.h"
 
 namespace Root {
 
@@ -13,8 +14,8 @@ namespace Root {
 // positions through its transform.
 class ROOT_MovementGrid : public engine::Component {
 public:
-    static constexpr engine::Vector2 FieldSize{1.2f, 1.2f};
-    static constexpr int GridSize = 26;
+    static constexpr engine::Vector2 FieldSize = MovementGridMetrics::FieldSize;
+    static constexpr int GridSize = MovementGridMetrics::GridSize;
     // Column letters, one per cell.
     static constexpr std::string_view Chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
