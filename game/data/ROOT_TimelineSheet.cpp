@@ -34,6 +34,19 @@ private:
 
 }  // namespace
 
+std::string TimelineSheetData::EventName() const {
+    const size_t first = ev.find_first_not_of(" .");
+    if (first == std::string::npos) return "";
+    return ev.substr(first, ev.find_last_not_of(" .") - first + 1);
+}
+
+ROOT_TimelineSheet ROOT_TimelineSheet::Clone() const {
+    ROOT_TimelineSheet copy;
+    copy._name = _name;
+    copy._rows = _rows;
+    return copy;
+}
+
 ROOT_TimelineSheet::ROOT_TimelineSheet(std::string_view text, std::string name) : _name(std::move(name)) {
     ReadRows(_name, text);
     if (!IsSheetValid()) ROOT_DebugManager::Warn(_name + " is empty.");

@@ -25,7 +25,7 @@
 #include "game/levels/ROOT_PathTarget.h"
 #include "game/story/ROOT_PathWalker.h"
 #include "game/data/TimelinePlayer.h"
-#include "game/story/TimelineEvent.h"
+#include "game/story/timeline/TimelineEvent.h"
 #include "game/story/TrackEntry.h"
 #include "game/timemanagement/simulation/HiddenObject.h"
 #include "game/ui/Button.h"

@@ -31,7 +31,7 @@
 #include "game/levels/ROOT_PathTarget.h"
 #include "game/story/ROOT_PathWalker.h"
 #include "game/story/timeline/ROOT_Timeline.h"
-#include "game/story/TimelineEvent.h"
+#include "game/story/timeline/TimelineEvent.h"
 #include "game/story/TrackEntry.h"
 #include "game/timemanagement/simulation/HiddenObject.h"
 #include "game/ui/Button.h"
@@ -43,7 +43,11 @@
 namespace Root {
 namespace {
 
-class TestTimelineEvent : public TimelineEvent {};
+class TestTimelineEvent : public TimelineEvent {
+protected:
+    bool TryPrepareForPlay() override { return true; }
+    void Play() override {}
+};
 ENGINE_REGISTER(Root, TestTimelineEvent, engine::Component)
 
 using Lines = std::vector<std::string>;
