@@ -61,6 +61,7 @@ protected:
 class ScriptedTimeline : public ROOT_Timeline {
 public:
     const int* frameCounter = nullptr;
+    bool eventsFinishOnPlay = true;
     std::map<std::string, engine::Ptr<ProbeEvent>> probes;
 
     TimelineEvent* CreateEvent(TimelineSheetData& row, BlockType& eventType, int index,
@@ -73,6 +74,7 @@ public:
         if (row.EventName() == "SILENT") return nullptr;
         ProbeEvent* probe = gameObject().addComponent<ProbeEvent>();
         probe->frameCounter = frameCounter;
+        probe->finishesOnPlay = eventsFinishOnPlay;
         const std::vector<std::string> conditions = row.conditions;
         probe->BaseInit(this, [conditions] { return std::ranges::find(conditions, "never") == conditions.end(); },
                         row.delay, index);
