@@ -25,6 +25,7 @@ public:
     bool prepares = true;
     bool finishesOnPlay = true;
     bool finishesOnSkip = true;
+    bool tutorial = false;
     int plays = 0;
     int notPlays = 0;
     int preparations = 0;
@@ -39,6 +40,7 @@ public:
         }
     }
     void OnUpdate() override { ++updates; }
+    bool IsTutorialEvent() const override { return tutorial; }
 
 protected:
     bool TryPrepareForPlay() override {

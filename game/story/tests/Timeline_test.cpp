@@ -7,6 +7,7 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/ILevelLauncher.h"
 #include "game/levels/tests/LevelTestSupport.h"
+#include "game/ui/ROOT_InputManager.h"
 #include "game/story/tests/TimelineTestSupport.h"
 
 namespace Root {
@@ -230,6 +231,20 @@ public:
     TimelinePlayer* playing = nullptr;
     std::string none;
 };
+
+TEST_F(TimelinePlaybackTest, EachStartedEventSetsTheInputsTutorialBlocking) {
+    auto& input = *engine::GameObject::create("Input").addComponent<ROOT_InputManager>();
+    auto& timeline = Build({{"A"}, {"B"}});
+    timeline.probe("A").tutorial = true;
+    input.SetTutorialBlock(true);
+    timeline.Play(false);
+    Tick();
+    EXPECT_TRUE(input.OperativeTutorialBlocker) << "a tutorial event started last";
+    EXPECT_FALSE(input.TutorialBlockActive()) << "without a mode tutorials are off";
+    Tick(2);
+    ASSERT_TRUE(timeline.probe("B").Started());
+    EXPECT_FALSE(input.OperativeTutorialBlocker);
+}
 
 class TimelineMessagesTest : public TimelineFixture {};
 
