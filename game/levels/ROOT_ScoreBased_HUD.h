@@ -103,7 +103,7 @@ public:
     // Where flying score rewards land: the world point of the bar's current end.
     engine::Vector3 GetProgressBarEndPosition() const;
 
-    ROOT_Clock* Clock() const { return _clock.get(); }
+    ROOT_Clock* Clock() const override { return _clock.get(); }
     void SetClock(ROOT_Clock* clock) { _clock = clock; }
     engine::RectTransform* BoosterButtonPlaceholder() const { return boosterButtonPlaceholder.get(); }
     uint32_t DisplayedScore() const { return _displayedScore; }

@@ -9,6 +9,8 @@ class Togglable : public engine::Component {
 public:
     // Puts the part in its start state.
     virtual void Init() = 0;
+    // Back to the start state after a timeline that switched it is cleared.
+    virtual void Reset() { Init(); }
 };
 
 }  // namespace Root

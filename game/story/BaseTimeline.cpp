@@ -2,7 +2,7 @@
 
 #include "engine/core/destroy.h"
 #include "engine/data/type_registry.h"
-#include "game/story/TimelineEvent.h"
+#include "game/story/timeline/TimelineEvent.h"
 
 namespace Mechanics {
 

@@ -11,4 +11,9 @@ void ROOT_Clock::fields(engine::Fields& f) {
     f("clockType", clockType);
 }
 
+void ROOT_Clock::Init(float wholeTime) {
+    _speed = wholeTime > 1 ? 1 / (wholeTime - 1) : 0;
+    _running = true;
+}
+
 }  // namespace Root

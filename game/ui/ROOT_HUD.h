@@ -9,6 +9,8 @@ class RectTransform;
 
 namespace Root {
 
+class ROOT_Clock;
+
 // Base of the HUD components: the HUD's layout rectangle and its size as first laid out.
 class ROOT_HUD : public engine::Component {
 public:
@@ -17,6 +19,8 @@ public:
     float OriginalHeight() const { return _originalHeight; }
 
     virtual void Init() {}
+    // The level clock the HUD shows; none for a HUD without one.
+    virtual ROOT_Clock* Clock() const { return nullptr; }
 
 protected:
     // Takes the rectangle and its first size.

@@ -12,6 +12,8 @@
 #include "game/data/MechanicsModel.h"
 #include "game/ui/IModeIngameMenu.h"
 #include "game/ui/IObjectivesPanel.h"
+#include "game/ui/ROOT_Clock.h"
+#include "game/ui/ROOT_HUD.h"
 
 namespace Root {
 
@@ -25,6 +27,20 @@ void ROOT_IngameMenu::fields(engine::Fields& f) {
 Mechanics::IIngameMenu* ROOT_IngameMenu::ModeMenu() {
     const Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
     return model ? model->IngameMenu() : nullptr;
+}
+
+ROOT_Clock* ROOT_IngameMenu::HudClock() const {
+    const Mechanics::IIngameMenu* mode = ModeMenu();
+    const ROOT_HUD* hud = mode ? mode->currentHUD() : nullptr;
+    return hud ? hud->Clock() : nullptr;
+}
+
+void ROOT_IngameMenu::StartClock() {
+    if (ROOT_Clock* clock = HudClock()) clock->StartClock();
+}
+
+void ROOT_IngameMenu::StopClock() {
+    if (ROOT_Clock* clock = HudClock()) clock->StopClock();
 }
 
 ROOT_ObjectivesUI* ROOT_IngameMenu::Objectives() const {

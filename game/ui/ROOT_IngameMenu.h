@@ -19,6 +19,7 @@ namespace Root {
 
 class IModeIngameMenu;
 class IObjectivesPanel;
+class ROOT_Clock;
 class ROOT_Minigame;
 class ROOT_ObjectivesUI;
 
@@ -53,6 +54,11 @@ public:
     bool GameplayStarted() const { return _gameplayStarted; }
     void ShowSkipButton();
     void HideSkipButton();
+    // The clock of the current mode's HUD; none without one.
+    ROOT_Clock* HudClock() const;
+    // Start and stop the HUD's clock, when there is one.
+    void StartClock();
+    void StopClock();
     virtual void OnMinigameStart(ROOT_Minigame* /*minigame*/) {}
     virtual void OnMinigameFinish();
 

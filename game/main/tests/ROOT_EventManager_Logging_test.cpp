@@ -28,11 +28,11 @@
 #include "game/main/ROOT_EventLogHandlers.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/meta/ROOT_LocationMarker.h"
-#include "game/story/TimelineEvent.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathTarget.h"
 #include "game/story/actors/ROOT_PathWalker.h"
 #include "game/story/timeline/ROOT_Timeline.h"
+#include "game/story/timeline/TimelineEvent.h"
 #include "game/timemanagement/simulation/HiddenObject.h"
 #include "game/ui/Button.h"
 #include "game/ui/Menu.h"
@@ -43,7 +43,11 @@
 namespace Root {
 namespace {
 
-class TestTimelineEvent : public TimelineEvent {};
+class TestTimelineEvent : public TimelineEvent {
+protected:
+    bool TryPrepareForPlay() override { return true; }
+    void Play() override {}
+};
 ENGINE_REGISTER(Root, TestTimelineEvent, engine::Component)
 
 using Lines = std::vector<std::string>;

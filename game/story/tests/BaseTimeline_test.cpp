@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/MechanicsConnector.h"
-#include "game/story/TimelineEvent.h"
+#include "game/story/timeline/TimelineEvent.h"
 
 namespace Example {
 
@@ -26,7 +26,11 @@ public:
     }
 };
 
-class SpawnEvent : public Root::TimelineEvent {};
+class SpawnEvent : public Root::TimelineEvent {
+protected:
+    bool TryPrepareForPlay() override { return true; }
+    void Play() override {}
+};
 class Prop : public engine::Component {};
 
 }  // namespace Example

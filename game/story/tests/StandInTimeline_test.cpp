@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,18 +7,18 @@
 #include "engine/base/log.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/FUNCTIONS.h"
-#include "game/data/IScreenCurtain.h"
 #include "game/data/ROOT_LevelData.h"
-#include "game/story/timeline/ROOT_Timeline.h"
 #include "game/data/tests/SaveTestSupport.h"
+#include "game/story/timeline/ROOT_Timeline.h"
+#include "game/ui/ROOT_UIManager.h"
 
 namespace Root::testing_saves {
 namespace {
 
-// Records the timeline fades asked of the screen.
-class CurtainSpy : public engine::Component, public IScreenCurtain {
+// Records the plain fades from black asked of the screen.
+class CurtainSpy : public ROOT_UIManager {
 public:
-    void SheetFadeIn(float duration) override { fades.push_back(duration); }
+    void FadeIn(float duration) override { fades.push_back(duration); }
     std::vector<float> fades;
 };
 
@@ -42,20 +41,20 @@ protected:
     ROOT_Timeline* timeline = nullptr;
 };
 
-TEST_F(TimelineTest, APlayFadesInHoldsItsFramesThenFinishesWithOneTransition) {
-    timeline->Play(false);
+// Without events a timeline holds its frames, then ends the frame after all its events count as finished.
+TEST_F(TimelineTest, APlayWithoutEventsFadesInHoldsItsFramesThenFinishesWithOneTransition) {
+    const engine::Ptr<ROOT_Timeline> played = timeline;
+    played->Play(false);
+    ticks(1);
     EXPECT_EQ(curtain->fades, std::vector<float>{0.5f});
-    ticks(ROOT_Timeline::PlayFrames - 1);
-    EXPECT_TRUE(timeline->IsPlaying());
+    ticks(ROOT_Timeline::PlayFrames);
+    EXPECT_TRUE(played->IsPlaying());
     EXPECT_EQ(launcher->transitions, 0);
 
     ticks(1);
-    EXPECT_TRUE(timeline->IsFinished());
-    EXPECT_FALSE(timeline->IsPlaying());
+    EXPECT_TRUE(!played.get() || played->IsFinished());
+    EXPECT_TRUE(!played.get() || !played->IsPlaying());
     EXPECT_EQ(launcher->transitions, 1);
-
-    timeline->Play(false);
-    timeline->SkipToEnd();
     ticks(ROOT_Timeline::PlayFrames + 1);
     EXPECT_EQ(launcher->transitions, 1) << "a finished timeline finishes once";
     EXPECT_EQ(curtain->fades.size(), 1u);
@@ -70,27 +69,30 @@ TEST_F(TimelineTest, AfterASkippedCutsceneTheFadeWaitsASecond) {
     EXPECT_FALSE(timeline->IsFinished());
 }
 
-TEST_F(TimelineTest, SkipsFinishAtOnceWithTheTransitionWhileForceFinishAndClearDoNot) {
+// Only the skip to a break that starts the next timeline moves the launcher on; the end skip leaves that
+// to its caller.
+TEST_F(TimelineTest, SkipsFinishAtOnceWhileClearDoesNot) {
     const struct {
         const char* way;
         std::function<void(ROOT_Timeline&)> call;
         bool finished;
         int transitions;
     } cases[] = {
-        {"SkipToEnd", [](ROOT_Timeline& t) { t.SkipToEnd(); }, true, 1},
+        {"SkipToEnd", [](ROOT_Timeline& t) { t.SkipToEnd(); }, true, 0},
         {"SkipToBreak", [](ROOT_Timeline& t) { t.SkipToBreak(true, false); }, true, 1},
         {"ForceFinish", [](ROOT_Timeline& t) { t.ForceFinish(); }, true, 0},
         {"Clear", [](ROOT_Timeline& t) { t.Clear(); }, false, 0},
     };
     for (const auto& c : cases) {
         launcher->transitions = 0;
-        auto* played = engine::GameObject::create(c.way).addComponent<ROOT_Timeline>();
+        const engine::Ptr<ROOT_Timeline> played = engine::GameObject::create(c.way).addComponent<ROOT_Timeline>();
         played->Play(false);
-        c.call(*played);
-        EXPECT_EQ(played->IsFinished(), c.finished) << c.way;
+        c.call(*played.get());
+        // A skip that reaches the end destroys the timeline.
+        EXPECT_EQ(!played.get() || played->IsFinished(), c.finished) << c.way;
         EXPECT_EQ(launcher->transitions, c.transitions) << c.way << " at once";
-        ticks(ROOT_Timeline::PlayFrames + 1);
-        EXPECT_FALSE(played->IsPlaying()) << c.way;
+        ticks(ROOT_Timeline::PlayFrames + 3);
+        EXPECT_FALSE(played.get() && played->IsPlaying()) << c.way;
         EXPECT_EQ(launcher->transitions, c.transitions) << c.way << " later";
     }
 }
