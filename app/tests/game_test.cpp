@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -143,6 +144,26 @@ TEST_F(GameRun, PressPlayRunsTheIntroAndTheFirstLevelAndEndsOnTheMap) {
     EXPECT_EQ(prefs.value("CONTINUE_SCENE_NAME", "unset"), "");
     const engine::Json slot = engine::Json::parse(prefs.value("PlayerProfile0", "{}"));
     EXPECT_GT(slot.value("isIntroWatched", 0), 0);
+}
+
+TEST_F(GameRun, PressPlayPlaysTheIntroTimelineToItsEndBeforeTheFirstLevel) {
+    options.pressPlay = true;
+    options.printPrefs = true;
+    options.frames = 1200;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const std::vector<std::string> events = csvEvents();
+    const auto intro = std::find(events.begin(), events.end(), "Content loaded.;Level ID;Intro");
+    const auto level = std::find(intro, events.end(), "Content loaded.;Level ID;1_1");
+    ASSERT_NE(level, events.end());
+    const auto started = [](const std::string& line) { return line.starts_with("Timeline event started.;"); };
+    // One line per row of the intro sheet that makes an event: every row but its BREAK.
+    EXPECT_EQ(std::count_if(intro, level, started), 9);
+    EXPECT_NE(std::find_if(intro, level,
+                           [](const std::string& line) { return line.starts_with("Timeline finished.;") && line.ends_with(";False"); }),
+              level);
+    const engine::Json slot = engine::Json::parse(printedPrefs().value("PlayerProfile0", "{}"));
+    EXPECT_EQ(slot.value("isIntroWatched", 0), 2) << "watched to its end";
 }
 
 TEST_F(GameRun, TheDemoInputScriptClicksTheMainMenusPlayButton) {
