@@ -208,6 +208,12 @@ public:
     // stored under mainParamName; a key given twice keeps its first value (with a timeline warning).
     static TimelineParams GetTimelineParams(std::string_view argString, const std::string& mainParamName);
 
+    // An actor word of a sheet may name a character by "[id]"; every id stands for the default actor.
+    static constexpr const char* ACTOR_NAME_PATTERN = R"(\[(\w+)\])";
+    static constexpr const char* DEFAULT_ACTOR_NAME = "WarriorM";
+    // Every copy of the first bracketed id (any case) becomes DEFAULT_ACTOR_NAME; other values unchanged.
+    static std::string TryReplaceActorName(const std::string& value);
+
     static constexpr const char* SPLIT_LOCATION_NAME_PATTERN = R"(\A(\d+)_(.+)\Z)";
     // The leading number of a location name "<digits>_<name>"; -1 without one or beyond int.
     static void SplitLocationName(const std::string& location, int& locationNo);

@@ -50,6 +50,13 @@ FUNCTIONS::TimelineParams FUNCTIONS::GetTimelineParams(std::string_view argStrin
     return params;
 }
 
+std::string FUNCTIONS::TryReplaceActorName(const std::string& value) {
+    static const engine::Regex bracketed(ACTOR_NAME_PATTERN, engine::RegexOptions::IgnoreCase);
+    const std::optional<engine::RegexMatch> match = bracketed.search(value);
+    if (!match) return value;
+    return engine::replaceAll(value, match->text(), DEFAULT_ACTOR_NAME);
+}
+
 bool FUNCTIONS::Resources::TryParseResource(const std::vector<std::string>* parts, ROOT_Resource& resource) {
     resource = ROOT_Resource();
     if (!parts || parts->size() < 2) return false;

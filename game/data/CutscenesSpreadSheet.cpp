@@ -7,6 +7,15 @@
 
 namespace Root {
 
+namespace {
+
+// Named after its tab, so that its messages say which cutscene they are about.
+std::unique_ptr<ROOT_TimelineSheet> EmptySheet(CutsceneType type) {
+    return std::make_unique<ROOT_TimelineSheet>(*CutscenesSpreadSheet::GetCutsceneTypeNameFromCutsceneType(type));
+}
+
+}  // namespace
+
 CutscenesSpreadSheet::CutscenesSpreadSheet(std::string spreadsheetId) : SpreadSheet(std::move(spreadsheetId)) {}
 
 ROOT_TimelineSheet* CutscenesSpreadSheet::GetTimelineSheetFromCutsceneType(CutsceneType type) const {
@@ -43,9 +52,9 @@ void CutscenesSpreadSheet::PrepareSheets() {
         _creditsSheet.reset();
         return;
     }
-    _introSheet = std::make_unique<ROOT_TimelineSheet>();
-    _outroSheet = std::make_unique<ROOT_TimelineSheet>();
-    _creditsSheet = std::make_unique<ROOT_TimelineSheet>();
+    _introSheet = EmptySheet(CutsceneType::Intro);
+    _outroSheet = EmptySheet(CutsceneType::Outro);
+    _creditsSheet = EmptySheet(CutsceneType::Credits);
 }
 
 engine::Routine CutscenesSpreadSheet::PrepareIntroSheet() { return PrepareSheet(IntroSheet(), CutsceneType::Intro); }
@@ -65,7 +74,7 @@ engine::Routine CutscenesSpreadSheet::PrepareSheet(ROOT_TimelineSheet* sheet, Cu
 }
 
 void CutscenesSpreadSheet::FillTimelineSheet(ROOT_TimelineSheet& sheet, CutsceneType type, std::string_view text) {
-    sheet.ReadRows(*GetCutsceneTypeNameFromCutsceneType(type), text);
+    sheet.Fill(text);
     sheet.SetIsGameCutscene(true);
     sheet.cutsceneType = type;
 }

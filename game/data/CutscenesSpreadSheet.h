@@ -33,7 +33,7 @@ public:
     ROOT_TimelineSheet* GetTimelineSheetFromCutsceneType(CutsceneType type) const;
     // "Intro", "Outro", "Credits"; none for None.
     static std::optional<std::string> GetCutsceneTypeNameFromCutsceneType(CutsceneType type);
-    // Reads the text of that cutscene's tab (not None) into the sheet and marks it as that game cutscene.
+    // Reads the text of that cutscene's tab into the sheet and marks it as that game cutscene.
     static void FillTimelineSheet(ROOT_TimelineSheet& sheet, CutsceneType type, std::string_view text);
 
 protected:

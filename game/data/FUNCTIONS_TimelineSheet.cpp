@@ -4,6 +4,6 @@
 
 namespace Root {
 
-bool FUNCTIONS::IsSheetValid(const ROOT_TimelineSheet* sheet) { return sheet && sheet->IsSheetValid(); }
+bool FUNCTIONS::IsSheetValid(const ROOT_TimelineSheet* sheet) { return sheet && !sheet->Rows().empty(); }
 
 }  // namespace Root

@@ -5,41 +5,57 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/math.h"
+#include "game/data/MovementGridMetrics.h"
+#include "game/data/ROOT_ListBasedSheet.h"
+
 namespace Root {
 
 // Which of the game's own cutscenes a timeline sheet plays.
 enum class CutsceneType { None = 0, Intro = 1, Outro = 2, Credits = 3 };
 
-// One row of a story timeline sheet, as far as the content scans and the timeline player read it.
+// One row of a timeline sheet: one timeline event as written. Event creation takes args off the front.
 struct TimelineSheetData {
-    std::string ev;                   // event keyword as written, e.g. "SPAWN" or ".SPAWN."
-    std::vector<std::string> actors;  // actor, theme or scene names, by the event's kind
-    float delay = 0;                  // seconds after the previous start in the same block
-    std::deque<std::string> args = {};
-    std::vector<std::string> conditions = {};
+    std::string ev;      // event keyword as written, e.g. "SPAWN" or "...SPAWN"
+    float delay = 0;     // seconds after the previous start in the same block
+    float duration = -1; // seconds; -1 when not given
+    std::vector<std::string> actors;
+    std::string timelineActor;  // empty when read; the player moves the "#" actor here
+    std::vector<std::string> places;
+    std::deque<std::string> args;
+    std::string text;
+    std::string textModifier;
+    std::vector<std::string> conditions;
 
     // ev without the spaces and full stops around it: "...ORDER" gives "ORDER".
     std::string EventName() const;
 };
 
-// The rows of one story timeline sheet in sheet order, as far as the content scans read them.
-class ROOT_TimelineSheet {
+// A story or level timeline sheet: one row per timeline event, in sheet order, plus the small syntaxes
+// its cells use (grid places with offsets, conditions).
+class ROOT_TimelineSheet : public ROOT_ListBasedSheet<TimelineSheetData> {
 public:
-    ROOT_TimelineSheet() = default;
-    // Read from a sheet file's text under the given name; a sheet without rows warns that it is empty.
+    using TimelineSheetData = ::Root::TimelineSheetData;
+
+    static constexpr const char* ADDRESS_REGEX_PATTERN = R"(\A([a-zA-Z])(\d+)\Z)";
+    // x and y in hundredths of a unit, y downwards; z in units with an optional fraction.
+    static constexpr const char* COORDS_REGEX_PATTERN = R"(\A\((-?\d+):(-?\d+):?(-?\d+(\.\d*)?)?\)\Z)";
+    // The grid's top-left corner in its own coordinates.
+    static constexpr float MinX = MovementGridMetrics::FieldSize.x * -0.5f * MovementGridMetrics::GridSize;
+    static constexpr float MaxY = MovementGridMetrics::FieldSize.y * 0.75f * MovementGridMetrics::GridSize;
+
+    // An empty sheet; its owner fills it later (Fill) or Clone does.
+    explicit ROOT_TimelineSheet(std::string sheetName = "");
+    // Filled from a sheet file's text; a sheet left without rows warns that it is empty.
     ROOT_TimelineSheet(std::string_view text, std::string name);
 
-    // Same name, a copy of every row; the cutscene marks are not copied.
+    void SetColumnNames(SheetRow header) override;
+
+    // Same name, a copy of every row with its own argument queue; the row's timeline actor and the
+    // cutscene marks are not copied.
     ROOT_TimelineSheet Clone() const;
 
-    // Appends the rows of a sheet file's text: the event keyword as written and the actor list.
-    void ReadRows(const std::string& sheetName, std::string_view text);
-
-    const std::string& Name() const { return _name; }
-    std::vector<TimelineSheetData>& Rows() { return _rows; }
-    const std::vector<TimelineSheetData>& Rows() const { return _rows; }
-    // At least one row.
-    bool IsSheetValid() const { return !_rows.empty(); }
+    const std::string& Name() const { return sheetName(); }
 
     // Set by the cutscenes spreadsheet for the game's intro, outro and credits.
     bool IsGameCutscene() const { return _isGameCutscene; }
@@ -47,9 +63,33 @@ public:
 
     CutsceneType cutsceneType = CutsceneType::None;
 
+    // A grid place "<letter><row>" with an optional "+(x:y)" or "+(x:y:z)" offset, in the grid's own
+    // coordinates. An empty place is the grid's corner. A bad address adds z -1; any bad part gives false,
+    // the rest still counts.
+    static bool TryParseLocation(std::string_view place, engine::Vector3& location);
+    // One position per place; true when every place parsed.
+    static bool TryParseLocation(const std::vector<std::string>& places, std::vector<engine::Vector3>& positions);
+    // No condition kinds exist: every row plays.
+    static bool AnyEventConditionMet(const std::vector<std::string>& conditions);
+    // "<type>(<value>,<value>...)": the values untrimmed; false with nothing without both parentheses.
+    static bool TryParseCondition(std::string_view condition, std::string& type,
+                                  std::vector<std::string>& wantedValues);
+
+protected:
+    void InternalAddRow(SheetRow row) override;
+
 private:
-    std::string _name;
-    std::vector<TimelineSheetData> _rows;
+    TimelineSheetData BuildRow(SheetRow row) const;
+
+    int _eventIx = -1;
+    int _delayIx = -1;
+    int _durationIx = -1;
+    int _actorIx = -1;
+    int _placeIx = -1;
+    int _argIx = -1;
+    int _textIx = -1;
+    int _textModifierIx = -1;
+    int _condIx = -1;
     bool _isGameCutscene = false;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/media/screen.h"
 #include "game/core/DebugData.h"
 #include "game/core/Difficulty.h"
+#include "game/core/FUNCTIONS.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/IManager.h"
 #include "game/core/StateManager.h"
@@ -38,9 +39,9 @@ enum class GameplayType { Singleplayer = 0, Multiplayer = 1 };
 // It owns the game's state stack and the sheets read at start-up for the whole run.
 class ROOT_MainManager : public engine::Component, public IMainManagerServices {
 public:
-    static constexpr const char* replaceTranslationPattern = R"(\[(\w+)\])";
+    static constexpr const char* replaceTranslationPattern = FUNCTIONS::ACTOR_NAME_PATTERN;
     static constexpr const char* PLAYER = "PLAYER";
-    static constexpr const char* DEFAULT_CHARACTER = "WarriorM";
+    static constexpr const char* DEFAULT_CHARACTER = FUNCTIONS::DEFAULT_ACTOR_NAME;
 
     ROOT_MainManager();
     ~ROOT_MainManager() override;
@@ -196,7 +197,7 @@ public:
     // On the first match: foundMatch = group 1, valueToReplace = the whole match; both "" otherwise.
     bool TryReplaceByRegex(const std::string& value, const engine::Regex& regex, std::string& foundMatch,
                            std::string& valueToReplace) const;
-    // Every occurrence of the first bracketed id becomes DEFAULT_CHARACTER.
+    // FUNCTIONS::TryReplaceActorName: every occurrence of the first bracketed id becomes DEFAULT_CHARACTER.
     std::string TryReplaceActorName(const std::string& value) const;
     std::string GetReplacementById(const std::string& foundMatch) const;
 

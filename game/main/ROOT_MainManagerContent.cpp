@@ -336,10 +336,7 @@ bool ROOT_MainManager::TryReplaceByRegex(const std::string& value, const engine:
 }
 
 std::string ROOT_MainManager::TryReplaceActorName(const std::string& value) const {
-    std::string foundMatch;
-    std::string valueToReplace;
-    if (!TryReplaceByRegex(value, ReplaceSquareBracketsRegex, foundMatch, valueToReplace)) return value;
-    return engine::replaceAll(value, valueToReplace, GetReplacementById(foundMatch));
+    return FUNCTIONS::TryReplaceActorName(value);
 }
 
 std::string ROOT_MainManager::GetReplacementById(const std::string& /*foundMatch*/) const { return DEFAULT_CHARACTER; }

@@ -118,7 +118,9 @@ protected:
         configs->SetLanguageConfig(languages);
     }
     void addRow(const std::string& ev, std::vector<std::string> names) {
-        launcher->introSheet->Rows().push_back({ev, std::move(names)});
+        TimelineSheetData& row = launcher->introSheet->Rows().emplace_back();
+        row.ev = ev;
+        row.actors = std::move(names);
     }
     // Runs the routine on the manager to its end; false when it did not end.
     bool run(engine::Routine routine) {

@@ -34,15 +34,16 @@ struct ParamsCase {
     const char* text;
     Params expected;
     size_t warnings;
+    const char* mainName = "animation";
 };
-void PrintTo(const ParamsCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const ParamsCase& c, std::ostream* os) { *os << c.text << " (main \"" << c.mainName << "\")"; }
 
 class TimelineParamsTest : public testing::TestWithParam<ParamsCase> {};
 
 TEST_P(TimelineParamsTest, ParsesMainValueOptionsAndWarnings) {
     const ParamsCase& c = GetParam();
     LogCapture log;
-    EXPECT_EQ(FUNCTIONS::GetTimelineParams(c.text, "animation"), c.expected) << c.text;
+    EXPECT_EQ(FUNCTIONS::GetTimelineParams(c.text, c.mainName), c.expected) << c.text;
     EXPECT_EQ(log.count(LogLevel::Warning), c.warnings) << c.text;
 }
 
@@ -52,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParamsCase{"idle", {{"animation", "idle"}}, 0},
         ParamsCase{"", {{"animation", ""}}, 0},
         ParamsCase{"walk(skl=hero, flp)", {{"animation", "walk"}, {"skl", "hero"}, {"flp", ""}}, 0},
+        ParamsCase{"walk(skl=2,flp)", {{"animation", "walk"}, {"skl", "2"}, {"flp", ""}}, 0},
+        ParamsCase{"(acb, bbl=Mind)", {{"", ""}, {"acb", ""}, {"bbl", "Mind"}}, 0, ""},
+        ParamsCase{"a(b=1)c", {{"m", "a"}, {"b", "1"}}, 0, "m"},
+        ParamsCase{"", {{"x", ""}}, 0, "x"},
         ParamsCase{"walk( skl = hero )", {{"animation", "walk"}, {"skl", "hero"}}, 0},
         ParamsCase{"walk(skl=hero)tail", {{"animation", "walk"}, {"skl", "hero"}}, 0},
         ParamsCase{"walk(skl=hero", {{"animation", "walk"}, {"skl", "hero"}}, 0},
@@ -87,6 +92,24 @@ TEST(TimelineParams, RepeatedKeyWarningNamesTheKey) {
     FUNCTIONS::GetTimelineParams("walk(skl=a, skl=b)", "animation");
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("\"skl\""));
+}
+
+TEST(ActorNames, EveryCopyOfTheFirstBracketedIdBecomesTheDefaultActor) {
+    const struct {
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {"[hero]_1", "WarriorM_1"},
+        {"[Hero]_[Hero]", "WarriorM_WarriorM"},
+        {"[a_1]_[b]", "WarriorM_[b]"},
+        // Only the first match's exact text is replaced; other case is other text.
+        {"[hero]_[HERO]", "WarriorM_[HERO]"},
+        {"cat_2", "cat_2"},
+        {"[]_1", "[]_1"},
+        {"[not an id]", "[not an id]"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FUNCTIONS::TryReplaceActorName(c.value), c.expected) << c.value;
 }
 
 // Resource lists.

@@ -122,7 +122,7 @@ protected:
         for (const std::string& file : engine::listFiles(assets() / document)) {
             const std::string tab = fs::path(file).stem().string();
             ROOT_TimelineSheet sheet;
-            // The type only names the sheet in messages.
+            // The type only marks the sheet as that cutscene.
             CutscenesSpreadSheet::FillTimelineSheet(sheet, CutsceneType::Intro, text(document, tab));
             EXPECT_FALSE(sheet.Rows().empty()) << document << "/" << tab;
             expectNamesShipped(sheet, document + "/" + tab);

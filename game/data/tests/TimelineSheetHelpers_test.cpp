@@ -10,6 +10,14 @@
 namespace Root {
 namespace {
 
+// The two fields the scans read.
+TimelineSheetData Row(std::string ev, std::vector<std::string> actors) {
+    TimelineSheetData row;
+    row.ev = std::move(ev);
+    row.actors = std::move(actors);
+    return row;
+}
+
 ROOT_TimelineSheet SheetOf(std::vector<TimelineSheetData> rows) {
     ROOT_TimelineSheet sheet;
     sheet.Rows() = std::move(rows);
@@ -26,17 +34,19 @@ TEST(ExtensionsTimelineScans, CollectDistinctNamesOfTheirKeywordInOrder) {
     };
     const Case cases[] = {
         {"actors by template name, dots trimmed", Extensions::GetAllActors,
-         {{"SPAWN", {"Tom_2", "Ann"}}, {".SPAWN.", {"Tom_1"}}}, {"Tom", "Ann"}},
+         {Row("SPAWN", {"Tom_2", "Ann"}), Row(".SPAWN.", {"Tom_1"})}, {"Tom", "Ann"}},
         {"an actor without suffix is whole", Extensions::GetAllActors,
-         {{"SPAWN", {"Ann_1_b", "Bob"}}, {"..SPAWN", {"Bob_3"}}}, {"Ann", "Bob"}},
+         {Row("SPAWN", {"Ann_1_b", "Bob"}), Row("..SPAWN", {"Bob_3"})}, {"Ann", "Bob"}},
         {"other keywords and blanks do not match", Extensions::GetAllActors,
-         {{"THEME", {"Tom_1"}}, {" SPAWN", {"Ann_1"}}, {"Spawn", {"Bob_1"}}, {"SPAWN", {"Eve_1"}}}, {"Eve"}},
+         {Row("THEME", {"Tom_1"}), Row(" SPAWN", {"Ann_1"}), Row("Spawn", {"Bob_1"}), Row("SPAWN", {"Eve_1"})},
+         {"Eve"}},
         {"scenes ignore a lower-case keyword", Extensions::GetAllScenes,
-         {{"scene", {"harbour"}}, {"SCENE", {"forest", "port"}}, {".SCENE", {"forest"}}}, {"forest", "port"}},
+         {Row("scene", {"harbour"}), Row("SCENE", {"forest", "port"}), Row(".SCENE", {"forest"})},
+         {"forest", "port"}},
         {"themes keep the whole name", Extensions::GetAllThemes,
-         {{"THEME", {"night_sky", "rain"}}, {"SPAWN", {"sun"}}, {"THEME.", {"rain", "fog"}}},
+         {Row("THEME", {"night_sky", "rain"}), Row("SPAWN", {"sun"}), Row("THEME.", {"rain", "fog"})},
          {"night_sky", "rain", "fog"}},
-        {"nameless entries are left out", Extensions::GetAllThemes, {{"THEME", {"", "rain", ""}}}, {"rain"}},
+        {"nameless entries are left out", Extensions::GetAllThemes, {Row("THEME", {"", "rain", ""})}, {"rain"}},
         {"an empty sheet gives nothing", Extensions::GetAllScenes, {}, {}},
     };
     for (const Case& c : cases) {
@@ -48,7 +58,7 @@ TEST(Sheets, TimelineSheetIsValidWithAtLeastOneRow) {
     ROOT_TimelineSheet sheet;
     EXPECT_FALSE(FUNCTIONS::IsSheetValid(nullptr));
     EXPECT_FALSE(FUNCTIONS::IsSheetValid(&sheet));
-    sheet.Rows().push_back({"SPAWN", {"hero"}});
+    sheet.Rows().push_back(Row("SPAWN", {"hero"}));
     EXPECT_TRUE(FUNCTIONS::IsSheetValid(&sheet));
 }
 

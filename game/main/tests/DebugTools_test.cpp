@@ -405,7 +405,7 @@ TEST_F(DebugToolsTest, ForceLevelFinishRecordsBothCutscenesAndEndsTheLevel) {
     Example::FakeLevelManager& levelManager = playGameplay("1_2");
     // The mode's gameplay timeline, as a mode plays it.
     ROOT_TimelineSheet sheet;
-    sheet.Rows().push_back({"SPAWN", {}});
+    sheet.Rows().emplace_back().ev = "SPAWN";
     TimelinePlayer* played = launcher->CreateAndAttachTimeline(TimelineType::Gameplay, &sheet);
     ASSERT_TRUE(launcher->IsPlayingContent());
     std::vector<std::string> finished;

@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "game/core/CONSTANTS.h"
+#include "game/core/FUNCTIONS.h"
 #include "game/data/ROOT_LevelData.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/data/tests/SaveTestSupport.h"
@@ -155,13 +156,14 @@ TEST_F(TimelineTest, WatchedCutscenesAreRecordedInTheSlotAndOnlyGrow) {
 }
 
 TEST(TimelineSheet, ASheetReadFromTextKeepsItsNameAndWarnsWhenEmpty) {
-    const std::string header = "{\"values\": [[\"#event\", \"#actor\"]";
+    const std::string header = "{\"values\": [[\"#event\", \"#delay\", \"#actor\", \"#place\", \"#arg\"]";
     const struct {
         const char* name;
         std::string text;
         size_t rows;
     } cases[] = {
-        {"LevelIntroTimeline", header + ", [\"SPAWN\", \"Tom_1 Ann\"], [\"WALK\", \"Tom_1\"]]}", 2},
+        {"LevelIntroTimeline",
+         header + ", [\"SPAWN\", \"0\", \"Tom_1 Ann\", \"\", \"\"], [\"WALK\", \"0\", \"Tom_1\", \"\", \"\"]]}", 2},
         {"LevelOutroTimeline", header + "]}", 0},
         {"Broken", "not a sheet", 0},
     };
@@ -170,7 +172,7 @@ TEST(TimelineSheet, ASheetReadFromTextKeepsItsNameAndWarnsWhenEmpty) {
         const ROOT_TimelineSheet sheet(c.text, c.name);
         EXPECT_EQ(sheet.Name(), c.name);
         EXPECT_EQ(sheet.Rows().size(), c.rows) << c.name;
-        EXPECT_EQ(sheet.IsSheetValid(), c.rows > 0) << c.name;
+        EXPECT_EQ(FUNCTIONS::IsSheetValid(&sheet), c.rows > 0) << c.name;
         EXPECT_EQ(log.contains(std::string(c.name) + " is empty."), c.rows == 0) << c.name;
     }
 }
