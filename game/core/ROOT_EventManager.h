@@ -14,6 +14,7 @@
 
 namespace engine {
 class GameObject;
+class TrackEntry;
 }
 
 namespace Root {
@@ -36,7 +37,8 @@ class ROOT_Tutorial;
 class ROOT_View;
 class SelectableMap;
 class TimelineEvent;
-struct TrackEntry;
+// The skeletal runtime's record of one animation on one track.
+using TrackEntry = engine::TrackEntry;
 
 // The game event bus: producers announce what happened through a raiser, and every handler of that
 // event runs at once, inside the raiser's call, in subscription order. A raiser catches nothing, so a

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/anim/skeleton_state.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
 #include "engine/core/game_object.h"
@@ -21,12 +22,11 @@
 #include "game/levels/ROOT_Minigame.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/meta/ROOT_LocationMarker.h"
-#include "game/story/ROOT_Actor.h"
+#include "game/story/actors/ROOT_Actor.h"
 #include "game/levels/ROOT_PathTarget.h"
 #include "game/story/ROOT_PathWalker.h"
 #include "game/data/TimelinePlayer.h"
 #include "game/story/timeline/TimelineEvent.h"
-#include "game/story/TrackEntry.h"
 #include "game/timemanagement/simulation/HiddenObject.h"
 #include "game/ui/Button.h"
 #include "game/ui/Menu.h"
@@ -52,7 +52,7 @@ std::string LogValue(const engine::Object* object) { return object ? object->nam
 std::string InstanceId(const engine::Object* object) { return FUNCTIONS::GetID(object); }
 std::string ClassName(const engine::Object* object) { return object ? object->typeName() : ""; }
 std::string TextForm(const engine::Object* object) { return object ? object->toString() : ""; }
-std::string AnimationName(const TrackEntry* trackEntry) { return trackEntry ? trackEntry->animationName : ""; }
+std::string AnimationName(const TrackEntry* trackEntry) { return trackEntry ? trackEntry->animationName() : ""; }
 std::string TimelineType(const TimelinePlayer* timeline) { return timeline ? LogValue(timeline->type) : ""; }
 std::string MarkerState(const ROOT_LocationMarker* marker) { return marker ? LogValue(marker->State()) : ""; }
 

@@ -11,6 +11,8 @@ class ROOT_PathWalker : public engine::Component, public IPathWalker {
 public:
     void Freeze() override {}
     void Resume() override {}
+    // The walk's step, which the actor runs after every frame before its mover's.
+    virtual void OnUpdate() {}
 };
 
 }  // namespace Root

@@ -25,7 +25,7 @@
 #include "game/main/ROOT_MainManager.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/meta/ROOT_FlyingCanvas.h"
-#include "game/story/ROOT_ActorStateManager.h"
+#include "game/story/actors/ROOT_ActorStateManager.h"
 #include "game/content/IBubbleCanvas.h"
 #include "game/ui/PersistentReferences.h"
 #include "game/ui/ROOT_CanvasesReferences.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/skeleton_data.h"
+#include "engine/anim/skeleton_state.h"
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
@@ -27,12 +29,11 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_Minigame.h"
 #include "game/meta/ROOT_LocationMarker.h"
-#include "game/story/ROOT_Actor.h"
+#include "game/story/actors/ROOT_Actor.h"
 #include "game/levels/ROOT_PathTarget.h"
 #include "game/story/ROOT_PathWalker.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/story/timeline/TimelineEvent.h"
-#include "game/story/TrackEntry.h"
 #include "game/timemanagement/simulation/HiddenObject.h"
 #include "game/ui/Button.h"
 #include "game/ui/Menu.h"
@@ -136,7 +137,10 @@ TEST_F(EventLoggingTest, EachLoggedEventWritesItsLine) {
     auto& collectible = Add<Collectible>("Vase");
     collectible.collectibleName = "collectible_vase";
     ROOT_Tutorial tutorial("tut_ShowUIElement");
-    TrackEntry walk{"walk"};
+    // An entry of the animation walk, as an actor's skeleton reports it.
+    engine::AnimationState walkState{
+        engine::SkeletonData::parse(R"({"animations": [{"name": "walk", "duration": 1}]})", "walker")};
+    TrackEntry& walk = *walkState.setAnimation(0, "walk", true);
     engine::GameObject& lamp = engine::GameObject::create("Lamp");
     engine::GameObject& chest = engine::GameObject::create("Chest");
     engine::GameObject& okButton = engine::GameObject::create("OkButton");

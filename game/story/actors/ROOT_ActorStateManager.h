@@ -15,6 +15,13 @@ public:
 
     // Starts a new empty map.
     void Init();
+    bool ActorContainsAnimationAttachment(const std::string& actorName) const;
+    // Replaces an earlier entry of the actor.
+    void AddActorsAttachment(const std::string& actorName, const std::string& attachment);
+    // Logs an error for an actor that has no entry.
+    void RemoveActorsAttachment(const std::string& actorName);
+    // Empty when the actor has no entry.
+    std::string GetActorsAnimationAttachment(const std::string& actorName) const;
 };
 
 }  // namespace Root
