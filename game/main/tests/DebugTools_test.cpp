@@ -30,6 +30,7 @@
 #include "game/levels/tests/LevelTestSupport.h"
 #include "game/main/ROOT_DebugTools.h"
 #include "game/meta/ROOT_Autoplay.h"
+#include "game/story/tests/TimelineTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_LoadingDim.h"
@@ -107,9 +108,12 @@ protected:
         input->PressKey(key);
         loop.tick(0.25);
     }
+    // A timeline of eight one-event blocks whose events hold, standing at the given block.
     ROOT_Timeline& timeline(TimelineType type, int block) {
-        auto* created = engine::GameObject::create("Timeline").addComponent<ROOT_Timeline>();
+        auto* created = engine::GameObject::create("Timeline").addComponent<testing_support::ScriptedTimeline>();
+        created->eventsFinishOnPlay = false;
         created->type = type;
+        created->Init(&blocksSheet);
         created->SetCurrentBlockIndex(block);
         return *created;
     }
@@ -147,6 +151,8 @@ protected:
 
     engine::Loop loop;
     std::optional<testing_support::ScopedGameState> state;
+    const ROOT_TimelineSheet blocksSheet =
+        testing_support::MakeSheet({{"A"}, {"B"}, {"C"}, {"D"}, {"E"}, {"F"}, {"G"}, {"H"}});
     std::optional<testing_support::UITestScene> uiScene;
     ROOT_EventManager* events = nullptr;
     ROOT_InputManager* input = nullptr;
@@ -420,10 +426,11 @@ TEST_F(DebugToolsTest, ForceLevelFinishRecordsBothCutscenesAndEndsTheLevel) {
         {"1_2", TimelineType::Outro, CONSTANTS::CUTSCENE_SKIPPED, 1}};
     EXPECT_EQ(profile->watched, watched);
     EXPECT_EQ(played->type, TimelineType::Outro);
-    // The skipped timeline ended the gameplay; the forced finish then completed it once, by its skip.
-    EXPECT_EQ(std::count(levelManager.calls.begin(), levelManager.calls.end(), "CompleteLevel 1_2"), 2)
-        << "the gameplay's end, then the finish's completion";
-    EXPECT_EQ(finished, std::vector<std::string>{"1_2"}) << "the level's first clear state left for the forced one";
+    // A skip that does not start the next timeline leaves the level state as it is: only the forced
+    // finish completes the level, and its clear state comes without the gameplay's end.
+    EXPECT_EQ(std::count(levelManager.calls.begin(), levelManager.calls.end(), "CompleteLevel 1_2"), 1)
+        << "the finish's completion";
+    EXPECT_TRUE(finished.empty()) << "no clear state left for the forced one";
     ASSERT_NE(launcher->LevelStateManager.get(), nullptr);
     EXPECT_TRUE(launcher->LevelStateManager->IsDuring<LevelClearState>());
     EXPECT_FALSE(launcher->IsPlayingContent());

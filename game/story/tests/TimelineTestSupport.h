@@ -25,6 +25,7 @@ public:
     bool prepares = true;
     bool finishesOnPlay = true;
     bool finishesOnSkip = true;
+    bool tutorial = false;
     int plays = 0;
     int notPlays = 0;
     int preparations = 0;
@@ -39,6 +40,7 @@ public:
         }
     }
     void OnUpdate() override { ++updates; }
+    bool IsTutorialEvent() const override { return tutorial; }
 
 protected:
     bool TryPrepareForPlay() override {
@@ -61,6 +63,7 @@ protected:
 class ScriptedTimeline : public ROOT_Timeline {
 public:
     const int* frameCounter = nullptr;
+    bool eventsFinishOnPlay = true;
     std::map<std::string, engine::Ptr<ProbeEvent>> probes;
 
     TimelineEvent* CreateEvent(TimelineSheetData& row, BlockType& eventType, int index,
@@ -73,6 +76,7 @@ public:
         if (row.EventName() == "SILENT") return nullptr;
         ProbeEvent* probe = gameObject().addComponent<ProbeEvent>();
         probe->frameCounter = frameCounter;
+        probe->finishesOnPlay = eventsFinishOnPlay;
         const std::vector<std::string> conditions = row.conditions;
         probe->BaseInit(this, [conditions] { return std::ranges::find(conditions, "never") == conditions.end(); },
                         row.delay, index);

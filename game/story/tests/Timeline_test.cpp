@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/log.h"
+#include "game/core/ROOT_DebugManager.h"
+#include "game/data/ILevelLauncher.h"
 #include "game/levels/tests/LevelTestSupport.h"
+#include "game/ui/ROOT_InputManager.h"
 #include "game/story/tests/TimelineTestSupport.h"
 
 namespace Root {
@@ -214,6 +218,61 @@ TEST_F(TimelinePlaybackTest, ResetBuildsTheOriginalSheetAgain) {
     EXPECT_EQ(timeline.PendingBreaks(), std::vector<int>{2});
     EXPECT_FALSE(timeline.probe("A").Started());
     EXPECT_EQ(timeline.CurrentStepNumber(), 1);
+}
+
+// A launcher that only says which timeline plays.
+class PlayingLauncher : public engine::Component, public ILevelLauncher {
+public:
+    const std::string& CurrentLevelID() const override { return none; }
+    const std::string& ContentID() const override { return none; }
+    bool IsPlayingContent() const override { return playing != nullptr; }
+    TimelinePlayer* CurrentTimeline() const override { return playing; }
+
+    TimelinePlayer* playing = nullptr;
+    std::string none;
+};
+
+TEST_F(TimelinePlaybackTest, EachStartedEventSetsTheInputsTutorialBlocking) {
+    auto& input = *engine::GameObject::create("Input").addComponent<ROOT_InputManager>();
+    auto& timeline = Build({{"A"}, {"B"}});
+    timeline.probe("A").tutorial = true;
+    input.SetTutorialBlock(true);
+    timeline.Play(false);
+    Tick();
+    EXPECT_TRUE(input.OperativeTutorialBlocker) << "a tutorial event started last";
+    EXPECT_FALSE(input.TutorialBlockActive()) << "without a mode tutorials are off";
+    Tick(2);
+    ASSERT_TRUE(timeline.probe("B").Started());
+    EXPECT_FALSE(input.OperativeTutorialBlocker);
+}
+
+class TimelineMessagesTest : public TimelineFixture {};
+
+TEST_F(TimelineMessagesTest, NameTheLaunchersTimelineAndTheEventAtItsCurrentIndex) {
+    auto& launcher = *engine::GameObject::create("Launcher").addComponent<PlayingLauncher>();
+    auto& timeline = Build({{"A"}, {"B"}}, ROOT_Timeline::TimelineType::Gameplay);
+    timeline.Play(false);
+    Tick(3);
+    ASSERT_EQ(timeline.CurrentEventIndex(), 1);
+    struct Case {
+        const char* name;
+        TimelinePlayer* playing;
+        const TimelineEvent* event;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"the event at the index", &timeline, nullptr, "Gameplay - ProbeEvent - LINE 3: broken \"x\""},
+        {"a given event", &timeline, &timeline.probe("A"), "Gameplay - ProbeEvent - LINE 3: broken \"x\""},
+        {"no timeline playing", nullptr, nullptr, "broken \"x\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launcher.playing = c.playing;
+        engine::LogCapture log;
+        ROOT_DebugManager::TimelineError("broken", "x", c.event);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines().front().text, c.message);
+    }
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ std::optional<ROOT_DebugManager::TimelineView> CurrentTimelineView() {
     return view;
 }
 
-const bool TimelineMessagesNameTheTimeline = [] {
+[[maybe_unused]] const bool TimelineMessagesNameTheTimeline = [] {
     ROOT_DebugManager::SetCurrentTimelineProvider(CurrentTimelineView);
     return true;
 }();
