@@ -17,7 +17,7 @@ namespace Root {
 
 class StateManager;
 class Togglable;
-class ROOT_PathTarget;
+class IPathTarget;
 struct StoryLevelSheetData;
 
 // Where a level's documents come from: its location and the story and gameplay documents of it.
@@ -214,7 +214,8 @@ public:
     std::vector<engine::Ptr<Togglable>> UsedTogglables;
     // Registers a togglable under its object's name; a taken name keeps the first, with a warning.
     void RegisterTogglable(Togglable& togglable);
-    std::vector<engine::Ptr<ROOT_PathTarget>> PathTargets;
+    // The content's path targets, found when its data are prepared and when it clears.
+    std::vector<engine::Ptr<IPathTarget>> PathTargets;
 
     void fields(engine::Fields& f) override;
 

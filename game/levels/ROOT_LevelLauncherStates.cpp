@@ -10,10 +10,10 @@
 #include "game/core/StateManager.h"
 #include "game/data/ILevelManager.h"
 #include "game/data/MechanicsConnector.h"
+#include "game/levels/IPathTarget.h"
 #include "game/levels/LevelStates.h"
 #include "game/levels/ROOT_Minigame.h"
 #include "game/levels/ROOT_MinigameManager.h"
-#include "game/levels/ROOT_PathTarget.h"
 #include "game/ui/ROOT_HintManager.h"
 #include "game/ui/ROOT_IngameMenu.h"
 #include "game/ui/ROOT_UIManager.h"
@@ -144,7 +144,7 @@ void ROOT_LevelLauncher::DestroySpawnedActors() {
 
 void ROOT_LevelLauncher::RefreshPathTargets() {
     PathTargets.clear();
-    for (ROOT_PathTarget* target : engine::findObjectsOfType<ROOT_PathTarget>()) PathTargets.emplace_back(target);
+    for (IPathTarget* target : engine::findObjectsOfType<IPathTarget>()) PathTargets.emplace_back(target);
 }
 
 // --- Timelines ---

@@ -23,6 +23,7 @@
 #include "game/data/ROOT_LevelsSheet.h"
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/TutorialsSheet.h"
+#include "game/data/tests/DemoAssets.h"
 #include "game/data/tests/SheetTestSupport.h"
 
 namespace Root::testing_sheets {
@@ -39,19 +40,7 @@ bool isPlatformData(std::string_view file) {
 namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
 
-fs::path assets() { return fs::path(GAME_SOURCE_DIR) / "assets"; }
-
-// The component's "fields" of the given type in the config scene; an empty object when absent.
-engine::Json configFields(const std::string& type) {
-    const auto scene = engine::parseJson(engine::readText(assets() / "scenes/config.json").value_or(""));
-    if (!scene) return engine::Json::object();
-    for (const auto& object : (*scene)["objects"]) {
-        for (const auto& component : object["components"]) {
-            if (component.value("type", "") == type) return component.value("fields", engine::Json::object());
-        }
-    }
-    return engine::Json::object();
-}
+fs::path assets() { return demoAssets(); }
 
 // Reads every sheet file of the shipped demo content with the sheet class its owner uses, and records
 // which files were read, so a file no class reads is noticed too.

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,24 +20,24 @@
 #include "game/core/ThemeConfig.h"
 #include "game/core/tests/EventBusTable.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/main/ROOT_EventLogHandlers.h"
-#include "game/main/ROOT_MainManager.h"
 #include "game/guidance/Collectible.h"
 #include "game/guidance/ROOT_Achievement.h"
 #include "game/guidance/ROOT_Tutorial.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_Minigame.h"
+#include "game/main/ROOT_EventLogHandlers.h"
+#include "game/main/ROOT_MainManager.h"
 #include "game/meta/ROOT_LocationMarker.h"
 #include "game/story/actors/ROOT_Actor.h"
-#include "game/levels/ROOT_PathTarget.h"
-#include "game/story/ROOT_PathWalker.h"
+#include "game/story/actors/ROOT_PathTarget.h"
+#include "game/story/actors/ROOT_PathWalker.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/story/timeline/TimelineEvent.h"
 #include "game/timemanagement/simulation/HiddenObject.h"
 #include "game/ui/Button.h"
 #include "game/ui/Menu.h"
-#include "game/ui/ROOT_Popup.h"
 #include "game/ui/ROOT_MainMapView.h"
+#include "game/ui/ROOT_Popup.h"
 #include "game/ui/SelectableMap.h"
 
 namespace Root {

@@ -18,9 +18,9 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/levels/ROOT_LevelLauncher.h"
-#include "game/story/ROOT_PathWalker.h"
 #include "game/story/actors/ROOT_ActorStateManager.h"
 #include "game/story/actors/ROOT_Movement.h"
+#include "game/story/actors/ROOT_PathWalker.h"
 #include "game/story/actors/SpeechVisualizer.h"
 
 namespace Root {
@@ -401,7 +401,7 @@ ROOT_Movement* ROOT_Actor::Movement() const { return _movement.get(); }
 
 void ROOT_Actor::OnLateUpdate() {
     if (!_movement) return;
-    if (_pathWalker && !_pathWalker->isActiveAndEnabled()) return;
+    if (_pathWalker && !_pathWalker->IsActive()) return;
     if (_pathWalker) _pathWalker->OnUpdate();
     _movement->OnUpdate();
 }

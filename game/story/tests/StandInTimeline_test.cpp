@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,8 +9,8 @@
 #include "game/core/CONSTANTS.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/data/ROOT_LevelData.h"
-#include "game/story/timeline/ROOT_Timeline.h"
 #include "game/data/tests/SaveTestSupport.h"
+#include "game/story/timeline/ROOT_Timeline.h"
 #include "game/ui/ROOT_UIManager.h"
 
 namespace Root::testing_saves {

@@ -13,7 +13,7 @@
 #include "game/data/ROOT_TimelineSheet.h"
 #include "game/data/tests/MechanicsTestSupport.h"
 #include "game/levels/ROOT_LevelLauncher.h"
-#include "game/levels/ROOT_PathTarget.h"
+#include "game/story/actors/ROOT_PathTarget.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/story/timeline/TimelineEventDummy.h"
 

@@ -15,7 +15,7 @@
 #include "game/data/MechanicsConnector.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_MinigameManager.h"
-#include "game/levels/ROOT_PathTarget.h"
+#include "game/levels/IPathTarget.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/story/timeline/TimelineEventDummy.h"
 #include "game/story/timeline/TimelineEventENDLEVEL.h"
@@ -48,8 +48,11 @@ void Warning(const std::string& message, const std::string& value = "", const Ti
 bool IsKnownPlace(const std::string& place) {
     engine::Vector3 position;
     if (ROOT_TimelineSheet::TryParseLocation(place, position)) return true;
-    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    return launcher && FUNCTIONS::FindActiveListElementByName(&launcher->PathTargets, place);
+    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (!launcher) return false;
+    std::vector<engine::Ptr<engine::Component>> targets;
+    for (const engine::Ptr<IPathTarget>& target : launcher->PathTargets) targets.push_back(target.cast<engine::Component>());
+    return FUNCTIONS::FindActiveListElementByName(&targets, place) != nullptr;
 }
 
 // What the actor-moving keywords check: one actor, and places that exist ("place@animation" is the old

@@ -1,9 +1,0 @@
-#include "game/story/BubbleCanvas.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER(Root, BubbleCanvas, engine::Component)
-
-}  // namespace Root
