@@ -12,7 +12,6 @@
 #include "game/core/IDebugTools.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_ResourcesIds.h"
 #include "game/core/TransitionInformation.h"
