@@ -51,7 +51,9 @@ bool IsKnownPlace(const std::string& place) {
     const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
     if (!launcher) return false;
     std::vector<engine::Ptr<engine::Component>> targets;
-    for (const engine::Ptr<IPathTarget>& target : launcher->PathTargets) targets.push_back(target.cast<engine::Component>());
+    for (const engine::Ptr<IPathTarget>& target : launcher->PathTargets) {
+        targets.push_back(target.cast<engine::Component>());
+    }
     return FUNCTIONS::FindActiveListElementByName(&targets, place) != nullptr;
 }
 

@@ -190,11 +190,12 @@ void ROOT_Timeline::OpenTimeoutPopup(const std::string& gainedScore, const Goals
     std::optional<PaymentButtonData> keepPlaying;
     if (canGoOn) {
         _priceToKeepPlaying = PriceToKeepPlaying();
-        keepPlaying.emplace(ITranslations::Translate("ui_play_on"), OnThisTimeline(&ROOT_Timeline::KeepPlayingAfterFail),
-                            _priceToKeepPlaying, premium);
+        keepPlaying.emplace(ITranslations::Translate("ui_play_on"),
+                            OnThisTimeline(&ROOT_Timeline::KeepPlayingAfterFail), _priceToKeepPlaying, premium);
     }
-    const PaymentButtonData cancel = tutorial ? GetFailTutorialRestartButtonData(OnThisTimeline(&ROOT_Timeline::RestartAfterFail))
-                                              : GetFailRestartButtonData(OnThisTimeline(&ROOT_Timeline::QuitAfterFail));
+    const PaymentButtonData cancel =
+        tutorial ? GetFailTutorialRestartButtonData(OnThisTimeline(&ROOT_Timeline::RestartAfterFail))
+                 : GetFailRestartButtonData(OnThisTimeline(&ROOT_Timeline::QuitAfterFail));
     ROOT_COMMON_PaymentPopup* popup = PaymentPopup();
     if (!popup) return;
     popup->Open(ITranslations::Translate("ui_outOfChancesHeader"),
@@ -236,7 +237,8 @@ ROOT_COMMON_PaymentPopup::PaymentButtonData ROOT_Timeline::GetFailTutorialRestar
     return {ITranslations::Translate("ui_restart"), std::move(failCallback), 0, std::nullopt};
 }
 
-ROOT_COMMON_PaymentPopup::PaymentButtonData ROOT_Timeline::GetFailRestartButtonData(std::function<void()> failCallback) {
+ROOT_COMMON_PaymentPopup::PaymentButtonData ROOT_Timeline::GetFailRestartButtonData(
+    std::function<void()> failCallback) {
     return {ITranslations::Translate("ui_give_up"), std::move(failCallback), 0, std::nullopt};
 }
 
@@ -276,7 +278,9 @@ void ROOT_Timeline::RestartAfterFail() {
 }
 
 void ROOT_Timeline::BackToMenu(const engine::Ptr<engine::GameObject>& parent) {
-    if (ROOT_ObjectivesUI* objectives = ROOT_ObjectivesUI::ModePanel()) objectives->gameObject().setParent(parent.get());
+    if (ROOT_ObjectivesUI* objectives = ROOT_ObjectivesUI::ModePanel()) {
+        objectives->gameObject().setParent(parent.get());
+    }
     const std::string levelID = CurrentLevelID();
     RaiseLevelFailed(levelID);
     RaiseLevelFinished(levelID);
