@@ -6,6 +6,8 @@ class GameObject;
 
 namespace Root {
 
+class ROOT_Timeline;
+
 // What the debug manager uses of the debug tools, which reach every subsystem and so live in the top
 // library, as a component on the debug manager's object.
 class IDebugTools {
@@ -22,6 +24,9 @@ public:
     virtual bool ForceCompleted() const { return false; }
     // The debug animation viewer's screen; none until it is made.
     virtual engine::GameObject* AnimationViewer() const { return nullptr; }
+    // Plays the timeline's part of the level again: from its first block with restart, else from offset
+    // blocks back.
+    virtual void Reload(ROOT_Timeline* /*timeline*/, int /*offset*/, bool /*restart*/, bool /*forceComplete*/) {}
 };
 
 }  // namespace Root

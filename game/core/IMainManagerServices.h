@@ -11,6 +11,7 @@ namespace Root {
 class IManager;
 class ROOT_LevelsHierarchy;
 class ROOT_MainConfig;
+class TransitionInformation;
 
 // What the subsystems below the main manager use of it: the main configuration, the debug start, the
 // start-up queue, the current state's transition, the map, and a host for step routines that must
@@ -32,6 +33,8 @@ public:
     // Runs the current state's transition (the main menu's Play, the end of the splash).
     virtual void OnTransition() = 0;
     virtual void LoadMap() = 0;
+    // The facts of the game state machine's next transition; none before start-up added the machine.
+    virtual Root::TransitionInformation* TransitionInformation() const { return nullptr; }
     // Loads the level and enters its level state (the map's play).
     virtual void TryPlayLevel(const std::string& /*levelID*/) {}
     // Loads the current content again (a level's try again, a restart).

@@ -28,12 +28,14 @@ public:
     // The content is being cleared.
     virtual void OnClear(bool cleanNow) = 0;
     virtual void OnSkip() = 0;
-    virtual void OnFail(Root::ROOT_Minigame* mainGameplay, bool goalCompleted,
-                        const std::map<Root::PaymentPopupGoal, bool>& goals) = 0;
+    // The mode may add goals to the fail popup's map, and tells whether its own goal was reached.
+    virtual void OnFail(Root::ROOT_Minigame* mainGameplay, bool& goalCompleted,
+                        std::map<Root::PaymentPopupGoal, bool>& goals) = 0;
     virtual void OnClearSpawnedActor(engine::GameObject* actor) = 0;
-    // The mode's event of the row's keyword; none for a keyword the mode does not know.
-    virtual Root::TimelineEvent* CreateEvent(Root::ROOT_Timeline* timeline, const Root::TimelineSheetData& row,
-                                             bool allowToContinueBlock) = 0;
+    // The mode's event of the row's keyword; none for a keyword the mode does not know. It may take words
+    // off the row's arguments, and set the flag so that the next row joins the block.
+    virtual Root::TimelineEvent* CreateEvent(Root::ROOT_Timeline* timeline, Root::TimelineSheetData& row,
+                                             bool& allowToContinueBlock) = 0;
     virtual void NotFinished() = 0;
 };
 

@@ -64,7 +64,7 @@ public:
     void Reload();
     // Plays the timeline's part of the level again: from block 0 with restart, else from offset blocks
     // back. A request while one runs, or without a timeline, is refused.
-    virtual void Reload(ROOT_Timeline* timeline, int offset, bool restart, bool forceComplete);
+    void Reload(ROOT_Timeline* timeline, int offset, bool restart, bool forceComplete) override;
     // Plays the timeline again from steps blocks back, paused there.
     void Rewind(ROOT_Timeline* timeline, int steps);
     void Skip(ROOT_Timeline* timeline, int steps);

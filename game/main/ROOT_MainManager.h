@@ -68,7 +68,7 @@ public:
 
     // The game state machine; none before start-up has added it.
     Root::StateManager* StateManager() const;
-    Root::TransitionInformation* TransitionInformation() const;
+    Root::TransitionInformation* TransitionInformation() const override;
     bool DuringSetOrPush() const;
     Root::MainThreadActions* MainThreadActions() const { return mainThreadActions.get(); }
 

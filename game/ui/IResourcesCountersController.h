@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
+#include "game/core/ROOT_ResourceId.h"
 
 namespace Root {
 
@@ -16,6 +18,8 @@ public:
     virtual void AnimateCounterFor(const std::string& resourceName) = 0;
     // Every counter back to its base parent hidden, and the controller's canvas off.
     virtual void Hide() = 0;
+    // Only the listed resources' counters, each in its base place.
+    virtual void ShowResourcesInBase(const std::vector<ROOT_ResourceId>& resources) = 0;
 
 protected:
     ~IResourcesCountersController() = default;

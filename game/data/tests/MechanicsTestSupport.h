@@ -91,9 +91,9 @@ public:
     void OnFinish() override {}
     void OnClear(bool) override {}
     void OnSkip() override {}
-    void OnFail(Root::ROOT_Minigame*, bool, const std::map<Root::PaymentPopupGoal, bool>&) override {}
+    void OnFail(Root::ROOT_Minigame*, bool&, std::map<Root::PaymentPopupGoal, bool>&) override {}
     void OnClearSpawnedActor(engine::GameObject*) override {}
-    Root::TimelineEvent* CreateEvent(Root::ROOT_Timeline*, const Root::TimelineSheetData&, bool) override {
+    Root::TimelineEvent* CreateEvent(Root::ROOT_Timeline*, Root::TimelineSheetData&, bool&) override {
         return nullptr;
     }
     void NotFinished() override {}

@@ -1,3 +1,4 @@
+#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -110,6 +111,7 @@ TEST_F(TimelineTest, ACutsceneIsAnIntroOrAnOutro) {
 }
 
 // One watch record after another on the same slot: what is stored and whether the first-time event came.
+// A game cutscene is the one of its sheet's cutscene type.
 TEST_F(TimelineTest, WatchedCutscenesAreRecordedInTheSlotAndOnlyGrow) {
     ROOT_PlayerProfile& profile = bootProfile();
     std::vector<std::pair<std::string, std::string>> firstTimes;
@@ -121,26 +123,32 @@ TEST_F(TimelineTest, WatchedCutscenesAreRecordedInTheSlotAndOnlyGrow) {
     const struct {
         const char* levelID;
         const char* contentID;
+        CutsceneType cutscene;
         Type type;
         bool skipped;
         std::function<int()> stored;
         int expected;
         bool firstTime;
     } cases[] = {
-        {"1_2", "1_2", Type::Intro, true, [&] { return level.introWatched; }, CONSTANTS::CUTSCENE_SKIPPED, false},
-        {"1_2", "1_2", Type::Intro, false, [&] { return level.introWatched; }, CONSTANTS::CUTSCENE_WATCHED, true},
-        {"1_2", "1_2", Type::Intro, true, [&] { return level.introWatched; }, CONSTANTS::CUTSCENE_WATCHED, false},
-        {"1_2", "1_2", Type::Intro, false, [&] { return level.introWatched; }, CONSTANTS::CUTSCENE_WATCHED, false},
-        {"1_2", "1_2", Type::Outro, false, [&] { return level.outroWatched; }, CONSTANTS::CUTSCENE_WATCHED, true},
-        {"1_2", "1_2", Type::Gameplay, false, [&] { return level.introWatched + level.outroWatched; }, 4, false},
-        {"", "Outro", Type::Intro, true, [&] { return slot.isOutroWatched; }, CONSTANTS::CUTSCENE_SKIPPED, false},
-        {"", "Outro", Type::Intro, false, [&] { return slot.isOutroWatched; }, CONSTANTS::CUTSCENE_WATCHED, true},
-        {"", "Intro", Type::Intro, false, [&] { return slot.isIntroWatched; }, CONSTANTS::CUTSCENE_WATCHED, true},
-        {"", "Credits", Type::Intro, false, [&] { return slot.isIntroWatched + slot.isOutroWatched; }, 4, false},
+        {"1_2", "1_2", CutsceneType::None, Type::Intro, true, [&] { return level.introWatched; }, CONSTANTS::CUTSCENE_SKIPPED, false},
+        {"1_2", "1_2", CutsceneType::None, Type::Intro, false, [&] { return level.introWatched; }, CONSTANTS::CUTSCENE_WATCHED, true},
+        {"1_2", "1_2", CutsceneType::None, Type::Intro, true, [&] { return level.introWatched; }, CONSTANTS::CUTSCENE_WATCHED, false},
+        {"1_2", "1_2", CutsceneType::None, Type::Intro, false, [&] { return level.introWatched; }, CONSTANTS::CUTSCENE_WATCHED, false},
+        {"1_2", "1_2", CutsceneType::None, Type::Outro, false, [&] { return level.outroWatched; }, CONSTANTS::CUTSCENE_WATCHED, true},
+        {"1_2", "1_2", CutsceneType::None, Type::Gameplay, false, [&] { return level.introWatched + level.outroWatched; }, 4, false},
+        {"", "Outro", CutsceneType::Outro, Type::Intro, true, [&] { return slot.isOutroWatched; }, CONSTANTS::CUTSCENE_SKIPPED, false},
+        {"", "Outro", CutsceneType::Outro, Type::Intro, false, [&] { return slot.isOutroWatched; }, CONSTANTS::CUTSCENE_WATCHED, true},
+        {"", "Intro", CutsceneType::Intro, Type::Intro, false, [&] { return slot.isIntroWatched; }, CONSTANTS::CUTSCENE_WATCHED, true},
+        {"", "Credits", CutsceneType::Credits, Type::Intro, false, [&] { return slot.isIntroWatched + slot.isOutroWatched; }, 4, false},
     };
+    std::deque<ROOT_TimelineSheet> sheets;  // outlive the timeline
     for (const auto& c : cases) {
         launcher->levelID = c.levelID;
         launcher->contentID = c.contentID;
+        ROOT_TimelineSheet& sheet = sheets.emplace_back("Cutscene");
+        sheet.SetIsGameCutscene(c.cutscene != CutsceneType::None);
+        sheet.cutsceneType = c.cutscene;
+        timeline->Init(&sheet);
         timeline->type = c.type;
         firstTimes.clear();
         timeline->SetCutsceneAsWatched(c.skipped);

@@ -10,7 +10,13 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/data/ROOT_TimelineSheet.h"
+#include "game/data/PaymentPopupGoal.h"
 #include "game/data/TimelinePlayer.h"
+#include "game/ui/ROOT_COMMON_PaymentPopup.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Mechanics {
 class ITimeline;
@@ -20,6 +26,7 @@ namespace Root {
 
 class ROOT_LevelLauncher;
 class ROOT_Minigame;
+class ROOT_PlayerProfile;
 class Togglable;
 class TimelineEvent;
 class TimelineEventMINIGAME;
@@ -260,17 +267,61 @@ public:
     // Event creation
     // The event of the working copy's row at index; none past the last row.
     TimelineEvent* CreateEventAtIndex(int index, BlockType& blockType, bool& allowToContinueBlock);
-    // Settles the row's block type from its dots, then makes its event; none for a row that makes none.
+    // Settles the row's block type from its dots, splits off its "#" actor, then makes its event by the
+    // keyword, else by the mode's timeline, else a do-nothing event with an error; none for a BREAK row.
     virtual TimelineEvent* CreateEvent(TimelineSheetData& row, BlockType& eventType, int index,
                                        bool& allowToContinueBlock);
+    // The last "#" word of the row's actors becomes its timeline actor; the other "#" words are dropped.
+    static void PrepareActors(TimelineSheetData& row);
 
     // Ending and failure
+    using Goals = std::map<PaymentPopupGoal, bool>;
     // Records the watched state, raises the finish, destroys the events and the component and moves the
     // level launcher on.
     void FinishTimeline();
-    // Records the level's intro or outro, or the game's intro or outro: 1 skipped, 2 watched, never lowered.
+    // Records the cutscene that played: the level's intro or outro, or the game's own cutscene of the
+    // sheet's type. 1 skipped, 2 watched; a stored state is never lowered.
     void SetCutsceneAsWatched(bool skipped) override;
+    // The fail popup of a level: out of time (keep playing while a block follows), or a side objective
+    // failed (back to the menu only).
     void FailLevel(bool failedBySide);
+    void FailLevelByTimeout(const std::string& gainedScore, const Goals& goals);
+    void FailTutorialByTimeout(const std::string& gainedScore, const Goals& goals);
+    // Blocks the gameplay, keeps the objectives panel above the popup and opens the popup 2 s of real
+    // time later.
+    engine::Routine FailLevelByObjective(std::string gainedScore, Goals goals, bool showFailAnimation);
+    virtual void FailLevelByObjective() {}
+    virtual unsigned PriceToKeepPlaying() const { return 0; }
+    virtual ROOT_COMMON_PaymentPopup::PaymentButtonData GetFailTutorialRestartButtonData(
+        std::function<void()> failCallback);
+    virtual ROOT_COMMON_PaymentPopup::PaymentButtonData GetFailRestartButtonData(std::function<void()> failCallback);
+    // Pays the price and plays on from the next block; without the price only OnCantKeepPlayingAfterFail.
+    void KeepPlayingAfterFail();
+    // Gives up: to the map.
+    void QuitAfterFail();
+    // A tutorial level plays again from its start.
+    void RestartAfterFail();
+    // Puts the objectives panel back under parent and leaves for the main menu.
+    void BackToMenu(const engine::Ptr<engine::GameObject>& parent);
+
+protected:
+    // While inside a level, the level's game pauses.
+    virtual void OnCantKeepPlayingAfterFail();
+
+private:
+    struct EventMakers;
+    TimelineEvent* CreateModeEvent(TimelineSheetData& row, bool& allowToContinueBlock);
+    TimelineEvent* CreateUnrecognizedEvent(const std::string& keyword);
+    // The row's common values, and the event listed.
+    void InitMadeEvent(TimelineEvent& te, const TimelineSheetData& row, int index);
+    // A SPAWN row's event of an actor before its last joins the row's block at once.
+    void AddSpawnToBlock(TimelineEvent& te, const TimelineSheetData& row, int index, BlockType& blockType);
+
+    void RecordLevelCutscene(ROOT_PlayerProfile& profile, int state, bool skipped);
+    void RecordGameCutscene(ROOT_PlayerProfile& profile, CutsceneType cutscene, int state, bool skipped);
+    void OpenTimeoutPopup(const std::string& gainedScore, const Goals& goals, bool tutorial);
+    // A popup button's action on this timeline, which may be gone by the time the button is pressed.
+    std::function<void()> OnThisTimeline(void (ROOT_Timeline::*action)());
 };
 
 }  // namespace Root

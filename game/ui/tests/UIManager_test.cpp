@@ -323,6 +323,7 @@ public:
     engine::Vector3 GetCounterPosition(const std::string&) const override { return {}; }
     void AnimateCounterFor(const std::string&) override {}
     void Hide() override { ++hides; }
+    void ShowResourcesInBase(const std::vector<ROOT_ResourceId>&) override {}
     int hides = 0;
 };
 
