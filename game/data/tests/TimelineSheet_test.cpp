@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "game/core/FUNCTIONS.h"
 #include "game/data/ROOT_TimelineSheet.h"
 #include "game/data/tests/SheetTestSupport.h"
 
@@ -213,6 +214,28 @@ TEST(TimelineSheetConditions, TypeBeforeTheParenthesisAndUntrimmedValuesInside) 
         EXPECT_EQ(values, c.values) << c.condition;
         // No condition kinds exist, so none stops a row.
         EXPECT_TRUE(ROOT_TimelineSheet::AnyEventConditionMet(Words{c.condition}));
+    }
+}
+
+TEST(TimelineSheet, ASheetReadFromTextKeepsItsNameAndWarnsWhenEmpty) {
+    const std::string header = "{\"values\": [[\"#event\", \"#delay\", \"#actor\", \"#place\", \"#arg\"]";
+    const struct {
+        const char* name;
+        std::string text;
+        size_t rows;
+    } cases[] = {
+        {"LevelIntroTimeline",
+         header + ", [\"SPAWN\", \"0\", \"Tom_1 Ann\", \"\", \"\"], [\"WALK\", \"0\", \"Tom_1\", \"\", \"\"]]}", 2},
+        {"LevelOutroTimeline", header + "]}", 0},
+        {"Broken", "not a sheet", 0},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        const ROOT_TimelineSheet sheet(c.text, c.name);
+        EXPECT_EQ(sheet.Name(), c.name);
+        EXPECT_EQ(sheet.Rows().size(), c.rows) << c.name;
+        EXPECT_EQ(FUNCTIONS::IsSheetValid(&sheet), c.rows > 0) << c.name;
+        EXPECT_EQ(log.contains(std::string(c.name) + " is empty."), c.rows == 0) << c.name;
     }
 }
 

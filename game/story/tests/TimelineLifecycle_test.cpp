@@ -1,13 +1,12 @@
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
-#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/base/log.h"
 #include "game/core/CONSTANTS.h"
-#include "game/core/FUNCTIONS.h"
 #include "game/data/ROOT_LevelData.h"
 #include "game/data/tests/SaveTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
@@ -159,28 +158,6 @@ TEST_F(TimelineTest, WatchedCutscenesAreRecordedInTheSlotAndOnlyGrow) {
         if (!c.firstTime) continue;
         const std::string type = c.levelID[0] ? ROOT_PlayerProfile::GetLevelType(c.levelID, true) : c.contentID;
         EXPECT_EQ(firstTimes.front(), std::make_pair(std::string(c.contentID), type)) << label;
-    }
-}
-
-TEST(TimelineSheet, ASheetReadFromTextKeepsItsNameAndWarnsWhenEmpty) {
-    const std::string header = "{\"values\": [[\"#event\", \"#delay\", \"#actor\", \"#place\", \"#arg\"]";
-    const struct {
-        const char* name;
-        std::string text;
-        size_t rows;
-    } cases[] = {
-        {"LevelIntroTimeline",
-         header + ", [\"SPAWN\", \"0\", \"Tom_1 Ann\", \"\", \"\"], [\"WALK\", \"0\", \"Tom_1\", \"\", \"\"]]}", 2},
-        {"LevelOutroTimeline", header + "]}", 0},
-        {"Broken", "not a sheet", 0},
-    };
-    for (const auto& c : cases) {
-        engine::LogCapture log;
-        const ROOT_TimelineSheet sheet(c.text, c.name);
-        EXPECT_EQ(sheet.Name(), c.name);
-        EXPECT_EQ(sheet.Rows().size(), c.rows) << c.name;
-        EXPECT_EQ(FUNCTIONS::IsSheetValid(&sheet), c.rows > 0) << c.name;
-        EXPECT_EQ(log.contains(std::string(c.name) + " is empty."), c.rows == 0) << c.name;
     }
 }
 
