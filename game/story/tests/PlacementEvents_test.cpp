@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,8 +20,13 @@
 #include "game/core/CONSTANTS.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/tests/ScopedGameState.h"
+#include "game/data/MechanicsConnector.h"
+#include "game/data/MechanicsModel.h"
+#include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_TimelineSheet.h"
+#include "game/data/tests/MechanicsTestSupport.h"
 #include "game/levels/ROOT_LevelLauncher.h"
+#include "game/levels/ROOT_PlayerInventoryManager.h"
 #include "game/story/actors/Chair.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_Movement.h"
@@ -80,7 +86,10 @@ public:
         actor->sitLegs = engine::GameObject::create("Legs", actorTemplate.get()).addComponent<engine::SpriteRenderer>();
         launcher->ActorTemplates["Anna"] = actorTemplate;
     }
-    void TearDown() override { engine::SkeletonDataAssets::clear(); }
+    void TearDown() override {
+        engine::SkeletonDataAssets::clear();
+        Mechanics::MechanicsConnector::ResetForTests();
+    }
 
     ROOT_Timeline& Build(const std::vector<TimelineSheetData>& rows) {
         sheets.emplace_back("Story");
@@ -523,5 +532,70 @@ TEST_F(PlacementTest, AttachAndDetachWithoutAMasterMoverReportAndFinish) {
     }
     EXPECT_TRUE(anna.isAlive());
 }
+// ---- the player's items on a spawned character ----
+
+// Which equipped items show on the character, in which hand, and what each shows.
+class ItemRules : public engine::Component, public Mechanics::testing_support::NullPlayerInventoryManager {
+public:
+    struct Item {
+        bool togglable;
+        bool twoHanded;
+        SlotVisibilityType visibility;
+        Texts toggles;
+    };
+    std::map<std::string, Item> items;
+
+    bool IsItemToggable(const std::string& name) const override { return items.at(name).togglable; }
+    bool IsItemTwoHanded(const std::string& name) const override { return items.at(name).twoHanded; }
+    std::pair<SlotVisibilityType, std::vector<std::string>> GetToggleItemsForItem(
+        const std::string& name) const override {
+        return {items.at(name).visibility, items.at(name).toggles};
+    }
+};
+
+// A holder whose skeleton has a right-hand hat but no left-hand one.
+inline constexpr const char* kHolderSkeleton = R"({
+  "bones": ["root"],
+  "slots": [{"name": "hat", "bone": "root"}, {"name": "hat_r", "bone": "root"}, {"name": "bow", "bone": "root"}],
+  "skins": [{"name": "default", "attachments": {"hat": ["hat"], "hat_r": ["hat_r"], "bow": ["bow"]}}],
+  "animations": [{"name": "ambient", "duration": 1}]
+})";
+
+TEST_F(PlacementTest, ThePlayersTogglableItemsShowOnTheCharacterInTheirHand) {
+    testing_support::AddSkeleton("holder", kHolderSkeleton);
+    engine::GameObject& object = engine::GameObject::create("Holder");
+    auto& skeleton = *object.addComponent<engine::SkeletonAnimation>();
+    ROOT_Actor& holder = *object.addComponent<ROOT_Actor>();
+    holder.defaultSkeleton = "holder";
+    holder.Init("", "");
+
+    auto profile = std::make_shared<ROOT_PlayerProfile>();
+    Managers::SetPlayerProfile(profile);
+    const std::map<int, std::string> equipped = {{0, "crown"}, {1, "cap"}, {2, "ring"}, {3, "bow"}, {4, "shoe"}};
+    for (const auto& [slot, item] : equipped) profile->SaveItemToInventory(slot, item);
+    engine::GameObject::create("Inventory").addComponent<ROOT_PlayerInventoryManager>();
+    ItemRules& rules = *engine::GameObject::create("Rules").addComponent<ItemRules>();
+    rules.items = {
+        {"crown", {true, false, SlotVisibilityType::RIGHT_HAND, {"hat"}}},
+        {"cap", {true, false, SlotVisibilityType::RIGHT_HAND, {"hat"}}},  // the same hat only once
+        {"ring", {true, false, SlotVisibilityType::LEFT_HAND, {"hat"}}},  // no left-hand hat: the plain one
+        {"bow", {true, true, SlotVisibilityType::RIGHT_HAND, {"bow"}}},   // two-handed: no postfix
+        {"shoe", {false, false, SlotVisibilityType::RIGHT_HAND, {"shoe"}}},
+    };
+
+    TimelineEventSPAWN::ToggleItemsOnPlayer(holder);
+    EXPECT_TRUE(holder.AnimationAttachments().empty()) << "no mode connected";
+
+    Mechanics::MechanicsConnector::Init();
+    Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::MATCH_3)->SetPlayerInventoryManager(&rules);
+    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::MATCH_3);
+    TimelineEventSPAWN::ToggleItemsOnPlayer(holder);
+
+    EXPECT_EQ(holder.AnimationAttachments(), Texts({"bow", "hat", "hat_r"}));
+    const engine::Skeleton::Slot* handed = skeleton.skeleton().findSlot("hat_r");
+    ASSERT_NE(handed, nullptr);
+    EXPECT_EQ(handed->attachment, "hat_r") << "shown";
+}
+
 }  // namespace
 }  // namespace Root
