@@ -301,6 +301,15 @@ TEST_F(PlacementTest, ASpawnThatCannotBringItsCharacterReportsAndFinishes) {
     }
 }
 
+TEST_F(PlacementTest, TheTimelineGoesOnPastASpawnThatCannotBringItsCharacter) {
+    Grid();
+    ROOT_Timeline& timeline = Build({Row("SPAWN", {"Bob"}, {"A1"}), Row("SPAWN", {"Anna"}, {"A1"})});
+    ASSERT_EQ(timeline.Blocks().size(), 2u);
+    timeline.Play(false);
+    EXPECT_TRUE(engine::testutil::tickUntil(loop, [this] { return ActorNamed("Anna") != nullptr; }, 20))
+        << "the next block plays";
+}
+
 TEST_F(PlacementTest, AnObjectOfTheNameWithoutActorIsReportedYetRegistered) {
     engine::GameObject& box = engine::GameObject::create("Anna");
     const ROOT_Timeline& timeline = Play({Row("SPAWN", {"Anna"}, {"A1"})});
