@@ -16,6 +16,7 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_MinigameManager.h"
 #include "game/levels/IPathTarget.h"
+#include "game/story/events/TimelineEventTOGGLE.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/story/timeline/TimelineEventDummy.h"
 #include "game/story/timeline/TimelineEventENDLEVEL.h"
@@ -154,6 +155,13 @@ struct ROOT_Timeline::EventMakers {
     }
     static void Despawn(Row& row, TimelineEvent* te) { CheckActorRow("DESPAWN", row.data, te); }
 
+    // The first #actor names the togglable (or actor); the #arg words are its states.
+    static TimelineEvent* MakeToggle(Row& row) {
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventTOGGLE>();
+        te->Init(First(row.data.actors), row.data.args);
+        return te;
+    }
+
     static void Toggle(Row& row, TimelineEvent* te) {
         if (row.data.actors.empty()) Error("TOGGLE event has to have actor", "", te);
     }
@@ -236,8 +244,8 @@ const ROOT_Timeline::EventMakers::Keyword ROOT_Timeline::EventMakers::Keywords[]
     {"TELEPORT", &Make<TimelineEventDummy>, nullptr},
     {"ATTACH", &Make<TimelineEventDummy>, nullptr},
     {"DETACH", &Make<TimelineEventDummy>, nullptr},
-    {"TOGGLE", &Make<TimelineEventDummy>, &Toggle},
-    {"SCENE", &Make<TimelineEventDummy>, &Scene},
+    {"TOGGLE", &MakeToggle, &Toggle},
+    {"SCENE", &MakeToggle, &Scene},
     {"CAMERA", &Make<TimelineEventDummy>, &Camera},
     {"FADEIN", &Make<TimelineEventDummy>, nullptr},
     {"FADEOUT", &Make<TimelineEventDummy>, nullptr},
