@@ -14,6 +14,8 @@ void SkeletalCutscene::Play() {
         return;
     }
     animation->gameObject().setActive(true);
+    // Set up in code rather than loaded, it may not have built its state yet.
+    animation->initialize(false);
     engine::AnimationState& state = animation->state();
     state.setAnimation(0, animation->animationName, false);
     // One handler however often it plays: a second play must not end the cutscene twice.
