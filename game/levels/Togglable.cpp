@@ -13,11 +13,12 @@ void Togglable::Toggle(const std::string& newState) {
     if (children == 0) return;
     if (newState.empty()) {
         const int next = state + 1;
-        if (next >= children) {
+        // A state from scene data may point past the children: start over rather than step off them.
+        if (next <= 0 || next >= children) {
             Reset();
             return;
         }
-        if (engine::GameObject* shown = object.child(state)) shown->setActive(false);
+        object.child(state)->setActive(false);
         object.child(next)->setActive(true);
         state = next;
         return;

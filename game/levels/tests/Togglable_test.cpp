@@ -67,6 +67,17 @@ TEST_F(TogglableTest, ToggledWithoutAStateItShowsTheNextChildAndWrapsToTheFirst)
     EXPECT_EQ(door.state, 1);
 }
 
+// The state comes from scene data too: one off the children starts over at the first child.
+TEST_F(TogglableTest, AStateOffTheChildrenStartsOverAtTheFirstChild) {
+    for (const int bad : {-3, -1, 2, 7}) {
+        Togglable& door = WithChildren("Door", {"A", "B"});
+        door.state = bad;
+        door.Toggle("");
+        EXPECT_EQ(Shown(door), Texts{"A"}) << bad;
+        EXPECT_EQ(door.state, 0) << bad;
+    }
+}
+
 TEST_F(TogglableTest, ANamedStateShowsThatChildAndAnUnknownNameHidesAll) {
     Togglable& door = WithChildren("Door", {"Closed", "Ajar", "Open"});
     door.Init();

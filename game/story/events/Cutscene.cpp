@@ -17,6 +17,6 @@ void Cutscene::Finish() {
     if (_onEnd) _onEnd();
 }
 
-ENGINE_REGISTER(Root, Cutscene, engine::Component)
+ENGINE_REGISTER_ABSTRACT(Root, Cutscene, engine::Component)
 
 }  // namespace Root

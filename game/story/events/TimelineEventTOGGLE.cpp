@@ -35,6 +35,7 @@ void TimelineEventTOGGLE::Init(const std::string& objectName, std::deque<std::st
 }
 
 bool TimelineEventTOGGLE::TryPrepareForPlay() {
+    _togglable = nullptr;
     const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
     if (!launcher) return false;
     const auto found = launcher->TogglableObjects.find(_objectName);
