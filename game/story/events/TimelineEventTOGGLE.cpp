@@ -27,6 +27,19 @@ ROOT_Actor* SpawnedActor(const std::string& name) {
     return object ? object->getComponent<ROOT_Actor>() : nullptr;
 }
 
+// The registry's entry of the name; none when the name is not registered.
+const engine::Ptr<Togglable>* RegistryEntry(const std::string& name) {
+    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (!launcher) return nullptr;
+    const auto found = launcher->TogglableObjects.find(name);
+    return found == launcher->TogglableObjects.end() ? nullptr : &found->second;
+}
+
+bool IsSpawnedActorName(const std::string& name) {
+    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    return launcher && launcher->SpawnedActors.count(name) > 0;
+}
+
 }  // namespace
 
 void TimelineEventTOGGLE::Init(const std::string& objectName, std::deque<std::string> states) {
@@ -36,16 +49,13 @@ void TimelineEventTOGGLE::Init(const std::string& objectName, std::deque<std::st
 
 bool TimelineEventTOGGLE::TryPrepareForPlay() {
     _togglable = nullptr;
-    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    if (!launcher) return false;
-    const auto found = launcher->TogglableObjects.find(_objectName);
-    if (found != launcher->TogglableObjects.end()) {
-        _togglable = found->second;
+    if (const engine::Ptr<Togglable>* entry = RegistryEntry(_objectName)) {
+        _togglable = *entry;
         if (_togglable) return true;
         ROOT_DebugManager::TimelineWarning("Object is not togglable!", _objectName, this);
         return false;
     }
-    if (launcher->SpawnedActors.count(_objectName) > 0) return true;
+    if (IsSpawnedActorName(_objectName)) return true;
     ROOT_DebugManager::TimelineWarning("Togglable not found!", _objectName, this);
     return false;
 }
