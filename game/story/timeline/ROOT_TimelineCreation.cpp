@@ -1,5 +1,6 @@
 // The timeline's events made from its sheet rows: the keyword table and what each row checks.
 #include <optional>
+#include <queue>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,9 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_MinigameManager.h"
 #include "game/levels/IPathTarget.h"
+#include "game/story/actors/ROOT_PathTarget.h"
+#include "game/story/events/TimelineEventACT.h"
+#include "game/story/events/TimelineEventDESPAWN.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/story/timeline/TimelineEventDummy.h"
 #include "game/story/timeline/TimelineEventENDLEVEL.h"
@@ -44,31 +48,67 @@ void Warning(const std::string& message, const std::string& value = "", const Ti
     ROOT_DebugManager::TimelineWarning(message, value, te);
 }
 
-// A grid place, or the name of an active path target of the level.
-bool IsKnownPlace(const std::string& place) {
-    engine::Vector3 position;
-    if (ROOT_TimelineSheet::TryParseLocation(place, position)) return true;
+// The level's active path target of that name; none when there is none.
+engine::Component* ActivePathTarget(const std::string& name) {
     const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    if (!launcher) return false;
+    if (!launcher) return nullptr;
     std::vector<engine::Ptr<engine::Component>> targets;
     for (const engine::Ptr<IPathTarget>& target : launcher->PathTargets) {
         targets.push_back(target.cast<engine::Component>());
     }
-    return FUNCTIONS::FindActiveListElementByName(&targets, place) != nullptr;
+    return FUNCTIONS::FindActiveListElementByName(&targets, name);
 }
 
-// What the actor-moving keywords check: one actor, and places that exist ("place@animation" is the old
-// way of naming the movement animation).
-void CheckActorRow(const std::string& keyword, const TimelineSheetData& row, const TimelineEvent* te) {
-    if (row.actors.size() != 1) Error(keyword + " supports exactly one actor", engine::join(row.actors, " "), te);
+// A grid place, or the name of an active path target of the level.
+bool IsKnownPlace(const std::string& place) {
+    engine::Vector3 position;
+    if (ROOT_TimelineSheet::TryParseLocation(place, position)) return true;
+    return ActivePathTarget(place) != nullptr;
+}
+
+constexpr char kWalk[] = "walk";
+constexpr char kRun[] = "run";
+
+// A place of an actor's walk: an active path target of that name, else a grid place.
+TimelineEventACT::ActTarget ActTargetAt(const std::string& place, const TimelineEvent* te) {
+    TimelineEventACT::ActTarget target;
+    if (auto* pathTarget = dynamic_cast<ROOT_PathTarget*>(ActivePathTarget(place))) {
+        target.pathTarget = pathTarget;
+        return target;
+    }
+    if (!ROOT_TimelineSheet::TryParseLocation(place, target.position) && !place.empty()) {
+        Error("ACT bad unknown place", place, te);
+    }
+    return target;
+}
+
+// The actor-moving keywords' values: one actor; "~walk" arguments name the walk of every target and the
+// others are emotes; each place is a target ("place@animation" is the old way of naming the walk of that
+// target and those after it).
+void InitActorEvent(TimelineEventACT& te, const TimelineSheetData& row, std::string walk) {
+    if (row.actors.size() != 1) Error(row.ev + " supports exactly one actor", engine::join(row.actors, " "), &te);
+    std::queue<std::string> emotes;
+    std::string globalWalk;
+    for (const std::string& word : row.args) {
+        if (engine::startsWith(word, "~")) {
+            globalWalk = word.substr(1);
+        } else {
+            emotes.push(word);
+        }
+    }
+    std::queue<TimelineEventACT::ActTarget> targets;
+    std::queue<std::string> walks;
     for (const std::string& word : row.places) {
         const size_t at = word.find('@');
         if (at != std::string::npos) {
-            Warning("You are using an obsolete way for setting movement animation: ", word.substr(at), te);
+            walk = word.substr(at + 1);
+            Warning("You are using an obsolete way for setting movement animation: ", word.substr(at), &te);
         }
-        const std::string place = word.substr(0, at);
-        if (!place.empty() && !IsKnownPlace(place)) Error("ACT bad unknown place", place, te);
+        targets.push(ActTargetAt(word.substr(0, at), &te));
+        walks.push(walk);
     }
+    te.Init(First(row.actors), std::move(targets), row.text, std::move(emotes), row.duration, std::move(walks),
+            globalWalk, row.textModifier);
 }
 
 }  // namespace
@@ -97,6 +137,13 @@ struct ROOT_Timeline::EventMakers {
         return row.timeline.gameObject().addComponent<Kind>();
     }
     static TimelineEvent* NoEvent(Row&) { return nullptr; }
+
+    template <class Kind, const char* Walk>
+    static TimelineEvent* MakeActor(Row& row) {
+        Kind* te = row.timeline.gameObject().addComponent<Kind>();
+        InitActorEvent(*te, row.data, Walk);
+        return te;
+    }
 
     // One event per actor, each at its place (the last place for the actors past the places). Every event
     // but the last joins the row's block here; the last is the row's own.
@@ -141,18 +188,14 @@ struct ROOT_Timeline::EventMakers {
     }
 
     static void Act(Row& row, TimelineEvent* te) {
-        CheckActorRow("ACT", row.data, te);
         if (!IsBlank(row.data.text)) Warning("ACT with text is obsolete. Use DIALOGUE instead.", "", te);
     }
     static void Dialogue(Row& row, TimelineEvent* te) {
-        CheckActorRow("DIALOGUE", row.data, te);
         if (IsBlank(row.data.text)) Error("DIALOGUE event has to have text.", "", te);
     }
-    static void ActRun(Row& row, TimelineEvent* te) {
+    static void ActRun(Row&, TimelineEvent* te) {
         Warning("ACT_R is obsolete. Use ACT instead.", "", te);
-        CheckActorRow("ACT_R", row.data, te);
     }
-    static void Despawn(Row& row, TimelineEvent* te) { CheckActorRow("DESPAWN", row.data, te); }
 
     static void Toggle(Row& row, TimelineEvent* te) {
         if (row.data.actors.empty()) Error("TOGGLE event has to have actor", "", te);
@@ -228,10 +271,10 @@ struct ROOT_Timeline::EventMakers {
 };
 
 const ROOT_Timeline::EventMakers::Keyword ROOT_Timeline::EventMakers::Keywords[] = {
-    {"ACT", &Make<TimelineEventDummy>, &Act},
-    {"DIALOGUE", &Make<TimelineEventDummy>, &Dialogue},
-    {"ACT_R", &Make<TimelineEventDummy>, &ActRun},
-    {"DESPAWN", &Make<TimelineEventDummy>, &Despawn},
+    {"ACT", &MakeActor<TimelineEventACT, kWalk>, &Act},
+    {"DIALOGUE", &MakeActor<TimelineEventACT, kWalk>, &Dialogue},
+    {"ACT_R", &MakeActor<TimelineEventACT, kRun>, &ActRun},
+    {"DESPAWN", &MakeActor<TimelineEventDESPAWN, kWalk>, nullptr},
     {"SPAWN", &MakeSpawns<TimelineEventDummy>, nullptr},
     {"TELEPORT", &Make<TimelineEventDummy>, nullptr},
     {"ATTACH", &Make<TimelineEventDummy>, nullptr},
