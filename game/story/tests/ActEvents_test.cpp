@@ -233,6 +233,18 @@ TEST_F(ActEventsTest, ActorRowsMakeTheirKindsWithTheirValues) {
     EXPECT_EQ(Make(full).TextModifier(), "(acb, bbl=Thought)");
 }
 
+TEST_F(ActEventsTest, TheOldTextParametersArePairsBetweenAtSigns) {
+    const struct {
+        const char* text;
+        TimelineEventACT::TextParams params;
+    } cases[] = {
+        {"bbl:Thought@btp:Jagged", {{"bbl", "Thought"}, {"btp", "Jagged"}}},
+        {"acb@dir:w@x:y:z", {{"dir", "w"}}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TimelineEventACT::GetTextParams(c.text), c.params) << c.text;
+}
+
 TEST_F(ActEventsTest, RowMistakesAreReportedOnce) {
     const struct {
         const char* label;
@@ -418,6 +430,14 @@ TEST_F(ActEventsTest, SkippingPlacesTheActorAtTheLastPlaceLoopingItsFirstEmote) 
     }
 }
 
+// Without a mover the actor could never arrive; it is put at each place instead, so the block goes on.
+TEST_F(ActEventsTest, AnActorWithoutAMoverIsPutAtItsPlaces) {
+    engine::destroy(*movement);
+    TimelineEventACT& te = Play({.places = {"B2", "C3"}});
+    EXPECT_TRUE(te.Finished());
+    ExpectNear(AnnaAt(), Place("C3"), "at the last place");
+}
+
 TEST_F(ActEventsTest, SkippingAWalkStopsItAtTheLastPlace) {
     TimelineEventACT& te = Play({.places = {"B2", "H8"}, .text = "Hi"});
     Tick(2);
@@ -569,6 +589,23 @@ TEST_F(ActOnGraphTest, AnActorOffTheGraphIsPutOnTheTargetsNodeAndWalksStraightTh
     EXPECT_EQ(walker->Current(), &graph["e"]);
     ASSERT_TRUE(FramesUntil([&] { return te.Finished(); }).has_value());
     EXPECT_TRUE(Seated());
+}
+
+// A walk the graph refuses leaves the actor where it is and the event goes on.
+TEST_F(ActOnGraphTest, AWalkToAnotherGraphIsPassed) {
+    testing_support::TestGraph other("Other");
+    other.Add("x", 20, 0);
+    ROOT_PathTarget& far = other.Target("Far", "x");
+    other.Build();
+    launcher->PathTargets.emplace_back(&far);
+    auto& walker = *anna->object.addComponent<ROOT_PathWalker>();
+    Tick();
+    walker.SetNodes(&graph["w"], &graph["w"]);
+    TimelineEventACT& te = Play({.places = {"Far"}});
+    ASSERT_TRUE(FramesUntil([&] {
+        anna->actor.OnLateUpdate();
+        return te.Finished();
+    }, 8).has_value());
 }
 
 TEST_F(ActOnGraphTest, SkippingToAPathTargetSeatsTheActor) {
