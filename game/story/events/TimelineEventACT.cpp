@@ -25,6 +25,7 @@
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleCanvas.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/story/events/TimelineEventSPAWN.h"
 
 namespace Root {
 
@@ -117,11 +118,7 @@ TimelineEventACT::TextParams TimelineEventACT::GetTextParams(const std::string& 
 }
 
 engine::Vector3 TimelineEventACT::GridToWorld(engine::Vector3 gridPlace) {
-    const ROOT_MovementGrid* grid = engine::findObjectOfType<ROOT_MovementGrid>();
-    if (!grid) return gridPlace;
-    engine::Vector3 world = grid->transform().transformPoint({gridPlace.x, gridPlace.y, 0});
-    world.z += gridPlace.z;
-    return world;
+    return TimelineEventSPAWN::GridPlaceToWorld(engine::findObjectOfType<ROOT_MovementGrid>(), gridPlace);
 }
 
 TimelineEventACT::Lookup TimelineEventACT::LookUpActor(engine::GameObject*& object) const {
