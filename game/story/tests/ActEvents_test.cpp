@@ -13,6 +13,7 @@
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/core/tests/tick_until.h"
 #include "engine/media/sprite.h"
 #include "engine/storage/paths.h"
 #include "engine/ui/canvas.h"
@@ -538,6 +539,25 @@ TEST_F(ActEventsTest, ADespawnWithoutPlacesOrSkippedRemovesTheActorAtOnce) {
         EXPECT_FALSE(launcher->SpawnedActors.contains("Anna")) << skip;
         EXPECT_TRUE(timeline->SpawnedActors.empty()) << skip;
     }
+}
+
+// A played timeline: a row on a character nobody spawned does not hold its block, a line waits for the
+// press, and the character leaves at the end.
+TEST_F(ActEventsTest, APlayedTimelineGoesThroughItsActorRows) {
+    const engine::Ptr<engine::GameObject> actor = &anna->object;
+    ROOT_Timeline& played = Build({{.actors = {"Ghost"}},
+                                   {.ev = "DIALOGUE", .args = {"talk"}, .text = "Hello"},
+                                   {.ev = "DESPAWN"}});
+    ASSERT_EQ(played.Blocks().size(), 3u);
+    played.Play(false);
+    ASSERT_TRUE(engine::testutil::tickUntil(loop, [this] { return OpenBubbles() == 1; }, 20));
+    EXPECT_TRUE(launcher->StoryBubble);
+    Tick(8);
+    EXPECT_TRUE(actor) << "the line waits for the press";
+    launcher->StoryBubble = false;
+    EXPECT_TRUE(engine::testutil::tickUntil(loop, [&] { return !actor; }, 8));
+    EXPECT_FALSE(launcher->SpawnedActors.contains("Anna"));
+    EXPECT_EQ(ErrorsSince(0), Texts({"Actor not spawned \"Ghost\""}));
 }
 
 // Path targets are walked to on the movement graph; a seat takes the actor at the end.
