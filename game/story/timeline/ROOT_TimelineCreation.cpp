@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <queue>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,8 @@
 #include "game/story/actors/ROOT_MovementGrid.h"
 #include "game/story/actors/ROOT_PathTarget.h"
 #include "game/story/events/TimelineEventATTACH.h"
+#include "game/story/events/TimelineEventACT.h"
+#include "game/story/events/TimelineEventDESPAWN.h"
 #include "game/story/events/TimelineEventDETACH.h"
 #include "game/story/events/TimelineEventSPAWN.h"
 #include "game/story/events/TimelineEventTELEPORT.h"
@@ -136,18 +139,49 @@ engine::Vector3 TeleportGridPosition(const std::string& activeScene, const std::
     return TimelineEventSPAWN::GridPlaceToWorld(grid, position);
 }
 
-// What the actor-moving keywords check: one actor, and places that exist ("place@animation" is the old
-// way of naming the movement animation).
-void CheckActorRow(const std::string& keyword, const TimelineSheetData& row, const TimelineEvent* te) {
-    if (row.actors.size() != 1) Error(keyword + " supports exactly one actor", engine::join(row.actors, " "), te);
+constexpr char kWalk[] = "walk";
+constexpr char kRun[] = "run";
+
+// A place of an actor's walk: an active path target of that name, else a grid place.
+TimelineEventACT::ActTarget ActTargetAt(const std::string& place, const TimelineEvent* te) {
+    TimelineEventACT::ActTarget target;
+    if (ROOT_PathTarget* pathTarget = FindActivePathTarget(place)) {
+        target.pathTarget = pathTarget;
+        return target;
+    }
+    if (!ROOT_TimelineSheet::TryParseLocation(place, target.position) && !place.empty()) {
+        Error("ACT bad unknown place", place, te);
+    }
+    return target;
+}
+
+// The actor-moving keywords' values: one actor; "~walk" arguments name the walk of every target and the
+// others are emotes; each place is a target ("place@animation" is the old way of naming the walk of that
+// target and those after it).
+void InitActorEvent(TimelineEventACT& te, const TimelineSheetData& row, std::string walk) {
+    if (row.actors.size() != 1) Error(row.ev + " supports exactly one actor", engine::join(row.actors, " "), &te);
+    std::queue<std::string> emotes;
+    std::string globalWalk;
+    for (const std::string& word : row.args) {
+        if (engine::startsWith(word, "~")) {
+            globalWalk = word.substr(1);
+        } else {
+            emotes.push(word);
+        }
+    }
+    std::queue<TimelineEventACT::ActTarget> targets;
+    std::queue<std::string> walks;
     for (const std::string& word : row.places) {
         const size_t at = word.find('@');
         if (at != std::string::npos) {
-            Warning("You are using an obsolete way for setting movement animation: ", word.substr(at), te);
+            walk = word.substr(at + 1);
+            Warning("You are using an obsolete way for setting movement animation: ", word.substr(at), &te);
         }
-        const std::string place = word.substr(0, at);
-        if (!place.empty() && !IsKnownPlace(place)) Error("ACT bad unknown place", place, te);
+        targets.push(ActTargetAt(word.substr(0, at), &te));
+        walks.push(walk);
     }
+    te.Init(First(row.actors), std::move(targets), row.text, std::move(emotes), row.duration, std::move(walks),
+            globalWalk, row.textModifier);
 }
 
 }  // namespace
@@ -176,6 +210,13 @@ struct ROOT_Timeline::EventMakers {
         return row.timeline.gameObject().addComponent<Kind>();
     }
     static TimelineEvent* NoEvent(Row&) { return nullptr; }
+
+    template <class Kind, const char* Walk>
+    static TimelineEvent* MakeActor(Row& row) {
+        Kind* te = row.timeline.gameObject().addComponent<Kind>();
+        InitActorEvent(*te, row.data, Walk);
+        return te;
+    }
 
     // One event per actor, each at its place (the last place for the actors past the places) with its own
     // start animation. Every event but the last joins the row's block here; the last is the row's own.
@@ -248,18 +289,14 @@ struct ROOT_Timeline::EventMakers {
     }
 
     static void Act(Row& row, TimelineEvent* te) {
-        CheckActorRow("ACT", row.data, te);
         if (!IsBlank(row.data.text)) Warning("ACT with text is obsolete. Use DIALOGUE instead.", "", te);
     }
     static void Dialogue(Row& row, TimelineEvent* te) {
-        CheckActorRow("DIALOGUE", row.data, te);
         if (IsBlank(row.data.text)) Error("DIALOGUE event has to have text.", "", te);
     }
-    static void ActRun(Row& row, TimelineEvent* te) {
+    static void ActRun(Row&, TimelineEvent* te) {
         Warning("ACT_R is obsolete. Use ACT instead.", "", te);
-        CheckActorRow("ACT_R", row.data, te);
     }
-    static void Despawn(Row& row, TimelineEvent* te) { CheckActorRow("DESPAWN", row.data, te); }
 
     // The first #actor names the togglable (or actor); the #arg words are its states.
     static TimelineEvent* MakeToggle(Row& row) {
@@ -342,10 +379,10 @@ struct ROOT_Timeline::EventMakers {
 };
 
 const ROOT_Timeline::EventMakers::Keyword ROOT_Timeline::EventMakers::Keywords[] = {
-    {"ACT", &Make<TimelineEventDummy>, &Act},
-    {"DIALOGUE", &Make<TimelineEventDummy>, &Dialogue},
-    {"ACT_R", &Make<TimelineEventDummy>, &ActRun},
-    {"DESPAWN", &Make<TimelineEventDummy>, &Despawn},
+    {"ACT", &MakeActor<TimelineEventACT, kWalk>, &Act},
+    {"DIALOGUE", &MakeActor<TimelineEventACT, kWalk>, &Dialogue},
+    {"ACT_R", &MakeActor<TimelineEventACT, kRun>, &ActRun},
+    {"DESPAWN", &MakeActor<TimelineEventDESPAWN, kWalk>, nullptr},
     {"SPAWN", &MakeSpawns, nullptr},
     {"TELEPORT", &MakeTeleport, nullptr},
     {"ATTACH", &MakeFollowing<TimelineEventATTACH>, nullptr},
