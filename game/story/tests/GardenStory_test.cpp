@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/loop.h"
 #include "engine/data/json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
@@ -59,6 +60,7 @@ protected:
     }
 
     testing_support::ScopedGameState state{"garden-story"};
+    engine::Loop loop;  // its end destroys the objects the test made
     ROOT_DebugManager* debug = nullptr;
     std::deque<ROOT_TimelineSheet> sheets;  // outlive the timelines built from them
 };
