@@ -130,7 +130,7 @@ TEST_F(TimelineCreationTest, EachKeywordRowMakesItsEventAndReportsItsMistakes) {
          {"MINIGAME missing arg, skipping"}},
         {"missing quick-time", Row("QTE", {}, {}, {"Mash"}), {"TimelineEventDummy"}, {unrecognized + "QTE" + modeHint},
          {"QTE cannot find QTE, skipping"}},
-        {"old description", Row("SHOW_DESCRIPTION"), {"TimelineEventDummy"}, {},
+        {"old description", Row("SHOW_DESCRIPTION"), {"TimelineEventOBJECTIVE"}, {},
          {"SHOW_DESCRIPTION is obsolete. Use OBJECTIVE instead"}},
     };
     for (const auto& c : cases) {

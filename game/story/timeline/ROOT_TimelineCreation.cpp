@@ -23,11 +23,15 @@
 #include "game/levels/IPathTarget.h"
 #include "game/story/actors/ROOT_MovementGrid.h"
 #include "game/story/actors/ROOT_PathTarget.h"
-#include "game/story/events/TimelineEventATTACH.h"
 #include "game/story/events/TimelineEventACT.h"
+#include "game/story/events/TimelineEventATTACH.h"
+#include "game/story/events/TimelineEventAWARD.h"
 #include "game/story/events/TimelineEventDESPAWN.h"
 #include "game/story/events/TimelineEventDETACH.h"
+#include "game/story/events/TimelineEventMINIGAME.h"
+#include "game/story/events/TimelineEventOBJECTIVE.h"
 #include "game/story/events/TimelineEventSPAWN.h"
+#include "game/story/events/TimelineEventSTORYACHIEVEMENT.h"
 #include "game/story/events/TimelineEventTELEPORT.h"
 #include "game/story/events/TimelineEventTOGGLE.h"
 #include "game/story/timeline/ROOT_Timeline.h"
@@ -45,6 +49,13 @@ std::string TakeFirstArg(TimelineSheetData& row) {
     if (row.args.empty()) return "";
     std::string word = std::move(row.args.front());
     row.args.pop_front();
+    return word;
+}
+
+// Every word off the row's argument queue; the last one, empty when there was none.
+std::string TakeLastArg(TimelineSheetData& row) {
+    std::string word = row.args.empty() ? std::string() : std::move(row.args.back());
+    row.args.clear();
     return word;
 }
 
@@ -262,8 +273,10 @@ struct ROOT_Timeline::EventMakers {
         return te;
     }
 
-    // A minigame of the level scene named by the first argument; no event without one.
-    template <class Kind>
+    // A minigame of the level scene named by the first argument; no event without one. A popup is
+    // closable, closes on a click and is started and ticked by the timeline; a listed minigame stays in
+    // the timeline's minigame list until its event finishes.
+    template <bool Popup, bool Listed>
     static TimelineEvent* MakeMinigame(Row& row) {
         const std::string keyword = row.data.ev;
         if (row.data.args.empty()) {
@@ -276,7 +289,34 @@ struct ROOT_Timeline::EventMakers {
             Warning(keyword + " cannot find QTE, skipping");
             return nullptr;
         }
-        return Make<Kind>(row);
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventMINIGAME>();
+        std::function<void()> onFinish;
+        if constexpr (Listed) {
+            row.timeline._minigameEvents.emplace_back(te);
+            onFinish = [timeline = engine::Ptr<ROOT_Timeline>(&row.timeline), te] {
+                if (ROOT_Timeline* owner = timeline.get()) owner->RemoveMinigameEvent(te);
+            };
+        }
+        te->Init(minigame, row.data.actors, First(row.data.places), row.data.text, Popup, Popup, Popup,
+                 std::move(onFinish));
+        return te;
+    }
+
+    // The rewards are a copy of the arguments: the row keeps them.
+    static TimelineEvent* MakeAward(Row& row) {
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventAWARD>();
+        te->Init(row.data.args, row.data.text);
+        return te;
+    }
+    static TimelineEvent* MakeObjective(Row& row) {
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventOBJECTIVE>();
+        te->Init(row.data.text, TakeFirstArg(row.data));
+        return te;
+    }
+    static TimelineEvent* MakeStoryAchievement(Row& row) {
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventSTORYACHIEVEMENT>();
+        te->Init(TakeLastArg(row.data));
+        return te;
     }
 
     // The tutorial's event and its last row, which ends the tutorial's hold on the input.
@@ -399,14 +439,14 @@ const ROOT_Timeline::EventMakers::Keyword ROOT_Timeline::EventMakers::Keywords[]
     {"CREDITS_LINE", &Make<TimelineEventDummy>, nullptr},
     {"VIDEO", &Make<TimelineEventDummy>, nullptr},
     {"CLOCK_TIME", &Make<TimelineEventDummy>, &ClockTime},
-    {"AWARD", &Make<TimelineEventDummy>, nullptr},
-    {"MINIGAME", &MakeMinigame<TimelineEventDummy>, nullptr},
-    {"QTE", &MakeMinigame<TimelineEventDummy>, nullptr},
-    {"POPUP", &MakeMinigame<TimelineEventDummy>, nullptr},
-    {"OBJECTIVE", &Make<TimelineEventDummy>, nullptr},
-    {"SHOW_DESCRIPTION", &Make<TimelineEventDummy>, &ShowDescription},
-    {"HIDE_DESCRIPTION", &Make<TimelineEventDummy>, &HideDescription},
-    {"ACHIEVEMENT", &Make<TimelineEventDummy>, nullptr},
+    {"AWARD", &MakeAward, nullptr},
+    {"MINIGAME", &MakeMinigame<false, true>, nullptr},
+    {"QTE", &MakeMinigame<false, false>, nullptr},
+    {"POPUP", &MakeMinigame<true, false>, nullptr},
+    {"OBJECTIVE", &MakeObjective, nullptr},
+    {"SHOW_DESCRIPTION", &MakeObjective, &ShowDescription},
+    {"HIDE_DESCRIPTION", &MakeObjective, &HideDescription},
+    {"ACHIEVEMENT", &MakeStoryAchievement, nullptr},
     {"TUTORIAL", &MakeTutorial<TimelineEventDummy>, nullptr},
     {"TUTORIAL_HINT", &Make<TimelineEventDummy>, nullptr},
     {"ENDLEVEL", &Make<TimelineEventENDLEVEL>, &EndLevel},
