@@ -16,6 +16,8 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_MinigameManager.h"
 #include "game/levels/IPathTarget.h"
+#include "game/story/events/TimelineEventTUTORIAL.h"
+#include "game/story/events/TimelineEventTUTORIALHINT.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/story/timeline/TimelineEventDummy.h"
 #include "game/story/timeline/TimelineEventENDLEVEL.h"
@@ -132,11 +134,17 @@ struct ROOT_Timeline::EventMakers {
     }
 
     // The tutorial's event and its last row, which ends the tutorial's hold on the input.
-    template <class Kind>
     static TimelineEvent* MakeTutorial(Row& row) {
-        TimelineEvent* te = Make<Kind>(row);
+        const std::string linesToSkip = TakeFirstArg(row.data);
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventTUTORIAL>();
+        te->Init(row.data.text, &row.timeline, linesToSkip, First(row.data.actors));
         row.timeline._tutorialEvent = te;
-        row.timeline._tutorialEndIndex = row.index + engine::parseIntOr0(TakeFirstArg(row.data)) - 1;
+        row.timeline._tutorialEndIndex = row.index + engine::parseIntOr0(linesToSkip) - 1;
+        return te;
+    }
+    static TimelineEvent* MakeTutorialHint(Row& row) {
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventTUTORIALHINT>();
+        te->Init(First(row.data.actors), First(row.data.places), row.data.text, TakeFirstArg(row.data));
         return te;
     }
 
@@ -256,8 +264,8 @@ const ROOT_Timeline::EventMakers::Keyword ROOT_Timeline::EventMakers::Keywords[]
     {"SHOW_DESCRIPTION", &Make<TimelineEventDummy>, &ShowDescription},
     {"HIDE_DESCRIPTION", &Make<TimelineEventDummy>, &HideDescription},
     {"ACHIEVEMENT", &Make<TimelineEventDummy>, nullptr},
-    {"TUTORIAL", &MakeTutorial<TimelineEventDummy>, nullptr},
-    {"TUTORIAL_HINT", &Make<TimelineEventDummy>, nullptr},
+    {"TUTORIAL", &MakeTutorial, nullptr},
+    {"TUTORIAL_HINT", &MakeTutorialHint, nullptr},
     {"ENDLEVEL", &Make<TimelineEventENDLEVEL>, &EndLevel},
     {"BREAK", &NoEvent, &Break},
 };
