@@ -282,6 +282,28 @@ TEST_F(TutorialEventsTest, TheAnswerSetsTheLevelsTutorialSwitchAndNoSkipsTheTuto
     }
 }
 
+TEST_F(TutorialEventsTest, PlayedByTheTimelineAnsweringNoJumpsOverTheTutorialsRows) {
+    std::vector<int> startedRows;
+    events->TimelineEventStarted.subscribe([&startedRows](TimelineEvent* te) { startedRows.push_back(te->SourceRow()); });
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        startedRows.clear();
+        ConnectMode(false);
+        // Each row its own block. The count takes in the question's own row: the tutorial is rows 0 to 4.
+        std::vector<TimelineSheetData> rows{Row("TUTORIAL", {}, {}, {"5"})};
+        for (int i = 0; i < 6; ++i) rows.push_back(Row("STEP"));
+        ROOT_Timeline& played = Build(rows);
+        played.Play(false);
+        step(2);
+        auto& question = Event<TimelineEventTUTORIAL>(played, 0);
+        ASSERT_FALSE(question.Finished());
+
+        yes ? canvas->TutorialYes() : canvas->TutorialNo();
+        step(30);
+        EXPECT_EQ(startedRows, yes ? (std::vector<int>{0, 1, 2, 3, 4, 5, 6}) : (std::vector<int>{0, 5, 6}));
+    }
+}
+
 TEST_F(TutorialEventsTest, TheQuestionIsTheRowsTranslatedTextOrElseTheStandardOne) {
     for (const auto& [key, shown] : {std::pair{"", "Show me how?"}, std::pair{"tut_cook", "Cook it!"}}) {
         SCOPED_TRACE(key);
