@@ -1,4 +1,6 @@
 // The timeline's events made from its sheet rows: the keyword table and what each row checks.
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +10,9 @@
 #include "engine/base/math.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/core/find.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
@@ -16,6 +20,12 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_MinigameManager.h"
 #include "game/levels/IPathTarget.h"
+#include "game/story/actors/ROOT_MovementGrid.h"
+#include "game/story/actors/ROOT_PathTarget.h"
+#include "game/story/events/TimelineEventATTACH.h"
+#include "game/story/events/TimelineEventDETACH.h"
+#include "game/story/events/TimelineEventSPAWN.h"
+#include "game/story/events/TimelineEventTELEPORT.h"
 #include "game/story/events/TimelineEventTUTORIAL.h"
 #include "game/story/events/TimelineEventTUTORIALHINT.h"
 #include "game/story/timeline/ROOT_Timeline.h"
@@ -46,17 +56,85 @@ void Warning(const std::string& message, const std::string& value = "", const Ti
     ROOT_DebugManager::TimelineWarning(message, value, te);
 }
 
-// A grid place, or the name of an active path target of the level.
-bool IsKnownPlace(const std::string& place) {
-    engine::Vector3 position;
-    if (ROOT_TimelineSheet::TryParseLocation(place, position)) return true;
+// The level's active path target of the name; none without a launcher.
+ROOT_PathTarget* FindActivePathTarget(const std::string& place) {
     const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    if (!launcher) return false;
+    if (!launcher) return nullptr;
     std::vector<engine::Ptr<engine::Component>> targets;
     for (const engine::Ptr<IPathTarget>& target : launcher->PathTargets) {
         targets.push_back(target.cast<engine::Component>());
     }
-    return FUNCTIONS::FindActiveListElementByName(&targets, place) != nullptr;
+    return dynamic_cast<ROOT_PathTarget*>(FUNCTIONS::FindActiveListElementByName(&targets, place));
+}
+
+// A grid place, or the name of an active path target of the level.
+bool IsKnownPlace(const std::string& place) {
+    engine::Vector3 position;
+    if (ROOT_TimelineSheet::TryParseLocation(place, position)) return true;
+    return FindActivePathTarget(place) != nullptr;
+}
+
+// Every word off the row's argument queue; the last one, empty when there was none.
+std::string TakeLastArg(TimelineSheetData& row) {
+    std::string last;
+    while (!row.args.empty()) last = TakeFirstArg(row);
+    return last;
+}
+
+// A SPAWN place: the path target of the active object of that name when it is no grid place.
+ROOT_PathTarget* FindSpawnTarget(const std::string& place) {
+    const engine::GameObject* object = engine::findObject(place);
+    return object ? object->getComponent<ROOT_PathTarget>() : nullptr;
+}
+
+// Where a TELEPORT to a path target lands: its seat, else its node.
+engine::Vector3 PathTargetPosition(const ROOT_PathTarget& target) {
+    if (const Chair* seat = target.seat.get()) return seat->transform().position();
+    if (const ROOT_MovementGraphNode* node = target.node.get()) return node->transform().position();
+    return target.transform().position();
+}
+
+// The grid of the location a TELEPORT row's place is read in: the one active grid, or the grid of the
+// sheet's active scene once a SCENE row named one.
+const ROOT_MovementGrid* FindTeleportGrid(const std::string& activeScene, const std::string& place,
+                                          const TimelineEvent* te) {
+    const std::vector<ROOT_MovementGrid*> grids = engine::findObjectsOfType<ROOT_MovementGrid>(true);
+    if (grids.empty()) {
+        Error("there is no locations! We can't find any grid for given place!", place, te);
+        return nullptr;
+    }
+    if (!activeScene.empty()) {
+        if (grids.size() == 1) return grids.front();
+        const auto inScene = std::ranges::find_if(grids, [&](const ROOT_MovementGrid* grid) {
+            const engine::Scene* scene = grid->gameObject().scene();
+            return scene && scene->name() == activeScene;
+        });
+        return inScene == grids.end() ? nullptr : *inScene;
+    }
+    std::vector<ROOT_MovementGrid*> active;
+    std::ranges::copy_if(grids, std::back_inserter(active),
+                         [](const ROOT_MovementGrid* grid) { return grid->gameObject().activeInHierarchy(); });
+    if (active.empty()) {
+        Error("there is no active locations! You need to add SCENE events!", place, te);
+        return nullptr;
+    }
+    if (active.size() > 1) {
+        Error("you have multiple scenes active! Only one scene can be active!", place, te);
+        return nullptr;
+    }
+    return active.front();
+}
+
+// The world position of a TELEPORT row's grid place; an unreadable place keeps what was read of it.
+engine::Vector3 TeleportGridPosition(const std::string& activeScene, const std::string& place,
+                                     const TimelineEvent* te) {
+    const ROOT_MovementGrid* grid = FindTeleportGrid(activeScene, place, te);
+    engine::Vector3 position;
+    if (!ROOT_TimelineSheet::TryParseLocation(place, position) && !place.empty()) {
+        Error("bad/unknown place", place, te);
+        return position;
+    }
+    return TimelineEventSPAWN::GridPlaceToWorld(grid, position);
 }
 
 // What the actor-moving keywords check: one actor, and places that exist ("place@animation" is the old
@@ -100,19 +178,47 @@ struct ROOT_Timeline::EventMakers {
     }
     static TimelineEvent* NoEvent(Row&) { return nullptr; }
 
-    // One event per actor, each at its place (the last place for the actors past the places). Every event
-    // but the last joins the row's block here; the last is the row's own.
-    template <class Kind>
+    // One event per actor, each at its place (the last place for the actors past the places) with its own
+    // start animation. Every event but the last joins the row's block here; the last is the row's own.
     static TimelineEvent* MakeSpawns(Row& row) {
         const std::vector<std::string>& actors = row.data.actors;
         const std::vector<std::string>& places = row.data.places;
-        TimelineEvent* te = nullptr;
+        TimelineEventSPAWN* te = nullptr;
         for (size_t i = 0; i < actors.size(); ++i) {
             if (te) row.timeline.AddSpawnToBlock(*te, row.data, row.index, row.blockType);
-            te = Make<Kind>(row);
+            te = row.timeline.gameObject().addComponent<TimelineEventSPAWN>();
             const std::string place = i < places.size() ? places[i] : places.empty() ? "" : places.back();
             if (!place.empty() && !IsKnownPlace(place)) Error("SPAWN set valid place", place, te);
+            InitSpawn(*te, actors[i], place, TakeFirstArg(row.data));
         }
+        return te;
+    }
+    static void InitSpawn(TimelineEventSPAWN& te, const std::string& actor, const std::string& place,
+                          const std::string& animation) {
+        engine::Vector3 position;
+        if (ROOT_TimelineSheet::TryParseLocation(place, position)) {
+            te.Init(actor, position, animation);
+        } else {
+            te.Init(actor, FindSpawnTarget(place), animation);
+        }
+    }
+
+    // The target is worked out while the row is made, in the scene the SCENE rows above named.
+    static TimelineEvent* MakeTeleport(Row& row) {
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventTELEPORT>();
+        const std::string place = First(row.data.places);
+        ROOT_PathTarget* target = FindActivePathTarget(place);
+        const engine::Vector3 position =
+            target ? PathTargetPosition(*target) : TeleportGridPosition(row.timeline.CurrentSheetActiveScene, place, te);
+        te->Init(First(row.data.actors), position, TakeLastArg(row.data), target);
+        return te;
+    }
+
+    // The first actor leads; every argument names a follower, and the row's queue stays as it is.
+    template <class Kind>
+    static TimelineEvent* MakeFollowing(Row& row) {
+        Kind* te = row.timeline.gameObject().addComponent<Kind>();
+        te->Init(First(row.data.actors), std::vector<std::string>(row.data.args.begin(), row.data.args.end()));
         return te;
     }
 
@@ -240,10 +346,10 @@ const ROOT_Timeline::EventMakers::Keyword ROOT_Timeline::EventMakers::Keywords[]
     {"DIALOGUE", &Make<TimelineEventDummy>, &Dialogue},
     {"ACT_R", &Make<TimelineEventDummy>, &ActRun},
     {"DESPAWN", &Make<TimelineEventDummy>, &Despawn},
-    {"SPAWN", &MakeSpawns<TimelineEventDummy>, nullptr},
-    {"TELEPORT", &Make<TimelineEventDummy>, nullptr},
-    {"ATTACH", &Make<TimelineEventDummy>, nullptr},
-    {"DETACH", &Make<TimelineEventDummy>, nullptr},
+    {"SPAWN", &MakeSpawns, nullptr},
+    {"TELEPORT", &MakeTeleport, nullptr},
+    {"ATTACH", &MakeFollowing<TimelineEventATTACH>, nullptr},
+    {"DETACH", &MakeFollowing<TimelineEventDETACH>, nullptr},
     {"TOGGLE", &Make<TimelineEventDummy>, &Toggle},
     {"SCENE", &Make<TimelineEventDummy>, &Scene},
     {"CAMERA", &Make<TimelineEventDummy>, &Camera},
