@@ -26,6 +26,7 @@
 #include "game/story/events/TimelineEventDETACH.h"
 #include "game/story/events/TimelineEventSPAWN.h"
 #include "game/story/events/TimelineEventTELEPORT.h"
+#include "game/story/events/TimelineEventTOGGLE.h"
 #include "game/story/events/TimelineEventTUTORIAL.h"
 #include "game/story/events/TimelineEventTUTORIALHINT.h"
 #include "game/story/timeline/ROOT_Timeline.h"
@@ -268,6 +269,13 @@ struct ROOT_Timeline::EventMakers {
     }
     static void Despawn(Row& row, TimelineEvent* te) { CheckActorRow("DESPAWN", row.data, te); }
 
+    // The first #actor names the togglable (or actor); the #arg words are its states.
+    static TimelineEvent* MakeToggle(Row& row) {
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventTOGGLE>();
+        te->Init(First(row.data.actors), row.data.args);
+        return te;
+    }
+
     static void Toggle(Row& row, TimelineEvent* te) {
         if (row.data.actors.empty()) Error("TOGGLE event has to have actor", "", te);
     }
@@ -350,8 +358,8 @@ const ROOT_Timeline::EventMakers::Keyword ROOT_Timeline::EventMakers::Keywords[]
     {"TELEPORT", &MakeTeleport, nullptr},
     {"ATTACH", &MakeFollowing<TimelineEventATTACH>, nullptr},
     {"DETACH", &MakeFollowing<TimelineEventDETACH>, nullptr},
-    {"TOGGLE", &Make<TimelineEventDummy>, &Toggle},
-    {"SCENE", &Make<TimelineEventDummy>, &Scene},
+    {"TOGGLE", &MakeToggle, &Toggle},
+    {"SCENE", &MakeToggle, &Scene},
     {"CAMERA", &Make<TimelineEventDummy>, &Camera},
     {"FADEIN", &Make<TimelineEventDummy>, nullptr},
     {"FADEOUT", &Make<TimelineEventDummy>, nullptr},
