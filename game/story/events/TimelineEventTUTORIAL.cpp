@@ -2,11 +2,11 @@
 
 #include "engine/base/numbers.h"
 #include "engine/data/type_registry.h"
+#include "game/core/Managers.h"
 #include "game/data/ILevelManager.h"
 #include "game/data/ITranslations.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/meta/ROOT_Autoplay.h"
-#include "game/core/Managers.h"
 #include "game/story/bubbles/BubbleCanvas.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/events/TutorialSpeaker.h"
