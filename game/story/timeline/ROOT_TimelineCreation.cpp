@@ -34,6 +34,8 @@
 #include "game/story/events/TimelineEventSTORYACHIEVEMENT.h"
 #include "game/story/events/TimelineEventTELEPORT.h"
 #include "game/story/events/TimelineEventTOGGLE.h"
+#include "game/story/events/TimelineEventTUTORIAL.h"
+#include "game/story/events/TimelineEventTUTORIALHINT.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/story/timeline/TimelineEventDummy.h"
 #include "game/story/timeline/TimelineEventENDLEVEL.h"
@@ -88,12 +90,6 @@ bool IsKnownPlace(const std::string& place) {
 }
 
 // Every word off the row's argument queue; the last one, empty when there was none.
-std::string TakeLastArg(TimelineSheetData& row) {
-    std::string last;
-    while (!row.args.empty()) last = TakeFirstArg(row);
-    return last;
-}
-
 // A SPAWN place: the path target of the active object of that name when it is no grid place.
 ROOT_PathTarget* FindSpawnTarget(const std::string& place) {
     const engine::GameObject* object = engine::findObject(place);
@@ -320,11 +316,17 @@ struct ROOT_Timeline::EventMakers {
     }
 
     // The tutorial's event and its last row, which ends the tutorial's hold on the input.
-    template <class Kind>
     static TimelineEvent* MakeTutorial(Row& row) {
-        TimelineEvent* te = Make<Kind>(row);
+        const std::string linesToSkip = TakeFirstArg(row.data);
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventTUTORIAL>();
+        te->Init(row.data.text, &row.timeline, linesToSkip, First(row.data.actors));
         row.timeline._tutorialEvent = te;
-        row.timeline._tutorialEndIndex = row.index + engine::parseIntOr0(TakeFirstArg(row.data)) - 1;
+        row.timeline._tutorialEndIndex = row.index + engine::parseIntOr0(linesToSkip) - 1;
+        return te;
+    }
+    static TimelineEvent* MakeTutorialHint(Row& row) {
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventTUTORIALHINT>();
+        te->Init(First(row.data.actors), First(row.data.places), row.data.text, TakeFirstArg(row.data));
         return te;
     }
 
@@ -447,8 +449,8 @@ const ROOT_Timeline::EventMakers::Keyword ROOT_Timeline::EventMakers::Keywords[]
     {"SHOW_DESCRIPTION", &MakeObjective, &ShowDescription},
     {"HIDE_DESCRIPTION", &MakeObjective, &HideDescription},
     {"ACHIEVEMENT", &MakeStoryAchievement, nullptr},
-    {"TUTORIAL", &MakeTutorial<TimelineEventDummy>, nullptr},
-    {"TUTORIAL_HINT", &Make<TimelineEventDummy>, nullptr},
+    {"TUTORIAL", &MakeTutorial, nullptr},
+    {"TUTORIAL_HINT", &MakeTutorialHint, nullptr},
     {"ENDLEVEL", &Make<TimelineEventENDLEVEL>, &EndLevel},
     {"BREAK", &NoEvent, &Break},
 };
