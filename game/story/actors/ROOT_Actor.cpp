@@ -402,7 +402,7 @@ ROOT_Movement* ROOT_Actor::Movement() const { return _movement.get(); }
 void ROOT_Actor::OnLateUpdate() {
     if (!_movement) return;
     if (_pathWalker && !_pathWalker->IsActive()) return;
-    if (_pathWalker) _pathWalker->OnUpdate();
+    if (_pathWalker) _pathWalker->StepOncePerFrame();
     _movement->OnUpdate();
 }
 

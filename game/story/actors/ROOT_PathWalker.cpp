@@ -2,6 +2,7 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/base/text.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/data/type_registry.h"
 #include "game/core/FUNCTIONS.h"
@@ -68,6 +69,13 @@ void ROOT_PathWalker::WalkTo(ROOT_PathTarget* target, std::function<void()> onSu
 }
 
 void ROOT_PathWalker::OnUpdate() { ManageMovement(); }
+
+void ROOT_PathWalker::StepOncePerFrame() {
+    const long frame = engine::Time::frameCount();
+    if (_steppedFrame == frame) return;
+    _steppedFrame = frame;
+    OnUpdate();
+}
 
 void ROOT_PathWalker::ManageMovement() {
     ROOT_PathTarget* target = _currTarget.get();

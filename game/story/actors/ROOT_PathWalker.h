@@ -46,6 +46,9 @@ public:
                         const std::string& animationName = "");
     // The walk's step: called after each frame while active, and at the end of each edge.
     virtual void OnUpdate();
+    // The per-frame step for whoever drives the walker (the mode's gameplay, a story event): however many
+    // drive it, it steps once a frame.
+    void StepOncePerFrame();
     virtual void Idle();
     // Stops the mover and drops the walk without a call; mid-edge the walker is left between nodes.
     virtual void Halt();
@@ -82,6 +85,7 @@ private:
     // The actor's skeletal animation speed, 0 while frozen.
     void SetActorTimescale(float timescale);
 
+    long _steppedFrame = -1;
     engine::Ptr<Node> _previous;
     engine::Ptr<Node> _nextNode;
     engine::Ptr<ROOT_PathTarget> _initTarget;

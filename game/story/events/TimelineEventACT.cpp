@@ -193,6 +193,9 @@ bool TimelineEventACT::WalkOnGraph(const ActTarget& target, std::function<void()
             if (TimelineEventACT* event = self.get()) event->WalkStep(onArrival);
         };
         walker->WalkTo(&pathTarget, next, next, true, _currentMovementAnimation);
+        // Outside a mode's gameplay nothing else steps story actors along the graph.
+        _walker = walker;
+        _movement = walker->Movement();
         return true;
     }
     ROOT_MovementGraphNode* node = pathTarget.node.get();
@@ -252,6 +255,8 @@ void TimelineEventACT::StartEmotes() {
 }
 
 void TimelineEventACT::OnUpdate() {
+    ROOT_PathWalker* walker = _walker.get();
+    if (walker && walker->IsActive()) walker->StepOncePerFrame();
     if (ROOT_Movement* movement = _movement.get()) movement->OnUpdate();
     if (!Started() || !_animationsStarted || Finished()) return;
     if (!_animationsFinished && _timer >= _emotesDuration) ShowBubble();

@@ -111,6 +111,7 @@ private:
     engine::Ptr<Bubble> _bubble;
     ActTarget _currentActTarget;
     engine::Ptr<ROOT_Movement> _movement;
+    engine::Ptr<ROOT_PathWalker> _walker;  // the walker of a walk on the graph this event started
 };
 
 }  // namespace Root
