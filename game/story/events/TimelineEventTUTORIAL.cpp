@@ -16,17 +16,6 @@ namespace Root {
 
 ENGINE_REGISTER(Root, TimelineEventTUTORIAL, Root::TimelineEvent)
 
-namespace {
-
-// The connected mode's level shows its tutorial.
-bool LevelShowsTutorial() {
-    if (!Mechanics::MechanicsConnector::IsMechanicConnected()) return false;
-    const Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
-    return levelManager && levelManager->ShowTutorial();
-}
-
-}  // namespace
-
 void TimelineEventTUTORIAL::Init(const std::string& text, ROOT_Timeline* t, const std::string& linesToSkip,
                                  const std::string& bubbleSpeakerName) {
     timeline = t;
@@ -74,7 +63,7 @@ void TimelineEventTUTORIAL::Finish(bool value) {
 void TimelineEventTUTORIAL::Finish() {
     if (Finished()) return;
     HideBubble();
-    if (ROOT_Timeline* t = timeline.get(); t && !LevelShowsTutorial()) t->TutorialSkip(skipLines);
+    if (ROOT_Timeline* t = timeline.get(); t && !ROOT_Timeline::TutorialsOn()) t->TutorialSkip(skipLines);
     TimelineEvent::Finish();
 }
 

@@ -164,6 +164,8 @@ public:
 
     void RemoveMinigameEvent(TimelineEventMINIGAME* minigameEvent);
     bool AllMinigamesFinished() const { return _minigameEvents.empty(); }
+    // The connected mode's level shows its tutorials.
+    static bool TutorialsOn();
 
 protected:
     void update() override;
@@ -217,7 +219,6 @@ private:
     // The step goes up when the current index has reached the first pending break.
     void ManageBrakes();
     void UpdateTutorialSetup(const TimelineEvent& startedEvent);
-    static bool TutorialsOn();
     static void SetTutorialClock(bool running);
 
     void ClearSpawnedActors();
