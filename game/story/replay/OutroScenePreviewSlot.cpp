@@ -3,7 +3,7 @@
 #include "engine/data/type_registry.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
-#include "game/story/replay/JournalWatched.h"
+#include "game/story/replay/SlotWatched.h"
 
 namespace Root {
 

@@ -5,7 +5,7 @@
 #include "game/core/Managers.h"
 #include "game/data/ITranslations.h"
 #include "game/data/ROOT_PlayerProfile.h"
-#include "game/story/replay/JournalWatched.h"
+#include "game/story/replay/SlotWatched.h"
 #include "game/ui/Button.h"
 #include "game/ui/SkinableImage.h"
 

@@ -108,9 +108,10 @@ void ROOT_StoryJournalRow::OnOutroButton() { OnCutsceneButton(_outroPlayable, fa
 void ROOT_StoryJournalRow::ListenToButtons() {
     if (_listening) return;
     _listening = true;
-    // Member listeners of a destroyed row are skipped, so a button that outlives it calls nothing.
-    if (Button* button = introButton.get()) button->onClick.addListener(this, &ROOT_StoryJournalRow::IntroClicked);
-    if (Button* button = outroButton.get()) button->onClick.addListener(this, &ROOT_StoryJournalRow::OutroClicked);
+    // Member listeners of a destroyed row are skipped, so a button that outlives it calls nothing; the
+    // kinds' overrides answer through the member pointers.
+    if (Button* button = introButton.get()) button->onClick.addListener(this, &ROOT_StoryJournalRow::OnIntroButton);
+    if (Button* button = outroButton.get()) button->onClick.addListener(this, &ROOT_StoryJournalRow::OnOutroButton);
 }
 
 void ROOT_StoryJournalRow::ShowPart(const engine::Component* part, bool shown) {

@@ -74,9 +74,6 @@ protected:
     bool _outroPlayable = false;
 
 private:
-    void IntroClicked() { OnIntroButton(); }
-    void OutroClicked() { OnOutroButton(); }
-
     bool _listening = false;
 };
 
