@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
+#include "engine/media/resources.h"
 #include "engine/media/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -306,6 +307,27 @@ TEST_F(ScenePreviewTest, SlotButtonsReplayOnlyTheChosenCutscene) {
         EXPECT_EQ(launcher->SkipIntro(), c.skipIntro);
         EXPECT_EQ(launcher->SkipOutro(), c.skipOutro);
         EXPECT_TRUE(launcher->SkipGameplay());
+    }
+}
+
+TEST_F(ScenePreviewTest, TheShippedSlotTemplatesHaveEveryPartSet) {
+    const std::vector<std::string> names{"ScenePreviewSlot", "ScenePreviewIntroSlot", "ScenePreviewOutroSlot"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const auto origin = engine::Resources::load<engine::GameObject>("UI/" + name);
+        ASSERT_NE(origin, nullptr);
+        ScenePreviewSlot* slot = origin->getComponent<ScenePreviewSlot>();
+        ASSERT_NE(slot, nullptr);
+        ScenePreviewSlot& copy = LoneSlot(*slot, name == "ScenePreviewSlot" ? "1_2" : "");
+        for (const ScenePreviewSlot* s : {slot, &copy}) {
+            EXPECT_TRUE(s->introButton && s->introButton->background && s->outroButton && s->outroButton->background);
+            EXPECT_TRUE(s->introCurtainTm && s->introCurtainMl && s->introLockIcon && s->introMovieIcon && s->introWatchedIcon);
+            EXPECT_TRUE(s->outroCurtainTm && s->outroCurtainMl && s->outroLockIcon && s->outroMovieIcon && s->outroWatchedIcon);
+            EXPECT_TRUE(s->introTitle && s->introTitleMl && s->introNumberMl && s->outroTitle && s->outroTitleMl && s->outroNumberMl);
+        }
+        EXPECT_NE(copy.getComponent<SelectableObject>(), nullptr);
+        copy.UpdateState({});
+        EXPECT_EQ(OutroOf(copy), UNSEEN);
     }
 }
 

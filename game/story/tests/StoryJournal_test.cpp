@@ -6,6 +6,7 @@
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
+#include "engine/media/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -356,6 +357,27 @@ TEST_F(StoryJournalTest, ADestroyedRowIsNeverCalledBack) {
     confirmation->OnConfirm();
     Tick();
     EXPECT_TRUE(mainManager->played.empty());
+}
+
+TEST_F(StoryJournalTest, TheShippedRowTemplatesHaveEveryPartSet) {
+    const std::vector<std::string> names{"StoryJournalRow", "StoryJournalIntroRow", "StoryJournalOutroRow"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const auto origin = engine::Resources::load<engine::GameObject>("UI/" + name);
+        ASSERT_NE(origin, nullptr);
+        engine::InstantiateOptions where;
+        where.parent = scene->mainCanvas;
+        const ROOT_StoryJournalRow* row = engine::instantiate(*origin, where)->getComponent<ROOT_StoryJournalRow>();
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->introButton && row->introEyeIcon && row->introLockedIcon && row->introButtonText);
+        EXPECT_TRUE(row->outroButton && row->outroEyeIcon && row->outroLockedIcon && row->outroButtonText);
+        EXPECT_TRUE(row->levelNumberText);
+        ASSERT_TRUE(row->ButtonsParent());
+        EXPECT_NE(row->ButtonsParent()->gameObject().getComponent<SelectableObject>(), nullptr);
+    }
+    EXPECT_NE(dynamic_cast<const ROOT_IntroStoryJournalRow*>(
+                  engine::Resources::load<engine::GameObject>("UI/StoryJournalIntroRow")->getComponent<ROOT_StoryJournalRow>()),
+              nullptr);
 }
 
 }  // namespace
