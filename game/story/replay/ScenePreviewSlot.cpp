@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/game_object.h"
+#include "engine/core/methods.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite.h"
@@ -24,6 +25,8 @@
 namespace Root {
 
 ENGINE_REGISTER(Root, ScenePreviewSlot, engine::Component)
+// A button's click effect may report its end by name.
+ENGINE_METHOD(ScenePreviewSlot, OnClickEffectComplete)
 
 // One side's parts, as handles.
 struct ScenePreviewSlot::Parts {

@@ -276,6 +276,14 @@ TEST_F(ScenePreviewTest, ScrollButtonsAndTheScrollerPushTheGallerySideways) {
 
     ASSERT_EQ(popup->RectScroller(), scroller);
     engine::GameObject& target = UITestScene::AddRect("Target", scene->mainCanvas);
+    auto& targetRect = static_cast<engine::RectTransform&>(target.transform());
+    targetRect.setSizeDelta({10, 10});
+    scroller->containerRect->setSizeDelta({400, 400});
+    target.transform().setPosition(scroller->containerRect->position());
+    EXPECT_TRUE(scroller->IfObjectFitsRect(target));
+    target.transform().setPosition(scroller->containerRect->position() + engine::Vector3{300, 0, 0});
+    EXPECT_FALSE(scroller->IfObjectFitsRect(target)) << "outside the visible area";
+    EXPECT_FALSE(scroller->IfObjectFitsRect(engine::GameObject::create("NoRect"))) << "no rect transform";
     for (const float x : {500.0f, -500.0f}) {
         target.transform().setLocalPosition({x, 0, 0});
         scroller->ScrollToObject(target);
