@@ -296,12 +296,12 @@ TEST_F(GameRun, AfterPlayTheFirstLevelShowsItsLocation) {
 
     const engine::test::Picture picture(shot.path());
     ASSERT_TRUE(picture.ok());
-    // The level's intro plays, framed for a cutscene: the diner's sign over a sky, the counter, its
-    // checkered floor below; y up.
+    // The level's intro plays, framed for a cutscene: the diner's sign over a sky, the counter beside
+    // the waiter at the till, its checkered floor below; y up.
     const std::pair<engine::Vector2, engine::test::Rgb> expected[] = {
         {{960, 1060}, {40, 40, 60}},
         {{100, 1000}, {179, 222, 240}},
-        {{960, 500}, {120, 80, 50}},
+        {{1300, 500}, {120, 80, 50}},
         {{300, 200}, {200, 60, 60}},
         {{100, 300}, {240, 240, 235}},
     };

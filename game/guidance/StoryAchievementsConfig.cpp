@@ -2,10 +2,19 @@
 
 #include "engine/data/type_registry.h"
 #include "game/core/ROOT_ConfigManager.h"
+#include "game/guidance/ROOT_StoryAchievement.h"
 
 namespace Root {
 
 ENGINE_REGISTER(Root, StoryAchievementsConfig, engine::Component)
+
+void StoryAchievementsConfig::Init() {
+    storyAchievements.clear();
+    for (ROOT_StoryAchievement* achievement : gameObject().getComponents<ROOT_StoryAchievement>()) {
+        storyAchievements.emplace_back(achievement);
+    }
+    _initialized = true;
+}
 
 void ROOT_ConfigManager::SetStoryAchievementsConfig(Root::StoryAchievementsConfig* value) { _storyAchievementsConfig = value; }
 

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 
 namespace Root {
 
-// The story achievements of the game. Only what the configuration manager uses is declared so far.
+class ROOT_Achievement;
+
+// The story achievements of the game: the story achievement components on its own object, in order.
 class StoryAchievementsConfig : public engine::Component {
 public:
-    // Prepares the configured story achievements.
-    virtual void Init() { _initialized = true; }
+    std::vector<engine::Ptr<ROOT_Achievement>> storyAchievements;
+
+    // Gathers the story achievements of its object.
+    virtual void Init();
     bool Initialized() const { return _initialized; }
 
 private:

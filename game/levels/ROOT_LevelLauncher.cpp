@@ -6,11 +6,13 @@
 
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/core/find.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/content/IPreloadableActor.h"
 #include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_LangManager.h"
+#include "game/content/ROOT_ScenesManager.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
@@ -27,6 +29,7 @@
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/SheetReader.h"
 #include "game/levels/BaseBalance.h"
+#include "game/levels/SimpleTogglable.h"
 #include "game/levels/Togglable.h"
 
 namespace Root {
@@ -177,6 +180,10 @@ void ROOT_LevelLauncher::Init() {
     if (ROOT_EventManager* events = Managers::EventManager()) {
         events->IsCutsceneStandaloneReset.subscribe(this, &ROOT_LevelLauncher::ResetFromCutscenesViewer);
     }
+    // Each scene of a content gets one root the story can switch on and off.
+    ROOT_ScenesManager::SetTogglableMaker([](engine::GameObject& root, bool startsOn) {
+        root.addComponent<SimpleTogglable>()->initState = startsOn;
+    });
     // Texts name the level being played by its visible number.
     ROOT_LangManager::SetReplacementSource(ROOT_LangManager::MARKER_LEVEL_ORDER, [launcher = engine::Ptr(this)] {
         const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
@@ -186,6 +193,7 @@ void ROOT_LevelLauncher::Init() {
 
 void ROOT_LevelLauncher::onDestroy() {
     ROOT_LangManager::SetReplacementSource(ROOT_LangManager::MARKER_LEVEL_ORDER, nullptr);
+    ROOT_ScenesManager::SetTogglableMaker(nullptr);
 }
 
 // ---- loading ----
@@ -401,6 +409,19 @@ void ROOT_LevelLauncher::RegisterTogglable(Togglable& togglable) {
     }
     if (&registered->gameObject() != &togglable.gameObject()) {
         ROOT_DebugManager::WarningPrompt("TOGGLABLE: two togglables the same name " + name);
+    }
+}
+
+void ROOT_LevelLauncher::RefreshTogglables() {
+    std::erase_if(TogglableObjects, [](const auto& entry) { return !entry.second; });
+    InitTogglables();
+    UsedTogglables.clear();
+    for (Togglable* togglable : engine::findObjectsOfType<Togglable>()) RegisterTogglable(*togglable);
+}
+
+void ROOT_LevelLauncher::InitTogglables() {
+    for (const auto& [name, togglable] : TogglableObjects) {
+        if (togglable) togglable->Init();
     }
 }
 

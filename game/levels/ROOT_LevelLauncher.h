@@ -214,6 +214,10 @@ public:
     std::vector<engine::Ptr<Togglable>> UsedTogglables;
     // Registers a togglable under its object's name; a taken name keeps the first, with a warning.
     void RegisterTogglable(Togglable& togglable);
+    // Drops vanished togglables, resets the rest, forgets the used ones, then registers every togglable
+    // on an active object of the loaded scenes.
+    void RefreshTogglables();
+    void InitTogglables();
     // The content's path targets, found when its data are prepared and when it clears.
     std::vector<engine::Ptr<IPathTarget>> PathTargets;
 

@@ -239,6 +239,7 @@ void ROOT_LevelLauncher::Clear(bool cleanNow) {
     DestroySpawnedActors();
     ClearAllActorsDictionary();
     _actorsInOrder.clear();
+    RefreshTogglables();
     if (Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager()) levelManager->Clear();
     _gameplayStarted = false;
     _gameplayCompletedBySkip = false;

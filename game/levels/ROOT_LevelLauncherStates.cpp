@@ -63,9 +63,12 @@ void ROOT_LevelLauncher::PrepareData() {
     LevelStateManager = machine;
     _gameplayCompletedBySkip = false;
     if (ROOT_MinigameManager* minigames = Managers::MinigameManager()) minigames->Init();
+    RefreshTogglables();
     DestroySpawnedActors();
     RefreshPathTargets();
     PrepareLevelManager();
+    // The level manager may have switched scene parts while preparing.
+    InitTogglables();
     LoadInitState();
 }
 

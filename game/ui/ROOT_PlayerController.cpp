@@ -13,6 +13,7 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/ILevelLauncher.h"
 #include "game/data/MechanicsConnector.h"
+#include "game/ui/ITutorialBlockingEvent.h"
 #include "game/ui/InputView.h"
 #include "game/ui/ROOT_ClickCallback.h"
 #include "game/ui/ROOT_InputBlocker.h"
@@ -33,6 +34,37 @@ bool FrameworkTakesInput() {
     const Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
     const Mechanics::ILevelManager* levelManager = model ? model->LevelManager() : nullptr;
     return levelManager && levelManager->MinigameIsActive();
+}
+
+// The press lands on the object or on one of its parts.
+bool PressedOn(const engine::GameObject& object, engine::Vector3 point) {
+    engine::GameObject* target = nullptr;
+    if (!ROOT_PlayerController::TryGetTargetObject(point.xy(), target)) return false;
+    for (const engine::Transform* part = &target->transform(); part; part = part->parent()) {
+        if (&part->gameObject() == &object) return true;
+    }
+    return false;
+}
+
+// A tutorial step waiting on the player ends on a press: any press when it has no object, a press on its
+// object otherwise, which then goes on to the object. True when the input was taken: while the step
+// waits, presses elsewhere reach nothing, and neither do the holds and the release of a taken press.
+bool TakeTutorialPress(ROOT_InputManager& input, const ROOT_InputData& inputData, bool& pressTaken) {
+    const ActionButtonEventType eventType = inputData.ActionButtonEventType;
+    if (pressTaken) {
+        if (eventType == ActionButtonEventType::ButtonHold) return true;
+        pressTaken = false;
+        if (eventType == ActionButtonEventType::ButtonUp) return true;
+    }
+    if (eventType != ActionButtonEventType::ButtonDown) return false;
+    ITutorialBlockingEvent* tutorialEvent = nullptr;
+    engine::GameObject* tutorialObject = nullptr;
+    if (!input.TryGetTutorialBlockingEvent(tutorialEvent, tutorialObject)) return false;
+    pressTaken = !tutorialObject || !PressedOn(*tutorialObject, inputData.MousePosition);
+    if (tutorialObject && pressTaken) return true;
+    input.ClearTutorialBlockers();
+    tutorialEvent->Finish();
+    return pressTaken;
 }
 
 }  // namespace
@@ -60,9 +92,10 @@ bool ROOT_PlayerController::IsActive() const {
 }
 
 void ROOT_PlayerController::HandleInput() {
-    const ROOT_InputManager* input = Managers::InputManager();
+    ROOT_InputManager* input = Managers::InputManager();
     if ((input && input->TransitionBlockActive()) || !_inputData) return;
     _inputData->Refresh();
+    if (input && TakeTutorialPress(*input, *_inputData, _tutorialPressTaken)) return;
     if (FrameworkTakesInput()) {
         InterpretInput(*_inputData);
         return;

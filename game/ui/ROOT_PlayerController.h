@@ -86,6 +86,7 @@ private:
     engine::ControllerPlayer* _mouse = nullptr;
     int _playerId = 0;
     std::unique_ptr<ROOT_InputData> _inputData;
+    bool _tutorialPressTaken = false;  // the current press ended or was held back by a tutorial step
 };
 
 }  // namespace Root

@@ -305,7 +305,8 @@ TEST_F(DemoTimelinesTest, EveryTextARowShowsIsInTheLanguageSheetsOfEveryLanguage
     for (const Timeline& timeline : timelines()) {
         SCOPED_TRACE(timeline.name);
         for (const TimelineRow& row : timeline.rows) {
-            if (row.cell("#text").empty()) continue;
+            // Objectives and awards show their text as written.
+            if (row.cell("#text").empty() || row.is({"OBJECTIVE", "AWARD"})) continue;
             for (const auto& [language, keys] : keysByLanguage) {
                 EXPECT_TRUE(keys.contains(row.cell("#text"))) << language << " " << row.cell("#text");
             }

@@ -226,7 +226,7 @@ public:
 };
 class TogglableStandIn : public Togglable {
 public:
-    void Init() override {}
+    void Reset() override {}
 };
 
 class WalkerStandIn : public engine::Component, public IPathWalker {

@@ -1,5 +1,8 @@
 // The timeline's events made from its sheet rows: the keyword table and what each row checks.
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <queue>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,7 +11,9 @@
 #include "engine/base/math.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/core/find.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
@@ -16,6 +21,21 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_MinigameManager.h"
 #include "game/levels/IPathTarget.h"
+#include "game/story/actors/ROOT_MovementGrid.h"
+#include "game/story/actors/ROOT_PathTarget.h"
+#include "game/story/events/TimelineEventACT.h"
+#include "game/story/events/TimelineEventATTACH.h"
+#include "game/story/events/TimelineEventAWARD.h"
+#include "game/story/events/TimelineEventDESPAWN.h"
+#include "game/story/events/TimelineEventDETACH.h"
+#include "game/story/events/TimelineEventMINIGAME.h"
+#include "game/story/events/TimelineEventOBJECTIVE.h"
+#include "game/story/events/TimelineEventSPAWN.h"
+#include "game/story/events/TimelineEventSTORYACHIEVEMENT.h"
+#include "game/story/events/TimelineEventTELEPORT.h"
+#include "game/story/events/TimelineEventTOGGLE.h"
+#include "game/story/events/TimelineEventTUTORIAL.h"
+#include "game/story/events/TimelineEventTUTORIALHINT.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/story/timeline/TimelineEventDummy.h"
 #include "game/story/timeline/TimelineEventENDLEVEL.h"
@@ -34,6 +54,13 @@ std::string TakeFirstArg(TimelineSheetData& row) {
     return word;
 }
 
+// Every word off the row's argument queue; the last one, empty when there was none.
+std::string TakeLastArg(TimelineSheetData& row) {
+    std::string word = row.args.empty() ? std::string() : std::move(row.args.back());
+    row.args.clear();
+    return word;
+}
+
 bool IsBlank(const std::string& text) { return engine::trim(text).empty(); }
 
 void Error(const std::string& message, const std::string& value = "", const TimelineEvent* te = nullptr) {
@@ -44,31 +71,124 @@ void Warning(const std::string& message, const std::string& value = "", const Ti
     ROOT_DebugManager::TimelineWarning(message, value, te);
 }
 
-// A grid place, or the name of an active path target of the level.
-bool IsKnownPlace(const std::string& place) {
-    engine::Vector3 position;
-    if (ROOT_TimelineSheet::TryParseLocation(place, position)) return true;
+// The level's active path target of the name; none without a launcher.
+ROOT_PathTarget* FindActivePathTarget(const std::string& place) {
     const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    if (!launcher) return false;
+    if (!launcher) return nullptr;
     std::vector<engine::Ptr<engine::Component>> targets;
     for (const engine::Ptr<IPathTarget>& target : launcher->PathTargets) {
         targets.push_back(target.cast<engine::Component>());
     }
-    return FUNCTIONS::FindActiveListElementByName(&targets, place) != nullptr;
+    return dynamic_cast<ROOT_PathTarget*>(FUNCTIONS::FindActiveListElementByName(&targets, place));
 }
 
-// What the actor-moving keywords check: one actor, and places that exist ("place@animation" is the old
-// way of naming the movement animation).
-void CheckActorRow(const std::string& keyword, const TimelineSheetData& row, const TimelineEvent* te) {
-    if (row.actors.size() != 1) Error(keyword + " supports exactly one actor", engine::join(row.actors, " "), te);
+// A grid place, or the name of an active path target of the level.
+bool IsKnownPlace(const std::string& place) {
+    engine::Vector3 position;
+    if (ROOT_TimelineSheet::TryParseLocation(place, position)) return true;
+    return FindActivePathTarget(place) != nullptr;
+}
+
+// Every word off the row's argument queue; the last one, empty when there was none.
+// A SPAWN place: the path target of the active object of that name when it is no grid place.
+ROOT_PathTarget* FindSpawnTarget(const std::string& place) {
+    const engine::GameObject* object = engine::findObject(place);
+    return object ? object->getComponent<ROOT_PathTarget>() : nullptr;
+}
+
+// Where a TELEPORT to a path target lands: its seat, else its node.
+engine::Vector3 PathTargetPosition(const ROOT_PathTarget& target) {
+    if (const Chair* seat = target.seat.get()) return seat->transform().position();
+    if (const ROOT_MovementGraphNode* node = target.node.get()) return node->transform().position();
+    return target.transform().position();
+}
+
+// The grid of the location a TELEPORT row's place is read in: the one active grid, or the grid of the
+// sheet's active scene once a SCENE row named one.
+const ROOT_MovementGrid* FindTeleportGrid(const std::string& activeScene, const std::string& place,
+                                          const TimelineEvent* te) {
+    const std::vector<ROOT_MovementGrid*> grids = engine::findObjectsOfType<ROOT_MovementGrid>(true);
+    if (grids.empty()) {
+        Error("there is no locations! We can't find any grid for given place!", place, te);
+        return nullptr;
+    }
+    if (!activeScene.empty()) {
+        if (grids.size() == 1) return grids.front();
+        const auto inScene = std::ranges::find_if(grids, [&](const ROOT_MovementGrid* grid) {
+            const engine::Scene* scene = grid->gameObject().scene();
+            return scene && scene->name() == activeScene;
+        });
+        return inScene == grids.end() ? nullptr : *inScene;
+    }
+    std::vector<ROOT_MovementGrid*> active;
+    std::ranges::copy_if(grids, std::back_inserter(active),
+                         [](const ROOT_MovementGrid* grid) { return grid->gameObject().activeInHierarchy(); });
+    if (active.empty()) {
+        Error("there is no active locations! You need to add SCENE events!", place, te);
+        return nullptr;
+    }
+    if (active.size() > 1) {
+        Error("you have multiple scenes active! Only one scene can be active!", place, te);
+        return nullptr;
+    }
+    return active.front();
+}
+
+// The world position of a TELEPORT row's grid place; an unreadable place keeps what was read of it.
+engine::Vector3 TeleportGridPosition(const std::string& activeScene, const std::string& place,
+                                     const TimelineEvent* te) {
+    const ROOT_MovementGrid* grid = FindTeleportGrid(activeScene, place, te);
+    engine::Vector3 position;
+    if (!ROOT_TimelineSheet::TryParseLocation(place, position) && !place.empty()) {
+        Error("bad/unknown place", place, te);
+        return position;
+    }
+    return TimelineEventSPAWN::GridPlaceToWorld(grid, position);
+}
+
+constexpr char kWalk[] = "walk";
+constexpr char kRun[] = "run";
+
+// A place of an actor's walk: an active path target of that name, else a grid place.
+TimelineEventACT::ActTarget ActTargetAt(const std::string& place, const TimelineEvent* te) {
+    TimelineEventACT::ActTarget target;
+    if (ROOT_PathTarget* pathTarget = FindActivePathTarget(place)) {
+        target.pathTarget = pathTarget;
+        return target;
+    }
+    if (!ROOT_TimelineSheet::TryParseLocation(place, target.position) && !place.empty()) {
+        Error("ACT bad unknown place", place, te);
+    }
+    return target;
+}
+
+// The actor-moving keywords' values: one actor; "~walk" arguments name the walk of every target and the
+// others are emotes; each place is a target ("place@animation" is the old way of naming the walk of that
+// target and those after it).
+void InitActorEvent(TimelineEventACT& te, const TimelineSheetData& row, std::string walk) {
+    if (row.actors.size() != 1) Error(row.ev + " supports exactly one actor", engine::join(row.actors, " "), &te);
+    std::queue<std::string> emotes;
+    std::string globalWalk;
+    for (const std::string& word : row.args) {
+        if (engine::startsWith(word, "~")) {
+            globalWalk = word.substr(1);
+        } else {
+            emotes.push(word);
+        }
+    }
+    std::queue<TimelineEventACT::ActTarget> targets;
+    std::queue<std::string> walks;
     for (const std::string& word : row.places) {
         const size_t at = word.find('@');
         if (at != std::string::npos) {
-            Warning("You are using an obsolete way for setting movement animation: ", word.substr(at), te);
+            walk = word.substr(at + 1);
+            Warning("You are using an obsolete way for setting movement animation: ", word.substr(at), &te);
         }
-        const std::string place = word.substr(0, at);
-        if (!place.empty() && !IsKnownPlace(place)) Error("ACT bad unknown place", place, te);
+        targets.push(ActTargetAt(word.substr(0, at), &te));
+        walks.push(walk);
     }
+    te.Init(First(row.actors), std::move(targets), row.text, std::move(emotes), row.duration, std::move(walks),
+            globalWalk, row.textModifier);
 }
 
 }  // namespace
@@ -98,24 +218,61 @@ struct ROOT_Timeline::EventMakers {
     }
     static TimelineEvent* NoEvent(Row&) { return nullptr; }
 
-    // One event per actor, each at its place (the last place for the actors past the places). Every event
-    // but the last joins the row's block here; the last is the row's own.
-    template <class Kind>
-    static TimelineEvent* MakeSpawns(Row& row) {
-        const std::vector<std::string>& actors = row.data.actors;
-        const std::vector<std::string>& places = row.data.places;
-        TimelineEvent* te = nullptr;
-        for (size_t i = 0; i < actors.size(); ++i) {
-            if (te) row.timeline.AddSpawnToBlock(*te, row.data, row.index, row.blockType);
-            te = Make<Kind>(row);
-            const std::string place = i < places.size() ? places[i] : places.empty() ? "" : places.back();
-            if (!place.empty() && !IsKnownPlace(place)) Error("SPAWN set valid place", place, te);
-        }
+    template <class Kind, const char* Walk>
+    static TimelineEvent* MakeActor(Row& row) {
+        Kind* te = row.timeline.gameObject().addComponent<Kind>();
+        InitActorEvent(*te, row.data, Walk);
         return te;
     }
 
-    // A minigame of the level scene named by the first argument; no event without one.
+    // One event per actor, each at its place (the last place for the actors past the places) with its own
+    // start animation. Every event but the last joins the row's block here; the last is the row's own.
+    static TimelineEvent* MakeSpawns(Row& row) {
+        const std::vector<std::string>& actors = row.data.actors;
+        const std::vector<std::string>& places = row.data.places;
+        TimelineEventSPAWN* te = nullptr;
+        for (size_t i = 0; i < actors.size(); ++i) {
+            if (te) row.timeline.AddSpawnToBlock(*te, row.data, row.index, row.blockType);
+            te = row.timeline.gameObject().addComponent<TimelineEventSPAWN>();
+            const std::string place = i < places.size() ? places[i] : places.empty() ? "" : places.back();
+            if (!place.empty() && !IsKnownPlace(place)) Error("SPAWN set valid place", place, te);
+            InitSpawn(*te, actors[i], place, TakeFirstArg(row.data));
+        }
+        return te;
+    }
+    static void InitSpawn(TimelineEventSPAWN& te, const std::string& actor, const std::string& place,
+                          const std::string& animation) {
+        engine::Vector3 position;
+        if (ROOT_TimelineSheet::TryParseLocation(place, position)) {
+            te.Init(actor, position, animation);
+        } else {
+            te.Init(actor, FindSpawnTarget(place), animation);
+        }
+    }
+
+    // The target is worked out while the row is made, in the scene the SCENE rows above named.
+    static TimelineEvent* MakeTeleport(Row& row) {
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventTELEPORT>();
+        const std::string place = First(row.data.places);
+        ROOT_PathTarget* target = FindActivePathTarget(place);
+        const engine::Vector3 position =
+            target ? PathTargetPosition(*target) : TeleportGridPosition(row.timeline.CurrentSheetActiveScene, place, te);
+        te->Init(First(row.data.actors), position, TakeLastArg(row.data), target);
+        return te;
+    }
+
+    // The first actor leads; every argument names a follower, and the row's queue stays as it is.
     template <class Kind>
+    static TimelineEvent* MakeFollowing(Row& row) {
+        Kind* te = row.timeline.gameObject().addComponent<Kind>();
+        te->Init(First(row.data.actors), std::vector<std::string>(row.data.args.begin(), row.data.args.end()));
+        return te;
+    }
+
+    // A minigame of the level scene named by the first argument; no event without one. A popup is
+    // closable, closes on a click and is started and ticked by the timeline; a listed minigame stays in
+    // the timeline's minigame list until its event finishes.
+    template <bool Popup, bool Listed>
     static TimelineEvent* MakeMinigame(Row& row) {
         const std::string keyword = row.data.ev;
         if (row.data.args.empty()) {
@@ -128,31 +285,67 @@ struct ROOT_Timeline::EventMakers {
             Warning(keyword + " cannot find QTE, skipping");
             return nullptr;
         }
-        return Make<Kind>(row);
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventMINIGAME>();
+        std::function<void()> onFinish;
+        if constexpr (Listed) {
+            row.timeline._minigameEvents.emplace_back(te);
+            onFinish = [timeline = engine::Ptr<ROOT_Timeline>(&row.timeline), te] {
+                if (ROOT_Timeline* owner = timeline.get()) owner->RemoveMinigameEvent(te);
+            };
+        }
+        te->Init(minigame, row.data.actors, First(row.data.places), row.data.text, Popup, Popup, Popup,
+                 std::move(onFinish));
+        return te;
+    }
+
+    // The rewards are a copy of the arguments: the row keeps them.
+    static TimelineEvent* MakeAward(Row& row) {
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventAWARD>();
+        te->Init(row.data.args, row.data.text);
+        return te;
+    }
+    static TimelineEvent* MakeObjective(Row& row) {
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventOBJECTIVE>();
+        te->Init(row.data.text, TakeFirstArg(row.data));
+        return te;
+    }
+    static TimelineEvent* MakeStoryAchievement(Row& row) {
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventSTORYACHIEVEMENT>();
+        te->Init(TakeLastArg(row.data));
+        return te;
     }
 
     // The tutorial's event and its last row, which ends the tutorial's hold on the input.
-    template <class Kind>
     static TimelineEvent* MakeTutorial(Row& row) {
-        TimelineEvent* te = Make<Kind>(row);
+        const std::string linesToSkip = TakeFirstArg(row.data);
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventTUTORIAL>();
+        te->Init(row.data.text, &row.timeline, linesToSkip, First(row.data.actors));
         row.timeline._tutorialEvent = te;
-        row.timeline._tutorialEndIndex = row.index + engine::parseIntOr0(TakeFirstArg(row.data)) - 1;
+        row.timeline._tutorialEndIndex = row.index + engine::parseIntOr0(linesToSkip) - 1;
+        return te;
+    }
+    static TimelineEvent* MakeTutorialHint(Row& row) {
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventTUTORIALHINT>();
+        te->Init(First(row.data.actors), First(row.data.places), row.data.text, TakeFirstArg(row.data));
         return te;
     }
 
     static void Act(Row& row, TimelineEvent* te) {
-        CheckActorRow("ACT", row.data, te);
         if (!IsBlank(row.data.text)) Warning("ACT with text is obsolete. Use DIALOGUE instead.", "", te);
     }
     static void Dialogue(Row& row, TimelineEvent* te) {
-        CheckActorRow("DIALOGUE", row.data, te);
         if (IsBlank(row.data.text)) Error("DIALOGUE event has to have text.", "", te);
     }
-    static void ActRun(Row& row, TimelineEvent* te) {
+    static void ActRun(Row&, TimelineEvent* te) {
         Warning("ACT_R is obsolete. Use ACT instead.", "", te);
-        CheckActorRow("ACT_R", row.data, te);
     }
-    static void Despawn(Row& row, TimelineEvent* te) { CheckActorRow("DESPAWN", row.data, te); }
+
+    // The first #actor names the togglable (or actor); the #arg words are its states.
+    static TimelineEvent* MakeToggle(Row& row) {
+        auto* te = row.timeline.gameObject().addComponent<TimelineEventTOGGLE>();
+        te->Init(First(row.data.actors), row.data.args);
+        return te;
+    }
 
     static void Toggle(Row& row, TimelineEvent* te) {
         if (row.data.actors.empty()) Error("TOGGLE event has to have actor", "", te);
@@ -228,16 +421,16 @@ struct ROOT_Timeline::EventMakers {
 };
 
 const ROOT_Timeline::EventMakers::Keyword ROOT_Timeline::EventMakers::Keywords[] = {
-    {"ACT", &Make<TimelineEventDummy>, &Act},
-    {"DIALOGUE", &Make<TimelineEventDummy>, &Dialogue},
-    {"ACT_R", &Make<TimelineEventDummy>, &ActRun},
-    {"DESPAWN", &Make<TimelineEventDummy>, &Despawn},
-    {"SPAWN", &MakeSpawns<TimelineEventDummy>, nullptr},
-    {"TELEPORT", &Make<TimelineEventDummy>, nullptr},
-    {"ATTACH", &Make<TimelineEventDummy>, nullptr},
-    {"DETACH", &Make<TimelineEventDummy>, nullptr},
-    {"TOGGLE", &Make<TimelineEventDummy>, &Toggle},
-    {"SCENE", &Make<TimelineEventDummy>, &Scene},
+    {"ACT", &MakeActor<TimelineEventACT, kWalk>, &Act},
+    {"DIALOGUE", &MakeActor<TimelineEventACT, kWalk>, &Dialogue},
+    {"ACT_R", &MakeActor<TimelineEventACT, kRun>, &ActRun},
+    {"DESPAWN", &MakeActor<TimelineEventDESPAWN, kWalk>, nullptr},
+    {"SPAWN", &MakeSpawns, nullptr},
+    {"TELEPORT", &MakeTeleport, nullptr},
+    {"ATTACH", &MakeFollowing<TimelineEventATTACH>, nullptr},
+    {"DETACH", &MakeFollowing<TimelineEventDETACH>, nullptr},
+    {"TOGGLE", &MakeToggle, &Toggle},
+    {"SCENE", &MakeToggle, &Scene},
     {"CAMERA", &Make<TimelineEventDummy>, &Camera},
     {"FADEIN", &Make<TimelineEventDummy>, nullptr},
     {"FADEOUT", &Make<TimelineEventDummy>, nullptr},
@@ -248,16 +441,16 @@ const ROOT_Timeline::EventMakers::Keyword ROOT_Timeline::EventMakers::Keywords[]
     {"CREDITS_LINE", &Make<TimelineEventDummy>, nullptr},
     {"VIDEO", &Make<TimelineEventDummy>, nullptr},
     {"CLOCK_TIME", &Make<TimelineEventDummy>, &ClockTime},
-    {"AWARD", &Make<TimelineEventDummy>, nullptr},
-    {"MINIGAME", &MakeMinigame<TimelineEventDummy>, nullptr},
-    {"QTE", &MakeMinigame<TimelineEventDummy>, nullptr},
-    {"POPUP", &MakeMinigame<TimelineEventDummy>, nullptr},
-    {"OBJECTIVE", &Make<TimelineEventDummy>, nullptr},
-    {"SHOW_DESCRIPTION", &Make<TimelineEventDummy>, &ShowDescription},
-    {"HIDE_DESCRIPTION", &Make<TimelineEventDummy>, &HideDescription},
-    {"ACHIEVEMENT", &Make<TimelineEventDummy>, nullptr},
-    {"TUTORIAL", &MakeTutorial<TimelineEventDummy>, nullptr},
-    {"TUTORIAL_HINT", &Make<TimelineEventDummy>, nullptr},
+    {"AWARD", &MakeAward, nullptr},
+    {"MINIGAME", &MakeMinigame<false, true>, nullptr},
+    {"QTE", &MakeMinigame<false, false>, nullptr},
+    {"POPUP", &MakeMinigame<true, false>, nullptr},
+    {"OBJECTIVE", &MakeObjective, nullptr},
+    {"SHOW_DESCRIPTION", &MakeObjective, &ShowDescription},
+    {"HIDE_DESCRIPTION", &MakeObjective, &HideDescription},
+    {"ACHIEVEMENT", &MakeStoryAchievement, nullptr},
+    {"TUTORIAL", &MakeTutorial, nullptr},
+    {"TUTORIAL_HINT", &MakeTutorialHint, nullptr},
     {"ENDLEVEL", &Make<TimelineEventENDLEVEL>, &EndLevel},
     {"BREAK", &NoEvent, &Break},
 };
