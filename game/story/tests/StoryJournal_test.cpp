@@ -370,6 +370,7 @@ TEST_F(StoryJournalTest, TheShippedRowTemplatesHaveEveryPartSet) {
         const ROOT_StoryJournalRow* row = engine::instantiate(*origin, where)->getComponent<ROOT_StoryJournalRow>();
         ASSERT_NE(row, nullptr);
         EXPECT_TRUE(row->introButton && row->introEyeIcon && row->introLockedIcon && row->introButtonText);
+        EXPECT_EQ(row->introEyeIcon->Skin(), ImageSkinType::StoryJournalEyeOpen);
         EXPECT_TRUE(row->outroButton && row->outroEyeIcon && row->outroLockedIcon && row->outroButtonText);
         EXPECT_TRUE(row->levelNumberText);
         ASSERT_TRUE(row->ButtonsParent());
