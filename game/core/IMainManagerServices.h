@@ -43,6 +43,11 @@ public:
     virtual void ReplayDebugLevel() {}
     // The level's location belongs to the mystery-location mode ("ML").
     virtual bool IsLevelML(const std::string& /*levelId*/) const { return false; }
+    // The state machine's fact "cameFromGameplay" is above 0 (the map was reached from a level).
+    virtual bool CameFromGameplay() const { return false; }
+    // The game's own intro and outro cutscenes, played on their own.
+    virtual void PlayGameIntro() {}
+    virtual void PlayGameOutro() {}
     // The back action of every player controller.
     virtual void EscapeContent() = 0;
     // The game is played by several players at once (the main menu's multiplayer choice).

@@ -131,15 +131,15 @@ public:
     bool IsDuringMainMap() const;
     virtual bool IsDuringMap() const { return IsDuringMainMap(); }
     // The fact "cameFromGameplay" exists and is above 0.
-    bool CameFromGameplay() const;
+    bool CameFromGameplay() const override;
     // Runs the current state's transition (the main menu's Play, the end of the splash).
     void OnTransition() override;
 
     // Close open popups, then set the state unless it is already shown.
     void LoadMainMenu();
     void LoadMap() override;
-    void PlayGameIntro();
-    void PlayGameOutro();
+    void PlayGameIntro() override;
+    void PlayGameOutro() override;
     void PlayGameCredits(bool standalone);
 
     // Fades out over duration real seconds, then replaces the current state with T (replace) or pushes
