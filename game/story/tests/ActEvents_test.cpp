@@ -585,21 +585,30 @@ protected:
     Chair* chair = nullptr;
 };
 
+// In a cutscene only the event steps the walk; in a mode's gameplay the gameplay steps the actors too,
+// and the walk must not go faster for it.
 TEST_F(ActOnGraphTest, AWalkerOnTheGraphWalksToThePathTargetAndSits) {
-    auto& walker = *anna->object.addComponent<ROOT_PathWalker>();
-    Tick();
-    walker.SetNodes(&graph["w"], &graph["w"]);
-    anna->object.transform().setPosition(graph["w"].transform().position());
-    TimelineEventACT& te = Play({.places = {"Bench"}, .args = {"talk"}});
-    const std::optional<int> frames = FramesUntil([&] {
-        anna->actor.OnLateUpdate();  // what drives walkers after each frame in a level
-        return Seated();
-    });
-    ASSERT_TRUE(frames.has_value());
-    EXPECT_GT(*frames, 1);
-    EXPECT_EQ(walker.Current(), &graph["e"]);
-    EXPECT_EQ(anna->actor.CurrentAnimationName(), "talk");
-    EXPECT_FALSE(te.Finished()) << "the emote plays its half second";
+    std::optional<int> framesAlone;
+    for (const bool gameplayDrivesToo : {false, true}) {
+        SCOPED_TRACE(gameplayDrivesToo ? "the gameplay steps the actor too" : "only the event steps the walk");
+        anna->object.transform().setPosition(graph["w"].transform().position());
+        ROOT_PathWalker* walker = anna->object.getComponent<ROOT_PathWalker>();
+        if (!walker) walker = anna->object.addComponent<ROOT_PathWalker>();
+        Tick();
+        walker->SetNodes(&graph["w"], &graph["w"]);
+        TimelineEventACT& te = Play({.places = {"Bench"}, .args = {"talk"}});
+        const std::optional<int> frames = FramesUntil([&] {
+            if (gameplayDrivesToo) anna->actor.OnLateUpdate();
+            return Seated();
+        });
+        ASSERT_TRUE(frames.has_value());
+        EXPECT_GT(*frames, 1);
+        EXPECT_EQ(walker->Current(), &graph["e"]);
+        EXPECT_EQ(anna->actor.CurrentAnimationName(), "talk");
+        EXPECT_FALSE(te.Finished()) << "the emote plays its half second";
+        if (!framesAlone) framesAlone = frames;
+        EXPECT_EQ(frames, framesAlone);
+    }
 }
 
 TEST_F(ActOnGraphTest, AnActorOffTheGraphIsPutOnTheTargetsNodeAndWalksStraightThere) {
@@ -622,10 +631,7 @@ TEST_F(ActOnGraphTest, AWalkToAnotherGraphIsPassed) {
     Tick();
     walker.SetNodes(&graph["w"], &graph["w"]);
     TimelineEventACT& te = Play({.places = {"Far"}});
-    ASSERT_TRUE(FramesUntil([&] {
-        anna->actor.OnLateUpdate();
-        return te.Finished();
-    }, 8).has_value());
+    ASSERT_TRUE(FramesUntil([&] { return te.Finished(); }, 8).has_value());
 }
 
 TEST_F(ActOnGraphTest, SkippingToAPathTargetSeatsTheActor) {
