@@ -1,5 +1,7 @@
 #include "game/story/events/TimelineEventCUTSCENETEXT.h"
 
+#include <memory>
+
 #include "engine/anim/animator.h"
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
@@ -36,7 +38,7 @@ engine::Canvas* TimelineEventCUTSCENETEXT::FindOrCreateCanvas() {
     if (engine::GameObject* found = engine::findObject(CanvasName)) {
         if (auto* canvas = found->getComponent<engine::Canvas>()) return canvas;
     }
-    engine::GameObject& made = engine::GameObject::create(CanvasName);
+    engine::GameObject& made = engine::GameObject::create(CanvasName, nullptr, std::make_unique<engine::RectTransform>());
     auto* canvas = made.addComponent<engine::Canvas>();
     canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
     made.addComponent<engine::GraphicRaycaster>();
