@@ -420,20 +420,37 @@ protected:
         EXPECT_NE(std::find_if(start, end, [](const std::string& line) {
                       return line.starts_with("Timeline finished.;") && line.ends_with(";False");
                   }), end);
-        for (const engine::LogCapture::Line& line : log.lines()) {
+        logged = log.lines();
+        for (const engine::LogCapture::Line& line : logged) {
             if (line.level != engine::LogLevel::Error) continue;
             for (const char* story : {"imeline", "VIDEO", "Video", "CUTSCENETEXT", "Credits", "Cutscene"}) {
                 EXPECT_EQ(line.text.find(story), std::string::npos) << line.text;
             }
         }
     }
+
+    std::vector<engine::LogCapture::Line> logged;  // the console lines of the last run
 };
 
 TEST_F(CutsceneRun, TheCreditsPlayTheirLinesToTheEnd) {
-    playToTheEnd("Credits", {"TimelineEventFADEIN", "TimelineEventTHEME", "TimelineEventCAMERA",
+    playToTheEnd("Credits", {"TimelineEventFADEIN", "TimelineEventTHEME", "TimelineEventSOUND", "TimelineEventCAMERA",
                              "TimelineEventCREDITSLINE", "TimelineEventCREDITSLINE", "TimelineEventCREDITSLINE",
                              "TimelineEventSOUND", "TimelineEventCREDITSLINE", "TimelineEventCUTSCENETEXT",
                              "TimelineEventFADEOUT"});
+    // The ambience the credits start is stopped by their "stp" row, before the content is left.
+    const std::vector<engine::LogCapture::Line>& lines = logged;
+    const auto ambience = std::find_if(lines.begin(), lines.end(), [](const engine::LogCapture::Line& line) {
+        return line.text.starts_with("Audio: play \"click\"") && line.text.find("(loop)") != std::string::npos;
+    });
+    ASSERT_NE(ambience, lines.end());
+    const std::string voice = ambience->text.substr(ambience->text.find(" on voice "));
+    const std::string stop = "Audio: stop \"click\"" + voice.substr(0, voice.find(" (loop)"));
+    const auto left = std::find_if(ambience, lines.end(), [](const engine::LogCapture::Line& line) {
+        return line.text.starts_with("SetCurrentMechanic");
+    });
+    EXPECT_NE(std::find_if(ambience, left, [&stop](const engine::LogCapture::Line& line) { return line.text == stop; }),
+              left)
+        << stop;
 }
 
 TEST_F(CutsceneRun, TheIntroPlaysToTheEnd) {
