@@ -11,10 +11,15 @@
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"
+#include "engine/core/routine.h"
+#include "engine/media/audio_clip.h"
+#include "engine/media/audio_source.h"
 #include "engine/media/camera.h"
+#include "engine/media/resources.h"
 #include "engine/media/video.h"
 #include "engine/storage/paths.h"
 #include "engine/ui/rect_transform.h"
+#include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_AudioManager.h"
 #include "game/content/ROOT_CameraManager.h"
 #include "game/core/CONSTANTS.h"
@@ -402,6 +407,86 @@ TEST_F(PresentationEventsTest, CreditsLinesGoUnderTheTaggedParentOrAreLeftOut) {
     Tick();
     EXPECT_EQ(TimelineEventCREDITSLINE::CreditsParent(), nullptr) << "a gone parent is not reached";
     line("after the credits scene");
+}
+
+// The content of the intro holding a clip set with the clips "hum" and "ding", loaded by the assets
+// manager, and the audio manager's sources.
+class SoundTest : public PresentationEventsTest {
+protected:
+    void SetUp() override {
+        PresentationEventsTest::SetUp();
+        std::filesystem::create_directories(resources / "Cutscenes");
+        std::ofstream(resources / "Cutscenes" / "Intro.json")
+            << R"({"objects": [{"name": "Intro", "components": [], "children": [{"name": "Sounds", "components": [)"
+               R"({"type": "Root.ClipSet", "fields": {"clips": ["hum", "ding"]}}], "children": []}]}]})";
+        engine::Paths::setResources(resources);
+        engine::Resources::clear();
+        for (const char* clip : {"hum", "ding"}) engine::AudioClips::add(std::make_shared<engine::AudioClip>(clip, 10.0));
+        auto* assets = engine::GameObject::create("Assets").addComponent<ROOT_AssetsManager>();
+        engine::RoutineHandle loading = assets->startRoutine(assets->PrepareAssetsForContent("Intro"));
+        for (int frame = 0; frame < 100 && loading.isRunning(); ++frame) Tick();
+        ASSERT_NE(assets->ContentObject(), nullptr);
+        audio = engine::GameObject::create("Audio").addComponent<ROOT_AudioManager>();
+        audio->Init();
+    }
+    void TearDown() override {
+        engine::AudioClips::clear();
+        engine::Resources::clear();
+        std::filesystem::remove_all(resources);
+        PresentationEventsTest::TearDown();
+    }
+
+    TimelineEventSOUND& Sound(const std::string& text) {
+        auto& te = Add<TimelineEventSOUND>();
+        te.Init(text);
+        return te;
+    }
+    std::string AmbienceClip() const { return audio->ambient->clip() ? audio->ambient->clip()->name() : "<none>"; }
+
+    const std::filesystem::path resources = std::filesystem::temp_directory_path() / "presentation-sounds";
+    ROOT_AudioManager* audio = nullptr;
+};
+
+TEST_F(SoundTest, ASoundRowNamesItsClipAndWhetherItIsAnAmbienceOrASilence) {
+    const struct {
+        const char* text;
+        std::string clip;
+        bool ambient;
+        bool stop;
+    } cases[] = {
+        {"ding", "ding", false, false},
+        {"hum(amb)", "hum", true, false},
+        {"hum(stp)", "hum", false, true},
+        {"nowhere", "<none>", false, false},
+    };
+    for (const auto& c : cases) {
+        const TimelineEventSOUND& te = Sound(c.text);
+        EXPECT_EQ(te.Clip() ? te.Clip()->name() : "<none>", c.clip) << c.text;
+        EXPECT_EQ(te.Ambient(), c.ambient) << c.text;
+        EXPECT_EQ(te.Stop(), c.stop) << c.text;
+    }
+}
+
+TEST_F(SoundTest, AStopSilencesTheAmbienceWhenPlayedAndWhenSkipped) {
+    for (const bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped ? "skipped" : "played");
+        TimelineEventSOUND& ambience = Sound("hum(amb)");
+        ambience.TryPlaying();
+        EXPECT_TRUE(ambience.Finished());
+        ASSERT_TRUE(audio->ambient->isPlaying());
+        EXPECT_EQ(AmbienceClip(), "hum");
+        TimelineEventSOUND& stop = Sound("hum(stp)");
+        if (skipped) {
+            stop.Skip();
+        } else {
+            stop.TryPlaying();
+        }
+        EXPECT_TRUE(stop.Finished());
+        EXPECT_FALSE(audio->ambient->isPlaying());
+    }
+    TimelineEventSOUND& ding = Sound("ding");
+    ding.TryPlaying();
+    EXPECT_TRUE(ding.Finished()) << "a one-shot finishes at once";
 }
 
 // A gameplay camera, the music playing at 0.8, and the main configuration listing the clip "logo" of a
