@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_AudioManager.h"
+#include "game/content/ROOT_LangManager.h"
 #include "game/content/ROOT_CameraManager.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/ROOT_ConfigManager.h"
@@ -72,6 +73,8 @@ protected:
         engine::GameObject& base = engine::GameObject::create("Base");
         debug = base.addComponent<ROOT_DebugManager>();
         launcher = base.addComponent<ROOT_LevelLauncher>();
+        base.addComponent<ROOT_LangManager>()->commonTranslations = {
+            {"story_key_1", "Once upon a time"}, {"intro_1", "By the sea"}, {"credits_2", "Made by us"}};
         loop.loop.addSystem(videos);
     }
     void TearDown() override {
@@ -292,7 +295,7 @@ TEST_F(CaptionTest, ACaptionSitsAtItsPlaceWithTheTranslatedText) {
         EXPECT_EQ(rect->anchorMax().y, c.anchorY);
         EXPECT_EQ(rect->pivot().y, c.pivotY);
         EXPECT_EQ(rect->anchoredPosition().y, c.offsetY);
-        EXPECT_EQ(CaptionObject()->getComponent<Root::Text>()->text(), "intro_1");
+        EXPECT_EQ(CaptionObject()->getComponent<Root::Text>()->text(), "By the sea");
     }
     EXPECT_NE(engine::findObject(TimelineEventCUTSCENETEXT::CanvasName), nullptr) << "the canvas made on the spot";
     EXPECT_EQ(engine::findObjectsOfType<engine::Animator>().size(), 1u) << "one caption object, shared";
@@ -399,7 +402,7 @@ TEST_F(PresentationEventsTest, CreditsLinesGoUnderTheTaggedParentOrAreLeftOut) {
     line("credits_1");
     line("credits_2");
     ASSERT_EQ(parent.childCount(), 2);
-    EXPECT_EQ(parent.child(1)->getComponent<Root::Text>()->text(), "credits_2");
+    EXPECT_EQ(parent.child(1)->getComponent<Root::Text>()->text(), "Made by us") << "translated";
     EXPECT_EQ(canvas->renderMode, engine::Canvas::RenderMode::ScreenSpaceCamera);
     EXPECT_EQ(canvas->worldCamera.get(), gameplay);
 
