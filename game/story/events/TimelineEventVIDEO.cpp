@@ -7,6 +7,7 @@
 #include "engine/data/data_file.h"
 #include "engine/data/field_context.h"
 #include "engine/data/reflected.h"
+#include "engine/data/type_registry.h"
 #include "engine/media/camera.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
@@ -18,7 +19,6 @@
 #include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "engine/data/type_registry.h"
 
 namespace Root {
 

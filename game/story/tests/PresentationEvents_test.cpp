@@ -226,6 +226,36 @@ TEST_F(PresentationEventsTest, SkippedFadesCloseOrOpenTheCurtainAtOnce) {
     EXPECT_NEAR(scene.ui->CurtainAlpha(), 0, 1e-4f);
 }
 
+TEST_F(PresentationEventsTest, AFadeInOfATimelineSkippedWholeKeepsTheCurtainDown) {
+    using Type = ROOT_Timeline::TimelineType;
+    const struct {
+        Type type;
+        void (ROOT_LevelLauncher::*skip)(bool);
+        float curtain;
+    } cases[] = {
+        {Type::Intro, &ROOT_LevelLauncher::SetSkipIntro, 1},
+        {Type::Outro, &ROOT_LevelLauncher::SetSkipOutro, 1},
+        {Type::Gameplay, &ROOT_LevelLauncher::SetSkipGameplay, 1},
+        {Type::Intro, &ROOT_LevelLauncher::SetSkipOutro, 0},
+    };
+    for (const auto& c : cases) {
+        scene.ui->ChangeCurtainAlpha(1);
+        launcher->SetSkipIntro(false);
+        launcher->SetSkipOutro(false);
+        launcher->SetSkipGameplay(false);
+        (launcher->*c.skip)(true);
+        ROOT_Timeline& timeline = *engine::GameObject::create("Timeline").addComponent<ROOT_Timeline>();
+        timeline.type = c.type;
+        sheets.emplace_back("Story");
+        sheets.back().Rows() = {Row("FADEIN", {}, {}, {}, "", 2)};
+        timeline.Init(&sheets.back());
+        timeline.Events().at(0)->Skip();
+        EXPECT_TRUE(timeline.Events().at(0)->Finished());
+        Tick();
+        EXPECT_NEAR(scene.ui->CurtainAlpha(), c.curtain, 1e-4f) << static_cast<int>(c.type);
+    }
+}
+
 // The shared caption object as the UI manager's template gives it: a text and an animator.
 class CaptionTest : public PresentationEventsTest {
 protected:
