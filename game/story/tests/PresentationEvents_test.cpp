@@ -407,6 +407,20 @@ TEST_F(PresentationEventsTest, ASkippedCameraMovePlacesTheCameraAtOnce) {
     EXPECT_TRUE(instant.Finished()) << "a move of no time ends with its frame";
 }
 
+TEST_F(PresentationEventsTest, SkippingABlockWithACameraMovePlacesTheCameraAtOnce) {
+    auto* cameras = engine::GameObject::create("Cameras").addComponent<ROOT_CameraManager>();
+    ROOT_Timeline& timeline = Build({Row("CAMERA", {}, {"2", "1", "2"}, {}, "", 5), Row("FADEIN")});
+    timeline.Play(false);
+    for (int frame = 0; frame < 8 && !timeline.Events().at(0)->Started(); ++frame) Tick();
+    ASSERT_TRUE(timeline.Events().at(0)->Started());
+    ASSERT_TRUE(cameras->IsMoving());
+    timeline.SkipCurrentBlock();
+    EXPECT_TRUE(timeline.Events().at(0)->Finished());
+    EXPECT_FALSE(cameras->IsMoving());
+    EXPECT_EQ(cameras->ScenePosition(), (engine::Vector2{2, 1}));
+    EXPECT_EQ(cameras->SceneScale(), 2);
+}
+
 TEST_F(PresentationEventsTest, CreditsLinesGoUnderTheTaggedParentOrAreLeftOut) {
     auto* cameras = engine::GameObject::create("Cameras").addComponent<ROOT_CameraManager>();
     engine::Camera* gameplay = engine::GameObject::create("GameplayCamera").addComponent<engine::Camera>();
