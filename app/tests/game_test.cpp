@@ -158,7 +158,7 @@ TEST_F(GameRun, PressPlayPlaysTheIntroTimelineToItsEndBeforeTheFirstLevel) {
     ASSERT_NE(level, events.end());
     const auto started = [](const std::string& line) { return line.starts_with("Timeline event started.;"); };
     // One line per row of the intro sheet that makes an event: every row but its BREAK.
-    EXPECT_EQ(std::count_if(intro, level, started), 9);
+    EXPECT_EQ(std::count_if(intro, level, started), 17);
     EXPECT_NE(std::find_if(intro, level,
                            [](const std::string& line) { return line.starts_with("Timeline finished.;") && line.ends_with(";False"); }),
               level);
@@ -394,6 +394,81 @@ TEST_F(GameRun, AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary
         EXPECT_TRUE(engine::test::near(picture.at(screens[i].point), screens[i].colour))
             << screens[i].name << ": " << picture.at(screens[i].point);
     }
+}
+
+// A debug start of a game cutscene plays its sheet to the end: each row's event of its own kind, in row
+// order, watched without a skip, and no error of the story on the console. (Timeline errors in debug mode
+// reach only the debug screen; a row no kind knows shows here as a do-nothing event.)
+class CutsceneRun : public GameRun {
+protected:
+    void playToTheEnd(const std::string& cutscene, const std::vector<std::string>& kinds) {
+        options.debugLevel = cutscene;
+        options.frames = 400;
+        engine::LogCapture log;
+        ASSERT_EQ(run(), 0) << out.str();
+
+        const std::vector<std::string> events = csvEvents();
+        const auto start = std::find(events.begin(), events.end(), "CutsceneStarted;ContentID;" + cutscene);
+        const auto end = std::find(start, events.end(), "CutsceneFinished;ContentID;" + cutscene);
+        ASSERT_NE(end, events.end()) << "played to its end";
+        const std::string prefix = "Timeline event started.;Timeline Event Type / Timeline Event ID;Root.";
+        std::vector<std::string> started;
+        for (auto line = start; line != end; ++line) {
+            if (line->starts_with(prefix)) started.push_back(line->substr(prefix.size(), line->rfind(';') - prefix.size()));
+        }
+        EXPECT_EQ(started, kinds);
+        EXPECT_NE(std::find_if(start, end, [](const std::string& line) {
+                      return line.starts_with("Timeline finished.;") && line.ends_with(";False");
+                  }), end);
+        logged = log.lines();
+        for (const engine::LogCapture::Line& line : logged) {
+            if (line.level != engine::LogLevel::Error) continue;
+            for (const char* story : {"imeline", "VIDEO", "Video", "CUTSCENETEXT", "Credits", "Cutscene"}) {
+                EXPECT_EQ(line.text.find(story), std::string::npos) << line.text;
+            }
+        }
+    }
+
+    std::vector<engine::LogCapture::Line> logged;  // the console lines of the last run
+};
+
+TEST_F(CutsceneRun, TheCreditsPlayTheirLinesToTheEnd) {
+    playToTheEnd("Credits", {"TimelineEventFADEIN", "TimelineEventTHEME", "TimelineEventSOUND", "TimelineEventCAMERA",
+                             "TimelineEventCREDITSLINE", "TimelineEventCREDITSLINE", "TimelineEventCREDITSLINE",
+                             "TimelineEventSOUND", "TimelineEventCREDITSLINE", "TimelineEventCUTSCENETEXT",
+                             "TimelineEventFADEOUT"});
+    // The ambience the credits start is stopped by their "stp" row, before the content is left.
+    const std::vector<engine::LogCapture::Line>& lines = logged;
+    const auto ambience = std::find_if(lines.begin(), lines.end(), [](const engine::LogCapture::Line& line) {
+        return line.text.starts_with("Audio: play \"click\"") && line.text.find("(loop)") != std::string::npos;
+    });
+    ASSERT_NE(ambience, lines.end());
+    const std::string voice = ambience->text.substr(ambience->text.find(" on voice "));
+    const std::string stop = "Audio: stop \"click\"" + voice.substr(0, voice.find(" (loop)"));
+    const auto left = std::find_if(ambience, lines.end(), [](const engine::LogCapture::Line& line) {
+        return line.text.starts_with("SetCurrentMechanic");
+    });
+    EXPECT_NE(std::find_if(ambience, left, [&stop](const engine::LogCapture::Line& line) { return line.text == stop; }),
+              left)
+        << stop;
+}
+
+TEST_F(CutsceneRun, TheIntroPlaysToTheEnd) {
+    GTEST_SKIP() << "until the actor events land";
+    playToTheEnd("Intro", {"TimelineEventFADEIN", "TimelineEventTOGGLE", "TimelineEventTHEME", "TimelineEventSOUND",
+                           "TimelineEventCAMERA", "TimelineEventSPAWN", "TimelineEventCUTSCENETEXT",
+                           "TimelineEventACT", "TimelineEventCAMERA", "TimelineEventACT", "TimelineEventTEXT",
+                           "TimelineEventTEXT", "TimelineEventSOUND", "TimelineEventCUTSCENETEXT",
+                           "TimelineEventCAMERA", "TimelineEventSOUND", "TimelineEventFADEOUT"});
+}
+
+TEST_F(CutsceneRun, TheOutroPlaysToTheEnd) {
+    GTEST_SKIP() << "until the actor events land";
+    playToTheEnd("Outro", {"TimelineEventFADEIN", "TimelineEventTOGGLE", "TimelineEventTHEME", "TimelineEventCAMERA",
+                           "TimelineEventSPAWN", "TimelineEventSPAWN", "TimelineEventACT", "TimelineEventACT",
+                           "TimelineEventACT", "TimelineEventTEXT", "TimelineEventSOUND", "TimelineEventVIDEO",
+                           "TimelineEventCUTSCENETEXT", "TimelineEventTEXT", "TimelineEventTHEME",
+                           "TimelineEventFADEOUT", "TimelineEventENDLEVEL"});
 }
 
 TEST_F(GameRun, MissingBaseSceneFailsStartUp) {

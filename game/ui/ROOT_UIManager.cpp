@@ -49,6 +49,7 @@
 #include "game/ui/ROOT_SaveChoicePopup.h"
 #include "game/ui/ROOT_SettingsPopup.h"
 #include "game/ui/ROOT_SkinableManager.h"
+#include "game/ui/ROOT_StoryTextPopup.h"
 #include "game/ui/ROOT_TimelineRewardPopup.h"
 #include "game/ui/ROOT_UIConfig.h"
 #include "game/ui/UILocationConfig.h"

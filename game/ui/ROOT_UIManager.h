@@ -57,6 +57,7 @@ class ROOT_SaveChoicePopup;
 class ROOT_SettingsPopup;
 class ROOT_SkinableManager;
 class ROOT_SpotLight;
+class ROOT_StoryTextPopup;
 class ROOT_TimelineRewardPopup;
 class ROOT_UIConfig;
 class ScoreLabelCanvas;
@@ -99,7 +100,7 @@ public:
     engine::Ptr<ROOT_Popup> minigameTutorialPopup;
     engine::Ptr<ROOT_ContinuePopup> clickToContinuePopup;
     engine::Ptr<ROOT_Popup> clickToContinueTutorialPopup;
-    engine::Ptr<ROOT_Popup> storyTextPopup;
+    engine::Ptr<ROOT_StoryTextPopup> storyTextPopup;
     engine::Ptr<ROOT_Popup> languagePopup;
     engine::Ptr<ROOT_DownloadManagerPopup> downloadPopup;
     engine::Ptr<ROOT_PrivacyPolicyPopup> privacyPolicyPopup;
@@ -162,7 +163,7 @@ public:
     ROOT_Popup* MinigameTutorialPopup() const { return minigameTutorialPopup.get(); }
     ROOT_ContinuePopup* ClickToContinuePopup() const { return clickToContinuePopup.get(); }
     ROOT_Popup* ClickToContinueTutorialPopup() const { return clickToContinueTutorialPopup.get(); }
-    ROOT_Popup* StoryTextPopup() const { return storyTextPopup.get(); }
+    ROOT_StoryTextPopup* StoryTextPopup() const { return storyTextPopup.get(); }
     ROOT_Popup* LanguagePopup() const { return languagePopup.get(); }
     ROOT_DownloadManagerPopup* DownloadPopup() const { return downloadPopup.get(); }
     ROOT_PrivacyPolicyPopup* PrivacyPolicyPopup() const { return privacyPolicyPopup.get(); }

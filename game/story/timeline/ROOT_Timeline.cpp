@@ -28,7 +28,7 @@
 #include "game/ui/ROOT_Clock.h"
 #include "game/ui/ROOT_IngameMenu.h"
 #include "game/ui/ROOT_InputManager.h"
-#include "game/ui/ROOT_Popup.h"
+#include "game/ui/ROOT_StoryTextPopup.h"
 #include "game/ui/ROOT_UIManager.h"
 
 namespace Root {

@@ -26,16 +26,26 @@
 #include "game/story/events/TimelineEventACT.h"
 #include "game/story/events/TimelineEventATTACH.h"
 #include "game/story/events/TimelineEventAWARD.h"
+#include "game/story/events/TimelineEventCAMERA.h"
+#include "game/story/events/TimelineEventCLOCKTIME.h"
+#include "game/story/events/TimelineEventCREDITSLINE.h"
+#include "game/story/events/TimelineEventCUTSCENETEXT.h"
 #include "game/story/events/TimelineEventDESPAWN.h"
 #include "game/story/events/TimelineEventDETACH.h"
+#include "game/story/events/TimelineEventFADEIN.h"
+#include "game/story/events/TimelineEventFADEOUT.h"
 #include "game/story/events/TimelineEventMINIGAME.h"
 #include "game/story/events/TimelineEventOBJECTIVE.h"
+#include "game/story/events/TimelineEventSOUND.h"
 #include "game/story/events/TimelineEventSPAWN.h"
 #include "game/story/events/TimelineEventSTORYACHIEVEMENT.h"
 #include "game/story/events/TimelineEventTELEPORT.h"
+#include "game/story/events/TimelineEventTEXT.h"
+#include "game/story/events/TimelineEventTHEME.h"
 #include "game/story/events/TimelineEventTOGGLE.h"
 #include "game/story/events/TimelineEventTUTORIAL.h"
 #include "game/story/events/TimelineEventTUTORIALHINT.h"
+#include "game/story/events/TimelineEventVIDEO.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/story/timeline/TimelineEventDummy.h"
 #include "game/story/timeline/TimelineEventENDLEVEL.h"
@@ -89,7 +99,6 @@ bool IsKnownPlace(const std::string& place) {
     return FindActivePathTarget(place) != nullptr;
 }
 
-// Every word off the row's argument queue; the last one, empty when there was none.
 // A SPAWN place: the path target of the active object of that name when it is no grid place.
 ROOT_PathTarget* FindSpawnTarget(const std::string& place) {
     const engine::GameObject* object = engine::findObject(place);
@@ -213,8 +222,12 @@ struct ROOT_Timeline::EventMakers {
     };
 
     template <class Kind>
-    static TimelineEvent* Make(Row& row) {
+    static Kind* Add(Row& row) {
         return row.timeline.gameObject().addComponent<Kind>();
+    }
+    template <class Kind>
+    static TimelineEvent* Make(Row& row) {
+        return Add<Kind>(row);
     }
     static TimelineEvent* NoEvent(Row&) { return nullptr; }
 
@@ -374,20 +387,70 @@ struct ROOT_Timeline::EventMakers {
         Error("SCENE event #arg parameter can only be 1 or 0!", "", te);
     }
 
-    // The third place is the camera's size; an outro's first camera move takes at least a second.
-    static void Camera(Row& row, TimelineEvent* te) {
+    // x, y and size from the first three places; an outro's first camera move takes at least a second.
+    static TimelineEvent* MakeCamera(Row& row) {
+        auto* te = Add<TimelineEventCAMERA>(row);
         const std::vector<std::string>& places = row.data.places;
-        if (places.size() > 2 && !places[2].empty()) {
-            const std::optional<float> size = engine::parseFloat32Invariant(places[2]);
-            if (size && *size <= 0) Error("CAMERA size(third number in #place) must be greater than 0", places[2], te);
+        const auto number = [&places](size_t i, float otherwise) {
+            if (i >= places.size() || places[i].empty()) return otherwise;
+            return engine::parseFloat32Invariant(places[i]).value_or(otherwise);
+        };
+        float size = number(2, 1);
+        if (size <= 0) {
+            Error("CAMERA size(third number in #place) must be greater than 0", places[2], te);
+            size = 1;
         }
-        if (!row.timeline.IsOutro() || !row.timeline.firstOutroCameraEvent) return;
-        row.timeline.firstOutroCameraEvent = false;
-        if (row.data.duration <= 0) row.data.duration = 1;
+        if (row.timeline.IsOutro() && row.timeline.firstOutroCameraEvent) {
+            row.timeline.firstOutroCameraEvent = false;
+            if (row.data.duration <= 0) row.data.duration = 1;
+        }
+        te->Init({number(0, 0), number(1, 0)}, size, row.data.duration);
+        return te;
     }
 
-    static void Sound(Row& row, TimelineEvent* te) {
+    template <class Kind>
+    static TimelineEvent* MakeFade(Row& row) {
+        auto* te = Add<Kind>(row);
+        te->Init(row.data.duration);
+        return te;
+    }
+
+    // The sound text is the last argument.
+    static TimelineEvent* MakeSound(Row& row) {
+        auto* te = Add<TimelineEventSOUND>(row);
         if (row.data.args.empty()) Error("SOUND event can't have empty #arg field", "", te);
+        te->Init(TakeLastArg(row.data));
+        return te;
+    }
+
+    static TimelineEvent* MakeTheme(Row& row) {
+        auto* te = Add<TimelineEventTHEME>(row);
+        te->Init(First(row.data.actors), row.data.duration);
+        return te;
+    }
+
+    static TimelineEvent* MakeText(Row& row) {
+        auto* te = Add<TimelineEventTEXT>(row);
+        te->Init(row.data.text);
+        return te;
+    }
+
+    static TimelineEvent* MakeCutsceneText(Row& row) {
+        auto* te = Add<TimelineEventCUTSCENETEXT>(row);
+        te->Init(row.data.text, row.data.duration, First(row.data.places), engine::parseIntOr0(TakeFirstArg(row.data)));
+        return te;
+    }
+
+    static TimelineEvent* MakeCreditsLine(Row& row) {
+        auto* te = Add<TimelineEventCREDITSLINE>(row);
+        te->Init(row.data.text);
+        return te;
+    }
+
+    static TimelineEvent* MakeVideo(Row& row) {
+        auto* te = Add<TimelineEventVIDEO>(row);
+        te->Init(TakeFirstArg(row.data));
+        return te;
     }
 
     // The clock's seconds are read by the whole-time count; here only their form is checked.
@@ -431,16 +494,16 @@ const ROOT_Timeline::EventMakers::Keyword ROOT_Timeline::EventMakers::Keywords[]
     {"DETACH", &MakeFollowing<TimelineEventDETACH>, nullptr},
     {"TOGGLE", &MakeToggle, &Toggle},
     {"SCENE", &MakeToggle, &Scene},
-    {"CAMERA", &Make<TimelineEventDummy>, &Camera},
-    {"FADEIN", &Make<TimelineEventDummy>, nullptr},
-    {"FADEOUT", &Make<TimelineEventDummy>, nullptr},
-    {"SOUND", &Make<TimelineEventDummy>, &Sound},
-    {"THEME", &Make<TimelineEventDummy>, nullptr},
-    {"TEXT", &Make<TimelineEventDummy>, nullptr},
-    {"CUTSCENETEXT", &Make<TimelineEventDummy>, nullptr},
-    {"CREDITS_LINE", &Make<TimelineEventDummy>, nullptr},
-    {"VIDEO", &Make<TimelineEventDummy>, nullptr},
-    {"CLOCK_TIME", &Make<TimelineEventDummy>, &ClockTime},
+    {"CAMERA", &MakeCamera, nullptr},
+    {"FADEIN", &MakeFade<TimelineEventFADEIN>, nullptr},
+    {"FADEOUT", &MakeFade<TimelineEventFADEOUT>, nullptr},
+    {"SOUND", &MakeSound, nullptr},
+    {"THEME", &MakeTheme, nullptr},
+    {"TEXT", &MakeText, nullptr},
+    {"CUTSCENETEXT", &MakeCutsceneText, nullptr},
+    {"CREDITS_LINE", &MakeCreditsLine, nullptr},
+    {"VIDEO", &MakeVideo, nullptr},
+    {"CLOCK_TIME", &Make<TimelineEventCLOCKTIME>, &ClockTime},
     {"AWARD", &MakeAward, nullptr},
     {"MINIGAME", &MakeMinigame<false, true>, nullptr},
     {"QTE", &MakeMinigame<false, false>, nullptr},
