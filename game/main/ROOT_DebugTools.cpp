@@ -29,6 +29,7 @@
 #include "game/ui/ROOT_CanvasesReferences.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/meta/ROOT_Autoplay.h"
+#include "game/story/debug/AnimationViewer.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/ui/ROOT_FixedSizeCanvas.h"
 #include "game/ui/ROOT_InputBlocker.h"
@@ -244,7 +245,14 @@ void ROOT_DebugTools::TurnDebugControl() {
 }
 
 void ROOT_DebugTools::ToggleAnimationViewer() {
-    flipActive(_animationViewer.get());
+    engine::GameObject* object = _animationViewer.get();
+    Root::AnimationViewer* viewer = object ? object->getComponent<Root::AnimationViewer>() : nullptr;
+    if (!viewer) return;
+    if (object->activeSelf()) {
+        viewer->Hide();
+    } else {
+        viewer->Show();
+    }
 }
 
 void ROOT_DebugTools::ToggleSceneFrame() {

@@ -30,8 +30,10 @@
 #include "game/levels/tests/LevelTestSupport.h"
 #include "game/main/ROOT_DebugTools.h"
 #include "game/meta/ROOT_Autoplay.h"
+#include "game/story/debug/AnimationViewer.h"
 #include "game/story/tests/TimelineTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
+#include "game/ui/InputView.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_LoadingDim.h"
 #include "game/ui/ROOT_UIManager.h"
@@ -102,6 +104,7 @@ protected:
     void addHiddenViewer() {
         engine::GameObject& viewerTemplate = engine::GameObject::create("ViewerTemplate");
         viewerTemplate.setActive(false);
+        viewerTemplate.addComponent<AnimationViewer>();
         tools->animationViewerTemplate = &viewerTemplate;
     }
     void press(const std::string& key) {
@@ -249,10 +252,23 @@ TEST_F(DebugToolsTest, AShownAnimationViewerTakesEveryKeyButItsOwn) {
 
     press("F12");
     EXPECT_FLOAT_EQ(time->DebugTimeScale(), 2) << "hidden viewer";
+    auto* map = engine::GameObject::create("Map").addComponent<InputView>();
+    input->SetView(map);
     press("V");
     EXPECT_TRUE(tools->AnimationViewer()->activeSelf());
+    EXPECT_EQ(input->CurrentView(), tools->AnimationViewer()->getComponent<AnimationViewer>()) << "shown by Show";
     press("F12");
     EXPECT_FLOAT_EQ(time->DebugTimeScale(), 2) << "shown viewer";
+    press("V");
+    EXPECT_FALSE(tools->AnimationViewer()->activeSelf());
+    EXPECT_EQ(input->CurrentView(), map) << "hidden by Hide";
+}
+
+TEST_F(DebugToolsTest, AViewerTemplateWithoutAViewerIsNotToggled) {
+    engine::GameObject& plain = engine::GameObject::create("PlainTemplate");
+    plain.setActive(false);
+    tools->animationViewerTemplate = &plain;
+    start();
     press("V");
     EXPECT_FALSE(tools->AnimationViewer()->activeSelf());
 }

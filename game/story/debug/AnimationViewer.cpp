@@ -83,7 +83,10 @@ void AnimationViewer::fields(engine::Fields& f) {
 
 // --- Life cycle ---
 
-void AnimationViewer::awake() { gameObject().setActive(false); }
+// A viewer first activated by Show (made from an inactive template) stays shown.
+void AnimationViewer::awake() {
+    if (!_showing) gameObject().setActive(false);
+}
 
 void AnimationViewer::start() {
     if (const ROOT_AssetsManager* assets = Managers::AssetsManager()) {
@@ -142,7 +145,9 @@ void AnimationViewer::OnFilterChanged(std::string /*text*/) { FilterAnimations()
 
 void AnimationViewer::Show() {
     if (ROOT_InputManager* input = Managers::InputManager()) input->SetView(this);
+    _showing = true;
     gameObject().setActive(true);
+    _showing = false;
     pauseCurrentMode(false);
 }
 

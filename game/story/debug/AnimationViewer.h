@@ -78,7 +78,7 @@ public:
     const std::vector<Bundle>& ViewerOnlyAssetBundles() const { return _actorsUsedInViewerOnlyAssetBundles; }
 
 protected:
-    // Hidden until the first Show.
+    // Hidden until the first Show, unless that Show is what first activates it.
     void awake() override;
     // Wiring, the actor options and the stored lists.
     void start() override;
@@ -97,6 +97,7 @@ private:
     std::vector<engine::Ptr<AnimationViewerList>> _horizontalLists;
     std::vector<Bundle> _actorsUsedInViewerOnlyAssetBundles;
     const std::vector<Bundle>* _actorsUsedInSceneAssetBundles = nullptr;
+    bool _showing = false;  // inside Show's activation
 };
 
 }  // namespace Root
