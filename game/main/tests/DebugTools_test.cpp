@@ -30,7 +30,15 @@
 #include "game/levels/tests/LevelTestSupport.h"
 #include "game/main/ROOT_DebugTools.h"
 #include "game/meta/ROOT_Autoplay.h"
+#include "engine/anim/skeleton_graphic.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "game/main/tests/BaseSceneTest.h"
 #include "game/story/debug/AnimationViewer.h"
+#include "game/story/debug/AnimationViewerList.h"
+#include "game/story/debug/AnimationViewerSlot.h"
 #include "game/story/tests/TimelineTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/ui/InputView.h"
@@ -450,6 +458,51 @@ TEST_F(DebugToolsTest, ForceLevelFinishRecordsBothCutscenesAndEndsTheLevel) {
     ASSERT_NE(launcher->LevelStateManager.get(), nullptr);
     EXPECT_TRUE(launcher->LevelStateManager->IsDuring<LevelClearState>());
     EXPECT_FALSE(launcher->IsPlayingContent());
+}
+
+// The base scene's debug tools make their animation viewer from the scene's template.
+using DebugToolsBaseSceneTest = BaseSceneTest;
+
+TEST_F(DebugToolsBaseSceneTest, TheViewerOffersTheDemoActorsAndPreviewsTheirAnimations) {
+    ROOT_DebugTools* tools = Managers::DebugTools();
+    ASSERT_NE(tools, nullptr);
+    engine::GameObject* object = tools->AnimationViewer();
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->parent()->name(), "ToolsCanvas");
+    EXPECT_FALSE(object->activeSelf());
+    auto* viewer = object->getComponent<AnimationViewer>();
+    ASSERT_NE(viewer, nullptr);
+
+    tools->ToggleAnimationViewer();
+    frames(2);
+    ASSERT_TRUE(object->activeSelf());
+    std::vector<std::string> offered;
+    for (const auto& option : viewer->actorDropdown->options()) offered.push_back(option.text);
+    EXPECT_EQ(offered, (std::vector<std::string>{"chef", "customer", "waiter"}));
+    EXPECT_EQ(viewer->skeletonDropdown->options().size(), 5u);
+
+    viewer->actorDropdown->setValue(2);
+    viewer->skeletonDropdown->setValue(1);
+    viewer->populateButton->press();
+    frames(2);
+    ASSERT_EQ(viewer->HorizontalLists().size(), 1u);
+    const AnimationViewerList& list = *viewer->HorizontalLists()[0];
+    ASSERT_EQ(list.slots.size(), 4u);
+    EXPECT_EQ(list.slots[2]->AnimationName->text(), "walk");
+    EXPECT_EQ(list.slots[2]->SkeletalGraphic->data()->name(), "waiter_e");
+    EXPECT_EQ(engine::Prefs::instance().getString(AnimationViewer::ACTORS_KEY), "waiter@");
+
+    viewer->animationFilter->setText("WAL");
+    EXPECT_EQ(std::count_if(list.slots.begin(), list.slots.end(),
+                            [](const auto& slot) { return slot->gameObject().activeSelf(); }),
+              1);
+    list.closeButton->press();
+    frames(1);
+    EXPECT_TRUE(viewer->HorizontalLists().empty());
+    EXPECT_EQ(engine::Prefs::instance().getString(AnimationViewer::SKELETONS_KEY), "");
+
+    viewer->closeButton->press();
+    EXPECT_FALSE(object->activeSelf());
 }
 
 }  // namespace
