@@ -10,6 +10,7 @@
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "engine/input/input.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
@@ -194,7 +195,8 @@ void ROOT_DebugTools::RunPressedShortcuts() {
     // A shortcut may register more shortcuts: run over the list as the frame found it.
     const auto shortcuts = _debugShortcuts;
     for (const auto& [key, action] : shortcuts) {
-        if (!input->GetKeyDown(key)) continue;
+        // Keys the input manager was handed, and the keyboard's own.
+        if (!input->GetKeyDown(key) && !engine::Input::getKeyDown(key)) continue;
         // The viewer's key always works; the others only while a viewer exists and is hidden.
         const engine::GameObject* viewer = _animationViewer.get();
         const bool viewerHidden = viewer && !viewer->activeSelf();
