@@ -13,6 +13,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "engine/storage/prefs.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/Managers.h"
@@ -270,6 +272,28 @@ TEST_F(DebugToolsTest, AShownAnimationViewerTakesEveryKeyButItsOwn) {
     press("V");
     EXPECT_FALSE(tools->AnimationViewer()->activeSelf());
     EXPECT_EQ(input->CurrentView(), map) << "hidden by Hide";
+}
+
+TEST_F(DebugToolsTest, TheKeyboardsOwnKeysRunTheShortcuts) {
+    engine::ScriptedInput keyboard;
+    engine::InputSystem inputSystem;
+    engine::Input::setBackend(&keyboard);
+    loop.addSystem(inputSystem);
+    start();
+    // Down on one frame, up on the next.
+    auto tap = [&](engine::KeyCode key) {
+        keyboard.tapKey(key);
+        loop.tick(0.25);
+        loop.tick(0.25);
+    };
+    tap(engine::KeyCode::V);
+    EXPECT_TRUE(tools->AnimationViewer()->activeSelf());
+    tap(engine::KeyCode::V);
+    EXPECT_FALSE(tools->AnimationViewer()->activeSelf());
+    tap(engine::KeyCode::F12);
+    EXPECT_FLOAT_EQ(time->DebugTimeScale(), 2);
+    loop.removeSystem(inputSystem);
+    engine::Input::reset();
 }
 
 TEST_F(DebugToolsTest, AViewerTemplateWithoutAViewerIsNotToggled) {
