@@ -226,6 +226,7 @@ std::shared_ptr<engine::GameObject> AnimationViewer::GetActorTemplate(const std:
     if (!CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES) {
         return engine::Resources::load<engine::GameObject>(kActorsFolder + "/" + name);
     }
+    if (!FUNCTIONS::IsSafePathPart(actorName, "an actor asset of the animation viewer")) return nullptr;
     const Bundle bundle = FindOrLoadActorBundle("ab_" + engine::toLower(name));
     return bundle ? bundle->loadAsset<engine::GameObject>(actorName) : nullptr;
 }

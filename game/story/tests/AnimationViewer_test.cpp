@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/media/asset_bundle.h"
 #include "engine/media/camera.h"
 #include "engine/media/resources.h"
 #include "engine/media/screen.h"
@@ -116,6 +117,7 @@ protected:
         engine::Display::reset();
         engine::app::reset();
         Mechanics::MechanicsConnector::ResetForTests();
+        CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES = false;
     }
 
     // A 1000 wide row whose first child holds the slots and is what its scroll view moves.
@@ -292,6 +294,32 @@ TEST_F(AnimationViewerTest, AnActorTemplateWithoutASkeletalAnimationIsLoggedAndS
     EXPECT_TRUE(log.contains("ghost"));
     EXPECT_TRUE(viewer->HorizontalLists().empty());
     EXPECT_EQ(actors->options().size(), 1u) << "an actor template is offered even when it cannot be shown";
+}
+
+TEST_F(AnimationViewerTest, ABundleTheViewerOpensItselfIsKeptUntilClear) {
+    // Shipped files holding the demo skeletons and one actor bundle with the full actor name as its asset.
+    const std::filesystem::path shipped = state.dataFolder() / "shipped";
+    const std::filesystem::path bundle = shipped / CONSTANTS::ASSET_BUNDLES_DIR() / "ab_customer";
+    std::filesystem::create_directories(bundle);
+    std::filesystem::create_directory_symlink(std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "skeletons",
+                                              shipped / "skeletons");
+    std::filesystem::copy_file(std::filesystem::path(GAME_SOURCE_DIR) / "assets/resources/Actors/customer.json",
+                               bundle / "Customer_2.json");
+    engine::Paths::setShipped(shipped);
+    CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES = true;
+    ShowAndStart();
+
+    viewer->Populate("Customer_2", 0);
+    viewer->Populate("Customer_2", 1);
+    viewer->Populate("Customer_3", 0);
+    ASSERT_EQ(viewer->HorizontalLists().size(), 2u) << "the bundle has no Customer_3";
+    EXPECT_EQ(ShownData(List(1)), "customer_e");
+    ASSERT_EQ(viewer->ViewerOnlyAssetBundles().size(), 1u) << "opened once";
+    const std::shared_ptr<engine::AssetBundle> opened = viewer->ViewerOnlyAssetBundles()[0];
+    EXPECT_EQ(opened->name(), "ab_customer");
+    viewer->Clear();
+    EXPECT_TRUE(viewer->ViewerOnlyAssetBundles().empty());
+    EXPECT_FALSE(opened->isLoaded());
 }
 
 TEST_F(AnimationViewerTest, TheActorChoiceOffersEveryActorTemplateAfterItsOwnOptions) {
