@@ -32,6 +32,7 @@
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/story/debug/AnimationViewer.h"
 #include "game/story/timeline/ROOT_Timeline.h"
+#include "game/ui/InputField.h"
 #include "game/ui/ROOT_FixedSizeCanvas.h"
 #include "game/ui/ROOT_InputBlocker.h"
 #include "game/ui/ROOT_InputManager.h"
@@ -192,6 +193,8 @@ void ROOT_DebugTools::ApplyPendingSkip() {
 void ROOT_DebugTools::RunPressedShortcuts() {
     const ROOT_InputManager* input = Managers::InputManager();
     if (!input || input->InputFieldTakesInput()) return;
+    // Letters typed into a text field (the viewer's filter) are no shortcuts.
+    if (const InputField* field = input->activeInputField.get(); field && field->isTakingInput()) return;
     // A shortcut may register more shortcuts: run over the list as the frame found it.
     const auto shortcuts = _debugShortcuts;
     for (const auto& [key, action] : shortcuts) {

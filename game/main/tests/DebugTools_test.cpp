@@ -43,6 +43,8 @@
 #include "game/story/debug/AnimationViewerSlot.h"
 #include "game/story/tests/TimelineTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ui/InputField.h"
 #include "game/ui/InputView.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_LoadingDim.h"
@@ -294,6 +296,19 @@ TEST_F(DebugToolsTest, TheKeyboardsOwnKeysRunTheShortcuts) {
     EXPECT_FLOAT_EQ(time->DebugTimeScale(), 2);
     loop.removeSystem(inputSystem);
     engine::Input::reset();
+}
+
+TEST_F(DebugToolsTest, KeysTypedIntoAFocusedTextFieldRunNoShortcut) {
+    start();
+    auto* field = engine::GameObject::create("Filter", nullptr, std::make_unique<engine::RectTransform>())
+                      .addComponent<InputField>();
+    input->activeInputField = field;
+    field->activateInputField();
+    press("V");
+    EXPECT_FALSE(tools->AnimationViewer()->activeSelf());
+    field->deactivateInputField();
+    press("V");
+    EXPECT_TRUE(tools->AnimationViewer()->activeSelf());
 }
 
 TEST_F(DebugToolsTest, AViewerTemplateWithoutAViewerIsNotToggled) {
