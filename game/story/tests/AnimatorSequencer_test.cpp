@@ -6,6 +6,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/scene_file.h"
 #include "engine/core/loop.h"
 #include "engine/core/time.h"
 #include "game/story/debug/AnimatorSequencer.h"
@@ -75,6 +77,20 @@ TEST_F(AnimatorSequencerTest, WaitsInGameTime) {
     EXPECT_TRUE(RunFor(1).empty());
     engine::Time::setTimeScale(1);
     EXPECT_EQ(RunFor(0.5).size(), 1u);
+}
+
+TEST_F(AnimatorSequencerTest, ReadsItsDelayAndTriggersFromSceneData) {
+    const auto prefab = engine::SceneFile::buildPrefab(R"({"objects": [{"name": "Sign", "components": [
+        {"type": "engine.Animator"},
+        {"type": "Root.AnimatorSequencer", "fields": {"delay": 0.125, "animatorTriggers": [
+            {"animator": {"ref": "Sign", "component": "engine.Animator"}, "trigger": "Blink"},
+            {"animator": {"ref": "Sign", "component": "engine.Animator"}, "trigger": "Glow"}]}}]}]})",
+                                                       "sequencer test");
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject* sign = engine::instantiate(*prefab, nullptr);
+    animators.push_back(sign->getComponent<engine::Animator>());
+    EXPECT_EQ(RunFor(0.5), (std::vector<std::string>{"Blink@0.125000", "Glow@0.250000"}))
+        << "the copy's own animator";
 }
 
 }  // namespace
