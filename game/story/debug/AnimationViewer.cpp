@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/anim/skeleton_graphic.h"
@@ -46,7 +47,8 @@ constexpr char kSeparator = '@';
 const std::string kActorsFolder = "Actors";
 
 void pauseCurrentMode(bool unpause) {
-    if (Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager()) level->PauseGame(unpause);
+    Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager();
+    if (level) level->PauseGame(unpause);
 }
 
 // Each list's text followed by the separator, in list order.
@@ -102,14 +104,14 @@ void AnimationViewer::WireControls() {
     if (engine::InputField* filter = animationFilter.get()) {
         filter->onValueChanged().addListener<AnimationViewer>(this, &AnimationViewer::OnFilterChanged);
     }
-    if (engine::Button* button = populateButton.get()) {
-        button->onClick.addListener<AnimationViewer>(this, &AnimationViewer::PopulateSelected);
+    const std::pair<engine::Button*, void (AnimationViewer::*)()> clicks[] = {
+        {populateButton.get(), &AnimationViewer::PopulateSelected},
+        {clearButton.get(), &AnimationViewer::Clear},
+        {changeScreenButton.get(), &AnimationViewer::ChangeScreen},
+        {closeButton.get(), &AnimationViewer::Hide}};
+    for (const auto& [button, handler] : clicks) {
+        if (button) button->onClick.addListener<AnimationViewer>(this, handler);
     }
-    if (engine::Button* button = clearButton.get()) button->onClick.addListener<AnimationViewer>(this, &AnimationViewer::Clear);
-    if (engine::Button* button = changeScreenButton.get()) {
-        button->onClick.addListener<AnimationViewer>(this, &AnimationViewer::ChangeScreen);
-    }
-    if (engine::Button* button = closeButton.get()) button->onClick.addListener<AnimationViewer>(this, &AnimationViewer::Hide);
 }
 
 void AnimationViewer::AddActorOptions() {
@@ -161,27 +163,28 @@ void AnimationViewer::Hide() {
 
 void AnimationViewer::Populate(const std::string& actorName, int skeletonIndex) {
     const std::shared_ptr<engine::GameObject> actorTemplate = GetActorTemplate(actorName);
-    if (!actorTemplate) {
-        ROOT_DebugManager::Error("AnimationViewer: no actor template for \"" + actorName + "\"; list skipped.");
-        return;
-    }
-    if (!actorTemplate->getComponent<ROOT_Actor>()) {
-        ROOT_DebugManager::Error("AnimationViewer: the template of \"" + actorName + "\" has no actor; list skipped.");
+    if (!actorTemplate || !actorTemplate->getComponent<ROOT_Actor>()) {
+        ROOT_DebugManager::Error("AnimationViewer: \"" + actorName + "\" has no actor template; list skipped.");
         return;
     }
     engine::GameObject* made = engine::instantiate(*actorTemplate, nullptr);
-    ROOT_Actor* actor = made ? made->getComponent<ROOT_Actor>() : nullptr;
-    engine::SkeletonAnimation* skeletal = actor ? skeletalAnimationOf(*actor) : nullptr;
+    if (!made) return;
+    PopulateFrom(*made->getComponent<ROOT_Actor>(), actorName, skeletonIndex);
+    engine::destroy(*made);
+    UpdateStoredLists();
+}
+
+// The temporary actor shows the facing; its skeleton data fills the list.
+void AnimationViewer::PopulateFrom(ROOT_Actor& actor, const std::string& actorName, int skeletonIndex) {
+    engine::SkeletonAnimation* skeletal = skeletalAnimationOf(actor);
     if (!skeletal) {
         ROOT_DebugManager::Error("AnimationViewer: the actor \"" + actorName +
                                  "\" has no skeletal animation; list skipped.");
-    } else {
-        actor->Init("", "");
-        actor->SetSkeleton(SetSkeletonType(skeletonIndex), false);
-        if (AnimationViewerList* list = MakeList(actorName, skeletonIndex)) AddSlots(*list, skeletal->data());
+        return;
     }
-    if (made) engine::destroy(*made);
-    UpdateStoredLists();
+    actor.Init("", "");
+    actor.SetSkeleton(SetSkeletonType(skeletonIndex), false);
+    if (AnimationViewerList* list = MakeList(actorName, skeletonIndex)) AddSlots(*list, skeletal->data());
 }
 
 AnimationViewerList* AnimationViewer::MakeList(const std::string& actorName, int skeletonIndex) {

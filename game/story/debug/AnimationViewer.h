@@ -22,6 +22,7 @@ namespace Root {
 
 class AnimationViewerList;
 class AnimationViewerSlot;
+class ROOT_Actor;
 
 // The debug screen for checking actor animations: each populated list row shows every skeletal animation
 // of one actor's facing as a looping preview slot. The open lists come back after a restart through
@@ -89,6 +90,7 @@ private:
     void RestoreStoredLists();
     void PopulateSelected();
     void OnFilterChanged(std::string text);
+    void PopulateFrom(ROOT_Actor& actor, const std::string& actorName, int skeletonIndex);
     // A list row under the list parent, named for the actor and skeleton; none without a row template.
     AnimationViewerList* MakeList(const std::string& actorName, int skeletonIndex);
     void AddSlots(AnimationViewerList& list, const std::shared_ptr<const engine::SkeletonData>& data);

@@ -28,7 +28,9 @@ void AnimationViewerList::start() {
     _scrollRect = getComponent<engine::ScrollRect>();
     const engine::RectTransform* rectangle = getComponent<engine::RectTransform>();
     _widthInUnits = rectangle ? rectangle->rect().width / 100 : 0;
-    if (Button* button = closeButton.get()) button->onClick.addListener<AnimationViewerList>(this, &AnimationViewerList::CloseList);
+    if (Button* button = closeButton.get()) {
+        button->onClick.addListener<AnimationViewerList>(this, &AnimationViewerList::CloseList);
+    }
 }
 
 void AnimationViewerList::CloseList() {
