@@ -107,7 +107,7 @@ Vector3 Camera::screenToWorldPoint(Vector3 screen) const { return viewportToWorl
 void Camera::fields(Fields& f) {
     f("orthographic", orthographic)("orthographicSize", orthographicSize)("fieldOfView", fieldOfView)("depth", depth);
     f("nearClipPlane", nearClipPlane)("farClipPlane", farClipPlane)("cullingMask", cullingMask);
-    f("backgroundColor", backgroundColor)("rect", rect)("targetWidth", targetWidth)("targetHeight", targetHeight);
+    f("clearFlags", clearFlags)("backgroundColor", backgroundColor)("rect", rect)("targetWidth", targetWidth)("targetHeight", targetHeight);
     f("targetDisplay", targetDisplay);
 }
 

@@ -6,8 +6,14 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/instances.h"
+#include "engine/data/enums.h"
 
 namespace engine {
+
+// What a camera fills its view with before drawing. Nothing draws a sky here: Skybox clears as SolidColor does.
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+ENGINE_ENUM(CameraClearFlags, {"Skybox", CameraClearFlags::Skybox}, {"SolidColor", CameraClearFlags::SolidColor},
+            {"Depth", CameraClearFlags::Depth}, {"Nothing", CameraClearFlags::Nothing})
 
 // Looks along +z from its object's position and maps between world, viewport (0..1 over its rect) and
 // screen pixels (origin bottom-left). The object's rotation turns the view; its scale is ignored.
@@ -24,6 +30,7 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     int cullingMask = allLayers;   // layer bits drawn
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor = Color::black();
     Rect rect{0, 0, 1, 1};         // viewport within the target, normalised
     int targetWidth = 0;           // render target in pixels; 0 x 0 renders to the screen

@@ -1,5 +1,6 @@
 #include "engine/media/screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/log.h"
@@ -15,6 +16,17 @@ struct Surface {
     CursorLockMode lockState = CursorLockMode::None;
     bool cursorVisible = true;
 };
+
+// Bit i: display i is active; display 0 always is.
+struct Displays {
+    int count = 1;
+    unsigned active = 1;
+};
+
+Displays& displays() {
+    static Displays instance;
+    return instance;
+}
 
 bool isSize(const char* call, int width, int height) {
     if (width >= 1 && height >= 1) return true;
@@ -71,8 +83,25 @@ void Cursor::setLockState(CursorLockMode mode) { surface().lockState = mode; }
 bool Cursor::visible() { return surface().cursorVisible; }
 void Cursor::setVisible(bool visible) { surface().cursorVisible = visible; }
 
-void Display::activate(int index) {
-    if (index != 0) log::error("Display::activate(" + std::to_string(index) + "): there is only display 0; ignored.");
+int Display::count() { return displays().count; }
+
+void Display::setCount(int count) {
+    Displays& all = displays();
+    all.count = std::clamp(count, 1, 32);
+    all.active &= all.count == 32 ? ~0u : (1u << all.count) - 1;
 }
+
+void Display::activate(int index) {
+    if (index < 0 || index >= count()) {
+        log::error("Display::activate(" + std::to_string(index) + "): there are only " + std::to_string(count()) +
+                   " displays; ignored.");
+        return;
+    }
+    displays().active |= 1u << index;
+}
+
+bool Display::isActive(int index) { return index >= 0 && index < count() && (displays().active >> index & 1) != 0; }
+
+void Display::reset() { displays() = {}; }
 
 }  // namespace engine

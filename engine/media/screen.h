@@ -55,13 +55,18 @@ public:
     static void setVisible(bool visible);
 };
 
-// The displays the game can draw on: only the first ("display 1", index 0), always active.
+// The displays the game can draw on. Headless there is one; a window back end sets how many are
+// connected. Display 1 (index 0) is always active; another connected one becomes active when asked.
 class Display {
 public:
-    static int count() { return 1; }
-    // Nothing to do for index 0; any other index is logged and ignored.
+    static int count();
+    // Below 1 counts as 1; displays past the new count are no longer active.
+    static void setCount(int count);
+    // Nothing to do for index 0; an index no display has is logged and ignored.
     static void activate(int index = 0);
-    static bool isActive(int index) { return index == 0; }
+    static bool isActive(int index);
+    // Tests: one display, only it active.
+    static void reset();
 };
 
 }  // namespace engine

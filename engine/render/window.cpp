@@ -44,11 +44,15 @@ Window::Window(const Settings& settings) {
     }
     m_painter = std::make_unique<FramePainter>(m_renderer.get(), settings.fontPath);
     installClipboard();
+    Display::setCount(SDL_GetNumVideoDisplays());
 }
 
 Window::~Window() {
     if (Input::backend() == &m_devices) Input::setBackend(nullptr);
-    if (isOpen()) app::setClipboardBackend({});
+    if (isOpen()) {
+        app::setClipboardBackend({});
+        Display::reset();
+    }
     // The painter's textures go before their renderer.
     m_painter.reset();
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_rect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -146,10 +147,37 @@ void ScrollRect::springBack(Vector2 offset) {
     setContentAnchoredPosition(position);
 }
 
+void ScrollRect::setVelocity(Vector2 velocity) {
+    m_velocity = velocity;
+    m_carrying = inertia && !m_dragging && velocity != Vector2::zero();
+}
+
+void ScrollRect::stopMovement() {
+    m_velocity = Vector2::zero();
+    m_carrying = false;
+}
+
+void ScrollRect::carry() {
+    const float dt = static_cast<float>(Time::unscaledDeltaTime());
+    Vector2 position = content->anchoredPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        const bool enabled = axis == 0 ? horizontal : vertical;
+        if (!enabled) setAlong(m_velocity, axis, 0);
+        setAlong(position, axis, along(position, axis) + along(m_velocity, axis) * dt);
+    }
+    if (movementType == MovementType::Clamped) position += calculateOffset(position - content->anchoredPosition());
+    setContentAnchoredPosition(position);
+    m_velocity = m_velocity * std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
+    if (std::abs(m_velocity.x) < 1 && std::abs(m_velocity.y) < 1) stopMovement();
+}
+
 void ScrollRect::lateUpdate() {
     if (!content) return;
+    if (m_carrying && !m_dragging) carry();
     const Vector2 offset = calculateOffset(Vector2::zero());
-    if (!m_dragging && (offset != Vector2::zero() || m_velocity != Vector2::zero())) springBack(offset);
+    // Past an elastic edge the spring takes over from a carried velocity.
+    if (offset != Vector2::zero()) m_carrying = false;
+    if (!m_dragging && !m_carrying && (offset != Vector2::zero() || m_velocity != Vector2::zero())) springBack(offset);
     if (m_dragging) {
         const float dt = static_cast<float>(Time::unscaledDeltaTime());
         if (dt > 0) {
@@ -241,7 +269,7 @@ void ScrollRect::onDisable() {
     stopListening(m_horizontalScrollbar.get(), 0);
     stopListening(m_verticalScrollbar.get(), 1);
     m_dragging = false;
-    m_velocity = Vector2::zero();
+    stopMovement();
 }
 
 bool ScrollRect::canDrag(const PointerEventData& data) const {
@@ -250,7 +278,7 @@ bool ScrollRect::canDrag(const PointerEventData& data) const {
 
 void ScrollRect::onInitializePotentialDrag(PointerEventData& data) {
     if (data.button != PointerEventData::InputButton::Left) return;
-    m_velocity = Vector2::zero();
+    stopMovement();
 }
 
 void ScrollRect::onBeginDrag(PointerEventData& data) {
@@ -260,6 +288,7 @@ void ScrollRect::onBeginDrag(PointerEventData& data) {
     m_pointerStartLocal = *local;
     m_contentStartPosition = content->anchoredPosition();
     m_dragging = true;
+    m_carrying = false;
 }
 
 void ScrollRect::onDrag(PointerEventData& data) {

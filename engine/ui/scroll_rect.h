@@ -54,10 +54,11 @@ public:
     Scrollbar* verticalScrollbar() const { return m_verticalScrollbar.get(); }
     void setVerticalScrollbar(Scrollbar* scrollbar);
 
-    // Content units per second; only an elastic spring-back uses it between drags.
+    // Content units per second. Between drags an elastic spring-back uses it, and a velocity set here carries
+    // the content (with inertia), slowing by decelerationRate per second; a released drag leaves none.
     Vector2 velocity() const { return m_velocity; }
-    void setVelocity(Vector2 velocity) { m_velocity = velocity; }
-    void stopMovement() { m_velocity = Vector2::zero(); }
+    void setVelocity(Vector2 velocity);
+    void stopMovement();
     bool isDragging() const { return m_dragging; }
 
     // 0 shows the content's left (bottom) edge, 1 its right (top) edge. Content no larger than the view
@@ -98,6 +99,8 @@ private:
     // How far the content must move to sit inside the view after moving by delta (zero when unrestricted).
     Vector2 calculateOffset(Vector2 delta) const;
     void springBack(Vector2 offset);
+    // Moves the content by the set velocity over the frame and slows it down.
+    void carry();
     void updateScrollbars(Vector2 offset);
     void updateScrollbarVisibility();
     void listenTo(Scrollbar* scrollbar, int axis);
@@ -110,6 +113,7 @@ private:
     Ptr<Scrollbar> m_verticalScrollbar;
     Vector2 m_velocity;
     bool m_dragging = false;
+    bool m_carrying = false;  // the velocity was set from outside and moves the content
     bool m_postLayoutDue = true;
     Vector2 m_pointerStartLocal;
     Vector2 m_contentStartPosition;

@@ -10,6 +10,7 @@
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "engine/input/input.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
@@ -29,7 +30,9 @@
 #include "game/ui/ROOT_CanvasesReferences.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/meta/ROOT_Autoplay.h"
+#include "game/story/debug/AnimationViewer.h"
 #include "game/story/timeline/ROOT_Timeline.h"
+#include "game/ui/InputField.h"
 #include "game/ui/ROOT_FixedSizeCanvas.h"
 #include "game/ui/ROOT_InputBlocker.h"
 #include "game/ui/ROOT_InputManager.h"
@@ -190,10 +193,13 @@ void ROOT_DebugTools::ApplyPendingSkip() {
 void ROOT_DebugTools::RunPressedShortcuts() {
     const ROOT_InputManager* input = Managers::InputManager();
     if (!input || input->InputFieldTakesInput()) return;
+    // Letters typed into a text field (the viewer's filter) are no shortcuts.
+    if (const InputField* field = input->activeInputField.get(); field && field->isTakingInput()) return;
     // A shortcut may register more shortcuts: run over the list as the frame found it.
     const auto shortcuts = _debugShortcuts;
     for (const auto& [key, action] : shortcuts) {
-        if (!input->GetKeyDown(key)) continue;
+        // Keys the input manager was handed, and the keyboard's own.
+        if (!input->GetKeyDown(key) && !engine::Input::getKeyDown(key)) continue;
         // The viewer's key always works; the others only while a viewer exists and is hidden.
         const engine::GameObject* viewer = _animationViewer.get();
         const bool viewerHidden = viewer && !viewer->activeSelf();
@@ -244,7 +250,14 @@ void ROOT_DebugTools::TurnDebugControl() {
 }
 
 void ROOT_DebugTools::ToggleAnimationViewer() {
-    flipActive(_animationViewer.get());
+    engine::GameObject* object = _animationViewer.get();
+    Root::AnimationViewer* viewer = object ? object->getComponent<Root::AnimationViewer>() : nullptr;
+    if (!viewer) return;
+    if (object->activeSelf()) {
+        viewer->Hide();
+    } else {
+        viewer->Show();
+    }
 }
 
 void ROOT_DebugTools::ToggleSceneFrame() {

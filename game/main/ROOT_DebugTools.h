@@ -54,6 +54,7 @@ public:
     bool AreDebugActionsAvailable() const;
 
     void TurnDebugControl();
+    // Hides a shown animation viewer, else shows it; nothing without one.
     void ToggleAnimationViewer();
     void ToggleSceneFrame();
     void ToggleAspectCommonFrame();

@@ -148,7 +148,8 @@ TEST_F(CameraTest, AllCamerasAreEnabledOnesByDepthTiesInSceneOrder) {
 TEST_F(CameraTest, ReadsItsFieldsFromSceneData) {
     auto prefab = SceneFile::buildPrefab(R"({"objects": [{"name": "Cam", "components": [{"type": "engine.Camera",
         "fields": {"orthographicSize": 7.5, "depth": 2, "cullingMask": 32, "rect": [0, 0, 0.5, 1],
-                   "backgroundColor": [1, 0, 0], "targetWidth": 1024, "targetHeight": 768}}]}]})",
+                   "backgroundColor": [1, 0, 0], "targetWidth": 1024, "targetHeight": 768,
+                   "clearFlags": "SolidColor"}}]}]})",
                                          "camera test");
     ASSERT_NE(prefab, nullptr);
     const Camera* camera = prefab->getComponent<Camera>();
@@ -159,6 +160,7 @@ TEST_F(CameraTest, ReadsItsFieldsFromSceneData) {
     EXPECT_FALSE(camera->cullsLayer(0));
     EXPECT_EQ(camera->rect, (Rect{0, 0, 0.5f, 1}));
     EXPECT_EQ(camera->backgroundColor, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(camera->clearFlags, CameraClearFlags::SolidColor);
     EXPECT_TRUE(camera->rendersToTarget());
     EXPECT_TRUE(camera->orthographic);
     EXPECT_FLOAT_EQ(camera->farClipPlane, 1000);

@@ -8,10 +8,14 @@ namespace {
 
 class ScreenTest : public testing::Test {
 protected:
-    ScreenTest() { Screen::reset(); }
+    ScreenTest() {
+        Screen::reset();
+        Display::reset();
+    }
     ~ScreenTest() override {
         Screen::sizeChanged().clear();
         Screen::reset();
+        Display::reset();
     }
 };
 
@@ -92,6 +96,23 @@ TEST_F(ScreenTest, ThereIsOneActiveDisplay) {
     Display::activate(1);
     EXPECT_EQ(log.count(LogLevel::Error), 1u);
     EXPECT_FALSE(Display::isActive(1));
+}
+
+TEST_F(ScreenTest, AConnectedSecondDisplayBecomesActiveOnlyWhenAsked) {
+    Display::setCount(2);
+    EXPECT_EQ(Display::count(), 2);
+    EXPECT_FALSE(Display::isActive(1));
+    LogCapture log;
+    Display::activate(1);
+    EXPECT_TRUE(Display::isActive(1));
+    Display::activate(2);
+    EXPECT_EQ(log.count(LogLevel::Error), 1u) << "no third display";
+
+    Display::setCount(1);
+    EXPECT_FALSE(Display::isActive(1)) << "disconnected";
+    Display::setCount(0);
+    EXPECT_EQ(Display::count(), 1) << "there is always the first";
+    EXPECT_TRUE(Display::isActive(0));
 }
 
 }  // namespace

@@ -508,6 +508,27 @@ TEST_F(ScrollViewTest, ReleasedContentDoesNotDrift) {
     EXPECT_EQ(scroll->velocity(), Vector2::zero());
 }
 
+TEST_F(ScrollViewTest, AVelocitySetFromCodeCarriesTheContentAndSlowsDown) {
+    scroll->vertical = false;
+    scroll->setVelocity({-100, 40});
+    frame();
+    expectNear(scroll->content->anchoredPosition(), {-25, 0});
+    const float first = scroll->velocity().x;
+    EXPECT_GT(first, -100) << "slowing down";
+    EXPECT_LT(first, 0);
+    frame();
+    EXPECT_NEAR(scroll->content->anchoredPosition().x, -25 + first * 0.25f, 0.01f);
+    for (int i = 0; i < 40; ++i) frame();
+    EXPECT_EQ(scroll->velocity(), Vector2::zero()) << "comes to rest";
+    const float rest = scroll->content->anchoredPosition().x;
+    EXPECT_GT(rest, -200) << "a short glide";
+
+    scroll->inertia = false;
+    scroll->setVelocity({-100, 0});
+    frame();
+    EXPECT_NEAR(scroll->content->anchoredPosition().x, rest, 0.01f) << "without inertia nothing carries it";
+}
+
 TEST_F(ScrollViewTest, ScrollbarFollowsAndDrivesTheContent) {
     Scrollbar& bar = control<Scrollbar>("Bar");
     bar.setDirection(Direction::BottomToTop);

@@ -13,6 +13,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "engine/storage/prefs.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/Managers.h"
@@ -30,8 +32,20 @@
 #include "game/levels/tests/LevelTestSupport.h"
 #include "game/main/ROOT_DebugTools.h"
 #include "game/meta/ROOT_Autoplay.h"
+#include "engine/anim/skeleton_graphic.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "game/main/tests/BaseSceneTest.h"
+#include "game/story/debug/AnimationViewer.h"
+#include "game/story/debug/AnimationViewerList.h"
+#include "game/story/debug/AnimationViewerSlot.h"
 #include "game/story/tests/TimelineTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ui/InputField.h"
+#include "game/ui/InputView.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_LoadingDim.h"
 #include "game/ui/ROOT_UIManager.h"
@@ -102,6 +116,7 @@ protected:
     void addHiddenViewer() {
         engine::GameObject& viewerTemplate = engine::GameObject::create("ViewerTemplate");
         viewerTemplate.setActive(false);
+        viewerTemplate.addComponent<AnimationViewer>();
         tools->animationViewerTemplate = &viewerTemplate;
     }
     void press(const std::string& key) {
@@ -249,10 +264,58 @@ TEST_F(DebugToolsTest, AShownAnimationViewerTakesEveryKeyButItsOwn) {
 
     press("F12");
     EXPECT_FLOAT_EQ(time->DebugTimeScale(), 2) << "hidden viewer";
+    auto* map = engine::GameObject::create("Map").addComponent<InputView>();
+    input->SetView(map);
     press("V");
     EXPECT_TRUE(tools->AnimationViewer()->activeSelf());
+    EXPECT_EQ(input->CurrentView(), tools->AnimationViewer()->getComponent<AnimationViewer>()) << "shown by Show";
     press("F12");
     EXPECT_FLOAT_EQ(time->DebugTimeScale(), 2) << "shown viewer";
+    press("V");
+    EXPECT_FALSE(tools->AnimationViewer()->activeSelf());
+    EXPECT_EQ(input->CurrentView(), map) << "hidden by Hide";
+}
+
+TEST_F(DebugToolsTest, TheKeyboardsOwnKeysRunTheShortcuts) {
+    engine::ScriptedInput keyboard;
+    engine::InputSystem inputSystem;
+    engine::Input::setBackend(&keyboard);
+    loop.addSystem(inputSystem);
+    start();
+    // Down on one frame, up on the next.
+    auto tap = [&](engine::KeyCode key) {
+        keyboard.tapKey(key);
+        loop.tick(0.25);
+        loop.tick(0.25);
+    };
+    tap(engine::KeyCode::V);
+    EXPECT_TRUE(tools->AnimationViewer()->activeSelf());
+    tap(engine::KeyCode::V);
+    EXPECT_FALSE(tools->AnimationViewer()->activeSelf());
+    tap(engine::KeyCode::F12);
+    EXPECT_FLOAT_EQ(time->DebugTimeScale(), 2);
+    loop.removeSystem(inputSystem);
+    engine::Input::reset();
+}
+
+TEST_F(DebugToolsTest, KeysTypedIntoAFocusedTextFieldRunNoShortcut) {
+    start();
+    auto* field = engine::GameObject::create("Filter", nullptr, std::make_unique<engine::RectTransform>())
+                      .addComponent<InputField>();
+    input->activeInputField = field;
+    field->activateInputField();
+    press("V");
+    EXPECT_FALSE(tools->AnimationViewer()->activeSelf());
+    field->deactivateInputField();
+    press("V");
+    EXPECT_TRUE(tools->AnimationViewer()->activeSelf());
+}
+
+TEST_F(DebugToolsTest, AViewerTemplateWithoutAViewerIsNotToggled) {
+    engine::GameObject& plain = engine::GameObject::create("PlainTemplate");
+    plain.setActive(false);
+    tools->animationViewerTemplate = &plain;
+    start();
     press("V");
     EXPECT_FALSE(tools->AnimationViewer()->activeSelf());
 }
@@ -434,6 +497,51 @@ TEST_F(DebugToolsTest, ForceLevelFinishRecordsBothCutscenesAndEndsTheLevel) {
     ASSERT_NE(launcher->LevelStateManager.get(), nullptr);
     EXPECT_TRUE(launcher->LevelStateManager->IsDuring<LevelClearState>());
     EXPECT_FALSE(launcher->IsPlayingContent());
+}
+
+// The base scene's debug tools make their animation viewer from the scene's template.
+using DebugToolsBaseSceneTest = BaseSceneTest;
+
+TEST_F(DebugToolsBaseSceneTest, TheViewerOffersTheDemoActorsAndPreviewsTheirAnimations) {
+    ROOT_DebugTools* tools = Managers::DebugTools();
+    ASSERT_NE(tools, nullptr);
+    engine::GameObject* object = tools->AnimationViewer();
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->parent()->name(), "ToolsCanvas");
+    EXPECT_FALSE(object->activeSelf());
+    auto* viewer = object->getComponent<AnimationViewer>();
+    ASSERT_NE(viewer, nullptr);
+
+    tools->ToggleAnimationViewer();
+    frames(2);
+    ASSERT_TRUE(object->activeSelf());
+    std::vector<std::string> offered;
+    for (const auto& option : viewer->actorDropdown->options()) offered.push_back(option.text);
+    EXPECT_EQ(offered, (std::vector<std::string>{"chef", "customer", "waiter"}));
+    EXPECT_EQ(viewer->skeletonDropdown->options().size(), 5u);
+
+    viewer->actorDropdown->setValue(2);
+    viewer->skeletonDropdown->setValue(1);
+    viewer->populateButton->press();
+    frames(2);
+    ASSERT_EQ(viewer->HorizontalLists().size(), 1u);
+    const AnimationViewerList& list = *viewer->HorizontalLists()[0];
+    ASSERT_EQ(list.slots.size(), 4u);
+    EXPECT_EQ(list.slots[2]->AnimationName->text(), "walk");
+    EXPECT_EQ(list.slots[2]->SkeletalGraphic->data()->name(), "waiter_e");
+    EXPECT_EQ(engine::Prefs::instance().getString(AnimationViewer::ACTORS_KEY), "waiter@");
+
+    viewer->animationFilter->setText("WAL");
+    EXPECT_EQ(std::count_if(list.slots.begin(), list.slots.end(),
+                            [](const auto& slot) { return slot->gameObject().activeSelf(); }),
+              1);
+    list.closeButton->press();
+    frames(1);
+    EXPECT_TRUE(viewer->HorizontalLists().empty());
+    EXPECT_EQ(engine::Prefs::instance().getString(AnimationViewer::SKELETONS_KEY), "");
+
+    viewer->closeButton->press();
+    EXPECT_FALSE(object->activeSelf());
 }
 
 }  // namespace
