@@ -39,6 +39,7 @@
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
 #include "game/core/Managers.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_MainConfig.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/core/State.h"
@@ -182,6 +183,13 @@ void printStates(std::ostream& out) {
     for (const Root::State* state : states->StatesTopFirst()) out << simpleClassName(*state) << "\n";
 }
 
+// A debug run's timeline errors are on its debug screen only; a run without a screen prints them.
+void printTimelineErrors(std::ostream& out) {
+    const Root::ROOT_DebugManager* debug = Root::Managers::DebugManager();
+    if (!debug) return;
+    for (const std::string& error : debug->TimelineErrorLog()) out << "timeline error: " << error << "\n";
+}
+
 engine::Json prefValue(const engine::Prefs::Entry& entry) {
     switch (entry.kind) {
         case engine::Prefs::Kind::Int: return engine::parseInt(entry.value).value_or(0);
@@ -319,6 +327,7 @@ int runGame(const Options& options, std::ostream& out) {
             failedShot = options.screenshot;
         }
         if (options.printState) printStates(out);
+        printTimelineErrors(out);
         loop.quit();
         engine::Prefs::instance().save();
         if (const std::optional<std::string>& failure = Root::ROOT_MainManager::BootFailure()) {

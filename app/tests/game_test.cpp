@@ -420,6 +420,7 @@ protected:
         EXPECT_NE(std::find_if(start, end, [](const std::string& line) {
                       return line.starts_with("Timeline finished.;") && line.ends_with(";False");
                   }), end);
+        EXPECT_EQ(out.str().find("timeline error:"), std::string::npos) << out.str();
         logged = log.lines();
         for (const engine::LogCapture::Line& line : logged) {
             if (line.level != engine::LogLevel::Error) continue;
@@ -454,7 +455,6 @@ TEST_F(CutsceneRun, TheCreditsPlayTheirLinesToTheEnd) {
 }
 
 TEST_F(CutsceneRun, TheIntroPlaysToTheEnd) {
-    GTEST_SKIP() << "until the actor events land";
     playToTheEnd("Intro", {"TimelineEventFADEIN", "TimelineEventTOGGLE", "TimelineEventTHEME", "TimelineEventSOUND",
                            "TimelineEventCAMERA", "TimelineEventSPAWN", "TimelineEventCUTSCENETEXT",
                            "TimelineEventACT", "TimelineEventCAMERA", "TimelineEventACT", "TimelineEventTEXT",
@@ -463,12 +463,34 @@ TEST_F(CutsceneRun, TheIntroPlaysToTheEnd) {
 }
 
 TEST_F(CutsceneRun, TheOutroPlaysToTheEnd) {
-    GTEST_SKIP() << "until the actor events land";
     playToTheEnd("Outro", {"TimelineEventFADEIN", "TimelineEventTOGGLE", "TimelineEventTHEME", "TimelineEventCAMERA",
                            "TimelineEventSPAWN", "TimelineEventSPAWN", "TimelineEventACT", "TimelineEventACT",
                            "TimelineEventACT", "TimelineEventTEXT", "TimelineEventSOUND", "TimelineEventVIDEO",
                            "TimelineEventCUTSCENETEXT", "TimelineEventTEXT", "TimelineEventTHEME",
                            "TimelineEventFADEOUT", "TimelineEventENDLEVEL"});
+}
+
+// Halfway through, the waiter stands at the till and says his line in a bubble over the diner.
+TEST_F(CutsceneRun, AShotInTheMiddleOfTheIntroShowsTheWaiterSpeakingInTheDiner) {
+    options.debugLevel = "Intro";
+    options.dt = 1.0 / 60;
+    options.frames = 900;
+    const engine::test::TempFile shot(".png");
+    options.screenshot = shot.path().string();
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const engine::test::Picture picture(shot.path());
+    ASSERT_TRUE(picture.ok());
+    // y up: the bubble's green over the waiter's dark coat, the counter's wood and the sky behind.
+    const std::pair<engine::Vector2, engine::test::Rgb> expected[] = {
+        {{844, 856}, {140, 217, 140}},
+        {{972, 570}, {40, 40, 50}},
+        {{132, 619}, {120, 80, 50}},
+        {{1700, 1000}, {186, 225, 241}},
+    };
+    for (const auto& [point, colour] : expected) {
+        EXPECT_TRUE(engine::test::near(picture.at(point), colour)) << point.x << ", " << point.y << ": " << picture.at(point);
+    }
 }
 
 TEST_F(GameRun, MissingBaseSceneFailsStartUp) {
