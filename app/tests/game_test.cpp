@@ -200,14 +200,14 @@ TEST_F(GameRun, DebugLevelFlagPlaysThatLevelInDebugModeAndReturns) {
 TEST_F(GameRun, TheWorkshopLevelPlaysTheExampleGameplayToItsSummaryAndEnds) {
     std::filesystem::create_directories(m_data);
     const std::filesystem::path script = m_data / "complete.json";
-    std::ofstream(script) << R"({"events": [{"frame": 700, "type": "click", "x": 1700, "y": 980},
-                                           {"frame": 1100, "type": "click", "x": 1160, "y": 280}]})";
+    std::ofstream(script) << R"({"events": [{"frame": 1400, "type": "click", "x": 1700, "y": 980},
+                                           {"frame": 2040, "type": "click", "x": 1160, "y": 280}]})";
     options.debugLevel = "4_1";
     options.dt = 1.0 / 60;
-    options.frames = 1300;
+    options.frames = 2250;
     options.inputScript = script.string();
     const engine::test::TempFile summary("_summary.png");
-    options.frameShots = {{1050, summary.path().string()}};
+    options.frameShots = {{1980, summary.path().string()}};
     const engine::LogCapture log;
     ASSERT_EQ(run(), 0) << out.str();
 
@@ -287,7 +287,7 @@ TEST_F(GameRun, TheScreenshotOfTheMainMenuShowsThePlayButtonOnTheBackground) {
 
 TEST_F(GameRun, AfterPlayTheFirstLevelShowsItsLocation) {
     options.dt = 1.0 / 60;
-    options.frames = 1000;
+    options.frames = 1600;
     options.pressPlay = true;
     const engine::test::TempFile shot(".png");
     options.screenshot = shot.path().string();
@@ -344,7 +344,7 @@ TEST_F(GameRun, FrameShotsAreWrittenAsTheirFramesEndAndABadOneFailsTheRun) {
 TEST_F(GameRun, AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary) {
     options.dt = 1.0 / 60;
     options.pressPlay = true;
-    options.frames = 1500;
+    options.frames = 3300;
     ASSERT_EQ(run(), 0) << out.str();
     {
         engine::Prefs::setInstancePath(m_data / "prefs.sqlite");
@@ -362,7 +362,7 @@ TEST_F(GameRun, AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary
 
     options.pressPlay = false;
     options.inputScript = GAME_SOURCE_DIR "/assets/input/click_through.json";
-    options.frames = 2300;
+    options.frames = 3300;
     options.printState = true;
     struct Screen {
         long frame;
@@ -374,8 +374,8 @@ TEST_F(GameRun, AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary
         {440, "main menu: Play", {960, 340}, {51, 153, 77}},
         {850, "map: the workshop's button on the level bar", {790, 120}, {77, 128, 230}},
         {950, "briefing panel", {600, 700}, {46, 89, 191}},
-        {1530, "example HUD: Complete", {1600, 980}, {51, 179, 77}},
-        {1900, "summary panel", {600, 700}, {217, 166, 38}},
+        {2230, "example HUD: Complete", {1600, 980}, {51, 179, 77}},
+        {2840, "summary panel", {600, 700}, {217, 166, 38}},
     };
     std::vector<std::unique_ptr<engine::test::TempFile>> shots;
     for (const Screen& screen : screens) {

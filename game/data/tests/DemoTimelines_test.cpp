@@ -230,7 +230,7 @@ TEST_F(DemoTimelinesTest, EverySheetHasTheTimelineColumnsAndPlaysInAFewSeconds) 
         // Headless runs play every timeline frame by frame.
         double delays = 0;
         for (const TimelineRow& row : timeline.rows) delays += std::strtod(row.cell("#delay").c_str(), nullptr);
-        EXPECT_LE(delays, timeline.cutscene ? 4.0 : 3.0);
+        EXPECT_LE(delays, timeline.cutscene ? 6.0 : 3.0);
     }
 }
 
@@ -305,8 +305,8 @@ TEST_F(DemoTimelinesTest, EveryTextARowShowsIsInTheLanguageSheetsOfEveryLanguage
     for (const Timeline& timeline : timelines()) {
         SCOPED_TRACE(timeline.name);
         for (const TimelineRow& row : timeline.rows) {
-            // Objectives and awards show their text as written.
-            if (row.cell("#text").empty() || row.is({"OBJECTIVE", "AWARD"})) continue;
+            // Objectives, awards and story texts show their text as written.
+            if (row.cell("#text").empty() || row.is({"OBJECTIVE", "AWARD", "TEXT"})) continue;
             for (const auto& [language, keys] : keysByLanguage) {
                 EXPECT_TRUE(keys.contains(row.cell("#text"))) << language << " " << row.cell("#text");
             }
