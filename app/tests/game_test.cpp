@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -30,6 +31,15 @@ std::vector<std::string> lines(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) result.push_back(line);
     return result;
+}
+
+// The line without a last field of digits (the ids of objects, which differ from run to run).
+std::string withoutTrailingId(const std::string& line) {
+    const size_t last = line.rfind(';');
+    if (last == std::string::npos || last + 1 == line.size()) return line;
+    const bool digits = std::all_of(line.begin() + static_cast<long>(last) + 1, line.end(),
+                                    [](unsigned char c) { return std::isdigit(c) != 0; });
+    return digits ? line.substr(0, last) : line;
 }
 
 // One run of the executable's game on the demo content (or a changed copy) in a fresh data folder.
@@ -222,6 +232,50 @@ TEST_F(GameRun, TheWorkshopLevelPlaysTheExampleGameplayToItsSummaryAndEnds) {
         EXPECT_TRUE(engine::test::near(picture.at(star), {255, 242, 153})) << star.x << ", " << star.y << ": " << picture.at(star);
     }
     EXPECT_TRUE(engine::test::near(picture.at(600, 700), {217, 166, 38})) << picture.at(600, 700);
+}
+
+// The garden level's story with scripted taps: the chef's line, then the herbs hint, which waits for a
+// tap with its arrow and its tap-to-continue popup. The garden's own gameplay cannot run here, so the
+// level would end after its intro; the debug key O goes on to its outro, whose AWARD waits in the reward
+// popup until its close button is clicked, and the outro then plays to its end.
+TEST_F(GameRun, TheGardenLevelsHintWaitsForATapAndItsRewardPopupForItsCloseButton) {
+    std::filesystem::create_directories(m_data);
+    const std::filesystem::path script = m_data / "garden.json";
+    std::ofstream(script) << R"({"events": [{"frame": 1400, "type": "click", "x": 960, "y": 700},
+                                           {"frame": 1800, "type": "click", "x": 960, "y": 700},
+                                           {"frame": 1815, "type": "key", "key": "O"},
+                                           {"frame": 2300, "type": "click", "x": 960, "y": 320}]})";
+    options.debugLevel = "2_1";
+    options.dt = 1.0 / 60;
+    options.frames = 3100;
+    options.inputScript = script.string();
+    const engine::test::TempFile hint("_hint.png");
+    const engine::test::TempFile award("_award.png");
+    options.frameShots = {{1700, hint.path().string()}, {2250, award.path().string()}};
+    ASSERT_EQ(run(), 0) << out.str();
+
+    std::vector<std::string> events = csvEvents();
+    std::ranges::transform(events, events.begin(), withoutTrailingId);
+    const std::string started = "Timeline event started.;Timeline Event Type / Timeline Event ID;Root.TimelineEvent";
+    expectInOrder(events, {"Content loaded.;Level ID;2_1", started + "TUTORIALHINT",
+                           "Popup show.;Popup;ClickToContinueTutorialPopup", started + "OBJECTIVE",
+                           started + "AWARD", "Popup show.;Popup;TimelineRewardPopup", "Button clicked;Button;Close",
+                           started + "STORYACHIEVEMENT", "Popup hide.;Popup;TimelineRewardPopup", started + "ENDLEVEL",
+                           "CutsceneFinished;ContentID;2_1",
+                           "Level Ended;Level ID;2_1"});
+
+    // Still waiting long after it began: the arrow over the herbs; y up.
+    const engine::test::Picture hintPicture(hint.path());
+    ASSERT_TRUE(hintPicture.ok());
+    for (const int y : {260, 300, 330}) {
+        EXPECT_TRUE(engine::test::near(hintPicture.at(1532, y), {255, 200, 40})) << y << ": " << hintPicture.at(1532, y);
+    }
+    // The reward popup's frame, the seed packet's flower and the watering can.
+    const engine::test::Picture awardPicture(award.path());
+    ASSERT_TRUE(awardPicture.ok());
+    EXPECT_TRUE(engine::test::near(awardPicture.at(600, 700), {250, 240, 220})) << awardPicture.at(600, 700);
+    EXPECT_TRUE(engine::test::near(awardPicture.at(820, 598), {250, 210, 70})) << awardPicture.at(820, 598);
+    EXPECT_TRUE(engine::test::near(awardPicture.at(1100, 560), {90, 150, 200})) << awardPicture.at(1100, 560);
 }
 
 TEST_F(GameRun, BrokenLevelListsStopTheRunWithTheirMessage) {
