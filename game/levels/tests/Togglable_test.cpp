@@ -13,6 +13,7 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/SimpleTogglable.h"
 #include "game/levels/Togglable.h"
+#include "game/levels/tests/TogglableTestSupport.h"
 
 namespace Root {
 namespace {
@@ -28,20 +29,10 @@ protected:
         launcher = base.addComponent<ROOT_LevelLauncher>();
     }
 
-    // A togglable whose children are named by the texts, all active.
-    Togglable& WithChildren(const std::string& name, const Texts& children) {
-        engine::GameObject& object = engine::GameObject::create(name);
-        for (const std::string& child : children) engine::GameObject::create(child).setParent(&object);
-        return *object.addComponent<Togglable>();
+    static Togglable& WithChildren(const std::string& name, const Texts& children) {
+        return testing_support::TogglableWithChildren(name, children);
     }
-    static Texts Shown(const Togglable& togglable) {
-        Texts shown;
-        const engine::GameObject& object = togglable.gameObject();
-        for (int i = 0; i < object.childCount(); ++i) {
-            if (object.child(i)->activeSelf()) shown.push_back(object.child(i)->name());
-        }
-        return shown;
-    }
+    static Texts Shown(const Togglable& togglable) { return testing_support::ShownChildren(togglable); }
     size_t Warnings(const std::string& text) const {
         size_t count = 0;
         for (const std::string& line : debug->WarningLog()) count += line.find(text) != std::string::npos;

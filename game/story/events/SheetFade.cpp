@@ -1,22 +1,24 @@
 #include "game/story/events/SheetFade.h"
 
+#include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 
-namespace Root::SheetFade {
+namespace Root {
 
-void Play(TimelineEvent& te, float duration, float defaultDuration, void (ROOT_UIManager::*fade)(float)) {
-    if (duration < 0) duration = defaultDuration;
-    if (ROOT_UIManager* ui = Managers::UIManager()) (ui->*fade)(duration);
+ENGINE_REGISTER_ABSTRACT(Root, SheetFade, Root::TimelineEvent)
+
+void SheetFade::Play() {
+    const float duration = _duration < 0 ? DefaultDuration : _duration;
+    if (ROOT_UIManager* ui = Managers::UIManager()) (ui->*_curtain)(duration);
     if (duration <= 0) {
-        te.Finish();
+        Finish();
         return;
     }
-    te.invokeAfter(duration, [&te] { te.Finish(); });
+    invokeAfter(duration, [this] { Finish(); });
 }
 
-void Instant(void (ROOT_UIManager::*fade)(float)) {
-    ROOT_UIManager* ui = Managers::UIManager();
-    if (ui && fade) (ui->*fade)(0);
+void SheetFade::FadeAtOnce() const {
+    if (ROOT_UIManager* ui = Managers::UIManager()) (ui->*_curtain)(0);
 }
 
-}  // namespace Root::SheetFade
+}  // namespace Root

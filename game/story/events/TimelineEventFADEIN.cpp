@@ -3,14 +3,11 @@
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 #include "game/levels/ROOT_LevelLauncher.h"
-#include "game/story/events/SheetFade.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 
 namespace Root {
 
-ENGINE_REGISTER(Root, TimelineEventFADEIN, Root::TimelineEvent)
-
-void TimelineEventFADEIN::Play() { SheetFade::Play(*this, _duration, DefaultDuration, &ROOT_UIManager::SheetFadeIn); }
+ENGINE_REGISTER(Root, TimelineEventFADEIN, Root::SheetFade)
 
 namespace {
 
@@ -28,7 +25,7 @@ bool WholeTimelineSkipped(const ROOT_Timeline* timeline) {
 
 // A timeline skipped whole keeps the curtain down for what comes after it.
 void TimelineEventFADEIN::Skip() {
-    if (!WholeTimelineSkipped(Timeline())) SheetFade::Instant(&ROOT_UIManager::SheetFadeIn);
+    if (!WholeTimelineSkipped(Timeline())) FadeAtOnce();
     TimelineEvent::Skip();
 }
 

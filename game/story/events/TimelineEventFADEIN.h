@@ -1,28 +1,15 @@
 #pragma once
 
-#include "game/story/timeline/TimelineEvent.h"
+#include "game/story/events/SheetFade.h"
 
 namespace Root {
 
-// Lifts the screen curtain over its duration (0.5 s when the row gave none) and finishes after it.
-class TimelineEventFADEIN : public TimelineEvent {
+// Lifts the screen curtain over its duration and finishes after it.
+class TimelineEventFADEIN : public SheetFade {
 public:
-    static constexpr float DefaultDuration = 0.5f;
-
-    // duration: seconds; negative when the row gave none.
-    void Init(float duration) { _duration = duration; }
+    TimelineEventFADEIN() : SheetFade(&ROOT_UIManager::SheetFadeIn) {}
     // An instant fade-in, unless the whole timeline is being skipped.
     void Skip() override;
-
-    float Duration() const { return _duration; }
-
-protected:
-    bool TryPrepareForPlay() override { return true; }
-    void Play() override;
-    void NotPlay() override {}
-
-private:
-    float _duration = -1;
 };
 
 }  // namespace Root

@@ -1,16 +1,13 @@
 #include "game/story/events/TimelineEventFADEOUT.h"
 
 #include "engine/data/type_registry.h"
-#include "game/story/events/SheetFade.h"
 
 namespace Root {
 
-ENGINE_REGISTER(Root, TimelineEventFADEOUT, Root::TimelineEvent)
-
-void TimelineEventFADEOUT::Play() { SheetFade::Play(*this, _duration, DefaultDuration, &ROOT_UIManager::SheetFadeOut); }
+ENGINE_REGISTER(Root, TimelineEventFADEOUT, Root::SheetFade)
 
 void TimelineEventFADEOUT::Skip() {
-    SheetFade::Instant(&ROOT_UIManager::SheetFadeOut);
+    FadeAtOnce();
     TimelineEvent::Skip();
 }
 

@@ -27,6 +27,7 @@
 #include "game/story/events/TimelineEventMINIGAME.h"
 #include "game/story/events/TimelineEventOBJECTIVE.h"
 #include "game/story/events/TimelineEventSTORYACHIEVEMENT.h"
+#include "game/story/tests/TimelineTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/story/timeline/TimelineEventDummy.h"
 #include "game/story/timeline/TimelineEventENDLEVEL.h"
@@ -164,11 +165,9 @@ protected:
 
     // A timeline built from the rows; its events are made, none started.
     ROOT_Timeline& Build(const std::vector<TimelineSheetData>& rows) {
-        sheets.emplace_back("Story");
-        sheets.back().Rows() = rows;
         auto* timeline = engine::GameObject::create("Timeline").addComponent<ROOT_Timeline>();
         timeline->type = ROOT_Timeline::TimelineType::Gameplay;
-        timeline->Init(&sheets.back());
+        timelines.Init(*timeline, rows);
         return *timeline;
     }
     template <class Kind>
@@ -210,7 +209,7 @@ protected:
     Texts WarningsSince(size_t from) const { return {debug->WarningLog().begin() + from, debug->WarningLog().end()}; }
 
     testing_support::MinigameScene world;
-    std::deque<ROOT_TimelineSheet> sheets;  // outlive the timelines built from them
+    testing_support::TimelineRows timelines;
     ROOT_DebugManager* debug = nullptr;
     ROOT_MinigameManager* minigames = nullptr;
     ROOT_TimelineRewardPopup* rewardPopup = nullptr;

@@ -39,22 +39,15 @@
 #include "game/story/events/TimelineEventTELEPORT.h"
 #include "game/story/tests/ActorTestSupport.h"
 #include "game/story/tests/MovementGraphTestSupport.h"
+#include "game/story/tests/TimelineTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 
 namespace Root {
 namespace {
 
 using Texts = std::vector<std::string>;
+using testing_support::Row;
 using engine::Vector3;
-
-TimelineSheetData Row(std::string ev, Texts actors = {}, Texts places = {}, std::deque<std::string> args = {}) {
-    TimelineSheetData row;
-    row.ev = std::move(ev);
-    row.actors = std::move(actors);
-    row.places = std::move(places);
-    row.args = std::move(args);
-    return row;
-}
 
 Vector3 GridPlace(const std::string& place) {
     Vector3 position;
@@ -91,13 +84,7 @@ public:
         Mechanics::MechanicsConnector::ResetForTests();
     }
 
-    ROOT_Timeline& Build(const std::vector<TimelineSheetData>& rows) {
-        sheets.emplace_back("Story");
-        sheets.back().Rows() = rows;
-        auto* timeline = engine::GameObject::create("Timeline").addComponent<ROOT_Timeline>();
-        timeline->Init(&sheets.back());
-        return *timeline;
-    }
+    ROOT_Timeline& Build(const std::vector<TimelineSheetData>& rows) { return timelines.Build(rows); }
     // Every event of the rows started in row order, as the player would once their delays pass.
     ROOT_Timeline& Play(const std::vector<TimelineSheetData>& rows) {
         ROOT_Timeline& timeline = Build(rows);
@@ -169,7 +156,7 @@ public:
 
     testing_support::ScopedGameState state{"placement"};
     engine::Loop loop;
-    std::deque<ROOT_TimelineSheet> sheets;  // outlive the timelines built from them
+    testing_support::TimelineRows timelines;
     ROOT_DebugManager* debug = nullptr;
     ROOT_LevelLauncher* launcher = nullptr;
     std::shared_ptr<engine::GameObject> actorTemplate;

@@ -39,6 +39,7 @@
 #include "game/story/events/TimelineEventTEXT.h"
 #include "game/story/events/TimelineEventTHEME.h"
 #include "game/story/events/TimelineEventVIDEO.h"
+#include "game/story/tests/TimelineTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/ui/ROOT_StoryTextPopup.h"
 #include "game/ui/Text.h"
@@ -48,19 +49,8 @@ namespace Root {
 namespace {
 
 using Texts = std::vector<std::string>;
+using testing_support::Row;
 using testing_support::UITestScene;
-
-TimelineSheetData Row(std::string ev, Texts actors = {}, Texts places = {}, std::deque<std::string> args = {},
-                      std::string text = "", float duration = -1) {
-    TimelineSheetData row;
-    row.ev = std::move(ev);
-    row.actors = std::move(actors);
-    row.places = std::move(places);
-    row.args = std::move(args);
-    row.text = std::move(text);
-    row.duration = duration;
-    return row;
-}
 
 // The base scene's managers the presentation events reach, a timeline to own the events, and frames of
 // 0.25 s.
@@ -82,13 +72,7 @@ protected:
         engine::VideoClips::clear();
     }
 
-    ROOT_Timeline& Build(const std::vector<TimelineSheetData>& rows) {
-        sheets.emplace_back("Story");
-        sheets.back().Rows() = rows;
-        auto* timeline = engine::GameObject::create("Timeline").addComponent<ROOT_Timeline>();
-        timeline->Init(&sheets.back());
-        return *timeline;
-    }
+    ROOT_Timeline& Build(const std::vector<TimelineSheetData>& rows) { return timelines.Build(rows); }
     // The one event a single row makes, of its kind.
     template <class Kind>
     Kind& Made(const TimelineSheetData& row) {
@@ -119,7 +103,7 @@ protected:
     testing_support::UILoop loop;
     engine::VideoSystem videos;
     UITestScene scene;
-    std::deque<ROOT_TimelineSheet> sheets;  // outlive the timelines built from them
+    testing_support::TimelineRows timelines;
     ROOT_DebugManager* debug = nullptr;
     ROOT_LevelLauncher* launcher = nullptr;
 };
@@ -246,9 +230,7 @@ TEST_F(PresentationEventsTest, AFadeInOfATimelineSkippedWholeKeepsTheCurtainDown
         (launcher->*c.skip)(true);
         ROOT_Timeline& timeline = *engine::GameObject::create("Timeline").addComponent<ROOT_Timeline>();
         timeline.type = c.type;
-        sheets.emplace_back("Story");
-        sheets.back().Rows() = {Row("FADEIN", {}, {}, {}, "", 2)};
-        timeline.Init(&sheets.back());
+        timelines.Init(timeline, {Row("FADEIN", {}, {}, {}, "", 2)});
         timeline.Events().at(0)->Skip();
         EXPECT_TRUE(timeline.Events().at(0)->Finished());
         Tick();

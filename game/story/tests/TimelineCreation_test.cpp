@@ -14,6 +14,7 @@
 #include "game/data/tests/MechanicsTestSupport.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_PathTarget.h"
+#include "game/story/tests/TimelineTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/story/timeline/TimelineEventDummy.h"
 
@@ -42,17 +43,7 @@ namespace {
 
 using Rows = std::vector<TimelineSheetData>;
 using Texts = std::vector<std::string>;
-
-TimelineSheetData Row(std::string ev, Texts actors = {}, Texts places = {}, std::deque<std::string> args = {},
-                      std::string text = "") {
-    TimelineSheetData row;
-    row.ev = std::move(ev);
-    row.actors = std::move(actors);
-    row.places = std::move(places);
-    row.args = std::move(args);
-    row.text = std::move(text);
-    return row;
-}
+using testing_support::Row;
 
 class TimelineCreationTest : public testing::Test {
 protected:
@@ -66,11 +57,9 @@ protected:
 
     // A new timeline of the given type built from the rows.
     ROOT_Timeline& build(const Rows& rows, ROOT_Timeline::TimelineType type = ROOT_Timeline::TimelineType::Intro) {
-        sheets.emplace_back("Story");
-        sheets.back().Rows() = rows;
         auto* timeline = engine::GameObject::create("Timeline").addComponent<ROOT_Timeline>();
         timeline->type = type;
-        timeline->Init(&sheets.back());
+        timelines.Init(*timeline, rows);
         return *timeline;
     }
 
@@ -83,7 +72,7 @@ protected:
 
     testing_support::ScopedGameState state{"timeline-creation"};
     engine::Loop loop;
-    std::deque<ROOT_TimelineSheet> sheets;  // outlive the timelines built from them
+    testing_support::TimelineRows timelines;
     ROOT_DebugManager* debug = nullptr;
     ROOT_LevelLauncher* launcher = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,37 @@
 #include "game/story/timeline/TimelineEvent.h"
 
 namespace Root::testing_support {
+
+// One sheet row of the given cells, in the order of the sheet's columns.
+inline TimelineSheetData Row(std::string ev, std::vector<std::string> actors = {}, std::vector<std::string> places = {},
+                             std::deque<std::string> args = {}, std::string text = "", float duration = -1) {
+    TimelineSheetData row;
+    row.ev = std::move(ev);
+    row.actors = std::move(actors);
+    row.places = std::move(places);
+    row.args = std::move(args);
+    row.text = std::move(text);
+    row.duration = duration;
+    return row;
+}
+
+// Timelines built from rows, on objects of their own; the sheets outlive the timelines that play them.
+class TimelineRows {
+public:
+    ROOT_Timeline& Build(const std::vector<TimelineSheetData>& rows) {
+        ROOT_Timeline* timeline = engine::GameObject::create("Timeline").addComponent<ROOT_Timeline>();
+        Init(*timeline, rows);
+        return *timeline;
+    }
+    void Init(ROOT_Timeline& timeline, const std::vector<TimelineSheetData>& rows) {
+        _sheets.emplace_back("Story");
+        _sheets.back().Rows() = rows;
+        timeline.Init(&_sheets.back());
+    }
+
+private:
+    std::deque<ROOT_TimelineSheet> _sheets;
+};
 
 // An event kind a test scripts: it finishes when played unless told to hold, and records the frame it
 // started on (the frame counter belongs to the test).

@@ -19,8 +19,10 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/SimpleTogglable.h"
 #include "game/levels/Togglable.h"
+#include "game/levels/tests/TogglableTestSupport.h"
 #include "game/story/events/TimelineEventTOGGLE.h"
 #include "game/story/tests/ActorTestSupport.h"
+#include "game/story/tests/TimelineTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 
 namespace Root {
@@ -48,13 +50,7 @@ protected:
     }
     void TearDown() override { Mechanics::MechanicsConnector::ResetForTests(); }
 
-    ROOT_Timeline& Build(std::vector<TimelineSheetData> rows) {
-        sheets.emplace_back("Story");
-        sheets.back().Rows() = std::move(rows);
-        auto* timeline = engine::GameObject::create("Timeline").addComponent<ROOT_Timeline>();
-        timeline->Init(&sheets.back());
-        return *timeline;
-    }
+    ROOT_Timeline& Build(const std::vector<TimelineSheetData>& rows) { return timelines.Build(rows); }
     // The event of a single TOGGLE row, made by the timeline.
     TimelineEventTOGGLE& Toggle(const std::string& name, States states = {}, const std::string& keyword = "TOGGLE") {
         TimelineSheetData row;
@@ -69,21 +65,12 @@ protected:
     }
     // A registered togglable whose children are named by the texts.
     Togglable& Registered(const std::string& name, const Texts& children) {
-        engine::GameObject& object = engine::GameObject::create(name);
-        for (const std::string& child : children) engine::GameObject::create(child).setParent(&object);
-        Togglable& togglable = *object.addComponent<Togglable>();
+        Togglable& togglable = testing_support::TogglableWithChildren(name, children);
         togglable.Init();
         launcher->RegisterTogglable(togglable);
         return togglable;
     }
-    static Texts Shown(const Togglable& togglable) {
-        Texts shown;
-        const engine::GameObject& object = togglable.gameObject();
-        for (int i = 0; i < object.childCount(); ++i) {
-            if (object.child(i)->activeSelf()) shown.push_back(object.child(i)->name());
-        }
-        return shown;
-    }
+    static Texts Shown(const Togglable& togglable) { return testing_support::ShownChildren(togglable); }
     size_t Warnings(const std::string& text) const {
         size_t count = 0;
         for (const std::string& line : debug->WarningLog()) count += line.find(text) != std::string::npos;
@@ -92,7 +79,7 @@ protected:
 
     testing_support::ScopedGameState state{"toggle-event"};
     engine::Loop loop;
-    std::deque<ROOT_TimelineSheet> sheets;  // outlive the timelines built from them
+    testing_support::TimelineRows timelines;
     ROOT_DebugManager* debug = nullptr;
     ROOT_LevelLauncher* launcher = nullptr;
     CameraSpy* camera = nullptr;

@@ -25,6 +25,7 @@
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/events/TimelineEventTUTORIAL.h"
 #include "game/story/events/TimelineEventTUTORIALHINT.h"
+#include "game/story/tests/TimelineTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/ui/ROOT_CanvasesReferences.h"
 #include "game/ui/ROOT_HintManager.h"
@@ -36,6 +37,7 @@ namespace Root {
 namespace {
 
 using Texts = std::vector<std::string>;
+using testing_support::Row;
 
 // The current mode's level manager: only its tutorial switch.
 class TutorialLevelManager : public engine::Component, public Mechanics::testing_support::NullLevelManager {
@@ -54,17 +56,6 @@ public:
         _prevBlockerGO = go;
     }
 };
-
-TimelineSheetData Row(std::string ev, Texts actors = {}, Texts places = {}, std::deque<std::string> args = {},
-                      std::string text = "") {
-    TimelineSheetData row;
-    row.ev = std::move(ev);
-    row.actors = std::move(actors);
-    row.places = std::move(places);
-    row.args = std::move(args);
-    row.text = std::move(text);
-    return row;
-}
 
 // The input scene with what tutorial events reach: the bubble canvas on the UI manager with the
 // click-to-continue tutorial popup, the time manager, the hint manager's arrow template, the autoplay,
@@ -131,13 +122,7 @@ protected:
     }
 
     // A timeline built from the rows; its events are made but nothing plays until a test starts one.
-    ROOT_Timeline& Build(const std::vector<TimelineSheetData>& rows) {
-        sheets.emplace_back("Story");
-        sheets.back().Rows() = rows;
-        auto* timeline = engine::GameObject::create("Timeline").addComponent<ROOT_Timeline>();
-        timeline->Init(&sheets.back());
-        return *timeline;
-    }
+    ROOT_Timeline& Build(const std::vector<TimelineSheetData>& rows) { return timelines.Build(rows); }
     template <class Kind>
     Kind& Event(const ROOT_Timeline& timeline, size_t index) {
         Kind* te = dynamic_cast<Kind*>(timeline.Events().at(index).get());
@@ -178,7 +163,7 @@ protected:
     // Closing hands the popup to its animation; the UI manager forgets it at once.
     bool PopupOpen() const { return ui->IsPopupOpened("ClickToContinueTutorialPopup"); }
 
-    std::deque<ROOT_TimelineSheet> sheets;  // outlive the timelines built from them
+    testing_support::TimelineRows timelines;
     ROOT_Timeline* timeline = nullptr;
     BubbleCanvas* canvas = nullptr;
     ROOT_UIManager* ui = nullptr;
