@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/methods.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +13,8 @@
 namespace engine {
 
 ENGINE_REGISTER(engine, Graphic, Component)
+// Animator clips fade a graphic by its colour's alpha.
+ENGINE_METHOD_AS(Graphic, "SetAlpha", [](Graphic& graphic, float alpha) { graphic.color.a = alpha; })
 
 RectTransform& Graphic::rectTransform() const { return detail::rectOf(*this); }
 

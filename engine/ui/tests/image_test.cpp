@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/loop.h"
+#include "engine/core/methods.h"
 #include "engine/core/scene_file.h"
 #include "engine/data/fields.h"
 #include "engine/ui/image.h"
@@ -127,6 +128,16 @@ TEST_F(ImageTest, FillAmountIsClamped) {
         image.setFillAmount(given);
         EXPECT_FLOAT_EQ(image.fillAmount(), kept);
     }
+}
+
+// Animator clip events and tweens fade a graphic by name.
+TEST_F(ImageTest, SetAlphaByNameChangesOnlyTheColoursAlpha) {
+    Image& image = makeImage();
+    image.color = {0.5f, 0.25f, 1, 1};
+    ASSERT_TRUE(Methods::invoke(image, "SetAlpha", 0.25f));
+    EXPECT_EQ(image.color.r, 0.5f);
+    EXPECT_EQ(image.color.g, 0.25f);
+    EXPECT_EQ(image.color.a, 0.25f);
 }
 
 TEST_F(ImageTest, SceneDataNamesTheSpriteAndAnUnknownOneIsReportedOnce) {
