@@ -18,6 +18,7 @@
 #include "engine/media/resources.h"
 #include "engine/media/video.h"
 #include "engine/storage/paths.h"
+#include "engine/storage/tests/test_support.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_AudioManager.h"
@@ -461,7 +462,6 @@ protected:
     void TearDown() override {
         engine::AudioClips::clear();
         engine::Resources::clear();
-        std::filesystem::remove_all(resources);
         PresentationEventsTest::TearDown();
     }
 
@@ -472,7 +472,8 @@ protected:
     }
     std::string AmbienceClip() const { return audio->ambient->clip() ? audio->ambient->clip()->name() : "<none>"; }
 
-    const std::filesystem::path resources = std::filesystem::temp_directory_path() / "presentation-sounds";
+    const engine::testutil::TempFolder folder;  // its own, as test processes run side by side
+    const std::filesystem::path& resources = folder.path();
     ROOT_AudioManager* audio = nullptr;
 };
 
@@ -609,7 +610,8 @@ TEST_F(VideoTest, AVideoDestroyedWhilePlayingRestoresTheCamera) {
 }
 
 TEST_F(VideoTest, AClipIsReadFromItsMovieDescriptor) {
-    const std::filesystem::path resources = std::filesystem::temp_directory_path() / "presentation-movies";
+    const engine::testutil::TempFolder folder;
+    const std::filesystem::path& resources = folder.path();
     std::filesystem::create_directories(resources / "Movies");
     std::ofstream(resources / "Movies" / "teaser.json") << R"({"length": 2.5, "audioTracks": 2})";
     std::ofstream(resources / "Movies" / "broken.json") << R"({"length": "long"})";
@@ -621,7 +623,6 @@ TEST_F(VideoTest, AClipIsReadFromItsMovieDescriptor) {
     EXPECT_EQ(TimelineEventVIDEO::LoadClip("broken"), nullptr);
     EXPECT_EQ(TimelineEventVIDEO::LoadClip("missing"), nullptr);
     EXPECT_EQ(TimelineEventVIDEO::LoadClip("../Movies/teaser"), nullptr) << "a name never leaves its folder";
-    std::filesystem::remove_all(resources);
 }
 
 }  // namespace
