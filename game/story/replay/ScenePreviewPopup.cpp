@@ -1,5 +1,7 @@
 #include "game/story/replay/ScenePreviewPopup.h"
 
+#include <functional>
+
 #include "engine/core/game_object.h"
 #include "engine/core/ptr_field.h"
 #include "engine/core/instantiate.h"
@@ -76,9 +78,12 @@ engine::Routine ScenePreviewPopup::OpeningRoutine() {
     }
     if (ROOT_AssetsManager* assets = Managers::AssetsManager()) {
         engine::Ptr<ScenePreviewPopup> self = this;
-        co_await assets->LoadLevelMiniaturesRoutine([self](ROOT_AssetsManager::Sprites sprites) {
+        // A named setter: a lambda made inside the awaited call would be a temporary of the suspended
+        // expression, which the compiler destroys twice.
+        std::function<void(ROOT_AssetsManager::Sprites)> setMiniatures = [self](ROOT_AssetsManager::Sprites sprites) {
             if (self) self->sceneMiniatures = std::move(sprites);
-        });
+        };
+        co_await assets->LoadLevelMiniaturesRoutine(setMiniatures);
     }
     for (const engine::Ptr<ScenePreviewSlot>& slot : _slots) {
         if (slot) slot->UpdateState(sceneMiniatures);

@@ -215,20 +215,19 @@ TEST_F(PresentationEventsTest, AFadeInOfATimelineSkippedWholeKeepsTheCurtainDown
     using Type = ROOT_Timeline::TimelineType;
     const struct {
         Type type;
-        void (ROOT_LevelLauncher::*skip)(bool);
+        Type skipped;  // the part of the level the launcher skips
         float curtain;
     } cases[] = {
-        {Type::Intro, &ROOT_LevelLauncher::SetSkipIntro, 1},
-        {Type::Outro, &ROOT_LevelLauncher::SetSkipOutro, 1},
-        {Type::Gameplay, &ROOT_LevelLauncher::SetSkipGameplay, 1},
-        {Type::Intro, &ROOT_LevelLauncher::SetSkipOutro, 0},
+        {Type::Intro, Type::Intro, 1},
+        {Type::Outro, Type::Outro, 1},
+        {Type::Gameplay, Type::Gameplay, 1},
+        {Type::Intro, Type::Outro, 0},
     };
     for (const auto& c : cases) {
         scene.ui->ChangeCurtainAlpha(1);
-        launcher->SetSkipIntro(false);
-        launcher->SetSkipOutro(false);
-        launcher->SetSkipGameplay(false);
-        (launcher->*c.skip)(true);
+        launcher->SetSkipIntro(c.skipped == Type::Intro);
+        launcher->SetSkipOutro(c.skipped == Type::Outro);
+        launcher->SetSkipGameplay(c.skipped == Type::Gameplay);
         ROOT_Timeline& timeline = *engine::GameObject::create("Timeline").addComponent<ROOT_Timeline>();
         timeline.type = c.type;
         timelines.Init(timeline, {Row("FADEIN", {}, {}, {}, "", 2)});
