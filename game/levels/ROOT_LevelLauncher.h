@@ -137,7 +137,20 @@ public:
     bool IsPlayingCutscene() const;
     bool IsPlayingIntro() const;
     bool IsPlayingOutro() const;
-    bool SkippingTimeline() const override { return _skippingTimeline; }
+    // The current timeline is one whose part of the level is skipped.
+    bool SkippingTimeline() const override {
+        const TimelinePlayer* timeline = CurrentTimeline();
+        return timeline && SkipsTimeline(timeline->type);
+    }
+    // The skip flag of that part of the level is set.
+    bool SkipsTimeline(TimelinePlayer::TimelineType type) const {
+        switch (type) {
+            case TimelinePlayer::TimelineType::Intro: return _skipIntro;
+            case TimelinePlayer::TimelineType::Gameplay: return _skipGameplay;
+            case TimelinePlayer::TimelineType::Outro: return _skipOutro;
+        }
+        return false;
+    }
     // None when no timeline plays (or it was destroyed).
     TimelinePlayer* CurrentTimeline() const override { return _currentTimeline.get(); }
     // A new timeline component on host; none without a host.
@@ -253,7 +266,6 @@ private:
     bool _isCutsceneStandalone = false;
     bool _gameplayStarted = false;
     bool _gameplayIsActive = false;
-    bool _skippingTimeline = false;
 
     // what plays
     engine::Ptr<TimelinePlayer> _currentTimeline;

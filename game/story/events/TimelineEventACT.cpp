@@ -10,10 +10,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/data/type_registry.h"
-#include "game/content/ROOT_LangManager.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
+#include "game/data/ITranslations.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/actors/Chair.h"
 #include "game/story/actors/ROOT_Actor.h"
@@ -63,11 +63,6 @@ Bubble::TipType TipTypeFrom(const std::string& text) {
 
 bool HoldsAny(const std::string& text, std::string_view letters) {
     return text.find_first_of(letters) != std::string::npos;
-}
-
-std::string Translated(const std::string& key) {
-    const ROOT_LangManager* lang = Managers::LangManager();
-    return lang ? lang->Item(key) : key;
 }
 
 // Whether some bubble of the canvas is still open (not on its way out).
@@ -282,7 +277,7 @@ void TimelineEventACT::ShowBubble() {
     if (_hasVisuals) {
         content = _actor ? _actor->GetSpeechVisualsSprite(ParamOf(_textParams, "vsl")) : nullptr;
     } else if (_hasText) {
-        content = Translated(_text);
+        content = ITranslations::Translate(_text);
     } else {
         return;
     }

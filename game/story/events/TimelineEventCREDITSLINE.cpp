@@ -8,7 +8,7 @@
 #include "game/content/ROOT_CameraManager.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
-#include "game/story/events/Translated.h"
+#include "game/data/ITranslations.h"
 #include "game/ui/ROOT_UIManager.h"
 #include "game/ui/Text.h"
 
@@ -39,7 +39,7 @@ engine::GameObject* FindCreditsParent() {
 
 }  // namespace
 
-void TimelineEventCREDITSLINE::Init(const std::string& text) { _text = Translated(text); }
+void TimelineEventCREDITSLINE::Init(const std::string& text) { _text = ITranslations::Translate(text); }
 
 bool TimelineEventCREDITSLINE::TryPrepareForPlay() {
     const ROOT_UIManager* ui = Managers::UIManager();

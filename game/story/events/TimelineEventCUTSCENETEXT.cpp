@@ -13,7 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
-#include "game/story/events/Translated.h"
+#include "game/data/ITranslations.h"
 #include "game/ui/ROOT_UIManager.h"
 #include "game/ui/Text.h"
 
@@ -94,7 +94,7 @@ void TimelineEventCUTSCENETEXT::Play() {
     rect.setAnchorMin({rect.anchorMin().x, textPosition.anchorYMin});
     rect.setAnchorMax({rect.anchorMax().x, textPosition.anchorYMax});
     rect.setAnchoredPosition({rect.anchoredPosition().x, textPosition.offsetY});
-    _templateTextComponent->setText(Translated(_text));
+    _templateTextComponent->setText(ITranslations::Translate(_text));
     if (_fontSize != 0) _templateTextComponent->setFontSize(_fontSize);
 }
 

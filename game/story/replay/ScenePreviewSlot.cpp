@@ -121,8 +121,7 @@ void ScenePreviewSlot::HandleClick(Button* /*clickedButton*/) {
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->SetSkipGameplay(true);
 }
 
-ScenePreviewSlot::SideState ScenePreviewSlot::LevelSideState(int watched, bool ml, const std::string& number,
-                                                             const std::string& sideKey) {
+ScenePreviewSlot::SideState ScenePreviewSlot::SeenSideState(int watched, bool ml) {
     const bool seen = watched > 0;
     SideState state;
     state.interactable = seen;
@@ -132,6 +131,12 @@ ScenePreviewSlot::SideState ScenePreviewSlot::LevelSideState(int watched, bool m
     state.lock = !seen;
     state.mlTexts = seen && ml;
     state.watched = watched == 2;
+    return state;
+}
+
+ScenePreviewSlot::SideState ScenePreviewSlot::LevelSideState(int watched, bool ml, const std::string& number,
+                                                             const std::string& sideKey) {
+    SideState state = SeenSideState(watched, ml);
     if (ml) {
         state.titleMl = ITranslations::Translate("mysteryLocation");
         state.numberMl = number;
@@ -143,14 +148,7 @@ ScenePreviewSlot::SideState ScenePreviewSlot::LevelSideState(int watched, bool m
 
 ScenePreviewSlot::SideState ScenePreviewSlot::GameSideState(int watched, const std::string& titleKey,
                                                             const std::string& picture) {
-    const bool seen = watched > 0;
-    SideState state;
-    state.interactable = seen;
-    state.movieAndTitle = seen;
-    state.curtainTm = !seen;
-    state.curtainMl = !seen;
-    state.lock = !seen;
-    state.watched = watched == 2;
+    SideState state = SeenSideState(watched, false);
     state.title = ITranslations::Translate(titleKey);
     state.picture = picture;
     return state;

@@ -73,6 +73,8 @@ public:
     void HandleClick(Button* clickedButton);
     void OnClickEffectComplete() {}
 
+    // The parts that show whether the side was seen (0 never, 1 skipped, 2 watched to its end).
+    static SideState SeenSideState(int watched, bool ml);
     // A level side: seen when watched is above 0; ml for a mystery-location level; number from the
     // story-levels sheet; sideKey "intro" or "outro".
     static SideState LevelSideState(int watched, bool ml, const std::string& number, const std::string& sideKey);

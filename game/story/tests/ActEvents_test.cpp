@@ -36,6 +36,7 @@
 #include "game/story/events/TimelineEventACT.h"
 #include "game/story/events/TimelineEventDESPAWN.h"
 #include "game/story/tests/ActorTestSupport.h"
+#include "game/story/tests/BubbleTestSupport.h"
 #include "game/story/tests/MovementGraphTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/ui/ROOT_CanvasesReferences.h"
@@ -88,7 +89,7 @@ protected:
         engine::GameObject& base = engine::GameObject::create("Base");
         debug = base.addComponent<ROOT_DebugManager>();
         launcher = base.addComponent<ROOT_LevelLauncher>();
-        MakeBubbleCanvas();
+        canvas = &testing_support::AddShippedBubbleCanvas();
         anna.emplace();
         movement = anna->object.addComponent<ROOT_Movement>();
         movement->storySpeed = 4;
@@ -103,21 +104,6 @@ protected:
         engine::Paths::reset();
     }
 
-    void MakeBubbleCanvas() {
-        engine::GameObject& root =
-            engine::GameObject::create("MainCanvas", nullptr, std::make_unique<engine::RectTransform>());
-        root.addComponent<engine::Canvas>();
-        engine::GameObject& canvasObject =
-            engine::GameObject::create("BubbleCanvas", &root, std::make_unique<engine::RectTransform>());
-        canvasObject.setActive(false);
-        canvas = canvasObject.addComponent<BubbleCanvas>();
-        auto* references = engine::GameObject::create("Canvases").addComponent<ROOT_CanvasesReferences>();
-        references->bubbleCanvas = canvas;
-        engine::GameObject::create("UIManager").addComponent<ROOT_UIManager>();
-        engine::Paths::setShipped(std::filesystem::path(GAME_SOURCE_DIR) / "assets");
-        canvas->bubbleTemplatePath = "UI/Bubble";
-        canvasObject.setActive(true);
-    }
 
     static TimelineSheetData SheetRow(const ActRow& spec) {
         TimelineSheetData row;

@@ -19,6 +19,7 @@
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleCanvas.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/story/tests/BubbleTestSupport.h"
 #include "game/ui/ROOT_CanvasesReferences.h"
 #include "game/ui/ROOT_Popup.h"
 #include "game/ui/ROOT_UIManager.h"
@@ -48,23 +49,7 @@ protected:
     BubbleCanvasTest() {
         BubbleCanvas::bubbleNumber = 0;
         events = engine::GameObject::create("EventManager").addComponent<ROOT_EventManager>();
-        engine::GameObject& root = AddRect("MainCanvas", nullptr);
-        root.addComponent<engine::Canvas>();
-        engine::GameObject& canvasObject = AddRect("BubbleCanvas", &root);
-        auto& rect = static_cast<engine::RectTransform&>(canvasObject.transform());
-        rect.setAnchorMin({0, 0});
-        rect.setAnchorMax({1, 1});
-        rect.setSizeDelta({0, 0});
-        canvasObject.setActive(false);
-        canvas = canvasObject.addComponent<BubbleCanvas>();
-        // The UI manager's bubble canvas is the one bubbles and speakers place themselves through.
-        auto* references = engine::GameObject::create("Canvases").addComponent<ROOT_CanvasesReferences>();
-        references->bubbleCanvas = canvas;
-        engine::GameObject::create("UIManager").addComponent<ROOT_UIManager>();
-        // The shipped bubble, as the base scene's canvas takes it.
-        engine::Paths::setShipped(std::filesystem::path(GAME_SOURCE_DIR) / "assets");
-        canvas->bubbleTemplatePath = "UI/Bubble";
-        canvasObject.setActive(true);
+        canvas = &testing_support::AddShippedBubbleCanvas();
         loop.tick(kFrame);
     }
 

@@ -14,10 +14,35 @@
 #include "engine/media/resources.h"
 #include "engine/storage/paths.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/canvas.h"
 #include "game/story/bubbles/Bubble.h"
+#include "game/story/bubbles/BubbleCanvas.h"
 #include "game/story/bubbles/BubbleComponent.h"
+#include "game/ui/ROOT_CanvasesReferences.h"
+#include "game/ui/ROOT_UIManager.h"
 
 namespace Root::testing_support {
+
+// The UI manager's bubble canvas, stretched over a main canvas, copying the shipped bubble as the base
+// scene's canvas does; bubbles and speakers place themselves through it.
+inline BubbleCanvas& AddShippedBubbleCanvas() {
+    engine::GameObject& root = engine::GameObject::create("MainCanvas", nullptr, std::make_unique<engine::RectTransform>());
+    root.addComponent<engine::Canvas>();
+    engine::GameObject& canvasObject =
+        engine::GameObject::create("BubbleCanvas", &root, std::make_unique<engine::RectTransform>());
+    auto& rect = static_cast<engine::RectTransform&>(canvasObject.transform());
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({1, 1});
+    rect.setSizeDelta({0, 0});
+    canvasObject.setActive(false);
+    BubbleCanvas& canvas = *canvasObject.addComponent<BubbleCanvas>();
+    engine::GameObject::create("Canvases").addComponent<ROOT_CanvasesReferences>()->bubbleCanvas = &canvas;
+    engine::GameObject::create("UIManager").addComponent<ROOT_UIManager>();
+    engine::Paths::setShipped(std::filesystem::path(GAME_SOURCE_DIR) / "assets");
+    canvas.bubbleTemplatePath = "UI/Bubble";
+    canvasObject.setActive(true);
+    return canvas;
+}
 
 // Bubbles copied from the shipped bubble template onto a canvas object, with a loop that runs tweens.
 class BubbleTest : public ::testing::Test {

@@ -229,11 +229,18 @@ struct ROOT_Timeline::EventMakers {
     static TimelineEvent* Make(Row& row) {
         return Add<Kind>(row);
     }
+    // The kind made and given its row's values.
+    template <class Kind, class... Values>
+    static Kind* AddWith(Row& row, Values&&... values) {
+        Kind* te = Add<Kind>(row);
+        te->Init(std::forward<Values>(values)...);
+        return te;
+    }
     static TimelineEvent* NoEvent(Row&) { return nullptr; }
 
     template <class Kind, const char* Walk>
     static TimelineEvent* MakeActor(Row& row) {
-        Kind* te = row.timeline.gameObject().addComponent<Kind>();
+        Kind* te = Add<Kind>(row);
         InitActorEvent(*te, row.data, Walk);
         return te;
     }
@@ -246,7 +253,7 @@ struct ROOT_Timeline::EventMakers {
         TimelineEventSPAWN* te = nullptr;
         for (size_t i = 0; i < actors.size(); ++i) {
             if (te) row.timeline.AddSpawnToBlock(*te, row.data, row.index, row.blockType);
-            te = row.timeline.gameObject().addComponent<TimelineEventSPAWN>();
+            te = Add<TimelineEventSPAWN>(row);
             const std::string place = i < places.size() ? places[i] : places.empty() ? "" : places.back();
             if (!place.empty() && !IsKnownPlace(place)) Error("SPAWN set valid place", place, te);
             InitSpawn(*te, actors[i], place, TakeFirstArg(row.data));
@@ -265,7 +272,7 @@ struct ROOT_Timeline::EventMakers {
 
     // The target is worked out while the row is made, in the scene the SCENE rows above named.
     static TimelineEvent* MakeTeleport(Row& row) {
-        auto* te = row.timeline.gameObject().addComponent<TimelineEventTELEPORT>();
+        auto* te = Add<TimelineEventTELEPORT>(row);
         const std::string place = First(row.data.places);
         ROOT_PathTarget* target = FindActivePathTarget(place);
         const engine::Vector3 position =
@@ -277,9 +284,8 @@ struct ROOT_Timeline::EventMakers {
     // The first actor leads; every argument names a follower, and the row's queue stays as it is.
     template <class Kind>
     static TimelineEvent* MakeFollowing(Row& row) {
-        Kind* te = row.timeline.gameObject().addComponent<Kind>();
-        te->Init(First(row.data.actors), std::vector<std::string>(row.data.args.begin(), row.data.args.end()));
-        return te;
+        return AddWith<Kind>(row, First(row.data.actors),
+                             std::vector<std::string>(row.data.args.begin(), row.data.args.end()));
     }
 
     // A minigame of the level scene named by the first argument; no event without one. A popup is
@@ -298,7 +304,7 @@ struct ROOT_Timeline::EventMakers {
             Warning(keyword + " cannot find QTE, skipping");
             return nullptr;
         }
-        auto* te = row.timeline.gameObject().addComponent<TimelineEventMINIGAME>();
+        auto* te = Add<TimelineEventMINIGAME>(row);
         std::function<void()> onFinish;
         if constexpr (Listed) {
             row.timeline._minigameEvents.emplace_back(te);
@@ -313,34 +319,27 @@ struct ROOT_Timeline::EventMakers {
 
     // The rewards are a copy of the arguments: the row keeps them.
     static TimelineEvent* MakeAward(Row& row) {
-        auto* te = row.timeline.gameObject().addComponent<TimelineEventAWARD>();
-        te->Init(row.data.args, row.data.text);
-        return te;
+        return AddWith<TimelineEventAWARD>(row, row.data.args, row.data.text);
     }
     static TimelineEvent* MakeObjective(Row& row) {
-        auto* te = row.timeline.gameObject().addComponent<TimelineEventOBJECTIVE>();
-        te->Init(row.data.text, TakeFirstArg(row.data));
-        return te;
+        return AddWith<TimelineEventOBJECTIVE>(row, row.data.text, TakeFirstArg(row.data));
     }
     static TimelineEvent* MakeStoryAchievement(Row& row) {
-        auto* te = row.timeline.gameObject().addComponent<TimelineEventSTORYACHIEVEMENT>();
-        te->Init(TakeLastArg(row.data));
-        return te;
+        return AddWith<TimelineEventSTORYACHIEVEMENT>(row, TakeLastArg(row.data));
     }
 
     // The tutorial's event and its last row, which ends the tutorial's hold on the input.
     static TimelineEvent* MakeTutorial(Row& row) {
         const std::string linesToSkip = TakeFirstArg(row.data);
-        auto* te = row.timeline.gameObject().addComponent<TimelineEventTUTORIAL>();
+        auto* te = Add<TimelineEventTUTORIAL>(row);
         te->Init(row.data.text, &row.timeline, linesToSkip, First(row.data.actors));
         row.timeline._tutorialEvent = te;
         row.timeline._tutorialEndIndex = row.index + engine::parseIntOr0(linesToSkip) - 1;
         return te;
     }
     static TimelineEvent* MakeTutorialHint(Row& row) {
-        auto* te = row.timeline.gameObject().addComponent<TimelineEventTUTORIALHINT>();
-        te->Init(First(row.data.actors), First(row.data.places), row.data.text, TakeFirstArg(row.data));
-        return te;
+        return AddWith<TimelineEventTUTORIALHINT>(row, First(row.data.actors), First(row.data.places), row.data.text,
+                                                  TakeFirstArg(row.data));
     }
 
     static void Act(Row& row, TimelineEvent* te) {
@@ -355,9 +354,7 @@ struct ROOT_Timeline::EventMakers {
 
     // The first #actor names the togglable (or actor); the #arg words are its states.
     static TimelineEvent* MakeToggle(Row& row) {
-        auto* te = row.timeline.gameObject().addComponent<TimelineEventTOGGLE>();
-        te->Init(First(row.data.actors), row.data.args);
-        return te;
+        return AddWith<TimelineEventTOGGLE>(row, First(row.data.actors), row.data.args);
     }
 
     static void Toggle(Row& row, TimelineEvent* te) {
@@ -410,9 +407,7 @@ struct ROOT_Timeline::EventMakers {
 
     template <class Kind>
     static TimelineEvent* MakeFade(Row& row) {
-        auto* te = Add<Kind>(row);
-        te->Init(row.data.duration);
-        return te;
+        return AddWith<Kind>(row, row.data.duration);
     }
 
     // The sound text is the last argument.
@@ -424,33 +419,24 @@ struct ROOT_Timeline::EventMakers {
     }
 
     static TimelineEvent* MakeTheme(Row& row) {
-        auto* te = Add<TimelineEventTHEME>(row);
-        te->Init(First(row.data.actors), row.data.duration);
-        return te;
+        return AddWith<TimelineEventTHEME>(row, First(row.data.actors), row.data.duration);
     }
 
     static TimelineEvent* MakeText(Row& row) {
-        auto* te = Add<TimelineEventTEXT>(row);
-        te->Init(row.data.text);
-        return te;
+        return AddWith<TimelineEventTEXT>(row, row.data.text);
     }
 
     static TimelineEvent* MakeCutsceneText(Row& row) {
-        auto* te = Add<TimelineEventCUTSCENETEXT>(row);
-        te->Init(row.data.text, row.data.duration, First(row.data.places), engine::parseIntOr0(TakeFirstArg(row.data)));
-        return te;
+        return AddWith<TimelineEventCUTSCENETEXT>(row, row.data.text, row.data.duration, First(row.data.places),
+                                                  engine::parseIntOr0(TakeFirstArg(row.data)));
     }
 
     static TimelineEvent* MakeCreditsLine(Row& row) {
-        auto* te = Add<TimelineEventCREDITSLINE>(row);
-        te->Init(row.data.text);
-        return te;
+        return AddWith<TimelineEventCREDITSLINE>(row, row.data.text);
     }
 
     static TimelineEvent* MakeVideo(Row& row) {
-        auto* te = Add<TimelineEventVIDEO>(row);
-        te->Init(TakeFirstArg(row.data));
-        return te;
+        return AddWith<TimelineEventVIDEO>(row, TakeFirstArg(row.data));
     }
 
     // The clock's seconds are read by the whole-time count; here only their form is checked.
