@@ -1,0 +1,179 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/core/transform.h"
+#include "game/data/StoryLevelSheetData.h"
+#include "game/levels/BaseLevelManager.h"
+#include "game/levels/ScoreAnimationData.h"
+#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Root {
+class ROOT_Timeline;
+class ROOT_TimelineSheet;
+}  // namespace Root
+
+namespace TimeManagement {
+
+class ActionOperative;
+class Item;
+class ItemCatalogue;
+class ItemCooker;
+class ItemMaker;
+class OrderTargetSlot;
+class TM_CheckoutRegister;
+class TM_CritterSheet;
+class TM_CustomerSheet;
+class TM_CustomerTarget;
+class TM_GameplayCore;
+class TM_LocationConnector;
+class TM_Operative;
+class TM_OrderTarget;
+class TM_OrderTargetsSheet;
+class TM_OrdersSheet;
+class TM_ProgressPoint;
+class TM_QueueTarget;
+
+// The time-management mode's level manager: loads a level's sheets, prepares the scene's mode components,
+// plays the gameplay timeline, and during play is the directory of workers, items, stations and the
+// register. Minigame starts are queued so that only one minigame runs at a time.
+class TM_LevelManager : public Mechanics::BaseLevelManager {
+public:
+    static constexpr std::size_t OPERATIVE_SLOTS = 4;
+
+    TM_LevelManager();
+    ~TM_LevelManager() override;
+
+    // Framework steps.
+    engine::Routine LoadLevelSheets(std::string levelID, std::string gameplayDocId, std::string levelName,
+                                    bool asStoryLevel) override;
+    void CompleteLevel(const std::string& levelName, bool forceComplete) override;
+    void PauseGame(bool unpause) override;
+    void Pause() override;
+    void Resume() override;
+    std::vector<std::string> AllUsedScenes() override;
+    std::vector<std::string> AllUsedThemes() override;
+    std::vector<std::string> AllUsedActors() override;
+    bool IsLevelCompleted() const override;
+    bool GameplaySheetValid() const override;
+    float OutroDelay() const override;
+    // The cached main gameplay, searched for (inactive objects included) when none is cached; its object
+    // is activated on every call.
+    Root::ROOT_Minigame* MainGameplay() const override;
+    std::shared_ptr<Root::LevelRewardData> CollectRewards() override;
+    void OnLevelFailed() override;
+    void Clear() override;
+    void Init(const Root::StoryLevelSheetData& storyLevel) override;
+    void Init(const Root::ROOT_LevelSheetData& /*level*/) override {}
+    void PrepareGameplay() override;
+    void ClearAfterGameplay() override;
+    void Reset() override;
+    engine::Routine ReloadData() override;
+
+    virtual void InitializeStockers();
+    virtual void InitAfterClear();
+    // Marks the summary as seen and leaves the level; true.
+    virtual bool ForceSummaryPopupSkip();
+
+    void PrepareComponentsForGameplay();
+    // Inits the order target, then hides or locks it as the OrderTargets sheet says; lists it in any case.
+    void OrderTargetAction(TM_OrderTarget* orderTarget);
+    // Debug rewind: the main gameplay starts again as the current gameplay.
+    void GameplayReset();
+
+    // Directory queries of the play.
+    TM_GameplayCore* TM_MainGameplay() const;
+    // The register of the current location; none when no register matches it.
+    TM_CheckoutRegister* CheckoutRegister();
+    TM_Operative* GetMainOperative() const;
+    TM_Operative* GetOperativeByRole(TM_OperativeRole role) const;
+    // Always three entries, Helper1 to Helper3, each none when missing.
+    std::vector<TM_Operative*> GetHelpers() const;
+    ActionOperative* GetMainActionOperative() const;
+    ActionOperative* GetActionOperativeByRole(TM_OperativeRole role) const;
+    // The first action operative waiting for its target.
+    ActionOperative* GetActionOperativeThatIsTargeted() const;
+    void OnActionOperativeClicked();
+    void OnActionOperativeTargetClicked();
+    void OnActionOperativeTargetNotClicked();
+    // A weighted draw of the group from the Orders sheet (the name itself when it is no group); none when
+    // the draw is empty or not available in this level.
+    Item* GetOrderItem(const std::string& groupName) const;
+    std::string GetCustomerName(const std::string& groupName) const;
+    int GetPointsForItem(const std::string& itemName) const;
+    // Empty, with an error, before the catalogue exists.
+    std::vector<ItemMaker*> GetItemMakersForItem(const Item* item) const;
+    std::vector<ItemCooker*> GetItemCookersForItem(const Item* item) const;
+    // Runs now when no minigame runs, else when the running one and the starts queued before it finish.
+    void AddMinigameStartIntoQueue(std::function<void()> action);
+    void DisableCheckoutLine(TM_QueueTarget* disabledLine);
+    void DisableOrderTargetSlots(OrderTargetSlot* disabledLine);
+
+    bool MinigameIsBeingServed = false;
+    bool ActionOperativeTargeted = false;
+    engine::Ptr<Root::ROOT_Minigame> _currentActiveGameplayMinigame;
+    std::deque<std::function<void()>> minigamesToStartQueue;
+    // A component on the mode timeline's object; none outside gameplay.
+    engine::Ptr<Root::ROOT_Timeline> GameplayTimeline;
+    std::unique_ptr<Root::ROOT_TimelineSheet> GameplaySheet;
+    std::unique_ptr<TM_OrdersSheet> OrderSheet;
+    std::unique_ptr<TM_OrderTargetsSheet> OrderTargetsSheet;
+    std::unique_ptr<TM_CustomerSheet> CustomerSheet;
+    std::unique_ptr<TM_CritterSheet> CritterSheet;
+    engine::Ptr<TM_LocationConnector> locationConnector;
+    std::vector<engine::Ptr<TM_OrderTarget>> orderTargetsOnScene;
+    std::vector<engine::Ptr<OrderTargetSlot>> orderTargetSlotsOnScene;
+    std::vector<engine::Ptr<ItemMaker>> itemMakers;
+    std::vector<engine::Ptr<ItemCooker>> itemCookers;
+    std::vector<engine::Ptr<TM_OrderTarget>> orderTargets;
+    std::vector<engine::Ptr<TM_ProgressPoint>> ProgressPoints;
+    // Indexed by TM_OperativeRole.
+    std::array<engine::Ptr<TM_Operative>, OPERATIVE_SLOTS> operatives;
+    std::array<engine::Ptr<ActionOperative>, OPERATIVE_SLOTS> actionOperatives;
+    engine::Ptr<engine::Transform> customersParent;
+    std::vector<engine::Ptr<engine::GameObject>> customersGoingToDespawn;
+    Root::StoryLevelSheetData levelData;
+    engine::Ptr<TM_CustomerTarget> globalSpawn;
+    engine::Ptr<TM_CustomerTarget> globalDespawn;
+    engine::Ptr<TM_CustomerTarget> globalForceDespawn;
+    bool anyBoosterWasUsed = false;
+    std::map<std::string, engine::Ptr<Item>> availableItems;
+    std::vector<std::string> newItems;
+    std::unique_ptr<ItemCatalogue> itemCatalogue;
+    static Common::CurrentLevelScoreAnimationData currentLevelScoreAnimationData;
+
+protected:
+    void StartMechanicGameplay() override;
+    void SkipMechanicGameplay() override;
+    void FinishMechanicGameplay() override;
+    // Registration and the game-bus subscriptions, removed again when the scene goes.
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void ResetComponents();
+    // A gameplay timeline on the mode timeline's object, typed and initialised with the gameplay sheet.
+    void CreateGameplayTimeline();
+    void OnMinigameStarted(Root::ROOT_Minigame* minigame);
+    void OnMinigameFinished(Root::ROOT_Minigame* minigame);
+    void CheckMinigamesInQueue();
+
+    mutable engine::Ptr<TM_GameplayCore> _mainGameplay;
+    engine::Ptr<TM_CheckoutRegister> _checkoutRegister;
+    std::map<std::string, engine::Ptr<Item>> _allItems;
+};
+
+}  // namespace TimeManagement
