@@ -5,7 +5,7 @@
 
 namespace TimeManagement {
 
-ENGINE_REGISTER(TimeManagement, TM_GameplayCore, Mechanics::BaseGameplayCore)
+ENGINE_REGISTER(TimeManagement, TM_GameplayCore, ::Mechanics::BaseGameplayCore)
 
 void TM_GameplayCore::Init(const MinigameParameters& parameters) { BaseGameplayCore::Init(parameters); }
 

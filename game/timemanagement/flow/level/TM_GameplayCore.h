@@ -21,7 +21,7 @@ class TM_Customer;
 
 // The main gameplay of a time-management level: keeps score and stars, turns paying customers and
 // bonuses into score, runs the critter cycle and ticks the level's actors.
-class TM_GameplayCore : public Mechanics::BaseGameplayCore {
+class TM_GameplayCore : public ::Mechanics::BaseGameplayCore {
 public:
     static constexpr const char* allCleanBonusBubbleGOName = "AllCleanBonusSpeaker";
 
