@@ -1,0 +1,17 @@
+#include "game/timemanagement/flow/timeline/TimelineEventSETUP.h"
+
+#include <utility>
+
+#include "engine/data/type_registry.h"
+
+namespace TimeManagement {
+
+ENGINE_REGISTER(TimeManagement, TimelineEventSETUP, Root::TimelineEvent)
+
+void TimelineEventSETUP::Init(Callback setupCallback) { _setupCallback = std::move(setupCallback); }
+
+void TimelineEventSETUP::Skip() {}
+
+void TimelineEventSETUP::Play() {}
+
+}  // namespace TimeManagement

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
+
+namespace TimeManagement {
+
+class TM_OrderTarget;
+
+// A customer served on the spot: read and prepared like an order row, then sent to its simple-service
+// place with the row's items as its one order; a factory row brings a fresh customer each time.
+class TimelineEventSIMPLESERVICE : public TimelineEventORDER {
+public:
+    // Where the customer goes after its service ("tgt"), none without one; read by the simulation.
+    engine::Ptr<TM_OrderTarget> afterServiceOrderTarget;
+
+protected:
+    void Play() override;
+};
+
+}  // namespace TimeManagement
