@@ -1,0 +1,23 @@
+#include "game/timemanagement/simulation/targets/TM_CustomerTarget.h"
+
+#include "engine/data/type_registry.h"
+#include "game/story/actors/ROOT_PathWalker.h"
+#include "game/timemanagement/simulation/targets/TM_FollowerTarget.h"
+
+namespace TimeManagement {
+
+ENGINE_REGISTER(TimeManagement, TM_CustomerTarget, TimeManagement::TM_PathTarget)
+
+void TM_CustomerTarget::Interact(Root::ROOT_PathWalker& walker, std::function<void()> /*onFinish*/) { walker.Idle(); }
+
+void TM_CustomerTarget::FollowerInteract(Follower& /*follower*/, TM_FollowerTarget& /*followerTarget*/) {}
+
+void TM_CustomerTarget::Reserve(TM_Customer& /*customer*/) {}
+
+std::vector<TM_FollowerTarget*> TM_CustomerTarget::GetFollowerTargets() const {
+    return getComponents<TM_FollowerTarget>();
+}
+
+void TM_CustomerTarget::fields(engine::Fields& f) { TM_PathTarget::fields(f); }
+
+}  // namespace TimeManagement
