@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace Root {
+class ROOT_Actor;
+class ROOT_PathTarget;
+class ROOT_PathWalker;
+}  // namespace Root
+
+namespace TimeManagement {
+
+// A character that walks stop by stop toward a goal while the player's taps send it back home.
+class TM_ClickableActor : public engine::Component {
+public:
+    std::vector<engine::Ptr<Root::ROOT_Actor>> AssociatedActors;
+    // The stops, the last one being the goal.
+    std::vector<engine::Ptr<Root::ROOT_PathTarget>> Targets;
+    std::string WalkAnimationName;
+
+    void Init(Root::ROOT_PathTarget* homeTarget, bool ignoreClicksBetweenStops);
+    void TryReachTarget();
+    void OnClick();
+    bool TargetReached() const { return _targetReached; }
+
+private:
+    engine::Ptr<Root::ROOT_PathWalker> _pathWalker;
+    engine::Ptr<Root::ROOT_PathTarget> _homeTarget;
+    int _currentTargetIndex = 0;
+    bool _targetReached = false;
+    bool _ignoreClicksBetweenStops = false;
+    bool _walks = false;
+};
+
+}  // namespace TimeManagement
