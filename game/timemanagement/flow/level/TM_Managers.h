@@ -1,0 +1,39 @@
+#pragma once
+
+namespace TimeManagement {
+
+class TM_BalanceManager;
+class TM_ConfigManager;
+class TM_EventManager;
+class TM_GameplayCore;
+class TM_LevelManager;
+class TM_MainManager;
+class TM_OperativeActionManager;
+class TM_OrderManager;
+class TM_Timeline;
+class TM_VFXManager;
+
+// The one way every piece of a time-management level reaches the mode's scene managers. Each getter
+// finds the first active component of its class in the loaded scenes and caches it; a destroyed one
+// counts as missing and is searched again; none when the scene has none. The registry owns nothing.
+struct TM_Managers {
+    TM_Managers() = delete;
+
+    static TM_MainManager* MainManager();
+    static TM_ConfigManager* ConfigManager();
+    static TM_EventManager* EventManager();
+    static TM_LevelManager* LevelManager();
+    static TM_OrderManager* OrderManager();
+    static TM_OperativeActionManager* OperativeActionManager();
+    static TM_VFXManager* VFXManager();
+    static TM_BalanceManager* BalanceManager();
+    // The level's gameplay core.
+    static TM_GameplayCore* MainGameplay();
+
+    // The timeline that registered itself; none when it is gone.
+    static TM_Timeline* Timeline();
+    // Taken only while no live timeline is kept; a second live one is reported and ignored.
+    static void SetTimeline(TM_Timeline* timeline);
+};
+
+}  // namespace TimeManagement
