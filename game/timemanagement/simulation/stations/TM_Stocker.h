@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ptr_field.h"
+#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace TimeManagement {
+
+class Item;
+class ItemMaker;
+
+// A counted supply at a station: the operative takes items from it, and it is refilled by a restock
+// at an item maker, by a timer of its own or by the gameplay timeline.
+class TM_Stocker : public engine::Component {
+public:
+    using AutoRestockType = TM_StockerAutoRestockType;
+
+    // Added by one restock step.
+    int incrementValue = 1;
+    bool flyingItemsCountDependentOnIncrement = true;
+    float flyingItemDelay = 0.1f;  // seconds between restock flights
+    int initialCount = 3;
+    int maxCount = 5;
+    bool autoScheduleRestock = false;
+    bool visibleWhenEmpty = true;
+    AutoRestockType autoRestockType = AutoRestockType::None;
+    float autoRestockDelay = 0;  // seconds between automatic restock steps
+    engine::Ptr<engine::Renderer> meshRenderer;
+    // Item makers that restock this stocker.
+    std::vector<engine::Ptr<ItemMaker>> restockers;
+
+    int Count() const { return _count; }
+    int DisplayedCount() const { return _displayedCount; }
+    int MaxCount() const { return maxCount; }
+    void SetMaxCount(int n) { maxCount = n; }
+    void SetInitialCount(int n) { initialCount = n; }
+    bool AutoScheduleRestock() const { return autoScheduleRestock; }
+    const std::vector<engine::Ptr<ItemMaker>>& Restockers() const { return restockers; }
+    bool IsInitialized() const { return _initialized; }
+
+    // Level preparation: capacity from the balance, count back to its initial value.
+    virtual void Init();
+    // One restock step, capped at the capacity. Callers refresh the display.
+    void Increment();
+    // No floor: a count below 0 shows nothing.
+    void Decrement(int value);
+    // Kept within 0..capacity.
+    void SetCounter(int count);
+    void RefreshDisplay();
+    // The distinct outputs of the object's item maker, in recipe order.
+    std::vector<Item*> GetItemsToRestock() const;
+
+    void fields(engine::Fields& f) override;
+
+private:
+    int _count = 0;
+    int _displayedCount = 0;
+    bool _initialized = false;
+    float _autoRestockTimer = 0;
+};
+
+}  // namespace TimeManagement
