@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ class TimelineEventORDER;
 
 // The mode's part of the story timeline: it makes the mode's event kinds from sheet rows and keeps the
 // customer bookkeeping of the gameplay timeline, which may end only once no customer holds it open.
-class TM_Timeline : public Mechanics::BaseTimeline {
+class TM_Timeline : public ::Mechanics::BaseTimeline {
 public:
     void SkipToBreak(bool startNextTimeline, bool ignoreBrakes) override;
     bool Finished() const override;
@@ -42,6 +43,10 @@ public:
     void ClearAfterGameplaySkip();
     // Later rows of the base order's customer id add their orders to it.
     void ExtendByNextQueuedOrdersIfTheyExist(Root::ROOT_Timeline* timeline, TimelineEventORDER* baseOrder);
+
+    // What a STOCKER row does when it plays: "+n" and "-n" move the named stocker's count as it is then,
+    // a plain n sets it. None, with a timeline error, for an unknown stocker or an argument that is no number.
+    static std::function<void()> StockerSetupCallback(const Root::TimelineSheetData& row);
 
     // Customer timeline id ("#" kept) to the index of its last order the timeline has released.
     std::map<std::string, int>& CustomerQueuedOrderPlayed() { return _customerQueuedOrderPlayed; }
