@@ -12,7 +12,7 @@ namespace TimeManagement {
 
 // The mode's balance values, with the customer timings per customer group of the level's Customers
 // sheet and a hook on the workers' tray size.
-class TM_BalanceManager : public Mechanics::BaseBalanceManager {
+class TM_BalanceManager : public ::Mechanics::BaseBalanceManager {
 public:
     // The group's drop speed from the Customers sheet, else "satisfactionDropSpeed" for the object.
     virtual float GetSatisfactionDropSpeed(const std::string& customerGenericName, const engine::GameObject* sceneObject);

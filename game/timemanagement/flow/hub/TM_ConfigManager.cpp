@@ -4,6 +4,6 @@
 
 namespace TimeManagement {
 
-ENGINE_REGISTER(TimeManagement, TM_ConfigManager, Mechanics::BaseConfigManager)
+ENGINE_REGISTER(TimeManagement, TM_ConfigManager, ::Mechanics::BaseConfigManager)
 
 }  // namespace TimeManagement

@@ -4,6 +4,6 @@
 
 namespace TimeManagement {
 
-ENGINE_REGISTER(TimeManagement, TM_BalanceConfig, Mechanics::BaseBalanceConfig)
+ENGINE_REGISTER(TimeManagement, TM_BalanceConfig, ::Mechanics::BaseBalanceConfig)
 
 }  // namespace TimeManagement

@@ -5,6 +5,6 @@
 namespace TimeManagement {
 
 // The mode's balance config; it carries the TM_MechanicValues on its own object.
-class TM_BalanceConfig : public Mechanics::BaseBalanceConfig {};
+class TM_BalanceConfig : public ::Mechanics::BaseBalanceConfig {};
 
 }  // namespace TimeManagement

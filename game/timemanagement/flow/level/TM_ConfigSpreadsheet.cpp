@@ -8,7 +8,7 @@ engine::Routine TM_ConfigSpreadsheet::LoadSheets() { co_await MechanicConfigSpre
 
 namespace {
 [[maybe_unused]] const bool registeredAsConfigSpreadsheet =
-    Mechanics::MechanicsConnector::RegisterConfigSpreadSheetType<TM_ConfigSpreadsheet>("TM");
+    ::Mechanics::MechanicsConnector::RegisterConfigSpreadSheetType<TM_ConfigSpreadsheet>("TM");
 }
 
 }  // namespace TimeManagement

@@ -7,7 +7,7 @@
 namespace TimeManagement {
 
 // The mode's configuration document: master values, balance, tutorials and locations.
-class TM_ConfigSpreadsheet : public Mechanics::MechanicConfigSpreadsheet {
+class TM_ConfigSpreadsheet : public ::Mechanics::MechanicConfigSpreadsheet {
 public:
     TM_ConfigSpreadsheet() = default;
     explicit TM_ConfigSpreadsheet(std::string spreadsheetId) : MechanicConfigSpreadsheet(std::move(spreadsheetId)) {}

@@ -1,5 +1,9 @@
 #include "game/timemanagement/flow/level/TM_CritterSheet.h"
 
+#include "engine/base/text.h"
+#include "game/core/ROOT_DebugManager.h"
+#include "game/data/SheetReader.h"
+
 namespace TimeManagement {
 
 TM_CritterSheet::TM_CritterSheet(std::string_view text, const std::string& levelId, std::string sheetName)
@@ -7,8 +11,22 @@ TM_CritterSheet::TM_CritterSheet(std::string_view text, const std::string& level
     Fill(text);
 }
 
-void TM_CritterSheet::SetColumnNames(Root::SheetRow /*header*/) {}
+void TM_CritterSheet::SetColumnNames(Root::SheetRow header) {
+    FindColumns(header, {{"#object", &_objectIx, false}, {_levelId, &_macrosIx, false}});
+    if (_objectIx < 0) {
+        Root::ROOT_DebugManager::ErrorPrompt(sheetName() + " - Column #object is missing!");
+    }
+    if (_macrosIx < 0) {
+        PromptWarning("Could not read Critter data for level: " + _levelId + ". Using default: all disabled.");
+    }
+}
 
-void TM_CritterSheet::InternalAddRow(Root::SheetRow /*row*/) {}
+// Any text in the level's column lets the critter show.
+void TM_CritterSheet::InternalAddRow(Root::SheetRow row) {
+    if (_objectIx < 0 || _macrosIx < 0) return;
+    const std::string object = engine::trim(Root::SheetReader::ValueOrNull(row, _objectIx));
+    if (object.empty()) return;
+    if (!engine::trim(Root::SheetReader::ValueOrNull(row, _macrosIx)).empty()) _enabled.insert(object);
+}
 
 }  // namespace TimeManagement

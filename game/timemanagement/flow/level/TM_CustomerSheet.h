@@ -26,6 +26,9 @@ protected:
     void InternalAddRow(Root::SheetRow row) override;
 
 private:
+    void ReadValue(Root::SheetRow row, int ix, const std::string& column, const std::string& object,
+                   std::map<std::string, float>& values);
+
     int _satisfactionDropSpeedIx = -1;
     int _thinkingTimeIx = -1;
     int _orderIx = -1;

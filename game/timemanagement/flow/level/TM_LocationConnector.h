@@ -9,7 +9,7 @@ class TM_CustomerTarget;
 
 // Links a time-management location scene to the level manager and names its three global customer
 // points: where customers appear, where they leave and where those forced to leave go.
-class TM_LocationConnector : public Mechanics::BaseLocationConnector {
+class TM_LocationConnector : public ::Mechanics::BaseLocationConnector {
 public:
     engine::Ptr<TM_CustomerTarget> customerGlobalSpawnPoint;
     engine::Ptr<TM_CustomerTarget> customerGlobalDespawnPoint;

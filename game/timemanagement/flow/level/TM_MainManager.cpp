@@ -1,11 +1,16 @@
 #include "game/timemanagement/flow/level/TM_MainManager.h"
 
 #include "engine/data/type_registry.h"
+#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/flow/level/TM_OrderManager.h"
 
 namespace TimeManagement {
 
-ENGINE_REGISTER(TimeManagement, TM_MainManager, Mechanics::BaseMainManager)
+ENGINE_REGISTER(TimeManagement, TM_MainManager, ::Mechanics::BaseMainManager)
 
-engine::Routine TM_MainManager::LoadLocation() { co_return; }
+engine::Routine TM_MainManager::LoadLocation() {
+    if (TM_OrderManager* orders = TM_Managers::OrderManager()) orders->Init(false);
+    co_await engine::NextFrame{};
+}
 
 }  // namespace TimeManagement

@@ -29,6 +29,9 @@ protected:
     void InternalAddRow(Root::SheetRow row) override;
 
 private:
+    bool IsNewInLevel(Root::SheetRow row) const;
+    void ReadPoints(Root::SheetRow row, const std::string& object);
+
     int _pointsIx = -1;
     int _orderIx = -1;
     int _argIx = -1;

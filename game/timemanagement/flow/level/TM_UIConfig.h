@@ -11,9 +11,11 @@ namespace TimeManagement {
 // The mode's UI configuration: the preview picture of each minigame level.
 class TM_UIConfig : public engine::Component {
 public:
-    struct MinigamePreview {
+    struct MinigamePreview : engine::Reflected {
         std::string levelID;
         std::string imageName;
+
+        void fields(engine::Fields& f) override;
     };
 
     std::optional<std::vector<MinigamePreview>> minigamePreviews = std::vector<MinigamePreview>{};
