@@ -101,8 +101,8 @@ TEST_F(TM_PlayerProfileTest, ReplaysPayOnlyWhatIsNewAtAnyDifficulty) {
         std::vector<bool> newStars;
     };
     const std::vector<Case> cases{
-        // Lower difficulties change nothing; a higher one raises every star and pays only the third (Hard: 3).
-        {"easy", {Difficulty::Easy, 3, true, true}, {1, 1, -1}, 0, {false, false, false}},
+        // A lower difficulty changes nothing; a higher one raises every star and pays only the new third (Hard: 3).
+        {"easy", {Difficulty::Easy, 2, true, true}, {1, 1, -1}, 0, {false, false, false}},
         {"hard", {Difficulty::Hard, 3, true, true}, {2, 2, 2}, 3, {false, false, true}},
     };
     for (const Case& c : cases) {
