@@ -21,6 +21,7 @@
 #include "game/timemanagement/flow/hub/TM_BalanceManager.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
+#include "game/timemanagement/flow/level/CustomerIsOrderingSelectableActivationCondition.h"
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/level/TM_MainManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
@@ -118,6 +119,24 @@ TEST_F(AddHeartTest, NothingChangesWithoutTheActionOrASeatedCustomer) {
         EXPECT_FLOAT_EQ(customer->satisfaction, 2.5f);
     }
     manager.ActivateOperativeTargetAction(nullptr);
+}
+
+// A controller may select the place only while its customer orders.
+TEST_F(AddHeartTest, TheOrderingConditionHoldsOnlyWhileTheSeatedCustomerOrders) {
+    auto& condition = *table->gameObject().addComponent<CustomerIsOrderingSelectableActivationCondition>();
+    loop.tick(0.1);
+    const struct {
+        TM_CustomerAction next;
+        bool met;
+    } cases[] = {{TM_CustomerAction::Consume, true}, {TM_CustomerAction::Order, false}, {TM_CustomerAction::Occupy, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.next));
+        customer->nextAction = c.next;
+        EXPECT_EQ(condition.ConditionIsMet(), c.met);
+    }
+    customer->nextAction = TM_CustomerAction::Consume;
+    engine::destroy(customer->gameObject());
+    EXPECT_FALSE(condition.ConditionIsMet());
 }
 
 TEST_F(ManagersTest, AVisitedOperativeTargetIsListedOnceInTheLevelsRecord) {
