@@ -153,12 +153,12 @@ TEST_F(SheetsTest, CritterCellsEnableAndMissingColumnsAreReported) {
     EXPECT_TRUE(TM_CritterSheet(text, "3", "Critters").Enabled().empty());
     ASSERT_EQ(debug->WarningLog().size(), 1u);
     EXPECT_EQ(debug->WarningLog().front(),
-              "Critters - Could not read Critter data for level: #3. Using default: all disabled.");
+              "Could not read Critter data for level: #3. Using default: all disabled.");
 
     const TM_CritterSheet noObjects(SheetText({{"#name", "#1"}, {"Mouse", "x"}}), "1", "Critters");
     EXPECT_TRUE(noObjects.Enabled().empty());
     ASSERT_EQ(debug->ErrorLog().size(), 1u);
-    EXPECT_NE(debug->ErrorLog().front().find("Column #object is missing!"), std::string::npos);
+    EXPECT_EQ(debug->ErrorLog().front(), "Column #object is missing!");
 }
 
 TEST_F(SheetsTest, MissingLevelColumnsAreReportedAndLeaveTheDefaults) {
@@ -170,7 +170,7 @@ TEST_F(SheetsTest, MissingLevelColumnsAreReportedAndLeaveTheDefaults) {
     EXPECT_EQ(orders.GetRandom("bread"), "bread");
     EXPECT_EQ(debug->WarningLog(),
               (std::vector<std::string>{
-                  "OrderTargets - Could not read Order Target data for level: #5. Using default: all enabled.",
+                  "Could not read Order Target data for level: #5. Using default: all enabled.",
                   "Could not read Orders. Groups will not work, only direct names!"}));
 }
 
