@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/core/tests/tick_until.h"
 #include "engine/storage/files.h"
+#include "engine/storage/paths.h"
 #include "game/data/MasterValuesSheet.h"
 #include "game/data/ROOT_LevelsSheet.h"
 #include "game/timemanagement/flow/level/TM_CritterSheet.h"
@@ -265,6 +267,32 @@ TEST_F(SheetsTest, TheDinersSheetsReadForEveryLevel) {
                                                                             "gameplay_diner", "1_2", "2");
     EXPECT_EQ(second.orders->NewItems(), (Names{"pie"}));
     EXPECT_EQ(second.critters->Enabled(), (Names{"cat"}));
+}
+
+// Loading runs on a host and ends also when the document is missing, so the level's loading never waits
+// for ever.
+TEST_F(SheetsTest, LoadingReadsTheShippedSheetsAndEndsAlsoWithoutThem) {
+    engine::Paths::setShipped(std::filesystem::path(GAME_SOURCE_DIR) / "assets");
+    engine::Component& host = *engine::GameObject::create("Host").addComponent<engine::Component>();
+    const struct {
+        const char* document;
+        bool found;
+    } cases[] = {{"gameplay_diner", true}, {"gameplay_nowhere", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document);
+        bool loaded = false;
+        TM_LevelSheetsLoader::Sheets sheets;
+        host.startRoutine(TM_LevelSheetsLoader::Load(c.document, c.document, "1_2", "2",
+                                                     [&](TM_LevelSheetsLoader::Sheets read) {
+                                                         sheets = std::move(read);
+                                                         loaded = true;
+                                                     }));
+        ASSERT_TRUE(engine::testutil::tickUntil(loop, [&] { return loaded; }, 100));
+        ASSERT_TRUE(sheets.orders && sheets.customers && sheets.orderTargets && sheets.critters);
+        EXPECT_EQ(sheets.critters->Enabled().contains("cat"), c.found);
+        EXPECT_EQ(sheets.orders->Macro("food") != nullptr, c.found);
+        EXPECT_EQ(debug->ErrorLog().empty(), c.found);
+    }
 }
 
 // Every master value of the mode's configuration is a key the mode reads, or one of the game's own.
