@@ -72,8 +72,8 @@ TEST_F(GameplayCoreTest, ACustomerIsWorthItsOrdersWithARisingMultiplierItsTipsAn
         {"two orders, three and a half hearts", {1, 1}, 3.5f, 0, 63},
         {"nothing ordered, no hearts", {}, 0, 0, 0},
         {"nothing ordered, five hearts", {}, 5, 0, 50},
-        // A part of a heart counts in proportion up to the hearts bubble's 0.14 band: 0.07 is half.
-        {"half of the heart band", {}, 2.07f, 0, 25},
+        // A part of a heart counts in proportion up to the hearts bubble's 0.14 band: 0.105 is three quarters.
+        {"three quarters of the heart band", {}, 2.105f, 0, 27},
         {"past the heart band", {}, 1.9f, 0, 20},
         // Tips are truncated per item and never multiplied.
         {"tips", {2, 1}, 0, 2.7f, 20 + 13 + 3 * 2},
