@@ -394,7 +394,8 @@ bool TimelineEventORDER::PrepareCustomer() {
     }
     engine::GameObject* spawned = Actors::SpawnedActor(actor);
     if (spawned && !spawned->getComponent<TM_Customer>()) {
-        Root::ROOT_MovementGraphNode* node = Actors::ReplaceWalker(*spawned);
+        const Root::ROOT_PathWalker* oldWalker = spawned->getComponent<Root::ROOT_PathWalker>();
+        Root::ROOT_MovementGraphNode* node = oldWalker ? oldWalker->Previous() : nullptr;
         if (TM_Customer* made = SpawnCustomer(actor, spawned)) Actors::StandOn(*made, node);
     } else {
         SpawnCustomer(actor, nullptr);
