@@ -21,10 +21,12 @@
 #include "game/story/tests/TimelineTestSupport.h"
 #include "game/timemanagement/flow/level/IMinigameLauncher.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
+#include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderTargetsSheet.h"
 #include "game/timemanagement/flow/level/TM_OrdersSheet.h"
 #include "game/timemanagement/flow/tests/HubTestSupport.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"
+#include "game/timemanagement/flow/timeline/TimelineEventSETUP.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
@@ -265,6 +267,18 @@ TEST_F(LevelManagerTest, SkippingBeforeTheGameplayIsPreparedPlaysAGameplayTimeli
     EXPECT_EQ(skipped, (std::vector<std::pair<bool, bool>>{{true, true}}));
     loop.tick(0.1);
     EXPECT_EQ(launcher->CurrentTimeline(), nullptr);
+}
+
+TEST_F(LevelManagerTest, ClearingKeepsTheLevelsTimelineButNotItsEventsOrExtraTimelines) {
+    auto* registered = managers.addComponent<TM_Timeline>();
+    loop.tick(0.1);
+    const engine::Ptr<TM_Timeline> extra(managers.addComponent<TM_Timeline>());
+    const engine::Ptr<Root::TimelineEvent> leftover(managers.addComponent<TimelineEventSETUP>());
+    levelManager.Clear();
+    loop.tick(0.1);
+    EXPECT_EQ(TM_Managers::Timeline(), registered);
+    EXPECT_FALSE(extra);
+    EXPECT_FALSE(leftover);
 }
 
 TEST_F(LevelManagerTest, TheLevelIsCompletedFromTheFirstStarsScore) {
