@@ -153,6 +153,8 @@ public:
     }
     // None when no timeline plays (or it was destroyed).
     TimelinePlayer* CurrentTimeline() const override { return _currentTimeline.get(); }
+    // A mode that builds its own gameplay timeline makes it the current one; none clears it.
+    void SetCurrentTimeline(TimelinePlayer* timeline) { _currentTimeline = timeline; }
     // A new timeline component on host; none without a host.
     virtual TimelinePlayer* AddTimeline(engine::GameObject* host);
 

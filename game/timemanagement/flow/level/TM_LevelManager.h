@@ -22,8 +22,10 @@ class GameObject;
 }
 
 namespace Root {
+class ROOT_EventManager;
 class ROOT_Timeline;
 class ROOT_TimelineSheet;
+class TimelinePlayer;
 }  // namespace Root
 
 namespace TimeManagement {
@@ -38,6 +40,7 @@ class TM_CheckoutRegister;
 class TM_CritterSheet;
 class TM_CustomerSheet;
 class TM_CustomerTarget;
+class TM_EventManager;
 class TM_GameplayCore;
 class TM_LocationConnector;
 class TM_Operative;
@@ -50,7 +53,7 @@ class TM_QueueTarget;
 // The time-management mode's level manager: loads a level's sheets, prepares the scene's mode components,
 // plays the gameplay timeline, and during play is the directory of workers, items, stations and the
 // register. Minigame starts are queued so that only one minigame runs at a time.
-class TM_LevelManager : public Mechanics::BaseLevelManager {
+class TM_LevelManager : public ::Mechanics::BaseLevelManager {
 public:
     static constexpr std::size_t OPERATIVE_SLOTS = 4;
 
@@ -117,7 +120,7 @@ public:
     // Empty, with an error, before the catalogue exists.
     std::vector<ItemMaker*> GetItemMakersForItem(const Item* item) const;
     std::vector<ItemCooker*> GetItemCookersForItem(const Item* item) const;
-    // Runs now when no minigame runs, else when the running one and the starts queued before it finish.
+    // Queued while a minigame runs: each finish starts the oldest queued start.
     void AddMinigameStartIntoQueue(std::function<void()> action);
     void DisableCheckoutLine(TM_QueueTarget* disabledLine);
     void DisableOrderTargetSlots(OrderTargetSlot* disabledLine);
@@ -164,6 +167,19 @@ protected:
     void onDestroy() override;
 
 private:
+    // The level id of the launcher, else the story-levels row's.
+    std::string CurrentLevelID() const;
+    void UpdateProfileForLevel() const;
+    // The hub's log writers are hooked once per level scene.
+    void InitEventHub();
+    void PrepareOrderTargets();
+    void PrepareCustomerPoints();
+    void PrepareStations();
+    std::vector<TM_ProgressPoint*> LiveProgressPoints() const;
+    void ClearOwnTimelines();
+    // The scene's items by name, without the ones the Orders sheet disables.
+    void RefreshItems();
+    static Root::TimelinePlayer* LauncherTimeline();
     void ResetComponents();
     // A gameplay timeline on the mode timeline's object, typed and initialised with the gameplay sheet.
     void CreateGameplayTimeline();
@@ -174,6 +190,8 @@ private:
     mutable engine::Ptr<TM_GameplayCore> _mainGameplay;
     engine::Ptr<TM_CheckoutRegister> _checkoutRegister;
     std::map<std::string, engine::Ptr<Item>> _allItems;
+    engine::Ptr<Root::ROOT_EventManager> _gameBus;
+    engine::Ptr<TM_EventManager> _initializedHub;
 };
 
 }  // namespace TimeManagement

@@ -15,7 +15,7 @@ class TimelineEventORDER;
 
 // The mode's part of the story timeline: it makes the mode's event kinds from sheet rows and keeps the
 // customer bookkeeping of the gameplay timeline, which may end only once no customer holds it open.
-class TM_Timeline : public Mechanics::BaseTimeline {
+class TM_Timeline : public ::Mechanics::BaseTimeline {
 public:
     void SkipToBreak(bool startNextTimeline, bool ignoreBrakes) override;
     bool Finished() const override;

@@ -15,11 +15,13 @@ class GameObject;
 }
 
 namespace Root {
+class ROOT_MovementGraphNode;
 struct TimelineSheetData;
-}
+}  // namespace Root
 
 namespace TimeManagement {
 
+class Follower;
 class TM_Customer;
 class TM_CustomerTarget;
 class TM_OrderTarget;
@@ -102,6 +104,14 @@ protected:
     void ReadPlaceParams(size_t index);
     // "dlg": a number picks the customer's dialogue option, anything else makes it automatic.
     void ApplyDialogueParameter();
+    // The current place parameter, empty when not given.
+    std::string PlaceParam(const std::string& key) const;
+    // An order of the items for the customer with the current place parameters; the first one the
+    // customer gets becomes its current order.
+    void AddOrderToCustomer(TM_Customer& guest, const std::queue<std::string>& items);
+    void Error(const std::string& message, const std::string& value = "") const;
+    void Warning(const std::string& message, const std::string& value = "") const;
+    static bool StoryTimelineHasEventsLeft();
 
     std::vector<std::string> _followers;
     std::string _customerGenericName;
@@ -115,7 +125,20 @@ protected:
     std::map<std::string, std::string> _placeParams;
 
 private:
+    void ReadRowFlags();
+    void AdoptCustomerById();
+    TM_OrderTarget* FindByPreference(const std::vector<TM_OrderTarget*>& targets, int size) const;
+    bool DropsOrderAtDirtyTarget(const std::string& category) const;
+    TM_StoryCustomer* FindStoryCustomer() const;
+    // The customer of this row: the story customer, the spawned actor turned customer or a new one.
+    bool PrepareCustomer();
+    void SetUpCustomerForVisit();
+    float ThinkingTime() const;
+    void DestroyUnplayedActors();
+    Follower* MakeFollower(const std::string& name, Root::ROOT_MovementGraphNode* place);
+
     std::optional<std::string> _customerTimelineId;
+    bool _startsAtSpawnPoint = false;
 };
 
 }  // namespace TimeManagement

@@ -7,6 +7,7 @@
 
 #include "engine/core/routine.h"
 #include "game/story/actors/ROOT_PathWalker.h"
+#include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/simulation/TM_SimulationTypes.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ namespace TimeManagement {
 
 class Follower;
 class Item;
+class TM_CheckoutRegister;
+class TM_FollowerTarget;
 class TM_CustomerTarget;
 class TM_Order;
 class TM_OrderTarget;
@@ -31,7 +34,7 @@ class TimelineEventORDER;
 // A walking guest of a time-management level: goes to order targets, runs their steps (occupy, think,
 // order, consume, checkout), loses patience while it waits, pays and walks out. Owns its orders and its
 // followers' lifetime.
-class TM_Customer : public Root::ROOT_PathWalker {
+class TM_Customer : public Root::ROOT_PathWalker, public Root::IBubbleSeat {
 public:
     using Action = TM_CustomerAction;
     using Mood = TM_CustomerMood;
@@ -100,17 +103,17 @@ public:
     Root::Bubble* Bubble();
     void SetBubble(Root::Bubble* bubble);
     int CurrentOrderIndex() const { return _currentOrderIndex; }
+    // The order at that index of `orders`, or none.
+    TM_Order* OrderAt(int index) const;
+    bool IsQueuedIndex(int index) const;
 
     // Takes an order the order row made; the customer owns it from now on.
     TM_Order* AddOrder(std::unique_ptr<TM_Order> newOrder);
 
-    bool IsFreezable() const override;
-    void WalkTo(Root::ROOT_PathTarget* target, std::function<void()> onSuccess = {},
-                std::function<void()> onFailure = {}, bool useStorySpeed = false,
-                const std::string& animationName = "") override;
+    // A seated customer's bubbles show at its order target's point.
+    Root::BubbleSpeaker* SeatSpeaker() const override;
+
     void OnUpdate() override;
-    void Idle() override;
-    void Halt() override;
 
     virtual void Init(float initialSatisfaction);
     virtual void PerformNextAction();
@@ -169,6 +172,18 @@ public:
 protected:
     void onDestroy() override;
 
+    Root::BubbleSpeaker* Speaker();
+    void HideBubble();
+    void CollectFollowerActors();
+    void JoinOrderManager();
+    void LeaveOrderManager();
+    bool IsRenewable() const;
+    // "simpleServiceRenewDelay" for the current place.
+    float RenewDelay() const;
+    bool HasFillingBubble() const;
+    void UpdateMoodValue(Root::Bubble& bubble) const;
+    std::vector<Root::ROOT_Actor*> GroupActors() const;
+
     static Root::ROOT_PathTarget* AsPathTarget(Root::ROOT_PathTarget* target) { return target; }
     template <class T>
     static Root::ROOT_PathTarget* AsPathTarget(const engine::Ptr<T>& target) {
@@ -184,6 +199,35 @@ protected:
     engine::Ptr<Root::BubbleSpeaker> _bubbleSpeaker;
     float _simpleServiceSatisfactionDrop = 0;
     float _satisfactionDrop = 0;
+
+private:
+    // The place itself when it is already this customer's, else its free waiting place (sending the
+    // deepest waiting customer away when none is free).
+    TM_CustomerTarget* ChooseTarget(TM_CustomerTarget& place);
+    // OrderTarget, the active-customer list and local despawn points for the target chosen for place.
+    void TakePlace(TM_CustomerTarget& place, TM_CustomerTarget& target);
+    void OnArrived();
+    void FollowersToPlaces(TM_CustomerTarget& target, const std::vector<TM_FollowerTarget*>& places);
+    // False when the action started the next order instead (nextAction stays).
+    bool ChooseRoutine(Action action, engine::Routine& routine);
+    void OccupyPlace(TM_OrderTarget* place);
+    bool ProceedToNextOrderOrCheckout(TM_OrderTarget* place, engine::Routine& routine);
+    void PlayRenewalAnimation(TM_OrderTarget* place);
+    void ReleaseCurrentPlace();
+    // Releases the place and the kept places; the place's despawn point for this leave.
+    TM_CustomerTarget* LeavePlace(TM_OrderTarget& place, bool forcedLeave);
+    TM_CustomerTarget* OwnDespawnTarget(bool forcedLeave);
+    TM_CheckoutRegister* CheckoutRegister();
+    void FollowersToDespawn(TM_CustomerTarget& target);
+    void ListAsGoingToDespawn();
+    // Balance values of the patience are looked up for this name.
+    std::string BalanceObjectName() const;
+    void DropSatisfaction(float frameTime);
+    void ReportHearts(int heartsBefore);
+    void CheckTimeout();
+
+    // Set by SetTimelineId: the customer checks each frame whether the timeline released its queued order.
+    bool _listensForQueuedOrders = false;
 };
 
 }  // namespace TimeManagement

@@ -14,6 +14,7 @@ namespace TimeManagement {
 class Item;
 class TM_Customer;
 class TM_Operative;
+class TM_OrderTarget;
 
 // What one customer wants at one place: the items still to serve, who may serve them, what a service does
 // to the customer's hearts and which bonuses it earns. Owned by its customer.
@@ -86,6 +87,27 @@ public:
     void FailOrder();
     // "ORDER:" and, for each item left, a blank and its name.
     virtual std::string ToString() const;
+
+private:
+    // The customer's order target, or none.
+    TM_OrderTarget* Place() const;
+    Root::Bubble* CustomerBubble() const;
+    engine::Routine ShowBubble(engine::Ptr<TM_Customer> owner, Root::Bubble::BubbleType type, Root::BubbleSprites sprites);
+    void ShowBubbleNow(TM_Customer* owner, Root::Bubble::BubbleType type, Root::BubbleSprites sprites);
+    // The order or its place's service point runs a minigame for this service.
+    bool ServiceRunsMinigame() const;
+    // Counts only while the customer is active and the main gameplay is current; ends once it is gone.
+    engine::Routine CountServiceCheckTime(float seconds);
+    void TakeCustomConsumeTime(const Item& item);
+    void SetServiceUnderWay(bool underWay);
+    void RaiseOrderService(TM_Operative* worker, const std::vector<Item*>& items);
+    // Once per level and item: listed as delivered, no longer as flying.
+    void MarkDelivered(Item* item);
+    // False when the item carries no minigame launcher; otherwise starts or queues its minigame.
+    bool StartItemMinigame(TM_Operative* worker, Item* item);
+    void LaunchItemMinigame(TM_Operative* worker, Item* item);
+    static std::string LocationName();
+    static void RestoreDropSpeed(TM_Customer& owner);
 };
 
 }  // namespace TimeManagement

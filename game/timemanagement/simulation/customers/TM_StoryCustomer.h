@@ -4,6 +4,8 @@
 
 namespace TimeManagement {
 
+class TM_OrderTarget;
+
 // A story character serving as a customer for the whole level: takes orders from later rows but never
 // pays, leaves or is deleted; after each order it waits where it stands for the next row.
 class TM_StoryCustomer : public TM_Customer {
@@ -17,9 +19,16 @@ public:
     void InstantLeave() override;
     void OnUpdate() override;
 
+    // Back at Occupy with full patience, still standing at (and holding) its place.
     engine::Routine FinishOrder();
 
 private:
+    // None when the step finishes the order instead.
+    engine::Routine ChooseStoryRoutine(Action action);
+    engine::Routine AfterOrder(TM_OrderTarget* place);
+    void PlayServedAnimation(TM_OrderTarget* place);
+    void DropPatience();
+
     engine::RoutineHandle _lastActionRoutine;
 };
 

@@ -87,6 +87,8 @@ public:
     bool IsFreezable() const override { return false; }
     void Idle() override;
     void Halt() override;
+    // Also fails a visit whose target was destroyed before it could answer.
+    void OnUpdate() override;
     virtual void SetInventorySize(int size);
 
     void Init();
@@ -146,10 +148,35 @@ public:
     const std::vector<std::unique_ptr<InventoryItem>>& InventoryGhosts() const { return _inventoryGhosts; }
 
 private:
+    OperativeTarget* RedirectToRegister(OperativeTarget* target) const;
+    bool IsWalkedToByAnother(const OperativeTarget* target) const;
+    // Books the ghost of the recipe this visit will make, or none.
+    engine::Ptr<InventoryItem> BookGhost(OperativeTarget& target, bool insertGhostItem);
+    void StartVisit();
+    void DropVirtualItemUnusableAt(const OperativeTarget& walkTarget);
+    bool IsPending(int visit) const;
+    // Every visit ends here exactly once, then the next one starts.
+    void ReportVisit(int visit, bool success);
+    void IdleAtHomeOrHere();
+    void WalkHome(OperativeTarget& home);
+    void PlayAmbientUnlessIgnored();
+    bool GameplayTimelineRuns() const;
+    void StopIdleRoutine();
+    engine::Routine IdleRoutine();
+    // The operative whose tray holds the real items: the main one for a helper.
+    TM_Operative& MainTray();
+    const TM_Operative& MainTray() const;
+
     std::vector<std::unique_ptr<InventoryItem>> _inventory;
     std::vector<std::unique_ptr<InventoryItem>> _inventoryGhosts;
     std::vector<Event> _schedule;
     Event _currentEvent;
+    bool _hasCurrentEvent = false;
+    // The visit under way: its number, whether it still owes its outcome, and whether it arrived.
+    int _visitId = 0;
+    bool _visitPending = false;
+    bool _visitWorking = false;
+    engine::Ptr<OperativeTarget> _walkTarget;
     engine::RoutineHandle _idleRoutine;
     float _idleMinTreshold = 0.0f;
     float _idleMaxTreshold = 0.0f;

@@ -93,6 +93,14 @@ protected:
     void start() override;
     // The action for one recipe pair; empty when the pair cannot be made now.
     std::function<void()> GetActionForItems(Item* input, Item* output);
+    // An AutoServe output goes to the first waiting customer that still needs it.
+    std::function<void()> AutoServeAction(Item* input, Item* output);
+    // A real output needs a free slot, an exchange or a discard to finish.
+    std::function<void()> TrayAction(Item* input, Item* output);
+    void ReportFullTray();
+    TM_Customer* WaitingCustomerFor(const Item* output) const;
+    // A supply gives one item per prepared action (a compound takes its count when it finishes).
+    void TakeFromOwnStocker();
 
     std::vector<Recipe> _currentRecipes;
     engine::Ptr<Root::BubbleCanvas> bubbleCanvas;

@@ -2,6 +2,7 @@
 
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "game/timemanagement/simulation/operatives/TM_Operative.h"
 
 namespace TimeManagement {
 
@@ -13,7 +14,9 @@ bool Mechanics::TryActionStart(TM_Operative* operative, std::function<void()> on
     return true;
 }
 
-void Mechanics::OnActionStart(TM_Operative*, std::function<void()>, std::function<void()>) {}
+void Mechanics::OnActionStart(TM_Operative* operative, std::function<void()>, std::function<void()>) {
+    if (operative) operative->SetVirtualItem(nullptr);
+}
 
 void Mechanics::OnActionEnd(TM_Operative*) {}
 

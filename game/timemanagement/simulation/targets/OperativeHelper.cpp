@@ -6,7 +6,7 @@ namespace TimeManagement {
 
 void OperativeHelper::fields(engine::Fields& f) {
     f("actorName", actorName)("interactionAnimation", interactionAnimation)("postInteractionAnimation",
-                                                                           postInteractionAnimation);
+                                                                            postInteractionAnimation);
 }
 
 }  // namespace TimeManagement

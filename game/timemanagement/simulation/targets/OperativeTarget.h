@@ -19,6 +19,7 @@ namespace TimeManagement {
 
 class Mechanics;
 class Stageable;
+class TM_LevelManager;
 class TM_Operative;
 
 // A place where an operative works: the role that serves it, the timed work with its animation, the
@@ -96,6 +97,14 @@ public:
 
 protected:
     void start() override;
+
+private:
+    // customWorkTime, else the balance value "workTime" for this target.
+    float WorkTime() const;
+    // Every sprite renderer and 2D collider under the target is switched off.
+    void Disappear();
+    // The operative of the role the service point names for an item of the order here, or none.
+    TM_Operative* CustomOperativeForOrder(const TM_LevelManager& levelManager) const;
 };
 
 }  // namespace TimeManagement

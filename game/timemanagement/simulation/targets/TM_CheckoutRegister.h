@@ -33,8 +33,8 @@ public:
     };
 
     bool animate = false;
-    std::string workAnimation = "work";  // empty: "work"
-    float sleepDelay = 2;                // seconds before the cashier falls asleep
+    std::string workAnimation = "work";    // empty: "work"
+    float sleepDelay = 2;                  // seconds before the cashier falls asleep
     std::string sleepAnimation = "sleep";  // empty: "sleep"
     std::vector<SceneObjectState> statesWhenGoingToDespawn;
     // Only customers walking to the level's global despawn point count.
@@ -69,8 +69,13 @@ protected:
     Meshes GetMeshRenderersToBlink() const override;
 
 private:
+    // The customer at checkout of the place the worker was sent for alone when combos are off, else every
+    // customer waiting at a line.
+    std::deque<engine::Ptr<TM_Customer>> PayersFor(const Root::ROOT_PathWalker& walker) const;
     engine::Routine Payment(engine::Ptr<Root::ROOT_PathWalker> walker, std::function<void()> onFinish);
     engine::Routine Sleep();
+    // One payment: the animations, the customer's pay and, from the second payer, the combo bonus.
+    void TakePayment(Root::ROOT_PathWalker* walker, TM_Customer& payer);
 
     std::deque<engine::Ptr<TM_Customer>> _customersToCheckout;
     std::vector<engine::Ptr<TM_OrderTarget>> _checkoutLines;

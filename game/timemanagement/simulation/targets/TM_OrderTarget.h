@@ -197,6 +197,17 @@ protected:
     void awake() override;
 
 private:
+    // The customer's group plays it, with its mood unless the place says otherwise.
+    void PlayForCustomer(TM_Customer& customer, const std::string& animation) const;
+    void FaceWorkDirection(TM_Customer& customer) const;
+    // The custom time the order set (used up), else the balance's eat time.
+    float EatTime(TM_Customer& customer) const;
+    // "scorePerClean" once the gameplay has started, when the place pays for cleaning.
+    void ScoreCleaning();
+    void ShowDirtBubble(bool dirty);
+    void ShowDirtSprite(bool dirty);
+    // keepForCustomer: a place that stays occupied stays reserved for its customer.
+    void Release(bool keepForCustomer);
     // Switches the walk-in objects once the customer's next node is this place's.
     engine::Routine WalkIn();
     engine::Routine SetActiveAfter(engine::Ptr<engine::GameObject> sceneObject, bool active, float delay);

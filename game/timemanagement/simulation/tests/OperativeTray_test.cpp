@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+#include "engine/core/destroy.h"
+#include "game/data/ROOT_FlyingObject.h"
+#include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
+
+namespace TimeManagement {
+namespace {
+
+using testing_support::OperativeTest;
+using testing_support::ScriptedMaker;
+using testing_support::ScriptedTarget;
+
+class OperativeTray : public OperativeTest {
+protected:
+    TM_Operative& anna = Operative();
+    Item& bread = MakeItem("Bread");
+    Item& milk = MakeItem("Milk");
+    Item& cake = MakeItem("Cake");
+
+    // Puts the items straight into the tray, as a station's output arriving unannounced.
+    void Carry(std::initializer_list<Item*> items) {
+        for (Item* item : items) anna.AddInventoryItem(item);
+    }
+    std::vector<Item*> Carried() const {
+        std::vector<Item*> items;
+        for (const auto& entry : anna.Inventory()) items.push_back(entry->item.get());
+        return items;
+    }
+};
+
+TEST_F(OperativeTray, ItemDataListsRealEntriesThenGhostsThenNothing) {
+    Carry({&bread, &milk});
+    anna.Inventory()[1]->flyingItem = engine::GameObject::create("Flying").addComponent<Root::ROOT_FlyingObject>();
+    anna.SetItemOnUnderRemove(0);
+    anna.SetItemRemovableTimeLeft(0, 0.5f);
+    anna.AddGhostItem(&cake);
+
+    struct Expected {
+        Item* item;
+        bool ghost;
+        bool underRemove;
+        float timeLeft;
+    };
+    const Expected expected[] = {
+        {&bread, false, true, 0.5f},
+        {&milk, true, false, 0},  // still flying in
+        {&cake, true, false, 0},
+        {nullptr, false, false, 0},
+    };
+    for (int index = 0; index < 4; ++index) {
+        SCOPED_TRACE(index);
+        bool ghost = true;
+        bool underRemove = true;
+        float timeLeft = -1;
+        EXPECT_EQ(anna.GetItemData(index, ghost, underRemove, timeLeft), expected[index].item);
+        EXPECT_EQ(ghost, expected[index].ghost);
+        EXPECT_EQ(underRemove, expected[index].underRemove);
+        EXPECT_EQ(timeLeft, expected[index].timeLeft);
+    }
+}
+
+TEST_F(OperativeTray, ArrivedFlyingObjectMakesTheEntryReal) {
+    Carry({&bread});
+    auto& flying = *engine::GameObject::create("Flying").addComponent<Root::ROOT_FlyingObject>();
+    anna.Inventory()[0]->flyingItem = &flying;
+    engine::destroy(flying);
+    bool ghost = true;
+    bool underRemove = false;
+    float timeLeft = 0;
+    anna.GetItemData(0, ghost, underRemove, timeLeft);
+    EXPECT_FALSE(ghost);
+}
+
+TEST_F(OperativeTray, DuplicateAwareChecksNeedOneCarriedItemEach) {
+    Carry({&bread, &bread});
+    EXPECT_TRUE(anna.HasInventoryItem(&bread, true));
+    EXPECT_TRUE(anna.HasInventoryItem(&bread, true));
+    EXPECT_FALSE(anna.HasInventoryItem(&bread, true));
+    EXPECT_TRUE(anna.HasInventoryItem(&bread)) << "a plain check ignores the marks";
+    anna.RefreshBusyItems();
+    EXPECT_TRUE(anna.HasInventoryItem(&bread, true));
+}
+
+TEST_F(OperativeTray, CountsAndPositionsOfCarriedItems) {
+    Carry({&bread, &milk, &bread});
+    EXPECT_EQ(anna.InventoryCount(), 3);
+    EXPECT_EQ(anna.GetItemCount(&bread), 2);
+    EXPECT_EQ(anna.GetItemCount(&cake), 0);
+    EXPECT_EQ(anna.GetItemIndexInInventory(&milk), 1);
+    EXPECT_EQ(anna.GetItemIndexInInventory(&cake), -1);
+    EXPECT_EQ(anna.GetItemIndexInInventory(nullptr), -1);
+}
+
+TEST_F(OperativeTray, FirstCarriedItemNotInAList) {
+    Carry({&bread, &milk});
+    EXPECT_EQ(anna.GetFirstInventoryItemNotInList({&bread}), &milk);
+    EXPECT_EQ(anna.GetFirstIndexOfInventoryItemNotInList({&bread}), 1);
+    // Everything carried is listed: the list's first item.
+    EXPECT_EQ(anna.GetFirstInventoryItemNotInList({&cake, &bread, &milk}), &cake);
+    EXPECT_EQ(anna.GetFirstInventoryItemNotInList({}), &bread);
+    anna.RemoveInventoryItem(&bread);
+    anna.RemoveInventoryItem(&milk);
+    EXPECT_EQ(anna.GetFirstInventoryItemNotInList({}), nullptr);
+}
+
+TEST_F(OperativeTray, RemovingByItemTakesTheFirstAndRenumbers) {
+    Carry({&bread, &milk, &bread});
+    anna.RemoveInventoryItem(&bread);
+    EXPECT_EQ(Carried(), (std::vector<Item*>{&milk, &bread}));
+    EXPECT_EQ(anna.Inventory()[0]->_inventorySlotNumber, 0);
+    EXPECT_EQ(anna.Inventory()[1]->_inventorySlotNumber, 1);
+    anna.RemoveInventoryItem(&cake);
+    EXPECT_EQ(anna.InventoryCount(), 2);
+}
+
+TEST_F(OperativeTray, RemovingByPositionOnlyTakesAnEntryUnderRemoval) {
+    Carry({&bread, &milk});
+    anna.RemoveInventoryItem(&milk, 1);
+    EXPECT_EQ(anna.InventoryCount(), 2) << "not under removal";
+    anna.RemoveInventoryItem(&milk, 5);
+    EXPECT_EQ(anna.InventoryCount(), 2);
+
+    anna.SetItemOnUnderRemove(1);
+    anna.RemoveInventoryItem(&milk, 1);
+    EXPECT_EQ(Carried(), std::vector<Item*>{&bread});
+}
+
+TEST_F(OperativeTray, CountdownOfAMissingSlotIsReported) {
+    Carry({&bread});
+    engine::LogCapture log;
+    anna.SetItemRemovableTimeLeft(3, 0.25f);
+    EXPECT_TRUE(log.contains("Slot on number - 3 not found."));
+    EXPECT_EQ(anna.Inventory()[0]->timeLeftToRemove, 0);
+}
+
+TEST_F(OperativeTray, SizeOutsideTheTrayIsReportedAndClamped) {
+    struct Case {
+        int asked;
+        int stored;
+        bool reported;
+    };
+    const Case cases[] = {{3, 3, false}, {0, 0, false}, {7, 7, false}, {9, 7, true}, {-1, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        engine::LogCapture log;
+        anna.SetInventorySize(c.asked);
+        EXPECT_EQ(anna.InventorySize(), c.stored);
+        EXPECT_EQ(log.contains("INVENTORY bad inventory size"), c.reported);
+    }
+}
+
+TEST_F(OperativeTray, ExpectedItemTurnsItsGhostIntoTheCarriedEntry) {
+    ScriptedTarget& counter = Target("Counter", "B");
+    auto& maker = *counter.gameObject().addComponent<ScriptedMaker>();
+    maker.scheduled = ItemMaker::Recipe{nullptr, &bread};
+    auto& flying = *engine::GameObject::create("Flying").addComponent<Root::ROOT_FlyingObject>();
+    counter.onArrival = [this, &flying] {
+        anna.SetFlyingItem(&bread, &flying);
+        anna.AddInventoryItem(&bread);
+    };
+    anna.AddTarget(&counter);
+    engine::LogCapture log;
+    Step(anna);
+
+    ASSERT_EQ(Carried(), std::vector<Item*>{&bread});
+    EXPECT_EQ(anna.Inventory()[0]->flyingItem.get(), &flying) << "the ghost's flying picture stays with it";
+    EXPECT_TRUE(anna.InventoryGhosts().empty());
+    EXPECT_FALSE(log.contains("GHOST"));
+}
+
+TEST_F(OperativeTray, UnexpectedItemIsLoggedAndStillCarried) {
+    anna.AddGhostItem(&cake);
+    engine::LogCapture log;
+    Carry({&bread});
+    EXPECT_TRUE(log.contains("GHOST sth unexpected happened, why I get not expected item?"));
+    EXPECT_EQ(Carried(), std::vector<Item*>{&bread});
+    EXPECT_EQ(anna.GetLastGhost(), &cake);
+}
+
+TEST_F(OperativeTray, OneCarriedItemFeedsOnlyOneScheduledRecipe) {
+    Carry({&bread});
+    EXPECT_TRUE(anna.TryUseGhostItem(&bread));
+    EXPECT_FALSE(anna.TryUseGhostItem(&bread));
+    // A booked ghost can be claimed too, once.
+    anna.AddGhostItem(&bread);
+    EXPECT_TRUE(anna.TryUseGhostItem(&bread));
+    EXPECT_FALSE(anna.TryUseGhostItem(&bread));
+}
+
+TEST_F(OperativeTray, FailedVisitReleasesClaimsAndDropsGhosts) {
+    Carry({&bread});
+    anna.AddGhostItem(&cake);
+    anna.TryUseGhostItem(&bread);
+    anna.EventFailed(false);
+    EXPECT_FALSE(anna.Inventory()[0]->used);
+    EXPECT_TRUE(anna.InventoryGhosts().empty());
+}
+
+TEST_F(OperativeTray, ItemsFromAListAreFoundCarriedOrBooked) {
+    EXPECT_FALSE(anna.HasItemFromList({&bread, &milk}));
+    anna.AddGhostItem(&milk);
+    EXPECT_TRUE(anna.HasItemFromList({&bread, &milk}));
+    EXPECT_TRUE(anna.HasInventoryGhostItem(&milk));
+    EXPECT_FALSE(anna.HasInventoryGhostItem(&bread));
+    Carry({&bread});
+    EXPECT_TRUE(anna.HasItemFromList({&bread}));
+}
+
+TEST_F(OperativeTray, ProperGhostIsTheRecipeInputsElseTheLast) {
+    EXPECT_EQ(anna.GetProperInventoryGhost(&bread), nullptr);
+    anna.AddGhostItem(&bread);
+    anna.AddGhostItem(&milk);
+    EXPECT_EQ(anna.GetProperInventoryGhost(&bread)->item.get(), &bread);
+    EXPECT_EQ(anna.GetProperInventoryGhost(&cake)->item.get(), &milk);
+}
+
+TEST_F(OperativeTray, FlyingPictureGoesToTheLastGhostHoldingTheItem) {
+    anna.AddGhostItem(&bread);
+    anna.AddGhostItem(&bread);
+    auto& flying = *engine::GameObject::create("Flying").addComponent<Root::ROOT_FlyingObject>();
+    anna.SetFlyingItem(&bread, &flying);
+    EXPECT_FALSE(anna.InventoryGhosts()[0]->flyingItem);
+    EXPECT_EQ(anna.InventoryGhosts()[1]->flyingItem.get(), &flying);
+}
+
+}  // namespace
+}  // namespace TimeManagement

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/destroy.h"
+#include "engine/core/find.h"
+#include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
+#include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
+
+namespace TimeManagement {
+namespace {
+
+using testing_support::OperativeTest;
+using testing_support::ScriptedMaker;
+using testing_support::ScriptedTarget;
+
+using OperativeSchedule = OperativeTest;
+
+TEST_F(OperativeSchedule, VisitsTargetsOneAtATimeAndIdlesWhenDone) {
+    ScriptedTarget& counter = Target("Counter", "B");
+    ScriptedTarget& oven = Target("Oven", "C");
+    TM_Operative& anna = Operative();
+
+    anna.AddTarget(&counter);
+    EXPECT_TRUE(anna.IsBusy());
+    EXPECT_EQ(anna.GetCurrentTarget(), &counter);
+    Step(anna);
+    EXPECT_EQ(counter.arrivals, 1);
+
+    // A click while working only extends the schedule.
+    anna.AddTarget(&oven);
+    EXPECT_EQ(oven.arrivals, 0);
+    EXPECT_EQ(Scheduled(anna), std::vector<const OperativeTarget*>{&oven});
+    EXPECT_TRUE(anna.HasTargetInSchedule(&oven));
+
+    counter.FinishWork();
+    EXPECT_EQ(anna.GetCurrentTarget(), &oven);
+    EXPECT_EQ(anna.currentInteractiontarget.get(), &oven);
+    Step(anna);
+    oven.FinishWork();
+    EXPECT_FALSE(anna.IsBusy());
+    EXPECT_FALSE(anna.HasyAnyTargetInSchedule());
+    EXPECT_EQ(anna.Current(), &graph["C"]);
+}
+
+TEST_F(OperativeSchedule, FollowUpTargetJumpsAheadOfEarlierClicks) {
+    ScriptedTarget& counter = Target("Counter", "B");
+    ScriptedTarget& oven = Target("Oven", "C");
+    ScriptedTarget& sink = Target("Sink", "D");
+    TM_Operative& anna = Operative();
+
+    anna.AddTarget(&counter);
+    anna.AddTarget(&oven);
+    anna.AddTarget(&sink, true);
+    EXPECT_EQ(Scheduled(anna), (std::vector<const OperativeTarget*>{&sink, &oven}));
+}
+
+TEST_F(OperativeSchedule, SameTargetClickedTwiceIsVisitedTwice) {
+    ScriptedTarget& counter = Target("Counter", "B");
+    TM_Operative& anna = Operative();
+
+    anna.AddTarget(&counter);
+    anna.AddTarget(&counter);
+    Step(anna);
+    counter.FinishWork();
+    Step(anna);
+    EXPECT_EQ(counter.arrivals, 2);
+    counter.FinishWork();
+    EXPECT_FALSE(anna.IsBusy());
+}
+
+TEST_F(OperativeSchedule, WithoutScheduleCheckTheVisitOnlyWaits) {
+    ScriptedTarget& counter = Target("Counter", "B");
+    TM_Operative& anna = Operative();
+
+    anna.AddTarget(&counter, false, false, false, false, false);
+    EXPECT_FALSE(anna.IsBusy());
+    EXPECT_EQ(anna.GetCurrentTarget(), nullptr);
+    EXPECT_TRUE(anna.HasTargetInSchedule(&counter));
+    anna.CheckTargets(false, false, true);
+    EXPECT_EQ(anna.GetCurrentTarget(), &counter);
+}
+
+TEST_F(OperativeSchedule, TargetLockHoldsTheNextVisitUnlessBrokenOrIgnored) {
+    struct Case {
+        bool breakLock;
+        bool ignoreLock;
+        bool starts;
+        bool lockedAfter;
+    };
+    const Case cases[] = {
+        {false, false, false, true},
+        {true, false, true, false},
+        {false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "break " << c.breakLock << " ignore " << c.ignoreLock);
+        ScriptedTarget& counter = Target("Counter", "B");
+        TM_Operative& anna = Operative();
+        anna.AddTarget(&counter, false, false, false, false, false);
+        anna.targetLock = true;
+        anna.CheckTargets(c.breakLock, c.ignoreLock, true);
+        EXPECT_EQ(anna.GetCurrentTarget() == &counter, c.starts);
+        EXPECT_EQ(anna.targetLock, c.lockedAfter);
+    }
+}
+
+TEST_F(OperativeSchedule, DeletingATargetDropsEveryVisitToIt) {
+    ScriptedTarget& counter = Target("Counter", "B");
+    ScriptedTarget& oven = Target("Oven", "C");
+    TM_Operative& anna = Operative();
+    anna.AddTarget(&counter);
+    anna.AddTarget(&oven);
+    anna.AddTarget(&counter);
+
+    anna.DeleteTargetFromSchedule(&counter);
+    EXPECT_EQ(Scheduled(anna), std::vector<const OperativeTarget*>{&oven});
+    // The walk under way still counts as scheduled.
+    EXPECT_TRUE(anna.HasTargetInSchedule(&counter));
+}
+
+TEST_F(OperativeSchedule, HaltEmptiesTheScheduleAndTheNextClickIsServed) {
+    ScriptedTarget& counter = Target("Counter", "B");
+    ScriptedTarget& oven = Target("Oven", "C");
+    ScriptedTarget& sink = Target("Sink", "D");
+    TM_Operative& anna = Operative();
+    anna.AddTarget(&counter);
+    anna.AddTarget(&oven);
+
+    anna.Halt();
+    EXPECT_FALSE(anna.HasyAnyTargetInSchedule());
+    EXPECT_FALSE(anna.IsBusy());
+    EXPECT_FALSE(counter.IsBlinking());
+    EXPECT_FALSE(oven.IsBlinking());
+
+    anna.AddTarget(&sink);
+    Step(anna);
+    EXPECT_EQ(sink.arrivals, 1);
+    EXPECT_EQ(counter.arrivals, 0);
+}
+
+// However a visit ends, the operative goes on with the next one.
+TEST_F(OperativeSchedule, VisitThatCannotAnswerFailsAndTheNextStarts) {
+    enum class Loss { NoNode, DestroyedOnTheWay, DestroyedAtWork, ServicePointDespawned };
+    for (Loss loss : {Loss::NoNode, Loss::DestroyedOnTheWay, Loss::DestroyedAtWork, Loss::ServicePointDespawned}) {
+        SCOPED_TRACE(static_cast<int>(loss));
+        OperativeTarget* first = nullptr;
+        if (loss == Loss::ServicePointDespawned) {
+            first = &Target<TM_ServicePoint>("Table", "B");
+        } else {
+            first = &Target("Counter", loss == Loss::NoNode ? "" : "B");
+        }
+        ScriptedTarget& oven = Target("Oven", "C");
+        TM_Operative& anna = Operative();
+        anna.AddGhostItem(&MakeItem("Bread"));
+
+        anna.AddTarget(first);
+        anna.AddTarget(&oven);
+        if (loss == Loss::DestroyedOnTheWay) engine::destroy(*first);
+        if (loss == Loss::DestroyedAtWork) {
+            Step(anna);
+            engine::destroy(*first);
+        }
+        if (loss == Loss::ServicePointDespawned) anna.OnTargetServicePointDespawn(static_cast<TM_ServicePoint*>(first));
+        // One step notices the loss, the next arrives at the oven.
+        Step(anna, 2);
+
+        EXPECT_EQ(oven.arrivals, 1);
+        EXPECT_TRUE(anna.InventoryGhosts().empty()) << "a failed visit drops the ghosts";
+        oven.FinishWork();
+        EXPECT_FALSE(anna.IsBusy());
+    }
+}
+
+TEST_F(OperativeSchedule, WorkReportedTwiceCountsOnce) {
+    ScriptedTarget& counter = Target("Counter", "B");
+    ScriptedTarget& oven = Target("Oven", "C");
+    TM_Operative& anna = Operative();
+    anna.AddTarget(&counter);
+    anna.AddTarget(&oven);
+    Step(anna);
+    std::function<void()> finish = counter.unfinished.front();
+    counter.FinishWork();
+    Step(anna);
+    finish();
+    EXPECT_EQ(oven.arrivals, 1);
+    EXPECT_TRUE(anna.IsBusy()) << "the oven's work is still under way";
+}
+
+TEST_F(OperativeSchedule, StorySpeedComesFromTheOperativeTarget) {
+    ScriptedTarget& counter = Target("Counter", "B");
+    counter.useStorySpeed = true;
+    Root::ROOT_PathTarget& plain = Target<Root::ROOT_PathTarget>("Plain", "C");
+    TM_Operative& anna = Operative();
+    EXPECT_TRUE(anna.TargetUsesStorySpeed(&counter));
+    EXPECT_FALSE(anna.TargetUsesStorySpeed(&plain));
+    EXPECT_FALSE(anna.TargetUsesStorySpeed(nullptr));
+}
+
+TEST_F(OperativeSchedule, HelperWalksHomeWhenIdleAndTheMainOperativeStays) {
+    ScriptedTarget& home = Target("Helper1 Home", "D");
+    TM_Operative& anna = Operative("Anna", TM_OperativeRole::Main);
+    TM_Operative& bob = Operative("Bob", TM_OperativeRole::Helper1);
+
+    anna.Idle();
+    EXPECT_FALSE(anna.IsBusy());
+    EXPECT_EQ(anna.GetCurrentTarget(), nullptr);
+
+    bob.Idle();
+    EXPECT_TRUE(bob.IsBusy()) << "walking home";
+    EXPECT_EQ(bob.GetCurrentTarget(), &home);
+    Step(bob);
+    EXPECT_EQ(bob.Current(), &graph["D"]);
+    EXPECT_FALSE(bob.IsBusy());
+    EXPECT_EQ(home.arrivals, 0) << "home is walked to, not worked at";
+}
+
+TEST_F(OperativeSchedule, UnreachableHomeLeavesTheHelperIdleWhereItStands) {
+    Target("Helper2 Home", "");
+    TM_Operative& bob = Operative("Bob", TM_OperativeRole::Helper2);
+
+    bob.Idle();
+    EXPECT_FALSE(bob.IsBusy());
+    EXPECT_EQ(bob.Current(), &graph["A"]);
+}
+
+TEST_F(OperativeSchedule, HeldVirtualItemKeepsTheHelperFromWalkingHome) {
+    Target("Helper1 Home", "D");
+    TM_Operative& bob = Operative("Bob", TM_OperativeRole::Helper1);
+    bob.SetVirtualItem(&MakeItem("Dough", ItemType::Virtual));
+    bob.Idle();
+    EXPECT_FALSE(bob.IsBusy());
+    EXPECT_EQ(bob.GetCurrentTarget(), nullptr);
+}
+
+using OperativeGhosts = OperativeTest;
+
+TEST_F(OperativeGhosts, ScheduledRecipeBooksAGhostOfItsOutput) {
+    ScriptedTarget& counter = Target("Counter", "B");
+    auto& maker = *counter.gameObject().addComponent<ScriptedMaker>();
+    Item& bread = MakeItem("Bread");
+    maker.scheduled = ItemMaker::Recipe{nullptr, &bread};
+    TM_Operative& anna = Operative();
+
+    anna.AddTarget(&counter, false, false, false, false, false);
+    ASSERT_EQ(anna.InventoryGhosts().size(), 1u);
+    EXPECT_EQ(anna.GetLastGhost(), &bread);
+    EXPECT_EQ(anna.Schedule().front().ghostItem.get(), anna.InventoryGhosts().front().get());
+}
+
+TEST_F(OperativeGhosts, TargetWithoutRecipeBooksNothing) {
+    ScriptedTarget& counter = Target("Counter", "B");
+    counter.gameObject().addComponent<ScriptedMaker>();
+    ScriptedTarget& table = Target("Table", "C");
+    TM_Operative& anna = Operative();
+
+    anna.AddTarget(&counter, false, false, false, false, false);
+    anna.AddTarget(&table, false, false, false, false, false);
+    EXPECT_TRUE(anna.InventoryGhosts().empty());
+    EXPECT_EQ(anna.Schedule().front().ghostItem.get(), nullptr);
+}
+
+TEST_F(OperativeGhosts, CompoundStepExtendsTheGhostOfTheProductInHand) {
+    Item& dough = MakeItem("Dough", ItemType::Virtual);
+    Item& pizza = MakeItem("Pizza");
+    ScriptedTarget& topping = Target("Topping", "B");
+    auto& maker = *topping.gameObject().addComponent<ScriptedMaker>();
+    maker.scheduled = ItemMaker::Recipe{&dough, &pizza};
+    TM_Operative& anna = Operative();
+    anna.AddGhostItem(&dough);
+
+    anna.AddTarget(&topping, false, false, false, false, false);
+    ASSERT_EQ(anna.InventoryGhosts().size(), 1u) << "a compound step books no ghost of its own";
+    const TM_Operative::InventoryItem& ghost = *anna.InventoryGhosts().front();
+    EXPECT_EQ(ghost.item.get(), &pizza);
+    ASSERT_EQ(ghost.receipeSteps.size(), 1u);
+    EXPECT_EQ(ghost.receipeSteps.front().get(), &pizza);
+}
+
+TEST_F(OperativeGhosts, SucceededVisitWithNothingInHandDropsItsGhost) {
+    ScriptedTarget& counter = Target("Counter", "B");
+    auto& maker = *counter.gameObject().addComponent<ScriptedMaker>();
+    maker.scheduled = ItemMaker::Recipe{nullptr, &MakeItem("Bread")};
+    TM_Operative& anna = Operative();
+
+    anna.AddTarget(&counter);
+    Step(anna);
+    counter.FinishWork();
+    EXPECT_TRUE(anna.InventoryGhosts().empty());
+}
+
+TEST_F(OperativeGhosts, CompletedCompoundStepIsStruckOff) {
+    Item& dough = MakeItem("Dough", ItemType::Virtual);
+    ScriptedTarget& topping = Target("Topping", "B");
+    auto& maker = *topping.gameObject().addComponent<ScriptedMaker>();
+    maker.scheduled = ItemMaker::Recipe{&dough, &dough};
+    TM_Operative& anna = Operative();
+    anna.AddGhostItem(&dough);
+    anna.AddTarget(&topping);
+    Step(anna);
+
+    anna.SetVirtualItem(&dough);
+    topping.FinishWork();
+    ASSERT_EQ(anna.InventoryGhosts().size(), 1u);
+    EXPECT_TRUE(anna.InventoryGhosts().front()->receipeSteps.empty());
+}
+
+TEST_F(OperativeGhosts, VirtualItemUnusableAtTheNextStationIsDropped) {
+    Item& dough = MakeItem("Dough", ItemType::Virtual);
+    ScriptedTarget& counter = Target("Counter", "B");
+    auto& maker = *counter.gameObject().addComponent<ScriptedMaker>();
+    maker.recipes.push_back({nullptr, &MakeItem("Bread")});
+    ScriptedTarget& table = Target("Table", "C");
+    TM_Operative& anna = Operative();
+
+    anna.SetVirtualItem(&dough);
+    anna.AddTarget(&table);
+    EXPECT_EQ(anna.virtualItem.get(), &dough) << "no station there";
+    Step(anna);
+    table.FinishWork();
+    anna.AddTarget(&counter);
+    EXPECT_EQ(anna.virtualItem.get(), nullptr);
+}
+
+TEST_F(OperativeGhosts, ItemPlannedForAnotherStationIsKnown) {
+    Item& bread = MakeItem("Bread");
+    ScriptedTarget& toaster = Target("Toaster", "B");
+    auto& maker = *toaster.gameObject().addComponent<ScriptedMaker>();
+    maker.recipes.push_back({&bread, &MakeItem("Toast")});
+    ScriptedTarget& table = Target("Table", "C");
+    TM_Operative& anna = Operative();
+
+    EXPECT_FALSE(anna.IsGonnaUseItemElsewhere(&bread, &table));
+    anna.AddTarget(&table);
+    anna.AddTarget(&toaster);
+    EXPECT_TRUE(anna.IsGonnaUseItemElsewhere(&bread, &table));
+    EXPECT_FALSE(anna.HasItemInSchedule(&bread));
+    EXPECT_TRUE(anna.HasItemInSchedule(maker.recipes.front().output.get()));
+}
+
+}  // namespace
+}  // namespace TimeManagement
