@@ -8,6 +8,7 @@
 namespace TimeManagement {
 namespace {
 
+using testing_support::OperativeInLevelTest;
 using testing_support::OperativeTest;
 using testing_support::ScriptedMaker;
 using testing_support::ScriptedTarget;
@@ -223,6 +224,48 @@ TEST_F(OperativeTray, FlyingPictureGoesToTheLastGhostHoldingTheItem) {
     anna.SetFlyingItem(&bread, &flying);
     EXPECT_FALSE(anna.InventoryGhosts()[0]->flyingItem);
     EXPECT_EQ(anna.InventoryGhosts()[1]->flyingItem.get(), &flying);
+}
+
+class SharedTray : public OperativeInLevelTest {
+protected:
+    TM_Operative& anna = Hired("Anna", TM_OperativeRole::Main);
+    TM_Operative& bob = Hired("Bob", TM_OperativeRole::Helper1);
+    Item& bread = MakeItem("Bread");
+    Item& milk = MakeItem("Milk");
+};
+
+TEST_F(SharedTray, HelpersPickUpIntoTheMainTray) {
+    std::vector<std::pair<TM_Operative*, Item*>> picked;
+    hub.ItemPicked.subscribe([&](TM_Operative* o, Item* i) { picked.emplace_back(o, i); });
+    anna.SetInventorySize(3);
+
+    bob.AddInventoryItem(&bread);
+    EXPECT_EQ(anna.InventoryCount(), 1);
+    EXPECT_EQ(bob.InventoryCount(), 0) << "the helper's own list stays empty";
+    EXPECT_EQ(picked, (std::vector<std::pair<TM_Operative*, Item*>>{{&anna, &bread}}));
+    EXPECT_TRUE(bob.HasInventoryItem(&bread));
+    EXPECT_EQ(bob.GetItemCount(&bread), 1);
+    EXPECT_EQ(bob.GetItemIndexInInventory(&bread), 0);
+}
+
+TEST_F(SharedTray, FullMainTrayRefusesAHelpersFourthItemButNotGhosts) {
+    anna.SetInventorySize(3);
+    anna.AddGhostItem(&milk);
+    for (int i = 0; i < 3; ++i) bob.AddInventoryItem(&bread);
+    EXPECT_EQ(anna.InventoryCount(), 3) << "ghosts take no room";
+    bob.AddInventoryItem(&milk);
+    EXPECT_EQ(anna.InventoryCount(), 3);
+    EXPECT_FALSE(anna.HasInventoryItem(&milk));
+}
+
+TEST_F(SharedTray, HelperRemovesFromTheMainTrayByItem) {
+    anna.SetInventorySize(3);
+    anna.AddInventoryItem(&bread);
+    anna.AddInventoryItem(&milk);
+    // A helper ignores the position: no entry needs to be under removal.
+    bob.RemoveInventoryItem(&milk, 0);
+    EXPECT_EQ(anna.InventoryCount(), 1);
+    EXPECT_TRUE(anna.HasInventoryItem(&bread));
 }
 
 }  // namespace
