@@ -15,7 +15,9 @@ class BubbleSpeaker;
 namespace TimeManagement {
 
 class Item;
+class KeySetter;
 class ServiceCondition;
+class TM_Order;
 class TM_Customer;
 class TM_OrderTarget;
 
@@ -83,8 +85,8 @@ public:
     void OnCleanFinish(InteractionType bonusInteractionType, std::function<void()> onFinish);
     void Serve(TM_Operative* worker);
     engine::Routine ServeRoutine(engine::Ptr<TM_Operative> worker);
-    // Hands the items over to the customer's order.
-    void ServeCustomer(TM_Operative* worker, std::vector<Item*> itemsToServe);
+    // Hands the items over to the customer's order; false (prompted, the service ended) on a set-up error.
+    bool ServeCustomer(TM_Operative* worker, std::vector<Item*> itemsToServe);
     void OnLastItemServeAction(TM_Operative* worker, std::vector<Item*> itemsToServe);
     void AnimateService(std::vector<Item*> itemsToServe);
     void StopServiceAnimation();
@@ -98,10 +100,46 @@ public:
     // The first ordered item that a particular role must serve.
     bool HasCustomOperativeForAnyItemInOrder(const std::vector<engine::Ptr<Item>>& orderItems, Item*& item) const;
 
+    // One line of a dialogue and who says it.
+    struct DialogueLine {
+        bool byOperative = true;
+        std::string text;
+    };
+    // The lines in the order they show: turns alternate, a side without lines left yields its turn.
+    static std::vector<DialogueLine> DialogueTurns(const Dialogue& dialogue, bool translate);
+    // The key setter whose object carries the key item, among all of the scene.
+    static KeySetter* KeySetterOf(const Item* key);
+
+    static constexpr double FlightTime = 0.3;  // seconds of a served item's flight
+    static constexpr double FlightGap = 0.05;  // seconds between two flights
+
     void fields(engine::Fields& f) override;
 
 protected:
     void start() override;
+
+    void RecordVisit();
+    // Starts what the arrival means and answers its interaction type.
+    InteractionType Decide(Root::ROOT_PathWalker& walker, std::function<void()> onFinish);
+    InteractionType Settle(Root::ROOT_PathWalker& walker, std::function<void()> onFinish);
+    InteractionType TryServe(Root::ROOT_PathWalker& walker, std::function<void()> onFinish);
+    InteractionType Refuse(std::function<void()> onFinish);
+    Dialogue* ChooseDialogue();
+    engine::Routine PlayDialogue(std::vector<DialogueLine> turns, engine::Ptr<TM_Operative> worker,
+                                 engine::Ptr<TM_Order> order);
+    Root::BubbleSpeaker* SpeakerOf(bool byOperative, TM_Operative* worker) const;
+    static void ShowLine(Root::BubbleSpeaker* speaker, const std::string& text);
+    void ShowWhileWorking(bool show);
+    void InteractStageable();
+    // Each item leaves the tray and lands FlightTime later; the last landing hands the order over.
+    engine::Routine FlyItems(engine::Ptr<TM_Operative> worker, std::vector<engine::Ptr<Item>> items);
+    bool CheckMinigameSetUp(const std::vector<Item*>& itemsToServe) const;
+    // A service that cannot go on leaves no flag set behind.
+    void EndFailedService();
+    // The place is clean again; true when it was a keyed place whose key went back to its setter's stocker.
+    bool FinishCleaning(TM_Operative* worker);
+    void RemoveKeyedPlace(TM_OrderTarget& place, TM_Operative* worker);
+    void EndCleaning(InteractionType type);
 
     engine::Ptr<TM_ServicePoint> _cleaningServicePointParent;
     std::vector<engine::Ptr<ServiceCondition>> _serviceConditions;
@@ -112,6 +150,7 @@ protected:
     std::function<void()> _currentOnCleanFinishAction;
     bool _currentServiceHasMinigame = false;
     bool _serviceAnimating = false;
+    bool _serviceFailed = false;
 };
 
 }  // namespace TimeManagement

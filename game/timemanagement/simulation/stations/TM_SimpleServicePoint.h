@@ -11,6 +11,10 @@ public:
     engine::Routine Interaction(engine::Ptr<TM_Operative> worker, std::function<void()> onFinish,
                                 engine::Ptr<Mechanics> mechanics) override;
     engine::Routine UnlockNextTarget() override;
+
+private:
+    // Every sprite and 2D collider under the point is switched off.
+    void Disappear();
 };
 
 }  // namespace TimeManagement
