@@ -228,9 +228,8 @@ void TM_LevelManager::InitEventHub() {
 void TM_LevelManager::PrepareOrderTargets() {
     orderTargets.clear();
     for (const engine::Ptr<TM_OrderTarget>& orderTarget : orderTargetsOnScene) {
-        if (!orderTarget) continue;
-        orderTarget->ValidateQueueTree();
-        OrderTargetAction(orderTarget.get());
+        // The target's Init cuts a cycle of its queue tree with an error before anything walks it.
+        if (orderTarget) OrderTargetAction(orderTarget.get());
     }
 }
 
