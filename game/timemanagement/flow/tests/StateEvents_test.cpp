@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/core/game_object.h"
+#include "engine/core/loop.h"
+#include "game/core/Managers.h"
+#include "game/core/tests/ScopedGameState.h"
+#include "game/story/actors/ROOT_ActorStateManager.h"
+#include "game/story/tests/TimelineTestSupport.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
+// After the level manager: the stations' class of the framework namespace's name would hide it there.
+#include "game/timemanagement/flow/level/TM_CustomerSheet.h"
+#include "game/timemanagement/flow/tests/HubTestSupport.h"
+#include "game/timemanagement/flow/timeline/TM_Timeline.h"
+#include "game/timemanagement/flow/timeline/TimelineEventINVENTORY.h"
+#include "game/timemanagement/flow/timeline/TimelineEventSETUP.h"
+#include "game/timemanagement/flow/timeline/TimelineEventSTATE.h"
+#include "game/timemanagement/simulation/operatives/TM_Operative.h"
+#include "game/timemanagement/simulation/stations/TM_Stocker.h"
+
+namespace TimeManagement {
+namespace {
+
+class StateEventsTest : public ::testing::Test {
+protected:
+    Root::testing_support::ScopedGameState state{"tm-state-events"};
+    engine::Loop loop;
+    engine::GameObject& timeline = engine::GameObject::create("Timeline");
+
+    template <class Kind>
+    Kind& Event() {
+        return *timeline.addComponent<Kind>();
+    }
+};
+
+struct StockerCase {
+    const char* arg;
+    int expected;
+};
+
+TEST_F(StateEventsTest, AStockerRowSetsTheCounterFromTheCountAtPlayTimeWhetherPlayedOrSkipped) {
+    const StockerCase cases[] = {{"+3", 8}, {"-3", 2}, {"3", 3}};
+    TM_Stocker& stocker = *engine::GameObject::create("Bread_Stock").addComponent<TM_Stocker>();
+    stocker.SetMaxCount(10);
+    for (const bool skipped : {false, true}) {
+        for (const StockerCase& c : cases) {
+            stocker.SetCounter(1);
+            auto& te = Event<TimelineEventSETUP>();
+            te.Init(TM_Timeline::StockerSetupCallback(Root::testing_support::Row("STOCKER", {"Bread_Stock"}, {}, {c.arg})));
+            // The count that matters is the one when the row plays.
+            stocker.SetCounter(5);
+            skipped ? te.Skip() : te.TryPlaying();
+            EXPECT_EQ(stocker.Count(), c.expected) << c.arg << (skipped ? " skipped" : " played");
+            EXPECT_TRUE(te.Finished());
+        }
+    }
+}
+
+TEST_F(StateEventsTest, ASetUpEventWithoutCallbackOnlyFinishes) {
+    auto& played = Event<TimelineEventSETUP>();
+    played.TryPlaying();
+    auto& skipped = Event<TimelineEventSETUP>();
+    skipped.Init({});
+    skipped.Skip();
+    EXPECT_TRUE(played.Finished());
+    EXPECT_TRUE(skipped.Finished());
+}
+
+TEST_F(StateEventsTest, AnInventoryRowSetsTheNamedWorkersTraySizePlayedOrSkipped) {
+    TM_Operative& chef = *engine::GameObject::create("Chef").addComponent<TM_Operative>();
+    auto& played = Event<TimelineEventINVENTORY>();
+    played.Init("Chef", 5);
+    played.TryPlaying();
+    EXPECT_EQ(chef.InventorySize(), 5);
+    EXPECT_TRUE(played.Finished());
+
+    auto& skipped = Event<TimelineEventINVENTORY>();
+    skipped.Init("Chef", 3);
+    skipped.Skip();
+    EXPECT_EQ(chef.InventorySize(), 3);
+    EXPECT_TRUE(skipped.Finished());
+}
+
+TEST_F(StateEventsTest, AnInventoryRowThatFindsNoWorkerReportsItAndHoldsItsBlock) {
+    engine::GameObject::create("Counter");
+    struct Case {
+        const char* actor;
+        const char* error;
+    };
+    const Case cases[] = {{"Nobody", "INVENTORY Actor is not in the scene"},
+                          {"Counter", "INVENTORY Actor doesn't have inventory"}};
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        auto& te = Event<TimelineEventINVENTORY>();
+        te.Init(c.actor, 4);
+        te.TryPlaying();
+        EXPECT_TRUE(log.contains(c.error)) << c.actor;
+        EXPECT_FALSE(te.Finished()) << c.actor;
+    }
+}
+
+TEST_F(StateEventsTest, AnInventoryRowWithoutActorIsReportedWhenRead) {
+    engine::LogCapture log;
+    Event<TimelineEventINVENTORY>().Init("", 4);
+    EXPECT_TRUE(log.contains("INVENTORY Actor cannot be empty"));
+}
+
+TEST_F(StateEventsTest, AStateRowRecordsTheStatusForEveryCharacterOfAGroupOrForOneActor) {
+    TM_LevelManager& levelManager = *engine::GameObject::create("Level").addComponent<TM_LevelManager>();
+    levelManager.CustomerSheet = std::make_unique<TM_CustomerSheet>(
+        testing_hub::SheetText({{"#object", "#1"}, {"anna", "guests"}, {"ben", "guests"}, {"carl", "guests"},
+                                    {"dora", "others"}}),
+        "1", "Customers");
+    Root::ROOT_ActorStateManager& states = *Root::Managers::ActorStateManager();
+
+    auto& group = Event<TimelineEventSTATE>();
+    group.Init("guests", "_wet");
+    group.TryPlaying();
+    auto& single = Event<TimelineEventSTATE>();
+    single.Init("Frank", "_hat");
+    single.Skip();
+
+    for (const char* name : {"anna", "ben", "carl"}) EXPECT_EQ(states.GetActorsAnimationAttachment(name), "_wet") << name;
+    EXPECT_EQ(states.GetActorsAnimationAttachment("dora"), "");
+    EXPECT_EQ(states.GetActorsAnimationAttachment("Frank"), "_hat");
+    EXPECT_TRUE(group.Finished());
+    EXPECT_TRUE(single.Finished());
+}
+
+}  // namespace
+}  // namespace TimeManagement
