@@ -16,12 +16,18 @@
 // After the level manager: the stations' class of the framework namespace's name would hide it there.
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/tests/HubTestSupport.h"
+#include "game/timemanagement/flow/tests/OrderTestSupport.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"
 #include "game/timemanagement/flow/timeline/TimelineEventINVENTORY.h"
 #include "game/timemanagement/flow/timeline/TimelineEventSETUP.h"
+#include "game/timemanagement/flow/timeline/TimelineEventSIMPLESERVICE.h"
 #include "game/timemanagement/flow/timeline/TimelineEventSTATE.h"
+#include "game/timemanagement/simulation/customers/TM_Customer.h"
+#include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
+#include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
+#include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
 namespace TimeManagement {
 namespace {
@@ -130,6 +136,58 @@ TEST_F(StateEventsTest, AStateRowRecordsTheStatusForEveryCharacterOfAGroupOrForO
     EXPECT_EQ(states.GetActorsAnimationAttachment("Frank"), "_hat");
     EXPECT_TRUE(group.Finished());
     EXPECT_TRUE(single.Finished());
+}
+
+// A serving place and a place to go after the service, a customer template and one item.
+class SimpleServiceTest : public order_testing::OrderScene {
+protected:
+    SimpleServiceTest() {
+        ActorTemplate("Bob");
+        levelManager.availableItems["coffee"] = engine::GameObject::create("coffee").addComponent<Item>();
+        counter = &Place<TM_OrderTarget>("Counter_1", "N3");
+        exitDesk = &Place<TM_OrderTarget>("Desk_1", "N5");
+        balance.values = {{"simpleServiceThinkTime", 1.5f}, {"simpleServiceDropSpeed", 0.2f}};
+        Start();
+    }
+
+    TimelineEventSIMPLESERVICE& Service(const std::string& place) {
+        TimelineEventSIMPLESERVICE& te = Event<TimelineEventSIMPLESERVICE>();
+        te.Init("Bob", place, {}, {"coffee"}, "", "");
+        return te;
+    }
+
+    TM_OrderTarget* counter = nullptr;
+    TM_OrderTarget* exitDesk = nullptr;
+};
+
+// The customer the row's preparation made comes to be served: it is not mistaken for one still busy
+// with an earlier order, and it carries the row's items once.
+TEST_F(SimpleServiceTest, ThePreparedCustomerIsServedWithTheRowsItemsOnce) {
+    TimelineEventSIMPLESERVICE& te = Service("Counter_1");
+    te.TryPlaying();
+    EXPECT_FALSE(TimelineErrorContains("Running another Order while previous will fail"));
+    ASSERT_NE(te.customer, nullptr);
+    TM_Customer& guest = *te.customer;
+    ASSERT_EQ(guest.orders.size(), 1u);
+    ASSERT_NE(guest.order, nullptr);
+    ASSERT_EQ(guest.order->AllItems.size(), 1u);
+    EXPECT_EQ(guest.order->AllItems[0]->name(), "coffee");
+    EXPECT_EQ(guest.orderEvent.get(), &te);
+    EXPECT_FLOAT_EQ(guest.thinkingTime, 1.5f);
+    EXPECT_FLOAT_EQ(guest.satisfactionDropSpeed, 0.2f);
+    EXPECT_EQ(te.orderTarget.get(), counter);
+    EXPECT_TRUE(te.Finished());
+}
+
+TEST_F(SimpleServiceTest, ATargetParameterNamesWhereTheCustomerGoesAfterTheService) {
+    TimelineEventSIMPLESERVICE& withTarget = Service("Counter_1(tgt=Desk_1)");
+    withTarget.TryPlaying();
+    EXPECT_EQ(withTarget.afterServiceOrderTarget.get(), exitDesk);
+    EXPECT_EQ(withTarget.orderTarget.get(), counter);
+
+    TimelineEventSIMPLESERVICE& without = Service("Desk_1");
+    without.TryPlaying();
+    EXPECT_EQ(without.afterServiceOrderTarget, nullptr);
 }
 
 }  // namespace
