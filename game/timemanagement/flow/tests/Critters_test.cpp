@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,34 @@ TEST_F(CrittersTest, ARowThatEnablesTheBlockedPlaceStillShowsIt) {
     row.TryPlaying();
     Frames(HideTime);
     EXPECT_TRUE(Current()->visible);
+}
+
+TEST_F(CrittersTest, ACritterRowPassesItsShowFlagsToTheSetUp) {
+    struct Case {
+        std::deque<std::string> args;
+        bool instantShow;
+        bool dontHide;
+    };
+    const Case cases[] = {{{}, false, false},
+                          {{"instantShow"}, true, false},
+                          {{"dontHide"}, false, true},
+                          {{"dontHide", "instantShow"}, true, true},
+                          {{"later"}, false, false}};
+    Place("Critter_1");
+    SetUp({});
+    for (const Case& c : cases) {
+        TimelineEventCRITTER& row = *engine::GameObject::create("Timeline").addComponent<TimelineEventCRITTER>();
+        row.Init({"Critter_1"}, c.args);
+        row.Skip();
+        EXPECT_EQ(core->InstantShow(), c.instantShow) << c.args.size();
+        EXPECT_EQ(core->DontHide(), c.dontHide) << c.args.size();
+    }
+}
+
+TEST_F(CrittersTest, ACritterRowWithoutNamesIsReported) {
+    engine::LogCapture log;
+    engine::GameObject::create("Timeline").addComponent<TimelineEventCRITTER>()->Init({}, {});
+    EXPECT_TRUE(log.contains("Critter list is empty"));
 }
 
 }  // namespace

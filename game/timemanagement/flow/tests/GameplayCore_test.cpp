@@ -8,6 +8,8 @@
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "game/data/ROOT_StoryLevelsSheet.h"
+#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/flow/tests/CoreTestSupport.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
@@ -237,6 +239,36 @@ TEST_F(GameplayCoreTest, ClearingStartsTheScoreStarsAndSeriesOver) {
     EXPECT_EQ(core->seriesCounter, 0);
     EXPECT_FALSE(core->AnythingWasCleaned());
     EXPECT_TRUE(core->UseVFX());
+}
+
+TEST_F(GameplayCoreTest, ThresholdsComeFromTheDifficultysColumnsOrElseTheMediumOnes) {
+    const Root::ROOT_StoryLevelsSheet allColumns(
+        R"({"values":[["#level","#number","#unlockBy","#PCE","#PCM","#PCH","#S1E","#S2E","#S3E","#S1M","#S2M","#S3M","#S1H","#S2H","#S3H"],)"
+        R"(["1_1","1","","1","2","3","10","11","12","20","21","22","30","31","32"]]})",
+        "StoryLevels");
+    const Root::ROOT_StoryLevelsSheet mediumOnly(
+        R"({"values":[["#level","#number","#unlockBy","#PCE","#PCM","#PCH","#S1","#S2","#S3"],)"
+        R"(["1_1","1","","1","2","3","20","21","22"]]})",
+        "StoryLevels");
+    engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>()->SetLevelID("1_1");
+    struct Case {
+        const Root::ROOT_StoryLevelsSheet* sheet;
+        Root::Difficulty difficulty;
+        int first;
+    };
+    const Case cases[] = {
+        {&allColumns, Root::Difficulty::Easy, 10},   {&allColumns, Root::Difficulty::Medium, 20},
+        {&allColumns, Root::Difficulty::Hard, 30},   {&mediumOnly, Root::Difficulty::Easy, 20},
+        {&mediumOnly, Root::Difficulty::Hard, 20},
+    };
+    for (const Case& c : cases) {
+        core->storyLevels = c.sheet;
+        core->CurrentDifficulty = c.difficulty;
+        core->SetupStarThresholds();
+        EXPECT_EQ(core->star1Thresholds, c.first) << static_cast<int>(c.difficulty);
+        EXPECT_EQ(core->star2Thresholds, c.first + 1);
+        EXPECT_EQ(core->star3Thresholds, c.first + 2);
+    }
 }
 
 TEST_F(GameplayCoreTest, WithoutAStoryLevelRowTheThresholdsAreOneTwoThree) {
