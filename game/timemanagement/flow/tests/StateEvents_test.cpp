@@ -6,18 +6,22 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "game/core/Managers.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/story/actors/ROOT_ActorStateManager.h"
 #include "game/story/tests/TimelineTestSupport.h"
+#include "game/ui/ROOT_InputManager.h"
+#include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 // After the level manager: the stations' class of the framework namespace's name would hide it there.
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/tests/HubTestSupport.h"
 #include "game/timemanagement/flow/tests/OrderTestSupport.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"
+#include "game/timemanagement/flow/timeline/TM_TimelineEventTUTORIALHINT.h"
 #include "game/timemanagement/flow/timeline/TimelineEventINVENTORY.h"
 #include "game/timemanagement/flow/timeline/TimelineEventSETUP.h"
 #include "game/timemanagement/flow/timeline/TimelineEventSIMPLESERVICE.h"
@@ -188,6 +192,66 @@ TEST_F(SimpleServiceTest, ATargetParameterNamesWhereTheCustomerGoesAfterTheServi
     TimelineEventSIMPLESERVICE& without = Service("Desk_1");
     without.TryPlaying();
     EXPECT_EQ(without.afterServiceOrderTarget, nullptr);
+}
+
+// The hint's showing is seen as the input manager's tutorial blocker being the hint.
+class TMHintTest : public StateEventsTest {
+protected:
+    TM_TimelineEventTUTORIALHINT& Hint(const std::string& arg) {
+        auto& hint = Event<TM_TimelineEventTUTORIALHINT>();
+        hint.Init("", "", "", arg);
+        hint.TryPlaying();
+        input.SetTutorialBlocker(nullptr, nullptr);
+        return hint;
+    }
+    bool Shows(const TM_TimelineEventTUTORIALHINT& hint) const {
+        Root::ITutorialBlockingEvent* blocker = nullptr;
+        engine::GameObject* object = nullptr;
+        return input.TryGetTutorialBlockingEvent(blocker, object) && blocker == &hint;
+    }
+
+    Root::ROOT_InputManager& input = *engine::GameObject::create("Input").addComponent<Root::ROOT_InputManager>();
+    TM_EventManager& hub = *engine::GameObject::create("Hub").addComponent<TM_EventManager>();
+};
+
+TEST_F(TMHintTest, AFullTrayHintFinishesAndShowsAgainOnTheFirstFullTrayOnly) {
+    auto& hint = Hint("inventoryFull");
+    EXPECT_TRUE(hint.Finished());
+    hub.OnInventoryFull();
+    EXPECT_TRUE(Shows(hint));
+    input.SetTutorialBlocker(nullptr, nullptr);
+    hub.OnInventoryFull();
+    EXPECT_FALSE(Shows(hint));
+}
+
+TEST_F(TMHintTest, ADirtyTableHintWaitsForItsNamedTableToBecomeDirty) {
+    TM_OrderTarget& first = *engine::GameObject::create("Table_1").addComponent<TM_OrderTarget>();
+    TM_OrderTarget& second = *engine::GameObject::create("Table_2").addComponent<TM_OrderTarget>();
+    auto& hint = Hint("orderTargetDirty(obj=Table_2)");
+    EXPECT_FALSE(hint.Finished());
+    hub.OnOrderTargetSetDirty(&first, true);
+    hub.OnOrderTargetSetDirty(&second, false);
+    EXPECT_FALSE(Shows(hint));
+    hub.OnOrderTargetSetDirty(&second, true);
+    EXPECT_TRUE(Shows(hint));
+    input.SetTutorialBlocker(nullptr, nullptr);
+    hub.OnOrderTargetSetDirty(&second, true);
+    EXPECT_FALSE(Shows(hint));
+}
+
+TEST_F(TMHintTest, ADeleteHintShowsOnEveryAttemptUntilItIsDestroyed) {
+    auto& hint = Hint("deleteInventory");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        hub.OnDeleteItemAttempt();
+        EXPECT_TRUE(Shows(hint)) << attempt;
+        input.SetTutorialBlocker(nullptr, nullptr);
+    }
+    engine::destroy(hint);
+    loop.tick(1.0 / 60);
+    hub.OnDeleteItemAttempt();
+    Root::ITutorialBlockingEvent* blocker = nullptr;
+    engine::GameObject* object = nullptr;
+    EXPECT_FALSE(input.TryGetTutorialBlockingEvent(blocker, object));
 }
 
 }  // namespace
