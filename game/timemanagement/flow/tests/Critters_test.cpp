@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,10 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/colliders2d.h"
 #include "game/core/CONSTANTS.h"
+#include "game/core/Managers.h"
+#include "game/data/LevelData.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/timemanagement/flow/TM_LevelData.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/tests/CoreTestSupport.h"
 #include "game/timemanagement/flow/timeline/TimelineEventCRITTER.h"
@@ -18,6 +24,22 @@ namespace TimeManagement {
 namespace {
 
 using testing_support::CoreScene;
+
+// Levels whose saved time-management record has the critter value the test gives.
+class CritterProfile : public Root::ROOT_PlayerProfile {
+public:
+    Root::LevelData* GetAllLevelData(const std::string& level) const override {
+        const auto found = levels.find(level);
+        return found == levels.end() ? nullptr : found->second.get();
+    }
+    void Add(const std::string& level, int critter) {
+        auto data = std::make_unique<TM_LevelData>();
+        data->critter = critter;
+        levels[level] = std::make_unique<Root::LevelData>(Root::ROOT_LevelData{}, std::move(data));
+    }
+
+    std::map<std::string, std::unique_ptr<Root::LevelData>> levels;
+};
 
 constexpr float ShowTime = 4;
 constexpr float HideTime = 10;
@@ -243,6 +265,16 @@ TEST_F(CrittersTest, ACritterRowWithoutNamesIsReported) {
     engine::LogCapture log;
     engine::GameObject::create("Timeline").addComponent<TimelineEventCRITTER>()->Init({}, {});
     EXPECT_TRUE(log.contains("Critter list is empty"));
+}
+
+TEST_F(CrittersTest, TheFindIsAnnouncedOnlyForALevelWhoseRecordHasNoCritterYet) {
+    auto profile = std::make_shared<CritterProfile>();
+    profile->Add("1_1", -1);
+    profile->Add("1_2", 0);
+    profile->Add("1_3", 2);
+    Root::Managers::SetPlayerProfile(profile);
+    for (const char* level : {"1_1", "1_2", "1_3", "9_9"}) core->OnCritterFound(level);
+    EXPECT_EQ(crittersFound, (std::vector<std::string>{"1_1", "9_9"}));
 }
 
 }  // namespace
