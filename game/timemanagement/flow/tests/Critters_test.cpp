@@ -12,6 +12,8 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/colliders2d.h"
 #include "game/core/CONSTANTS.h"
+#include "game/core/IDebugTools.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/core/Managers.h"
 #include "game/data/LevelData.h"
 #include "game/data/ROOT_PlayerProfile.h"
@@ -39,6 +41,14 @@ public:
     }
 
     std::map<std::string, std::unique_ptr<Root::LevelData>> levels;
+};
+
+// Debug tools finishing the level by force.
+class ForcingDebugTools : public engine::Component, public Root::IDebugTools {
+public:
+    void Init() override {}
+    void StartReloadMainSheets() override {}
+    bool ForceCompleted() const override { return true; }
 };
 
 constexpr float ShowTime = 4;
@@ -198,6 +208,18 @@ TEST_F(CrittersTest, ADebugRunCollectsWithoutTheFlight) {
     EXPECT_TRUE(core->CritterCollected);
     EXPECT_EQ(bonuses.size(), 1u);
     EXPECT_TRUE(crittersFound.empty());
+}
+
+TEST_F(CrittersTest, AForcedCompletionCollectsTheCritterWithoutPayingIt) {
+    engine::GameObject& debug = engine::GameObject::create("Debug");
+    debug.addComponent<Root::ROOT_DebugManager>();
+    debug.addComponent<ForcingDebugTools>();
+    Place("Critter_1");
+    SetUp({"Critter_1"});
+    core->OnCritterClicked();
+    EXPECT_TRUE(core->CritterCollected);
+    EXPECT_TRUE(bonuses.empty());
+    EXPECT_EQ(crittersFound.size(), 1u);
 }
 
 TEST_F(CrittersTest, ClearingForgetsTheCollectionAndHidesTheCritter) {
