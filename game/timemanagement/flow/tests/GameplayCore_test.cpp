@@ -10,11 +10,14 @@
 #include "engine/core/game_object.h"
 #include "game/data/ROOT_StoryLevelsSheet.h"
 #include "game/levels/ROOT_LevelLauncher.h"
+#include "game/levels/ROOT_Objective.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/flow/tests/CoreTestSupport.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/stations/Item.h"
+#include "game/timemanagement/simulation/stations/ItemMaker.h"
+#include "game/timemanagement/simulation/stations/TM_RestockReward.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
 namespace TimeManagement {
@@ -224,6 +227,48 @@ TEST_F(GameplayCoreTest, AllCleanIsPaidOnlyWhenSomethingWasCleanedAndNoCountedTa
         core->NotInterruptedAction();
         const std::vector<Bonus> expected = c.pays ? std::vector<Bonus>{{BonusType::AllClean, 1, 40}} : std::vector<Bonus>{};
         EXPECT_EQ(bonuses, expected) << c.what;
+    }
+}
+
+// The end bonus looks at the targets as the level left them; the finish cleans them only afterwards.
+TEST_F(GameplayCoreTest, AnUninterruptedFinishChecksAllCleanBeforeCleaningUpAndCompletesTheSideObjective) {
+    TM_OrderManager& orders = *engine::GameObject::create("OrderManager").addComponent<TM_OrderManager>();
+    TM_OrderTarget& dirty = Target(true, true, false);
+    orders.orderPoints = {&dirty};
+    Root::ROOT_Objective& objective = *engine::GameObject::create("Objective").addComponent<Root::ROOT_Objective>();
+    objective.succeedAtTimelineEnd = true;
+    core->currentSideObjective = &objective;
+    core->SetCleaningFlag();
+
+    core->Finish("1_1", false);
+    EXPECT_TRUE(bonuses.empty());
+    EXPECT_FALSE(dirty.IsDirty);
+    EXPECT_TRUE(objective.IsComplete());
+}
+
+TEST_F(GameplayCoreTest, AnInterruptedFinishPaysNoEndBonusAndLeavesTheObjectiveOpen) {
+    TM_OrderManager& orders = *engine::GameObject::create("OrderManager").addComponent<TM_OrderManager>();
+    orders.orderPoints = {&Target(true, false, false)};
+    Root::ROOT_Objective& objective = *engine::GameObject::create("Objective").addComponent<Root::ROOT_Objective>();
+    core->currentSideObjective = &objective;
+    core->SetCleaningFlag();
+
+    core->Finish("1_1", true);
+    EXPECT_TRUE(bonuses.empty());
+    EXPECT_FALSE(objective.IsComplete());
+    EXPECT_TRUE(core->Interrupted());
+}
+
+TEST_F(GameplayCoreTest, ARestockMinigameGivesItsStationTheStarsOrNothingWhenInterrupted) {
+    for (const bool interrupted : {false, true}) {
+        engine::GameObject& station = engine::GameObject::create("Shelf");
+        ItemMaker& maker = *station.addComponent<ItemMaker>();
+        core->SetRestockItemMaker(&maker);
+        core->Reward = engine::GameObject::create("Reward").addComponent<TM_RestockReward>();
+        core->finished = false;
+        core->starsReached = 2;
+        core->OnMinigameFinish(interrupted);
+        EXPECT_EQ(maker.minigameIncrementValue, interrupted ? 0 : 2) << interrupted;
     }
 }
 
