@@ -17,7 +17,7 @@ namespace {
 using Action = TM_Customer::Action;
 
 // A customer ordering at the counter and the main worker, with the tray size for a few items.
-class OrderTest : public testing_support::CustomerScene {
+class OrderTest : public customer_testing::CustomerScene {
 protected:
     OrderTest() {
         customer.Init(3);
