@@ -9,6 +9,7 @@
 #include "game/story/tests/BubbleTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/timemanagement/flow/timeline/TM_Timeline.h"
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
@@ -223,6 +224,54 @@ TEST_F(CustomerTest, LeavingWalksToThePlacesDespawnPointAndDespawnsThere) {
         Step(handle);
         EXPECT_FALSE(handle) << "despawned on arrival";
     }
+}
+
+TEST_F(CustomerTest, ANextOrderAtAnotherPlaceLeavesTheFirstPlaceDirtyAndWalksOn) {
+    TM_OrderTarget* shelf = Place<TM_OrderTarget>("Shelf", "Exit");
+    graph.Graph().SetGuides(*shelf);
+    counter->cleanable = true;
+    TM_Customer& customer = Customer("Counter");
+    customer.Init(3);
+    customer.orderEvent = engine::GameObject::create("Row").addComponent<TimelineEventORDER>();
+    GiveOrder(customer, {MakeItem("bread")});
+    GiveOrder(customer, {MakeItem("book")}).orderTargetCategory = "Shelf";
+    customer.OrderTarget = counter;
+    customer.CurrentTarget = counter;
+    counter->Customer = &customer;
+    customer.PerformAction(Action::ProceedToCheckout);
+    EXPECT_TRUE(counter->IsDirty);
+    EXPECT_EQ(counter->Customer.get(), nullptr);
+    EXPECT_EQ(customer.CurrentTarget.get(), shelf);
+    EXPECT_EQ(shelf->Customer.get(), &customer);
+    EXPECT_EQ(customer.GetCurrentTarget(), shelf);
+    EXPECT_EQ(customer.nextAction, Action::Occupy);
+}
+
+TEST_F(CustomerTest, AWaitingCustomerPlaysItsQueuedOrderOnceTheTimelineReleasesIt) {
+    auto& timeline = *engine::GameObject::create("TM").addComponent<TM_Timeline>();
+    TM_Customer& customer = Customer("Counter");
+    customer.Init(3);
+    customer.SetTimelineId("#c1");
+    customer.orderEvent = engine::GameObject::create("Row").addComponent<TimelineEventORDER>();
+    GiveOrder(customer, {MakeItem("bread")});
+    GiveOrder(customer, {MakeItem("cake")}).orderTargetCategory = "Counter_1";
+    customer.SetQueuedOrdersIndexes({1});
+    customer.OrderTarget = counter;
+    customer.CurrentTarget = counter;
+    counter->Customer = &customer;
+    customer.PerformAction(Action::ProceedToCheckout);
+    engine::Ptr<TM_Customer> handle(&customer);
+    Step(handle);
+    EXPECT_TRUE(customer.IsWaitingForQueuedOrder) << "the same place: it waits there";
+    EXPECT_EQ(customer.nextAction, Action::ProceedToCheckout);
+    Step(handle);
+    EXPECT_EQ(customer.order.get(), customer.OrderAt(0));
+
+    timeline.CustomerQueuedOrderPlayed()["#c1"] = 2;
+    Step(handle);
+    EXPECT_FALSE(customer.IsWaitingForQueuedOrder);
+    EXPECT_EQ(customer.order.get(), customer.OrderAt(1));
+    EXPECT_NE(customer.nextAction, Action::ProceedToCheckout) << "it starts over at its place";
 }
 
 // Drop 0.5 hearts a second from 3.4, at 60 frames a second, seen by a customer with a hearts bubble.
