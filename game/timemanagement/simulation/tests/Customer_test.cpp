@@ -8,6 +8,9 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/tests/BubbleTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
+#include "engine/media/sprite.h"
+#include "engine/media/sprite_renderer.h"
+#include "game/ui/ROOT_UIManager.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
@@ -400,6 +403,33 @@ TEST_F(CustomerPatienceTest, ARenewableCustomerWhosePatienceRunsOutOrdersAgainAt
     EXPECT_FALSE(customer.order->Complete);
     EXPECT_EQ(customer.order->ToString(), "ORDER: bread") << "new items from the row";
     EXPECT_EQ(customer.nextAction, Action::Consume);
+}
+
+TEST_F(CustomerPatienceTest, ACustomerAtCheckoutShowsThePaymentPictureOfItsHearts) {
+    std::vector<Root::Sprite> payments;
+    for (int hearts = 1; hearts <= 5; ++hearts) {
+        const std::string name = "cash/" + std::to_string(hearts);
+        engine::Sprites::add(name, engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(4, 4)));
+        payments.push_back(Root::Sprite{name});
+    }
+    *Root::Managers::UIManager()->PaymentSprites() = payments;
+    Item* bread = MakeItem("bread");
+    bread->gameObject().addComponent<engine::SpriteRenderer>()->setSprite(
+        engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(4, 4)));
+    TM_Customer& customer = Customer("Counter");
+    customer.Init(3.02f);
+    customer.satisfactionDropSpeed = 0.5f;
+    GiveOrder(customer, {bread}).bubbleType = Root::Bubble::BubbleType::Hearts;
+    customer.order->DisplayOrderBubble();
+    customer.nextAction = Action::Leave;
+    customer.AllowSatisfactionDrop(true);
+    engine::Ptr<TM_Customer> handle(&customer);
+    for (int frame = 0; frame < 6; ++frame) Step(handle);
+    ASSERT_EQ(customer.Hearts(), 3);
+    ASSERT_NE(customer.Bubble(), nullptr);
+    ASSERT_FALSE(customer.Bubble()->Sprites().empty());
+    EXPECT_EQ(customer.Bubble()->Sprites()[0], engine::Sprites::find("cash/3"));
+    engine::Sprites::clear();
 }
 
 // A story customer ordering at the counter, which stays reserved for it.
