@@ -13,8 +13,11 @@
 #include "engine/core/time.h"
 #include "game/core/Managers.h"
 #include "game/data/ROOT_BalanceManager.h"
+#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/tests/MovementGraphTestSupport.h"
+#include "game/story/timeline/ROOT_Timeline.h"
+#include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
@@ -95,6 +98,17 @@ protected:
         TM_Order* order = customer.AddOrder(std::move(made));
         if (!customer.order) customer.order = order;
         return *order;
+    }
+
+    // An order row that renews at the counter (twice) while the level's story timeline has events left.
+    TimelineEventORDER& RenewableRow() {
+        auto& launcher = *engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+        auto& storyTimeline = *engine::GameObject::create("Story").addComponent<Root::ROOT_Timeline>();
+        launcher.SetCurrentTimeline(&storyTimeline);
+        auto& row = *engine::GameObject::create("Rows").addComponent<TimelineEventORDER>();
+        row.BaseInit(nullptr, {}, 0, 0);
+        row.Init("", "Counter_1(rnw=2)", {}, {"bread"}, "", "");
+        return row;
     }
 
     // One frame, then the after-frame step the customer's actor gives it.

@@ -5,9 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/tests/BubbleTestSupport.h"
-#include "game/story/timeline/ROOT_Timeline.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/ui/ROOT_UIManager.h"
@@ -372,12 +370,7 @@ TEST_F(CustomerPatienceTest, ACustomerNotAllowedToLeaveDoesNotTimeOut) {
 }
 
 TEST_F(CustomerPatienceTest, ARenewableCustomerWhosePatienceRunsOutOrdersAgainAtThePlaceAfterTheDelay) {
-    auto& launcher = *engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
-    auto& storyTimeline = *engine::GameObject::create("Story").addComponent<Root::ROOT_Timeline>();
-    launcher.SetCurrentTimeline(&storyTimeline);
-    auto& row = *engine::GameObject::create("Rows").addComponent<TimelineEventORDER>();
-    row.BaseInit(nullptr, {}, 0, 0);
-    row.Init("", "Counter_1(rnw=2)", {}, {"bread"}, "", "");
+    TimelineEventORDER& row = RenewableRow();
     balance.values["simpleServiceRenewDelay"] = 1;
     auto& levelManager = *engine::GameObject::create("Level").addComponent<TM_LevelManager>();
     levelManager.availableItems["bread"] = MakeItem("bread");

@@ -9,6 +9,7 @@
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
+#include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 
@@ -228,7 +229,7 @@ TEST_F(OrderTest, HeartsForAService) {
     }
 }
 
-TEST_F(OrderTest, ALostMinigameSendsTheCustomerAwayUnlessItIsAStoryCustomer) {
+TEST_F(OrderTest, ALostMinigameSendsTheCustomerAwayByForce) {
     counter->cleanable = true;
     TM_Order& order = GiveOrder(customer, {MakeItem("puzzle", ItemType::Minigame)});
     order.OrderMinigameIsFinishedFailed(&worker, {});
@@ -237,6 +238,22 @@ TEST_F(OrderTest, ALostMinigameSendsTheCustomerAwayUnlessItIsAStoryCustomer) {
     EXPECT_FALSE(order.Success);
     EXPECT_TRUE(counter->IsDirty);
     EXPECT_EQ(customer.GetCurrentTarget(), forcedExit);
+}
+
+TEST_F(OrderTest, ALostMinigameKeepsARenewingOrStoryCustomerAtItsPlace) {
+    customer.orderEvent = &RenewableRow();
+    TM_StoryCustomer& story = Customer<TM_StoryCustomer>("Counter", "Anna");
+    story.Init(3);
+    story.OrderTarget = counter;
+    for (TM_Customer* kept : std::vector<TM_Customer*>{&customer, &story}) {
+        TM_Order& order = GiveOrder(*kept, {MakeItem("puzzle", ItemType::Minigame)});
+        kept->order = &order;
+        kept->nextAction = Action::Consume;
+        order.OrderMinigameIsFinishedFailed(&worker, {});
+        EXPECT_TRUE(order.Complete) << kept->name();
+        EXPECT_EQ(kept->nextAction, Action::Consume) << kept->name();
+        EXPECT_EQ(kept->GetCurrentTarget(), nullptr) << kept->name();
+    }
 }
 
 TEST_F(OrderTest, BonusesOfACompletedOrder) {
