@@ -102,6 +102,7 @@ TEST_F(OrderTest, WhoMayServe) {
     EXPECT_FALSE(order.CanBeServed(&worker)) << "items left, none carried";
     worker.AddInventoryItem(bread);
     EXPECT_TRUE(order.CanBeServed(&worker));
+    EXPECT_TRUE(order.CanBeServed(&worker)) << "asking again: the carried item is not held by the first ask";
     customer.HasItemNeededForOrder = true;
     EXPECT_FALSE(order.CanBeServed(&worker)) << "a service is under way";
     customer.HasItemNeededForOrder = false;
