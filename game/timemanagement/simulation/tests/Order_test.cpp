@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/media/sprite.h"
+#include "engine/media/sprite_renderer.h"
 #include "game/story/tests/BubbleTestSupport.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
@@ -125,10 +127,15 @@ TEST_F(OrderTest, AMinigameItemIsNotServedWhileAnotherMinigameIsBeingServed) {
     EXPECT_FALSE(order.ItemsHaveMinigame()) << "a minigame serve-item does not count";
 }
 
-TEST_F(OrderTest, ServingOneOfTwoItemsReportsTheServiceAfterTheBubbleCheckTime) {
+TEST_F(OrderTest, ServingOneOfTwoItemsRedrawsTheBubbleAfterTheBubbleCheckTime) {
+    Root::testing_support::AddShippedBubbleCanvas();
     balance.values["orderBubbleCheckTime"] = 0.5f;
     Item* bread = MakeItem("bread");
     Item* tea = MakeItem("tea");
+    const auto teaPicture = engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(4, 4));
+    bread->gameObject().addComponent<engine::SpriteRenderer>()->setSprite(
+        engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(4, 4)));
+    tea->gameObject().addComponent<engine::SpriteRenderer>()->setSprite(teaPicture);
     TM_Order& order = GiveOrder(customer, {bread, tea});
     engine::Ptr<TM_Customer> handle(&customer);
     std::vector<int> serviceFrames;
@@ -155,6 +162,8 @@ TEST_F(OrderTest, ServingOneOfTwoItemsReportsTheServiceAfterTheBubbleCheckTime) 
     EXPECT_FALSE(order.Complete);
     EXPECT_FALSE(customer.HasItemNeededForOrder);
     EXPECT_TRUE(customer.satisfactionDropAllowed) << "an incomplete order lets patience drop again";
+    ASSERT_NE(customer.Bubble(), nullptr);
+    EXPECT_EQ(customer.Bubble()->Sprites(), Root::BubbleSprites{teaPicture}) << "the item left";
 }
 
 TEST_F(OrderTest, AServiceWhoseCustomerIsGoneEndsInsteadOfWaiting) {
