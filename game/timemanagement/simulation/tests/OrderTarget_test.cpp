@@ -7,6 +7,10 @@
 #include "engine/base/log.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
+#include "engine/storage/paths.h"
+#include "game/story/bubbles/Bubble.h"
+#include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/story/tests/BubbleTestSupport.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/tests/TargetsTestSupport.h"
@@ -93,6 +97,30 @@ TEST_F(OrderTargetTest, DirtShowsOnTheDirtRendererOrBySwappingThePlacesSpriteAnd
     EXPECT_EQ(own.sprite(), place.cleanSprite);
 }
 
+TEST_F(OrderTargetTest, TurningDirtyShowsTheCleaningBubbleOnThePlacesSpeakerUnlessTheSpeakerIsNotUsed) {
+    Root::testing_support::AddShippedBubbleCanvas();
+    for (const bool useBubblePoint : {true, false}) {
+        SCOPED_TRACE(useBubblePoint ? "bubble point used" : "bubble point not used");
+        engine::GameObject& object = engine::GameObject::create("Booth");
+        Root::BubbleSpeaker& speaker = *object.addComponent<Root::BubbleSpeaker>();
+        TM_OrderTarget& booth = *object.addComponent<TM_OrderTarget>();
+        booth.useBubblePoint = useBubblePoint;
+        Frames(1);
+
+        booth.SetDirty(true);
+        Frames(1);
+        Root::Bubble* bubble = speaker.bubble.get();
+        EXPECT_EQ(bubble != nullptr, useBubblePoint);
+        if (!bubble) continue;
+        EXPECT_EQ(bubble->Type(), Root::Bubble::BubbleType::Simple);
+        EXPECT_TRUE(bubble->IsActive());
+
+        booth.SetDirty(false);
+        EXPECT_TRUE(bubble->IsHiding() || !bubble->IsActive());
+    }
+    engine::Paths::reset();
+}
+
 TEST_F(OrderTargetTest, AReleasedPlaceCallsItsWaitingCustomerUnlessItIsLockedAndStaysKeptOnlyForAPlainRelease) {
     const struct {
         const char* name;
@@ -145,22 +173,41 @@ TEST_F(OrderTargetTest, AGroupTooBigForTheFreePlaceKeepsWaiting) {
     EXPECT_EQ(trio.OrderTarget.get(), nullptr);
 }
 
-TEST_F(OrderTargetTest, AReleaseObjectThatNeedsOrdersLeftStopsTheLaterOnesOnceTheCustomerIsGone) {
-    engine::GameObject& lamp = SceneObject("Lamp", false);
-    engine::GameObject& sign = SceneObject("Sign", true);
-    engine::GameObject& curtain = SceneObject("Curtain", false);
-    AddActionObject(ActionType::Release, nullptr, true);
-    AddActionObject(ActionType::Release, &lamp, true);
-    AddActionObject(ActionType::Release, &sign, false).doIfNoOrdersLeft = false;
-    AddActionObject(ActionType::Release, &curtain, true);
+TEST_F(OrderTargetTest, AReleaseObjectThatNeedsOrdersLeftStopsTheLaterOnesWhenTheVisitIsOver) {
+    const struct {
+        const char* name;
+        bool customer;
+        TM_OrderTarget::OrderTargetType type;
+        bool lastOrderComplete;
+        bool blocked;
+    } cases[] = {
+        {"customer gone", false, TM_OrderTarget::OrderTargetType::Default, false, true},
+        {"hotel guest done", true, TM_OrderTarget::OrderTargetType::HotelRoom, true, true},
+        {"hotel guest still ordering", true, TM_OrderTarget::OrderTargetType::HotelRoom, false, false},
+        {"table guest done", true, TM_OrderTarget::OrderTargetType::Table, true, false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        place.actionObjects.clear();
+        engine::GameObject& lamp = SceneObject("Lamp", false);
+        engine::GameObject& sign = SceneObject("Sign", true);
+        engine::GameObject& curtain = SceneObject("Curtain", false);
+        AddActionObject(ActionType::Release, nullptr, true);
+        AddActionObject(ActionType::Release, &lamp, true);
+        AddActionObject(ActionType::Release, &sign, false).doIfNoOrdersLeft = false;
+        AddActionObject(ActionType::Release, &curtain, true);
+        place.type = testCase.type;
+        place.Customer = nullptr;
+        if (testCase.customer) Seated("Guest").order->Complete = testCase.lastOrderComplete;
 
-    engine::LogCapture log;
-    place.TryRelease();
+        engine::LogCapture log;
+        place.HandleActionObjects(ActionType::Release);
 
-    EXPECT_TRUE(log.contains("Empty action object for order target: Table"));
-    EXPECT_TRUE(lamp.activeSelf()) << "entries before the blocking one are handled";
-    EXPECT_TRUE(sign.activeSelf());
-    EXPECT_FALSE(curtain.activeSelf());
+        EXPECT_TRUE(log.contains("Empty action object for order target: Table"));
+        EXPECT_TRUE(lamp.activeSelf()) << "entries before the blocking one are handled";
+        EXPECT_EQ(sign.activeSelf(), testCase.blocked);
+        EXPECT_EQ(curtain.activeSelf(), !testCase.blocked);
+    }
 }
 
 TEST_F(OrderTargetTest, ADelayedActionObjectSwitchesAfterItsDelayAndOnlyTheStepsOwnObjectsSwitch) {
