@@ -11,6 +11,8 @@
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/tests/BubbleTestSupport.h"
+#include "game/ui/ROOT_SkinableManager.h"
+#include "game/ui/ROOT_UIConfig.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/tests/TargetsTestSupport.h"
@@ -117,6 +119,52 @@ TEST_F(OrderTargetTest, TurningDirtyShowsTheCleaningBubbleOnThePlacesSpeakerUnle
 
         booth.SetDirty(false);
         EXPECT_TRUE(bubble->IsHiding() || !bubble->IsActive());
+    }
+    engine::Paths::reset();
+}
+
+TEST_F(OrderTargetTest, ThePaymentBubbleShowsTheHeartsOfAWaitingCustomerWithAtLeastOneHeart) {
+    Root::testing_support::AddShippedBubbleCanvas();
+    auto& skin = *engine::GameObject::create("GameSkin").addComponent<Root::ROOT_UIConfig>();
+    Root::Managers::UIManager()->getComponent<Root::ROOT_SkinableManager>()->gameSkin = &skin;
+    auto& paymentSprites = *skin.GetAnimationSkin(Root::AnimationSkinType::cash, true);
+    for (int hearts = 1; hearts <= 5; ++hearts) {
+        const std::string name = "ui/cash_" + std::to_string(hearts);
+        engine::Sprites::add(name, engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(8, 8)));
+        paymentSprites.push_back(Root::Sprite{name});
+    }
+    const struct {
+        const char* name;
+        float satisfaction;
+        bool paid;
+        bool complete;
+        bool beforeComplete;
+        bool shown;
+    } cases[] = {
+        {"three hearts", 2.5f, false, true, false, true},
+        {"no heart", 0, false, true, false, false},
+        {"already paid", 5, true, true, false, false},
+        {"order open", 5, false, false, false, false},
+        {"order open, billed before", 5, false, false, true, true},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TM_Customer& guest = Seated("Guest");
+        guest.gameObject().addComponent<Root::BubbleSpeaker>();
+        Frames(1);
+        guest.satisfaction = testCase.satisfaction;
+        guest.Paid = testCase.paid;
+        guest.order->Complete = testCase.complete;
+
+        place.ShowCheckoutBubble(&Customer("Stranger"), true);
+        EXPECT_EQ(guest.Bubble(), nullptr) << "only the place's own customer is billed";
+        place.ShowCheckoutBubble(&guest, testCase.beforeComplete);
+
+        Root::Bubble* bubble = guest.Bubble();
+        EXPECT_EQ(bubble != nullptr, testCase.shown);
+        if (!bubble) continue;
+        EXPECT_EQ(bubble->Type(), Root::Bubble::BubbleType::Hearts);
+        EXPECT_TRUE(bubble->IsOnCheckout());
     }
     engine::Paths::reset();
 }
