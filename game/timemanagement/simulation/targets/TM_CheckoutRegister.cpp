@@ -15,7 +15,6 @@
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathWalker.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
@@ -81,10 +80,7 @@ void TM_CheckoutRegister::Interact(Root::ROOT_PathWalker& walker, std::function<
         return;
     }
     _customersToCheckout = PayersFor(walker);
-    if (TM_OperativeActionManager* actions = TM_Managers::OperativeActionManager()) {
-        Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
-        actions->VisitOperativeTarget(name(), launcher ? launcher->CurrentLevelID() : std::string());
-    }
+    RecordVisit();
     _customerCounter = 0;
     if (!_operative) _operative = worker;
     stopRoutine(_sleeping);

@@ -65,7 +65,7 @@ bool MinigameIsActive() {
 
 bool OnGameplayClock(const TM_Customer& customer) { return customer.IsActive() && MainGameplayIsCurrent(); }
 bool OnServiceClock(const TM_Customer& customer) { return customer.IsActive() && !MinigameIsActive(); }
-bool OnPlainClock(const TM_Customer& /*customer*/) { return true; }
+bool WhileActive(const TM_Customer& customer) { return customer.IsActive(); }
 
 // Takes the frame time off once per frame on the frames the clock counts; ends early when the customer goes.
 engine::Routine CountDown(float seconds, engine::Ptr<TM_Customer> customer, bool (*counts)(const TM_Customer&)) {
@@ -301,7 +301,7 @@ engine::Routine TM_OrderTarget::Consume(engine::Ptr<TM_Customer> customer) {
     if (useAfterConsumeAnimation) {
         const float afterTime = Balance("afterConsumeAnimationTime", name());
         customer->GroupPlayAnimation(afterConsumeAnimation, true, true);
-        co_await CountDown(afterTime, customer, [](const TM_Customer& c) { return c.IsActive(); });
+        co_await CountDown(afterTime, customer, WhileActive);
         if (!customer) co_return;
     }
     customer->PerformNextAction();
