@@ -362,6 +362,64 @@ TEST_F(OrderTargetTest, AServedOrderMovesOnAtOnceWhenPayingHereWithNoFurtherOrde
     }
 }
 
+// Frames from the start of a step until the customer has gone on from the action it runs.
+int FramesUntilNext(TargetsTest& test, TM_Customer& customer, Action running, int limit = 12) {
+    int frames = 0;
+    while (customer.nextAction == running && frames < limit) {
+        test.Tick();
+        ++frames;
+    }
+    return frames;
+}
+
+TEST_F(OrderTargetTest, ThinkingTakesThePlacesDelayAndTheCustomersThinkingTimeWhileTheCustomerIsActive) {
+    const struct {
+        const char* name;
+        float thinkDelay;
+        bool active;
+        int frames;
+    } cases[] = {
+        {"thinking time only", 0, true, 2},
+        {"with the place's delay", 0.5f, true, 4},
+        {"inactive customer", 0, false, 12},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        place.thinkDelay = testCase.thinkDelay;
+        TM_Customer& guest = Seated("Guest", 0, testCase.active);
+        guest.thinkingTime = 0.5f;
+        guest.nextAction = Action::Order;
+        guest.startRoutine(place.Think(&guest));
+        EXPECT_EQ(FramesUntilNext(*this, guest, Action::Order), testCase.frames);
+        guest.stopAllRoutines();
+    }
+}
+
+TEST_F(OrderTargetTest, ConsumingTakesTheEatTimeOnlyWhereThePlaceConsumesAndAnOrdersOwnTimeOnce) {
+    balance.values["customerEatTime"] = 1;
+    const struct {
+        const char* name;
+        bool consumes;
+        float customTime;
+        int frames;
+    } cases[] = {
+        {"passes straight on", false, 0, 0},
+        {"balance eat time", true, 0, 4},
+        {"the order's own time", true, 0.5f, 2},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        place.consumeEvenIfNotOccupiable = testCase.consumes;
+        TM_Customer& guest = Seated("Guest");
+        guest.nextCustomConsumeTime = testCase.customTime;
+        guest.nextAction = Action::ProceedToCheckout;
+        guest.startRoutine(place.Consume(&guest));
+        EXPECT_EQ(FramesUntilNext(*this, guest, Action::ProceedToCheckout), testCase.frames);
+        EXPECT_EQ(guest.nextCustomConsumeTime, 0);
+        guest.stopAllRoutines();
+    }
+}
+
 TEST_F(OrderTargetTest, ACustomerOutOfPatienceWhileOrderingLeaves) {
     TM_Customer& guest = Seated("Guest");
     guest.satisfaction = 1;
