@@ -6,6 +6,7 @@
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
+#include "game/timemanagement/simulation/operatives/TM_ClickableActor.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
@@ -474,6 +475,59 @@ TEST_F(ActionOperativeInLevel, SecondClickOnHomeCancelsThePick) {
     home.Interact(&cook, false);
     home.Interact(&cook, false);
     EXPECT_EQ(cook.CurrentState(), ActionOperative::State::Idle);
+}
+
+// A walker on A with a clickable actor whose goal is D, home on A.
+class ClickableActorInLevel : public OperativeInLevelTest {
+protected:
+    Root::ROOT_PathTarget& home = Target<Root::ROOT_PathTarget>("Door", "A");
+    Root::ROOT_PathTarget& goal = Target<Root::ROOT_PathTarget>("Cake", "D");
+    engine::GameObject& cat = engine::GameObject::create("Cat");
+    Root::ROOT_PathWalker& walker = *cat.addComponent<Root::ROOT_PathWalker>();
+    TM_ClickableActor& clickable = *cat.addComponent<TM_ClickableActor>();
+
+    ClickableActorInLevel() {
+        loop.tick(kFrame);
+        walker.SetNodes(&graph["A"], &graph["A"]);
+        clickable.Init(&home, true);
+        clickable.Targets = {&goal};
+    }
+    void Walk(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            loop.tick(kFrame);
+            walker.OnUpdate();
+        }
+    }
+};
+
+TEST_F(ClickableActorInLevel, ReachingTheGoalIsReportedAndLaterTapsDoNothing) {
+    std::vector<Root::ROOT_PathTarget*> reached;
+    hub.ClickableActorReachedTarget.subscribe(
+        [&](TM_ClickableActor*, Root::ROOT_PathTarget* target) { reached.push_back(target); });
+
+    clickable.TryReachTarget();
+    clickable.OnClick();
+    EXPECT_EQ(walker.GetCurrentTarget(), &goal) << "taps between stops are ignored";
+    Walk(1);
+    EXPECT_TRUE(clickable.TargetReached());
+    EXPECT_EQ(reached, std::vector<Root::ROOT_PathTarget*>{&goal});
+
+    clickable.OnClick();
+    EXPECT_EQ(walker.GetCurrentTarget(), nullptr);
+    EXPECT_EQ(walker.Current(), &graph["D"]);
+}
+
+TEST_F(ClickableActorInLevel, TapAtAStopSendsItHome) {
+    Root::ROOT_PathTarget& stop = Target<Root::ROOT_PathTarget>("Bench", "C");
+    clickable.Targets = {&stop, &goal};
+    clickable.TryReachTarget();
+    Walk(1);
+    EXPECT_EQ(walker.Current(), &graph["C"]);
+    clickable.OnClick();
+    EXPECT_EQ(walker.GetCurrentTarget(), &home);
+    Walk(1);
+    EXPECT_EQ(walker.Current(), &graph["A"]);
+    EXPECT_FALSE(clickable.TargetReached());
 }
 
 }  // namespace
