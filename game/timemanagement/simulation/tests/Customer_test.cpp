@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "game/story/tests/BubbleTestSupport.h"
+#include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
+#include "game/timemanagement/simulation/customers/TM_Customer.h"
+#include "game/timemanagement/simulation/customers/TM_Order.h"
+#include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
+
+namespace TimeManagement {
+namespace {
+
+using Action = TM_Customer::Action;
+using Mood = TM_Customer::Mood;
+
+class CustomerTest : public testing_support::CustomerScene {};
+
+TEST_F(CustomerTest, InitKeepsTheStartSatisfactionWithinNoneToFiveHearts) {
+    const std::vector<std::pair<float, float>> cases = {{7, 5}, {-1, 0}, {2.5f, 2.5f}};
+    for (const auto& [given, kept] : cases) {
+        TM_Customer& customer = Customer();
+        customer.nextAction = Action::Checkout;
+        customer.Init(given);
+        EXPECT_FLOAT_EQ(customer.satisfaction, kept) << given;
+        EXPECT_EQ(customer.nextAction, Action::Occupy);
+        EXPECT_TRUE(customer.IsActive());
+    }
+}
+
+TEST_F(CustomerTest, InitListsTheCustomerOnceOnTheOrderBoard) {
+    TM_Customer& customer = Customer();
+    customer.Init(3);
+    customer.Init(3);
+    ASSERT_EQ(orderManager.customers.size(), 1u);
+    EXPECT_EQ(orderManager.customers[0].get(), &customer);
+}
+
+TEST_F(CustomerTest, HeartsAreTheSatisfactionRoundedUp) {
+    const std::vector<std::pair<float, int>> cases = {{3.01f, 4}, {3, 3}, {0, 0}, {0.2f, 1}, {5, 5}};
+    TM_Customer& customer = Customer();
+    for (const auto& [satisfaction, hearts] : cases) {
+        customer.SetSatisfaction(satisfaction);
+        EXPECT_EQ(customer.Hearts(), hearts) << satisfaction;
+    }
+}
+
+TEST_F(CustomerTest, TheCurrentHeartIsFullWhenWholeOrFilledPastTheHeartsThreshold) {
+    const std::vector<std::pair<float, bool>> cases = {{3, true}, {3.25f, true}, {3.2f, false}, {0.1f, false}};
+    TM_Customer& customer = Customer();
+    for (const auto& [satisfaction, full] : cases) {
+        customer.SetSatisfaction(satisfaction);
+        EXPECT_EQ(customer.CurrentHeartIsFull(), full) << satisfaction;
+    }
+}
+
+TEST_F(CustomerTest, HeartChangesStayWithinFiveHearts) {
+    TM_Customer& customer = Customer();
+    const struct {
+        float start;
+        void (TM_Customer::*change)();
+        float result;
+    } cases[] = {
+        {3.4f, &TM_Customer::IncreaseSatisfaction, 4.4f}, {4.6f, &TM_Customer::IncreaseSatisfaction, 5},
+        {3.4f, &TM_Customer::AddHeart, 4.4f},             {3.4f, &TM_Customer::AddHeartBeforeLast, 5},
+        {2.1f, &TM_Customer::AddHeartBeforeLast, 4},      {3.4f, &TM_Customer::RefillCurrentHeart, 4},
+        {3, &TM_Customer::RefillCurrentHeart, 3},
+    };
+    for (const auto& c : cases) {
+        customer.SetSatisfaction(c.start);
+        (customer.*c.change)();
+        EXPECT_FLOAT_EQ(customer.satisfaction, c.result) << c.start;
+    }
+}
+
+TEST_F(CustomerTest, TheCurrentActionIsTheOneBeforeTheNextAction) {
+    const struct {
+        Action next;
+        Action current;
+        bool leaving;
+    } cases[] = {
+        {Action::Occupy, Action::Occupy, false},     {Action::Think, Action::Occupy, false},
+        {Action::Consume, Action::Order, false},     {Action::Leave, Action::Checkout, false},
+        {Action::Despawn, Action::Leave, true},      {static_cast<Action>(9), Action::ForcedLeave, true},
+        {Action::ForcedLeave, Action::Despawn, false},
+    };
+    TM_Customer& customer = Customer();
+    for (const auto& c : cases) {
+        customer.nextAction = c.next;
+        EXPECT_EQ(customer.CurrentAction(), c.current) << static_cast<int>(c.next);
+        EXPECT_EQ(customer.IsLeaving(), c.leaving) << static_cast<int>(c.next);
+        EXPECT_EQ(customer.CanDeleteCustomer(), !c.leaving) << static_cast<int>(c.next);
+    }
+}
+
+TEST_F(CustomerTest, MoodSuffixesReplaceEverythingFromTheFirstUnderscore) {
+    const struct {
+        const char* name;
+        Mood mood;
+        const char* result;
+    } cases[] = {
+        {"order", Mood::Angry, "order_angry"},     {"order", Mood::Neutral, "order"},
+        {"order", Mood::Happy, "order_happy"},     {"eat_big", Mood::Annoyed, "eat_annoyed"},
+        {"walk_bag", Mood::Neutral, "walk"},       {"", Mood::Angry, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TM_Customer::PrepareAnimationFromMood(c.name, c.mood), c.result) << c.name;
+}
+
+TEST_F(CustomerTest, MoodFollowsTheBalanceThresholds) {
+    balance.values = {{"happyThreshold", 4}, {"neutralThreshold", 2.5f}, {"annoyedThreshold", 1}};
+    TM_Customer& customer = Customer();
+    EXPECT_EQ(customer.PrepareMood(), Mood::Neutral) << "no order";
+    GiveOrder(customer, {MakeItem("bread")});
+    const std::vector<std::pair<float, Mood>> cases = {
+        {4.5f, Mood::Happy}, {4, Mood::Neutral}, {2.6f, Mood::Neutral}, {2, Mood::Annoyed}, {1, Mood::Angry}};
+    for (const auto& [satisfaction, mood] : cases) {
+        customer.SetSatisfaction(satisfaction);
+        EXPECT_EQ(customer.PrepareMood(), mood) << satisfaction;
+    }
+}
+
+TEST_F(CustomerTest, ConsumeAnimationsComeFromTheItemsThenThePlaceThenEat) {
+    TM_Customer& customer = Customer();
+    customer.GetConsumeAnimations();
+    EXPECT_EQ(customer.NextConsumeAnimation(""), "eat") << "no order";
+    Item* soup = MakeItem("soup", ItemType::Food);
+    soup->consumeAnimation = "slurp";
+    GiveOrder(customer, {MakeItem("tea", ItemType::Drink), soup, MakeItem("paper", ItemType::Text)});
+    customer.GetConsumeAnimations();
+    EXPECT_EQ(customer.NextConsumeAnimation("sit"), "slurp");
+    EXPECT_EQ(customer.NextConsumeAnimation("sit"), "sit");
+    EXPECT_EQ(customer.NextConsumeAnimation(""), "drink");
+    EXPECT_EQ(customer.NextConsumeAnimation(""), "read");
+    EXPECT_EQ(customer.NextConsumeAnimation(""), "eat");
+}
+
+TEST_F(CustomerTest, PerformingAnActionAdvancesTheNextAction) {
+    TM_Customer& customer = Customer();
+    customer.Init(3);
+    customer.nextAction = Action::Think;
+    customer.PerformNextAction();
+    EXPECT_EQ(customer.nextAction, Action::Order);
+    EXPECT_FALSE(customer.satisfactionDropAllowed);
+    customer.PerformNextAction();
+    EXPECT_EQ(customer.nextAction, Action::Consume) << "ordering: waits to be served";
+    EXPECT_TRUE(customer.satisfactionDropAllowed);
+    EXPECT_EQ(customer.CurrentAction(), Action::Order);
+}
+
+TEST_F(CustomerTest, ProceedingToCheckoutWithAnUnqueuedNextOrderPlaysItWithoutAdvancing) {
+    TM_Customer& customer = Customer();
+    customer.Init(3);
+    TM_Order& first = GiveOrder(customer, {MakeItem("bread")});
+    TM_Order& second = GiveOrder(customer, {MakeItem("cake")});
+    customer.nextAction = Action::ProceedToCheckout;
+    customer.PerformNextAction();
+    EXPECT_EQ(customer.order.get(), &second);
+    EXPECT_NE(customer.order.get(), &first);
+    EXPECT_EQ(customer.CurrentOrderIndex(), 1);
+    EXPECT_EQ(customer.nextAction, Action::Occupy) << "the new order starts over";
+
+    customer.nextAction = Action::ProceedToCheckout;
+    customer.PerformNextAction();
+    EXPECT_EQ(customer.nextAction, Action::Checkout) << "no further order: on to checkout";
+    EXPECT_EQ(customer.OrdersLeft(), 0);
+}
+
+TEST_F(CustomerTest, AQueuedNextOrderWaitsUntilTheTimelineReleasesIt) {
+    TM_Customer& customer = Customer();
+    customer.Init(3);
+    GiveOrder(customer, {MakeItem("bread")});
+    GiveOrder(customer, {MakeItem("cake")});
+    customer.SetQueuedOrdersIndexes({1});
+    customer.nextAction = Action::ProceedToCheckout;
+    customer.PerformNextAction();
+    EXPECT_EQ(customer.nextAction, Action::Checkout);
+    EXPECT_EQ(customer.order.get(), customer.OrderAt(0)) << "the second order is not played yet";
+    EXPECT_FALSE(customer.QueuedOrderPlayed());
+}
+
+TEST_F(CustomerTest, AnOrderEventTheTimelineDestroyedReadsAsNotRenewable) {
+    TM_Customer& customer = Customer("Counter");
+    customer.Init(3);
+    TM_Order& order = GiveOrder(customer, {MakeItem("bread")});
+    auto* event = engine::GameObject::create("Row").addComponent<TimelineEventORDER>();
+    customer.orderEvent = event;
+    engine::destroy(*event);
+    customer.OrderTarget = counter;
+    customer.CurrentTarget = counter;
+    customer.PerformAction(Action::Leave);
+    EXPECT_TRUE(order.Complete) << "a leave, not a renewal";
+    EXPECT_FALSE(order.Success);
+    EXPECT_EQ(customer.GetCurrentTarget(), exit);
+    order.CompleteOrder(true, false);
+    EXPECT_FALSE(order.Success) << "a second completion is ignored";
+}
+
+TEST_F(CustomerTest, LeavingWalksToThePlacesDespawnPointAndDespawnsThere) {
+    const struct {
+        Action action;
+        bool forced;
+    } cases[] = {{Action::Leave, false}, {Action::ForcedLeave, true}};
+    for (const auto& c : cases) {
+        TM_Customer& customer = Customer("Counter");
+        customer.Init(3);
+        customer.OrderTarget = counter;
+        customer.CurrentTarget = counter;
+        engine::Ptr<TM_Customer> handle(&customer);
+        std::vector<int> hearts;
+        const auto token = hub.CustomerHeartsChange.subscribe([&hearts](TM_Customer*, int h) { hearts.push_back(h); });
+        customer.PerformAction(c.action);
+        hub.CustomerHeartsChange.unsubscribe(token);
+        EXPECT_EQ(customer.GetCurrentTarget(), c.forced ? forcedExit : exit);
+        EXPECT_EQ(hearts, c.forced ? std::vector<int>{0} : std::vector<int>{});
+        EXPECT_TRUE(orderManager.customers.empty());
+        Step(handle);
+        EXPECT_FALSE(handle) << "despawned on arrival";
+    }
+}
+
+// Drop 0.5 hearts a second from 3.4, at 60 frames a second, seen by a customer with a hearts bubble.
+class CustomerPatienceTest : public CustomerTest {
+protected:
+    CustomerPatienceTest() { Root::testing_support::AddShippedBubbleCanvas(); }
+
+    TM_Customer& OrderingCustomer() {
+        TM_Customer& customer = Customer("Counter");
+        customer.Init(3.4f);
+        customer.satisfactionDropSpeed = 0.5f;
+        TM_Order& order = GiveOrder(customer, {MakeItem("bread")});
+        order.bubbleType = Root::Bubble::BubbleType::Hearts;
+        customer.OrderTarget = counter;
+        customer.CurrentTarget = counter;
+        customer.nextAction = Action::Consume;
+        customer.AllowSatisfactionDrop(true);
+        order.DisplayOrderBubble();
+        return customer;
+    }
+
+    struct Run {
+        std::vector<std::pair<int, int>> heartEvents;  // frame, hearts
+        std::vector<int> heartChangeFrames;            // frames in which the whole hearts changed
+        std::optional<int> timeoutFrame;
+    };
+
+    Run RunFor(TM_Customer& customer, int frames) {
+        Run run;
+        const auto hearts = hub.CustomerHeartsChange.subscribe(
+            [&run, this](TM_Customer*, int h) { run.heartEvents.emplace_back(frame, h); });
+        const auto timeout = hub.CustomerTimeout.subscribe(
+            [&run, this](TM_OrderTarget*, TM_Customer*) { run.timeoutFrame = frame; });
+        engine::Ptr<TM_Customer> handle(&customer);
+        for (frame = 1; frame <= frames && handle && !run.timeoutFrame; ++frame) {
+            const int before = handle->Hearts();
+            Step(handle);
+            if (handle && handle->Hearts() != before) run.heartChangeFrames.push_back(frame);
+        }
+        hub.CustomerHeartsChange.unsubscribe(hearts);
+        hub.CustomerTimeout.unsubscribe(timeout);
+        return run;
+    }
+
+    int frame = 0;
+};
+
+TEST_F(CustomerPatienceTest, WithoutClicksTheCustomerTimesOutAtTheEndOfItsPatienceAndLeavesByForce) {
+    TM_Customer& customer = OrderingCustomer();
+    ASSERT_NE(customer.Bubble(), nullptr);
+    engine::Ptr<TM_Customer> handle(&customer);
+    const Run run = RunFor(customer, 600);
+
+    ASSERT_TRUE(run.timeoutFrame);
+    EXPECT_NEAR(*run.timeoutFrame * Frame, 6.8, Frame + 1e-9);
+    EXPECT_TRUE(customer.order->Complete);
+    EXPECT_FALSE(customer.order->Success);
+    EXPECT_EQ(customer.GetCurrentTarget(), forcedExit);
+
+    // The first step reports the hearts it starts with; each crossing of a whole heart is reported the
+    // frame after it; the forced leave reports none.
+    ASSERT_EQ(run.heartChangeFrames.size(), 4u);
+    std::vector<std::pair<int, int>> expected = {{1, 4}};
+    for (int i = 0; i < 3; ++i) expected.emplace_back(run.heartChangeFrames[i] + 1, 3 - i);
+    expected.emplace_back(*run.timeoutFrame, 0);
+    EXPECT_EQ(run.heartEvents, expected);
+
+    Step(handle);
+    EXPECT_FALSE(handle) << "despawned at the forced despawn point";
+}
+
+TEST_F(CustomerPatienceTest, TheDropFrozenFlagLetsSatisfactionDropUnlessItIsFalse) {
+    const std::vector<std::pair<std::optional<bool>, bool>> cases = {
+        {std::nullopt, true}, {true, true}, {false, false}};
+    for (const auto& [flag, drops] : cases) {
+        balance.flags.clear();
+        if (flag) balance.flags["satisfactionDropFrozen"] = *flag;
+        engine::Ptr<TM_Customer> customer(&OrderingCustomer());
+        const Run run = RunFor(*customer, 60 * 60);
+        EXPECT_EQ(run.timeoutFrame.has_value(), drops) << (flag ? *flag : -1);
+        if (!drops) {
+            EXPECT_FLOAT_EQ(customer->satisfaction, 3.4f);
+        }
+        if (customer) engine::destroy(customer->gameObject());
+    }
+}
+
+TEST_F(CustomerPatienceTest, ACustomerNotAllowedToLeaveDoesNotTimeOut) {
+    TM_Customer& customer = OrderingCustomer();
+    customer.AllowToLeave(false);
+    const Run run = RunFor(customer, 60 * 10);
+    EXPECT_FALSE(run.timeoutFrame);
+    EXPECT_FLOAT_EQ(customer.satisfaction, 0);
+    EXPECT_EQ(customer.nextAction, Action::Consume);
+}
+
+}  // namespace
+}  // namespace TimeManagement
