@@ -228,9 +228,8 @@ void TM_LevelManager::InitEventHub() {
 void TM_LevelManager::PrepareOrderTargets() {
     orderTargets.clear();
     for (const engine::Ptr<TM_OrderTarget>& orderTarget : orderTargetsOnScene) {
-        if (!orderTarget) continue;
-        orderTarget->ValidateQueueTree();
-        OrderTargetAction(orderTarget.get());
+        // The target's Init cuts a cycle of its queue tree with an error before anything walks it.
+        if (orderTarget) OrderTargetAction(orderTarget.get());
     }
 }
 
@@ -408,9 +407,11 @@ void TM_LevelManager::Clear() {
 }
 
 void TM_LevelManager::ClearOwnTimelines() {
+    // The level's registered timeline stays: the next gameplay is played through it.
+    const TM_Timeline* registered = TM_Managers::Timeline();
     for (TM_Timeline* timeline : getComponents<TM_Timeline>()) {
         timeline->OnClear(false);
-        engine::destroy(*timeline);
+        if (timeline != registered) engine::destroy(*timeline);
     }
     for (Root::TimelineEvent* timelineEvent : getComponents<Root::TimelineEvent>()) engine::destroy(*timelineEvent);
 }
