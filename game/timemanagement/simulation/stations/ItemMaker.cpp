@@ -19,7 +19,6 @@
 #include "game/levels/VFXManager.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/IMinigameLauncher.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/flow/ui/InventoryView.h"
@@ -80,7 +79,7 @@ void ItemMaker::Init() {
     operativeTarget = getComponent<OperativeTarget>();
     minigameLauncher = nullptr;
     for (Mechanics* mechanics : getComponents<Mechanics>()) {
-        if (mechanics != this && dynamic_cast<IMinigameLauncher*>(mechanics)) minigameLauncher = mechanics;
+        if (mechanics != this && mechanics->IsMinigameLauncher()) minigameLauncher = mechanics;
     }
     thisIsStocker = static_cast<bool>(stocker);
     if (thisIsStocker && !recipes.empty()) {

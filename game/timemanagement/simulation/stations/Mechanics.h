@@ -25,6 +25,8 @@ public:
     virtual OperativeInteractionType GetFailInteractionType();
     virtual OperativeInteractionType GetSuccessInteractionType();
     virtual bool ActionIsFinished();
+    // The minigame launcher station, which lives in a layer above, answers true.
+    virtual bool IsMinigameLauncher() const { return false; }
 
     // The success type when the work is predicted to succeed, else the fail type.
     OperativeInteractionType GetInteractionType();

@@ -23,7 +23,6 @@
 #include "game/story/bubbles/ROOT_BubbleShowData.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
-#include "game/timemanagement/flow/level/IMinigameLauncher.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
@@ -74,7 +73,7 @@ float Balance(const std::string& name, const engine::GameObject& object) {
 
 bool HasMinigameLauncher(const engine::Component& component) {
     for (Mechanics* mechanics : component.getComponents<Mechanics>()) {
-        if (dynamic_cast<IMinigameLauncher*>(mechanics)) return true;
+        if (mechanics->IsMinigameLauncher()) return true;
     }
     return false;
 }
@@ -325,7 +324,7 @@ bool TM_ServicePoint::CheckIfConditionsMet() const {
 
 Mechanics* TM_ServicePoint::TryGetMinigame() const {
     for (Mechanics* mechanics : getComponents<Mechanics>()) {
-        if (dynamic_cast<IMinigameLauncher*>(mechanics)) return mechanics;
+        if (mechanics->IsMinigameLauncher()) return mechanics;
     }
     return nullptr;
 }

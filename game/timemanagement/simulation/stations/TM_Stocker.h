@@ -58,6 +58,10 @@ public:
 
     void fields(engine::Fields& f) override;
 
+protected:
+    // An initial count outside 0..capacity is logged and clamped.
+    void start() override;
+
 private:
     int _count = 0;
     int _displayedCount = 0;

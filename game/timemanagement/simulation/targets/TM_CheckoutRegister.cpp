@@ -1,4 +1,3 @@
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"

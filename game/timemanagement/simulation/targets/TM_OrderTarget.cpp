@@ -1,4 +1,3 @@
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
 #include <algorithm>
@@ -24,6 +23,7 @@
 #include "game/ui/SkinParts.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/Follower.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"

@@ -9,6 +9,7 @@
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
+#include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
 #include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 
 namespace TimeManagement {
@@ -313,6 +314,65 @@ TEST_F(CustomerPatienceTest, ACustomerNotAllowedToLeaveDoesNotTimeOut) {
     EXPECT_FALSE(run.timeoutFrame);
     EXPECT_FLOAT_EQ(customer.satisfaction, 0);
     EXPECT_EQ(customer.nextAction, Action::Consume);
+}
+
+// A story customer ordering at the counter, which stays reserved for it.
+class StoryCustomerTest : public CustomerTest {
+protected:
+    TM_StoryCustomer& OrderingStoryCustomer() {
+        TM_StoryCustomer& story = Customer<TM_StoryCustomer>("Counter", "Anna");
+        story.Init();
+        story.Init(2);
+        GiveOrder(story, {MakeItem("letter")});
+        story.OrderTarget = counter;
+        story.CurrentTarget = counter;
+        counter->Customer = &story;
+        story.nextAction = Action::Order;
+        story.PerformNextAction();
+        return story;
+    }
+};
+
+TEST_F(StoryCustomerTest, EveryOrderStartsWithFullPatienceAndTheCustomerIsNeverDeleted) {
+    TM_StoryCustomer& story = OrderingStoryCustomer();
+    EXPECT_FLOAT_EQ(story.satisfaction, 5) << "the 2 given is not used";
+    EXPECT_FALSE(story.CanDeleteCustomer());
+    EXPECT_TRUE(story.satisfactionDropAllowed) << "ordering";
+    EXPECT_EQ(story.nextAction, Action::Consume);
+}
+
+TEST_F(StoryCustomerTest, AFailedOrderEndsTheVisitButTheCustomerStaysAtItsPlace) {
+    // The drop-frozen flag does not hold story customers.
+    balance.flags["satisfactionDropFrozen"] = false;
+    balance.values["simpleServiceDropSpeed"] = 30;
+    counter->storyCustomerNotServedAnimation = "sulk";
+    TM_StoryCustomer& story = OrderingStoryCustomer();
+    engine::Ptr<TM_Customer> handle(&story);
+    const engine::Vector3 position = story.transform().position();
+    for (int frame = 0; frame < 20 && !story.order->Complete; ++frame) Step(handle);
+    ASSERT_TRUE(story.order->Complete);
+    EXPECT_FALSE(story.order->Success);
+    EXPECT_EQ(story.LastPlayedAnimationName, "sulk");
+    EXPECT_EQ(story.OrderTarget.get(), counter) << "finished one frame later";
+
+    Step(handle);
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(story.nextAction, Action::Occupy);
+    EXPECT_FLOAT_EQ(story.satisfaction, 5);
+    EXPECT_EQ(story.OrderTarget.get(), nullptr);
+    EXPECT_EQ(counter->Customer.get(), &story) << "the place stays reserved";
+    EXPECT_EQ(story.transform().position(), position);
+    EXPECT_EQ(story.GetCurrentTarget(), nullptr) << "no walk out";
+}
+
+TEST_F(StoryCustomerTest, SkippingItsRowReleasesThePlaceWithoutDespawning) {
+    TM_StoryCustomer& story = OrderingStoryCustomer();
+    engine::Ptr<TM_Customer> handle(&story);
+    story.InstantLeave();
+    Step(handle);
+    EXPECT_TRUE(handle);
+    EXPECT_EQ(story.OrderTarget.get(), nullptr);
+    EXPECT_EQ(counter->Customer.get(), nullptr);
 }
 
 }  // namespace
