@@ -22,10 +22,10 @@
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
-namespace TimeManagement::testing_support {
+namespace TimeManagement::customer_testing {
 
 // Balance values set by the test; a flag or number it did not set reads as the caller's default.
-class FakeBalance : public Root::ROOT_BalanceManager {
+class CustomerSceneBalance : public Root::ROOT_BalanceManager {
 public:
     std::map<std::string, float> values;
     std::map<std::string, bool> flags;
@@ -106,10 +106,10 @@ protected:
 
     TM_EventManager& hub = *engine::GameObject::create("Hub").addComponent<TM_EventManager>();
     TM_OrderManager& orderManager = *engine::GameObject::create("Orders").addComponent<TM_OrderManager>();
-    FakeBalance& balance = *engine::GameObject::create("Balance").addComponent<FakeBalance>();
+    CustomerSceneBalance& balance = *engine::GameObject::create("Balance").addComponent<CustomerSceneBalance>();
     TM_OrderTarget* counter = nullptr;
     TM_CustomerTarget* exit = nullptr;
     TM_CustomerTarget* forcedExit = nullptr;
 };
 
-}  // namespace TimeManagement::testing_support
+}  // namespace TimeManagement::customer_testing

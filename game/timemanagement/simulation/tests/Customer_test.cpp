@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/tests/BubbleTestSupport.h"
+#include "game/story/timeline/ROOT_Timeline.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
@@ -18,7 +21,7 @@ namespace {
 using Action = TM_Customer::Action;
 using Mood = TM_Customer::Mood;
 
-class CustomerTest : public testing_support::CustomerScene {};
+class CustomerTest : public customer_testing::CustomerScene {};
 
 TEST_F(CustomerTest, InitKeepsTheStartSatisfactionWithinNoneToFiveHearts) {
     const std::vector<std::pair<float, float>> cases = {{7, 5}, {-1, 0}, {2.5f, 2.5f}};
@@ -313,6 +316,40 @@ TEST_F(CustomerPatienceTest, ACustomerNotAllowedToLeaveDoesNotTimeOut) {
     const Run run = RunFor(customer, 60 * 10);
     EXPECT_FALSE(run.timeoutFrame);
     EXPECT_FLOAT_EQ(customer.satisfaction, 0);
+    EXPECT_EQ(customer.nextAction, Action::Consume);
+}
+
+TEST_F(CustomerPatienceTest, ARenewableCustomerWhosePatienceRunsOutOrdersAgainAtThePlaceAfterTheDelay) {
+    auto& launcher = *engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+    auto& storyTimeline = *engine::GameObject::create("Story").addComponent<Root::ROOT_Timeline>();
+    launcher.SetCurrentTimeline(&storyTimeline);
+    auto& row = *engine::GameObject::create("Rows").addComponent<TimelineEventORDER>();
+    row.BaseInit(nullptr, {}, 0, 0);
+    row.Init("", "Counter_1(rnw=2)", {}, {"bread"}, "", "");
+    balance.values["simpleServiceRenewDelay"] = 1;
+    auto& levelManager = *engine::GameObject::create("Level").addComponent<TM_LevelManager>();
+    levelManager.availableItems["bread"] = MakeItem("bread");
+    TM_Customer& customer = OrderingCustomer();
+    customer.orderEvent = &row;
+    ASSERT_TRUE(row.Renewable());
+    customer.satisfactionDropSpeed = 30;
+
+    const Run run = RunFor(customer, 60);
+    ASSERT_TRUE(run.timeoutFrame);
+    ASSERT_TRUE(customer.isAlive()) << "a renewing customer stays";
+    customer.satisfactionDropSpeed = 0.5f;
+    int ordersAgain = 0;
+    const auto token = hub.CustomerOrder.subscribe([&ordersAgain](TM_Customer*) { ++ordersAgain; });
+    engine::Ptr<TM_Customer> handle(&customer);
+    int frames = 0;
+    for (; frames < 120 && ordersAgain == 0; ++frames) Step(handle);
+    hub.CustomerOrder.unsubscribe(token);
+    ASSERT_EQ(ordersAgain, 1);
+    EXPECT_NEAR(frames * Frame, 1, 3 * Frame) << "the renewal delay";
+    EXPECT_EQ(customer.OrderTarget.get(), counter);
+    EXPECT_NEAR(customer.satisfaction, 5, 0.01f);
+    EXPECT_FALSE(customer.order->Complete);
+    EXPECT_EQ(customer.order->ToString(), "ORDER: bread") << "new items from the row";
     EXPECT_EQ(customer.nextAction, Action::Consume);
 }
 
