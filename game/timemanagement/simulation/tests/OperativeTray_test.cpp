@@ -324,6 +324,34 @@ TEST_F(SharedTray, BookedItemIsOnItsWayUnlessItsCookerIsStillCooking) {
     }
 }
 
+TEST_F(SharedTray, FullTrayRefusesADispenserButTakesAnExchange) {
+    Item& cake = MakeItem("Cake");
+    int fullReports = 0;
+    hub.InventoryFull.subscribe([&] { ++fullReports; });
+    anna.SetInventorySize(3);
+    for (Item* item : {&bread, &bread, &milk}) anna.AddInventoryItem(item);
+    auto& dispenser = *engine::GameObject::create("Dispenser").addComponent<ItemMaker>();
+    dispenser.recipes = {{nullptr, &cake}};
+    auto& oven = *engine::GameObject::create("Oven").addComponent<ItemMaker>();
+    oven.recipes = {{&milk, &cake}};
+
+    dispenser.OnActionStart(&anna, {}, {});
+    EXPECT_FALSE(dispenser.PredictSuccess());
+    EXPECT_EQ(fullReports, 1);
+    dispenser.OnActionEnd(&anna);
+    EXPECT_EQ(anna.InventoryCount(), 3);
+    EXPECT_FALSE(anna.HasInventoryItem(&cake));
+
+    // The milk's slot takes the cake.
+    oven.OnActionStart(&anna, {}, {});
+    EXPECT_TRUE(oven.PredictSuccess());
+    oven.OnActionEnd(&anna);
+    EXPECT_EQ(anna.InventoryCount(), 3);
+    EXPECT_TRUE(anna.HasInventoryItem(&cake));
+    EXPECT_FALSE(anna.HasInventoryItem(&milk));
+    EXPECT_EQ(fullReports, 1);
+}
+
 // The HUD's tray of five slots over the main operative's tray.
 class TrayView : public SharedTray {
 protected:
