@@ -472,6 +472,8 @@ engine::Routine TM_ServicePoint::ServeRoutine(engine::Ptr<TM_Operative> worker) 
     if (!worker) worker = MainOperative(nullptr);
     engine::Ptr<TM_Customer> served = customer;
     if (!served || !served->order) co_return;
+    // The checks before the service marked the carried items as counted; this count starts afresh.
+    if (TM_Operative* tray = MainOperative(worker.get())) tray->RefreshBusyItems();
     std::vector<Item*> items = served->order->GetItemsToServe(worker.get(), false);
     if (served->OrderTarget) served->OrderTarget->ActivateObjectsByItems(Handles(items));
     TM_LevelManager* levelManager = TM_Managers::LevelManager();
