@@ -11,6 +11,11 @@ class GameObject;
 class SpriteRenderer;
 }  // namespace engine
 
+namespace Root {
+class Bubble;
+class BubbleSpeaker;
+}  // namespace Root
+
 namespace TimeManagement {
 
 class Item;
@@ -97,6 +102,9 @@ protected:
     TM_Customer* WaitingCustomerFor(const Item* output) const;
     // A supply gives one item per prepared action (a compound takes its count when it finishes).
     void TakeFromOwnStocker();
+    // The station item's own speaker, warning when it has no bubble point.
+    static Root::BubbleSpeaker* OwnSpeaker(Item* stationItem);
+    static Root::Bubble* ShowCompoundBubble(Root::BubbleSpeaker* speaker, Item* output);
 
     std::vector<Recipe> _currentRecipes;
     engine::Ptr<engine::SpriteRenderer> _spriteRenderer;

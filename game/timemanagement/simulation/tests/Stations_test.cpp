@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/story/bubbles/Bubble.h"
+#include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/story/tests/BubbleTestSupport.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/stations/TM_RestockReward.h"
@@ -182,12 +185,18 @@ TEST_F(Stations, OutputsWithoutAReceiverAreRefused) {
 }
 
 TEST_F(Stations, AVirtualStepStartsACompoundInHand) {
+    Root::testing_support::AddShippedBubbleCanvas();
+    anna.bubbleSpeaker = anna.gameObject().addComponent<Root::BubbleSpeaker>();
     Item& sandwich = MakeItem("Sandwich", ItemType::Virtual);
     ItemMaker& board = Maker("Board", {{nullptr, &sandwich}});
     EXPECT_TRUE(Work(board));
-    EXPECT_TRUE(anna.CurrentCompound().CompoundInProcess);
+    const TM_Operative::Compound& compound = anna.CurrentCompound();
+    EXPECT_TRUE(compound.CompoundInProcess);
     EXPECT_EQ(anna.virtualItem.get(), &sandwich);
     EXPECT_EQ(anna.InventoryCount(), 0);
+    ASSERT_TRUE(compound.CurrentBubble);
+    EXPECT_EQ(compound.CurrentBubble->Type(), Root::Bubble::BubbleType::Compound);
+    EXPECT_EQ(compound.CurrentBubbleSpeaker.get(), anna.bubbleSpeaker.get()) << "the board has no speaker";
 }
 
 TEST_F(Stations, ChainsOfOneRecipeItemsEnd) {
