@@ -41,6 +41,8 @@ protected:
     void awake() override;
 
 private:
+    void SetColliderEnabled(bool enabled);
+
     engine::Ptr<engine::BoxCollider2D> _collider;
     engine::Ptr<engine::Animator> _animator;
 };

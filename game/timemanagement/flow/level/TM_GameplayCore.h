@@ -16,6 +16,7 @@ class GameObject;
 namespace TimeManagement {
 
 class Critter;
+class Item;
 class ItemMaker;
 class TM_Customer;
 
@@ -110,8 +111,12 @@ protected:
     void CheckLevelEndBonuses();
     void SetupCritters();
     void UpdateCritters(float deltaTime);
+    // The points the level's orders sheet gives the item.
+    virtual int GetPointsForItem(const Item& item) const;
 
 private:
+    void SetThresholds(int first, int second, int third, const std::string& difficulty);
+
     std::vector<engine::Ptr<Critter>> _critters;
     engine::Ptr<Critter> _currentCritter;
     float _critterTimer = 0;

@@ -127,8 +127,9 @@ Root::TimelineEvent* MakeClickableActor(Making& m) {
     return te;
 }
 
-// "+n" and "-n" move the stocker's count as it is when the event runs; a plain n sets it.
-std::function<void()> StockerCallback(const Row& row) {
+}  // namespace
+
+std::function<void()> TM_Timeline::StockerSetupCallback(const Root::TimelineSheetData& row) {
     const std::string name = row.actors.empty() ? std::string() : row.actors.front();
     TM_Stocker* stocker = Root::FUNCTIONS::FindOfName<TM_Stocker>(name);
     if (!stocker) {
@@ -152,9 +153,11 @@ std::function<void()> StockerCallback(const Row& row) {
     };
 }
 
+namespace {
+
 Root::TimelineEvent* MakeStocker(Making& m) {
     auto* te = Add<TimelineEventSETUP>(m);
-    if (std::function<void()> callback = StockerCallback(m.row)) te->Init(std::move(callback));
+    if (std::function<void()> callback = TM_Timeline::StockerSetupCallback(m.row)) te->Init(std::move(callback));
     return te;
 }
 

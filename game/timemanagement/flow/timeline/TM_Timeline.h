@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ public:
     void ClearAfterGameplaySkip();
     // Later rows of the base order's customer id add their orders to it.
     void ExtendByNextQueuedOrdersIfTheyExist(Root::ROOT_Timeline* timeline, TimelineEventORDER* baseOrder);
+
+    // What a STOCKER row does when it plays: "+n" and "-n" move the named stocker's count as it is then,
+    // a plain n sets it. None, with a timeline error, for an unknown stocker or an argument that is no number.
+    static std::function<void()> StockerSetupCallback(const Root::TimelineSheetData& row);
 
     // Customer timeline id ("#" kept) to the index of its last order the timeline has released.
     std::map<std::string, int>& CustomerQueuedOrderPlayed() { return _customerQueuedOrderPlayed; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/destroy.h"
+#include "engine/core/find.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
 #include "game/core/FUNCTIONS.h"
@@ -14,6 +15,7 @@
 #include "game/story/actors/ROOT_PathTarget.h"
 #include "game/story/actors/ROOT_PathWalker.h"
 #include "game/story/timeline/ROOT_Timeline.h"
+#include "game/timemanagement/simulation/targets/SpawnPoint.h"
 
 namespace TimeManagement {
 
@@ -30,11 +32,11 @@ engine::GameObject* TM_TimelineActors::InstantiateTemplate(const std::string& na
     return actorTemplate ? engine::instantiate(*actorTemplate) : nullptr;
 }
 
-engine::GameObject* TM_TimelineActors::SpawnedOrNewActor(const std::string& name) {
+engine::GameObject* TM_TimelineActors::SpawnedOrNewActor(const std::string& name, const Root::TimelineEvent* te) {
     if (engine::GameObject* spawned = SpawnedActor(name)) return spawned;
     engine::GameObject* object = InstantiateTemplate(name);
     if (!object) {
-        Root::ROOT_DebugManager::TimelineError(NO_TEMPLATE, name);
+        Root::ROOT_DebugManager::TimelineError(NO_TEMPLATE, name, te);
         return nullptr;
     }
     Root::FUNCTIONS::CustomizeName(object, name);
@@ -73,6 +75,22 @@ Root::ROOT_PathTarget* TM_TimelineActors::FindPathTarget(const std::string& name
     engine::Component* found = includeInactive ? Root::FUNCTIONS::FindListElementByName(&targets, name)
                                                : Root::FUNCTIONS::FindActiveListElementByName(&targets, name);
     return dynamic_cast<Root::ROOT_PathTarget*>(found);
+}
+
+void TM_TimelineActors::PutUnderOperatives(engine::GameObject& object) {
+    if (engine::GameObject* operatives = engine::findObject("Operatives")) object.setParent(operatives);
+}
+
+SpawnPoint* TM_TimelineActors::FindOperativeSpawn(const std::string& actor, const Root::TimelineEvent* te) {
+    const std::string name = "Spawn_" + actor;
+    engine::GameObject* object = engine::findObject(name);
+    if (!object) {
+        Root::ROOT_DebugManager::TimelineError("Spawn object is missing from the scene", name, te);
+        return nullptr;
+    }
+    SpawnPoint* spawn = object->getComponent<SpawnPoint>();
+    if (!spawn) Root::ROOT_DebugManager::TimelineError("Spawn object has no SpawnPoint", name, te);
+    return spawn;
 }
 
 }  // namespace TimeManagement

@@ -7,6 +7,7 @@
 
 namespace TimeManagement {
 
+class ActionOperative;
 class TM_ActionOperativeTarget;
 
 // Makes a spawned actor an action worker that works on its own from its home target.
@@ -26,6 +27,10 @@ protected:
     void NotPlay() override;
 
 private:
+    // The actor's action operative: the one it already is, or a new one (isNew set).
+    ActionOperative* MakeOperative(bool& isNew);
+    void Error(const std::string& message, const std::string& value = "") const;
+
     std::string _actor;
     engine::Ptr<TM_ActionOperativeTarget> _target;
 };

@@ -6,6 +6,8 @@
 
 namespace TimeManagement {
 
+class TM_Operative;
+
 // Makes an actor the player's worker or a helper worker, in the first free operative slot, at its spawn.
 class TimelineEventINITPC : public Root::TimelineEvent {
 public:
@@ -23,6 +25,9 @@ protected:
     void NotPlay() override;
 
 private:
+    // The actor's operative: the one it already is, or a new one on its spawn (isNew set).
+    TM_Operative* MakeOperative(bool& isNew);
+
     std::string _actor;
     bool _ignoreIdleAnimation = false;
 };

@@ -5,7 +5,14 @@
 
 #include "game/story/timeline/TimelineEvent.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace TimeManagement {
+
+class TM_CustomerTarget;
+class TM_StoryCustomer;
 
 // Puts a story character in place as a customer (with its followers) at a path target.
 class TimelineEventINITSC : public Root::TimelineEvent {
@@ -24,6 +31,11 @@ protected:
     void NotPlay() override;
 
 private:
+    void ClearEarlierWalker(engine::GameObject& object, const TM_StoryCustomer* existing);
+    // Follower i stands on the start place's i-th follower target, or where it was without one.
+    void AddFollowers(TM_StoryCustomer& customer, const std::vector<engine::GameObject*>& objects,
+                      const TM_CustomerTarget* start);
+
     std::vector<std::string> _actors;
     std::string _place;
 };

@@ -10,8 +10,11 @@ ENGINE_REGISTER(TimeManagement, TimelineEventSETUP, Root::TimelineEvent)
 
 void TimelineEventSETUP::Init(Callback setupCallback) { _setupCallback = std::move(setupCallback); }
 
-void TimelineEventSETUP::Skip() {}
+void TimelineEventSETUP::Skip() {
+    if (_setupCallback) _setupCallback();
+    TimelineEvent::Skip();
+}
 
-void TimelineEventSETUP::Play() {}
+void TimelineEventSETUP::Play() { Skip(); }
 
 }  // namespace TimeManagement

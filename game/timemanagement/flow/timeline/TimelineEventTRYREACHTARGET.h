@@ -21,8 +21,6 @@ public:
     void Init(const std::vector<std::string>& actors, const std::string& animation,
               const std::vector<std::string>& places);
 
-    void Skip() override;
-
     std::vector<engine::Ptr<Root::ROOT_Actor>> associatedActors;
 
     Root::ROOT_Actor* Actor() const { return _actor.get(); }

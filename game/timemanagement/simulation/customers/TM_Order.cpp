@@ -275,9 +275,10 @@ engine::Routine TM_Order::Serve(engine::Ptr<TM_Operative> worker, std::vector<en
     }
     if (!itemsLeft.empty()) {
         engine::Ptr<TM_Order> self(this);
+        engine::Ptr<TM_Customer> owner = customer;
         co_await CountServiceCheckTime(BalanceFloat("orderBubbleCheckTime") - kBubbleRedrawLead);
-        // The order goes with its customer.
-        if (!self) co_return;
+        // The order goes with its customer: nothing is left to report.
+        if (!self || !owner) co_return;
     }
     HandleServiceResult();
     RaiseOrderService(worker.get(), RawItems(items));

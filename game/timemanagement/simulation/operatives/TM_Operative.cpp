@@ -127,8 +127,9 @@ void TM_Operative::Compound::FinishCompound() {
 void TM_Operative::Compound::DecrementStockers() {
     for (const engine::Ptr<Item>& ingredient : _compoundIngredients) {
         if (!ingredient) continue;
-        ItemMaker* maker = ingredient->getComponent<ItemMaker>();
-        TM_Stocker* stocker = maker ? maker->stocker.get() : nullptr;
+        const ItemMaker* maker = ingredient->getComponent<ItemMaker>();
+        if (!maker) continue;
+        TM_Stocker* stocker = maker->stocker ? maker->stocker.get() : ingredient->getComponent<TM_Stocker>();
         if (!stocker) continue;
         if (stocker->autoRestockType != TM_StockerAutoRestockType::Destock) stocker->Decrement(1);
         stocker->RefreshDisplay();

@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+// Before the station headers: the level manager names its framework base without "::".
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "game/story/tests/MovementGraphTestSupport.h"
+#include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
@@ -97,6 +101,21 @@ protected:
         std::vector<const OperativeTarget*> targets;
         for (const TM_Operative::Event& e : operative.Schedule()) targets.push_back(e.operativeTarget.get());
         return targets;
+    }
+};
+
+// The same, in a level: a level manager whose operative slots the test fills, and the mode's event hub.
+class OperativeInLevelTest : public OperativeTest {
+protected:
+    engine::GameObject& managers = engine::GameObject::create("Managers");
+    TM_LevelManager& level = *managers.addComponent<TM_LevelManager>();
+    TM_EventManager& hub = *managers.addComponent<TM_EventManager>();
+
+    // An operative in the level's slot of its role.
+    TM_Operative& Hired(const std::string& name, TM_OperativeRole role) {
+        TM_Operative& operative = Operative(name, role);
+        level.operatives[static_cast<std::size_t>(role)] = &operative;
+        return operative;
     }
 };
 

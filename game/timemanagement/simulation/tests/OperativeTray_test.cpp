@@ -3,11 +3,14 @@
 #include "engine/base/log.h"
 #include "engine/core/destroy.h"
 #include "game/data/ROOT_FlyingObject.h"
+#include "game/timemanagement/simulation/stations/ItemCooker.h"
+#include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
 
 namespace TimeManagement {
 namespace {
 
+using testing_support::OperativeInLevelTest;
 using testing_support::OperativeTest;
 using testing_support::ScriptedMaker;
 using testing_support::ScriptedTarget;
@@ -223,6 +226,100 @@ TEST_F(OperativeTray, FlyingPictureGoesToTheLastGhostHoldingTheItem) {
     anna.SetFlyingItem(&bread, &flying);
     EXPECT_FALSE(anna.InventoryGhosts()[0]->flyingItem);
     EXPECT_EQ(anna.InventoryGhosts()[1]->flyingItem.get(), &flying);
+}
+
+TEST_F(OperativeTray, FinishedCompoundTakesOneFromEachCountedSupplyOfItsIngredients) {
+    struct Supply {
+        Item* item;
+        TM_Stocker* stocker;
+    };
+    auto supply = [this](const std::string& name, TM_StockerAutoRestockType type) {
+        Item& item = MakeItem(name);
+        item.gameObject().addComponent<ItemMaker>();
+        auto* stocker = item.gameObject().addComponent<TM_Stocker>();
+        stocker->autoRestockType = type;
+        stocker->SetCounter(3);
+        return Supply{&item, stocker};
+    };
+    const Supply cheese = supply("Cheese", TM_StockerAutoRestockType::None);
+    const Supply sauce = supply("Sauce", TM_StockerAutoRestockType::Destock);
+    TM_Operative::Compound& compound = anna.CurrentCompound();
+    compound.StartCompound();
+    compound.AddIngredient(cheese.item);
+    compound.AddIngredient(sauce.item);
+    compound.AddIngredient(&bread);  // not a supply
+
+    compound.DecrementStockers();
+    EXPECT_EQ(cheese.stocker->Count(), 2);
+    EXPECT_EQ(sauce.stocker->Count(), 3) << "a destocking supply keeps its count";
+    compound.FinishCompound();
+    EXPECT_FALSE(compound.CompoundInProcess);
+    EXPECT_TRUE(compound._compoundIngredients.empty());
+}
+
+class SharedTray : public OperativeInLevelTest {
+protected:
+    TM_Operative& anna = Hired("Anna", TM_OperativeRole::Main);
+    TM_Operative& bob = Hired("Bob", TM_OperativeRole::Helper1);
+    Item& bread = MakeItem("Bread");
+    Item& milk = MakeItem("Milk");
+};
+
+TEST_F(SharedTray, HelpersPickUpIntoTheMainTray) {
+    std::vector<std::pair<TM_Operative*, Item*>> picked;
+    hub.ItemPicked.subscribe([&](TM_Operative* o, Item* i) { picked.emplace_back(o, i); });
+    anna.SetInventorySize(3);
+
+    bob.AddInventoryItem(&bread);
+    EXPECT_EQ(anna.InventoryCount(), 1);
+    EXPECT_EQ(bob.InventoryCount(), 0) << "the helper's own list stays empty";
+    EXPECT_EQ(picked, (std::vector<std::pair<TM_Operative*, Item*>>{{&anna, &bread}}));
+    EXPECT_TRUE(bob.HasInventoryItem(&bread));
+    EXPECT_EQ(bob.GetItemCount(&bread), 1);
+    EXPECT_EQ(bob.GetItemIndexInInventory(&bread), 0);
+}
+
+TEST_F(SharedTray, FullMainTrayRefusesAHelpersFourthItemButNotGhosts) {
+    anna.SetInventorySize(3);
+    anna.AddGhostItem(&milk);
+    for (int i = 0; i < 3; ++i) bob.AddInventoryItem(&bread);
+    EXPECT_EQ(anna.InventoryCount(), 3) << "ghosts take no room";
+    bob.AddInventoryItem(&milk);
+    EXPECT_EQ(anna.InventoryCount(), 3);
+    EXPECT_FALSE(anna.HasInventoryItem(&milk));
+}
+
+TEST_F(SharedTray, HelperRemovesFromTheMainTrayByItem) {
+    anna.SetInventorySize(3);
+    anna.AddInventoryItem(&bread);
+    anna.AddInventoryItem(&milk);
+    // A helper ignores the position: no entry needs to be under removal.
+    bob.RemoveInventoryItem(&milk, 0);
+    EXPECT_EQ(anna.InventoryCount(), 1);
+    EXPECT_TRUE(anna.HasInventoryItem(&bread));
+}
+
+TEST_F(SharedTray, BookedItemIsOnItsWayUnlessItsCookerIsStillCooking) {
+    const std::pair<ItemCookerState, bool> cases[] = {
+        {ItemCookerState::Idle, false},
+        {ItemCookerState::Cooking, false},
+        {ItemCookerState::Done, true},
+        {ItemCookerState::BeforeBurned, true},
+    };
+    EXPECT_FALSE(anna.IsGettingItem(&bread)) << "nothing booked";
+    anna.AddGhostItem(&bread);
+    EXPECT_TRUE(anna.IsGettingItem(&bread)) << "no cooker makes it";
+
+    auto& oven = *engine::GameObject::create("Oven").addComponent<ItemCooker>();
+    ItemCooker::CookerRecipe baking;
+    baking.output = &bread;
+    oven.cookerRecipes = {baking};
+    level.itemCookers = {&oven};
+    for (const auto& [state, getting] : cases) {
+        SCOPED_TRACE(static_cast<int>(state));
+        oven.currentSate = state;
+        EXPECT_EQ(anna.IsGettingItem(&bread), getting);
+    }
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include "engine/core/destroy.h"
 #include "engine/core/find.h"
+#include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
+#include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
+#include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 #include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
 
 namespace TimeManagement {
 namespace {
 
+using testing_support::OperativeInLevelTest;
 using testing_support::OperativeTest;
 using testing_support::ScriptedMaker;
 using testing_support::ScriptedTarget;
@@ -334,6 +338,76 @@ TEST_F(OperativeGhosts, ItemPlannedForAnotherStationIsKnown) {
     EXPECT_TRUE(anna.IsGonnaUseItemElsewhere(&bread, &table));
     EXPECT_FALSE(anna.HasItemInSchedule(&bread));
     EXPECT_TRUE(anna.HasItemInSchedule(maker.recipes.front().output.get()));
+}
+
+using OperativeInLevel = OperativeInLevelTest;
+
+TEST_F(OperativeInLevel, EveryScheduledVisitIsAnnounced) {
+    ScriptedTarget& counter = Target("Counter", "B");
+    TM_Operative& anna = Hired("Anna", TM_OperativeRole::Main);
+    std::vector<std::pair<OperativeTarget*, TM_Operative*>> added;
+    hub.OperativeTargetAdded.subscribe([&](OperativeTarget* t, TM_Operative* o) { added.emplace_back(t, o); });
+    int idles = 0;
+    hub.OperativeIdle.subscribe([&](TM_Operative*) { ++idles; });
+
+    anna.AddTarget(&counter);
+    anna.AddTarget(&counter, false, false, false, false, false);
+    EXPECT_EQ(added, (std::vector<std::pair<OperativeTarget*, TM_Operative*>>{{&counter, &anna}, {&counter, &anna}}));
+    EXPECT_TRUE(counter.IsBlinking());
+    Step(anna);
+    counter.FinishWork();
+    Step(anna);
+    counter.FinishWork();
+    EXPECT_EQ(idles, 1);
+}
+
+TEST_F(OperativeInLevel, TargetAnotherOperativeWalksToIsLeftToIt) {
+    ScriptedTarget& counter = Target("Counter", "B");
+    TM_Operative& anna = Hired("Anna", TM_OperativeRole::Main);
+    TM_Operative& bob = Hired("Bob", TM_OperativeRole::Helper1);
+
+    anna.AddTarget(&counter);
+    bob.AddTarget(&counter);
+    EXPECT_FALSE(bob.HasTargetInSchedule(&counter));
+    EXPECT_FALSE(bob.IsBusy());
+
+    // Once she works there her walk target is cleared, so he may queue for it.
+    Step(anna);
+    bob.AddTarget(&counter);
+    EXPECT_TRUE(bob.HasTargetInSchedule(&counter));
+}
+
+TEST_F(OperativeInLevel, RegisterOperativeGoesToTheRegisterForALeavingCustomer) {
+    struct Case {
+        const char* name;
+        bool leaving;
+        bool dirty;
+        TM_OperativeRole role;
+        bool toRegister;
+    };
+    const Case cases[] = {
+        {"leaving", true, false, TM_OperativeRole::Main, true},
+        {"still eating", false, false, TM_OperativeRole::Main, false},
+        {"dirty table", true, true, TM_OperativeRole::Main, false},
+        {"not the register's operative", true, false, TM_OperativeRole::Helper1, false},
+    };
+    auto& checkout = Target<TM_CheckoutRegister>("Register", "D");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedTarget& table = Target("Table", "B");
+        auto& place = *table.gameObject().addComponent<TM_OrderTarget>();
+        auto& guest = *engine::GameObject::create("Guest").addComponent<TM_Customer>();
+        guest.nextAction = c.leaving ? TM_CustomerAction::Leave : TM_CustomerAction::Consume;
+        place.Customer = &guest;
+        place.cleanable = true;
+        place.IsDirty = c.dirty;
+        TM_Operative& worker = Hired("Worker", c.role);
+
+        worker.AddTarget(&table, false, false, false, false, false);
+        ASSERT_EQ(worker.Schedule().size(), 1u);
+        EXPECT_EQ(worker.Schedule().front().operativeTarget.get() == &checkout, c.toRegister);
+        level.operatives = {};
+    }
 }
 
 }  // namespace

@@ -278,7 +278,7 @@ TEST_F(OperativeVisitTest, TheFollowUpTargetIsQueuedAsItsBehaviourSays) {
     const struct {
         Behaviour behaviour;
         Type type;
-        bool busy;  // the operative has something else scheduled
+        bool busy;  // the operative has another target waiting in its schedule
         bool queued;
     } cases[] = {
         {Behaviour::Always, Type::NoNo, false, true},       {Behaviour::OnSuccess, Type::Default, false, true},
@@ -290,7 +290,8 @@ TEST_F(OperativeVisitTest, TheFollowUpTargetIsQueuedAsItsBehaviourSays) {
                                         << static_cast<int>(testCase.type) << (testCase.busy ? " busy" : ""));
         TM_Operative& fresh = Place<TM_Operative>("Fresh");
         RecordingTarget& followUp = Place<RecordingTarget>("FollowUp");
-        if (testCase.busy) fresh.AddTarget(&Place<OperativeTarget>("Other"));
+        // Scheduled without being taken up, so it waits in the schedule.
+        if (testCase.busy) fresh.AddTarget(&Place<OperativeTarget>("Next"), false, false, false, false, false);
         target.operative = &fresh;
         target.postInteractionTarget = &followUp;
         target.postInteractionTargetBehaviour = testCase.behaviour;
