@@ -5,9 +5,11 @@
 
 #include "engine/core/game_object.h"
 #include "game/story/tests/BubbleTestSupport.h"
+#include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
+#include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 
@@ -17,7 +19,7 @@ namespace {
 using Action = TM_Customer::Action;
 
 // A customer ordering at the counter and the main worker, with the tray size for a few items.
-class OrderTest : public testing_support::CustomerScene {
+class OrderTest : public customer_testing::CustomerScene {
 protected:
     OrderTest() {
         customer.Init(3);
@@ -227,7 +229,7 @@ TEST_F(OrderTest, HeartsForAService) {
     }
 }
 
-TEST_F(OrderTest, ALostMinigameSendsTheCustomerAwayUnlessItIsAStoryCustomer) {
+TEST_F(OrderTest, ALostMinigameSendsTheCustomerAwayByForce) {
     counter->cleanable = true;
     TM_Order& order = GiveOrder(customer, {MakeItem("puzzle", ItemType::Minigame)});
     order.OrderMinigameIsFinishedFailed(&worker, {});
@@ -236,6 +238,61 @@ TEST_F(OrderTest, ALostMinigameSendsTheCustomerAwayUnlessItIsAStoryCustomer) {
     EXPECT_FALSE(order.Success);
     EXPECT_TRUE(counter->IsDirty);
     EXPECT_EQ(customer.GetCurrentTarget(), forcedExit);
+}
+
+TEST_F(OrderTest, ALostMinigameKeepsARenewingOrStoryCustomerAtItsPlace) {
+    customer.orderEvent = &RenewableRow();
+    TM_StoryCustomer& story = Customer<TM_StoryCustomer>("Counter", "Anna");
+    story.Init(3);
+    story.OrderTarget = counter;
+    for (TM_Customer* kept : std::vector<TM_Customer*>{&customer, &story}) {
+        TM_Order& order = GiveOrder(*kept, {MakeItem("puzzle", ItemType::Minigame)});
+        kept->order = &order;
+        kept->nextAction = Action::Consume;
+        order.OrderMinigameIsFinishedFailed(&worker, {});
+        EXPECT_TRUE(order.Complete) << kept->name();
+        EXPECT_EQ(kept->nextAction, Action::Consume) << kept->name();
+        EXPECT_EQ(kept->GetCurrentTarget(), nullptr) << kept->name();
+    }
+}
+
+TEST_F(OrderTest, BonusesOfACompletedOrder) {
+    engine::GameObject::create("Core").addComponent<TM_GameplayCore>();
+    balance.values = {{"fullOrderBonus", 100}, {"quickServiceBonus", 50}, {"quickServiceTime", 12}};
+    using Bonuses = std::vector<std::pair<BonusType, unsigned>>;
+    const struct {
+        const char* name;
+        bool atOnce;
+        float timer;
+        float tip;
+        Bonuses earned;
+    } cases[] = {
+        {"full and quick", true, 11.9f, 0, {{BonusType::FullOrder, 100}, {BonusType::QuickService, 50}}},
+        {"full, too slow", true, 12.1f, 0, {{BonusType::FullOrder, 100}}},
+        {"partial first service", false, 1, 0, {}},
+        {"a tip loses its fraction", false, 1, 2.7f, {{BonusType::TipForOrder, 2}}},
+    };
+    for (const auto& c : cases) {
+        balance.values["tipForOrder"] = c.tip;
+        Bonuses earned;
+        const auto token = hub.BonusEarned.subscribe(
+            [&earned](BonusType type, int, unsigned score) { earned.emplace_back(type, score); });
+        customer.order = nullptr;
+        Item* bread = MakeItem("bread");
+        Item* tea = MakeItem("tea");
+        TM_Order& order = GiveOrder(customer, {bread, tea});
+        if (c.atOnce) {
+            Serve(order, {bread, tea});
+        } else {
+            Serve(order, {bread});
+            Serve(order, {tea});
+        }
+        ASSERT_TRUE(order.Success) << c.name;
+        order.timer = c.timer;
+        order.EarnBonuses();
+        hub.BonusEarned.unsubscribe(token);
+        EXPECT_EQ(earned, c.earned) << c.name;
+    }
 }
 
 }  // namespace
