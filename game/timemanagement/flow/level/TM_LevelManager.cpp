@@ -407,9 +407,11 @@ void TM_LevelManager::Clear() {
 }
 
 void TM_LevelManager::ClearOwnTimelines() {
+    // The level's registered timeline stays: the next gameplay is played through it.
+    const TM_Timeline* registered = TM_Managers::Timeline();
     for (TM_Timeline* timeline : getComponents<TM_Timeline>()) {
         timeline->OnClear(false);
-        engine::destroy(*timeline);
+        if (timeline != registered) engine::destroy(*timeline);
     }
     for (Root::TimelineEvent* timelineEvent : getComponents<Root::TimelineEvent>()) engine::destroy(*timelineEvent);
 }

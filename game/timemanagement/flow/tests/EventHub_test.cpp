@@ -212,7 +212,7 @@ TEST_F(EventHubTest, EachLoggedMomentWritesItsLine) {
          {"Gameplay;Order Target spawned by factory;Factory / Order Target;Factory;Table_1"}},
         {"OrderShown",
          [&] { hub.OnOrderShown(&order, &bubble); },
-         {"Gameplay;Order was shown;Customer/Order/OrderBubble;" + order.ToString() + ";OrderBubble"}},
+         {"Gameplay;Order was shown;Customer/Order/OrderBubble;ORDER: bread coffee;OrderBubble"}},
         {"CleanEvent",
          [&] { hub.OnCleanEvent(&speaker); },
          {"Gameplay;CleanableEventStarted;BubbleSpeaker;TableSpeaker"}},

@@ -15,12 +15,18 @@
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/StoryLevelSheetData.h"
+#include "game/data/ROOT_TimelineSheet.h"
+#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_Minigame.h"
+#include "game/story/tests/TimelineTestSupport.h"
 #include "game/timemanagement/flow/level/IMinigameLauncher.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
+#include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderTargetsSheet.h"
 #include "game/timemanagement/flow/level/TM_OrdersSheet.h"
 #include "game/timemanagement/flow/tests/HubTestSupport.h"
+#include "game/timemanagement/flow/timeline/TM_Timeline.h"
+#include "game/timemanagement/flow/timeline/TimelineEventSETUP.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
@@ -230,6 +236,49 @@ TEST_F(LevelManagerTest, CompletingTheLevelInterruptsTheRunningMinigameAndDropsQ
     EXPECT_TRUE(levelManager.minigamesToStartQueue.empty());
     events.OnMinigameFinish(running);
     EXPECT_FALSE(queuedRan);
+}
+
+TEST_F(LevelManagerTest, AQueueTreeWithACycleIsCutWhenTheLevelIsPrepared) {
+    RecordingOrderTarget& desk = orderTarget("Desk");
+    RecordingOrderTarget& line = orderTarget("Line");
+    desk.queueTargets = {&line};
+    line.queueTargets = {&desk};
+    engine::LogCapture log;
+    prepareLevel();
+    EXPECT_TRUE(log.contains("leads back to"));
+    EXPECT_EQ(desk.queueTargets.size() + line.queueTargets.size(), 1u);
+}
+
+TEST_F(LevelManagerTest, SkippingBeforeTheGameplayIsPreparedPlaysAGameplayTimelineToItsEnd) {
+    auto* launcher = engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+    managers.addComponent<TM_Timeline>();
+    auto* cups = engine::GameObject::create("Cups").addComponent<TM_Stocker>();
+    cups->SetMaxCount(10);
+    loop.tick(0.1);
+    levelManager.GameplaySheet = std::make_unique<Root::ROOT_TimelineSheet>();
+    levelManager.GameplaySheet->Rows() = {Root::testing_support::Row("STOCKER", {"Cups"}, {}, {"+2"})};
+    std::vector<std::pair<bool, bool>> skipped;
+    events.LevelStateSkipped.subscribe([&](bool gameplay, bool withCutscenes) { skipped.emplace_back(gameplay, withCutscenes); });
+    cups->SetCounter(3);
+
+    levelManager.SkipGameplay();
+    EXPECT_EQ(cups->Count(), 5);
+    EXPECT_EQ(levelManager.GameplayTimeline.get(), nullptr);
+    EXPECT_EQ(skipped, (std::vector<std::pair<bool, bool>>{{true, true}}));
+    loop.tick(0.1);
+    EXPECT_EQ(launcher->CurrentTimeline(), nullptr);
+}
+
+TEST_F(LevelManagerTest, ClearingKeepsTheLevelsTimelineButNotItsEventsOrExtraTimelines) {
+    auto* registered = managers.addComponent<TM_Timeline>();
+    loop.tick(0.1);
+    const engine::Ptr<TM_Timeline> extra(managers.addComponent<TM_Timeline>());
+    const engine::Ptr<Root::TimelineEvent> leftover(managers.addComponent<TimelineEventSETUP>());
+    levelManager.Clear();
+    loop.tick(0.1);
+    EXPECT_EQ(TM_Managers::Timeline(), registered);
+    EXPECT_FALSE(extra);
+    EXPECT_FALSE(leftover);
 }
 
 TEST_F(LevelManagerTest, TheLevelIsCompletedFromTheFirstStarsScore) {
