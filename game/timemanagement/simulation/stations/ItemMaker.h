@@ -11,10 +11,6 @@ class GameObject;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Root {
-class BubbleCanvas;
-}
-
 namespace TimeManagement {
 
 class Item;
@@ -50,7 +46,7 @@ public:
     const std::vector<Recipe>& Recipes() const { return recipes; }
     bool IsStocker() const { return thisIsStocker; }
 
-    // Finds its partners on the object and the UI manager's canvases.
+    // Finds its partners on the object.
     void Init();
 
     void OnActionStart(TM_Operative* operative, std::function<void()> onSuccess,
@@ -103,7 +99,6 @@ protected:
     void TakeFromOwnStocker();
 
     std::vector<Recipe> _currentRecipes;
-    engine::Ptr<Root::BubbleCanvas> bubbleCanvas;
     engine::Ptr<engine::SpriteRenderer> _spriteRenderer;
     std::vector<std::function<void()>> _makerActions;
     engine::Ptr<Item> _item;
