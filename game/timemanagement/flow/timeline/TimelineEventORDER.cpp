@@ -160,7 +160,7 @@ void TimelineEventORDER::Init(const std::string& actorName, const std::string& p
     actor = _customerGenericName.empty() ? group : _customerGenericName;
     const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
     if (customerTimelineId.empty() && !(launcher && launcher->IsActorTemplate(actor))) {
-        Error(_customerGenericName.empty() ? "Bad actor name for action" : "Bad actor defined for group " + actorName,
+        Error(_customerGenericName.empty() ? "Bad actor name for action" : "Bad actor defined for group " + group,
               actor);
     }
     placeArray = engine::split(place, TM_CONSTANTS::ORDER_SEQUENCE_SEPARATOR);
