@@ -128,7 +128,8 @@ TEST_F(AddHeartTest, TheOrderingConditionHoldsOnlyWhileTheSeatedCustomerOrders) 
     const struct {
         TM_CustomerAction next;
         bool met;
-    } cases[] = {{TM_CustomerAction::Consume, true}, {TM_CustomerAction::Order, false}, {TM_CustomerAction::Occupy, false}};
+    } cases[] = {
+        {TM_CustomerAction::Consume, true}, {TM_CustomerAction::Order, false}, {TM_CustomerAction::Occupy, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.next));
         customer->nextAction = c.next;
@@ -142,7 +143,8 @@ TEST_F(AddHeartTest, TheOrderingConditionHoldsOnlyWhileTheSeatedCustomerOrders) 
 TEST_F(ManagersTest, AVisitedOperativeTargetIsListedOnceInTheLevelsRecord) {
     auto profile = std::make_shared<Root::ROOT_PlayerProfile>();
     auto slot = std::make_shared<Root::ROOT_Slot>();
-    slot->levelsDatas["1_1"] = std::make_shared<Root::LevelData>(Root::ROOT_LevelData{}, std::make_unique<TM_LevelData>());
+    slot->levelsDatas["1_1"] =
+        std::make_shared<Root::LevelData>(Root::ROOT_LevelData{}, std::make_unique<TM_LevelData>());
     profile->slots = {slot};
     Root::Managers::SetPlayerProfile(profile);
     TM_OperativeActionManager& manager =
