@@ -11,6 +11,7 @@
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/storage/paths.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/MechanicsConnector.h"
@@ -20,6 +21,7 @@
 #include "game/levels/ROOT_Minigame.h"
 #include "game/story/tests/TimelineTestSupport.h"
 #include "game/timemanagement/flow/level/IMinigameLauncher.h"
+#include "game/timemanagement/flow/level/TM_CritterSheet.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderTargetsSheet.h"
@@ -279,6 +281,23 @@ TEST_F(LevelManagerTest, ClearingKeepsTheLevelsTimelineButNotItsEventsOrExtraTim
     EXPECT_EQ(TM_Managers::Timeline(), registered);
     EXPECT_FALSE(extra);
     EXPECT_FALSE(leftover);
+}
+
+TEST_F(LevelManagerTest, ALevelWithFlagsReadsTheSheetAndTheColumnsNamedByItsNumberAndFlags) {
+    engine::Paths::setShipped(std::filesystem::path(GAME_SOURCE_DIR) / "game/timemanagement/flow/tests/data");
+    auto* launcher = engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+    engine::RoutineHandle loading =
+        launcher->startRoutine(levelManager.LoadLevelSheets("3_7_h", "tm_gameplay_test", "7_h", true));
+    for (int frame = 0; loading.isRunning() && frame < 40; ++frame) loop.tick(0.02);
+    ASSERT_FALSE(loading.isRunning());
+
+    ASSERT_TRUE(levelManager.GameplaySheetValid());
+    ASSERT_EQ(levelManager.GameplaySheet->Rows().size(), 1u);
+    EXPECT_EQ(levelManager.GameplaySheet->Rows().front().EventName(), "ORDER");
+    EXPECT_EQ(levelManager.OrderTargetsSheet->Locked(), std::set<std::string>{"Table"});
+    EXPECT_EQ(levelManager.OrderSheet->Disabled(), std::set<std::string>{"cake"});
+    EXPECT_EQ(levelManager.CritterSheet->Enabled(), std::set<std::string>{"Mouse"});
+    EXPECT_EQ(levelManager.GetPointsForItem("tea"), 15);
 }
 
 TEST_F(LevelManagerTest, TheLevelIsCompletedFromTheFirstStarsScore) {
