@@ -82,13 +82,7 @@ std::string CurrentLevelID() {
     return launcher ? launcher->levelID : std::string();
 }
 
-const Root::ROOT_StoryLevelsSheet* StoryLevels() {
-    const Root::ROOT_MainSpreadSheet* main = Root::ROOT_PlayerProfile::MainSpreadSheet();
-    return main ? main->StoryLevelsSheet() : nullptr;
-}
-
-const Root::StoryLevelSheetData* StoryLevelRow(const std::string& levelID) {
-    const Root::ROOT_StoryLevelsSheet* sheet = StoryLevels();
+const Root::StoryLevelSheetData* StoryLevelRow(const Root::ROOT_StoryLevelsSheet* sheet, const std::string& levelID) {
     if (!sheet) return nullptr;
     const auto found = sheet->Rows().find(levelID);
     return found == sheet->Rows().end() ? nullptr : &found->second;
@@ -324,10 +318,15 @@ void TM_GameplayCore::ReachStar() {
     if (TM_EventManager* hub = TM_Managers::EventManager()) hub->OnStarReached(starsReached);
 }
 
+const Root::ROOT_StoryLevelsSheet* TM_GameplayCore::StoryLevelsSheet() const {
+    const Root::ROOT_MainSpreadSheet* main = Root::ROOT_PlayerProfile::MainSpreadSheet();
+    return main ? main->StoryLevelsSheet() : nullptr;
+}
+
 void TM_GameplayCore::SetupStarThresholds() {
-    const Root::ROOT_StoryLevelsSheet* sheet = StoryLevels();
-    const Root::StoryLevelSheetData* row = StoryLevelRow(CurrentLevelID());
-    if (!row || !sheet) {
+    const Root::ROOT_StoryLevelsSheet* sheet = StoryLevelsSheet();
+    const Root::StoryLevelSheetData* row = StoryLevelRow(sheet, CurrentLevelID());
+    if (!row) {
         star1Thresholds = 1;
         star2Thresholds = 2;
         star3Thresholds = 3;
@@ -471,7 +470,7 @@ void TM_GameplayCore::InitNewItems() {
 void TM_GameplayCore::DebugLevelCompletion(const std::string& levelID) {
     CurrentDifficulty = Root::Difficulty::Medium;
     starsReached = 3;
-    if (const Root::StoryLevelSheetData* row = StoryLevelRow(levelID)) {
+    if (const Root::StoryLevelSheetData* row = StoryLevelRow(StoryLevelsSheet(), levelID)) {
         score = static_cast<uint32_t>(row->star3Medium);
     }
     if (!currentSideObjective) {

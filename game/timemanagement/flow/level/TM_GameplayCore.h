@@ -13,6 +13,10 @@ namespace engine {
 class GameObject;
 }
 
+namespace Root {
+class ROOT_StoryLevelsSheet;
+}
+
 namespace TimeManagement {
 
 class Critter;
@@ -113,6 +117,8 @@ protected:
     void UpdateCritters(float deltaTime);
     // The points the level's orders sheet gives the item.
     virtual int GetPointsForItem(const Item& item) const;
+    // The main spreadsheet's story levels, with the star thresholds per difficulty.
+    virtual const Root::ROOT_StoryLevelsSheet* StoryLevelsSheet() const;
 
 private:
     void SetThresholds(int first, int second, int third, const std::string& difficulty);

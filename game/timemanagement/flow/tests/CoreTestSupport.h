@@ -35,13 +35,16 @@ public:
     }
 };
 
-// A core whose items are worth what the test says, without a level's orders sheet.
+// A core whose items are worth what the test says, without a level's orders sheet,
+// and with the story levels sheet the test gives.
 class PricedCore : public TM_GameplayCore {
 public:
     int pointsPerItem = 10;
+    const Root::ROOT_StoryLevelsSheet* storyLevels = nullptr;
 
 protected:
     int GetPointsForItem(const Item& /*item*/) const override { return pointsPerItem; }
+    const Root::ROOT_StoryLevelsSheet* StoryLevelsSheet() const override { return storyLevels; }
 };
 
 // The mode's event hub, a balance and a gameplay core with its own speaker; every hub event the core

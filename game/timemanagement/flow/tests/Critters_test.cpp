@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,12 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/colliders2d.h"
 #include "game/core/CONSTANTS.h"
+#include "game/core/IDebugTools.h"
+#include "game/core/ROOT_DebugManager.h"
+#include "game/core/Managers.h"
+#include "game/data/LevelData.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/timemanagement/flow/TM_LevelData.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/tests/CoreTestSupport.h"
 #include "game/timemanagement/flow/timeline/TimelineEventCRITTER.h"
@@ -17,6 +26,30 @@ namespace TimeManagement {
 namespace {
 
 using testing_support::CoreScene;
+
+// Levels whose saved time-management record has the critter value the test gives.
+class CritterProfile : public Root::ROOT_PlayerProfile {
+public:
+    Root::LevelData* GetAllLevelData(const std::string& level) const override {
+        const auto found = levels.find(level);
+        return found == levels.end() ? nullptr : found->second.get();
+    }
+    void Add(const std::string& level, int critter) {
+        auto data = std::make_unique<TM_LevelData>();
+        data->critter = critter;
+        levels[level] = std::make_unique<Root::LevelData>(Root::ROOT_LevelData{}, std::move(data));
+    }
+
+    std::map<std::string, std::unique_ptr<Root::LevelData>> levels;
+};
+
+// Debug tools finishing the level by force.
+class ForcingDebugTools : public engine::Component, public Root::IDebugTools {
+public:
+    void Init() override {}
+    void StartReloadMainSheets() override {}
+    bool ForceCompleted() const override { return true; }
+};
 
 constexpr float ShowTime = 4;
 constexpr float HideTime = 10;
@@ -177,6 +210,18 @@ TEST_F(CrittersTest, ADebugRunCollectsWithoutTheFlight) {
     EXPECT_TRUE(crittersFound.empty());
 }
 
+TEST_F(CrittersTest, AForcedCompletionCollectsTheCritterWithoutPayingIt) {
+    engine::GameObject& debug = engine::GameObject::create("Debug");
+    debug.addComponent<Root::ROOT_DebugManager>();
+    debug.addComponent<ForcingDebugTools>();
+    Place("Critter_1");
+    SetUp({"Critter_1"});
+    core->OnCritterClicked();
+    EXPECT_TRUE(core->CritterCollected);
+    EXPECT_TRUE(bonuses.empty());
+    EXPECT_EQ(crittersFound.size(), 1u);
+}
+
 TEST_F(CrittersTest, ClearingForgetsTheCollectionAndHidesTheCritter) {
     Place("Critter_1");
     SetUp({"Critter_1"}, true, false);
@@ -214,6 +259,44 @@ TEST_F(CrittersTest, ARowThatEnablesTheBlockedPlaceStillShowsIt) {
     row.TryPlaying();
     Frames(HideTime);
     EXPECT_TRUE(Current()->visible);
+}
+
+TEST_F(CrittersTest, ACritterRowPassesItsShowFlagsToTheSetUp) {
+    struct Case {
+        std::deque<std::string> args;
+        bool instantShow;
+        bool dontHide;
+    };
+    const Case cases[] = {{{}, false, false},
+                          {{"instantShow"}, true, false},
+                          {{"dontHide"}, false, true},
+                          {{"dontHide", "instantShow"}, true, true},
+                          {{"later"}, false, false}};
+    Place("Critter_1");
+    SetUp({});
+    for (const Case& c : cases) {
+        TimelineEventCRITTER& row = *engine::GameObject::create("Timeline").addComponent<TimelineEventCRITTER>();
+        row.Init({"Critter_1"}, c.args);
+        row.Skip();
+        EXPECT_EQ(core->InstantShow(), c.instantShow) << c.args.size();
+        EXPECT_EQ(core->DontHide(), c.dontHide) << c.args.size();
+    }
+}
+
+TEST_F(CrittersTest, ACritterRowWithoutNamesIsReported) {
+    engine::LogCapture log;
+    engine::GameObject::create("Timeline").addComponent<TimelineEventCRITTER>()->Init({}, {});
+    EXPECT_TRUE(log.contains("Critter list is empty"));
+}
+
+TEST_F(CrittersTest, TheFindIsAnnouncedOnlyForALevelWhoseRecordHasNoCritterYet) {
+    auto profile = std::make_shared<CritterProfile>();
+    profile->Add("1_1", -1);
+    profile->Add("1_2", 0);
+    profile->Add("1_3", 2);
+    Root::Managers::SetPlayerProfile(profile);
+    for (const char* level : {"1_1", "1_2", "1_3", "9_9"}) core->OnCritterFound(level);
+    EXPECT_EQ(crittersFound, (std::vector<std::string>{"1_1", "9_9"}));
 }
 
 }  // namespace

@@ -8,11 +8,16 @@
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "game/data/ROOT_StoryLevelsSheet.h"
+#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/levels/ROOT_Objective.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/flow/tests/CoreTestSupport.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/stations/Item.h"
+#include "game/timemanagement/simulation/stations/ItemMaker.h"
+#include "game/timemanagement/simulation/stations/TM_RestockReward.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
 namespace TimeManagement {
@@ -225,6 +230,48 @@ TEST_F(GameplayCoreTest, AllCleanIsPaidOnlyWhenSomethingWasCleanedAndNoCountedTa
     }
 }
 
+// The end bonus looks at the targets as the level left them; the finish cleans them only afterwards.
+TEST_F(GameplayCoreTest, AnUninterruptedFinishChecksAllCleanBeforeCleaningUpAndCompletesTheSideObjective) {
+    TM_OrderManager& orders = *engine::GameObject::create("OrderManager").addComponent<TM_OrderManager>();
+    TM_OrderTarget& dirty = Target(true, true, false);
+    orders.orderPoints = {&dirty};
+    Root::ROOT_Objective& objective = *engine::GameObject::create("Objective").addComponent<Root::ROOT_Objective>();
+    objective.succeedAtTimelineEnd = true;
+    core->currentSideObjective = &objective;
+    core->SetCleaningFlag();
+
+    core->Finish("1_1", false);
+    EXPECT_TRUE(bonuses.empty());
+    EXPECT_FALSE(dirty.IsDirty);
+    EXPECT_TRUE(objective.IsComplete());
+}
+
+TEST_F(GameplayCoreTest, AnInterruptedFinishPaysNoEndBonusAndLeavesTheObjectiveOpen) {
+    TM_OrderManager& orders = *engine::GameObject::create("OrderManager").addComponent<TM_OrderManager>();
+    orders.orderPoints = {&Target(true, false, false)};
+    Root::ROOT_Objective& objective = *engine::GameObject::create("Objective").addComponent<Root::ROOT_Objective>();
+    core->currentSideObjective = &objective;
+    core->SetCleaningFlag();
+
+    core->Finish("1_1", true);
+    EXPECT_TRUE(bonuses.empty());
+    EXPECT_FALSE(objective.IsComplete());
+    EXPECT_TRUE(core->Interrupted());
+}
+
+TEST_F(GameplayCoreTest, ARestockMinigameGivesItsStationTheStarsOrNothingWhenInterrupted) {
+    for (const bool interrupted : {false, true}) {
+        engine::GameObject& station = engine::GameObject::create("Shelf");
+        ItemMaker& maker = *station.addComponent<ItemMaker>();
+        core->SetRestockItemMaker(&maker);
+        core->Reward = engine::GameObject::create("Reward").addComponent<TM_RestockReward>();
+        core->finished = false;
+        core->starsReached = 2;
+        core->OnMinigameFinish(interrupted);
+        EXPECT_EQ(maker.minigameIncrementValue, interrupted ? 0 : 2) << interrupted;
+    }
+}
+
 TEST_F(GameplayCoreTest, ClearingStartsTheScoreStarsAndSeriesOver) {
     SetThresholds(1, 2, 3);
     core->AddScore(5, nullptr, false, false);
@@ -237,6 +284,36 @@ TEST_F(GameplayCoreTest, ClearingStartsTheScoreStarsAndSeriesOver) {
     EXPECT_EQ(core->seriesCounter, 0);
     EXPECT_FALSE(core->AnythingWasCleaned());
     EXPECT_TRUE(core->UseVFX());
+}
+
+TEST_F(GameplayCoreTest, ThresholdsComeFromTheDifficultysColumnsOrElseTheMediumOnes) {
+    const Root::ROOT_StoryLevelsSheet allColumns(
+        R"({"values":[["#level","#number","#unlockBy","#PCE","#PCM","#PCH","#S1E","#S2E","#S3E","#S1M","#S2M","#S3M","#S1H","#S2H","#S3H"],)"
+        R"(["1_1","1","","1","2","3","10","11","12","20","21","22","30","31","32"]]})",
+        "StoryLevels");
+    const Root::ROOT_StoryLevelsSheet mediumOnly(
+        R"({"values":[["#level","#number","#unlockBy","#PCE","#PCM","#PCH","#S1","#S2","#S3"],)"
+        R"(["1_1","1","","1","2","3","20","21","22"]]})",
+        "StoryLevels");
+    engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>()->SetLevelID("1_1");
+    struct Case {
+        const Root::ROOT_StoryLevelsSheet* sheet;
+        Root::Difficulty difficulty;
+        int first;
+    };
+    const Case cases[] = {
+        {&allColumns, Root::Difficulty::Easy, 10},   {&allColumns, Root::Difficulty::Medium, 20},
+        {&allColumns, Root::Difficulty::Hard, 30},   {&mediumOnly, Root::Difficulty::Easy, 20},
+        {&mediumOnly, Root::Difficulty::Hard, 20},
+    };
+    for (const Case& c : cases) {
+        core->storyLevels = c.sheet;
+        core->CurrentDifficulty = c.difficulty;
+        core->SetupStarThresholds();
+        EXPECT_EQ(core->star1Thresholds, c.first) << static_cast<int>(c.difficulty);
+        EXPECT_EQ(core->star2Thresholds, c.first + 1);
+        EXPECT_EQ(core->star3Thresholds, c.first + 2);
+    }
 }
 
 TEST_F(GameplayCoreTest, WithoutAStoryLevelRowTheThresholdsAreOneTwoThree) {

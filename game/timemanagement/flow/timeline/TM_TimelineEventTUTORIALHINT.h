@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/event.h"
 #include "game/story/events/TimelineEventTUTORIALHINT.h"
 
 namespace TimeManagement {
@@ -23,11 +22,9 @@ private:
     void OnInventoryFull();
     void OnDeleteItemAttempt();
     void OnOrderTargetSetDirty(TM_OrderTarget* orderTarget, bool isDirty);
+    // The hint's text alone, keeping the blocker of the step that waits meanwhile.
+    void ShowTextAlone();
     void Unsubscribe();
-
-    engine::EventToken _inventoryFullToken;
-    engine::EventToken _deleteItemToken;
-    engine::EventToken _orderTargetDirtyToken;
 };
 
 }  // namespace TimeManagement

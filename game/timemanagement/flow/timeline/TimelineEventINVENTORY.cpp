@@ -1,8 +1,8 @@
 #include "game/timemanagement/flow/timeline/TimelineEventINVENTORY.h"
 
+#include "engine/core/find.h"
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
-#include "game/core/FUNCTIONS.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 
@@ -25,7 +25,7 @@ void TimelineEventINVENTORY::Skip() {
 }
 
 bool TimelineEventINVENTORY::TryPrepareForPlay() {
-    engine::GameObject* object = Root::FUNCTIONS::FindOfName<engine::GameObject>(_actor);
+    engine::GameObject* object = _actor.empty() ? nullptr : engine::findObject(_actor);
     if (!object) {
         Root::ROOT_DebugManager::TimelineError("INVENTORY Actor is not in the scene", _actor, this);
         return false;

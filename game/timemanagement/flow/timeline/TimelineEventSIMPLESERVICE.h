@@ -5,6 +5,7 @@
 
 namespace TimeManagement {
 
+class TM_Customer;
 class TM_OrderTarget;
 
 // A customer served on the spot: read and prepared like an order row, then sent to its simple-service
@@ -16,6 +17,15 @@ public:
 
 protected:
     void Play() override;
+
+private:
+    // A story customer of the actor's name serves; false when it is still busy with another order
+    // (the row is then skipped).
+    bool TakeStoryCustomer(TM_Customer* prepared);
+    void SpawnFreshCustomer();
+    void SendCustomer(bool needsOrder);
+    // The row's items as the customer's new current order.
+    void GiveOrder(TM_Customer& guest);
 };
 
 }  // namespace TimeManagement
