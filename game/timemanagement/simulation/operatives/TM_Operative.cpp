@@ -409,7 +409,7 @@ bool TM_Operative::HasItemInSchedule(const Item* item) const {
 OperativeTarget* TM_Operative::GetInitTarget() const { return _currentEvent.operativeTarget.get(); }
 
 engine::Routine TM_Operative::NoRoutine() {
-    if (Root::ROOT_Actor* actor = Actor()) actor->PlayAnimation(Root::SkeletonType::Default, "no", true);
+    if (Root::ROOT_Actor* actor = OwnActor()) actor->PlayAnimation(Root::SkeletonType::Default, "no", true);
     co_await engine::WaitSeconds{BalanceFloat("workTime", 0)};
 }
 
@@ -442,7 +442,7 @@ void TM_Operative::IdleAtHomeOrHere() {
         WalkHome(*home);
         return;
     }
-    Root::ROOT_Actor* actor = Actor();
+    Root::ROOT_Actor* actor = OwnActor();
     if (home->interactionAnimation.empty() || !actor) {
         PlayAmbientUnlessIgnored();
         return;
@@ -478,8 +478,10 @@ void TM_Operative::PlayAmbientUnlessIgnored() {
         IgnoreNextAmbient = false;
         return;
     }
-    ROOT_PathWalker::Idle();
+    if (Root::ROOT_Actor* actor = OwnActor()) actor->Idle();
 }
+
+Root::ROOT_Actor* TM_Operative::OwnActor() const { return Actor() ? Actor() : getComponent<Root::ROOT_Actor>(); }
 
 bool TM_Operative::GameplayTimelineRuns() const {
     const TM_LevelManager* level = LevelManager();
@@ -497,7 +499,7 @@ engine::Routine TM_Operative::IdleRoutine() {
         timer += static_cast<float>(engine::Time::deltaTime());
         const float chance = (timer - _idleMinTreshold) / (_idleMaxTreshold - _idleMinTreshold);
         if (timer > _idleMinTreshold && dice <= chance) {
-            if (Root::ROOT_Actor* actor = Actor()) {
+            if (Root::ROOT_Actor* actor = OwnActor()) {
                 std::queue<std::string> sequence({"idle", "ambient"});
                 co_await engine::WaitSeconds{actor->PlaySequence(sequence, true)};
             }
@@ -519,7 +521,7 @@ void TM_Operative::Halt() {
     _visitPending = false;
     _walkTarget = nullptr;
     _isBusy = false;
-    if (Root::ROOT_Actor* actor = Actor()) actor->PlayAnimation(Root::SkeletonType::Default, "ambient", false);
+    if (Root::ROOT_Actor* actor = OwnActor()) actor->PlayAnimation(Root::SkeletonType::Default, "ambient", false);
 }
 
 // --- Real items -----------------------------------------------------------------------------------------

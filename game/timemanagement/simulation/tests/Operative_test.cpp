@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/destroy.h"
+#include "game/story/tests/ActorTestSupport.h"
 #include "engine/core/find.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
@@ -219,6 +220,30 @@ TEST_F(OperativeSchedule, HelperWalksHomeWhenIdleAndTheMainOperativeStays) {
     EXPECT_EQ(bob.Current(), &graph["D"]);
     EXPECT_FALSE(bob.IsBusy());
     EXPECT_EQ(home.arrivals, 0) << "home is walked to, not worked at";
+}
+
+TEST_F(OperativeSchedule, HelperAtHomePlaysTheHomesAnimationAndTheMainOperativeItsAmbient) {
+    ScriptedTarget& home = Target("Helper1 Home", "A");
+    home.interactionAnimation = "talk";
+    home.workDirection = Root::ROOT_MovementGraphNode::Direction::N;
+    Root::testing_support::TestActor anna;
+    anna.actor.Init("", "");
+    auto& worker = *anna.object.addComponent<TM_Operative>();
+    worker.SetNodes(&graph["A"], &graph["A"]);
+
+    worker.role = TM_OperativeRole::Helper1;
+    worker.Idle();
+    EXPECT_EQ(anna.actor.CurrentAnimation(), "talk");
+    EXPECT_EQ(anna.Shown(), "anna_n");
+
+    worker.role = TM_OperativeRole::Main;
+    worker.Idle();
+    EXPECT_EQ(anna.actor.CurrentAnimation(), "ambient");
+    worker.IgnoreNextAmbient = true;
+    anna.actor.PlayAnimation("walk", true);
+    worker.Idle();
+    EXPECT_EQ(anna.actor.CurrentAnimation(), "walk") << "the ambient was skipped once";
+    EXPECT_FALSE(worker.IgnoreNextAmbient);
 }
 
 TEST_F(OperativeSchedule, UnreachableHomeLeavesTheHelperIdleWhereItStands) {
