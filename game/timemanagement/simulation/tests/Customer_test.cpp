@@ -23,7 +23,7 @@ namespace {
 using Action = TM_Customer::Action;
 using Mood = TM_Customer::Mood;
 
-class CustomerTest : public customer_testing::CustomerScene {};
+class CustomerTest : public testing_support::CustomerScene {};
 
 TEST_F(CustomerTest, InitKeepsTheStartSatisfactionWithinNoneToFiveHearts) {
     const std::vector<std::pair<float, float>> cases = {{7, 5}, {-1, 0}, {2.5f, 2.5f}};

@@ -21,7 +21,7 @@ namespace {
 using Action = TM_Customer::Action;
 
 // A customer ordering at the counter and the main worker, with the tray size for a few items.
-class OrderTest : public customer_testing::CustomerScene {
+class OrderTest : public testing_support::CustomerScene {
 protected:
     OrderTest() {
         customer.Init(3);
