@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/sprite_renderer.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/ServiceCondition.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
+#include "game/timemanagement/simulation/stations/TM_SimpleServicePoint.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/targets/KeySetter.h"
 #include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
@@ -29,7 +31,7 @@ public:
 };
 
 // The counter place with its service point, an operative beside it and a guest seated there.
-class ServicePointTest : public testing_support::CustomerScene {
+class ServicePointTest : public customer_testing::CustomerScene {
 protected:
     TM_ServicePoint& point = AddPoint();
     TM_Operative& worker = Worker();
@@ -225,6 +227,31 @@ TEST_F(ServicePointTest, ServedItemsFlyFromTheTrayOneAfterAnother) {
         Frames(static_cast<int>(3 / Frame));
         counter->Customer = nullptr;
     }
+}
+
+TEST_F(ServicePointTest, ASimpleServiceMarksItsPlaceAndUnlocksTheNextTarget) {
+    TM_OrderTarget& desk = *Place<TM_OrderTarget>("Desk_1", "Counter");
+    TM_SimpleServicePoint& simple = *desk.gameObject().addComponent<TM_SimpleServicePoint>();
+    engine::SpriteRenderer& sign = *engine::GameObject::create("Sign", &desk.gameObject()).addComponent<engine::SpriteRenderer>();
+    engine::GameObject& door = engine::GameObject::create("Door");
+    simple.targetToUnlock = door.addComponent<Root::ROOT_PathTarget>();
+    door.setActive(false);
+    simple.unlockDelay = 0.5f;
+    simple.disappearAfterInteraction = true;
+    loop.tick(Frame);
+    TM_Customer& guest = Seated(Action::Consume, &desk);
+    GiveOrder(guest, {MakeItem("Advice", ItemType::Service)});
+
+    simple.Interact(worker, [this] { ++finished; });
+    EXPECT_EQ(simple.interactionType, Visit::Service);
+    Frames(2);
+    EXPECT_TRUE(desk.Served);
+    EXPECT_FALSE(simple.working);
+    EXPECT_FALSE(sign.enabled()) << "the point disappears after its work";
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(door.activeSelf());
+    Frames(static_cast<int>(0.5 / Frame) + 2);
+    EXPECT_TRUE(door.activeSelf()) << "unlocked after its delay";
 }
 
 TEST(ServicePointDialogue, TurnsAlternateAndASideWithoutLinesYields) {
