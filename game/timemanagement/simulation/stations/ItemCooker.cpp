@@ -46,6 +46,11 @@ bool ItemCooker::OperativeHasInputItem(TM_Operative* operative, Item* item) {
     return ItemMaker::OperativeHasInputItem(operative, item);
 }
 
+void ItemCooker::CookerRecipe::fields(engine::Fields& f) {
+    Recipe::fields(f);
+    f("raw", raw)("stages", stages)("burned", burned);
+}
+
 void ItemCooker::fields(engine::Fields& f) {
     ItemMaker::fields(f);
     f("rawTime", rawTime)("doneTime", doneTime)("burnedTime", burnedTime)("useTimerDisplay", useTimerDisplay)(

@@ -16,6 +16,8 @@ public:
         engine::Ptr<Item> raw;  // shown while cooking
         std::vector<engine::Ptr<Item>> stages;
         engine::Ptr<Item> burned;
+
+        void fields(engine::Fields& f) override;
     };
 
     std::vector<CookerRecipe> cookerRecipes;

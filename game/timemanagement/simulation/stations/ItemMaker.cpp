@@ -463,9 +463,11 @@ void ItemMaker::PlayAnimationForEmptyStocker() {
     }
 }
 
+void ItemMaker::Recipe::fields(engine::Fields& f) { f("input", input)("output", output); }
+
 void ItemMaker::fields(engine::Fields& f) {
     Mechanics::fields(f);
-    f("getLastOutputOfOutput", getLastOutputOfOutput)("minigameIncrementValue", minigameIncrementValue);
+    f("recipes", recipes)("getLastOutputOfOutput", getLastOutputOfOutput)("minigameIncrementValue", minigameIncrementValue);
 }
 
 }  // namespace TimeManagement

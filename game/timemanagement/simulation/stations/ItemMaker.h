@@ -28,9 +28,15 @@ class TM_Stocker;
 // with a stocker on the object the maker is a counted supply; Virtual items build compounds in hand.
 class ItemMaker : public Mechanics {
 public:
-    struct Recipe {
+    // Set in the scene, one per input the station takes.
+    struct Recipe : engine::Reflected {
+        Recipe() = default;
+        Recipe(engine::Ptr<Item> in, engine::Ptr<Item> out) : input(std::move(in)), output(std::move(out)) {}
+
         engine::Ptr<Item> input;  // none: a dispenser
         engine::Ptr<Item> output;
+
+        void fields(engine::Fields& f) override;
     };
 
     std::vector<Recipe> recipes;
