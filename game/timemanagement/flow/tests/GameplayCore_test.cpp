@@ -9,9 +9,11 @@
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_StoryLevelsSheet.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_Objective.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/flow/tests/CoreTestSupport.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
@@ -285,6 +287,22 @@ TEST_F(GameplayCoreTest, ARestockMinigameGivesItsStationTheStarsOrNothingWhenInt
         core->OnMinigameFinish(interrupted);
         EXPECT_EQ(maker.minigameIncrementValue, interrupted ? 0 : 2) << interrupted;
     }
+}
+
+// Items exist only while the mode is connected.
+TEST_F(GameplayCoreTest, OnlyTheLevelsNewItemsAreAnnounced) {
+    ::Mechanics::MechanicsConnector::GetMechanicsModel(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+    ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+    TM_LevelManager& levelManager = *engine::GameObject::create("Level").addComponent<TM_LevelManager>();
+    levelManager.newItems = {"pie"};
+    engine::GameObject::create("bread").addComponent<Item>();
+    Item* pie = engine::GameObject::create("pie").addComponent<Item>();
+    std::vector<Item*> shown;
+    hub->NewItemShown.subscribe([&shown](Item* item) { shown.push_back(item); });
+    core->InitNewItems();
+    EXPECT_EQ(shown, std::vector<Item*>{pie});
+    ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::NONE);
+    ::Mechanics::MechanicsConnector::ResetForTests();
 }
 
 TEST_F(GameplayCoreTest, ClearingStartsTheScoreStarsAndSeriesOver) {
