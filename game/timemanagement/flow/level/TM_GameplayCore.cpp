@@ -435,8 +435,8 @@ void TM_GameplayCore::CheckSeriesBonus(OperativeInteractionType interactionType,
     const bool paysInARow =
         interactionType == OperativeInteractionType::Service || interactionType == OperativeInteractionType::Cleaning;
     if (paysInARow && seriesCounter >= 2) {
-        const float bonus =
-            BalanceValue("inARowBonusBase") + BalanceValue("inARowBonusIncrement") * static_cast<float>(seriesCounter - 1);
+        const float steps = static_cast<float>(seriesCounter - 1);
+        const float bonus = BalanceValue("inARowBonusBase") + BalanceValue("inARowBonusIncrement") * steps;
         const Root::ROOT_ConfigManager* config = Root::Managers::ConfigManager();
         const Root::ROOT_MainConfig* main = config ? config->MainConfig() : nullptr;
         EarnBonus(BonusType::InARow, std::to_string(seriesCounter) + " in a row", engine::mathf::floatToInt(bonus), 1,

@@ -204,7 +204,8 @@ TEST_F(GameplayCoreTest, ALevelWithoutCombosPaysNoBonusButKeepsCustomerScore) {
         bool pays;
     };
     // The level of this test has the empty id.
-    const Case cases[] = {{std::nullopt, false}, {std::vector<std::string>{}, true}, {std::vector<std::string>{""}, false}};
+    const Case cases[] = {
+        {std::nullopt, false}, {std::vector<std::string>{}, true}, {std::vector<std::string>{""}, false}};
     TM_MainConfig& config = MainConfig({});
     for (const Case& c : cases) {
         config._levelsWithoutCombos = c.levelsWithoutCombos;
@@ -242,7 +243,8 @@ TEST_F(GameplayCoreTest, AllCleanIsPaidOnlyWhenSomethingWasCleanedAndNoCountedTa
         bonuses.clear();
         if (c.cleaned) core->SetCleaningFlag();
         core->NotInterruptedAction();
-        const std::vector<Bonus> expected = c.pays ? std::vector<Bonus>{{BonusType::AllClean, 1, 40}} : std::vector<Bonus>{};
+        const std::vector<Bonus> expected =
+            c.pays ? std::vector<Bonus>{{BonusType::AllClean, 1, 40}} : std::vector<Bonus>{};
         EXPECT_EQ(bonuses, expected) << c.what;
     }
 }
@@ -321,7 +323,8 @@ TEST_F(GameplayCoreTest, ClearingStartsTheScoreStarsAndSeriesOver) {
 
 TEST_F(GameplayCoreTest, ThresholdsComeFromTheDifficultysColumnsOrElseTheMediumOnes) {
     const Root::ROOT_StoryLevelsSheet allColumns(
-        R"({"values":[["#level","#number","#unlockBy","#PCE","#PCM","#PCH","#S1E","#S2E","#S3E","#S1M","#S2M","#S3M","#S1H","#S2H","#S3H"],)"
+        R"({"values":[["#level","#number","#unlockBy","#PCE","#PCM","#PCH",)"
+        R"("#S1E","#S2E","#S3E","#S1M","#S2M","#S3M","#S1H","#S2H","#S3H"],)"
         R"(["1_1","1","","1","2","3","10","11","12","20","21","22","30","31","32"]]})",
         "StoryLevels");
     const Root::ROOT_StoryLevelsSheet mediumOnly(
