@@ -59,6 +59,17 @@ protected:
     }
 };
 
+TEST_F(OrderTargetTest, APlaceOutsideTheTimeManagementModeHidesItsParent) {
+    for (const bool connected : {true, false}) {
+        SCOPED_TRACE(connected ? "mode connected" : "other mode");
+        ::Mechanics::MechanicsConnector::SetCurrentMechanic(connected ? ::Mechanics::MechanicsEnum::TIME_MANAGEMENT
+                                                                      : ::Mechanics::MechanicsEnum::NONE);
+        engine::GameObject& furniture = engine::GameObject::create("Furniture");
+        engine::GameObject::create("Bench", &furniture).addComponent<TM_OrderTarget>();
+        EXPECT_EQ(furniture.activeSelf(), connected);
+    }
+}
+
 TEST_F(OrderTargetTest, PreparingAPlaceThatStartsDirtyReportsCleanThenDirtyAndOneCleanEvent) {
     std::vector<bool> dirtyReports;
     int cleanEvents = 0;

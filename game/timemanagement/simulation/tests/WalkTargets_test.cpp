@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/story/actors/ROOT_Actor.h"
+#include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
@@ -238,12 +239,16 @@ TEST_F(OperativeVisitTest, ATargetWithoutStationLogicEndsTheVisitAtOnce) {
 }
 
 TEST_F(OperativeVisitTest, AStationsWorkEndsAfterTheWorkTimeWhetherItSucceedsOrIsRefused) {
+    TM_GameplayCore& core = *engine::GameObject::create("Core").addComponent<TM_GameplayCore>();
     for (const bool success : {true, false}) {
         SCOPED_TRACE(success ? "success" : "refusal");
         finishes = 0;
         FakeStation& station = Station(success);
         target.Interact(worker, Finish());
         EXPECT_TRUE(target.IsWorking());
+        const auto expectedType = success ? OperativeInteractionType::Default : OperativeInteractionType::NoNo;
+        EXPECT_EQ(target.interactionType, expectedType);
+        EXPECT_EQ(core.seriesType, expectedType) << "the interaction starts the gameplay core's series";
         Frames(1);
         EXPECT_EQ(finishes, 0);
         Frames(1);
