@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/skeleton_animation.h"
 #include "engine/base/log.h"
 #include "engine/media/sprite_renderer.h"
+#include "game/story/actors/ROOT_Actor.h"
+#include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
@@ -236,12 +239,16 @@ TEST_F(OperativeVisitTest, ATargetWithoutStationLogicEndsTheVisitAtOnce) {
 }
 
 TEST_F(OperativeVisitTest, AStationsWorkEndsAfterTheWorkTimeWhetherItSucceedsOrIsRefused) {
+    TM_GameplayCore& core = *engine::GameObject::create("Core").addComponent<TM_GameplayCore>();
     for (const bool success : {true, false}) {
         SCOPED_TRACE(success ? "success" : "refusal");
         finishes = 0;
         FakeStation& station = Station(success);
         target.Interact(worker, Finish());
         EXPECT_TRUE(target.IsWorking());
+        const auto expectedType = success ? OperativeInteractionType::Default : OperativeInteractionType::NoNo;
+        EXPECT_EQ(target.interactionType, expectedType);
+        EXPECT_EQ(core.seriesType, expectedType) << "the interaction starts the gameplay core's series";
         Frames(1);
         EXPECT_EQ(finishes, 0);
         Frames(1);
@@ -353,6 +360,42 @@ TEST_F(TargetsTest, AnItemPlaceBlinksItsActiveItemsThatAreNoCookersAndAPlainPlac
     sprites = place.GetSpriteRenderersToBlink();
     ASSERT_EQ(sprites.size(), 1u);
     EXPECT_EQ(sprites[0].get(), cake.getComponent<engine::SpriteRenderer>());
+}
+
+}  // namespace
+}  // namespace TimeManagement
+
+namespace TimeManagement {
+namespace {
+
+class BlinkingOrderTarget : public TM_OrderTarget {
+public:
+    using TM_OrderTarget::GetMeshRenderersToBlink;
+};
+
+TEST_F(TargetsTest, AnOrderTargetWithACustomerBlinksTheFollowersThenTheCustomerThenItself) {
+    BlinkingOrderTarget& place = Place<BlinkingOrderTarget>("Table");
+    engine::SkeletonAnimation& own = *place.gameObject().addComponent<engine::SkeletonAnimation>();
+    auto animated = [](engine::Component& walker) -> engine::SkeletonAnimation& {
+        engine::SkeletonAnimation& skeleton = *walker.gameObject().addComponent<engine::SkeletonAnimation>();
+        walker.gameObject().addComponent<Root::ROOT_Actor>()->skeletonAnimation = &skeleton;
+        return skeleton;
+    };
+    TM_Customer& customer = Customer("Pair", 2);
+    engine::SkeletonAnimation& customerSkeleton = animated(customer);
+    engine::SkeletonAnimation& followerSkeleton = animated(*customer.followers[0]);
+    Frames(1);
+
+    BlinkingOrderTarget::Meshes meshes = place.GetMeshRenderersToBlink();
+    ASSERT_EQ(meshes.size(), 1u);
+    EXPECT_EQ(meshes[0].get(), &own);
+
+    place.Customer = &customer;
+    meshes = place.GetMeshRenderersToBlink();
+    ASSERT_EQ(meshes.size(), 3u);
+    EXPECT_EQ(meshes[0].get(), &followerSkeleton);
+    EXPECT_EQ(meshes[1].get(), &customerSkeleton);
+    EXPECT_EQ(meshes[2].get(), &own);
 }
 
 }  // namespace
