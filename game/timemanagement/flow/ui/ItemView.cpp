@@ -33,6 +33,7 @@ void ItemView::ForceRemoveItem() {
 
 void ItemView::RemoveCurrentItem() {
     Item* item = _currentItem.get();
+    if (!item) return;
     const TM_LevelManager* level = TM_Managers::LevelManager();
     if (TM_Operative* main = level ? level->GetMainOperative() : nullptr) main->RemoveInventoryItem(item, _slotNumber);
     if (TM_EventManager* events = TM_Managers::EventManager()) events->OnItemWasted(item);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/destroy.h"
+#include "game/data/ROOT_BalanceManager.h"
+#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/tests/ActorTestSupport.h"
+#include "game/story/timeline/ROOT_Timeline.h"
 #include "engine/core/find.h"
 #include "engine/physics/colliders2d.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
@@ -438,6 +441,73 @@ TEST_F(OperativeInLevel, RegisterOperativeGoesToTheRegisterForALeavingCustomer) 
         EXPECT_EQ(worker.Schedule().front().operativeTarget.get() == &checkout, c.toRegister);
         level.operatives = {};
     }
+}
+
+// Idle thresholds chosen by the test.
+class IdleBalance : public Root::ROOT_BalanceManager {
+public:
+    float minimum = 0;
+    float maximum = 0;
+
+    float GetValueFloat(const std::string& name, float fallback) const override {
+        if (name == "idleMinTime") return minimum;
+        if (name == "idleMaxTime") return maximum;
+        return fallback;
+    }
+};
+
+constexpr const char* kIdleSkeleton =
+    R"({"animations": [{"name": "ambient", "duration": 1}, {"name": "idle", "duration": 0.5}]})";
+
+// The main operative on its actor while the level's gameplay timeline plays.
+class IdleAnimation : public OperativeInLevelTest {
+protected:
+    IdleBalance& balance = *managers.addComponent<IdleBalance>();
+    Root::ROOT_LevelLauncher& launcher = *managers.addComponent<Root::ROOT_LevelLauncher>();
+    Root::ROOT_Timeline& gameplay = *engine::GameObject::create("Gameplay").addComponent<Root::ROOT_Timeline>();
+    std::unique_ptr<Root::testing_support::TestActor> anna;
+
+    TM_Operative& Start(float minimum, float maximum, bool ignoreIdleAnimation = false) {
+        balance.minimum = minimum;
+        balance.maximum = maximum;
+        level.GameplayTimeline = &gameplay;
+        launcher.SetCurrentTimeline(&gameplay);
+        anna = std::make_unique<Root::testing_support::TestActor>();
+        for (const char* name : {"anna", "anna_s", "anna_e", "anna_n"}) {
+            Root::testing_support::AddSkeleton(name, kIdleSkeleton);
+        }
+        anna->actor.Init("", "");
+        auto& worker = *anna->object.addComponent<TM_Operative>();
+        worker.ignoreIdleAnimation = ignoreIdleAnimation;
+        worker.Init();
+        worker.SetNodes(&graph["A"], &graph["A"]);
+        worker.Idle();
+        return worker;
+    }
+    // Whether the idle sequence started within the seconds.
+    bool PlaysIdleWithin(double seconds) {
+        for (double t = 0; t < seconds; t += kFrame) {
+            loop.tick(kFrame);
+            if (anna->actor.CurrentAnimationName() == "idle") return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(IdleAnimation, IdleOperativePlaysTheIdleSequenceBetweenTheThresholds) {
+    Start(1, 2);
+    EXPECT_FALSE(PlaysIdleWithin(1));
+    EXPECT_TRUE(PlaysIdleWithin(1.5));
+}
+
+TEST_F(IdleAnimation, EqualThresholdsMeanNoIdleSequence) {
+    Start(1, 1);
+    EXPECT_FALSE(PlaysIdleWithin(5));
+}
+
+TEST_F(IdleAnimation, IgnoredIdleAnimationPlaysNone) {
+    Start(1, 2, true);
+    EXPECT_FALSE(PlaysIdleWithin(5));
 }
 
 // An action operative at home on A and a seat with an AddHeart place on C.
