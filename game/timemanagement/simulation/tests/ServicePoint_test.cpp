@@ -99,7 +99,9 @@ TEST_F(ServicePointTest, EachVisitMeansWhatThePlaceAndGuestWaitFor) {
         Frames(3);
         EXPECT_EQ(finished, 1) << "the operative hears that the visit ended";
         EXPECT_FALSE(counter->IsDirty);
-        if (guest) EXPECT_EQ(guest->Paid, c.type == Visit::Checkout);
+        if (guest) {
+            EXPECT_EQ(guest->Paid, c.type == Visit::Checkout);
+        }
     }
 }
 
