@@ -275,6 +275,27 @@ TEST_F(CustomerTest, AWaitingCustomerPlaysItsQueuedOrderOnceTheTimelineReleasesI
     EXPECT_NE(customer.nextAction, Action::ProceedToCheckout) << "it starts over at its place";
 }
 
+TEST_F(CustomerTest, ASkippedRowMakesItsCustomerLeaveAtOnce) {
+    TM_Customer& customer = Customer("Counter");
+    customer.Init(3);
+    GiveOrder(customer, {MakeItem("bread")});
+    customer.OrderTarget = counter;
+    customer.CurrentTarget = counter;
+    counter->IsOccupied = true;
+    engine::Ptr<TM_Customer> handle(&customer);
+    int completions = 0;
+    const auto token = hub.OrderComplete.subscribe([&completions](TM_Order*, bool success) {
+        EXPECT_FALSE(success);
+        ++completions;
+    });
+    customer.InstantLeave();
+    hub.OrderComplete.unsubscribe(token);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(handle) << "despawned without walking";
+    EXPECT_FALSE(counter->IsOccupied);
+    EXPECT_TRUE(orderManager.customers.empty());
+}
+
 // Drop 0.5 hearts a second from 3.4, at 60 frames a second, seen by a customer with a hearts bubble.
 class CustomerPatienceTest : public CustomerTest {
 protected:
