@@ -102,6 +102,17 @@ TEST_F(CustomerTest, TheCurrentActionIsTheOneBeforeTheNextAction) {
     }
 }
 
+TEST_F(CustomerTest, EveryCustomerMayBeDeletedWhileTheLevelSkipsItsGameplay) {
+    auto& launcher = *engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+    TM_Customer& customer = Customer();
+    customer.nextAction = Action::Despawn;
+    EXPECT_FALSE(customer.CanDeleteCustomer()) << "leaving";
+    launcher.SetSkipGameplay(true);
+    EXPECT_TRUE(customer.CanDeleteCustomer());
+    TM_StoryCustomer& story = Customer<TM_StoryCustomer>("Spawn", "Anna");
+    EXPECT_FALSE(story.CanDeleteCustomer()) << "a story customer never";
+}
+
 TEST_F(CustomerTest, MoodSuffixesReplaceEverythingFromTheFirstUnderscore) {
     const struct {
         const char* name;
