@@ -21,7 +21,8 @@ public:
     bool showHole = true;
     engine::Ptr<engine::GameObject> critter;
     engine::Ptr<engine::GameObject> hole;
-    // The place may not show its critter; set by a CRITTER row when it is read.
+    // The place may not show its critter: set by a CRITTER row when it is read, cleared when a critter
+    // set-up enables the place.
     bool showBlocked = false;
 
     void fields(engine::Fields& f) override;

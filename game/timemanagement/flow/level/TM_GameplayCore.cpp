@@ -533,7 +533,8 @@ void TM_GameplayCore::UpdateCritters(float deltaTime) {
         if (_critterTimer < BalanceValue("critterShowTime") || _dontHide) return;
         _critterTimer = 0;
         _currentCritter->Show(false, true, false);
-        _currentCritter = RandomCritter(enabledCritters);
+        // A set-up that enabled nothing left the current place as it was; it stays the place then.
+        if (!enabledCritters.empty()) _currentCritter = RandomCritter(enabledCritters);
         return;
     }
     if (_critterTimer >= BalanceValue("critterHideTime") || _instantShow) {

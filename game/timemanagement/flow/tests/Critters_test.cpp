@@ -150,6 +150,16 @@ TEST_F(CrittersTest, TheCritterAlternatesHiddenAndShownPhases) {
     EXPECT_EQ(critterShows, 1);
 }
 
+TEST_F(CrittersTest, APlaceKeptAfterASetUpThatEnabledNothingStillHidesAndShowsAgain) {
+    Place("Critter_1");
+    SetUp({"Critter_1"}, true, false);
+    core->CritterSetup(std::vector<std::string>{}, false, false);
+    Frames(HideTime + ShowTime + 1);
+    EXPECT_EQ(Current()->name(), "Critter_1");
+    Frames(HideTime);
+    EXPECT_EQ(critterShows, 2);
+}
+
 TEST_F(CrittersTest, AnInstantShowShowsOnTheNextFrameOnce) {
     Place("Critter_1");
     SetUp({"Critter_1"}, true, false);

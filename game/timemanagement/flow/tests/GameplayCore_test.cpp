@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,6 +174,20 @@ TEST_F(GameplayCoreTest, ABonusPaysAndIsAnnouncedEvenAtZero) {
     core->EarnBonus(BonusType::Combo, "Combo", 12, 2, nullptr);
     EXPECT_EQ(bonuses, (std::vector<Bonus>{{BonusType::FullOrder, 1, 0}, {BonusType::Combo, 2, 12}}));
     EXPECT_EQ(core->score, 12u);
+}
+
+// An infinite balance value truncates to INT_MIN; like any negative bonus it pays nothing rather than
+// wrapping into a huge score.
+TEST_F(GameplayCoreTest, AnInfiniteOrNegativeAllCleanBonusPaysNothing) {
+    for (const float value : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), -5.f}) {
+        balance->values["allCleanBonus"] = value;
+        bonuses.clear();
+        core->Clear();
+        core->SetCleaningFlag();
+        core->NotInterruptedAction();
+        EXPECT_EQ(bonuses, (std::vector<Bonus>{{BonusType::AllClean, 1, 0}})) << value;
+        EXPECT_EQ(core->score, 0u) << value;
+    }
 }
 
 TEST_F(GameplayCoreTest, ASourceWithoutSpeakerFallsBackToTheCoresWithAWarning) {

@@ -25,7 +25,7 @@
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
-namespace TimeManagement::customer_testing {
+namespace TimeManagement::testing_support {
 
 // Balance values set by the test; a flag or number it did not set reads as the caller's default.
 class CustomerSceneBalance : public Root::ROOT_BalanceManager {
@@ -126,4 +126,4 @@ protected:
     TM_CustomerTarget* forcedExit = nullptr;
 };
 
-}  // namespace TimeManagement::customer_testing
+}  // namespace TimeManagement::testing_support

@@ -17,7 +17,7 @@ namespace {
 
 // A customer with two followers, spawned by the level launcher, in a level whose manager tracks the
 // walkers going to despawn.
-class FollowerTest : public customer_testing::CustomerScene {
+class FollowerTest : public testing_support::CustomerScene {
 protected:
     FollowerTest() {
         for (const char* name : {"Guest", "Friend1", "Friend2"}) {

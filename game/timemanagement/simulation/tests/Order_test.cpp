@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/media/sprite.h"
+#include "engine/media/sprite_renderer.h"
 #include "game/story/tests/BubbleTestSupport.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
@@ -19,7 +21,7 @@ namespace {
 using Action = TM_Customer::Action;
 
 // A customer ordering at the counter and the main worker, with the tray size for a few items.
-class OrderTest : public customer_testing::CustomerScene {
+class OrderTest : public testing_support::CustomerScene {
 protected:
     OrderTest() {
         customer.Init(3);
@@ -102,6 +104,7 @@ TEST_F(OrderTest, WhoMayServe) {
     EXPECT_FALSE(order.CanBeServed(&worker)) << "items left, none carried";
     worker.AddInventoryItem(bread);
     EXPECT_TRUE(order.CanBeServed(&worker));
+    EXPECT_TRUE(order.CanBeServed(&worker)) << "asking again: the carried item is not held by the first ask";
     customer.HasItemNeededForOrder = true;
     EXPECT_FALSE(order.CanBeServed(&worker)) << "a service is under way";
     customer.HasItemNeededForOrder = false;
@@ -124,10 +127,15 @@ TEST_F(OrderTest, AMinigameItemIsNotServedWhileAnotherMinigameIsBeingServed) {
     EXPECT_FALSE(order.ItemsHaveMinigame()) << "a minigame serve-item does not count";
 }
 
-TEST_F(OrderTest, ServingOneOfTwoItemsReportsTheServiceAfterTheBubbleCheckTime) {
+TEST_F(OrderTest, ServingOneOfTwoItemsRedrawsTheBubbleAfterTheBubbleCheckTime) {
+    Root::testing_support::AddShippedBubbleCanvas();
     balance.values["orderBubbleCheckTime"] = 0.5f;
     Item* bread = MakeItem("bread");
     Item* tea = MakeItem("tea");
+    const auto teaPicture = engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(4, 4));
+    bread->gameObject().addComponent<engine::SpriteRenderer>()->setSprite(
+        engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(4, 4)));
+    tea->gameObject().addComponent<engine::SpriteRenderer>()->setSprite(teaPicture);
     TM_Order& order = GiveOrder(customer, {bread, tea});
     engine::Ptr<TM_Customer> handle(&customer);
     std::vector<int> serviceFrames;
@@ -154,6 +162,8 @@ TEST_F(OrderTest, ServingOneOfTwoItemsReportsTheServiceAfterTheBubbleCheckTime) 
     EXPECT_FALSE(order.Complete);
     EXPECT_FALSE(customer.HasItemNeededForOrder);
     EXPECT_TRUE(customer.satisfactionDropAllowed) << "an incomplete order lets patience drop again";
+    ASSERT_NE(customer.Bubble(), nullptr);
+    EXPECT_EQ(customer.Bubble()->Sprites(), Root::BubbleSprites{teaPicture}) << "the item left";
 }
 
 TEST_F(OrderTest, AServiceWhoseCustomerIsGoneEndsInsteadOfWaiting) {
