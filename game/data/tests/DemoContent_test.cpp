@@ -18,6 +18,7 @@
 #include "game/data/DictionarySheet.h"
 #include "game/data/LocationsSheet.h"
 #include "game/data/MasterValuesSheet.h"
+#include "game/data/ROOT_ChanceSheet.h"
 #include "game/data/ROOT_LevelModifiersSheet.h"
 #include "game/data/ROOT_LevelsHierarchy.h"
 #include "game/data/ROOT_LevelsSheet.h"
@@ -103,6 +104,21 @@ protected:
             const ROOT_LevelModifiersSheet sheet(modifiers, levelId.substr(levelId.find('_') + 1),
                                                  document + "(" + levelId + ")/LevelModifiers");
             EXPECT_TRUE(sheet.IsSheetValid()) << levelId;
+        }
+        loadLevelColumnSheets(levels, document);
+    }
+
+    // The time-management sheets a gameplay document may have: each has a column for every level
+    // (a missing one would be warned about).
+    void loadLevelColumnSheets(const ROOT_LevelsSheet& levels, const std::string& document) {
+        for (const char* tab : {"Orders", "OrderTargets", "Customers", "Critter"}) {
+            if (!fs::exists(assets() / document / (std::string(tab) + ".json"))) continue;
+            const std::string sheetText = text(document, tab);
+            for (const auto& [levelId, data] : levels.Rows()) {
+                const ROOT_ChanceSheet sheet(sheetText, levelId.substr(levelId.find('_') + 1),
+                                             document + "(" + levelId + ")/" + tab);
+                EXPECT_TRUE(sheet.IsSheetValid()) << levelId << " " << tab;
+            }
         }
     }
 

@@ -38,7 +38,8 @@ float TM_BalanceManager::GetSatisfactionDropSpeed(const std::string& customerGen
                          TM_MasterValuesNames::SATISFACTION_DROP_SPEED, sceneObject);
 }
 
-float TM_BalanceManager::GetThinkingTime(const std::string& customerGenericName, const engine::GameObject* sceneObject) {
+float TM_BalanceManager::GetThinkingTime(const std::string& customerGenericName,
+                                         const engine::GameObject* sceneObject) {
     return CustomerValue(&TM_CustomerSheet::TryGetThinkingTime, customerGenericName,
                          TM_MasterValuesNames::CUSTOMER_THINK_TIME, sceneObject);
 }

@@ -15,7 +15,8 @@ namespace TimeManagement {
 class TM_BalanceManager : public ::Mechanics::BaseBalanceManager {
 public:
     // The group's drop speed from the Customers sheet, else "satisfactionDropSpeed" for the object.
-    virtual float GetSatisfactionDropSpeed(const std::string& customerGenericName, const engine::GameObject* sceneObject);
+    virtual float GetSatisfactionDropSpeed(const std::string& customerGenericName,
+                                           const engine::GameObject* sceneObject);
     // The group's thinking time from the Customers sheet, else "thinkTime" for the object.
     float GetThinkingTime(const std::string& customerGenericName, const engine::GameObject* sceneObject);
     // The tray size a worker gets for the size asked.

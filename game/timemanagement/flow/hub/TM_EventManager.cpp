@@ -40,9 +40,15 @@ void Log(LogKind kind, const std::string& message, const std::string& valueNames
     Root::ROOT_EventManager* bus = Root::Managers::EventManager();
     if (!bus) return;
     switch (kind) {
-        case LogKind::Default: bus->LogDefaultEvent(message, valueNames, values); break;
-        case LogKind::Root: bus->LogRootEvent(message, valueNames, values); break;
-        case LogKind::Gameplay: bus->LogLevelEvent(message, valueNames, values); break;
+        case LogKind::Default:
+            bus->LogDefaultEvent(message, valueNames, values);
+            break;
+        case LogKind::Root:
+            bus->LogRootEvent(message, valueNames, values);
+            break;
+        case LogKind::Gameplay:
+            bus->LogLevelEvent(message, valueNames, values);
+            break;
     }
 }
 
@@ -108,8 +114,9 @@ void HookOrderAndCustomerWriters(TM_EventManager& hub) {
         LogGameplay("Customer ordered.", "Customer / Customer ID / Items",
                     {Name(c), Id(c), order ? ItemList(order->itemsLeft) : ""});
     });
-    hub.CustomerCheckout.subscribe(
-        [](TM_Customer* c) { LogGameplay("Customer checked out.", "Customer / Customer ID", {Name(c), Id(c)}); });
+    hub.CustomerCheckout.subscribe([](TM_Customer* c) {
+        LogGameplay("Customer checked out.", "Customer / Customer ID", {Name(c), Id(c)});
+    });
     hub.CustomerTimeout.subscribe([](TM_OrderTarget* /*ot*/, TM_Customer* c) {
         LogGameplay("Customer timeout.</color>", "Customer / Customer ID ", {Name(c), Id(c)});
     });
@@ -125,8 +132,9 @@ void HookOrderAndCustomerWriters(TM_EventManager& hub) {
 }
 
 void HookOperativeAndStationWriters(TM_EventManager& hub) {
-    hub.ItemPicked.subscribe(
-        [](TM_Operative* o, Item* it) { LogGameplay("Operative picked item.", "Operative / item", {Name(o), Name(it)}); });
+    hub.ItemPicked.subscribe([](TM_Operative* o, Item* it) {
+        LogGameplay("Operative picked item.", "Operative / item", {Name(o), Name(it)});
+    });
     hub.OperativeTargetAdded.subscribe([](OperativeTarget* ot, TM_Operative* o) {
         LogGameplay("Operative target added to operative.", "Operative target / operative", {Name(ot), Name(o)});
     });
@@ -148,10 +156,12 @@ void HookOperativeAndStationWriters(TM_EventManager& hub) {
                     {Name(c), CookerStateName(s), RecipeItem(r, &ItemMaker::Recipe::input),
                      RecipeItem(r, &ItemMaker::Recipe::output)});
     });
-    hub.StockerDecrement.subscribe([](TM_Stocker* st) { LogGameplay("Stocker decrement:", "Stocker", {TextForm(st)}); });
+    hub.StockerDecrement.subscribe(
+        [](TM_Stocker* st) { LogGameplay("Stocker decrement:", "Stocker", {TextForm(st)}); });
     hub.ItemWasted.subscribe([](Item* it) { LogGameplay("Item wasted.", "Item", {TextForm(it)}); });
     hub.InteractionSeries.subscribe([](OperativeInteractionType type, int count) {
-        LogGameplay("Interation Series", "Interaction Type / Count", {InteractionTypeName(type), std::to_string(count)});
+        LogGameplay("Interation Series", "Interaction Type / Count",
+                    {InteractionTypeName(type), std::to_string(count)});
     });
     hub.StageableChanged.subscribe([](Stageable* s, int stageIndex) {
         LogGameplay("Stageable changed stage:", "Stageable / Stage inex", {Name(s), std::to_string(stageIndex)});
@@ -178,7 +188,8 @@ void HookLevelWriters(TM_EventManager& hub) {
         LogGameplay("Earned bonus.", "Bonus type / Series Size / Score",
                     {BonusName(bt), std::to_string(seriesSize), std::to_string(score)});
     });
-    hub.CritterFound.subscribe([](const std::string& levelName) { LogGameplay("Critter found", "Level", {levelName}); });
+    hub.CritterFound.subscribe(
+        [](const std::string& levelName) { LogGameplay("Critter found", "Level", {levelName}); });
     hub.StarReached.subscribe(
         [](unsigned starsCount) { LogGameplay("Star reached.", "Star nr", {std::to_string(starsCount)}); });
     hub.CritterShowed.subscribe([](Critter* /*critter*/) { LogGameplay("Critter showed"); });

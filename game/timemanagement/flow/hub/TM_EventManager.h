@@ -90,22 +90,36 @@ public:
     void OnStarReached(unsigned starsCount) { StarReached.raise(starsCount); }
     void OnCustomerOrder(TM_Customer* c) { CustomerOrder.raise(c); }
     void OnCustomerCheckout(TM_Customer* c) { CustomerCheckout.raise(c); }
-    void OnCheckout(Root::ROOT_PathWalker* walker, TM_CheckoutRegister* checkoutRegister) { Checkout.raise(walker, checkoutRegister); }
+    void OnCheckout(Root::ROOT_PathWalker* walker, TM_CheckoutRegister* checkoutRegister) {
+        Checkout.raise(walker, checkoutRegister);
+    }
     void OnCustomerPaid(TM_Customer* c) { CustomerPaid.raise(c); }
     void OnCustomerTimeout(TM_OrderTarget* ot, TM_Customer* c) { CustomerTimeout.raise(ot, c); }
-    void OnClickableActorReachedTarget(TM_ClickableActor* ca, Root::ROOT_PathTarget* pt) { ClickableActorReachedTarget.raise(ca, pt); }
+    void OnClickableActorReachedTarget(TM_ClickableActor* ca, Root::ROOT_PathTarget* pt) {
+        ClickableActorReachedTarget.raise(ca, pt);
+    }
     void OnOrderComplete(TM_Order* o, bool s) { OrderComplete.raise(o, s); }
-    void OnOrderCompleteOnLocation(TM_Order* o, bool s, TM_OrderTarget* ot, const std::string& locationName) { OrderCompleteOnLocation.raise(o, s, ot, locationName); }
-    void OnSimpleServiceComplete(TM_Customer* c, TM_OrderTargetSimple* ots, bool s) { SimpleServiceComplete.raise(c, ots, s); }
-    void OnUseCharacterComplete(ActionOperative* actionOperative, bool success) { UseCharacterComplete.raise(actionOperative, success); }
+    void OnOrderCompleteOnLocation(TM_Order* o, bool s, TM_OrderTarget* ot, const std::string& locationName) {
+        OrderCompleteOnLocation.raise(o, s, ot, locationName);
+    }
+    void OnSimpleServiceComplete(TM_Customer* c, TM_OrderTargetSimple* ots, bool s) {
+        SimpleServiceComplete.raise(c, ots, s);
+    }
+    void OnUseCharacterComplete(ActionOperative* actionOperative, bool success) {
+        UseCharacterComplete.raise(actionOperative, success);
+    }
     void OnStartOrderService(TM_Operative* operative) { StartOrderService.raise(operative); }
-    void OnOrderService(TM_Operative* op, TM_Order* o, const std::vector<Item*>& items) { OrderService.raise(op, o, items); }
+    void OnOrderService(TM_Operative* op, TM_Order* o, const std::vector<Item*>& items) {
+        OrderService.raise(op, o, items);
+    }
     void OnCustomerConsume(TM_Customer* c) { CustomerConsume.raise(c); }
     void OnStockerRestocked(TM_Stocker* st) { StockerRestocked.raise(st); }
     void OnStockerDecrement(TM_Stocker* st) { StockerDecrement.raise(st); }
     void OnProgressPointComplete(TM_ProgressPoint* pp) { ProgressPointComplete.raise(pp); }
     void OnProgressPointValueChange(TM_ProgressPoint* pp) { ProgressPointValueChange.raise(pp); }
-    void OnCookerChangeState(ItemCooker* c, ItemCookerState s, const ItemCooker::CookerRecipe* r) { CookerChangeState.raise(c, s, r); }
+    void OnCookerChangeState(ItemCooker* c, ItemCookerState s, const ItemCooker::CookerRecipe* r) {
+        CookerChangeState.raise(c, s, r);
+    }
     void OnCookerItemPicked(ItemCooker* itemCooker, Item* item) { CookerItemPicked.raise(itemCooker, item); }
     void OnCleanEvent(Root::BubbleSpeaker* ot) { CleanEvent.raise(ot); }
     void OnCleanStarted() { CleanStarted.raise(); }
@@ -116,7 +130,9 @@ public:
     void OnCustomerHeartsChange(TM_Customer* cust, int hearts) { CustomerHeartsChange.raise(cust, hearts); }
     void OnOrderTargetSetDirty(TM_OrderTarget* ot, bool isDirty) { OrderTargetSetDirty.raise(ot, isDirty); }
     void OnMLTransitionAnimationEnded() { MLTransitionAnimationEnded.raise(); }
-    void OnOrderTargetSpawned(OrderTargetVariantSwitch* factory, TM_OrderTarget* orderTarget) { OrderTargetSpawned.raise(factory, orderTarget); }
+    void OnOrderTargetSpawned(OrderTargetVariantSwitch* factory, TM_OrderTarget* orderTarget) {
+        OrderTargetSpawned.raise(factory, orderTarget);
+    }
     void OnOrderShown(TM_Order* o, Root::Bubble* bubble) { OrderShown.raise(o, bubble); }
     void OnServicePointDespawned(TM_ServicePoint* servicePoint) { ServicePointDespawned.raise(servicePoint); }
     void OnDeleteItemAttempt() { DeleteItemAttemptCallback.raise(); }

@@ -14,10 +14,11 @@ TM_CritterSheet::TM_CritterSheet(std::string_view text, const std::string& level
 void TM_CritterSheet::SetColumnNames(Root::SheetRow header) {
     FindColumns(header, {{"#object", &_objectIx, false}, {_levelId, &_macrosIx, false}});
     if (_objectIx < 0) {
-        Root::ROOT_DebugManager::ErrorPrompt(sheetName() + " - Column #object is missing!");
+        Root::ROOT_DebugManager::ErrorPrompt("Column #object is missing!");
     }
     if (_macrosIx < 0) {
-        PromptWarning("Could not read Critter data for level: " + _levelId + ". Using default: all disabled.");
+        Root::ROOT_DebugManager::WarningPrompt("Could not read Critter data for level: " + _levelId +
+                                               ". Using default: all disabled.");
     }
 }
 

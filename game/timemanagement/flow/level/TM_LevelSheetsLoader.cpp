@@ -41,8 +41,10 @@ TM_LevelSheetsLoader::Sheets::~Sheets() = default;
 engine::Routine TM_LevelSheetsLoader::Load(std::string gameplayDocId, std::string docName, std::string levelID,
                                            std::string levelKey, std::function<void(Sheets)> onLoaded) {
     const std::vector<std::shared_ptr<Root::CustomWebRequest>> requests{
-        Root::SheetReader::GetSheet(gameplayDocId, OrdersTab), Root::SheetReader::GetSheet(gameplayDocId, OrderTargetsTab),
-        Root::SheetReader::GetSheet(gameplayDocId, CustomersTab), Root::SheetReader::GetSheet(gameplayDocId, CritterTab)};
+        Root::SheetReader::GetSheet(gameplayDocId, OrdersTab),
+        Root::SheetReader::GetSheet(gameplayDocId, OrderTargetsTab),
+        Root::SheetReader::GetSheet(gameplayDocId, CustomersTab),
+        Root::SheetReader::GetSheet(gameplayDocId, CritterTab)};
     co_await Root::SheetReader::WaitUntilDone(requests);
     Texts texts{SucceededText(requests[0]), SucceededText(requests[1]), SucceededText(requests[2]),
                 SucceededText(requests[3])};
@@ -57,7 +59,8 @@ TM_LevelSheetsLoader::Sheets TM_LevelSheetsLoader::Build(const Texts& texts, con
                                                          const std::string& levelID, const std::string& levelKey) {
     const auto label = [&](const char* tab) { return Root::SheetReader::LevelSheetName(docName, levelID, tab); };
     Sheets sheets;
-    sheets.orders = std::make_unique<TM_OrdersSheet>(TextOf(texts.orders, label(OrdersTab)), levelKey, label(OrdersTab));
+    sheets.orders =
+        std::make_unique<TM_OrdersSheet>(TextOf(texts.orders, label(OrdersTab)), levelKey, label(OrdersTab));
     sheets.customers =
         std::make_unique<TM_CustomerSheet>(TextOf(texts.customers, label(CustomersTab)), levelKey, label(CustomersTab));
     sheets.orderTargets = std::make_unique<TM_OrderTargetsSheet>(TextOf(texts.orderTargets, label(OrderTargetsTab)),

@@ -13,7 +13,8 @@ ENGINE_REGISTER(TimeManagement, TM_MainConfig, engine::Component)
 
 bool TM_MainConfig::CanEarnBonus(const std::string& levelID) const {
     if (!_levelsWithoutCombos) return false;
-    return std::find(_levelsWithoutCombos->begin(), _levelsWithoutCombos->end(), levelID) == _levelsWithoutCombos->end();
+    return std::find(_levelsWithoutCombos->begin(), _levelsWithoutCombos->end(), levelID) ==
+           _levelsWithoutCombos->end();
 }
 
 void TM_MainConfig::fields(engine::Fields& f) { f("_levelsWithoutCombos", _levelsWithoutCombos); }

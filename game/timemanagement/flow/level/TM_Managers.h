@@ -13,7 +13,7 @@ class TM_OrderManager;
 class TM_Timeline;
 class TM_VFXManager;
 
-// The one way every piece of a time-management level reaches the mode's scene managers. Each getter
+// The one way everything in a time-management level reaches the mode's scene managers. Each getter
 // finds the first active component of its class in the loaded scenes and caches it; a destroyed one
 // counts as missing and is searched again; none when the scene has none. The registry owns nothing.
 struct TM_Managers {

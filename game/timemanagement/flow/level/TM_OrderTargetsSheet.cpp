@@ -1,6 +1,7 @@
 #include "game/timemanagement/flow/level/TM_OrderTargetsSheet.h"
 
 #include "engine/base/text.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/data/SheetReader.h"
 
 namespace TimeManagement {
@@ -13,7 +14,8 @@ TM_OrderTargetsSheet::TM_OrderTargetsSheet(std::string_view text, const std::str
 void TM_OrderTargetsSheet::SetColumnNames(Root::SheetRow header) {
     FindColumns(header, {{"#object", &_objectIx, false}, {_levelId, &_macrosIx, false}});
     if (_macrosIx < 0) {
-        PromptWarning("Could not read Order Target data for level: " + _levelId + ". Using default: all enabled.");
+        Root::ROOT_DebugManager::WarningPrompt("Could not read Order Target data for level: " + _levelId +
+                                               ". Using default: all enabled.");
     }
 }
 

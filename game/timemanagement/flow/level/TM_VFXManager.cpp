@@ -21,8 +21,7 @@ void Pulse(engine::GameObject& object) { Common::VFXManager::DoPulse(object, "",
 // The items of the object and its active children, in hierarchy order; cookers never pulse.
 void PulseItems(const engine::GameObject& object) {
     for (Item* item : object.getComponentsInChildren<Item>()) {
-        engine::GameObject& holder = item->gameObject();
-        if (holder.activeSelf() && !holder.getComponent<ItemCooker>()) Pulse(holder);
+        if (!item->getComponent<ItemCooker>()) Pulse(item->gameObject());
     }
 }
 

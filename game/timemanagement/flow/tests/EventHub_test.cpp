@@ -83,7 +83,8 @@ TEST_F(EventHubTest, HandlersRunInOrderAsOftenAsAddedAndAChangeDuringARaiseCount
 
     // Added first, so it runs before the listener and takes it off in the middle of the raise.
     hub.OrderComplete.clear();
-    hub.OrderComplete.subscribe([&](TM_Order*, bool) { hub.OrderComplete.unsubscribe(&listener, &Listener::OnComplete); });
+    hub.OrderComplete.subscribe(
+        [&](TM_Order*, bool) { hub.OrderComplete.unsubscribe(&listener, &Listener::OnComplete); });
     hub.OrderComplete.subscribe(&listener, &Listener::OnComplete);
     hub.OnOrderComplete(nullptr, false);
     EXPECT_EQ(listener.calls, 4);
@@ -152,7 +153,9 @@ TEST_F(EventHubTest, EachLoggedMomentWritesItsLine) {
          [&] { hub.OnClickableActorReachedTarget(&actor, &table); },
          {"Gameplay;Clickable actor reached target.;Actor / Target;Dog;Table_1"}},
         {"OrderService",
-         [&] { hub.OnOrderService(&operative, &order, {&bread, &coffee}); },
+         [&] {
+             hub.OnOrderService(&operative, &order, {&bread, &coffee});
+         },
          {"Gameplay;Order service.;Operative / Customer / Customer ID / Served items;Waitress;Guest_1;" + id +
           ";bread coffee "}},
         {"StockerRestocked",
@@ -212,7 +215,7 @@ TEST_F(EventHubTest, EachLoggedMomentWritesItsLine) {
          {"Gameplay;Order Target spawned by factory;Factory / Order Target;Factory;Table_1"}},
         {"OrderShown",
          [&] { hub.OnOrderShown(&order, &bubble); },
-         {"Gameplay;Order was shown;Customer/Order/OrderBubble;" + order.ToString() + ";OrderBubble"}},
+         {"Gameplay;Order was shown;Customer/Order/OrderBubble;ORDER: bread coffee;OrderBubble"}},
         {"CleanEvent",
          [&] { hub.OnCleanEvent(&speaker); },
          {"Gameplay;CleanableEventStarted;BubbleSpeaker;TableSpeaker"}},

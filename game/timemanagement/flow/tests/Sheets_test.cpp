@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/core/tests/tick_until.h"
+#include "engine/storage/files.h"
+#include "engine/storage/paths.h"
 #include "game/data/MasterValuesSheet.h"
+#include "game/data/ROOT_LevelsSheet.h"
 #include "game/timemanagement/flow/level/TM_CritterSheet.h"
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/level/TM_LevelSheetsLoader.h"
 #include "game/timemanagement/flow/level/TM_MainConfig.h"
+#include "game/timemanagement/flow/level/TM_MasterValuesNames.h"
 #include "game/timemanagement/flow/level/TM_MechanicValues.h"
 #include "game/timemanagement/flow/level/TM_OrderTargetsSheet.h"
 #include "game/timemanagement/flow/level/TM_OrdersSheet.h"
@@ -148,12 +155,12 @@ TEST_F(SheetsTest, CritterCellsEnableAndMissingColumnsAreReported) {
     EXPECT_TRUE(TM_CritterSheet(text, "3", "Critters").Enabled().empty());
     ASSERT_EQ(debug->WarningLog().size(), 1u);
     EXPECT_EQ(debug->WarningLog().front(),
-              "Critters - Could not read Critter data for level: #3. Using default: all disabled.");
+              "Could not read Critter data for level: #3. Using default: all disabled.");
 
     const TM_CritterSheet noObjects(SheetText({{"#name", "#1"}, {"Mouse", "x"}}), "1", "Critters");
     EXPECT_TRUE(noObjects.Enabled().empty());
     ASSERT_EQ(debug->ErrorLog().size(), 1u);
-    EXPECT_NE(debug->ErrorLog().front().find("Column #object is missing!"), std::string::npos);
+    EXPECT_EQ(debug->ErrorLog().front(), "Column #object is missing!");
 }
 
 TEST_F(SheetsTest, MissingLevelColumnsAreReportedAndLeaveTheDefaults) {
@@ -165,7 +172,7 @@ TEST_F(SheetsTest, MissingLevelColumnsAreReportedAndLeaveTheDefaults) {
     EXPECT_EQ(orders.GetRandom("bread"), "bread");
     EXPECT_EQ(debug->WarningLog(),
               (std::vector<std::string>{
-                  "OrderTargets - Could not read Order Target data for level: #5. Using default: all enabled.",
+                  "Could not read Order Target data for level: #5. Using default: all enabled.",
                   "Could not read Orders. Groups will not work, only direct names!"}));
 }
 
@@ -220,6 +227,83 @@ TEST_F(SheetsTest, MasterValuesOverwriteTheDefaultsByKeyAndTheRestIsKept) {
     EXPECT_FLOAT_EQ(values.serveTime, 0.2f);
     EXPECT_FLOAT_EQ(values.quickServiceTime, 12);
     EXPECT_EQ(rest.at("cookingTime"), "3");
+}
+
+std::string DemoText(const std::string& relative) {
+    return engine::readText(std::filesystem::path(GAME_SOURCE_DIR) / "assets" / relative).value_or("");
+}
+
+// The diner's sheets read for every level of the location, without a message, naming only the diner's
+// items, places and customers.
+TEST_F(SheetsTest, TheDinersSheetsReadForEveryLevel) {
+    const Root::ROOT_LevelsSheet levels(DemoText("gameplay_diner/Levels.json"), "1_diner");
+    ASSERT_EQ(levels.Rows().size(), 6u);
+    const std::string orders = DemoText("gameplay_diner/Orders.json");
+    const std::string targets = DemoText("gameplay_diner/OrderTargets.json");
+    const std::string customers = DemoText("gameplay_diner/Customers.json");
+    const std::string critter = DemoText("gameplay_diner/Critter.json");
+    const Names items{"bread", "coffee", "pie"};
+    const Names places{"Table_1", "Table_2", "Counter_1"};
+    for (const auto& [levelId, data] : levels.Rows()) {
+        SCOPED_TRACE(levelId);
+        const std::string key = levelId.substr(levelId.find('_') + 1);
+        const TM_LevelSheetsLoader::Sheets sheets =
+            TM_LevelSheetsLoader::Build({&orders, &targets, &customers, &critter}, "gameplay_diner", levelId, key);
+        for (const char* group : {"food", "drink", "sweet"}) {
+            if (!sheets.orders->Macro(group)) continue;  // not a group of this level
+            for (const std::string& item : sheets.orders->GetAll(group)) EXPECT_TRUE(items.contains(item)) << item;
+        }
+        for (const std::string& place : sheets.orderTargets->Disabled()) EXPECT_TRUE(places.contains(place));
+        EXPECT_EQ(sheets.customers->GetAll("guests"), (std::vector<std::string>{"customer"}));
+    }
+    EXPECT_TRUE(debug->ErrorLog().empty()) << debug->ErrorLog().front();
+    EXPECT_TRUE(debug->WarningLog().empty()) << debug->WarningLog().front();
+
+    const TM_LevelSheetsLoader::Sheets first = TM_LevelSheetsLoader::Build({&orders, &targets, &customers, &critter},
+                                                                           "gameplay_diner", "1_1", "1");
+    EXPECT_EQ(first.orders->NewItems(), (Names{"bread", "coffee", "pie"}));
+    EXPECT_EQ(first.orderTargets->Disabled(), (Names{"Table_2"}));
+    const TM_LevelSheetsLoader::Sheets second = TM_LevelSheetsLoader::Build({&orders, &targets, &customers, &critter},
+                                                                            "gameplay_diner", "1_2", "2");
+    EXPECT_EQ(second.orders->NewItems(), (Names{"pie"}));
+    EXPECT_EQ(second.critters->Enabled(), (Names{"cat"}));
+}
+
+// Loading runs on a host and ends also when the document is missing, so the level's loading never waits
+// for ever.
+TEST_F(SheetsTest, LoadingReadsTheShippedSheetsAndEndsAlsoWithoutThem) {
+    engine::Paths::setShipped(std::filesystem::path(GAME_SOURCE_DIR) / "assets");
+    engine::Component& host = *engine::GameObject::create("Host").addComponent<engine::Component>();
+    const struct {
+        const char* document;
+        bool found;
+    } cases[] = {{"gameplay_diner", true}, {"gameplay_nowhere", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document);
+        bool loaded = false;
+        TM_LevelSheetsLoader::Sheets sheets;
+        host.startRoutine(TM_LevelSheetsLoader::Load(c.document, c.document, "1_2", "2",
+                                                     [&](TM_LevelSheetsLoader::Sheets read) {
+                                                         sheets = std::move(read);
+                                                         loaded = true;
+                                                     }));
+        ASSERT_TRUE(engine::testutil::tickUntil(loop, [&] { return loaded; }, 100));
+        ASSERT_TRUE(sheets.orders && sheets.customers && sheets.orderTargets && sheets.critters);
+        EXPECT_EQ(sheets.critters->Enabled().contains("cat"), c.found);
+        EXPECT_EQ(sheets.orders->Macro("food") != nullptr, c.found);
+        EXPECT_EQ(debug->ErrorLog().empty(), c.found);
+    }
+}
+
+// Every master value of the mode's configuration is a key the mode reads, or one of the game's own.
+TEST_F(SheetsTest, TheModesMasterValuesNameKnownKeys) {
+    const Root::MasterValuesSheet master(DemoText("tm_config/MasterValues.json"), "TM_Config/MasterValues");
+    const std::vector<std::string>& keys = TM_MasterValuesNames::AllKeys();
+    const Names gameKeys{"queueLength", "walkSpeed"};
+    ASSERT_FALSE(master.Rows().empty());
+    for (const auto& [key, value] : master.Rows()) {
+        EXPECT_TRUE(gameKeys.contains(key) || std::find(keys.begin(), keys.end(), key) != keys.end()) << key;
+    }
 }
 
 }  // namespace
