@@ -131,6 +131,7 @@ void TM_LevelManager::onDestroy() {
 
 // --- Content load ---
 
+// Awaited routines and their callbacks are named first: GCC destroys temporaries of an awaited call twice.
 engine::Routine TM_LevelManager::LoadLevelSheets(std::string levelID, std::string gameplayDocId, std::string levelName,
                                                  bool asStoryLevel) {
     const engine::Ptr<TM_LevelManager> self(this);
@@ -142,20 +143,23 @@ engine::Routine TM_LevelManager::LoadLevelSheets(std::string levelID, std::strin
     GameplaySheet = std::make_unique<Root::ROOT_TimelineSheet>(request ? request->Data() : std::string(),
                                                                GameplayTimelineSheetName);
     if (request) request->Dispose();
-    co_await BaseLevelManager::LoadLevelSheets(levelID, gameplayDocId, levelName, asStoryLevel);
+    engine::Routine modifiers = BaseLevelManager::LoadLevelSheets(levelID, gameplayDocId, levelName, asStoryLevel);
+    co_await std::move(modifiers);
     if (!self) co_return;
     int locationNo = -1;
     std::string levelNo;
     std::string flags;
     if (const Root::ROOT_LevelLauncher* launcher = Launcher()) launcher->SplitLevelID(levelID, locationNo, levelNo, flags);
-    co_await TM_LevelSheetsLoader::Load(gameplayDocId, GameplayDocumentName(), levelID, levelNo + flags,
-                                        [self](TM_LevelSheetsLoader::Sheets sheets) {
-                                            if (!self) return;
-                                            self->OrderSheet = std::move(sheets.orders);
-                                            self->CustomerSheet = std::move(sheets.customers);
-                                            self->OrderTargetsSheet = std::move(sheets.orderTargets);
-                                            self->CritterSheet = std::move(sheets.critters);
-                                        });
+    std::function<void(TM_LevelSheetsLoader::Sheets)> onLoaded = [self](TM_LevelSheetsLoader::Sheets sheets) {
+        if (!self) return;
+        self->OrderSheet = std::move(sheets.orders);
+        self->CustomerSheet = std::move(sheets.customers);
+        self->OrderTargetsSheet = std::move(sheets.orderTargets);
+        self->CritterSheet = std::move(sheets.critters);
+    };
+    engine::Routine sheets =
+        TM_LevelSheetsLoader::Load(gameplayDocId, GameplayDocumentName(), levelID, levelNo + flags, std::move(onLoaded));
+    co_await std::move(sheets);
 }
 
 // --- Level set-up ---
@@ -407,9 +411,11 @@ void TM_LevelManager::Clear() {
 }
 
 void TM_LevelManager::ClearOwnTimelines() {
+    // The level's registered timeline stays: the next gameplay is played through it.
+    const TM_Timeline* registered = TM_Managers::Timeline();
     for (TM_Timeline* timeline : getComponents<TM_Timeline>()) {
         timeline->OnClear(false);
-        engine::destroy(*timeline);
+        if (timeline != registered) engine::destroy(*timeline);
     }
     for (Root::TimelineEvent* timelineEvent : getComponents<Root::TimelineEvent>()) engine::destroy(*timelineEvent);
 }
@@ -507,7 +513,7 @@ TM_CheckoutRegister* TM_LevelManager::CheckoutRegister() {
     if (_checkoutRegister && _checkoutRegister->gameObject().activeInHierarchy()) return _checkoutRegister.get();
     _checkoutRegister = nullptr;
     const int location = Root::ROOT_PlayerProfile::GetLocationNumberFromLevelName(CurrentLevelID());
-    for (TM_CheckoutRegister* candidate : engine::findObjectsOfType<TM_CheckoutRegister>(true)) {
+    for (TM_CheckoutRegister* candidate : engine::findObjectsOfType<TM_CheckoutRegister>()) {
         int rootLocation = -1;
         Root::FUNCTIONS::SplitLocationName(RootObject(candidate->gameObject()).name(), rootLocation);
         if (rootLocation != location) continue;

@@ -11,16 +11,29 @@
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/storage/files.h"
+#include "engine/storage/paths.h"
+#include "game/core/CONSTANTS.h"
+#include "game/core/CsvEventLog.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/StoryLevelSheetData.h"
+#include "game/data/ROOT_TimelineSheet.h"
+#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_Minigame.h"
+#include "game/story/tests/TimelineTestSupport.h"
+#include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/level/IMinigameLauncher.h"
+#include "game/timemanagement/flow/level/TM_CritterSheet.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
+#include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderTargetsSheet.h"
 #include "game/timemanagement/flow/level/TM_OrdersSheet.h"
 #include "game/timemanagement/flow/tests/HubTestSupport.h"
+#include "game/timemanagement/flow/timeline/TM_Timeline.h"
+#include "game/timemanagement/flow/timeline/TimelineEventSETUP.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
@@ -230,6 +243,79 @@ TEST_F(LevelManagerTest, CompletingTheLevelInterruptsTheRunningMinigameAndDropsQ
     EXPECT_TRUE(levelManager.minigamesToStartQueue.empty());
     events.OnMinigameFinish(running);
     EXPECT_FALSE(queuedRan);
+}
+
+TEST_F(LevelManagerTest, AQueueTreeWithACycleIsCutWhenTheLevelIsPrepared) {
+    RecordingOrderTarget& desk = orderTarget("Desk");
+    RecordingOrderTarget& line = orderTarget("Line");
+    desk.queueTargets = {&line};
+    line.queueTargets = {&desk};
+    engine::LogCapture log;
+    prepareLevel();
+    EXPECT_TRUE(log.contains("leads back to"));
+    EXPECT_EQ(desk.queueTargets.size() + line.queueTargets.size(), 1u);
+}
+
+TEST_F(LevelManagerTest, SkippingBeforeTheGameplayIsPreparedPlaysAGameplayTimelineToItsEnd) {
+    auto* launcher = engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+    managers.addComponent<TM_Timeline>();
+    auto* cups = engine::GameObject::create("Cups").addComponent<TM_Stocker>();
+    cups->SetMaxCount(10);
+    loop.tick(0.1);
+    levelManager.GameplaySheet = std::make_unique<Root::ROOT_TimelineSheet>();
+    levelManager.GameplaySheet->Rows() = {Root::testing_support::Row("STOCKER", {"Cups"}, {}, {"+2"})};
+    std::vector<std::pair<bool, bool>> skipped;
+    events.LevelStateSkipped.subscribe([&](bool gameplay, bool withCutscenes) { skipped.emplace_back(gameplay, withCutscenes); });
+    cups->SetCounter(3);
+
+    levelManager.SkipGameplay();
+    EXPECT_EQ(cups->Count(), 5);
+    EXPECT_EQ(levelManager.GameplayTimeline.get(), nullptr);
+    EXPECT_EQ(skipped, (std::vector<std::pair<bool, bool>>{{true, true}}));
+    loop.tick(0.1);
+    EXPECT_EQ(launcher->CurrentTimeline(), nullptr);
+}
+
+TEST_F(LevelManagerTest, ClearingKeepsTheLevelsTimelineButNotItsEventsOrExtraTimelines) {
+    auto* registered = managers.addComponent<TM_Timeline>();
+    loop.tick(0.1);
+    const engine::Ptr<TM_Timeline> extra(managers.addComponent<TM_Timeline>());
+    const engine::Ptr<Root::TimelineEvent> leftover(managers.addComponent<TimelineEventSETUP>());
+    levelManager.Clear();
+    loop.tick(0.1);
+    EXPECT_EQ(TM_Managers::Timeline(), registered);
+    EXPECT_FALSE(extra);
+    EXPECT_FALSE(leftover);
+}
+
+TEST_F(LevelManagerTest, ALevelWithFlagsReadsTheSheetAndTheColumnsNamedByItsNumberAndFlags) {
+    engine::Paths::setShipped(std::filesystem::path(GAME_SOURCE_DIR) / "game/timemanagement/flow/tests/data");
+    auto* launcher = engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+    engine::RoutineHandle loading =
+        launcher->startRoutine(levelManager.LoadLevelSheets("3_7_h", "tm_gameplay_test", "7_h", true));
+    for (int frame = 0; loading.isRunning() && frame < 40; ++frame) loop.tick(0.02);
+    ASSERT_FALSE(loading.isRunning());
+
+    ASSERT_TRUE(levelManager.GameplaySheetValid());
+    ASSERT_EQ(levelManager.GameplaySheet->Rows().size(), 1u);
+    EXPECT_EQ(levelManager.GameplaySheet->Rows().front().EventName(), "ORDER");
+    EXPECT_EQ(levelManager.OrderTargetsSheet->Locked(), std::set<std::string>{"Table"});
+    EXPECT_EQ(levelManager.OrderSheet->Disabled(), std::set<std::string>{"cake"});
+    EXPECT_EQ(levelManager.CritterSheet->Enabled(), std::set<std::string>{"Mouse"});
+    EXPECT_EQ(levelManager.GetPointsForItem("tea"), 15);
+}
+
+TEST_F(LevelManagerTest, TheHubsLogWritersAreHookedOncePerLevelScene) {
+    Root::CONSTANTS::LOG_FILE_NAME = "events.csv";
+    Root::CONSTANTS::SetIF_DEBUG_MODE(true);
+    engine::GameObject::create("Debug").addComponent<Root::ROOT_DebugManager>();
+    TM_EventManager& hub = *managers.addComponent<TM_EventManager>();
+    prepareLevel();
+    prepareLevel();
+    hub.MLTransitionAnimationEnded.raise();
+    const auto lines = engine::readLines(Root::CsvEventLog::FilePath()).value_or(std::vector<std::string>{});
+    const auto logged = [](const std::string& line) { return line.find("ML transition animation ended") != std::string::npos; };
+    EXPECT_EQ(std::ranges::count_if(lines, logged), 1);
 }
 
 TEST_F(LevelManagerTest, TheLevelIsCompletedFromTheFirstStarsScore) {
