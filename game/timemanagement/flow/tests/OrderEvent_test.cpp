@@ -257,13 +257,29 @@ TEST_F(OrderEventTest, QueuedRowsOfACustomerIdExtendItsBaseRowAndReleaseItsOrder
     EXPECT_EQ(tmTimeline.CustomerQueuedOrderPlayed().at("#c1"), 2);
 }
 
-TEST_F(OrderEventTest, AQueuedRowWithoutAnEarlierRowRecordsItsFirstOrder) {
+TEST_F(OrderEventTest, AQueuedRowWithoutAnEarlierRowRecordsItsFirstOrderAndTellsTheStoryTimeline) {
+    PlayStoryTimeline();
+    int told = 0;
+    Root::ROOT_Timeline::Current()->onQueuedEventPlayed = [&told] { ++told; };
     Order("Bob", "TABLE", {"a"}, "#other");
     TimelineEventORDER& lonely = Order("", "TABLE", {"a"}, "#c9");
     Reach(lonely);
     EXPECT_TRUE(lonely.Finished());
     EXPECT_EQ(tmTimeline.CustomerQueuedOrderPlayed().at("#c9"), 0);
     EXPECT_FALSE(tmTimeline.CustomerQueuedOrderPlayed().contains("#other"));
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(OrderEventTest, ADirtyPlaceWithoutRoomDropsTheOrderSilently) {
+    counter->cleanable = true;
+    counter->IsDirty = true;
+    counter->Customer = engine::GameObject::create("Eating").addComponent<TM_Customer>();
+    TimelineEventORDER& te = Order("Bob", "Counter_1", {"a"});
+    const size_t errors = debug.TimelineErrorLog().size();
+    Reach(te);
+    EXPECT_TRUE(te.Finished());
+    EXPECT_FALSE(te.customer);
+    EXPECT_EQ(debug.TimelineErrorLog().size(), errors);
 }
 
 TEST_F(OrderEventTest, RenewingStopsAtTheSuccessLimitOrWithoutAStoryTimeline) {

@@ -76,7 +76,9 @@ TEST_F(OrderTargetSearchTest, EachCategoryListsItsOwnKindAndType) {
         {"SIMPLE_SERVICE", {&simple}}, {"BOAT", {&boat}}, {"table", {}},
         {"Counter", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(TimelineEventORDER::GetTargetsInCategory(c.category), c.targets) << c.category;
+    for (const auto& c : cases) {
+        EXPECT_EQ(TimelineEventORDER::GetTargetsInCategory(c.category), c.targets) << c.category;
+    }
 }
 
 TEST_F(OrderTargetSearchTest, CashListsTheRegistersLinesInTheRegistersOrder) {

@@ -109,7 +109,8 @@ TEST_F(SetupEventsTest, AFifthWorkerFindsNoSlot) {
     max.TryPlaying();
     EXPECT_TRUE(max.Finished());
     EXPECT_EQ(OperativeOf("Max"), nullptr);
-    EXPECT_TRUE(TimelineErrorContains("Could not spawn another operative, because all 4 operatives are already spawned"));
+    EXPECT_TRUE(
+        TimelineErrorContains("Could not spawn another operative, because all 4 operatives are already spawned"));
 }
 
 TEST_F(SetupEventsTest, AnActorThatAlreadyWorksIsIdledWithoutANewSlot) {

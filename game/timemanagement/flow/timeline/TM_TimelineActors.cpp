@@ -50,7 +50,6 @@ Root::ROOT_MovementGraphNode* TM_TimelineActors::ReplaceWalker(engine::GameObjec
     Root::ROOT_PathWalker* walker = object.getComponent<Root::ROOT_PathWalker>();
     if (!walker) return nullptr;
     Root::ROOT_MovementGraphNode* node = walker->Previous();
-    walker->setEnabled(false);
     engine::destroy(*walker);
     return node;
 }

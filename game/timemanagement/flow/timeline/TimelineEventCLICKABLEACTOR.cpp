@@ -18,7 +18,9 @@ void TimelineEventCLICKABLEACTOR::Init(const std::string& actor, const std::stri
                                        bool ignoreClicksBetweenStops) {
     engine::GameObject* object = TM_TimelineActors::SpawnedActor(actor);
     _actor = object ? object->getComponent<Root::ROOT_Actor>() : nullptr;
-    if (!object) Root::ROOT_DebugManager::TimelineError("Trying to set clickable actor, but actor is not spawned.", actor);
+    if (!object) {
+        Root::ROOT_DebugManager::TimelineError("Trying to set clickable actor, but actor is not spawned.", actor);
+    }
     _target = TM_TimelineActors::FindPathTarget(place);
     if (!_target) Root::ROOT_DebugManager::TimelineError("Target not found", place);
     _ignoreClicksBetweenStops = ignoreClicksBetweenStops;

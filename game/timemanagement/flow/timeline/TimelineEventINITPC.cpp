@@ -20,7 +20,8 @@ using Actors = TM_TimelineActors;
 }  // namespace
 
 void TimelineEventINITPC::Init(const std::string& actorParameters) {
-    const Root::FUNCTIONS::TimelineParams params = Root::FUNCTIONS::GetTimelineParams(actorParameters, Actors::ACTOR_NAME_KEY);
+    const Root::FUNCTIONS::TimelineParams params =
+        Root::FUNCTIONS::GetTimelineParams(actorParameters, Actors::ACTOR_NAME_KEY);
     _actor = params.at(Actors::ACTOR_NAME_KEY);
     _ignoreIdleAnimation = params.contains(TM_CONSTANTS::IDLE_ANIMATION_IGNORE);
 }

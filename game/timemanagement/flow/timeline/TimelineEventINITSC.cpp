@@ -66,7 +66,6 @@ void TimelineEventINITSC::ClearEarlierWalker(engine::GameObject& object, const T
         return;
     }
     if (TM_Customer* plain = object.getComponent<TM_Customer>()) {
-        plain->setEnabled(false);
         engine::destroy(*plain);
         return;
     }

@@ -1,6 +1,8 @@
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -140,7 +142,7 @@ bool IsSuitable(const TM_OrderTarget& target, int groupSize) {
 }
 
 TM_OrderTarget* FirstPassing(const std::vector<TM_OrderTarget*>& targets,
-                                   const std::function<bool(const TM_OrderTarget&)>& test) {
+                             const std::function<bool(const TM_OrderTarget&)>& test) {
     const auto found = std::ranges::find_if(targets, [&test](const TM_OrderTarget* target) { return test(*target); });
     return found == targets.end() ? nullptr : *found;
 }
@@ -242,8 +244,9 @@ TM_OrderTarget* TimelineEventORDER::GetOrderTarget(const std::string& orderTarge
     }
     const std::vector<TM_OrderTarget*> candidates = GetTargetsInCategory(orderTargetCategory);
     std::vector<TM_OrderTarget*> suitable;
-    std::ranges::copy_if(candidates, std::back_inserter(suitable),
-                         [customerGroupSize](const TM_OrderTarget* target) { return IsSuitable(*target, customerGroupSize); });
+    std::ranges::copy_if(candidates, std::back_inserter(suitable), [customerGroupSize](const TM_OrderTarget* target) {
+        return IsSuitable(*target, customerGroupSize);
+    });
     TM_OrderTarget* found = FindByPreference(suitable.empty() ? candidates : suitable, customerGroupSize);
     if (!found) found = VariantSwitchTarget(orderTargetCategory);
     if (found && !found->GetFreeQueueTarget(true)) found->ClearQueueTarget();
@@ -394,7 +397,8 @@ bool TimelineEventORDER::PrepareCustomer() {
     }
     engine::GameObject* spawned = Actors::SpawnedActor(actor);
     if (spawned && !spawned->getComponent<TM_Customer>()) {
-        Root::ROOT_MovementGraphNode* node = Actors::ReplaceWalker(*spawned);
+        const Root::ROOT_PathWalker* oldWalker = spawned->getComponent<Root::ROOT_PathWalker>();
+        Root::ROOT_MovementGraphNode* node = oldWalker ? oldWalker->Previous() : nullptr;
         if (TM_Customer* made = SpawnCustomer(actor, spawned)) Actors::StandOn(*made, node);
     } else {
         SpawnCustomer(actor, nullptr);
@@ -453,8 +457,8 @@ void TimelineEventORDER::AddOrderToCustomer(TM_Customer& guest, const std::queue
     auto made = std::make_unique<TM_Order>();
     made->customer = &guest;
     made->orderTargetCategory = PlaceParam(kPlaceKey);
-    made->bubbleType =
-        Root::Bubble::GetBubbleTypeFromString(PlaceParam(TM_CONSTANTS::ORDER_BUBBLE_TYPE_ID), Root::Bubble::BubbleType::Hearts);
+    made->bubbleType = Root::Bubble::GetBubbleTypeFromString(PlaceParam(TM_CONSTANTS::ORDER_BUBBLE_TYPE_ID),
+                                                             Root::Bubble::BubbleType::Hearts);
     made->orderKeyName = PlaceParam(TM_CONSTANTS::KEY_ID);
     made->Populate(items);
     const std::string keyName = made->orderKeyName;
