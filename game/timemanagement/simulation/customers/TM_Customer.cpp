@@ -35,6 +35,7 @@
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 #include "game/timemanagement/simulation/targets/TM_FollowerTarget.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
+#include "game/timemanagement/simulation/targets/TM_OrderTargetOccupiable.h"
 #include "game/timemanagement/simulation/targets/TM_QueueTarget.h"
 #include "game/ui/ROOT_UIManager.h"
 
@@ -461,7 +462,7 @@ void TM_Customer::ReleaseCurrentPlace() {
     if (!current) return;
     current->FollowersRelease(followers);
     current->TryRelease();
-    if (current->stayOccupied || !current->IsOccupied) return;
+    if (current->stayOccupied || !dynamic_cast<TM_OrderTargetOccupiable*>(current)) return;
     current->StandUp(*this);
     if (current->cleanable) current->SetDirty(true);
 }

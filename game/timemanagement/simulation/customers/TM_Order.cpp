@@ -213,9 +213,10 @@ std::string TM_Order::ToString() const {
 std::vector<Item*> TM_Order::GetItemsToServe(TM_Operative* worker, bool removeAfterMatch) {
     std::vector<Item*> items;
     if (!worker) return items;
-    if (TM_LevelManager* levelManager = TM_Managers::LevelManager()) {
-        if (TM_Operative* main = levelManager->GetMainOperative()) main->RefreshBusyItems();
-    }
+    const TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_Operative* main = levelManager ? levelManager->GetMainOperative() : nullptr;
+    if (!main && worker->role == TM_OperativeRole::Main) main = worker;
+    if (main) main->RefreshBusyItems();
     for (const engine::Ptr<Item>& entry : itemsLeft) {
         Item* item = entry.get();
         if (!item) continue;

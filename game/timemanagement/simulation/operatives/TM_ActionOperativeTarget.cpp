@@ -1,12 +1,125 @@
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
 
+// Before any header that declares the station base, whose name hides the framework's namespace.
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
+
+#include "engine/core/time.h"
+#include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "game/core/Managers.h"
+#include "game/data/ROOT_BalanceManager.h"
+#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
+#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
+#include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
 namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_ActionOperativeTarget, TM_PathTarget)
 
-void TM_ActionOperativeTarget::Interact(ActionOperative*, bool) {}
+void TM_ActionOperativeTarget::fields(engine::Fields& f) {
+    TM_PathTarget::fields(f);
+    f("operativeRole", operativeRole)("operativeAction", operativeAction)("ambientAnimation", ambientAnimation)(
+        "waitingAnimation", waitingAnimation)("workAnimation", workAnimation)("postWorkAnimation", postWorkAnimation)(
+        "usePostWorkAction", usePostWorkAction);
+}
+
+void TM_ActionOperativeTarget::Interact(ActionOperative* actionOperative, bool operativeOnTarget) {
+    if (!actionOperative) return;
+    _orderTarget = getComponent<TM_OrderTarget>();
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    const bool picked = level && level->ActionOperativeTargeted;
+    if (!_orderTarget) {
+        if (picked) {
+            ResetOperative(*actionOperative);
+            return;
+        }
+        if (level) level->OnActionOperativeClicked();
+        TargetOperative(*actionOperative);
+        return;
+    }
+    if (operativeOnTarget) {
+        _serving = startRoutine(Serve(actionOperative));
+        return;
+    }
+    if (picked) MoveOperativeToTarget(*actionOperative, *this, true);
+}
+
+void TM_ActionOperativeTarget::TargetOperative(ActionOperative& operative) {
+    operative.SetState(ActionOperative::State::Waiting);
+    operative.PlayAnimation(workDirection, waitingAnimation, false);
+}
+
+void TM_ActionOperativeTarget::MoveOperativeToTarget(ActionOperative& operative, TM_ActionOperativeTarget& target,
+                                                     bool operativeOnTarget) {
+    StopBlinking();
+    const engine::Ptr<ActionOperative> walker(&operative);
+    const engine::Ptr<TM_ActionOperativeTarget> place(&target);
+    operative.MoveToTarget(&target, [walker, place, operativeOnTarget] {
+        if (walker && place) place->Interact(walker.get(), operativeOnTarget);
+    });
+}
+
+void TM_ActionOperativeTarget::ResetOperative(ActionOperative& operative) {
+    _isBusy = false;
+    operative.ResetToIdle();
+}
+
+bool TM_ActionOperativeTarget::HasCustomer() const {
+    const TM_OrderTarget* place = _orderTarget.get();
+    return place && place->Customer;
+}
+
+engine::Routine TM_ActionOperativeTarget::CountDown(std::string parameterName) {
+    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
+    float left = balance ? balance->GetValueForObject(parameterName, gameObject()) : 0.0f;
+    while (left > 0 && HasCustomer()) {
+        co_await engine::NextFrame{};
+        const TM_LevelManager* level = TM_Managers::LevelManager();
+        const TM_Customer* customer = HasCustomer() ? _orderTarget->Customer.get() : nullptr;
+        const bool minigame = level && level->MinigameIsActive();
+        if (customer && customer->IsActive() && !minigame) left -= static_cast<float>(engine::Time::deltaTime());
+    }
+}
+
+engine::Routine TM_ActionOperativeTarget::Serve(engine::Ptr<ActionOperative> operative) {
+    _isBusy = true;
+    _currentActionOperative = operative;
+    TM_OrderTarget* place = _orderTarget.get();
+    if (!place || !place->IsOccupied) {
+        if (operative) co_await operative->NoRoutine();
+        if (operative) ResetOperative(*operative);
+        _isBusy = false;
+        co_return;
+    }
+    if (operative) operative->PlayAnimation(workDirection, workAnimation, true);
+    co_await CountDown("actionOperativeWorkTime");
+    if (HasCustomer()) {
+        if (TM_OperativeActionManager* actions = TM_Managers::OperativeActionManager()) {
+            actions->ActivateOperativeTargetAction(this);
+        }
+        if (usePostWorkAction) {
+            co_await PostWork(operative);
+            co_return;
+        }
+    }
+    _isBusy = false;
+    if (operative) operative->ResetToIdle();
+}
+
+engine::Routine TM_ActionOperativeTarget::PostWork(engine::Ptr<ActionOperative> operative) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnUseCharacterComplete(operative.get(), true);
+    TM_OrderTarget* place = _orderTarget.get();
+    const TM_Customer* customer = place ? place->Customer.get() : nullptr;
+    const std::string remembered = customer ? customer->LastPlayedAnimationName : std::string("ambient");
+    if (operative) operative->PlayAnimation(workDirection, postWorkAnimation, true);
+    if (place) place->OnActionTargetPostPlay();
+    co_await CountDown("actionOperativePostWorkTime");
+    if (TM_OrderTarget* still = _orderTarget.get()) still->OnActionTargetPostPlayFinish(remembered);
+    _isBusy = false;
+    if (operative) operative->ResetToIdle();
+}
 
 }  // namespace TimeManagement

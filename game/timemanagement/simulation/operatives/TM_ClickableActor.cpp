@@ -1,23 +1,113 @@
 #include "game/timemanagement/simulation/operatives/TM_ClickableActor.h"
 
+// Before any header that declares the station base, whose name hides the framework's namespace.
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
+
 #include "engine/data/type_registry.h"
+#include "game/core/Managers.h"
+#include "game/data/ROOT_BalanceManager.h"
+#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathTarget.h"
 #include "game/story/actors/ROOT_PathWalker.h"
+#include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/story/timeline/ROOT_Timeline.h"
+#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
 namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_ClickableActor, engine::Component)
 
+namespace {
+
+// Whether the timeline playing now still has events to run.
+bool TimelineGoesOn() {
+    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
+    const Root::ROOT_Timeline* timeline = launcher ? Root::ROOT_Timeline::Of(launcher->CurrentTimeline()) : nullptr;
+    return timeline && !timeline->AllEventsFinished();
+}
+
+void PlayLooped(Root::ROOT_Actor& actor, Root::ROOT_MovementGraphNode::Direction direction, const std::string& name) {
+    bool flip = false;
+    const Root::SkeletonType type = Root::ROOT_Actor::DirectionToSkeletonType(direction, flip);
+    actor.PlayAnimation(type, name, true, flip);
+}
+
+}  // namespace
+
 void TM_ClickableActor::Init(Root::ROOT_PathTarget* homeTarget, bool ignoreClicksBetweenStops) {
-    _homeTarget = homeTarget;
     _ignoreClicksBetweenStops = ignoreClicksBetweenStops;
     AssociatedActors.clear();
     Targets.clear();
+    _actor = getComponent<Root::ROOT_Actor>();
+    _pathWalker = getComponent<Root::ROOT_PathWalker>();
+    _homeTarget = homeTarget;
 }
 
-void TM_ClickableActor::TryReachTarget() {}
+void TM_ClickableActor::TryReachTarget() {
+    Root::ROOT_PathWalker* walker = _pathWalker.get();
+    if (!walker || _currentTargetIndex < 0 || _currentTargetIndex >= static_cast<int>(Targets.size())) return;
+    Root::ROOT_PathTarget* stop = Targets[_currentTargetIndex].get();
+    if (!stop) return;
+    _walks = true;
+    const engine::Ptr<TM_ClickableActor> self(this);
+    const engine::Ptr<Root::ROOT_PathTarget> place(stop);
+    walker->WalkTo(
+        stop,
+        [self, place] {
+            if (self && place) self->StartStopRoutine(place.get());
+        },
+        {}, true, WalkAnimationName);
+}
 
-void TM_ClickableActor::OnClick() {}
+void TM_ClickableActor::OnClick() {
+    if (_targetReached || (_ignoreClicksBetweenStops && _walks)) return;
+    stopRoutine(_targetReachedRoutine);
+    _currentTargetIndex = 0;
+    Root::ROOT_PathWalker* walker = _pathWalker.get();
+    Root::ROOT_PathTarget* home = _homeTarget.get();
+    if (!walker || !home) return;
+    const engine::Ptr<TM_ClickableActor> self(this);
+    const engine::Ptr<Root::ROOT_PathTarget> place(home);
+    walker->WalkTo(home, [self, place] {
+        if (self && place) self->StartStopRoutine(place.get());
+    });
+}
+
+void TM_ClickableActor::StartStopRoutine(Root::ROOT_PathTarget* place) {
+    stopRoutine(_targetReachedRoutine);
+    _targetReachedRoutine = startRoutine(TargetReachedRoutine(place));
+}
+
+void TM_ClickableActor::PlayAtStop(const Root::ROOT_PathTarget& place) {
+    Root::ROOT_Actor* actor = _actor.get();
+    if (!actor) return;
+    const TM_OrderTarget* orderTarget = place.getComponent<TM_OrderTarget>();
+    PlayLooped(*actor, place.workDirection, orderTarget ? orderTarget->consumeAnimation : "ambient");
+    for (const engine::Ptr<Root::ROOT_Actor>& associated : AssociatedActors) {
+        if (!associated) continue;
+        associated->PlayAnimation(orderTarget ? orderTarget->storyCustomerNotServedAnimation : "ambient", true);
+    }
+}
+
+engine::Routine TM_ClickableActor::TargetReachedRoutine(engine::Ptr<Root::ROOT_PathTarget> place) {
+    _walks = false;
+    if (!place) co_return;
+    PlayAtStop(*place);
+    if (!Targets.empty() && Targets.back() == place) {
+        _targetReached = true;
+        if (TM_EventManager* events = TM_Managers::EventManager()) {
+            events->OnClickableActorReachedTarget(this, place.get());
+        }
+        co_return;
+    }
+    // Only an actor that can show where it is going moves on past its first stop.
+    if (place != _homeTarget && getComponent<Root::BubbleSpeaker>()) ++_currentTargetIndex;
+    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
+    co_await engine::WaitSeconds{balance ? balance->GetValueFloat("simpleServiceRenewDelay", 0) : 0.0f};
+    if (TimelineGoesOn()) TryReachTarget();
+}
 
 }  // namespace TimeManagement

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 
 namespace Root {
 class ROOT_Actor;
@@ -22,13 +23,23 @@ public:
     std::string WalkAnimationName;
 
     void Init(Root::ROOT_PathTarget* homeTarget, bool ignoreClicksBetweenStops);
+    // Walks to the current stop.
     void TryReachTarget();
+    // A tap: back home, to start over from the first stop.
     void OnClick();
     bool TargetReached() const { return _targetReached; }
+    int CurrentTargetIndex() const { return _currentTargetIndex; }
 
 private:
+    // Rests at the place reached; the goal ends the walk, any other stop goes on after the renew delay.
+    engine::Routine TargetReachedRoutine(engine::Ptr<Root::ROOT_PathTarget> place);
+    void StartStopRoutine(Root::ROOT_PathTarget* place);
+    void PlayAtStop(const Root::ROOT_PathTarget& place);
+
     engine::Ptr<Root::ROOT_PathWalker> _pathWalker;
     engine::Ptr<Root::ROOT_PathTarget> _homeTarget;
+    engine::Ptr<Root::ROOT_Actor> _actor;
+    engine::RoutineHandle _targetReachedRoutine;
     int _currentTargetIndex = 0;
     bool _targetReached = false;
     bool _ignoreClicksBetweenStops = false;

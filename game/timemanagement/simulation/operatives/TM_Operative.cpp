@@ -66,16 +66,20 @@ const std::vector<ItemMaker::Recipe>* RecipesAt(const Root::ROOT_PathTarget* tar
     return maker ? &maker->recipes : nullptr;
 }
 
-bool HasRecipeTaking(const Root::ROOT_PathTarget* target, const Item* item) {
+// Whether the station on the target's object has a recipe with the item at that end (input or output).
+bool HasRecipeWith(const Root::ROOT_PathTarget* target, const Item* item, engine::Ptr<Item> ItemMaker::Recipe::*end) {
     const auto* recipes = RecipesAt(target);
     if (!recipes) return false;
-    return std::any_of(recipes->begin(), recipes->end(), [item](const ItemMaker::Recipe& r) { return r.input.get() == item; });
+    return std::any_of(recipes->begin(), recipes->end(),
+                       [item, end](const ItemMaker::Recipe& r) { return (r.*end).get() == item; });
+}
+
+bool HasRecipeTaking(const Root::ROOT_PathTarget* target, const Item* item) {
+    return HasRecipeWith(target, item, &ItemMaker::Recipe::input);
 }
 
 bool HasRecipeMaking(const Root::ROOT_PathTarget* target, const Item* item) {
-    const auto* recipes = RecipesAt(target);
-    if (!recipes) return false;
-    return std::any_of(recipes->begin(), recipes->end(), [item](const ItemMaker::Recipe& r) { return r.output.get() == item; });
+    return HasRecipeWith(target, item, &ItemMaker::Recipe::output);
 }
 
 Entries::const_iterator FindEntry(const Entries& entries, const Item* item) {
@@ -109,8 +113,6 @@ const char* HomeName(TM_OperativeRole role) {
 }  // namespace
 
 TM_Operative::InventoryItem::InventoryItem(Item* item) : item(item) {}
-
-// --- Compound -------------------------------------------------------------------------------------------
 
 void TM_Operative::Compound::StartCompound() {
     _compoundIngredients.clear();
@@ -163,8 +165,6 @@ void TM_Operative::Compound::HideBubbleAndClearSelection() {
     ClearBubbleSelection();
 }
 
-// --- Life -----------------------------------------------------------------------------------------------
-
 TM_Operative::TM_Operative() = default;
 TM_Operative::~TM_Operative() = default;
 
@@ -191,8 +191,6 @@ void TM_Operative::SetInventorySize(int size) {
     _inventorySize = size;
     if (InventoryView* view = InventoryView::Current()) view->Activate();
 }
-
-// --- Schedule -------------------------------------------------------------------------------------------
 
 void TM_Operative::AddTarget(OperativeTarget* target, bool addAsFirst, bool breakLock, bool ignoreLock,
                              bool insertGhostItem, bool checkTargets) {
@@ -409,11 +407,9 @@ bool TM_Operative::HasItemInSchedule(const Item* item) const {
 OperativeTarget* TM_Operative::GetInitTarget() const { return _currentEvent.operativeTarget.get(); }
 
 engine::Routine TM_Operative::NoRoutine() {
-    if (Root::ROOT_Actor* actor = Actor()) actor->PlayAnimation(Root::SkeletonType::Default, "no", true);
+    if (Root::ROOT_Actor* actor = OwnActor()) actor->PlayAnimation(Root::SkeletonType::Default, "no", true);
     co_await engine::WaitSeconds{BalanceFloat("workTime", 0)};
 }
-
-// --- Idling ---------------------------------------------------------------------------------------------
 
 void TM_Operative::Idle() {
     _isBusy = false;
@@ -442,7 +438,7 @@ void TM_Operative::IdleAtHomeOrHere() {
         WalkHome(*home);
         return;
     }
-    Root::ROOT_Actor* actor = Actor();
+    Root::ROOT_Actor* actor = OwnActor();
     if (home->interactionAnimation.empty() || !actor) {
         PlayAmbientUnlessIgnored();
         return;
@@ -478,8 +474,10 @@ void TM_Operative::PlayAmbientUnlessIgnored() {
         IgnoreNextAmbient = false;
         return;
     }
-    ROOT_PathWalker::Idle();
+    if (Root::ROOT_Actor* actor = OwnActor()) actor->Idle();
 }
+
+Root::ROOT_Actor* TM_Operative::OwnActor() const { return Actor() ? Actor() : getComponent<Root::ROOT_Actor>(); }
 
 bool TM_Operative::GameplayTimelineRuns() const {
     const TM_LevelManager* level = LevelManager();
@@ -497,7 +495,7 @@ engine::Routine TM_Operative::IdleRoutine() {
         timer += static_cast<float>(engine::Time::deltaTime());
         const float chance = (timer - _idleMinTreshold) / (_idleMaxTreshold - _idleMinTreshold);
         if (timer > _idleMinTreshold && dice <= chance) {
-            if (Root::ROOT_Actor* actor = Actor()) {
+            if (Root::ROOT_Actor* actor = OwnActor()) {
                 std::queue<std::string> sequence({"idle", "ambient"});
                 co_await engine::WaitSeconds{actor->PlaySequence(sequence, true)};
             }
@@ -519,10 +517,8 @@ void TM_Operative::Halt() {
     _visitPending = false;
     _walkTarget = nullptr;
     _isBusy = false;
-    if (Root::ROOT_Actor* actor = Actor()) actor->PlayAnimation(Root::SkeletonType::Default, "ambient", false);
+    if (Root::ROOT_Actor* actor = OwnActor()) actor->PlayAnimation(Root::SkeletonType::Default, "ambient", false);
 }
-
-// --- Real items -----------------------------------------------------------------------------------------
 
 TM_Operative& TM_Operative::MainTray() {
     if (role == Role::Main) return *this;
@@ -617,13 +613,13 @@ int TM_Operative::GetFirstIndexOfInventoryItemNotInList(const std::vector<engine
     return GetItemIndexInInventory(GetFirstInventoryItemNotInList(items));
 }
 
-// --- Ghosts ---------------------------------------------------------------------------------------------
-
 bool TM_Operative::HasInventoryGhostItem(const Item* item) const {
     return FindEntry(_inventoryGhosts, item) != _inventoryGhosts.end();
 }
 
-Item* TM_Operative::GetLastGhost() const { return _inventoryGhosts.empty() ? nullptr : _inventoryGhosts.back()->item.get(); }
+Item* TM_Operative::GetLastGhost() const {
+    return _inventoryGhosts.empty() ? nullptr : _inventoryGhosts.back()->item.get();
+}
 
 bool TM_Operative::HasItemFromList(const std::vector<engine::Ptr<Item>>& items) {
     return std::any_of(items.begin(), items.end(), [this](const engine::Ptr<Item>& item) {
@@ -686,8 +682,6 @@ bool TM_Operative::IsGonnaUseItemElsewhere(const Item* item, const OperativeTarg
     const OperativeTarget* last = currentInteractiontarget.get();
     return last && last != checkTarget && HasRecipeTaking(last, item);
 }
-
-// --- Tray view support ----------------------------------------------------------------------------------
 
 Item* TM_Operative::GetItemData(int index, bool& isGhost, bool& isUnderRemove, float& timeLeftToRemove) const {
     isGhost = false;

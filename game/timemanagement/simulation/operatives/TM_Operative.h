@@ -11,6 +11,7 @@
 
 namespace Root {
 class Bubble;
+class ROOT_Actor;
 class BubbleSpeaker;
 class ROOT_FlyingObject;
 class ROOT_PathTarget;
@@ -160,6 +161,8 @@ private:
     void IdleAtHomeOrHere();
     void WalkHome(OperativeTarget& home);
     void PlayAmbientUnlessIgnored();
+    // Its actor, also before its first frame (the timeline idles it right after creating it).
+    Root::ROOT_Actor* OwnActor() const;
     bool GameplayTimelineRuns() const;
     void StopIdleRoutine();
     engine::Routine IdleRoutine();

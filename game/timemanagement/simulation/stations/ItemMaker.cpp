@@ -17,7 +17,11 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/levels/ScoreLabelCanvas.h"
 #include "game/levels/VFXManager.h"
+#include "game/story/bubbles/Bubble.h"
+#include "game/story/bubbles/BubbleCanvas.h"
+#include "game/story/bubbles/BubbleComponentCompound.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/story/bubbles/ROOT_BubbleShowData.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
@@ -339,14 +343,53 @@ void ItemMaker::StartCompound(Item* stationItem, Item* output) {
     compound.StartCompound();
     compound.AddIngredient(stationItem);
     if (TM_EventManager* events = Events()) events->OnCompoundIngredientAdded(output, true);
+    Root::BubbleSpeaker* speaker = OwnSpeaker(stationItem);
+    if (!speaker) speaker = _operative->bubbleSpeaker.get();
+    compound.CurrentBubble = ShowCompoundBubble(speaker, output);
+    compound.CurrentBubbleSpeaker = speaker;
     _operative->SetVirtualItem(output);
 }
 
-void ItemMaker::AddCompound(Item* stationItem, Item* output, bool) {
+void ItemMaker::AddCompound(Item* stationItem, Item* output, bool closeAfterCombine) {
     if (!_operative) return;
-    _operative->CurrentCompound().AddIngredient(stationItem);
+    TM_Operative::Compound& compound = _operative->CurrentCompound();
+    compound.AddIngredient(stationItem);
     if (TM_EventManager* events = Events()) events->OnCompoundIngredientAdded(output, false);
+    if (!compound.CurrentBubbleSpeaker) compound.CurrentBubbleSpeaker = _operative->bubbleSpeaker;
+    if (Root::BubbleSpeaker* own = OwnSpeaker(stationItem); own && own != compound.CurrentBubbleSpeaker.get()) {
+        Root::BubbleSpeaker* previous = compound.CurrentBubbleSpeaker.get();
+        Root::Bubble* source = previous && previous->bubble ? previous->bubble.get() : compound.CurrentBubble.get();
+        own->StealBubble(source);
+        own->UpdateBubblePosition(true);
+        compound.CurrentBubbleSpeaker = own;
+    }
+    Root::BubbleSpeaker* holder = compound.CurrentBubbleSpeaker.get();
+    Root::Bubble* bubble = holder ? holder->bubble.get() : nullptr;
+    auto* pictures = bubble ? dynamic_cast<Root::BubbleComponentCompound*>(bubble->GetBubbleComponent()) : nullptr;
+    if (pictures) {
+        std::shared_ptr<engine::Sprite> added = stationItem ? stationItem->InventorySprite() : nullptr;
+        if (!added && _spriteRenderer) added = _spriteRenderer->sprite();
+        pictures->AddCompoundItem(added, output ? output->InventorySprite() : nullptr, closeAfterCombine);
+    }
     if (IsVirtual(output)) _operative->SetVirtualItem(output);
+}
+
+Root::BubbleSpeaker* ItemMaker::OwnSpeaker(Item* stationItem) {
+    Root::BubbleSpeaker* speaker = stationItem ? stationItem->getComponent<Root::BubbleSpeaker>() : nullptr;
+    if (speaker && !speaker->HasBubblePointChild()) {
+        Root::ROOT_DebugManager::Warn(speaker->name() + " doesn't have BubblePoint child!");
+    }
+    return speaker;
+}
+
+Root::Bubble* ItemMaker::ShowCompoundBubble(Root::BubbleSpeaker* speaker, Item* output) {
+    Root::BubbleCanvas* canvas = Root::BubbleCanvas::Main();
+    if (!canvas || !speaker) return nullptr;
+    Root::ROOT_BubbleShowData data;
+    data.BubbleSpeaker = speaker;
+    data.Type = Root::Bubble::BubbleType::Compound;
+    if (output) data.Argument = output->InventorySprite();
+    return canvas->ShowBubble(data);
 }
 
 void ItemMaker::FinishCompound(Item* stationItem, Item* input, Item* output, TM_Customer* customer,

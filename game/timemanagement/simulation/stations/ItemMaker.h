@@ -12,8 +12,9 @@ class SpriteRenderer;
 }  // namespace engine
 
 namespace Root {
-class BubbleCanvas;
-}
+class Bubble;
+class BubbleSpeaker;
+}  // namespace Root
 
 namespace TimeManagement {
 
@@ -50,7 +51,7 @@ public:
     const std::vector<Recipe>& Recipes() const { return recipes; }
     bool IsStocker() const { return thisIsStocker; }
 
-    // Finds its partners on the object and the UI manager's canvases.
+    // Finds its partners on the object.
     void Init();
 
     void OnActionStart(TM_Operative* operative, std::function<void()> onSuccess,
@@ -101,9 +102,11 @@ protected:
     TM_Customer* WaitingCustomerFor(const Item* output) const;
     // A supply gives one item per prepared action (a compound takes its count when it finishes).
     void TakeFromOwnStocker();
+    // The station item's own speaker, warning when it has no bubble point.
+    static Root::BubbleSpeaker* OwnSpeaker(Item* stationItem);
+    static Root::Bubble* ShowCompoundBubble(Root::BubbleSpeaker* speaker, Item* output);
 
     std::vector<Recipe> _currentRecipes;
-    engine::Ptr<Root::BubbleCanvas> bubbleCanvas;
     engine::Ptr<engine::SpriteRenderer> _spriteRenderer;
     std::vector<std::function<void()>> _makerActions;
     engine::Ptr<Item> _item;

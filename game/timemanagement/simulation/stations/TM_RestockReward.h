@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/ptr_field.h"
 #include "game/levels/ROOT_MinigameReward.h"
 
@@ -14,19 +16,25 @@ class ItemMaker;
 // The reward of a restock minigame: its stars decide how much the item maker's next restock adds.
 class TM_RestockReward : public Root::ROOT_MinigameReward {
 public:
-    engine::Ptr<engine::Sprite> restockItemSprite;
-    engine::Ptr<engine::Sprite> restockItemBackground;
-    engine::Ptr<engine::Sprite> restockItemFrame;
+    std::shared_ptr<engine::Sprite> restockItemSprite;
+    std::shared_ptr<engine::Sprite> restockItemBackground;
+    std::shared_ptr<engine::Sprite> restockItemFrame;
     engine::Ptr<engine::Animator> restockItemAnimator;
     engine::Ptr<ItemMaker> itemMaker;
 
+    // Only the mode's own gameplay core restocks: it takes the thresholds and the item maker.
     void ConnectMinigame(Root::ROOT_Minigame& minigame) override;
+    // The item maker becomes a minigame stocker that adds nothing until a run reached stars.
     void Init() override;
     using Root::ROOT_MinigameReward::Init;
+    // The star shows the restocked item with its own animator, when both are set.
     bool PrepareStar1(Root::MinigamePopup* popup, engine::RawImage*& image, engine::Animator*& animator) override;
     bool PrepareStar2(Root::MinigamePopup* popup, engine::RawImage*& image, engine::Animator*& animator) override;
     bool PrepareStar3(Root::MinigamePopup* popup, engine::RawImage*& image, engine::Animator*& animator) override;
     void SetPopupSprites(Root::MinigamePopup* popup) override;
+
+private:
+    bool PrepareStar(engine::RawImage* image, engine::Animator*& animator) const;
 };
 
 }  // namespace TimeManagement

@@ -412,7 +412,7 @@ bool TM_ServicePoint::FinishCleaning(TM_Operative* worker) {
     }
     keyStocker->Increment();
     keyStocker->RefreshDisplay();
-    RemoveKeyedPlace(*place, worker);
+    RemoveKeyedPlace(*place, worker, *setter);
     return true;
 }
 
@@ -423,8 +423,7 @@ KeySetter* TM_ServicePoint::KeySetterOf(const Item* key) {
     return nullptr;
 }
 
-void TM_ServicePoint::RemoveKeyedPlace(TM_OrderTarget& place, TM_Operative* worker) {
-    place.gameObject().setActive(false);
+void TM_ServicePoint::RemoveKeyedPlace(TM_OrderTarget& place, TM_Operative* worker, engine::Component& host) {
     if (TM_OrderManager* orders = TM_Managers::OrderManager()) {
         std::erase_if(orders->orderPoints, [&place](const engine::Ptr<TM_OrderTarget>& p) {
             return p.identity() == &place;
@@ -432,7 +431,13 @@ void TM_ServicePoint::RemoveKeyedPlace(TM_OrderTarget& place, TM_Operative* work
     }
     if (worker) worker->DeleteTargetFromSchedule(this);
     if (TM_EventManager* events = TM_Managers::EventManager()) events->ServicePointDespawned.raise(this);
-    engine::destroy(place.gameObject());
+    // The place's object carries this point, whose cleaning is still running: another object removes it.
+    engine::Ptr<engine::GameObject> doomed(&place.gameObject());
+    host.invokeAfter(0, [doomed] {
+        if (!doomed) return;
+        doomed->setActive(false);
+        engine::destroy(*doomed);
+    });
 }
 
 void TM_ServicePoint::SelfClean(bool& keySetterRemoved, std::function<void()> onFinish) {
@@ -446,11 +451,9 @@ void TM_ServicePoint::SelfClean(bool& keySetterRemoved, std::function<void()> on
     orderTarget = getComponent<TM_OrderTarget>();
     if (!orderTarget) return;
     const InteractionType type = orderTarget->CleaningItem ? InteractionType::Service : InteractionType::Cleaning;
-    engine::Ptr<TM_ServicePoint> self(this);
     Root::BubbleSpeaker::HideBubble(_bubbleSpeaker.get());
     keySetterRemoved = FinishCleaning(operative.get());
-    if (self) OnCleanFinish(type, std::move(onFinish));
-    else if (onFinish) onFinish();
+    OnCleanFinish(type, std::move(onFinish));
 }
 
 void TM_ServicePoint::OnCleanFinish(InteractionType bonusInteractionType, std::function<void()> onFinish) {
@@ -459,7 +462,14 @@ void TM_ServicePoint::OnCleanFinish(InteractionType bonusInteractionType, std::f
     if (core && main) core->CheckSeriesBonus(bonusInteractionType, &main->gameObject());
     HandlePostInteractionTarget(InteractionType::Default, false);
     if (onFinish) onFinish();
-    if (destroyAfterClean) engine::destroy(gameObject());
+    if (destroyAfterClean) DestroyNextFrame(gameObject());
+}
+
+void TM_ServicePoint::DestroyNextFrame(engine::GameObject& object) {
+    engine::Ptr<engine::GameObject> doomed(&object);
+    invokeAfter(0, [doomed] {
+        if (doomed) engine::destroy(*doomed);
+    });
 }
 
 void TM_ServicePoint::Serve(TM_Operative* worker) {

@@ -136,10 +136,13 @@ protected:
     bool CheckMinigameSetUp(const std::vector<Item*>& itemsToServe) const;
     // A service that cannot go on leaves no flag set behind.
     void EndFailedService();
-    // The place is clean again; true when it was a keyed place whose key went back to its setter's stocker.
+    // The place is clean again; true when it was a keyed place whose key went back to its setter's stocker
+    // (the place goes on the next frame).
     bool FinishCleaning(TM_Operative* worker);
-    void RemoveKeyedPlace(TM_OrderTarget& place, TM_Operative* worker);
+    void RemoveKeyedPlace(TM_OrderTarget& place, TM_Operative* worker, engine::Component& host);
     void EndCleaning(InteractionType type);
+    // A cleaning may end inside the arrival that started it, which still uses this point.
+    void DestroyNextFrame(engine::GameObject& object);
 
     engine::Ptr<TM_ServicePoint> _cleaningServicePointParent;
     std::vector<engine::Ptr<ServiceCondition>> _serviceConditions;

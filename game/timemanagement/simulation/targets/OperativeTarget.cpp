@@ -1,4 +1,3 @@
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/targets/OperativeTarget.h"
 
 #include "engine/core/ptr_field.h"
@@ -11,6 +10,7 @@
 #include "game/story/actors/ROOT_PathWalker.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
@@ -28,17 +28,6 @@ namespace {
 
 constexpr const char* DefaultWorkAnimation = "work";
 
-const std::string& CurrentLevelId() {
-    static const std::string none;
-    Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
-    return launcher ? launcher->CurrentLevelID() : none;
-}
-
-void RecordVisit(const std::string& targetName) {
-    if (TM_OperativeActionManager* actions = TM_Managers::OperativeActionManager())
-        actions->VisitOperativeTarget(targetName, CurrentLevelId());
-}
-
 }  // namespace
 
 TM_OperativeRole OperativeTarget::OperativeRole() const {
@@ -49,7 +38,7 @@ TM_OperativeRole OperativeTarget::OperativeRole() const {
 }
 
 void OperativeTarget::Interact(Root::ROOT_PathWalker& walker, std::function<void()> onFinish) {
-    RecordVisit(name());
+    RecordVisit();
     auto* worker = dynamic_cast<TM_Operative*>(&walker);
     // Another operative works here, or no operative came: the visit ends so the schedule moves on.
     if (working || !worker) {
@@ -185,6 +174,13 @@ void OperativeTarget::HandlePostInteractionTarget(InteractionType type, bool bre
                        (postInteractionTargetBehaviour == Behaviour::WhenIdle && !worker->HasyAnyTargetInSchedule());
     if (!queue) return;
     worker->AddTarget(postInteractionTarget.get(), true, breakLock, ignoreLockForPostInteractionTarget, false, true);
+}
+
+void OperativeTarget::RecordVisit() const {
+    TM_OperativeActionManager* actions = TM_Managers::OperativeActionManager();
+    if (!actions) return;
+    Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
+    actions->VisitOperativeTarget(name(), launcher ? launcher->CurrentLevelID() : std::string());
 }
 
 void OperativeTarget::start() {

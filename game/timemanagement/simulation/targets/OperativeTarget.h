@@ -97,6 +97,8 @@ public:
 
 protected:
     void start() override;
+    // Stores the target's name once among the level's visited operative targets.
+    void RecordVisit() const;
 
 private:
     // customWorkTime, else the balance value "workTime" for this target.

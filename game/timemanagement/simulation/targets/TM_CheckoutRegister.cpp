@@ -1,4 +1,3 @@
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 
 #include <algorithm>
@@ -16,8 +15,8 @@
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathWalker.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
@@ -81,10 +80,7 @@ void TM_CheckoutRegister::Interact(Root::ROOT_PathWalker& walker, std::function<
         return;
     }
     _customersToCheckout = PayersFor(walker);
-    if (TM_OperativeActionManager* actions = TM_Managers::OperativeActionManager()) {
-        Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
-        actions->VisitOperativeTarget(name(), launcher ? launcher->CurrentLevelID() : std::string());
-    }
+    RecordVisit();
     _customerCounter = 0;
     if (!_operative) _operative = worker;
     stopRoutine(_sleeping);

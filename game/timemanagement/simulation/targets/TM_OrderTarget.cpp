@@ -1,4 +1,3 @@
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
 #include <algorithm>
@@ -24,6 +23,7 @@
 #include "game/ui/SkinParts.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/Follower.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
@@ -65,7 +65,7 @@ bool MinigameIsActive() {
 
 bool OnGameplayClock(const TM_Customer& customer) { return customer.IsActive() && MainGameplayIsCurrent(); }
 bool OnServiceClock(const TM_Customer& customer) { return customer.IsActive() && !MinigameIsActive(); }
-bool OnPlainClock(const TM_Customer& /*customer*/) { return true; }
+bool WhileActive(const TM_Customer& customer) { return customer.IsActive(); }
 
 // Takes the frame time off once per frame on the frames the clock counts; ends early when the customer goes.
 engine::Routine CountDown(float seconds, engine::Ptr<TM_Customer> customer, bool (*counts)(const TM_Customer&)) {
@@ -301,7 +301,7 @@ engine::Routine TM_OrderTarget::Consume(engine::Ptr<TM_Customer> customer) {
     if (useAfterConsumeAnimation) {
         const float afterTime = Balance("afterConsumeAnimationTime", name());
         customer->GroupPlayAnimation(afterConsumeAnimation, true, true);
-        co_await CountDown(afterTime, customer, [](const TM_Customer& c) { return c.IsActive(); });
+        co_await CountDown(afterTime, customer, WhileActive);
         if (!customer) co_return;
     }
     customer->PerformNextAction();

@@ -42,8 +42,8 @@ public:
     bool QueueContainsTarget(const TM_QueueTarget* target) const;
     // Drops every entry equal to disabledQueue from queueTargets.
     void DisableQueueToThisTarget(const TM_QueueTarget* disabledQueue);
-    // Cuts every entry that leads back to a place on its own path (a cycle) and every empty entry, with
-    // an error naming both places; true when the tree was sound. Run when the level is prepared.
+    // Cuts every entry that leads back to a place on its own path (a cycle), with an error naming both
+    // places; true when the tree was sound. Run when the level is prepared.
     bool ValidateQueueTree();
 
     void fields(engine::Fields& f) override;

@@ -13,8 +13,11 @@
 #include "engine/core/time.h"
 #include "game/core/Managers.h"
 #include "game/data/ROOT_BalanceManager.h"
+#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/tests/MovementGraphTestSupport.h"
+#include "game/story/timeline/ROOT_Timeline.h"
+#include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
@@ -25,7 +28,7 @@
 namespace TimeManagement::testing_support {
 
 // Balance values set by the test; a flag or number it did not set reads as the caller's default.
-class FakeBalance : public Root::ROOT_BalanceManager {
+class CustomerSceneBalance : public Root::ROOT_BalanceManager {
 public:
     std::map<std::string, float> values;
     std::map<std::string, bool> flags;
@@ -97,6 +100,17 @@ protected:
         return *order;
     }
 
+    // An order row that renews at the counter (twice) while the level's story timeline has events left.
+    TimelineEventORDER& RenewableRow() {
+        auto& launcher = *engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+        auto& storyTimeline = *engine::GameObject::create("Story").addComponent<Root::ROOT_Timeline>();
+        launcher.SetCurrentTimeline(&storyTimeline);
+        auto& row = *engine::GameObject::create("Rows").addComponent<TimelineEventORDER>();
+        row.BaseInit(nullptr, {}, 0, 0);
+        row.Init("", "Counter_1(rnw=2)", {}, {"bread"}, "", "");
+        return row;
+    }
+
     // One frame, then the after-frame step the customer's actor gives it.
     template <class T>
     void Step(const engine::Ptr<T>& walker) {
@@ -106,7 +120,7 @@ protected:
 
     TM_EventManager& hub = *engine::GameObject::create("Hub").addComponent<TM_EventManager>();
     TM_OrderManager& orderManager = *engine::GameObject::create("Orders").addComponent<TM_OrderManager>();
-    FakeBalance& balance = *engine::GameObject::create("Balance").addComponent<FakeBalance>();
+    CustomerSceneBalance& balance = *engine::GameObject::create("Balance").addComponent<CustomerSceneBalance>();
     TM_OrderTarget* counter = nullptr;
     TM_CustomerTarget* exit = nullptr;
     TM_CustomerTarget* forcedExit = nullptr;

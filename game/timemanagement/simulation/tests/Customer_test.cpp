@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "game/story/tests/BubbleTestSupport.h"
+#include "engine/media/sprite.h"
+#include "engine/media/sprite_renderer.h"
+#include "game/ui/ROOT_UIManager.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/timemanagement/flow/timeline/TM_Timeline.h"
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
@@ -95,6 +100,17 @@ TEST_F(CustomerTest, TheCurrentActionIsTheOneBeforeTheNextAction) {
         EXPECT_EQ(customer.IsLeaving(), c.leaving) << static_cast<int>(c.next);
         EXPECT_EQ(customer.CanDeleteCustomer(), !c.leaving) << static_cast<int>(c.next);
     }
+}
+
+TEST_F(CustomerTest, EveryCustomerMayBeDeletedWhileTheLevelSkipsItsGameplay) {
+    auto& launcher = *engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+    TM_Customer& customer = Customer();
+    customer.nextAction = Action::Despawn;
+    EXPECT_FALSE(customer.CanDeleteCustomer()) << "leaving";
+    launcher.SetSkipGameplay(true);
+    EXPECT_TRUE(customer.CanDeleteCustomer());
+    TM_StoryCustomer& story = Customer<TM_StoryCustomer>("Spawn", "Anna");
+    EXPECT_FALSE(story.CanDeleteCustomer()) << "a story customer never";
 }
 
 TEST_F(CustomerTest, MoodSuffixesReplaceEverythingFromTheFirstUnderscore) {
@@ -222,6 +238,75 @@ TEST_F(CustomerTest, LeavingWalksToThePlacesDespawnPointAndDespawnsThere) {
     }
 }
 
+TEST_F(CustomerTest, ANextOrderAtAnotherPlaceLeavesTheFirstPlaceDirtyAndWalksOn) {
+    TM_OrderTarget* shelf = Place<TM_OrderTarget>("Shelf", "Exit");
+    graph.Graph().SetGuides(*shelf);
+    counter->cleanable = true;
+    TM_Customer& customer = Customer("Counter");
+    customer.Init(3);
+    customer.orderEvent = engine::GameObject::create("Row").addComponent<TimelineEventORDER>();
+    GiveOrder(customer, {MakeItem("bread")});
+    GiveOrder(customer, {MakeItem("book")}).orderTargetCategory = "Shelf";
+    customer.OrderTarget = counter;
+    customer.CurrentTarget = counter;
+    counter->Customer = &customer;
+    customer.PerformAction(Action::ProceedToCheckout);
+    EXPECT_TRUE(counter->IsDirty);
+    EXPECT_EQ(counter->Customer.get(), nullptr);
+    EXPECT_EQ(customer.CurrentTarget.get(), shelf);
+    EXPECT_EQ(shelf->Customer.get(), &customer);
+    EXPECT_EQ(customer.GetCurrentTarget(), shelf);
+    EXPECT_EQ(customer.nextAction, Action::Occupy);
+}
+
+TEST_F(CustomerTest, AWaitingCustomerPlaysItsQueuedOrderOnceTheTimelineReleasesIt) {
+    auto& timeline = *engine::GameObject::create("TM").addComponent<TM_Timeline>();
+    TM_Customer& customer = Customer("Counter");
+    customer.Init(3);
+    customer.SetTimelineId("#c1");
+    customer.orderEvent = engine::GameObject::create("Row").addComponent<TimelineEventORDER>();
+    GiveOrder(customer, {MakeItem("bread")});
+    GiveOrder(customer, {MakeItem("cake")}).orderTargetCategory = "Counter_1";
+    customer.SetQueuedOrdersIndexes({1});
+    customer.OrderTarget = counter;
+    customer.CurrentTarget = counter;
+    counter->Customer = &customer;
+    customer.PerformAction(Action::ProceedToCheckout);
+    engine::Ptr<TM_Customer> handle(&customer);
+    Step(handle);
+    EXPECT_TRUE(customer.IsWaitingForQueuedOrder) << "the same place: it waits there";
+    EXPECT_EQ(customer.nextAction, Action::ProceedToCheckout);
+    Step(handle);
+    EXPECT_EQ(customer.order.get(), customer.OrderAt(0));
+
+    timeline.CustomerQueuedOrderPlayed()["#c1"] = 2;
+    Step(handle);
+    EXPECT_FALSE(customer.IsWaitingForQueuedOrder);
+    EXPECT_EQ(customer.order.get(), customer.OrderAt(1));
+    EXPECT_NE(customer.nextAction, Action::ProceedToCheckout) << "it starts over at its place";
+}
+
+TEST_F(CustomerTest, ASkippedRowMakesItsCustomerLeaveAtOnce) {
+    TM_Customer& customer = Customer("Counter");
+    customer.Init(3);
+    GiveOrder(customer, {MakeItem("bread")});
+    customer.OrderTarget = counter;
+    customer.CurrentTarget = counter;
+    counter->IsOccupied = true;
+    engine::Ptr<TM_Customer> handle(&customer);
+    int completions = 0;
+    const auto token = hub.OrderComplete.subscribe([&completions](TM_Order*, bool success) {
+        EXPECT_FALSE(success);
+        ++completions;
+    });
+    customer.InstantLeave();
+    hub.OrderComplete.unsubscribe(token);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(handle) << "despawned without walking";
+    EXPECT_FALSE(counter->IsOccupied);
+    EXPECT_TRUE(orderManager.customers.empty());
+}
+
 // Drop 0.5 hearts a second from 3.4, at 60 frames a second, seen by a customer with a hearts bubble.
 class CustomerPatienceTest : public CustomerTest {
 protected:
@@ -314,6 +399,62 @@ TEST_F(CustomerPatienceTest, ACustomerNotAllowedToLeaveDoesNotTimeOut) {
     EXPECT_FALSE(run.timeoutFrame);
     EXPECT_FLOAT_EQ(customer.satisfaction, 0);
     EXPECT_EQ(customer.nextAction, Action::Consume);
+}
+
+TEST_F(CustomerPatienceTest, ARenewableCustomerWhosePatienceRunsOutOrdersAgainAtThePlaceAfterTheDelay) {
+    TimelineEventORDER& row = RenewableRow();
+    balance.values["simpleServiceRenewDelay"] = 1;
+    auto& levelManager = *engine::GameObject::create("Level").addComponent<TM_LevelManager>();
+    levelManager.availableItems["bread"] = MakeItem("bread");
+    TM_Customer& customer = OrderingCustomer();
+    customer.orderEvent = &row;
+    ASSERT_TRUE(row.Renewable());
+    customer.satisfactionDropSpeed = 30;
+
+    const Run run = RunFor(customer, 60);
+    ASSERT_TRUE(run.timeoutFrame);
+    ASSERT_TRUE(customer.isAlive()) << "a renewing customer stays";
+    customer.satisfactionDropSpeed = 0.5f;
+    int ordersAgain = 0;
+    const auto token = hub.CustomerOrder.subscribe([&ordersAgain](TM_Customer*) { ++ordersAgain; });
+    engine::Ptr<TM_Customer> handle(&customer);
+    int frames = 0;
+    for (; frames < 120 && ordersAgain == 0; ++frames) Step(handle);
+    hub.CustomerOrder.unsubscribe(token);
+    ASSERT_EQ(ordersAgain, 1);
+    EXPECT_NEAR(frames * Frame, 1, 3 * Frame) << "the renewal delay";
+    EXPECT_EQ(customer.OrderTarget.get(), counter);
+    EXPECT_NEAR(customer.satisfaction, 5, 0.01f);
+    EXPECT_FALSE(customer.order->Complete);
+    EXPECT_EQ(customer.order->ToString(), "ORDER: bread") << "new items from the row";
+    EXPECT_EQ(customer.nextAction, Action::Consume);
+}
+
+TEST_F(CustomerPatienceTest, ACustomerAtCheckoutShowsThePaymentPictureOfItsHearts) {
+    std::vector<Root::Sprite> payments;
+    for (int hearts = 1; hearts <= 5; ++hearts) {
+        const std::string name = "cash/" + std::to_string(hearts);
+        engine::Sprites::add(name, engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(4, 4)));
+        payments.push_back(Root::Sprite{name});
+    }
+    *Root::Managers::UIManager()->PaymentSprites() = payments;
+    Item* bread = MakeItem("bread");
+    bread->gameObject().addComponent<engine::SpriteRenderer>()->setSprite(
+        engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(4, 4)));
+    TM_Customer& customer = Customer("Counter");
+    customer.Init(3.02f);
+    customer.satisfactionDropSpeed = 0.5f;
+    GiveOrder(customer, {bread}).bubbleType = Root::Bubble::BubbleType::Hearts;
+    customer.order->DisplayOrderBubble();
+    customer.nextAction = Action::Leave;
+    customer.AllowSatisfactionDrop(true);
+    engine::Ptr<TM_Customer> handle(&customer);
+    for (int frame = 0; frame < 6; ++frame) Step(handle);
+    ASSERT_EQ(customer.Hearts(), 3);
+    ASSERT_NE(customer.Bubble(), nullptr);
+    ASSERT_FALSE(customer.Bubble()->Sprites().empty());
+    EXPECT_EQ(customer.Bubble()->Sprites()[0], engine::Sprites::find("cash/3"));
+    engine::Sprites::clear();
 }
 
 // A story customer ordering at the counter, which stays reserved for it.

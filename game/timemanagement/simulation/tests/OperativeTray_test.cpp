@@ -3,6 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/core/destroy.h"
 #include "game/data/ROOT_FlyingObject.h"
+#include "game/timemanagement/flow/ui/InventoryView.h"
+#include "game/timemanagement/flow/ui/ItemView.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
@@ -320,6 +322,95 @@ TEST_F(SharedTray, BookedItemIsOnItsWayUnlessItsCookerIsStillCooking) {
         oven.currentSate = state;
         EXPECT_EQ(anna.IsGettingItem(&bread), getting);
     }
+}
+
+TEST_F(SharedTray, FullTrayRefusesADispenserButTakesAnExchange) {
+    Item& cake = MakeItem("Cake");
+    int fullReports = 0;
+    hub.InventoryFull.subscribe([&] { ++fullReports; });
+    anna.SetInventorySize(3);
+    for (Item* item : {&bread, &bread, &milk}) anna.AddInventoryItem(item);
+    auto& dispenser = *engine::GameObject::create("Dispenser").addComponent<ItemMaker>();
+    dispenser.recipes = {{nullptr, &cake}};
+    auto& oven = *engine::GameObject::create("Oven").addComponent<ItemMaker>();
+    oven.recipes = {{&milk, &cake}};
+
+    dispenser.OnActionStart(&anna, {}, {});
+    EXPECT_FALSE(dispenser.PredictSuccess());
+    EXPECT_EQ(fullReports, 1);
+    dispenser.OnActionEnd(&anna);
+    EXPECT_EQ(anna.InventoryCount(), 3);
+    EXPECT_FALSE(anna.HasInventoryItem(&cake));
+
+    // The milk's slot takes the cake.
+    oven.OnActionStart(&anna, {}, {});
+    EXPECT_TRUE(oven.PredictSuccess());
+    oven.OnActionEnd(&anna);
+    EXPECT_EQ(anna.InventoryCount(), 3);
+    EXPECT_TRUE(anna.HasInventoryItem(&cake));
+    EXPECT_FALSE(anna.HasInventoryItem(&milk));
+    EXPECT_EQ(fullReports, 1);
+}
+
+// The HUD's tray of five slots over the main operative's tray.
+class TrayView : public SharedTray {
+protected:
+    InventoryView& view = *engine::GameObject::create("Inventory").addComponent<InventoryView>();
+    Item& cake = MakeItem("Cake");
+
+    TrayView() {
+        for (int i = 0; i < 5; ++i) {
+            auto* slot = engine::GameObject::create("Slot" + std::to_string(i)).addComponent<ItemView>();
+            view.itemViews.emplace_back(slot);
+        }
+    }
+    ItemView* Slot(int index) const { return view.itemViews[index].get(); }
+};
+
+TEST_F(TrayView, AnswersNothingBeforeItKnowsAnOperative) {
+    EXPECT_EQ(InventoryView::Current(), &view);
+    EXPECT_EQ(view.GetFreeSlotForItem(&bread), nullptr);
+    EXPECT_EQ(view.GetSlotWithItem(&bread), nullptr);
+    EXPECT_EQ(view.GetItemViewIsRemovingItem(), nullptr);
+}
+
+TEST_F(TrayView, SettingTheTraySizeShowsThatManySlots) {
+    anna.SetInventorySize(3);
+    EXPECT_TRUE(view.Activated());
+    EXPECT_EQ(view.InventorySize(), 3);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Slot(i)->gameObject().activeSelf(), i < 3) << i;
+}
+
+TEST_F(TrayView, FreeSlotIsTheFirstEmptyOrTheOneWaitingForThatItem) {
+    anna.SetInventorySize(3);
+    anna.AddInventoryItem(&bread);
+    anna.AddGhostItem(&milk);
+    // Slot 0 bread, slot 1 waits for milk, slot 2 empty.
+    EXPECT_EQ(view.GetFreeSlotForItem(&milk), Slot(1));
+    EXPECT_EQ(view.GetFreeSlotForItem(&cake), Slot(2));
+    EXPECT_EQ(view.GetSlotWithItem(&milk), Slot(1));
+    EXPECT_EQ(view.GetSlotWithItem(&bread), Slot(0));
+
+    anna.RemoveInventoryItem(&bread);
+    EXPECT_EQ(view.GetFreeSlotForItem(&milk), Slot(0)) << "the booked milk moves up to slot 0";
+    anna.AddInventoryItem(&bread);
+    anna.AddInventoryItem(&cake);
+    EXPECT_EQ(view.GetFreeSlotForItem(&bread), nullptr) << "full";
+}
+
+TEST_F(TrayView, ForcedRemovalWastesTheSlotsItem) {
+    std::vector<Item*> wasted;
+    hub.ItemWasted.subscribe([&](Item* item) { wasted.push_back(item); });
+    anna.SetInventorySize(3);
+    anna.AddInventoryItem(&bread);
+    anna.AddInventoryItem(&milk);
+    anna.SetItemOnUnderRemove(1);
+    loop.tick(kFrame);
+
+    Slot(1)->ForceRemoveItem();
+    EXPECT_EQ(wasted, std::vector<Item*>{&milk});
+    EXPECT_FALSE(anna.HasInventoryItem(&milk));
+    EXPECT_TRUE(anna.HasInventoryItem(&bread));
 }
 
 }  // namespace

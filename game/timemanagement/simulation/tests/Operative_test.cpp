@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/destroy.h"
+#include "game/story/tests/ActorTestSupport.h"
 #include "engine/core/find.h"
+#include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
+#include "game/timemanagement/simulation/operatives/ActionOperative.h"
+#include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
+#include "game/timemanagement/simulation/operatives/TM_ClickableActor.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
@@ -217,6 +222,30 @@ TEST_F(OperativeSchedule, HelperWalksHomeWhenIdleAndTheMainOperativeStays) {
     EXPECT_EQ(home.arrivals, 0) << "home is walked to, not worked at";
 }
 
+TEST_F(OperativeSchedule, HelperAtHomePlaysTheHomesAnimationAndTheMainOperativeItsAmbient) {
+    ScriptedTarget& home = Target("Helper1 Home", "A");
+    home.interactionAnimation = "talk";
+    home.workDirection = Root::ROOT_MovementGraphNode::Direction::N;
+    Root::testing_support::TestActor anna;
+    anna.actor.Init("", "");
+    auto& worker = *anna.object.addComponent<TM_Operative>();
+    worker.SetNodes(&graph["A"], &graph["A"]);
+
+    worker.role = TM_OperativeRole::Helper1;
+    worker.Idle();
+    EXPECT_EQ(anna.actor.CurrentAnimation(), "talk");
+    EXPECT_EQ(anna.Shown(), "anna_n");
+
+    worker.role = TM_OperativeRole::Main;
+    worker.Idle();
+    EXPECT_EQ(anna.actor.CurrentAnimation(), "ambient");
+    worker.IgnoreNextAmbient = true;
+    anna.actor.PlayAnimation("walk", true);
+    worker.Idle();
+    EXPECT_EQ(anna.actor.CurrentAnimation(), "walk") << "the ambient was skipped once";
+    EXPECT_FALSE(worker.IgnoreNextAmbient);
+}
+
 TEST_F(OperativeSchedule, UnreachableHomeLeavesTheHelperIdleWhereItStands) {
     Target("Helper2 Home", "");
     TM_Operative& bob = Operative("Bob", TM_OperativeRole::Helper2);
@@ -408,6 +437,122 @@ TEST_F(OperativeInLevel, RegisterOperativeGoesToTheRegisterForALeavingCustomer) 
         EXPECT_EQ(worker.Schedule().front().operativeTarget.get() == &checkout, c.toRegister);
         level.operatives = {};
     }
+}
+
+// An action operative at home on A and a seat with an AddHeart place on C.
+class ActionOperativeInLevel : public OperativeInLevelTest {
+protected:
+    TM_ActionOperativeTarget& home = Target<TM_ActionOperativeTarget>("Home", "A");
+    TM_ActionOperativeTarget& seat = Target<TM_ActionOperativeTarget>("Seat", "C");
+    TM_OrderTarget& place = *seat.gameObject().addComponent<TM_OrderTarget>();
+    TM_Customer& guest = *engine::GameObject::create("Guest").addComponent<TM_Customer>();
+    ActionOperative& cook = *engine::GameObject::create("Cook").addComponent<ActionOperative>();
+
+    ActionOperativeInLevel() {
+        managers.addComponent<TM_OperativeActionManager>();
+        seat.operativeAction = OperativeAction::AddHeart;
+        loop.tick(kFrame);
+        cook.SetNodes(&graph["A"], &graph["A"]);
+        cook.Init(&home);
+    }
+    void Walk(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            loop.tick(kFrame);
+            cook.OnUpdate();
+        }
+    }
+};
+
+TEST_F(ActionOperativeInLevel, TwoClicksSendItToActOnASeatedCustomer) {
+    place.Customer = &guest;
+    place.IsOccupied = true;
+    guest.satisfaction = 3;
+    std::vector<bool> completed;
+    hub.UseCharacterComplete.subscribe([&](ActionOperative*, bool success) { completed.push_back(success); });
+
+    home.Interact(&cook, false);
+    EXPECT_TRUE(level.ActionOperativeTargeted);
+    EXPECT_EQ(cook.CurrentState(), ActionOperative::State::Waiting);
+
+    seat.Interact(&cook, false);
+    EXPECT_EQ(cook.CurrentState(), ActionOperative::State::Moving);
+    Walk(1);
+    EXPECT_EQ(guest.satisfaction, 4) << "a full heart gains a heart at once with no work time";
+    EXPECT_EQ(completed, std::vector<bool>{true});
+
+    Walk(3);
+    EXPECT_FALSE(seat.IsBusy());
+    EXPECT_EQ(cook.Current(), &graph["A"]);
+    EXPECT_EQ(cook.CurrentState(), ActionOperative::State::Idle);
+}
+
+TEST_F(ActionOperativeInLevel, EmptySeatIsRefusedAndItGoesHome) {
+    home.Interact(&cook, false);
+    seat.Interact(&cook, false);
+    Walk(1);
+    EXPECT_EQ(guest.satisfaction, 3.4f);
+    Walk(3);
+    EXPECT_FALSE(seat.IsBusy());
+    EXPECT_EQ(cook.Current(), &graph["A"]);
+}
+
+TEST_F(ActionOperativeInLevel, SecondClickOnHomeCancelsThePick) {
+    home.Interact(&cook, false);
+    home.Interact(&cook, false);
+    EXPECT_EQ(cook.CurrentState(), ActionOperative::State::Idle);
+}
+
+// A walker on A with a clickable actor whose goal is D, home on A.
+class ClickableActorInLevel : public OperativeInLevelTest {
+protected:
+    Root::ROOT_PathTarget& home = Target<Root::ROOT_PathTarget>("Door", "A");
+    Root::ROOT_PathTarget& goal = Target<Root::ROOT_PathTarget>("Cake", "D");
+    engine::GameObject& cat = engine::GameObject::create("Cat");
+    Root::ROOT_PathWalker& walker = *cat.addComponent<Root::ROOT_PathWalker>();
+    TM_ClickableActor& clickable = *cat.addComponent<TM_ClickableActor>();
+
+    ClickableActorInLevel() {
+        loop.tick(kFrame);
+        walker.SetNodes(&graph["A"], &graph["A"]);
+        clickable.Init(&home, true);
+        clickable.Targets = {&goal};
+    }
+    void Walk(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            loop.tick(kFrame);
+            walker.OnUpdate();
+        }
+    }
+};
+
+TEST_F(ClickableActorInLevel, ReachingTheGoalIsReportedAndLaterTapsDoNothing) {
+    std::vector<Root::ROOT_PathTarget*> reached;
+    hub.ClickableActorReachedTarget.subscribe(
+        [&](TM_ClickableActor*, Root::ROOT_PathTarget* target) { reached.push_back(target); });
+
+    clickable.TryReachTarget();
+    clickable.OnClick();
+    EXPECT_EQ(walker.GetCurrentTarget(), &goal) << "taps between stops are ignored";
+    Walk(1);
+    EXPECT_TRUE(clickable.TargetReached());
+    EXPECT_EQ(reached, std::vector<Root::ROOT_PathTarget*>{&goal});
+
+    clickable.OnClick();
+    EXPECT_EQ(walker.GetCurrentTarget(), nullptr);
+    EXPECT_EQ(walker.Current(), &graph["D"]);
+}
+
+TEST_F(ClickableActorInLevel, TapAtAStopSendsItHome) {
+    Root::ROOT_PathTarget& stop = Target<Root::ROOT_PathTarget>("Bench", "C");
+    clickable.Targets = {&stop, &goal};
+    clickable.TryReachTarget();
+    Walk(1);
+    EXPECT_EQ(walker.Current(), &graph["C"]);
+    clickable.OnClick();
+    EXPECT_EQ(walker.GetCurrentTarget(), &home);
+    Walk(1);
+    EXPECT_EQ(walker.Current(), &graph["A"]);
+    EXPECT_FALSE(clickable.TargetReached());
 }
 
 }  // namespace

@@ -7,6 +7,12 @@
 #include "engine/base/log.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
+#include "engine/storage/paths.h"
+#include "game/story/bubbles/Bubble.h"
+#include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/story/tests/BubbleTestSupport.h"
+#include "game/ui/ROOT_SkinableManager.h"
+#include "game/ui/ROOT_UIConfig.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/tests/TargetsTestSupport.h"
@@ -93,6 +99,76 @@ TEST_F(OrderTargetTest, DirtShowsOnTheDirtRendererOrBySwappingThePlacesSpriteAnd
     EXPECT_EQ(own.sprite(), place.cleanSprite);
 }
 
+TEST_F(OrderTargetTest, TurningDirtyShowsTheCleaningBubbleOnThePlacesSpeakerUnlessTheSpeakerIsNotUsed) {
+    Root::testing_support::AddShippedBubbleCanvas();
+    for (const bool useBubblePoint : {true, false}) {
+        SCOPED_TRACE(useBubblePoint ? "bubble point used" : "bubble point not used");
+        engine::GameObject& object = engine::GameObject::create("Booth");
+        Root::BubbleSpeaker& speaker = *object.addComponent<Root::BubbleSpeaker>();
+        TM_OrderTarget& booth = *object.addComponent<TM_OrderTarget>();
+        booth.useBubblePoint = useBubblePoint;
+        Frames(1);
+
+        booth.SetDirty(true);
+        Frames(1);
+        Root::Bubble* bubble = speaker.bubble.get();
+        EXPECT_EQ(bubble != nullptr, useBubblePoint);
+        if (!bubble) continue;
+        EXPECT_EQ(bubble->Type(), Root::Bubble::BubbleType::Simple);
+        EXPECT_TRUE(bubble->IsActive());
+
+        booth.SetDirty(false);
+        EXPECT_TRUE(bubble->IsHiding() || !bubble->IsActive());
+    }
+    engine::Paths::reset();
+}
+
+TEST_F(OrderTargetTest, ThePaymentBubbleShowsTheHeartsOfAWaitingCustomerWithAtLeastOneHeart) {
+    Root::testing_support::AddShippedBubbleCanvas();
+    auto& skin = *engine::GameObject::create("GameSkin").addComponent<Root::ROOT_UIConfig>();
+    Root::Managers::UIManager()->getComponent<Root::ROOT_SkinableManager>()->gameSkin = &skin;
+    auto& paymentSprites = *skin.GetAnimationSkin(Root::AnimationSkinType::cash, true);
+    for (int hearts = 1; hearts <= 5; ++hearts) {
+        const std::string name = "ui/cash_" + std::to_string(hearts);
+        engine::Sprites::add(name, engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(8, 8)));
+        paymentSprites.push_back(Root::Sprite{name});
+    }
+    const struct {
+        const char* name;
+        float satisfaction;
+        bool paid;
+        bool complete;
+        bool beforeComplete;
+        bool shown;
+    } cases[] = {
+        {"three hearts", 2.5f, false, true, false, true},
+        {"no heart", 0, false, true, false, false},
+        {"already paid", 5, true, true, false, false},
+        {"order open", 5, false, false, false, false},
+        {"order open, billed before", 5, false, false, true, true},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TM_Customer& guest = Seated("Guest");
+        guest.gameObject().addComponent<Root::BubbleSpeaker>();
+        Frames(1);
+        guest.satisfaction = testCase.satisfaction;
+        guest.Paid = testCase.paid;
+        guest.order->Complete = testCase.complete;
+
+        place.ShowCheckoutBubble(&Customer("Stranger"), true);
+        EXPECT_EQ(guest.Bubble(), nullptr) << "only the place's own customer is billed";
+        place.ShowCheckoutBubble(&guest, testCase.beforeComplete);
+
+        Root::Bubble* bubble = guest.Bubble();
+        EXPECT_EQ(bubble != nullptr, testCase.shown);
+        if (!bubble) continue;
+        EXPECT_EQ(bubble->Type(), Root::Bubble::BubbleType::Hearts);
+        EXPECT_TRUE(bubble->IsOnCheckout());
+    }
+    engine::Paths::reset();
+}
+
 TEST_F(OrderTargetTest, AReleasedPlaceCallsItsWaitingCustomerUnlessItIsLockedAndStaysKeptOnlyForAPlainRelease) {
     const struct {
         const char* name;
@@ -145,22 +221,41 @@ TEST_F(OrderTargetTest, AGroupTooBigForTheFreePlaceKeepsWaiting) {
     EXPECT_EQ(trio.OrderTarget.get(), nullptr);
 }
 
-TEST_F(OrderTargetTest, AReleaseObjectThatNeedsOrdersLeftStopsTheLaterOnesOnceTheCustomerIsGone) {
-    engine::GameObject& lamp = SceneObject("Lamp", false);
-    engine::GameObject& sign = SceneObject("Sign", true);
-    engine::GameObject& curtain = SceneObject("Curtain", false);
-    AddActionObject(ActionType::Release, nullptr, true);
-    AddActionObject(ActionType::Release, &lamp, true);
-    AddActionObject(ActionType::Release, &sign, false).doIfNoOrdersLeft = false;
-    AddActionObject(ActionType::Release, &curtain, true);
+TEST_F(OrderTargetTest, AReleaseObjectThatNeedsOrdersLeftStopsTheLaterOnesWhenTheVisitIsOver) {
+    const struct {
+        const char* name;
+        bool customer;
+        TM_OrderTarget::OrderTargetType type;
+        bool lastOrderComplete;
+        bool blocked;
+    } cases[] = {
+        {"customer gone", false, TM_OrderTarget::OrderTargetType::Default, false, true},
+        {"hotel guest done", true, TM_OrderTarget::OrderTargetType::HotelRoom, true, true},
+        {"hotel guest still ordering", true, TM_OrderTarget::OrderTargetType::HotelRoom, false, false},
+        {"table guest done", true, TM_OrderTarget::OrderTargetType::Table, true, false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        place.actionObjects.clear();
+        engine::GameObject& lamp = SceneObject("Lamp", false);
+        engine::GameObject& sign = SceneObject("Sign", true);
+        engine::GameObject& curtain = SceneObject("Curtain", false);
+        AddActionObject(ActionType::Release, nullptr, true);
+        AddActionObject(ActionType::Release, &lamp, true);
+        AddActionObject(ActionType::Release, &sign, false).doIfNoOrdersLeft = false;
+        AddActionObject(ActionType::Release, &curtain, true);
+        place.type = testCase.type;
+        place.Customer = nullptr;
+        if (testCase.customer) Seated("Guest").order->Complete = testCase.lastOrderComplete;
 
-    engine::LogCapture log;
-    place.TryRelease();
+        engine::LogCapture log;
+        place.HandleActionObjects(ActionType::Release);
 
-    EXPECT_TRUE(log.contains("Empty action object for order target: Table"));
-    EXPECT_TRUE(lamp.activeSelf()) << "entries before the blocking one are handled";
-    EXPECT_TRUE(sign.activeSelf());
-    EXPECT_FALSE(curtain.activeSelf());
+        EXPECT_TRUE(log.contains("Empty action object for order target: Table"));
+        EXPECT_TRUE(lamp.activeSelf()) << "entries before the blocking one are handled";
+        EXPECT_EQ(sign.activeSelf(), testCase.blocked);
+        EXPECT_EQ(curtain.activeSelf(), !testCase.blocked);
+    }
 }
 
 TEST_F(OrderTargetTest, ADelayedActionObjectSwitchesAfterItsDelayAndOnlyTheStepsOwnObjectsSwitch) {
@@ -263,6 +358,64 @@ TEST_F(OrderTargetTest, AServedOrderMovesOnAtOnceWhenPayingHereWithNoFurtherOrde
             ++frames;
         }
         EXPECT_EQ(frames, testCase.frames);
+        guest.stopAllRoutines();
+    }
+}
+
+// Frames from the start of a step until the customer has gone on from the action it runs.
+int FramesUntilNext(TargetsTest& test, TM_Customer& customer, Action running, int limit = 12) {
+    int frames = 0;
+    while (customer.nextAction == running && frames < limit) {
+        test.Tick();
+        ++frames;
+    }
+    return frames;
+}
+
+TEST_F(OrderTargetTest, ThinkingTakesThePlacesDelayAndTheCustomersThinkingTimeWhileTheCustomerIsActive) {
+    const struct {
+        const char* name;
+        float thinkDelay;
+        bool active;
+        int frames;
+    } cases[] = {
+        {"thinking time only", 0, true, 2},
+        {"with the place's delay", 0.5f, true, 4},
+        {"inactive customer", 0, false, 12},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        place.thinkDelay = testCase.thinkDelay;
+        TM_Customer& guest = Seated("Guest", 0, testCase.active);
+        guest.thinkingTime = 0.5f;
+        guest.nextAction = Action::Order;
+        guest.startRoutine(place.Think(&guest));
+        EXPECT_EQ(FramesUntilNext(*this, guest, Action::Order), testCase.frames);
+        guest.stopAllRoutines();
+    }
+}
+
+TEST_F(OrderTargetTest, ConsumingTakesTheEatTimeOnlyWhereThePlaceConsumesAndAnOrdersOwnTimeOnce) {
+    balance.values["customerEatTime"] = 1;
+    const struct {
+        const char* name;
+        bool consumes;
+        float customTime;
+        int frames;
+    } cases[] = {
+        {"passes straight on", false, 0, 0},
+        {"balance eat time", true, 0, 4},
+        {"the order's own time", true, 0.5f, 2},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        place.consumeEvenIfNotOccupiable = testCase.consumes;
+        TM_Customer& guest = Seated("Guest");
+        guest.nextCustomConsumeTime = testCase.customTime;
+        guest.nextAction = Action::ProceedToCheckout;
+        guest.startRoutine(place.Consume(&guest));
+        EXPECT_EQ(FramesUntilNext(*this, guest, Action::ProceedToCheckout), testCase.frames);
+        EXPECT_EQ(guest.nextCustomConsumeTime, 0);
         guest.stopAllRoutines();
     }
 }

@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/media/sprite.h"
+#include "engine/media/sprite_renderer.h"
 #include "game/story/tests/BubbleTestSupport.h"
+#include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
+#include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 
@@ -100,6 +104,7 @@ TEST_F(OrderTest, WhoMayServe) {
     EXPECT_FALSE(order.CanBeServed(&worker)) << "items left, none carried";
     worker.AddInventoryItem(bread);
     EXPECT_TRUE(order.CanBeServed(&worker));
+    EXPECT_TRUE(order.CanBeServed(&worker)) << "asking again: the carried item is not held by the first ask";
     customer.HasItemNeededForOrder = true;
     EXPECT_FALSE(order.CanBeServed(&worker)) << "a service is under way";
     customer.HasItemNeededForOrder = false;
@@ -122,10 +127,15 @@ TEST_F(OrderTest, AMinigameItemIsNotServedWhileAnotherMinigameIsBeingServed) {
     EXPECT_FALSE(order.ItemsHaveMinigame()) << "a minigame serve-item does not count";
 }
 
-TEST_F(OrderTest, ServingOneOfTwoItemsReportsTheServiceAfterTheBubbleCheckTime) {
+TEST_F(OrderTest, ServingOneOfTwoItemsRedrawsTheBubbleAfterTheBubbleCheckTime) {
+    Root::testing_support::AddShippedBubbleCanvas();
     balance.values["orderBubbleCheckTime"] = 0.5f;
     Item* bread = MakeItem("bread");
     Item* tea = MakeItem("tea");
+    const auto teaPicture = engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(4, 4));
+    bread->gameObject().addComponent<engine::SpriteRenderer>()->setSprite(
+        engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(4, 4)));
+    tea->gameObject().addComponent<engine::SpriteRenderer>()->setSprite(teaPicture);
     TM_Order& order = GiveOrder(customer, {bread, tea});
     engine::Ptr<TM_Customer> handle(&customer);
     std::vector<int> serviceFrames;
@@ -152,6 +162,8 @@ TEST_F(OrderTest, ServingOneOfTwoItemsReportsTheServiceAfterTheBubbleCheckTime) 
     EXPECT_FALSE(order.Complete);
     EXPECT_FALSE(customer.HasItemNeededForOrder);
     EXPECT_TRUE(customer.satisfactionDropAllowed) << "an incomplete order lets patience drop again";
+    ASSERT_NE(customer.Bubble(), nullptr);
+    EXPECT_EQ(customer.Bubble()->Sprites(), Root::BubbleSprites{teaPicture}) << "the item left";
 }
 
 TEST_F(OrderTest, AServiceWhoseCustomerIsGoneEndsInsteadOfWaiting) {
@@ -227,7 +239,7 @@ TEST_F(OrderTest, HeartsForAService) {
     }
 }
 
-TEST_F(OrderTest, ALostMinigameSendsTheCustomerAwayUnlessItIsAStoryCustomer) {
+TEST_F(OrderTest, ALostMinigameSendsTheCustomerAwayByForce) {
     counter->cleanable = true;
     TM_Order& order = GiveOrder(customer, {MakeItem("puzzle", ItemType::Minigame)});
     order.OrderMinigameIsFinishedFailed(&worker, {});
@@ -236,6 +248,61 @@ TEST_F(OrderTest, ALostMinigameSendsTheCustomerAwayUnlessItIsAStoryCustomer) {
     EXPECT_FALSE(order.Success);
     EXPECT_TRUE(counter->IsDirty);
     EXPECT_EQ(customer.GetCurrentTarget(), forcedExit);
+}
+
+TEST_F(OrderTest, ALostMinigameKeepsARenewingOrStoryCustomerAtItsPlace) {
+    customer.orderEvent = &RenewableRow();
+    TM_StoryCustomer& story = Customer<TM_StoryCustomer>("Counter", "Anna");
+    story.Init(3);
+    story.OrderTarget = counter;
+    for (TM_Customer* kept : std::vector<TM_Customer*>{&customer, &story}) {
+        TM_Order& order = GiveOrder(*kept, {MakeItem("puzzle", ItemType::Minigame)});
+        kept->order = &order;
+        kept->nextAction = Action::Consume;
+        order.OrderMinigameIsFinishedFailed(&worker, {});
+        EXPECT_TRUE(order.Complete) << kept->name();
+        EXPECT_EQ(kept->nextAction, Action::Consume) << kept->name();
+        EXPECT_EQ(kept->GetCurrentTarget(), nullptr) << kept->name();
+    }
+}
+
+TEST_F(OrderTest, BonusesOfACompletedOrder) {
+    engine::GameObject::create("Core").addComponent<TM_GameplayCore>();
+    balance.values = {{"fullOrderBonus", 100}, {"quickServiceBonus", 50}, {"quickServiceTime", 12}};
+    using Bonuses = std::vector<std::pair<BonusType, unsigned>>;
+    const struct {
+        const char* name;
+        bool atOnce;
+        float timer;
+        float tip;
+        Bonuses earned;
+    } cases[] = {
+        {"full and quick", true, 11.9f, 0, {{BonusType::FullOrder, 100}, {BonusType::QuickService, 50}}},
+        {"full, too slow", true, 12.1f, 0, {{BonusType::FullOrder, 100}}},
+        {"partial first service", false, 1, 0, {}},
+        {"a tip loses its fraction", false, 1, 2.7f, {{BonusType::TipForOrder, 2}}},
+    };
+    for (const auto& c : cases) {
+        balance.values["tipForOrder"] = c.tip;
+        Bonuses earned;
+        const auto token = hub.BonusEarned.subscribe(
+            [&earned](BonusType type, int, unsigned score) { earned.emplace_back(type, score); });
+        customer.order = nullptr;
+        Item* bread = MakeItem("bread");
+        Item* tea = MakeItem("tea");
+        TM_Order& order = GiveOrder(customer, {bread, tea});
+        if (c.atOnce) {
+            Serve(order, {bread, tea});
+        } else {
+            Serve(order, {bread});
+            Serve(order, {tea});
+        }
+        ASSERT_TRUE(order.Success) << c.name;
+        order.timer = c.timer;
+        order.EarnBonuses();
+        hub.BonusEarned.unsubscribe(token);
+        EXPECT_EQ(earned, c.earned) << c.name;
+    }
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/data/MechanicsConnector.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/ServiceCondition.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
+#include "game/timemanagement/simulation/stations/TM_Stocker.h"
+#include "game/timemanagement/simulation/targets/KeySetter.h"
 #include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 
 namespace TimeManagement {
@@ -141,6 +144,32 @@ TEST_F(ServicePointTest, CleaningNeedsItsItemAndTakesItsTime) {
     EXPECT_FALSE(counter->IsDirty);
     EXPECT_FALSE(counter->IsBeingCleaned);
     EXPECT_EQ(finished, 2);
+}
+
+TEST_F(ServicePointTest, AKeyedPlaceGivesItsKeyBackAndGoes) {
+    // Items stay shown only in the mode's own scenes.
+    ::Mechanics::MechanicsConnector::GetMechanicsModel(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+    ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+    Item* key = MakeItem("RoomKey");
+    ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::NONE);
+    key->gameObject().addComponent<KeySetter>();
+    TM_Stocker& keys = *key->gameObject().addComponent<TM_Stocker>();
+    keys.Init();
+    keys.SetMaxCount(5);  // the test's balance knows no extra capacity
+    keys.SetCounter(2);
+    counter->key = key;
+    counter->cleanable = true;
+    counter->IsDirty = true;
+    std::vector<TM_ServicePoint*> despawned;
+    hub.ServicePointDespawned.subscribe([&despawned](TM_ServicePoint* p) { despawned.push_back(p); });
+    engine::Ptr<TM_ServicePoint> handle(&point);
+
+    Arrive();
+    Frames(3);
+    EXPECT_EQ(keys.Count(), 3);
+    EXPECT_EQ(despawned, std::vector<TM_ServicePoint*>{&point});
+    EXPECT_EQ(finished, 1) << "the operative hears of the end before the place goes";
+    EXPECT_FALSE(handle);
 }
 
 TEST_F(ServicePointTest, AVisitWhileAnotherOperativeWorksEndsAtOnce) {

@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/story/bubbles/Bubble.h"
+#include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/story/tests/BubbleTestSupport.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
+#include "game/timemanagement/simulation/stations/TM_RestockReward.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
 
@@ -121,6 +125,48 @@ TEST_F(Stations, RestockingAnotherSupplyFillsItUntilFull) {
     EXPECT_EQ(shelf.stocker->Count(), 4);
 }
 
+// A minigame launcher whose run ends at once, as the player wins it.
+class InstantMinigame : public Mechanics {
+public:
+    int runs = 0;
+    bool IsMinigameLauncher() const override { return true; }
+    bool TryActionStart(TM_Operative*, std::function<void()> onSuccess, std::function<void()>) override {
+        ++runs;
+        if (onSuccess) onSuccess();
+        return true;
+    }
+};
+
+TEST_F(Stations, ARestockMinigameAddsTheStarsItReached) {
+    Item& crate = MakeItem("Crate");
+    TM_Stocker& target = *crate.gameObject().addComponent<TM_Stocker>();
+    target.maxCount = 5;
+    target.initialCount = 0;
+    target.Init();
+    engine::GameObject& object = engine::GameObject::create("Truck");
+    InstantMinigame& minigame = *object.addComponent<InstantMinigame>();
+    TM_RestockReward& reward = *object.addComponent<TM_RestockReward>();
+    ItemMaker& truck = *object.addComponent<ItemMaker>();
+    truck.recipes.push_back({nullptr, &crate});
+    truck.Init();
+    reward.itemMaker = &truck;
+    reward.Init();
+    EXPECT_TRUE(truck.thisISMinigameStocker);
+
+    struct Case {
+        const char* name;
+        int stars;
+        int count;
+    };
+    for (const Case c : {Case{"two stars", 2, 2}, Case{"interrupted", 0, 2}, Case{"three stars", 3, 5}}) {
+        SCOPED_TRACE(c.name);
+        truck.SetMinigameValueToIncrementStocker(c.stars);  // what the finished run reports
+        Work(truck);
+        EXPECT_EQ(target.Count(), c.count);
+    }
+    EXPECT_EQ(minigame.runs, 3) << "each restock plays the minigame first";
+}
+
 TEST_F(Stations, OutputsWithoutAReceiverAreRefused) {
     Item& soup = MakeItem("Soup", ItemType::AutoServe);
     ItemMaker& pot = Maker("Pot", {{nullptr, &soup}});
@@ -139,12 +185,18 @@ TEST_F(Stations, OutputsWithoutAReceiverAreRefused) {
 }
 
 TEST_F(Stations, AVirtualStepStartsACompoundInHand) {
+    Root::testing_support::AddShippedBubbleCanvas();
+    anna.bubbleSpeaker = anna.gameObject().addComponent<Root::BubbleSpeaker>();
     Item& sandwich = MakeItem("Sandwich", ItemType::Virtual);
     ItemMaker& board = Maker("Board", {{nullptr, &sandwich}});
     EXPECT_TRUE(Work(board));
-    EXPECT_TRUE(anna.CurrentCompound().CompoundInProcess);
+    const TM_Operative::Compound& compound = anna.CurrentCompound();
+    EXPECT_TRUE(compound.CompoundInProcess);
     EXPECT_EQ(anna.virtualItem.get(), &sandwich);
     EXPECT_EQ(anna.InventoryCount(), 0);
+    ASSERT_TRUE(compound.CurrentBubble);
+    EXPECT_EQ(compound.CurrentBubble->Type(), Root::Bubble::BubbleType::Compound);
+    EXPECT_EQ(compound.CurrentBubbleSpeaker.get(), anna.bubbleSpeaker.get()) << "the board has no speaker";
 }
 
 TEST_F(Stations, ChainsOfOneRecipeItemsEnd) {

@@ -87,6 +87,10 @@ protected:
         for (TM_QueueTarget* behind : waiting) place.queueTargets.emplace_back(behind);
     }
 
+public:
+    void Tick() { loop.tick(Frame); }
+
+protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) loop.tick(Frame);
     }

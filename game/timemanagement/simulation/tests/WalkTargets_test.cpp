@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/media/sprite_renderer.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
@@ -299,6 +300,26 @@ TEST_F(OperativeVisitTest, TheFollowUpTargetIsQueuedAsItsBehaviourSays) {
         target.HandlePostInteractionTarget(testCase.type, false);
 
         EXPECT_EQ(followUp.added, testCase.queued ? 1 : 0);
+    }
+}
+
+TEST_F(OperativeVisitTest, AClickOnATargetsBubbleSchedulesItForTheOperativeOfItsRoleElseForTheMainOne) {
+    TM_LevelManager& levelManager = *engine::GameObject::create("Level").addComponent<TM_LevelManager>();
+    levelManager.operatives[static_cast<size_t>(TM_OperativeRole::Main)] = &worker;
+    levelManager.operatives[static_cast<size_t>(TM_OperativeRole::Helper1)] = &helper;
+    std::vector<std::string> scheduledBy;
+    events.OperativeTargetAdded.subscribe(
+        [&scheduledBy](OperativeTarget*, TM_Operative* operative) { scheduledBy.push_back(operative->name()); });
+    const struct {
+        TM_OperativeRole role;
+        const char* expected;
+    } cases[] = {{TM_OperativeRole::Helper1, "Helper"}, {TM_OperativeRole::Helper2, "Worker"}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.expected);
+        scheduledBy.clear();
+        target.operativeRole = testCase.role;
+        target.OnBubbleCicked();
+        EXPECT_EQ(scheduledBy, std::vector<std::string>{testCase.expected});
     }
 }
 
