@@ -4,6 +4,8 @@
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
 #include "engine/data/type_registry.h"
+#include "engine/media/renderer.h"
+#include "engine/physics/colliders2d.h"
 #include "game/core/Managers.h"
 #include "game/data/ROOT_BalanceManager.h"
 #include "game/levels/ROOT_LevelLauncher.h"
@@ -41,9 +43,20 @@ void TM_ClickableActor::Init(Root::ROOT_PathTarget* homeTarget, bool ignoreClick
     _ignoreClicksBetweenStops = ignoreClicksBetweenStops;
     AssociatedActors.clear();
     Targets.clear();
+    AddClickBox();
     _actor = getComponent<Root::ROOT_Actor>();
     _pathWalker = getComponent<Root::ROOT_PathWalker>();
     _homeTarget = homeTarget;
+}
+
+void TM_ClickableActor::AddClickBox() {
+    const engine::Renderer* mesh = getComponent<engine::Renderer>();
+    if (!mesh) return;
+    const engine::Vector3 size = mesh->bounds().size();
+    auto* box = gameObject().addComponent<engine::BoxCollider2D>();
+    box->setSize({size.x, size.y});
+    // The box stands on the actor's feet.
+    box->setOffset({box->offset().x, box->offset().y + size.y / 2});
 }
 
 void TM_ClickableActor::TryReachTarget() {

@@ -31,6 +31,8 @@ public:
     int CurrentTargetIndex() const { return _currentTargetIndex; }
 
 private:
+    // Makes the actor clickable: a 2D box over its mesh.
+    void AddClickBox();
     // Rests at the place reached; the goal ends the walk, any other stop goes on after the renew delay.
     engine::Routine TargetReachedRoutine(engine::Ptr<Root::ROOT_PathTarget> place);
     void StartStopRoutine(Root::ROOT_PathTarget* place);

@@ -3,6 +3,7 @@
 #include "engine/core/destroy.h"
 #include "game/story/tests/ActorTestSupport.h"
 #include "engine/core/find.h"
+#include "engine/physics/colliders2d.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
@@ -540,6 +541,22 @@ TEST_F(ClickableActorInLevel, ReachingTheGoalIsReportedAndLaterTapsDoNothing) {
     clickable.OnClick();
     EXPECT_EQ(walker.GetCurrentTarget(), nullptr);
     EXPECT_EQ(walker.Current(), &graph["D"]);
+}
+
+TEST_F(ClickableActorInLevel, ClickBoxCoversTheMeshStandingOnItsFeet) {
+    Root::testing_support::TestActor anna;
+    anna.actor.Init("", "");
+    anna.actor.PlayAnimation("ambient", true);
+    const engine::Vector3 size = anna.skeleton.bounds().size();
+    ASSERT_GT(size.y, 0);
+    auto& clickableAnna = *anna.object.addComponent<TM_ClickableActor>();
+    clickableAnna.Init(&home, false);
+
+    const auto* box = anna.object.getComponent<engine::BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->size().x, size.x);
+    EXPECT_EQ(box->size().y, size.y);
+    EXPECT_EQ(box->offset().y, size.y / 2);
 }
 
 TEST_F(ClickableActorInLevel, TapAtAStopSendsItHome) {
