@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/sprite_renderer.h"
 #include "game/data/MechanicsConnector.h"
+#include "game/levels/ROOT_Minigame.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/ServiceCondition.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
+#include "game/timemanagement/simulation/stations/TM_SimpleServicePoint.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/targets/KeySetter.h"
 #include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
@@ -29,7 +33,7 @@ public:
 };
 
 // The counter place with its service point, an operative beside it and a guest seated there.
-class ServicePointTest : public testing_support::CustomerScene {
+class ServicePointTest : public customer_testing::CustomerScene {
 protected:
     TM_ServicePoint& point = AddPoint();
     TM_Operative& worker = Worker();
@@ -95,7 +99,9 @@ TEST_F(ServicePointTest, EachVisitMeansWhatThePlaceAndGuestWaitFor) {
         Frames(3);
         EXPECT_EQ(finished, 1) << "the operative hears that the visit ended";
         EXPECT_FALSE(counter->IsDirty);
-        if (guest) EXPECT_EQ(guest->Paid, c.type == Visit::Checkout);
+        if (guest) {
+            EXPECT_EQ(guest->Paid, c.type == Visit::Checkout);
+        }
     }
 }
 
@@ -144,6 +150,24 @@ TEST_F(ServicePointTest, CleaningNeedsItsItemAndTakesItsTime) {
     EXPECT_FALSE(counter->IsDirty);
     EXPECT_FALSE(counter->IsBeingCleaned);
     EXPECT_EQ(finished, 2);
+}
+
+TEST_F(ServicePointTest, CleaningStandsStillWhileAMinigameIsTheCurrentGameplay) {
+    TM_LevelManager& level = *engine::GameObject::create("Level").addComponent<TM_LevelManager>();
+    Root::ROOT_Minigame& minigame = *engine::GameObject::create("Puzzle").addComponent<Root::ROOT_Minigame>();
+    counter->cleanable = true;
+    counter->IsDirty = true;
+    balance.values["operativeCleanTime"] = 0.5f;
+
+    Arrive();
+    Frames(static_cast<int>(0.25 / Frame));
+    level.SetCurrentGameplay(&minigame);
+    Frames(static_cast<int>(1 / Frame));
+    EXPECT_TRUE(counter->IsDirty) << "no cleaning while the minigame runs";
+    level.SetCurrentGameplay(nullptr);
+    Frames(static_cast<int>(0.35 / Frame));
+    EXPECT_FALSE(counter->IsDirty);
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(ServicePointTest, AKeyedPlaceGivesItsKeyBackAndGoes) {
@@ -225,6 +249,31 @@ TEST_F(ServicePointTest, ServedItemsFlyFromTheTrayOneAfterAnother) {
         Frames(static_cast<int>(3 / Frame));
         counter->Customer = nullptr;
     }
+}
+
+TEST_F(ServicePointTest, ASimpleServiceMarksItsPlaceAndUnlocksTheNextTarget) {
+    TM_OrderTarget& desk = *Place<TM_OrderTarget>("Desk_1", "Counter");
+    TM_SimpleServicePoint& simple = *desk.gameObject().addComponent<TM_SimpleServicePoint>();
+    engine::SpriteRenderer& sign = *engine::GameObject::create("Sign", &desk.gameObject()).addComponent<engine::SpriteRenderer>();
+    engine::GameObject& door = engine::GameObject::create("Door");
+    simple.targetToUnlock = door.addComponent<Root::ROOT_PathTarget>();
+    door.setActive(false);
+    simple.unlockDelay = 0.5f;
+    simple.disappearAfterInteraction = true;
+    loop.tick(Frame);
+    TM_Customer& guest = Seated(Action::Consume, &desk);
+    GiveOrder(guest, {MakeItem("Advice", ItemType::Service)});
+
+    simple.Interact(worker, [this] { ++finished; });
+    EXPECT_EQ(simple.interactionType, Visit::Service);
+    Frames(2);
+    EXPECT_TRUE(desk.Served);
+    EXPECT_FALSE(simple.working);
+    EXPECT_FALSE(sign.enabled()) << "the point disappears after its work";
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(door.activeSelf());
+    Frames(static_cast<int>(0.5 / Frame) + 2);
+    EXPECT_TRUE(door.activeSelf()) << "unlocked after its delay";
 }
 
 TEST(ServicePointDialogue, TurnsAlternateAndASideWithoutLinesYields) {
