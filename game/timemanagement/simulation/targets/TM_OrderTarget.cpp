@@ -382,14 +382,15 @@ void TM_OrderTarget::GoToCheckoutPoint() {
     if (!customer) return;
     customer->MoveToCurrentTarget();
     TM_OrderTarget* checkoutTarget = GetCheckoutTarget();
-    Customer = nullptr;
     // Without a register the customer would wait for ever and the level would never end.
     if (!checkoutTarget) {
         Root::ROOT_DebugManager::Error("No checkout register for the customer of order target: " + name());
+        Customer = nullptr;
         customer->PerformAction(Action::Leave);
         return;
     }
     customer->GoToOrderPoint(checkoutTarget, false);
+    Customer = nullptr;
 }
 
 void TM_OrderTarget::SetDirty(bool dirty) {

@@ -8,6 +8,7 @@
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
 #include "engine/storage/paths.h"
+#include "game/story/actors/ROOT_MovementGraphNode.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/tests/BubbleTestSupport.h"
@@ -208,6 +209,40 @@ TEST_F(OrderTargetTest, AReleasedPlaceCallsItsWaitingCustomerUnlessItIsLockedAnd
     }
 }
 
+TEST_F(OrderTargetTest, ReleasedFollowersStandUpAndTheLastOnesSeatCallsItsQueueUnlessItStaysOccupied) {
+    const struct {
+        const char* name;
+        bool firstSeated;
+        bool lastStaysOccupied;
+        bool stoodUp;
+        bool called;
+    } cases[] = {
+        {"both seated", true, false, true, true},
+        {"last seat stays occupied", true, true, true, false},
+        {"first follower not seated", false, false, false, false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TM_OrderTarget& firstSeat = OrderTarget("Seat1");
+        TM_OrderTarget& lastSeat = OrderTarget("Seat2");
+        TM_QueueTarget& waitingPlace = Queue("Waiting");
+        Behind(lastSeat, {&waitingPlace});
+        lastSeat.queueDestination = true;
+        lastSeat.Init();
+        lastSeat.stayOccupied = testCase.lastStaysOccupied;
+        TM_Customer& waiting = Waiting(Customer("Next"), waitingPlace);
+        TM_Customer& group = Customer("Group", 3);
+        group.followers[0]->orderTarget = testCase.firstSeated ? &firstSeat : nullptr;
+        group.followers[1]->orderTarget = &lastSeat;
+        firstSeat.IsOccupied = lastSeat.IsOccupied = true;
+
+        place.FollowersRelease(group.followers);
+
+        EXPECT_EQ(lastSeat.IsOccupied, !testCase.stoodUp);
+        EXPECT_EQ(waitingPlace.Customer.get(), testCase.called ? nullptr : &waiting);
+    }
+}
+
 TEST_F(OrderTargetTest, AGroupTooBigForTheFreePlaceKeepsWaiting) {
     TM_QueueTarget& waitingPlace = Queue("Waiting");
     Behind(place, {&waitingPlace});
@@ -272,6 +307,32 @@ TEST_F(OrderTargetTest, ADelayedActionObjectSwitchesAfterItsDelayAndOnlyTheSteps
     Frames(1);
     EXPECT_TRUE(steam.activeSelf());
     EXPECT_FALSE(menu.activeSelf());
+}
+
+TEST_F(OrderTargetTest, TheWalkInObjectsSwitchOnceTheReservingCustomerHeadsForThePlacesNode) {
+    auto& street = *engine::GameObject::create("Street").addComponent<Root::ROOT_MovementGraphNode>();
+    auto& door = *engine::GameObject::create("Door").addComponent<Root::ROOT_MovementGraphNode>();
+    place.node = &door;
+    for (const bool staysReserved : {true, false}) {
+        SCOPED_TRACE(staysReserved ? "reserved" : "reservation lost");
+        engine::GameObject& bell = SceneObject("Bell", false);
+        place.onWalkInActions.clear();
+        TM_OrderTarget::OnWalkInAction& ring = place.onWalkInActions.emplace_back();
+        ring.sceneObject = &bell;
+        ring.setAsActive = true;
+        TM_Customer& guest = Customer("Guest");
+        guest.SetNodes(&street, &street);
+
+        place.Reserve(guest);
+        Frames(2);
+        EXPECT_FALSE(bell.activeSelf());
+        if (!staysReserved) place.Customer = nullptr;
+        Frames(1);
+        guest.SetNodes(&street, &door);
+        Frames(1);
+        EXPECT_EQ(bell.activeSelf(), staysReserved);
+        place.stopAllRoutines();
+    }
 }
 
 TEST_F(OrderTargetTest, ServedItemsSwitchOnTheirObjectsAndCleaningSwitchesThemOff) {
