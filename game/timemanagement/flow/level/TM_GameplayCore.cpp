@@ -7,8 +7,10 @@
 #include "engine/base/random.h"
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/transform.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/text.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/IDebugTools.h"
 #include "game/core/Managers.h"
@@ -31,7 +33,10 @@
 #include "game/levels/ROOT_ScoreBased_HUD.h"
 #include "game/levels/ScoreLabelCanvas.h"
 #include "game/story/actors/ROOT_Actor.h"
+#include "game/ui/AccessorsActivatorScript.h"
+#include "game/ui/ROOT_IngameMenu.h"
 #include "game/ui/ROOT_InputManager.h"
+#include "game/ui/SelectableObject.h"
 #include "game/ui/ROOT_UIManager.h"
 #include "game/story/bubbles/BubbleComponentHearts.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
@@ -62,6 +67,9 @@ namespace TimeManagement {
 ENGINE_REGISTER(TimeManagement, TM_GameplayCore, ::Mechanics::BaseGameplayCore)
 
 namespace {
+
+// How far above a new item its popup shows.
+constexpr float kNewItemPopupRaise = 0.65f;
 
 constexpr const char* kCritterMissing =
     "Levels sheet (MainSheet) have declared critter for this level, but critter is null. Is critter for this "
@@ -157,6 +165,7 @@ void TM_GameplayCore::Init(const MinigameParameters& parameters) {
 void TM_GameplayCore::OnStart() {
     IsActive = true;
     cameraStop = false;
+    AddAccessorsToView();
     if (Root::ROOT_InputManager* input = Root::Managers::InputManager()) input->SetView(this);
     const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
     if (currentSideObjective && !(launcher && launcher->IsCutsceneStandalone())) currentSideObjective->Init();
@@ -168,6 +177,19 @@ void TM_GameplayCore::OnStart() {
         }
     }
     if (TM_EventManager* hub = TM_Managers::EventManager()) hub->OnTimeManagementGameplayActivated();
+}
+
+void TM_GameplayCore::AddAccessorsToView() {
+    const Root::AccessorsActivatorScript* accessors = engine::findObjectOfType<Root::AccessorsActivatorScript>();
+    if (!accessors) return;
+    std::vector<Root::SelectableObject*> slots = accessors->getComponentsInChildren<Root::SelectableObject>();
+    const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
+    if (const Root::ROOT_IngameMenu* menu = ui ? ui->GameplayMenu() : nullptr) {
+        for (const engine::Ptr<Root::SelectableObject>& slot : menu->SelectableObjects()) {
+            if (slot) slots.push_back(slot.get());
+        }
+    }
+    AddSlotsToView(slots);
 }
 
 void TM_GameplayCore::OnUpdate(float deltaTime) {
@@ -413,8 +435,8 @@ void TM_GameplayCore::CheckSeriesBonus(OperativeInteractionType interactionType,
     const bool paysInARow =
         interactionType == OperativeInteractionType::Service || interactionType == OperativeInteractionType::Cleaning;
     if (paysInARow && seriesCounter >= 2) {
-        const float bonus =
-            BalanceValue("inARowBonusBase") + BalanceValue("inARowBonusIncrement") * static_cast<float>(seriesCounter - 1);
+        const float steps = static_cast<float>(seriesCounter - 1);
+        const float bonus = BalanceValue("inARowBonusBase") + BalanceValue("inARowBonusIncrement") * steps;
         const Root::ROOT_ConfigManager* config = Root::Managers::ConfigManager();
         const Root::ROOT_MainConfig* main = config ? config->MainConfig() : nullptr;
         EarnBonus(BonusType::InARow, std::to_string(seriesCounter) + " in a row", engine::mathf::floatToInt(bonus), 1,
@@ -462,9 +484,21 @@ void TM_GameplayCore::InitNewItems() {
     TM_EventManager* hub = TM_Managers::EventManager();
     for (Item* item : engine::findObjectsOfType<Item>()) {
         if (std::find(newItems.begin(), newItems.end(), item->name()) == newItems.end()) continue;
-        // The popup itself is the UI kit's; the announcement is what the level's listeners need.
+        ShowNewItemPopup(*item);
         if (hub) hub->OnNewItemShown(item);
     }
+}
+
+void TM_GameplayCore::ShowNewItemPopup(const Item& item) {
+    const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
+    const engine::GameObject* popupTemplate = ui ? ui->NewItemPopupTemplate() : nullptr;
+    if (!popupTemplate) return;
+    engine::GameObject* popup = engine::instantiate(*popupTemplate, item.gameObject().parent());
+    if (engine::Text* text = popup->getComponentInChildren<engine::Text>(true)) {
+        text->setText(Root::ITranslations::Translate("ui_new_item"));
+    }
+    const engine::Vector3 at = item.transform().position();
+    popup->transform().setPosition({at.x, at.y + kNewItemPopupRaise, 0});
 }
 
 void TM_GameplayCore::DebugLevelCompletion(const std::string& levelID) {

@@ -121,6 +121,9 @@ protected:
     virtual const Root::ROOT_StoryLevelsSheet* StoryLevelsSheet() const;
 
 private:
+    // The level's accessors and the game menu's controls become navigable in the core's view.
+    void AddAccessorsToView();
+    void ShowNewItemPopup(const Item& item);
     void SetThresholds(int first, int second, int third, const std::string& difficulty);
 
     std::vector<engine::Ptr<Critter>> _critters;

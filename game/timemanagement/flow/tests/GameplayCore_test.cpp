@@ -9,9 +9,11 @@
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_StoryLevelsSheet.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_Objective.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/flow/tests/CoreTestSupport.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
@@ -202,7 +204,8 @@ TEST_F(GameplayCoreTest, ALevelWithoutCombosPaysNoBonusButKeepsCustomerScore) {
         bool pays;
     };
     // The level of this test has the empty id.
-    const Case cases[] = {{std::nullopt, false}, {std::vector<std::string>{}, true}, {std::vector<std::string>{""}, false}};
+    const Case cases[] = {
+        {std::nullopt, false}, {std::vector<std::string>{}, true}, {std::vector<std::string>{""}, false}};
     TM_MainConfig& config = MainConfig({});
     for (const Case& c : cases) {
         config._levelsWithoutCombos = c.levelsWithoutCombos;
@@ -240,7 +243,8 @@ TEST_F(GameplayCoreTest, AllCleanIsPaidOnlyWhenSomethingWasCleanedAndNoCountedTa
         bonuses.clear();
         if (c.cleaned) core->SetCleaningFlag();
         core->NotInterruptedAction();
-        const std::vector<Bonus> expected = c.pays ? std::vector<Bonus>{{BonusType::AllClean, 1, 40}} : std::vector<Bonus>{};
+        const std::vector<Bonus> expected =
+            c.pays ? std::vector<Bonus>{{BonusType::AllClean, 1, 40}} : std::vector<Bonus>{};
         EXPECT_EQ(bonuses, expected) << c.what;
     }
 }
@@ -287,6 +291,22 @@ TEST_F(GameplayCoreTest, ARestockMinigameGivesItsStationTheStarsOrNothingWhenInt
     }
 }
 
+// Items exist only while the mode is connected.
+TEST_F(GameplayCoreTest, OnlyTheLevelsNewItemsAreAnnounced) {
+    ::Mechanics::MechanicsConnector::GetMechanicsModel(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+    ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+    TM_LevelManager& levelManager = *engine::GameObject::create("Level").addComponent<TM_LevelManager>();
+    levelManager.newItems = {"pie"};
+    engine::GameObject::create("bread").addComponent<Item>();
+    Item* pie = engine::GameObject::create("pie").addComponent<Item>();
+    std::vector<Item*> shown;
+    hub->NewItemShown.subscribe([&shown](Item* item) { shown.push_back(item); });
+    core->InitNewItems();
+    EXPECT_EQ(shown, std::vector<Item*>{pie});
+    ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::NONE);
+    ::Mechanics::MechanicsConnector::ResetForTests();
+}
+
 TEST_F(GameplayCoreTest, ClearingStartsTheScoreStarsAndSeriesOver) {
     SetThresholds(1, 2, 3);
     core->AddScore(5, nullptr, false, false);
@@ -303,7 +323,8 @@ TEST_F(GameplayCoreTest, ClearingStartsTheScoreStarsAndSeriesOver) {
 
 TEST_F(GameplayCoreTest, ThresholdsComeFromTheDifficultysColumnsOrElseTheMediumOnes) {
     const Root::ROOT_StoryLevelsSheet allColumns(
-        R"({"values":[["#level","#number","#unlockBy","#PCE","#PCM","#PCH","#S1E","#S2E","#S3E","#S1M","#S2M","#S3M","#S1H","#S2H","#S3H"],)"
+        R"({"values":[["#level","#number","#unlockBy","#PCE","#PCM","#PCH",)"
+        R"("#S1E","#S2E","#S3E","#S1M","#S2M","#S3M","#S1H","#S2H","#S3H"],)"
         R"(["1_1","1","","1","2","3","10","11","12","20","21","22","30","31","32"]]})",
         "StoryLevels");
     const Root::ROOT_StoryLevelsSheet mediumOnly(

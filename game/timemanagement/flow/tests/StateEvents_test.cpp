@@ -61,7 +61,8 @@ TEST_F(StateEventsTest, AStockerRowSetsTheCounterFromTheCountAtPlayTimeWhetherPl
         for (const StockerCase& c : cases) {
             stocker.SetCounter(1);
             auto& te = Event<TimelineEventSETUP>();
-            te.Init(TM_Timeline::StockerSetupCallback(Root::testing_support::Row("STOCKER", {"Bread_Stock"}, {}, {c.arg})));
+            const Root::TimelineSheetData row = Root::testing_support::Row("STOCKER", {"Bread_Stock"}, {}, {c.arg});
+            te.Init(TM_Timeline::StockerSetupCallback(row));
             // The count that matters is the one when the row plays.
             stocker.SetCounter(5);
             skipped ? te.Skip() : te.TryPlaying();
@@ -135,7 +136,9 @@ TEST_F(StateEventsTest, AStateRowRecordsTheStatusForEveryCharacterOfAGroupOrForO
     single.Init("Frank", "_hat");
     single.Skip();
 
-    for (const char* name : {"anna", "ben", "carl"}) EXPECT_EQ(states.GetActorsAnimationAttachment(name), "_wet") << name;
+    for (const char* name : {"anna", "ben", "carl"}) {
+        EXPECT_EQ(states.GetActorsAnimationAttachment(name), "_wet") << name;
+    }
     EXPECT_EQ(states.GetActorsAnimationAttachment("dora"), "");
     EXPECT_EQ(states.GetActorsAnimationAttachment("Frank"), "_hat");
     EXPECT_TRUE(group.Finished());

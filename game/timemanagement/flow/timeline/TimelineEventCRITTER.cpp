@@ -15,7 +15,9 @@ ENGINE_REGISTER(TimeManagement, TimelineEventCRITTER, Root::TimelineEvent)
 void TimelineEventCRITTER::Init(const std::vector<std::string>& names, const std::deque<std::string>& args) {
     _critterName = names;
     if (names.empty()) Root::ROOT_DebugManager::TimelineError("Critter list is empty", "", this);
-    const auto has = [&args](const char* argument) { return std::find(args.begin(), args.end(), argument) != args.end(); };
+    const auto has = [&args](const char* argument) {
+        return std::find(args.begin(), args.end(), argument) != args.end();
+    };
     _instantShow = has(INSTANTSHOW_PARAMETER);
     _dontHide = has(DONTHIDE_PARAMETER);
     if (TM_GameplayCore* core = TM_Managers::MainGameplay()) core->SetCritterShowBlocker();
