@@ -33,7 +33,7 @@ public:
 };
 
 // The counter place with its service point, an operative beside it and a guest seated there.
-class ServicePointTest : public customer_testing::CustomerScene {
+class ServicePointTest : public testing_support::CustomerScene {
 protected:
     TM_ServicePoint& point = AddPoint();
     TM_Operative& worker = Worker();

@@ -13,7 +13,7 @@ namespace {
 
 // A bread counter: a bread basket at the spawn end, the counter place with its service point, the
 // register at the exit and the operative at the counter.
-class BreadCounter : public customer_testing::CustomerScene {
+class BreadCounter : public testing_support::CustomerScene {
 protected:
     Item& bread = *MakeItem("bread");
     OperativeTarget& basket = Station<OperativeTarget>("BreadBasket", "Spawn");
