@@ -200,6 +200,18 @@ TEST_F(Stations, AVirtualStepStartsACompoundInHand) {
     EXPECT_EQ(compound.CurrentBubbleSpeaker.get(), anna.bubbleSpeaker.get()) << "the board has no speaker";
 }
 
+TEST_F(Stations, ACompoundFinishesIntoTheTrayAtItsLastStation) {
+    Item& sandwich = MakeItem("Sandwich", ItemType::Virtual);
+    ItemMaker& board = Maker("Board", {{nullptr, &sandwich}});
+    ItemMaker& toaster = Maker("Toaster", {{&sandwich, &bread}});
+    EXPECT_TRUE(Work(board));
+    EXPECT_TRUE(Work(toaster)) << "the sandwich in hand is the toaster's input";
+    EXPECT_EQ(Carried(), std::vector<Item*>{&bread});
+    EXPECT_FALSE(anna.CurrentCompound().CompoundInProcess);
+    EXPECT_EQ(anna.virtualItem.get(), nullptr);
+    EXPECT_FALSE(Work(toaster)) << "nothing in hand any more";
+}
+
 TEST_F(Stations, ChainsOfOneRecipeItemsEnd) {
     Item& a = MakeItem("A");
     Item& b = MakeItem("B");
