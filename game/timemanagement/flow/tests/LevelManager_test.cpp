@@ -11,7 +11,11 @@
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/storage/files.h"
 #include "engine/storage/paths.h"
+#include "game/core/CONSTANTS.h"
+#include "game/core/CsvEventLog.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/MechanicsConnector.h"
@@ -20,6 +24,7 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_Minigame.h"
 #include "game/story/tests/TimelineTestSupport.h"
+#include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/level/IMinigameLauncher.h"
 #include "game/timemanagement/flow/level/TM_CritterSheet.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
@@ -298,6 +303,19 @@ TEST_F(LevelManagerTest, ALevelWithFlagsReadsTheSheetAndTheColumnsNamedByItsNumb
     EXPECT_EQ(levelManager.OrderSheet->Disabled(), std::set<std::string>{"cake"});
     EXPECT_EQ(levelManager.CritterSheet->Enabled(), std::set<std::string>{"Mouse"});
     EXPECT_EQ(levelManager.GetPointsForItem("tea"), 15);
+}
+
+TEST_F(LevelManagerTest, TheHubsLogWritersAreHookedOncePerLevelScene) {
+    Root::CONSTANTS::LOG_FILE_NAME = "events.csv";
+    Root::CONSTANTS::SetIF_DEBUG_MODE(true);
+    engine::GameObject::create("Debug").addComponent<Root::ROOT_DebugManager>();
+    TM_EventManager& hub = *managers.addComponent<TM_EventManager>();
+    prepareLevel();
+    prepareLevel();
+    hub.MLTransitionAnimationEnded.raise();
+    const auto lines = engine::readLines(Root::CsvEventLog::FilePath()).value_or(std::vector<std::string>{});
+    const auto logged = [](const std::string& line) { return line.find("ML transition animation ended") != std::string::npos; };
+    EXPECT_EQ(std::ranges::count_if(lines, logged), 1);
 }
 
 TEST_F(LevelManagerTest, TheLevelIsCompletedFromTheFirstStarsScore) {

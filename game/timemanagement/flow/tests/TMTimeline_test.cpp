@@ -223,6 +223,18 @@ TEST_F(TMTimelineTest, ALaterRowOfTheCustomersIdIsAQueuedOrderOfTheFirstRow) {
     EXPECT_NE(std::ranges::find(first->order, "cake"), first->order.end());
 }
 
+TEST_F(TMTimelineTest, QueuedOrdersAreCountedOverTheOrderEventsBesideTheLevelManager) {
+    modeObject.addComponent<TM_LevelManager>();
+    Root::ROOT_Timeline& timeline = read({Row("ORDER", {"@guests", "#c1"}, {"TABLE"}, {"tea", "&", "cake"}),
+                                          Row("ORDER", {"#c1"}, {}, {"pie"})});
+    ASSERT_EQ(timeline.Events().size(), 2u);
+    auto* queued = dynamic_cast<TimelineEventORDER*>(timeline.Events().back().get());
+    ASSERT_NE(queued, nullptr);
+    ASSERT_EQ(&queued->gameObject(), &modeObject);
+    queued->EnqueueOrder();
+    EXPECT_EQ(mode.CustomerQueuedOrderPlayed().at("#c1"), 1);
+}
+
 TEST_F(TMTimelineTest, ClearingForgetsEveryCustomerButDestroysOnlyThoseThatMayGo) {
     TM_Customer& seated = customer("Seated");
     TM_Customer& leaving = customer("Leaving");

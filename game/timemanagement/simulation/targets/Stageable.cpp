@@ -4,6 +4,8 @@
 
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/flow/level/TM_Managers.h"
 
 namespace TimeManagement {
 
@@ -18,6 +20,7 @@ void Stageable::Init() {
 void Stageable::SetStage(int stageIndex) {
     if (stageIndex < 0 || stageIndex >= static_cast<int>(stages.size())) return;
     _currentStageIndex = stageIndex;
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnStageableChanged(this, stageIndex);
 }
 
 void Stageable::Interact(ActionType action) {

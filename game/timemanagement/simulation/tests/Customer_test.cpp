@@ -102,6 +102,17 @@ TEST_F(CustomerTest, TheCurrentActionIsTheOneBeforeTheNextAction) {
     }
 }
 
+TEST_F(CustomerTest, EveryCustomerMayBeDeletedWhileTheLevelSkipsItsGameplay) {
+    auto& launcher = *engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+    TM_Customer& customer = Customer();
+    customer.nextAction = Action::Despawn;
+    EXPECT_FALSE(customer.CanDeleteCustomer()) << "leaving";
+    launcher.SetSkipGameplay(true);
+    EXPECT_TRUE(customer.CanDeleteCustomer());
+    TM_StoryCustomer& story = Customer<TM_StoryCustomer>("Spawn", "Anna");
+    EXPECT_FALSE(story.CanDeleteCustomer()) << "a story customer never";
+}
+
 TEST_F(CustomerTest, MoodSuffixesReplaceEverythingFromTheFirstUnderscore) {
     const struct {
         const char* name;
@@ -273,6 +284,27 @@ TEST_F(CustomerTest, AWaitingCustomerPlaysItsQueuedOrderOnceTheTimelineReleasesI
     EXPECT_FALSE(customer.IsWaitingForQueuedOrder);
     EXPECT_EQ(customer.order.get(), customer.OrderAt(1));
     EXPECT_NE(customer.nextAction, Action::ProceedToCheckout) << "it starts over at its place";
+}
+
+TEST_F(CustomerTest, ASkippedRowMakesItsCustomerLeaveAtOnce) {
+    TM_Customer& customer = Customer("Counter");
+    customer.Init(3);
+    GiveOrder(customer, {MakeItem("bread")});
+    customer.OrderTarget = counter;
+    customer.CurrentTarget = counter;
+    counter->IsOccupied = true;
+    engine::Ptr<TM_Customer> handle(&customer);
+    int completions = 0;
+    const auto token = hub.OrderComplete.subscribe([&completions](TM_Order*, bool success) {
+        EXPECT_FALSE(success);
+        ++completions;
+    });
+    customer.InstantLeave();
+    hub.OrderComplete.unsubscribe(token);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(handle) << "despawned without walking";
+    EXPECT_FALSE(counter->IsOccupied);
+    EXPECT_TRUE(orderManager.customers.empty());
 }
 
 // Drop 0.5 hearts a second from 3.4, at 60 frames a second, seen by a customer with a hearts bubble.

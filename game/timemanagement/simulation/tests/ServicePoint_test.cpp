@@ -5,6 +5,8 @@
 
 #include "engine/media/sprite_renderer.h"
 #include "game/data/MechanicsConnector.h"
+#include "game/levels/ROOT_Minigame.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/ServiceCondition.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
@@ -31,7 +33,7 @@ public:
 };
 
 // The counter place with its service point, an operative beside it and a guest seated there.
-class ServicePointTest : public customer_testing::CustomerScene {
+class ServicePointTest : public testing_support::CustomerScene {
 protected:
     TM_ServicePoint& point = AddPoint();
     TM_Operative& worker = Worker();
@@ -97,7 +99,9 @@ TEST_F(ServicePointTest, EachVisitMeansWhatThePlaceAndGuestWaitFor) {
         Frames(3);
         EXPECT_EQ(finished, 1) << "the operative hears that the visit ended";
         EXPECT_FALSE(counter->IsDirty);
-        if (guest) EXPECT_EQ(guest->Paid, c.type == Visit::Checkout);
+        if (guest) {
+            EXPECT_EQ(guest->Paid, c.type == Visit::Checkout);
+        }
     }
 }
 
@@ -146,6 +150,24 @@ TEST_F(ServicePointTest, CleaningNeedsItsItemAndTakesItsTime) {
     EXPECT_FALSE(counter->IsDirty);
     EXPECT_FALSE(counter->IsBeingCleaned);
     EXPECT_EQ(finished, 2);
+}
+
+TEST_F(ServicePointTest, CleaningStandsStillWhileAMinigameIsTheCurrentGameplay) {
+    TM_LevelManager& level = *engine::GameObject::create("Level").addComponent<TM_LevelManager>();
+    Root::ROOT_Minigame& minigame = *engine::GameObject::create("Puzzle").addComponent<Root::ROOT_Minigame>();
+    counter->cleanable = true;
+    counter->IsDirty = true;
+    balance.values["operativeCleanTime"] = 0.5f;
+
+    Arrive();
+    Frames(static_cast<int>(0.25 / Frame));
+    level.SetCurrentGameplay(&minigame);
+    Frames(static_cast<int>(1 / Frame));
+    EXPECT_TRUE(counter->IsDirty) << "no cleaning while the minigame runs";
+    level.SetCurrentGameplay(nullptr);
+    Frames(static_cast<int>(0.35 / Frame));
+    EXPECT_FALSE(counter->IsDirty);
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(ServicePointTest, AKeyedPlaceGivesItsKeyBackAndGoes) {

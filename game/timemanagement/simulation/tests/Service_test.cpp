@@ -13,7 +13,7 @@ namespace {
 
 // A bread counter: a bread basket at the spawn end, the counter place with its service point, the
 // register at the exit and the operative at the counter.
-class BreadCounter : public customer_testing::CustomerScene {
+class BreadCounter : public testing_support::CustomerScene {
 protected:
     Item& bread = *MakeItem("bread");
     OperativeTarget& basket = Station<OperativeTarget>("BreadBasket", "Spawn");
@@ -78,6 +78,27 @@ TEST_F(BreadCounter, ThreeGuestsAreServedBreadOneAfterAnother) {
         guest.OrderTarget = nullptr;
     }
     EXPECT_EQ(completed, (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(BreadCounter, AnAutoServedOutputGoesToTheFirstGuestStillWaitingForIt) {
+    Item& soup = *MakeItem("soup", ItemType::AutoServe);
+    ItemMaker& pot = *engine::GameObject::create("Pot").addComponent<ItemMaker>();
+    pot.recipes.push_back({nullptr, &soup});
+    TM_Customer& breadGuest = Guest();
+    TM_Customer& soupGuest = Customer("Counter", "SoupGuest");
+    soupGuest.Init(5);
+    TM_Order& soupOrder = GiveOrder(soupGuest, {&soup});
+    soupOrder.Activate();
+    orderManager.customers = {&breadGuest, &soupGuest};
+
+    pot.TryActionStart(&anna, nullptr, nullptr);
+    EXPECT_TRUE(pot.PredictSuccess());
+    pot.OnActionEnd(&anna);
+    EXPECT_TRUE(soupOrder.IsFullOrder) << "the soup was all the guest still wanted";
+    EXPECT_FALSE(breadGuest.order->IsFullOrder);
+    ASSERT_EQ(orderManager.currentlyDeliveringItems.size(), 1u);
+    EXPECT_EQ(orderManager.currentlyDeliveringItems[0].get(), &soup);
+    EXPECT_EQ(anna.InventoryCount(), 0) << "an auto-served item never enters the tray";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/stations/TM_RestockReward.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
+#include "game/timemanagement/simulation/targets/Stageable.h"
 #include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
 
 namespace TimeManagement {
@@ -199,6 +200,18 @@ TEST_F(Stations, AVirtualStepStartsACompoundInHand) {
     EXPECT_EQ(compound.CurrentBubbleSpeaker.get(), anna.bubbleSpeaker.get()) << "the board has no speaker";
 }
 
+TEST_F(Stations, ACompoundFinishesIntoTheTrayAtItsLastStation) {
+    Item& sandwich = MakeItem("Sandwich", ItemType::Virtual);
+    ItemMaker& board = Maker("Board", {{nullptr, &sandwich}});
+    ItemMaker& toaster = Maker("Toaster", {{&sandwich, &bread}});
+    EXPECT_TRUE(Work(board));
+    EXPECT_TRUE(Work(toaster)) << "the sandwich in hand is the toaster's input";
+    EXPECT_EQ(Carried(), std::vector<Item*>{&bread});
+    EXPECT_FALSE(anna.CurrentCompound().CompoundInProcess);
+    EXPECT_EQ(anna.virtualItem.get(), nullptr);
+    EXPECT_FALSE(Work(toaster)) << "nothing in hand any more";
+}
+
 TEST_F(Stations, ChainsOfOneRecipeItemsEnd) {
     Item& a = MakeItem("A");
     Item& b = MakeItem("B");
@@ -250,6 +263,33 @@ TEST(StockerCount, SetCounterKeepsTheCountWithinCapacity) {
     EXPECT_EQ(stocker.Count(), 10) << "a restock stops at the capacity";
     stocker.Decrement(12);
     EXPECT_EQ(stocker.Count(), -2) << "taking has no floor";
+}
+
+TEST(StageableSteps, ActionsMoveWithinTheStagesAndReportEachChange) {
+    Root::testing_support::ScopedGameState state{"tm-stageable"};
+    TM_EventManager& events = *engine::GameObject::create("Events").addComponent<TM_EventManager>();
+    std::vector<int> changes;
+    events.StageableChanged.subscribe([&changes](Stageable*, int index) { changes.push_back(index); });
+    Stageable& plant = *engine::GameObject::create("Plant").addComponent<Stageable>();
+    plant.stages.resize(3);
+    plant.initialStageIndex = 7;
+    plant.Init();
+    EXPECT_EQ(plant.initialStageIndex, 2) << "kept within the stages";
+
+    using A = Stageable::ActionType;
+    struct Step {
+        A action;
+        int target;
+        int stage;
+    };
+    const Step steps[] = {{A::NextStage, 0, 2}, {A::Loop, 0, 0}, {A::PreviousStage, 0, 0}, {A::NextStage, 0, 1},
+                          {A::SpecificStage, 5, 1}, {A::SpecificStage, 2, 2}, {A::None, 0, 2}};
+    for (const Step& step : steps) {
+        plant.actionTargetStageIndex = step.target;
+        plant.Interact(step.action);
+        EXPECT_EQ(plant.CurrentStageIndex(), step.stage);
+    }
+    EXPECT_EQ(changes, (std::vector<int>{2, 0, 1, 2})) << "a step outside the stages changes nothing";
 }
 
 }  // namespace
