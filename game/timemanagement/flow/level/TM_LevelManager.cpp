@@ -1,7 +1,6 @@
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "engine/base/text.h"
@@ -20,7 +19,6 @@
 #include "game/core/TransitionInformation.h"
 #include "game/data/CustomWebRequest.h"
 #include "game/data/ROOT_Chapter.h"
-#include "game/data/ROOT_LevelData.h"
 #include "game/data/ROOT_LevelsHierarchy.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_TimelineSheet.h"

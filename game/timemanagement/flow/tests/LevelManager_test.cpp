@@ -27,6 +27,7 @@
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/level/IMinigameLauncher.h"
 #include "game/timemanagement/flow/level/TM_CritterSheet.h"
+#include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderTargetsSheet.h"
@@ -316,6 +317,36 @@ TEST_F(LevelManagerTest, TheHubsLogWritersAreHookedOncePerLevelScene) {
     const auto lines = engine::readLines(Root::CsvEventLog::FilePath()).value_or(std::vector<std::string>{});
     const auto logged = [](const std::string& line) { return line.find("ML transition animation ended") != std::string::npos; };
     EXPECT_EQ(std::ranges::count_if(lines, logged), 1);
+}
+
+TEST_F(LevelManagerTest, TheActorsToPreloadIncludeEveryMemberOfTheOrderRowsCustomerGroups) {
+    using Root::testing_support::Row;
+    EXPECT_TRUE(levelManager.AllUsedActors().empty()) << "no gameplay sheet yet";
+    levelManager.CustomerSheet = std::make_unique<TM_CustomerSheet>(
+        SheetText({{"#object", "#1"}, {"Guest", "guests"}, {"Lady", "guests"}, {"Monk", "quiet"}}), "1", "Customers");
+    levelManager.GameplaySheet = std::make_unique<Root::ROOT_TimelineSheet>();
+    levelManager.GameplaySheet->Rows() = {
+        Row("SPAWN", {"Chef_1"}, {"A1"}),
+        Row("ORDER", {"guests_1", "Cat", "#c1"}, {"TABLE"}, {"tea"}),
+        Row("...SIMPLE_SERVICE", {"quiet", "Guest"}, {}, {"nap"}),
+        Row("STATE", {"Door"}, {}, {"open"}),
+    };
+    EXPECT_EQ(levelManager.AllUsedActors(), (std::vector<std::string>{"Chef", "Guest", "Lady", "Cat", "Monk"}));
+}
+
+TEST_F(LevelManagerTest, PausingHoldsTheLaunchersTimelineUntilTheGameplayEnds) {
+    auto* launcher = engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+    auto* timeline = engine::GameObject::create("Timeline").addComponent<Root::ROOT_Timeline>();
+    launcher->SetCurrentTimeline(timeline);
+    levelManager.PauseGame(false);
+    EXPECT_TRUE(timeline->IsPaused());
+    levelManager.PauseGame(true);
+    EXPECT_FALSE(timeline->IsPaused());
+
+    levelManager.ClearAfterGameplay();
+    EXPECT_EQ(launcher->CurrentTimeline(), nullptr);
+    levelManager.Pause();
+    EXPECT_FALSE(timeline->IsPaused()) << "a timeline no longer current is left alone";
 }
 
 TEST_F(LevelManagerTest, TheLevelIsCompletedFromTheFirstStarsScore) {
