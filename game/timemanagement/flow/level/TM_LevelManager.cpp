@@ -486,7 +486,9 @@ std::vector<std::string> TM_LevelManager::AllUsedActors() {
         const std::string keyword = engine::trim(row.ev, ".");
         if (keyword != "ORDER" && keyword != "SIMPLE_SERVICE") continue;
         for (const std::string& entry : row.actors) {
-            const std::string group = entry.substr(0, entry.find('_'));
+            // A customer group may be written with its leading "@", as the order row reads it.
+            const std::string named = engine::startsWith(entry, "@") ? entry.substr(1) : entry;
+            const std::string group = named.substr(0, named.find('_'));
             const std::vector<std::string> names =
                 CustomerSheet ? CustomerSheet->GetAll(group) : std::vector<std::string>{group};
             for (const std::string& name : names) {

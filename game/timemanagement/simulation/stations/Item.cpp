@@ -5,6 +5,7 @@
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
+#include "game/story/bubbles/BubbleUi.h"
 #include "game/data/MechanicsConnector.h"
 
 namespace TimeManagement {
@@ -12,7 +13,9 @@ namespace TimeManagement {
 ENGINE_REGISTER(TimeManagement, Item, engine::Component)
 
 void Item::fields(engine::Fields& f) {
-    f("type", type)("inventorySprite", inventorySprite)("consumeAnimation", consumeAnimation);
+    f("type", type);
+    Root::SpriteField(f, *this, "inventorySprite", inventorySprite);
+    f("consumeAnimation", consumeAnimation);
 }
 
 std::shared_ptr<engine::Sprite> Item::InventorySprite() const {

@@ -2,6 +2,7 @@
 
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "game/timemanagement/simulation/stations/Item.h"
 
 namespace TimeManagement {
 
