@@ -352,6 +352,23 @@ TEST_F(GameplayCoreTest, ThresholdsComeFromTheDifficultysColumnsOrElseTheMediumO
     }
 }
 
+TEST_F(GameplayCoreTest, ADebugCompletionGivesThreeStarsTheMediumTopScoreTheObjectiveAndTheCritter) {
+    const Root::ROOT_StoryLevelsSheet sheet(
+        R"({"values":[["#level","#number","#unlockBy","#PCE","#PCM","#PCH","#S1","#S2","#S3"],)"
+        R"(["1_1","1","","1","2","3","20","21","22"]]})",
+        "StoryLevels");
+    core->storyLevels = &sheet;
+    core->CurrentDifficulty = Root::Difficulty::Hard;
+    core->DebugLevelCompletion("1_1");
+    EXPECT_EQ(core->CurrentDifficulty, Root::Difficulty::Medium);
+    EXPECT_EQ(core->starsReached, 3u);
+    EXPECT_EQ(core->score, 22u);
+    ASSERT_NE(core->currentSideObjective, nullptr) << "made where none was placed";
+    EXPECT_TRUE(core->currentSideObjective->Success());
+    EXPECT_TRUE(core->CritterCollected);
+    EXPECT_EQ(crittersFound, std::vector<std::string>{"1_1"});
+}
+
 TEST_F(GameplayCoreTest, WithoutAStoryLevelRowTheThresholdsAreOneTwoThree) {
     SetThresholds(50, 60, 70);
     core->SetupStarThresholds();
