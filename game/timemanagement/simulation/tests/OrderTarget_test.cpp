@@ -16,6 +16,8 @@
 #include "game/ui/ROOT_UIConfig.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/stations/Item.h"
+#include "game/timemanagement/simulation/targets/OrderTargetSlot.h"
+#include "game/timemanagement/simulation/targets/OrderTargetVariantSwitch.h"
 #include "game/timemanagement/simulation/tests/TargetsTestSupport.h"
 
 namespace TimeManagement {
@@ -537,6 +539,20 @@ TEST_F(OrderTargetTest, ACustomerSentToTheDeskOfALevelWithoutRegisterLeavesInste
     EXPECT_EQ(guest.CurrentAction(), Action::Leave);
     EXPECT_EQ(place.Customer.get(), nullptr);
     EXPECT_TRUE(place.IsDirty);
+}
+
+TEST_F(OrderTargetTest, AVariantSwitchHandsOutTheFirstSlotThatIsFreeAndShown) {
+    OrderTargetVariantSwitch& variants = Place<OrderTargetVariantSwitch>("Switch");
+    OrderTargetSlot& taken = Place<OrderTargetSlot>("Taken");
+    taken.orderTarget = &place;
+    OrderTargetSlot& hidden = Place<OrderTargetSlot>("Hidden");
+    hidden.gameObject().setActive(false);
+    OrderTargetSlot& free = Place<OrderTargetSlot>("Free");
+    for (OrderTargetSlot* slot : {&taken, &hidden, &free}) variants.orderTargetSlots.emplace_back(slot);
+
+    EXPECT_EQ(variants.GetSlot(), &free);
+    free.orderTarget = &place;
+    EXPECT_EQ(variants.GetSlot(), nullptr);
 }
 
 }  // namespace
