@@ -494,6 +494,29 @@ TEST_F(OrderTargetTest, ConsumingTakesTheEatTimeOnlyWhereThePlaceConsumesAndAnOr
     }
 }
 
+TEST_F(OrderTargetTest, ACustomerArrivingAtAPlaceRunsItsStepsFromOccupyingToPayingAndLeaving) {
+    place.paymentType = PaymentType::Auto;
+    TM_Customer& guest = Seated("Guest");
+    guest.satisfaction = 5;
+    guest.thinkingTime = 0.5f;
+    guest.nextAction = Action::Occupy;
+    int consumed = 0;
+    events.CustomerConsume.subscribe([&consumed](TM_Customer*) { ++consumed; });
+
+    place.Interact(guest, {});
+    EXPECT_TRUE(place.IsOccupied);
+    EXPECT_EQ(guest.CurrentAction(), Action::Think);
+    Frames(3);
+    ASSERT_EQ(guest.CurrentAction(), Action::Order);
+
+    guest.order->itemsLeft.clear();
+    Frames(1);
+
+    EXPECT_EQ(consumed, 1);
+    EXPECT_TRUE(guest.Paid);
+    EXPECT_EQ(guest.CurrentAction(), Action::Leave);
+}
+
 TEST_F(OrderTargetTest, ACustomerOutOfPatienceWhileOrderingLeaves) {
     TM_Customer& guest = Seated("Guest");
     guest.satisfaction = 1;
