@@ -16,6 +16,8 @@
 #include "game/ui/ROOT_UIConfig.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/stations/Item.h"
+#include "game/timemanagement/simulation/targets/OrderTargetSlot.h"
+#include "game/timemanagement/simulation/targets/OrderTargetVariantSwitch.h"
 #include "game/timemanagement/simulation/tests/TargetsTestSupport.h"
 
 namespace TimeManagement {
@@ -492,6 +494,29 @@ TEST_F(OrderTargetTest, ConsumingTakesTheEatTimeOnlyWhereThePlaceConsumesAndAnOr
     }
 }
 
+TEST_F(OrderTargetTest, ACustomerArrivingAtAPlaceRunsItsStepsFromOccupyingToPayingAndLeaving) {
+    place.paymentType = PaymentType::Auto;
+    TM_Customer& guest = Seated("Guest");
+    guest.satisfaction = 5;
+    guest.thinkingTime = 0.5f;
+    guest.nextAction = Action::Occupy;
+    int consumed = 0;
+    events.CustomerConsume.subscribe([&consumed](TM_Customer*) { ++consumed; });
+
+    place.Interact(guest, {});
+    EXPECT_TRUE(place.IsOccupied);
+    EXPECT_EQ(guest.CurrentAction(), Action::Think);
+    Frames(3);
+    ASSERT_EQ(guest.CurrentAction(), Action::Order);
+
+    guest.order->itemsLeft.clear();
+    Frames(1);
+
+    EXPECT_EQ(consumed, 1);
+    EXPECT_TRUE(guest.Paid);
+    EXPECT_EQ(guest.CurrentAction(), Action::Leave);
+}
+
 TEST_F(OrderTargetTest, ACustomerOutOfPatienceWhileOrderingLeaves) {
     TM_Customer& guest = Seated("Guest");
     guest.satisfaction = 1;
@@ -537,6 +562,20 @@ TEST_F(OrderTargetTest, ACustomerSentToTheDeskOfALevelWithoutRegisterLeavesInste
     EXPECT_EQ(guest.CurrentAction(), Action::Leave);
     EXPECT_EQ(place.Customer.get(), nullptr);
     EXPECT_TRUE(place.IsDirty);
+}
+
+TEST_F(OrderTargetTest, AVariantSwitchHandsOutTheFirstSlotThatIsFreeAndShown) {
+    OrderTargetVariantSwitch& variants = Place<OrderTargetVariantSwitch>("Switch");
+    OrderTargetSlot& taken = Place<OrderTargetSlot>("Taken");
+    taken.orderTarget = &place;
+    OrderTargetSlot& hidden = Place<OrderTargetSlot>("Hidden");
+    hidden.gameObject().setActive(false);
+    OrderTargetSlot& free = Place<OrderTargetSlot>("Free");
+    for (OrderTargetSlot* slot : {&taken, &hidden, &free}) variants.orderTargetSlots.emplace_back(slot);
+
+    EXPECT_EQ(variants.GetSlot(), &free);
+    free.orderTarget = &place;
+    EXPECT_EQ(variants.GetSlot(), nullptr);
 }
 
 }  // namespace
