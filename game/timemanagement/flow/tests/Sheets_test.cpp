@@ -262,7 +262,7 @@ TEST_F(SheetsTest, TheDinersSheetsReadForEveryLevel) {
     const TM_LevelSheetsLoader::Sheets first = TM_LevelSheetsLoader::Build({&orders, &targets, &customers, &critter},
                                                                            "gameplay_diner", "1_1", "1");
     EXPECT_EQ(first.orders->NewItems(), (Names{"bread", "coffee", "pie"}));
-    EXPECT_EQ(first.orderTargets->Disabled(), (Names{"Table_2"}));
+    EXPECT_EQ(first.orderTargets->Disabled(), (Names{"Counter_1"}));
     const TM_LevelSheetsLoader::Sheets second = TM_LevelSheetsLoader::Build({&orders, &targets, &customers, &critter},
                                                                             "gameplay_diner", "1_2", "2");
     EXPECT_EQ(second.orders->NewItems(), (Names{"pie"}));
