@@ -10,11 +10,11 @@ void TM_LevelData::fields(engine::Fields& f) {
     f("critter", critter)("products", products)("visitedOperativeTargets", visitedOperativeTargets);
 }
 
-ENGINE_REGISTER(TimeManagement, TM_LevelData, Mechanics::MechanicLevelData)
+ENGINE_REGISTER(TimeManagement, TM_LevelData, ::Mechanics::MechanicLevelData)
 
 namespace {
 [[maybe_unused]] const bool registeredAsLevelData =
-    Mechanics::MechanicsConnector::RegisterLevelDataType<TM_LevelData>("TM");
+    ::Mechanics::MechanicsConnector::RegisterLevelDataType<TM_LevelData>("TM");
 }
 
 }  // namespace TimeManagement

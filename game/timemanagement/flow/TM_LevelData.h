@@ -8,7 +8,7 @@
 namespace TimeManagement {
 
 // Per-level save data of the time-management mode.
-class TM_LevelData : public Mechanics::MechanicLevelData {
+class TM_LevelData : public ::Mechanics::MechanicLevelData {
 public:
     int critter = -1;  // -1: none chosen
     std::vector<int> products;

@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/text.h"
+#include "game/content/ROOT_AssetsManager.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/IDebugTools.h"
 #include "game/core/Managers.h"
@@ -18,7 +19,6 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_MainConfig.h"
-#include "game/content/ROOT_AssetsManager.h"
 #include "game/data/ITranslations.h"
 #include "game/data/LevelData.h"
 #include "game/data/MechanicsConnector.h"
@@ -33,22 +33,14 @@
 #include "game/levels/ROOT_ScoreBased_HUD.h"
 #include "game/levels/ScoreLabelCanvas.h"
 #include "game/story/actors/ROOT_Actor.h"
-#include "game/ui/AccessorsActivatorScript.h"
-#include "game/ui/ROOT_IngameMenu.h"
-#include "game/ui/ROOT_InputManager.h"
-#include "game/ui/SelectableObject.h"
-#include "game/ui/ROOT_UIManager.h"
 #include "game/story/bubbles/BubbleComponentHearts.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
-// Headers deriving from the framework's ::Mechanics classes first: the stations' class of that name,
-// which the event hub's header brings in, would hide the namespace in them.
 #include "game/timemanagement/flow/TM_LevelData.h"
 #include "game/timemanagement/flow/hub/TM_ConfigManager.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
-// Then the rest.
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/level/Critter.h"
 #include "game/timemanagement/flow/level/TM_CritterSheet.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_MainConfig.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
@@ -61,6 +53,11 @@
 #include "game/timemanagement/simulation/stations/TM_RestockReward.h"
 #include "game/timemanagement/simulation/targets/Stageable.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
+#include "game/ui/AccessorsActivatorScript.h"
+#include "game/ui/ROOT_IngameMenu.h"
+#include "game/ui/ROOT_InputManager.h"
+#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/SelectableObject.h"
 
 namespace TimeManagement {
 

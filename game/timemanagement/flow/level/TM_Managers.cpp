@@ -1,9 +1,5 @@
 #include "game/timemanagement/flow/level/TM_Managers.h"
 
-// First: their bases are named without "::", which the simulation's class Mechanics would hide.
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/timeline/TM_Timeline.h"
-
 #include "engine/core/object.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
@@ -12,9 +8,11 @@
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_MainManager.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/flow/level/TM_VFXManager.h"
+#include "game/timemanagement/flow/timeline/TM_Timeline.h"
 
 namespace TimeManagement {
 

@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-// First: its base is named without "::", which the simulation's class Mechanics would hide.
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/timeline/TM_Timeline.h"
-
 #include "engine/anim/tween.h"
 #include "engine/anim/tween_system.h"
 #include "engine/base/log.h"
@@ -23,10 +19,12 @@
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/level/CustomerIsOrderingSelectableActivationCondition.h"
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_MainManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_VFXManager.h"
 #include "game/timemanagement/flow/tests/HubTestSupport.h"
+#include "game/timemanagement/flow/timeline/TM_Timeline.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
 #include "game/timemanagement/simulation/stations/Item.h"

@@ -13,11 +13,9 @@
 #include "game/core/tests/ScopedGameState.h"
 #include "game/story/actors/ROOT_ActorStateManager.h"
 #include "game/story/tests/TimelineTestSupport.h"
-#include "game/ui/ROOT_InputManager.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
-// After the level manager: the stations' class of the framework namespace's name would hide it there.
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/tests/HubTestSupport.h"
 #include "game/timemanagement/flow/tests/OrderTestSupport.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"
@@ -32,6 +30,7 @@
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
+#include "game/ui/ROOT_InputManager.h"
 
 namespace TimeManagement {
 namespace {

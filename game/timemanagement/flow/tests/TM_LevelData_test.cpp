@@ -15,8 +15,8 @@ TEST(TM_LevelDataTest, ASavedRecordReadsBackWithItsCritterProductsAndVisitedTarg
     saved.products = {7, 3};
     saved.visitedOperativeTargets = {"Stove", "Register"};
 
-    std::unique_ptr<Mechanics::MechanicLevelData> loaded =
-        engine::fromSaveJsonAs<Mechanics::MechanicLevelData>(engine::toSaveJson(saved, typeid(Mechanics::MechanicLevelData)));
+    std::unique_ptr<::Mechanics::MechanicLevelData> loaded =
+        engine::fromSaveJsonAs<::Mechanics::MechanicLevelData>(engine::toSaveJson(saved, typeid(::Mechanics::MechanicLevelData)));
 
     auto* data = dynamic_cast<TM_LevelData*>(loaded.get());
     ASSERT_NE(data, nullptr);

@@ -6,9 +6,8 @@
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 #include "game/data/ROOT_BalanceManager.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
-// After the level manager: the stations' class of the framework namespace's name would hide it there.
 #include "game/timemanagement/flow/level/TM_CONSTANTS.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"
 #include "game/timemanagement/flow/timeline/TM_TimelineActors.h"

@@ -4,9 +4,8 @@
 #include "game/content/ROOT_CameraManager.h"
 #include "game/core/Managers.h"
 #include "game/story/actors/ROOT_ActorStateManager.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
-// After the level manager: the stations' class of the framework namespace's name would hide it there.
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 
 namespace TimeManagement {
