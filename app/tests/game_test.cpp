@@ -144,7 +144,12 @@ TEST_F(GameRun, PressPlayRunsTheIntroAndTheFirstLevelAndEndsOnTheMap) {
     options.pressPlay = true;
     options.printState = true;
     options.printPrefs = true;
-    options.frames = 1200;
+    // The first level's customers wait out their patience unserved; then its summary's Continue.
+    std::filesystem::create_directories(m_data);
+    const std::filesystem::path script = m_data / "continue.json";
+    std::ofstream(script) << R"({"events": [{"frame": 1000, "type": "click", "x": 1160, "y": 280}]})";
+    options.inputScript = script.string();
+    options.frames = 1600;
     ASSERT_EQ(run(), 0) << out.str();
 
     EXPECT_EQ(printedStates(), std::vector<std::string>{"MapState"});
@@ -179,7 +184,7 @@ TEST_F(GameRun, PressPlayPlaysTheIntroTimelineToItsEndBeforeTheFirstLevel) {
 TEST_F(GameRun, TheDemoInputScriptClicksTheMainMenusPlayButton) {
     options.inputScript = GAME_SOURCE_DIR "/assets/input/demo_play.json";
     options.printState = true;
-    options.frames = 1200;
+    options.frames = 1600;
     ASSERT_EQ(run(), 0) << out.str();
 
     EXPECT_EQ(printedStates(), std::vector<std::string>{"MapState"});

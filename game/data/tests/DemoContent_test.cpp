@@ -104,8 +104,17 @@ protected:
             const ROOT_LevelModifiersSheet sheet(modifiers, levelId.substr(levelId.find('_') + 1),
                                                  document + "(" + levelId + ")/LevelModifiers");
             EXPECT_TRUE(sheet.IsSheetValid()) << levelId;
+            loadGameplayTimeline(document, levelId.substr(levelId.find('_') + 1));
         }
         loadLevelColumnSheets(levels, document);
+    }
+
+    // A level's gameplay timeline, where the level has one: a sheet named by the level's number and flags.
+    void loadGameplayTimeline(const std::string& document, const std::string& levelName) {
+        if (!fs::exists(assets() / document / (levelName + ".json"))) return;
+        const ROOT_TimelineSheet sheet(text(document, levelName), "LevelGameplayTimeline");
+        EXPECT_FALSE(sheet.Rows().empty()) << document << "/" << levelName;
+        expectNamesShipped(sheet, document + "/" + levelName);
     }
 
     // The time-management sheets a gameplay document may have: each has a column for every level

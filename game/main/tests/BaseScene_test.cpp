@@ -21,6 +21,7 @@
 #include "game/ui/ROOT_ConfirmationPopup.h"
 #include "game/ui/ROOT_MainMenuView.h"
 #include "game/ui/ROOT_MapMenu.h"
+#include "game/ui/ROOT_Popup.h"
 #include "game/ui/ROOT_UIManager.h"
 #include "game/ui/tests/UITestScene.h"
 
@@ -69,6 +70,16 @@ TEST_F(BaseSceneTest, AfterPlayTheMainMenuViewIsGoneAndAClickWhereItsPlayButtonS
     clickOn(*shown.object);
     ASSERT_EQ(shown.clicks, 1) << "the Play button takes a click while shown";
 
+    // The first level's customers wait out their patience unserved; its summary then waits for Continue.
+    auto summaryShown = [] {
+        const ROOT_Popup* summary = Managers::UIManager()->SummaryPopup();
+        return summary && summary->Visible();
+    };
+    ASSERT_TRUE(runUntil(summaryShown, 12000));
+    const engine::GameObject* proceed = Managers::UIManager()->SummaryPopup()->gameObject().findDeep("Continue");
+    frames(30);  // its opening clip
+    ASSERT_NE(proceed, nullptr);
+    clickOn(*proceed);
     ASSERT_TRUE(runUntil([] { return main()->StateManager()->IsDuring<MapState>() && !main()->DuringSetOrPush(); }));
     auto* view = engine::findObjectOfType<ROOT_MainMenuView>(true);
     ASSERT_NE(view, nullptr);
