@@ -239,6 +239,35 @@ TEST_F(GameRun, TheWorkshopLevelPlaysTheExampleGameplayToItsSummaryAndEnds) {
     EXPECT_TRUE(engine::test::near(picture.at(600, 700), {217, 166, 38})) << picture.at(600, 700);
 }
 
+// The diner's first level by the shipped clicks: bread and coffee from the stations to the tables, then
+// the register; every customer is served and pays, and the level's stars are saved in the slot.
+TEST_F(GameRun, TheDinersFirstLevelServesEveryCustomerByScriptedClicksAndSavesItsStars) {
+    options.debugLevel = "1_1";
+    options.dt = 1.0 / 60;
+    options.frames = 4800;
+    options.inputScript = GAME_SOURCE_DIR "/assets/input/diner_first_level.json";
+    options.printPrefs = true;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const std::vector<std::string> events = csvEvents();
+    const auto orders = [&events](const std::string& outcome) {
+        return std::ranges::count_if(events, [&outcome](const std::string& line) {
+            return line.starts_with("Order complete.;") && line.ends_with(";" + outcome);
+        });
+    };
+    EXPECT_EQ(orders("True"), 3);
+    EXPECT_EQ(orders("False"), 0);
+    expectInOrder(events, {"GameplayStarted;LevelID;1_1", "Star reached.;Star nr;1", "GameplayFinished;LevelID;1_1",
+                           "Level complete.;Level name / First complete;1_1;True"});
+    EXPECT_EQ(out.str().find("timeline error:"), std::string::npos) << out.str();
+
+    const engine::Json slot = engine::Json::parse(printedPrefs().value("PlayerProfile0", "{}"));
+    const engine::Json record = slot["levelsDatas"]["1_1"]["_levelData"]["Item1"];
+    EXPECT_TRUE(record.value("completed", false));
+    ASSERT_TRUE(record["stars"].is_array());
+    EXPECT_EQ(record["stars"][0], 0) << "the first star, earned on Easy";
+}
+
 // The garden level's story with scripted taps: the chef's line, then the herbs hint, which waits for a
 // tap with its arrow and its tap-to-continue popup. The garden's own gameplay cannot run here, so the
 // level would end after its intro; the debug key O goes on to its outro, whose AWARD waits in the reward
