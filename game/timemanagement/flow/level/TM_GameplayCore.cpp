@@ -39,6 +39,7 @@
 #include "game/timemanagement/flow/hub/TM_ConfigManager.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/level/Critter.h"
+#include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_CritterSheet.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_MainConfig.h"
@@ -72,15 +73,7 @@ constexpr const char* kCritterMissing =
     "Levels sheet (MainSheet) have declared critter for this level, but critter is null. Is critter for this "
     "level enabled in Critter sheet (location gameplay sheet)? Does such object exist?";
 
-float BalanceValue(const std::string& name) {
-    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return balance ? balance->GetValueFloat(name, 0) : 0.f;
-}
 
-float BalanceValueFor(const std::string& name, const engine::GameObject& object) {
-    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return balance ? balance->GetValueForObject(name, object) : 0.f;
-}
 
 std::string CurrentLevelID() {
     const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
@@ -377,7 +370,7 @@ uint32_t TM_GameplayCore::GetCustomerValue(TM_Customer& customer) const {
     // Summed wide and held at 0 or more: a negative tip must not wrap into a huge score.
     int64_t value = 0;
     float multiplier = 1;
-    const float multiplierStep = BalanceValue("orderSequenceScoreMultiplierIncrement");
+    const float multiplierStep = TM_Balance::Value("orderSequenceScoreMultiplierIncrement");
     for (const std::unique_ptr<TM_Order>& order : customer.orders) {
         if (!order) continue;
         int points = 0;
@@ -386,11 +379,11 @@ uint32_t TM_GameplayCore::GetCustomerValue(TM_Customer& customer) const {
         }
         value += engine::mathf::ceilToInt(static_cast<float>(points) * multiplier);
         for (const engine::Ptr<Item>& item : order->AllItems) {
-            if (item) value += floatToInt(BalanceValueFor("extraTipForItem", item->gameObject()));
+            if (item) value += floatToInt(TM_Balance::ForObject("extraTipForItem", item->gameObject()));
         }
         multiplier += multiplierStep;
     }
-    const float perHeart = BalanceValue("scorePerHeart");
+    const float perHeart = TM_Balance::Value("scorePerHeart");
     const float hearts = std::trunc(customer.satisfaction);
     value += floatToInt(hearts * perHeart);
     const float width = Root::BubbleComponentHearts::heartMaxThreshold - Root::BubbleComponentHearts::heartMinThreshold;
@@ -433,7 +426,7 @@ void TM_GameplayCore::CheckSeriesBonus(OperativeInteractionType interactionType,
         interactionType == OperativeInteractionType::Service || interactionType == OperativeInteractionType::Cleaning;
     if (paysInARow && seriesCounter >= 2) {
         const float steps = static_cast<float>(seriesCounter - 1);
-        const float bonus = BalanceValue("inARowBonusBase") + BalanceValue("inARowBonusIncrement") * steps;
+        const float bonus = TM_Balance::Value("inARowBonusBase") + TM_Balance::Value("inARowBonusIncrement") * steps;
         const Root::ROOT_ConfigManager* config = Root::Managers::ConfigManager();
         const Root::ROOT_MainConfig* main = config ? config->MainConfig() : nullptr;
         EarnBonus(BonusType::InARow, std::to_string(seriesCounter) + " in a row", engine::mathf::floatToInt(bonus), 1,
@@ -453,7 +446,7 @@ void TM_GameplayCore::CheckLevelEndBonuses() {
             if (target && target->cleanable && target->IsDirty && !target->ignoreByAllCleanBonus) return;
         }
     }
-    EarnBonus(BonusType::AllClean, "All Clean", engine::mathf::floatToInt(BalanceValue("allCleanBonus")), 1,
+    EarnBonus(BonusType::AllClean, "All Clean", engine::mathf::floatToInt(TM_Balance::Value("allCleanBonus")), 1,
               allCleanBonusBubble.get(), 0.f);
 }
 
@@ -561,14 +554,14 @@ void TM_GameplayCore::UpdateCritters(float deltaTime) {
     if (CritterCollected || !_currentCritter) return;
     _critterTimer += deltaTime;
     if (_currentCritter->visible) {
-        if (_critterTimer < BalanceValue("critterShowTime") || _dontHide) return;
+        if (_critterTimer < TM_Balance::Value("critterShowTime") || _dontHide) return;
         _critterTimer = 0;
         _currentCritter->Show(false, true, false);
         // A set-up that enabled nothing left the current place as it was; it stays the place then.
         if (!enabledCritters.empty()) _currentCritter = RandomCritter(enabledCritters);
         return;
     }
-    if (_critterTimer >= BalanceValue("critterHideTime") || _instantShow) {
+    if (_critterTimer >= TM_Balance::Value("critterHideTime") || _instantShow) {
         _critterTimer = 0;
         _currentCritter->Show(true, true, _instantShow);
         _instantShow = false;
@@ -587,7 +580,7 @@ void TM_GameplayCore::OnCritterClicked() {
         // Without a critter the core's own speaker shows the label.
         engine::GameObject* source = _currentCritter ? &_currentCritter->gameObject() : &gameObject();
         EarnBonus(BonusType::Critter, Root::ITranslations::Translate("critter_found"),
-                  engine::mathf::floatToInt(BalanceValue("critterBonus")), 1, source, 0.f);
+                  engine::mathf::floatToInt(TM_Balance::Value("critterBonus")), 1, source, 0.f);
     }
     if (Root::CONSTANTS::RUN_METHOD_FROM_DEBUG) return;
     // The picture's flight to the HUD is the mode's UI; the find is announced as it would be on landing.

@@ -24,6 +24,7 @@
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/hub/TM_BalanceManager.h"
+#include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_CONSTANTS.h"
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
@@ -61,10 +62,6 @@ using Actors = TM_TimelineActors;
 const std::string kSeparator(1, TM_CONSTANTS::ORDER_SEQUENCE_SEPARATOR);
 constexpr char kPlaceKey[] = "place";
 
-float BalanceValue(const std::string& name) {
-    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return balance ? balance->GetValueFloat(name, 0) : 0;
-}
 
 // A member drawn from the level's Customers sheet for the group; a name that is no group comes back as
 // it is, as it does without a sheet.
@@ -188,7 +185,7 @@ void TimelineEventORDER::ReadRowFlags() {
         _factory = true;
         _successLimit = SuccessLimitOf(factory->second);
     }
-    _factoryTimer = BalanceValue(MV::SIMPLE_SERVICE_RENEW_DELAY);
+    _factoryTimer = TM_Balance::Value(MV::SIMPLE_SERVICE_RENEW_DELAY);
     ignoreHint = _placeParams.contains(TM_CONSTANTS::HINT_MANAGER_IGNORE);
 }
 
@@ -351,7 +348,7 @@ void TimelineEventORDER::DecreaseSuccessLimit() { --_successLimit; }
 
 float TimelineEventORDER::GetInitialSatisfaction(const TM_OrderTarget* orderTarget) {
     const bool occupiable = orderTarget && orderTarget->getComponent<TM_OrderTargetOccupiable>();
-    return BalanceValue(occupiable ? MV::SATISFACTION_TABLE : MV::SATISFACTION_CASH);
+    return TM_Balance::Value(occupiable ? MV::SATISFACTION_TABLE : MV::SATISFACTION_CASH);
 }
 
 std::string TimelineEventORDER::GetOrderTargetCategory() const { return PlaceParam(kPlaceKey); }
@@ -439,7 +436,7 @@ void TimelineEventORDER::SetUpCustomerForVisit() {
 // The level's first customer takes its time; later ones think as their group does.
 float TimelineEventORDER::ThinkingTime() const {
     const TM_OrderManager* orderManager = TM_Managers::OrderManager();
-    if (!orderManager || orderManager->orderCount <= 0) return BalanceValue(MV::FIRST_CUSTOMER_THINK_TIME);
+    if (!orderManager || orderManager->orderCount <= 0) return TM_Balance::Value(MV::FIRST_CUSTOMER_THINK_TIME);
     TM_BalanceManager* balance = TM_Managers::BalanceManager();
     return balance ? balance->GetThinkingTime(_customerGenericName, &customer->gameObject()) : 0;
 }
@@ -506,7 +503,7 @@ void TimelineEventORDER::OnUpdate() {
     _factoryTimer -= static_cast<float>(engine::Time::deltaTime());
     const bool limitLeft = _successCount < _successLimit && _successLimit > 0;
     if (!limitLeft || !StoryTimelineHasEventsLeft() || _factoryTimer >= 0) return;
-    _factoryTimer = BalanceValue(MV::SIMPLE_SERVICE_RENEW_DELAY);
+    _factoryTimer = TM_Balance::Value(MV::SIMPLE_SERVICE_RENEW_DELAY);
     Play();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 #include "game/data/ROOT_BalanceManager.h"
+#include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_CONSTANTS.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
@@ -24,10 +25,6 @@ ENGINE_REGISTER(TimeManagement, TimelineEventSIMPLESERVICE, TimeManagement::Time
 
 namespace {
 
-float BalanceForObject(const std::string& name, const std::string& objectName) {
-    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return balance ? balance->GetValueForObject(name, objectName, nullptr) : 0.f;
-}
 
 }  // namespace
 
@@ -86,8 +83,8 @@ void TimelineEventSIMPLESERVICE::SendCustomer(bool needsOrder) {
     ApplyDialogueParameter();
     const TM_OrderTarget* current = guest.OrderTarget.get();
     guest.satisfactionDropSpeed =
-        BalanceForObject("simpleServiceDropSpeed", current ? current->gameObject().name() : std::string());
-    guest.thinkingTime = BalanceForObject("simpleServiceThinkTime", orderTarget->gameObject().name());
+        TM_Balance::ForObject("simpleServiceDropSpeed", current ? current->gameObject().name() : std::string());
+    guest.thinkingTime = TM_Balance::ForObject("simpleServiceThinkTime", orderTarget->gameObject().name());
     guest.GoToOrderPoint(orderTarget.get(), true);
     guest.ignoreHint = ignoreHint;
     // The preparation already gave its own customer these items as its current order.

@@ -1,6 +1,7 @@
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 
 // Before any header of the station logic class, whose name hides the framework namespace of the bases.
+#include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"
@@ -51,15 +52,7 @@ const engine::Vector3 kHeartPunch{3, 3, 0};
 
 float ClampSatisfaction(float value) { return std::clamp(value, 0.0f, kMaxSatisfaction); }
 
-float BalanceFloat(const std::string& name) {
-    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return balance ? balance->GetValueFloat(name, 0) : 0;
-}
 
-float BalanceForObject(const std::string& name, const std::string& objectName) {
-    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return balance ? balance->GetValueForObject(name, objectName, nullptr) : 0;
-}
 
 // True (drop allowed) when the balance holds no value for it.
 bool SatisfactionDropEnabled() {
@@ -411,7 +404,7 @@ bool TM_Customer::IsRenewable() const {
 
 float TM_Customer::RenewDelay() const {
     const TM_CustomerTarget* target = CurrentTarget.get();
-    return BalanceForObject("simpleServiceRenewDelay", target ? target->name() : std::string());
+    return TM_Balance::ForObject("simpleServiceRenewDelay", target ? target->name() : std::string());
 }
 
 void TM_Customer::PlayOrder(TM_Order* nextOrder, bool allowSatisfactionDrop) {
@@ -664,7 +657,7 @@ std::string TM_Customer::BalanceObjectName() const {
 void TM_Customer::DropSatisfaction(float frameTime) {
     _simpleServiceSatisfactionDrop = 0;
     if (HasFillingBubble() && !order->Complete) {
-        _simpleServiceSatisfactionDrop = BalanceForObject("simpleServiceDropSpeed", BalanceObjectName()) * frameTime;
+        _simpleServiceSatisfactionDrop = TM_Balance::ForObject("simpleServiceDropSpeed", BalanceObjectName()) * frameTime;
     }
     _satisfactionDrop = satisfactionDropSpeed * frameTime;
     if (HasFillingBubble() && nextAction == Action::Consume) {
@@ -702,9 +695,9 @@ TM_Customer::Mood TM_Customer::PrepareMood() const {
     if (!order) return Mood::Neutral;
     const bool fillAtPlace = HasFillingBubble() && OrderTarget;
     const float value = fillAtPlace ? onSimpleServiceSatisfaction : satisfaction;
-    if (value > BalanceFloat("happyThreshold")) return Mood::Happy;
-    if (value > BalanceFloat("neutralThreshold")) return Mood::Neutral;
-    if (value > BalanceFloat("annoyedThreshold")) return Mood::Annoyed;
+    if (value > TM_Balance::Value("happyThreshold")) return Mood::Happy;
+    if (value > TM_Balance::Value("neutralThreshold")) return Mood::Neutral;
+    if (value > TM_Balance::Value("annoyedThreshold")) return Mood::Annoyed;
     return Mood::Angry;
 }
 

@@ -2,6 +2,7 @@
 
 // Before any header of the station logic class, whose name hides the framework namespace of the bases.
 #include "game/timemanagement/flow/hub/TM_BalanceManager.h"
+#include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
@@ -39,15 +40,7 @@ namespace {
 constexpr float kBubbleRedrawLead = 0.05f;
 const engine::Vector3 kHeartPunch{3, 3, 0};
 
-float BalanceFloat(const std::string& name) {
-    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return balance ? balance->GetValueFloat(name, 0) : 0;
-}
 
-float BalanceForObject(const std::string& name, const std::string& objectName) {
-    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return balance ? balance->GetValueForObject(name, objectName, nullptr) : 0;
-}
 
 bool IsMinigameItem(const Item* item) {
     return item && (item->Type() == ItemType::Minigame || item->Type() == ItemType::Minigame_ServeItem);
@@ -142,7 +135,7 @@ void TM_Order::Activate() {
     TM_Customer* owner = customer.get();
     if (bubbleType == Root::Bubble::BubbleType::Fill && owner) {
         const TM_OrderTarget* place = Place();
-        owner->satisfactionDropSpeed = BalanceForObject("simpleServiceDropSpeed", place ? place->name() : "");
+        owner->satisfactionDropSpeed = TM_Balance::ForObject("simpleServiceDropSpeed", place ? place->name() : "");
         owner->onSimpleServiceSatisfaction = 5;
     }
     Active = true;
@@ -277,7 +270,7 @@ engine::Routine TM_Order::Serve(engine::Ptr<TM_Operative> worker, std::vector<en
     if (!itemsLeft.empty()) {
         engine::Ptr<TM_Order> self(this);
         engine::Ptr<TM_Customer> owner = customer;
-        co_await CountServiceCheckTime(BalanceFloat("orderBubbleCheckTime") - kBubbleRedrawLead);
+        co_await CountServiceCheckTime(TM_Balance::Value("orderBubbleCheckTime") - kBubbleRedrawLead);
         // The order goes with its customer: nothing is left to report.
         if (!self || !owner) co_return;
     }
@@ -394,7 +387,7 @@ engine::Routine TM_Order::AnimateService(std::vector<engine::Ptr<Item>> items, s
     if (Root::Bubble* bubble = CustomerBubble()) bubble->SetBlockMaskUpdate(true);
     HandleServiceHeartAnimation(static_cast<int>(items.size()), 1);
     if (Success) EarnBonuses();
-    float seconds = BalanceFloat("orderBubbleCheckTime");
+    float seconds = TM_Balance::Value("orderBubbleCheckTime");
     while (seconds > 0) {
         co_await engine::NextFrame{};
         // Once the customer is gone the animation has nothing left to wait for.
@@ -448,9 +441,9 @@ void TM_Order::EarnBonuses() {
         return balance ? static_cast<int>(balance->GetValueUnsignedInt(name, 0)) : 0;
     };
     if (_giveFullOrderBonus) core->EarnBonus(BonusType::FullOrder, "Full order", points("fullOrderBonus"), 1, source, 0);
-    const bool quick = place && place->giveQuickServiceBonus && IsFullOrder && timer <= BalanceFloat("quickServiceTime");
+    const bool quick = place && place->giveQuickServiceBonus && IsFullOrder && timer <= TM_Balance::Value("quickServiceTime");
     if (quick) core->EarnBonus(BonusType::QuickService, "Quick Service", points("quickServiceBonus"), 1, source, 0);
-    const float tip = BalanceForObject("tipForOrder", place ? place->name() : "");
+    const float tip = TM_Balance::ForObject("tipForOrder", place ? place->name() : "");
     if (tip > 0) core->EarnBonus(BonusType::TipForOrder, "Tip", static_cast<int>(tip), 1, source, 0);
     if (place && place->giveInARowBonus) core->CheckSeriesBonus(OperativeInteractionType::Service, source);
 }

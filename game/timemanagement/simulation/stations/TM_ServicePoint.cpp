@@ -2,6 +2,7 @@
 // hides inside this namespace once declared.
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
+#include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 
 #include <algorithm>
@@ -66,10 +67,6 @@ TM_Operative* MainOperative(TM_Operative* fallback) {
     return main ? main : fallback;
 }
 
-float Balance(const std::string& name, const engine::GameObject& object) {
-    Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return balance ? balance->GetValueForObject(name, object) : 0;
-}
 
 bool HasMinigameLauncher(const engine::Component& component) {
     for (Mechanics* mechanics : component.getComponents<Mechanics>()) {
@@ -209,7 +206,7 @@ engine::Routine TM_ServicePoint::Interaction(engine::Ptr<TM_Operative> worker, s
     Dialogue* dialogue = ChooseDialogue();
     if (hideWhileWorking) ShowWhileWorking(false);
     if (dialogue) co_await PlayDialogue(DialogueTurns(*dialogue, true), worker, order);
-    else co_await engine::WaitSeconds{customWorkTime > 0 ? customWorkTime : Balance("serveTime", gameObject())};
+    else co_await engine::WaitSeconds{customWorkTime > 0 ? customWorkTime : TM_Balance::ForObject("serveTime", gameObject())};
 
     ShowWhileWorking(true);
     if (worker) Root::BubbleSpeaker::HideBubble(worker->bubbleSpeaker.get());
@@ -276,7 +273,7 @@ std::vector<TM_ServicePoint::DialogueLine> TM_ServicePoint::DialogueTurns(const 
 
 engine::Routine TM_ServicePoint::PlayDialogue(std::vector<DialogueLine> turns, engine::Ptr<TM_Operative> worker,
                                               engine::Ptr<TM_Order> order) {
-    const float lineTime = Balance("serveWithTextTime", gameObject());
+    const float lineTime = TM_Balance::ForObject("serveWithTextTime", gameObject());
     engine::Ptr<Root::BubbleSpeaker> previous;
     for (const DialogueLine& line : turns) {
         if (order && order->Complete) break;
@@ -314,7 +311,7 @@ OperativeTarget* TM_ServicePoint::GetTarget() {
 
 float TM_ServicePoint::GetCleaningTime() {
     const TM_ServicePoint* source = _cleaningServicePointParent ? _cleaningServicePointParent.get() : this;
-    return Balance("operativeCleanTime", source->gameObject());
+    return TM_Balance::ForObject("operativeCleanTime", source->gameObject());
 }
 
 bool TM_ServicePoint::CheckIfConditionsMet() const {

@@ -15,6 +15,7 @@
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathWalker.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
@@ -33,10 +34,6 @@ bool DisallowCombo() {
     return config && config->DisallowCombo;
 }
 
-float Balance(const std::string& parameter) {
-    Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return balance ? balance->GetValueFloat(parameter, 0) : 0.0f;
-}
 
 // Waits at a line for the worker: its checkout step has begun and it has not paid yet.
 bool AtCheckout(const TM_Customer* customer) {
@@ -120,7 +117,7 @@ engine::Routine TM_CheckoutRegister::Payment(engine::Ptr<Root::ROOT_PathWalker> 
         _customersToCheckout.pop_front();
         if (!payer) continue;
         TakePayment(walker.get(), *payer);
-        co_await engine::WaitSeconds{Balance("checkoutTime")};
+        co_await engine::WaitSeconds{TM_Balance::Value("checkoutTime")};
         if (!DisallowCombo()) _customersToCheckout = GetCustomersToCheckout();
     }
     working = false;
@@ -144,7 +141,7 @@ void TM_CheckoutRegister::TakePayment(Root::ROOT_PathWalker* walker, TM_Customer
     TM_GameplayCore* core = TM_Managers::MainGameplay();
     if (!core) return;
     const int series = _customerCounter - 1;
-    const int score = static_cast<int>(Balance("cashComboBonus") * static_cast<float>(series));
+    const int score = static_cast<int>(TM_Balance::Value("cashComboBonus") * static_cast<float>(series));
     core->EarnBonus(BonusType::Combo, "Combo: " + std::to_string(_customerCounter), score, series,
                     bubblePointForComboLabels.get());
 }

@@ -22,6 +22,7 @@
 #include "game/ui/ROOT_UIManager.h"
 #include "game/ui/SkinParts.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
@@ -42,15 +43,7 @@ namespace {
 
 using Action = TM_CustomerAction;
 
-float Balance(const std::string& parameter, const std::string& objectName) {
-    Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return balance ? balance->GetValueForObject(parameter, objectName, nullptr) : 0.0f;
-}
 
-float Balance(const std::string& parameter) {
-    Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return balance ? balance->GetValueFloat(parameter, 0) : 0.0f;
-}
 
 // The level shows its main gameplay, no nested minigame.
 bool MainGameplayIsCurrent() {
@@ -216,7 +209,7 @@ engine::Routine TM_OrderTarget::Think(engine::Ptr<TM_Customer> customer) {
 
     Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
     const bool placeHasThinkTime = balance && balance->HasModifierForObject("thinkTime", name());
-    const float thinkTime = placeHasThinkTime ? Balance("thinkTime", name()) : customer->thinkingTime;
+    const float thinkTime = placeHasThinkTime ? TM_Balance::ForObject("thinkTime", name()) : customer->thinkingTime;
     co_await CountDown(thinkTime, customer, OnGameplayClock);
     if (!customer) co_return;
     if (OrderTerminal* orderTerminal = terminal.get())
@@ -246,7 +239,7 @@ engine::Routine TM_OrderTarget::Order(engine::Ptr<TM_Customer> customer) {
         co_return;
     }
     if (paymentType != TimeManagement::PaymentType::Here || customer->HasNextOrder()) {
-        co_await CountDown(Balance("orderBubbleCheckTime"), customer, OnGameplayClock);
+        co_await CountDown(TM_Balance::Value("orderBubbleCheckTime"), customer, OnGameplayClock);
         if (!customer) co_return;
     }
     customer->PerformNextAction();
@@ -299,7 +292,7 @@ engine::Routine TM_OrderTarget::Consume(engine::Ptr<TM_Customer> customer) {
     co_await CountDown(eatTime, customer, OnServiceClock);
     if (!customer) co_return;
     if (useAfterConsumeAnimation) {
-        const float afterTime = Balance("afterConsumeAnimationTime", name());
+        const float afterTime = TM_Balance::ForObject("afterConsumeAnimationTime", name());
         customer->GroupPlayAnimation(afterConsumeAnimation, true, true);
         co_await CountDown(afterTime, customer, WhileActive);
         if (!customer) co_return;
@@ -561,7 +554,7 @@ void TM_OrderTarget::ShowCheckoutBubble(TM_Customer* targetCustomer, bool checko
 }
 
 engine::Routine TM_OrderTarget::WaitForOrderCheckAnimation(std::function<void()> onFinish) {
-    float time = Balance("orderBubbleCheckTime") - 0.05f;
+    float time = TM_Balance::Value("orderBubbleCheckTime") - 0.05f;
     while (time > 0) {
         co_await engine::NextFrame{};
         const TM_Customer* customer = Customer.get();
