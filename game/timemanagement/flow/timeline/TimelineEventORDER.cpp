@@ -144,6 +144,11 @@ TM_OrderTarget* FirstPassing(const std::vector<TM_OrderTarget*>& targets,
     return found == targets.end() ? nullptr : *found;
 }
 
+// A place the customer already holds is not full for it: making room there would send that customer away.
+bool HeldBy(const TM_OrderTarget& target, const TM_Customer* customer) {
+    return customer && (target.Customer.get() == customer || target.VirtualCustomer.get() == customer);
+}
+
 }  // namespace
 
 const std::string& TimelineEventORDER::CustomerTimelineId() const {
@@ -246,7 +251,7 @@ TM_OrderTarget* TimelineEventORDER::GetOrderTarget(const std::string& orderTarge
     });
     TM_OrderTarget* found = FindByPreference(suitable.empty() ? candidates : suitable, customerGroupSize);
     if (!found) found = VariantSwitchTarget(orderTargetCategory);
-    if (found && !found->GetFreeQueueTarget(true)) found->ClearQueueTarget();
+    if (found && !HeldBy(*found, customer.get()) && !found->GetFreeQueueTarget(true)) found->ClearQueueTarget();
     if (!found) ROOT_DebugManager::Info("Target is null.");
     return found;
 }

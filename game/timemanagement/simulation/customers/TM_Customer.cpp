@@ -126,7 +126,9 @@ bool TM_Customer::QueuedOrderPlayed() const {
     if (!timeline) return false;
     const auto& released = timeline->CustomerQueuedOrderPlayed();
     const auto found = released.find(TimelineId);
-    return found != released.end() && found->second > _currentOrderIndex;
+    // The timeline counts the queued orders it released; they begin at the first queued index.
+    const int firstQueued = _queuedOrdersIndexes.empty() ? 0 : _queuedOrdersIndexes.front();
+    return found != released.end() && firstQueued + found->second > _currentOrderIndex;
 }
 
 Root::BubbleSpeaker* TM_Customer::Speaker() {
