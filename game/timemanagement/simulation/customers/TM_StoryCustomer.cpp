@@ -1,12 +1,12 @@
 #include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
 
 // Before any header of the station logic class, whose name hides the framework namespace of the bases.
+#include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
 #include "engine/core/time.h"
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
-#include "game/data/ROOT_BalanceManager.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
@@ -114,8 +114,7 @@ void TM_StoryCustomer::OnUpdate() {
 }
 
 void TM_StoryCustomer::DropPatience() {
-    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    const float speed = balance ? balance->GetValueForObject("simpleServiceDropSpeed", name(), nullptr) : 0;
+    const float speed = TM_Balance::ForObject("simpleServiceDropSpeed", name());
     SetSatisfaction(satisfaction - speed * static_cast<float>(engine::Time::deltaTime()));
     if (Root::Bubble* bubble = Bubble()) UpdateMoodValue(*bubble);
     if (satisfaction > 0 || !order || order->Complete) return;

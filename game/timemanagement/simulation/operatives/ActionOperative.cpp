@@ -2,8 +2,8 @@
 
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
-#include "game/data/ROOT_BalanceManager.h"
 #include "game/story/actors/ROOT_Actor.h"
+#include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
 
 namespace TimeManagement {
@@ -56,8 +56,7 @@ void ActionOperative::PlayAnimation(Root::ROOT_MovementGraphNode::Direction dire
 
 engine::Routine ActionOperative::NoRoutine() {
     if (Root::ROOT_Actor* actor = Actor()) actor->PlayAnimation(Root::SkeletonType::Default, "no", true);
-    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    co_await engine::WaitSeconds{balance ? balance->GetValueFloat("workTime", 0) : 0.0f};
+    co_await engine::WaitSeconds{TM_Balance::Value("workTime")};
 }
 
 }  // namespace TimeManagement

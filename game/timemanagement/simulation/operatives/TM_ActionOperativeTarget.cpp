@@ -1,13 +1,13 @@
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
 
 // Before any header that declares the station base, whose name hides the framework's namespace.
+#include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
-#include "game/data/ROOT_BalanceManager.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
@@ -73,8 +73,7 @@ bool TM_ActionOperativeTarget::HasCustomer() const {
 }
 
 engine::Routine TM_ActionOperativeTarget::CountDown(std::string parameterName) {
-    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    float left = balance ? balance->GetValueForObject(parameterName, gameObject()) : 0.0f;
+    float left = TM_Balance::ForObject(parameterName, gameObject());
     while (left > 0 && HasCustomer()) {
         co_await engine::NextFrame{};
         const TM_LevelManager* level = TM_Managers::LevelManager();

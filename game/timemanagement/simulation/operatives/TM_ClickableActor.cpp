@@ -1,13 +1,13 @@
 #include "game/timemanagement/simulation/operatives/TM_ClickableActor.h"
 
 // Before any header that declares the station base, whose name hides the framework's namespace.
+#include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
 #include "engine/data/type_registry.h"
 #include "engine/media/renderer.h"
 #include "engine/physics/colliders2d.h"
 #include "game/core/Managers.h"
-#include "game/data/ROOT_BalanceManager.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathTarget.h"
@@ -118,8 +118,7 @@ engine::Routine TM_ClickableActor::TargetReachedRoutine(engine::Ptr<Root::ROOT_P
     }
     // Only an actor that can show where it is going moves on past its first stop.
     if (place != _homeTarget && getComponent<Root::BubbleSpeaker>()) ++_currentTargetIndex;
-    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    co_await engine::WaitSeconds{balance ? balance->GetValueFloat("simpleServiceRenewDelay", 0) : 0.0f};
+    co_await engine::WaitSeconds{TM_Balance::Value("simpleServiceRenewDelay")};
     if (TimelineGoesOn()) TryReachTarget();
 }
 

@@ -2,6 +2,7 @@
 // hides inside this namespace once declared.
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
+#include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/simulation/stations/TM_SimpleServicePoint.h"
 
 #include "engine/core/game_object.h"
@@ -9,7 +10,6 @@
 #include "engine/media/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
 #include "game/core/Managers.h"
-#include "game/data/ROOT_BalanceManager.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
@@ -35,8 +35,7 @@ engine::Routine TM_SimpleServicePoint::Interaction(engine::Ptr<TM_Operative> wor
     if (Dialogue* dialogue = ChooseDialogue()) {
         co_await PlayDialogue(DialogueTurns(*dialogue, false), worker, nullptr);
     } else {
-        Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-        co_await engine::WaitSeconds{balance ? balance->GetValueForObject("serveTime", gameObject()) : 0};
+        co_await engine::WaitSeconds{TM_Balance::ForObject("serveTime", gameObject())};
     }
 
     if (worker) Root::BubbleSpeaker::HideBubble(worker->bubbleSpeaker.get());

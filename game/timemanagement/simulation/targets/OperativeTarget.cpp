@@ -4,11 +4,11 @@
 #include "engine/data/type_registry.h"
 #include "engine/physics/collider2d.h"
 #include "game/core/Managers.h"
-#include "game/data/ROOT_BalanceManager.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathWalker.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
+#include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
@@ -95,8 +95,7 @@ engine::Routine OperativeTarget::Interaction(engine::Ptr<TM_Operative> worker, s
 
 float OperativeTarget::WorkTime() const {
     if (customWorkTime > 0) return customWorkTime;
-    Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return balance ? balance->GetValueForObject("workTime", name(), nullptr) : 0.0f;
+    return TM_Balance::ForObject("workTime", name());
 }
 
 void OperativeTarget::Disappear() {
