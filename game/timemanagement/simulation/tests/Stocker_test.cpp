@@ -6,6 +6,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/scene_file.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/data/BalanceParameterModifier.h"
@@ -289,6 +291,38 @@ TEST_F(StockerCounterTest, AStockerWithoutImagesShowsItsSpriteUnlessHiddenWhenEm
         stocker.Init();
         EXPECT_EQ(sprite.enabled(), c.shown) << c.visibleWhenEmpty << " " << c.count;
     }
+}
+
+TEST_F(StockerCounterTest, ScenesAuthorTheStockerItsCounterAndItsCondition) {
+    engine::LogCapture log;
+    const auto prefab = engine::SceneFile::buildPrefab(R"({"objects": [{"name": "Shelf", "components": [
+        {"type": "TimeManagement.ItemMaker"},
+        {"type": "TimeManagement.TM_Stocker", "fields": {"initialCount": 1, "maxCount": 4,
+            "autoRestockType": "WhenEmpty", "autoRestockDelay": 2,
+            "restockers": [{"ref": "Shelf", "component": "TimeManagement.ItemMaker"}]}},
+        {"type": "TimeManagement.ServiceConditionStocker", "fields": {"_targetCount": 2,
+            "_stocker": {"ref": "Shelf", "component": "TimeManagement.TM_Stocker"},
+            "_conditionType": "NotLessThanTargetCount"}}],
+        "children": [{"name": "Counter", "components": [{"type": "TimeManagement.StockerCounter",
+            "fields": {"images": [{"ref": "Shelf/Counter/Zero"}, {"ref": "Shelf/Counter/One"}]}}],
+            "children": [{"name": "Zero"}, {"name": "One"}]}]}]})",
+                                                       "stocker test");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Warning), 0u);
+    engine::GameObject& shelf = *engine::instantiate(*prefab, nullptr);
+    TM_Stocker& stocker = *shelf.getComponent<TM_Stocker>();
+    EXPECT_EQ(stocker.autoRestockType, Restock::WhenEmpty);
+    EXPECT_EQ(stocker.autoRestockDelay, 2);
+    ASSERT_EQ(stocker.Restockers().size(), 1u);
+    EXPECT_EQ(stocker.Restockers()[0].get(), shelf.getComponent<ItemMaker>());
+    const ServiceConditionStocker& condition = *shelf.getComponent<ServiceConditionStocker>();
+    EXPECT_EQ(condition._stocker.get(), &stocker);
+    EXPECT_EQ(condition._conditionType, ServiceConditionStocker::ConditionType::NotLessThanTargetCount);
+
+    stocker.Init();
+    ASSERT_NE(stocker.Counter(), nullptr);
+    EXPECT_EQ(Shown(*stocker.Counter()), std::vector<std::string>{"One"});
+    EXPECT_FALSE(condition.CheckIfMet());
 }
 
 TEST_F(StockerCounterTest, TheCounterShowsTheSkinsSpriteOfTheCount) {
