@@ -100,6 +100,7 @@ void TM_Stocker::SetCounter(int count) {
 }
 
 void TM_Stocker::RefreshDisplay() {
+    SetUp();
     const bool visible = visibleWhenEmpty || _count > 0;
     if (_spriteRenderer) _spriteRenderer->setEnabled(visible && !_counterShowsImages);
     if (meshRenderer) meshRenderer->setEnabled(visible);

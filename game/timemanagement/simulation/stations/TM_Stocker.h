@@ -84,7 +84,7 @@ private:
     engine::Ptr<OperativeTarget> _operativeTarget;
     engine::Ptr<TM_Operative> _operative;
 
-    // Runs once, on the first frame or at Init when that comes first.
+    // Runs once, on the first frame or at the first Init or display refresh before it.
     void SetUp();
     bool AutoRestockWanted() const;
     bool EmptyAndNotInTray() const;
