@@ -63,6 +63,8 @@ void TM_Stocker::SetUp() {
 
 void TM_Stocker::Init() {
     SetUp();
+    if (!_authoredMaxCount) _authoredMaxCount = maxCount;
+    maxCount = *_authoredMaxCount;
     if (Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager()) {
         maxCount = static_cast<int>(
             balance->GetValueForObject("restockExtraCapacity", name(), static_cast<float>(maxCount), false, false));
