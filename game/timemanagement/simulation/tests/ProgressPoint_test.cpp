@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/destroy.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/scene_file.h"
 #include "engine/ui/slider.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/story/bubbles/Bubble.h"
@@ -182,6 +184,26 @@ TEST_F(ProgressPoint, AShownPointCallsForAttentionUntilTheOperativeComes) {
     Visit(garden);
     EXPECT_TRUE(garden.working);
     EXPECT_TRUE(!speaker.bubble || speaker.bubble->IsHiding() || !speaker.bubble->IsActive()) << "the arrival hides the bubble";
+}
+
+
+TEST_F(ProgressPoint, ScenesAuthorSpeedBarAndInterruptions) {
+    const auto prefab = engine::SceneFile::buildPrefab(R"({"objects": [{"name": "Fence", "components": [
+        {"type": "TimeManagement.TM_ProgressPoint", "fields": {"progressSpeed": 0.25,
+            "progressBar": {"ref": "Fence/Bar", "component": "engine.Slider"},
+            "interruptTarget": {"ref": "Fence/Shed", "component": "TimeManagement.OperativeTarget"},
+            "interruptProgressValues": [0.3, 0.6]}}],
+        "children": [{"name": "Bar", "components": [{"type": "engine.Slider"}]},
+                     {"name": "Shed", "components": [{"type": "TimeManagement.OperativeTarget"}]}]}]})",
+                                                       "progress point test");
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject& fence = *engine::instantiate(*prefab, nullptr);
+    auto* point = fence.getComponent<TM_ProgressPoint>();
+    ASSERT_NE(point, nullptr);
+    EXPECT_FLOAT_EQ(point->ProgressSpeed(), 0.25f);
+    EXPECT_EQ(point->ProgressBar(), fence.findChild("Bar")->getComponent<engine::Slider>());
+    EXPECT_EQ(point->interruptTarget.get(), fence.findChild("Shed")->getComponent<OperativeTarget>());
+    EXPECT_EQ(point->interruptProgressValues, (std::vector<float>{0.3f, 0.6f}));
 }
 
 }  // namespace
