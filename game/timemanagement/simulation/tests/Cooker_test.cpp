@@ -11,6 +11,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/scene_file.h"
 #include "engine/media/sprite_renderer.h"
+#include "engine/ui/slider.h"
 #include "game/data/BalanceParameterModifier.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_BalanceManager.h"
@@ -469,6 +470,19 @@ TEST_F(Cooker, ShownItemsLoseTheirStationsAndAFillCookerCooksAlike) {
     StartWithDough(pot);
     RunTo(6.25);
     EXPECT_EQ(pot.currentSate, State::Done);
+}
+
+TEST_F(Cooker, TheTimeSliderCountsTheCookingTime) {
+    ItemCooker& stove = Stove();
+    engine::Slider& slider = *engine::GameObject::create("Slider").addComponent<engine::Slider>();
+    stove.timeSlider = &slider;
+    StartWithDough(stove);
+    EXPECT_TRUE(slider.gameObject().activeSelf());
+    RunTo(3);
+    EXPECT_NEAR(slider.value(), 0.5, 0.05);
+    RunTo(6.5);
+    EXPECT_FALSE(slider.gameObject().activeSelf()) << "hidden once the item is cooked";
+    EXPECT_EQ(slider.value(), 1);
 }
 
 TEST_F(Cooker, ResetReturnsToIdleWithTheClockStopped) {
