@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/instantiate.h"
+#include "engine/core/scene_file.h"
 #include "engine/core/time.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
@@ -210,6 +212,38 @@ TEST_F(StageableTest, ASlaveWithoutMasterIgnoresInteractionsButCanBeMovedOnItsOw
     EXPECT_EQ(orphan.GetMasterName(), "");
     orphan.SlaveInteract(A::NextStage);
     EXPECT_EQ(orphan.CurrentStageIndex(), 1);
+}
+
+TEST_F(StageableTest, SceneDataAuthorsTheStagesActionsTimerAndSlaves) {
+    const auto prefab = engine::SceneFile::buildPrefab(R"({"objects": [{"name": "Lamp", "components": [
+        {"type": "TimeManagement.Stageable", "fields": {
+            "slaveStageables": [{"ref": "Lamp/Bulb", "component": "TimeManagement.SlaveStageable"}],
+            "stages": [{"stageAnimation": "off"},
+                       {"stageObject": {"ref": "Lamp/Glow"}, "stageObjectsAction": "Disable"}],
+            "initialStageIndex": 1, "actionType": "Loop", "autoActionType": "SpecificStage",
+            "autoActionTimeout": 4, "interactBeforeWorkAnim": true, "_haltAutoActionUntilFirstAction": true,
+            "actionTargetStageIndex": 1}}],
+        "children": [{"name": "Bulb", "components": [{"type": "TimeManagement.SlaveStageable",
+                                                      "fields": {"stages": [{}, {}]}}]},
+                     {"name": "Glow"}]}]})",
+                                                       "stageable test");
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject* lamp = engine::instantiate(*prefab, nullptr);
+    Stageable& stageable = *lamp->getComponent<Stageable, engine::Match::Exact>();
+    ASSERT_EQ(stageable.stages.size(), 2u);
+    EXPECT_EQ(stageable.stages[0].stageAnimation, "off");
+    EXPECT_EQ(stageable.stages[1].stageObjectsAction, ObjectAction::Disable);
+    EXPECT_EQ(stageable.actionType, A::Loop);
+    EXPECT_EQ(stageable.autoActionType, A::SpecificStage);
+    EXPECT_EQ(stageable.autoActionTimeout, 4);
+    EXPECT_TRUE(stageable.interactBeforeWorkAnim);
+    EXPECT_TRUE(stageable._haltAutoActionUntilFirstAction);
+    EXPECT_EQ(stageable.actionTargetStageIndex, 1);
+    ASSERT_EQ(stageable.slaveStageables.size(), 1u);
+    stageable.Init();
+    EXPECT_EQ(stageable.CurrentStageIndex(), 1);
+    EXPECT_FALSE(lamp->findChild("Glow")->activeSelf()) << "the copy's own object";
+    EXPECT_EQ(stageable.slaveStageables[0]->GetMasterStageable(), &stageable) << "the copy's own slave";
 }
 
 // A plain station at the place: the work runs the station protocol and the stageable.
