@@ -122,15 +122,20 @@ TEST_F(TerminalTest, APlaceRegisteringWhileTheTerminalIsActiveJoinsTheSameBatch)
     for (TM_Customer* guest : {&first, &late}) EXPECT_EQ(guest->CurrentAction(), Action::Order);
 }
 
-TEST_F(TerminalTest, ACustomerThatLeftWhileWaitingIsNotCalledBack) {
+TEST_F(TerminalTest, NeitherACustomerThatLeftWhileWaitingNorTheNewcomerAtItsPlaceIsCalled) {
     TM_Customer& stays = Thinking("Table_1");
     TM_Customer& gone = Thinking("Table_2");
     Frames(3);
+    TM_OrderTarget& table = *gone.OrderTarget;
     gone.PerformAction(Action::ForcedLeave);
+    TM_Customer& newcomer = Customer("Newcomer");
+    table.Customer = &newcomer;
+    newcomer.OrderTarget = &table;
     Work();
     Frames(2);
     EXPECT_EQ(stays.CurrentAction(), Action::Order);
     EXPECT_EQ(gone.CurrentAction(), Action::ForcedLeave);
+    EXPECT_EQ(newcomer.nextAction, Action::Occupy) << "still on its way in";
 }
 
 TEST_F(TerminalTest, TheCallShowsTheFallingPatienceAndIsHiddenOnceTheBatchIsServedOrGone) {
