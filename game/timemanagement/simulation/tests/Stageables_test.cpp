@@ -134,16 +134,18 @@ TEST_F(StageableTest, TheAutomaticActionFiresOnceItsTimeoutHasPassedAndThenAgain
     EXPECT_EQ(plant.CurrentStageIndex(), 0) << "Loop wraps around";
 }
 
-TEST_F(StageableTest, TheTimerWaitsWhileHaltedUntilTheFirstInteractionBlockedOrTheGameIsPaused) {
+TEST_F(StageableTest, TheTimerWaitsForTheGameplayStartTheFirstInteractionAnUnblockAndAPausedGame) {
     const struct {
         const char* name;
+        bool initialised;
         bool halted;
         bool blocked;
         double timeScale;
     } cases[] = {
-        {"halted until the first interaction", true, false, 1},
-        {"blocked", false, true, 1},
-        {"time scale 0", false, false, 0},
+        {"before the gameplay starts", false, false, false, 1},
+        {"halted until the first interaction", true, true, false, 1},
+        {"blocked", true, false, true, 1},
+        {"time scale 0", true, false, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,12 +153,14 @@ TEST_F(StageableTest, TheTimerWaitsWhileHaltedUntilTheFirstInteractionBlockedOrT
         plant.autoActionType = A::NextStage;
         plant.autoActionTimeout = 1;
         plant._haltAutoActionUntilFirstAction = c.halted;
-        plant.Init();
+        if (c.initialised) plant.Init();
         if (c.blocked) plant.BlockTimer();
+        changes.clear();
         engine::Time::setTimeScale(c.timeScale);
         Frames(20);
         engine::Time::setTimeScale(1);
-        EXPECT_EQ(plant.CurrentStageIndex(), 0);
+        EXPECT_TRUE(changes.empty());
+        if (!c.initialised) plant.Init();
         plant.Interact(A::None);
         EXPECT_EQ(plant.CurrentStageIndex(), 0);
         if (c.blocked) plant.SetStage(0);
