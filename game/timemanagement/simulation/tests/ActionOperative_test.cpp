@@ -3,9 +3,12 @@
 // Before the station headers: the level manager names its framework base without "::".
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
+#include "game/story/actors/ROOT_Actor.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/hub/TM_PlayerController.h"
@@ -37,6 +40,8 @@ protected:
         balance.values["actionOperativePostWorkTime"] = 0.1f;
 
         engine::GameObject& object = engine::GameObject::create("Helper");
+        mesh = object.addComponent<engine::SkeletonAnimation>();
+        object.addComponent<Root::ROOT_Actor>()->skeletonAnimation = mesh;
         operative = object.addComponent<ActionOperative>();
         loop.tick(Frame);
         operative->SetNodes(&graph["Spawn"], &graph["Spawn"]);
@@ -69,6 +74,7 @@ protected:
     TM_ActionOperativeTarget* home = nullptr;
     TM_ActionOperativeTarget* seat = nullptr;
     engine::Ptr<ActionOperative> operative;
+    engine::SkeletonAnimation* mesh = nullptr;
     TM_Customer* guest = nullptr;
     std::vector<ActionOperative*> completed;
 };
@@ -153,6 +159,20 @@ TEST_F(ActionOperativeTest, ASecondClickAnywhereButAFreeSeatCancelsThePick) {
         EXPECT_EQ(operative->CurrentState(), State::Idle);
         EXPECT_FALSE(operative->IsBlinking());
     }
+}
+
+TEST_F(ActionOperativeTest, WhilePickedItsMeshPulsesAndIsPlainAgainOnceThePickEnds) {
+    Click(home->gameObject());
+    float highest = 0;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        highest = std::max(highest, mesh->getFloat("_FillPhase"));
+    }
+    EXPECT_GT(highest, 0.4f);
+    EXPECT_LE(highest, 0.5f) << "at most the blink strength";
+    Click(engine::GameObject::create("Floor"));
+    Frames(2);
+    EXPECT_EQ(mesh->getFloat("_FillPhase"), 0);
 }
 
 TEST_F(ActionOperativeTest, ABusySeatIsNotOfferedToAPickedOperative) {
