@@ -4,10 +4,14 @@
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
+#include "engine/media/audio_clip.h"
+#include "engine/media/audio_source.h"
+#include "game/content/ROOT_AudioManager.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
@@ -136,12 +140,18 @@ TEST_F(ActionOperativeTest, AFrozenGuestHoldsTheWorkBack) {
     EXPECT_FLOAT_EQ(guest->satisfaction, 3);
 }
 
-TEST_F(ActionOperativeTest, AGuestWhoLeavesDuringTheWorkGetsNothingAndTheOperativeGoesHome) {
+TEST_F(ActionOperativeTest, AGuestWhoLeavesDuringTheWorkGetsNothingTheSoundStopsAndTheOperativeGoesHome) {
+    Root::ROOT_AudioManager& audio = *engine::GameObject::create("Audio").addComponent<Root::ROOT_AudioManager>();
+    audio.Init();
+    seat->onActionAudioClip = std::make_shared<engine::AudioClip>("bell", 10);
     guest->SetSatisfaction(2.1f);
     SendToCounter();
     Frames(2);
+    ASSERT_NE(audio.sound, nullptr);
+    EXPECT_TRUE(audio.sound->isPlaying()) << "the action's sound";
     counter->Customer = nullptr;
     Frames(3);
+    EXPECT_FALSE(audio.sound->isPlaying());
     EXPECT_FALSE(seat->IsBusy());
     EXPECT_TRUE(completed.empty());
     EXPECT_FLOAT_EQ(guest->satisfaction, 2.1f);
