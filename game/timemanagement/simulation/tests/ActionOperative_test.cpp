@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene_file.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 #include "game/content/ROOT_AudioManager.h"
@@ -215,6 +217,24 @@ TEST_F(ActionOperativeTest, ClickingHomeWhileItIsAwayDoesNotCallItBack) {
     EXPECT_FALSE(level.ActionOperativeTargeted);
     EXPECT_NE(operative->CurrentState(), State::Waiting);
     EXPECT_EQ(operative->Current(), &graph["Counter"]) << "still acting at the guest";
+}
+
+TEST(ActionOperativePlace, ASceneFileAuthorsTheRoleActionAndAnimationsByName) {
+    const char* text = R"({ "objects": [ { "name": "Sofa", "components": [
+        { "type": "TimeManagement.TM_ActionOperativeTarget",
+          "fields": { "operativeRole": "Helper1", "operativeAction": "AddHeart", "waitingAnimation": "wave",
+                      "usePostWorkAction": false } } ] } ] })";
+    engine::LogCapture log;
+    std::unique_ptr<engine::GameObject> sofa = engine::SceneFile::buildPrefab(text, "sofa.json");
+    ASSERT_NE(sofa, nullptr);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+    const auto* place = sofa->getComponent<TM_ActionOperativeTarget>();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->OperativeRole(), TM_OperativeRole::Helper1);
+    EXPECT_EQ(place->GetOperativeAction(), OperativeAction::AddHeart);
+    EXPECT_EQ(place->waitingAnimation, "wave");
+    EXPECT_EQ(place->workAnimation, "work") << "unset fields keep their defaults";
+    EXPECT_FALSE(place->usePostWorkAction);
 }
 
 }  // namespace
