@@ -11,6 +11,7 @@
 #include "game/story/actors/ROOT_PathWalker.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/story/tests/BubbleTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/SelectableStation.h"
@@ -150,6 +151,26 @@ TEST_F(ClickableActorStops, AtAStopItStandsInForTheStopsSelectableStationUntilIt
     EXPECT_TRUE(station.UseOverrideObject());
     ASSERT_TRUE(WalkUntilAt("ForcedExit"));
     EXPECT_FALSE(station.UseOverrideObject());
+}
+
+TEST_F(ClickableActorStops, AtEachStopButHomeItShowsAnExclamationThatATapTakesAway) {
+    Root::testing_support::AddShippedBubbleCanvas();
+    const Root::BubbleSpeaker& speaker = *dog.getComponent<Root::BubbleSpeaker>();
+    clickable->TryReachTarget();
+    ASSERT_TRUE(WalkUntilAt("Counter"));
+    Walk();
+    Root::Bubble* bubble = speaker.bubble.get();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->Type(), Root::Bubble::BubbleType::Simple);
+    EXPECT_TRUE(bubble->IsActive());
+
+    clickable->OnClick();
+    EXPECT_TRUE(bubble->IsHiding() || !bubble->IsActive());
+    ASSERT_TRUE(WalkUntilAt("Spawn"));
+    Walk(2);
+    EXPECT_TRUE(speaker.bubble == nullptr || !speaker.bubble->IsActive() || speaker.bubble->IsHiding())
+        << "none at home";
+    engine::Paths::reset();
 }
 
 TEST_F(ClickableActorStops, APressOnItOrItsBubbleCallsItBackWhileControlIsAllowed) {
