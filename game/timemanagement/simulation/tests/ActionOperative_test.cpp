@@ -20,6 +20,7 @@
 #include "game/timemanagement/flow/hub/TM_PlayerController.h"
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
+#include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 #include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 
@@ -41,7 +42,10 @@ protected:
         seat->operativeAction = OperativeAction::AddHeart;
         seat->node = counter->node;
         graph.Graph().SetGuides(*seat);
-        counter->gameObject().addComponent<TM_ServicePoint>()->orderTarget = counter;
+        auto* servicePoint = counter->gameObject().addComponent<TM_ServicePoint>();
+        servicePoint->orderTarget = counter;
+        servicePoint->node = counter->node;
+        graph.Graph().SetGuides(*servicePoint);
         balance.values["actionOperativeWorkTime"] = 0.1f;
         balance.values["actionOperativePostWorkTime"] = 0.1f;
 
@@ -86,6 +90,11 @@ protected:
 };
 
 TEST_F(ActionOperativeTest, TheFirstClickPicksItAndTheSecondSendsItToTheSeatedGuest) {
+    TM_Operative& worker = *engine::GameObject::create("Worker").addComponent<TM_Operative>();
+    loop.tick(Frame);
+    worker.SetNodes(&graph["Exit"], &graph["Exit"]);
+    level.operatives[0] = &worker;
+
     Click(home->gameObject());
     EXPECT_EQ(operative->CurrentState(), State::Waiting);
     EXPECT_TRUE(operative->IsBlinking());
@@ -96,6 +105,12 @@ TEST_F(ActionOperativeTest, TheFirstClickPicksItAndTheSecondSendsItToTheSeatedGu
     EXPECT_FALSE(operative->IsBlinking());
     EXPECT_FALSE(level.ActionOperativeTargeted) << "the press used the pick";
     EXPECT_EQ(operative->GetCurrentTarget(), seat);
+    EXPECT_EQ(worker.InitTarget(), nullptr) << "the press went to the action operative, not the worker";
+
+    Frames(30);
+    Click(counter->gameObject());
+    EXPECT_EQ(worker.InitTarget(), counter->getComponent<TM_ServicePoint>())
+        << "without a pick the press sends the worker";
 }
 
 TEST_F(ActionOperativeTest, ActingAtTheGuestRefillsOrAddsAHeartThenWalksHome) {

@@ -63,7 +63,8 @@ protected:
     }
     std::string Playing(const Root::ROOT_Actor& actor) const { return actor.CurrentAnimation(); }
 
-    Root::ROOT_LevelLauncher& launcher = *engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+    Root::ROOT_LevelLauncher& launcher =
+        *engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
     Root::ROOT_Timeline& story = *engine::GameObject::create("Story").addComponent<Root::ROOT_Timeline>();
     // Actors play animations on a skeleton of their object.
     static Root::ROOT_Actor* AnimatedActor(engine::GameObject& object) {
