@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "engine/media/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/data/type_registry.h"
 #include "game/levels/tests/MinigameTestSupport.h"
 #include "game/levels/MinigameElement.h"
@@ -255,6 +258,33 @@ TEST_F(MinigameTest, ThePopupOffersTheHintOnlyForAPictureAndAText) {
         EXPECT_TRUE(ui->StoryPopupDim()->activeSelf());
         gears.OnCloseMiniGameByX();
         EXPECT_FALSE(ui->StoryPopupDim()->activeSelf());
+    }
+}
+
+TEST_F(MinigameTest, ThePopupsOwnCloseRunsItsCallbackAndTheEndOfItsClosingTakesTheDimAway) {
+    int callbacks = 0;
+    popup->Open([&callbacks] { ++callbacks; }, nullptr);
+    ASSERT_TRUE(ui->StoryPopupDim()->activeSelf());
+    popup->Close();
+    EXPECT_EQ(callbacks, 1);
+    popup->OnAnimationFinish();
+    EXPECT_FALSE(ui->StoryPopupDim()->activeSelf());
+    EXPECT_FALSE(popup->IsOpen());
+}
+
+TEST_F(MinigameTest, ThePopupPutsBackTheStarPicturesItKept) {
+    engine::GameObject& root = popup->gameObject();
+    for (auto* part : {&popup->star1Image, &popup->star2Frame, &popup->star3Background}) {
+        *part = testing_support::UITestScene::AddRect("Star", &root).addComponent<engine::RawImage>();
+    }
+    const auto kept = std::make_shared<engine::Texture2D>(8, 8);
+    for (auto* part : {&popup->star1Image, &popup->star2Frame, &popup->star3Background}) (*part)->setTexture(kept);
+    popup->SetInitialStarsIcons();
+    const auto special = std::make_shared<engine::Texture2D>(4, 4);
+    for (auto* part : {&popup->star1Image, &popup->star2Frame, &popup->star3Background}) (*part)->setTexture(special);
+    popup->ResetToInitialStarsIcons();
+    for (auto* part : {&popup->star1Image, &popup->star2Frame, &popup->star3Background}) {
+        EXPECT_EQ((*part)->texture(), kept);
     }
 }
 
