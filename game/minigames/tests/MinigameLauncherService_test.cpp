@@ -36,30 +36,41 @@ protected:
     TimeManagement::TM_LevelManager& level =
         *engine::GameObject::create("Level").addComponent<TimeManagement::TM_LevelManager>();
     TimeManagement::TM_ServicePoint& point = *counter->gameObject().addComponent<TimeManagement::TM_ServicePoint>();
-    MinigameLauncher& launcher = *counter->gameObject().addComponent<MinigameLauncher>();
     TimeManagement::TM_Operative& worker =
         *engine::GameObject::create("Anna").addComponent<TimeManagement::TM_Operative>();
     TM_Customer& guest = Customer("Counter");
-    TM_Order& order = GiveOrder(guest, {MakeItem("Puzzle", ItemType::Minigame)});
+    TimeManagement::Item& puzzleItem = *MakeItem("Puzzle", ItemType::Minigame);
+    TM_Order& order = GiveOrder(guest, {&puzzleItem});
+    Root::ROOT_Minigame& puzzle = *engine::GameObject::create("PuzzleGame").addComponent<Root::ROOT_Minigame>();
     int finished = 0;
+
+    // A launcher on the holder with its minigame but no reward: the visit logs it, starts nothing and
+    // still ends, with the order failed.
+    void ServeWithLauncherWithoutReward(engine::GameObject& holder) {
+        holder.addComponent<MinigameLauncher>()->singleMinigame = &puzzle;
+        engine::LogCapture log;
+        point.Interact(worker, [this] { ++finished; });
+        for (int frame = 0; frame < 5; ++frame) loop.tick(Frame);
+
+        const engine::Scene* scene = holder.scene();
+        EXPECT_TRUE(log.contains("Minigame's reward not connected in " + holder.name() + " at " +
+                                 (scene ? scene->name() : std::string())));
+        EXPECT_FALSE(puzzle.IsActive);
+        EXPECT_EQ(finished, 1);
+        EXPECT_FALSE(level.MinigameIsBeingServed);
+        EXPECT_FALSE(point.CurrentServiceHasMinigame());
+        EXPECT_TRUE(order.OrderMinigameFinished());
+        EXPECT_FALSE(order.Success);
+    }
 };
 
-TEST_F(MinigameLauncherServiceTest, ALauncherWithoutItsRewardStartsNothingAndTheServiceFailsInsteadOfWaiting) {
-    Root::ROOT_Minigame& puzzle = *engine::GameObject::create("PuzzleGame").addComponent<Root::ROOT_Minigame>();
-    launcher.singleMinigame = &puzzle;
-    ASSERT_EQ(point.TryGetMinigame(), &launcher);
-    engine::LogCapture log;
-    point.Interact(worker, [this] { ++finished; });
-    for (int frame = 0; frame < 5; ++frame) loop.tick(Frame);
+TEST_F(MinigameLauncherServiceTest, ALauncherOnThePointWithoutItsRewardLeavesTheServiceToFailInsteadOfWaiting) {
+    ServeWithLauncherWithoutReward(counter->gameObject());
+}
 
-    const engine::Scene* scene = counter->gameObject().scene();
-    EXPECT_TRUE(log.contains("Minigame's reward not connected in Counter_1 at " + (scene ? scene->name() : std::string())));
-    EXPECT_FALSE(puzzle.IsActive);
-    EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(level.MinigameIsBeingServed);
-    EXPECT_FALSE(point.CurrentServiceHasMinigame());
-    EXPECT_TRUE(order.OrderMinigameFinished());
-    EXPECT_FALSE(order.Success);
+TEST_F(MinigameLauncherServiceTest, ALauncherOnTheItemWithoutItsRewardLeavesTheServiceToFailInsteadOfWaiting) {
+    worker.AddInventoryItem(&puzzleItem);
+    ServeWithLauncherWithoutReward(puzzleItem.gameObject());
 }
 
 }  // namespace
