@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_file.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/slider.h"
 #include "game/data/BalanceParameter.h"
@@ -290,6 +292,26 @@ TEST_F(MinigameLauncherTest, AMinigameFinishedThroughTheSceneEndsTheActionAsASuc
     EXPECT_TRUE(launcher.actionFinished);
     EXPECT_TRUE(launcher.ActionIsFinished());
     EXPECT_EQ(successes, 1);
+}
+
+TEST_F(MinigameLauncherTest, AScenesLauncherReadsItsMinigamesAndRewardFromSceneData) {
+    const auto prefab = engine::SceneFile::buildPrefab(R"({"objects": [{"name": "Oven", "components": [
+        {"type": "Root.ROOT_StoryBasedReward"},
+        {"type": "Minigames.MinigameLauncher", "fields": {"onSuccessDelay": 0.25, "useMultipleMinigames": true,
+            "minigames": [{"ref": "Oven/Trace", "component": "Minigames.MinigameTrace"}, null],
+            "reward": {"ref": "Oven", "component": "Root.ROOT_StoryBasedReward"}}}],
+        "children": [{"name": "Trace", "components": [{"type": "Minigames.MinigameTrace"}]}]}]})",
+                                                       "launcher test");
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject* oven = engine::instantiate(*prefab, nullptr);
+    auto* loaded = oven->getComponent<MinigameLauncher>();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->IsMinigameLauncher());
+    EXPECT_FLOAT_EQ(loaded->onSuccessDelay, 0.25f);
+    EXPECT_TRUE(loaded->useMultipleMinigames);
+    EXPECT_EQ(loaded->RandomMinigame(), oven->getComponentInChildren<MinigameTrace>());
+    EXPECT_EQ(loaded->Reward(), oven->getComponent<Root::ROOT_StoryBasedReward>());
+    EXPECT_TRUE(loaded->IsAttached());
 }
 
 }  // namespace
