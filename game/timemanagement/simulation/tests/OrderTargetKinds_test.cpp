@@ -9,6 +9,7 @@
 #include "engine/media/sprite_renderer.h"
 #include "game/story/actors/Chair.h"
 #include "game/story/actors/ROOT_Actor.h"
+#include "game/timemanagement/flow/timeline/TimelineEventSIMPLESERVICE.h"
 #include "game/timemanagement/simulation/customers/Follower.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
@@ -393,6 +394,36 @@ TEST_F(SimpleSpotTest, AFailedServiceReportsItAndMakesTheCustomerLeaveByForce) {
     loop.tick(Frame);
     EXPECT_EQ(outcomes, std::vector<bool>{false});
     EXPECT_EQ(guest.GetCurrentTarget(), forcedExit);
+}
+
+TEST_F(SimpleSpotTest, AFailedServiceOfAFinishedRowLeavesTheCustomerWhereItIs) {
+    TM_Customer& guest = Arrived();
+    auto& row = *engine::GameObject::create("Row").addComponent<TimelineEventSIMPLESERVICE>();
+    guest.orderEvent = &row;
+    row.ForceFinish();
+    guest.SetSatisfaction(0);
+    loop.tick(Frame);
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_FALSE(guest.IsLeaving());
+}
+
+TEST_F(SimpleSpotTest, AfterADeliveredServiceTheCustomerGoesOnToTheRowsNextPlaceAndTheSpotIsFreed) {
+    TM_CustomerTarget& table = *Place<TM_OrderTarget>("Table_2", "Exit");
+    graph.Graph().SetGuides(table);
+    TM_Customer& guest = Arrived();
+    auto& row = *engine::GameObject::create("Row").addComponent<TimelineEventSIMPLESERVICE>();
+    row.afterServiceOrderTarget = static_cast<TM_OrderTarget*>(&table);
+    guest.orderEvent = &row;
+    spot.Served = true;
+    loop.tick(Frame);
+    loop.tick(Frame);
+    EXPECT_EQ(guest.CurrentTarget.get(), &table);
+    EXPECT_EQ(table.Customer.get(), &guest);
+    EXPECT_EQ(spot.Customer.get(), nullptr);
+    EXPECT_FALSE(spot.Served);
+    EXPECT_EQ(guest.nextAction, Action::Occupy);
+    EXPECT_FLOAT_EQ(guest.satisfaction, 2.5f);
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
 }
 
 TEST_F(SimpleSpotTest, ASpotHiddenWhileNobodyOrdersShowsFromTheOrderUntilTheServiceEnds) {
