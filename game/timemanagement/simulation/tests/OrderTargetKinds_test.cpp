@@ -127,6 +127,16 @@ TEST_F(TableTest, DishesShowOnTheOccupiedChairsWhileTheGroupEatsForTheBalancesEa
     EXPECT_FALSE(dishes[0]->enabled());
 }
 
+TEST_F(TableTest, ACustomerLeavingATableWithoutDespawnPointsStaysWhereItIsAndIsLogged) {
+    TM_Customer& guest = GroupAt(table, 1);
+    table.SitDown(0, guest, table.transform());
+    engine::LogCapture log;
+    guest.PerformAction(Action::ForcedLeave);
+    EXPECT_TRUE(log.contains("No despawn point for customer: Guest"));
+    EXPECT_EQ(guest.GetCurrentTarget(), nullptr);
+    EXPECT_TRUE(table.occupants.empty()) << "it stood up all the same";
+}
+
 class BoatTest : public testing_support::KindsScene {
 protected:
     BoatTest() {
