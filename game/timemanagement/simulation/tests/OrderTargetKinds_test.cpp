@@ -216,6 +216,29 @@ TEST_F(BoatTest, ABoatSailsSevenOutAtSpeedTwoInAboutThreeAndAHalfSecondsAndThePa
     EXPECT_TRUE(guest.IsLeaving());
 }
 
+TEST_F(BoatTest, ACustomerWhosePatienceRunsOutInTheParkingQueueLeavesByForceUnpaidOnceBroughtIn) {
+    auto& parking = *engine::GameObject::create("Parking").addComponent<OrderTargetParking>();
+    engine::GameObject& mooring = engine::GameObject::create("Mooring");
+    auto& slot = *mooring.addComponent<OrderTargetSlot>();
+    slot.node = &graph["Counter"];
+    parking.orderTargetSlots.emplace_back(&slot);
+    mooring.setActive(false);
+    boat.paymentType = PaymentType::Auto;
+    TM_Customer& guest = Aboard(1);
+    guest.satisfactionDropSpeed = 10;
+    guest.PerformNextAction();
+    Trip();
+    Steps(guest, 30);
+    ASSERT_EQ(parking.orderTargets.size(), 1u) << "no enabled mooring";
+    EXPECT_FLOAT_EQ(guest.satisfaction, 0) << "its patience falls while it waits";
+    EXPECT_FALSE(guest.IsLeaving()) << "but it cannot time out at sea";
+
+    mooring.setActive(true);
+    SecondsUntil([&] { return guest.IsLeaving(); }, 600);
+    EXPECT_TRUE(guest.IsLeaving());
+    EXPECT_FALSE(guest.Paid);
+}
+
 TEST_F(BoatTest, WithoutAParkingTheBoatStaysOutAndItsCustomerWaits) {
     TM_Customer& guest = Aboard();
     engine::LogCapture log;
