@@ -137,6 +137,23 @@ TEST_F(TableTest, ACustomerLeavingATableWithoutDespawnPointsStaysWhereItIsAndIsL
     EXPECT_TRUE(table.occupants.empty()) << "it stood up all the same";
 }
 
+TEST_F(TableTest, TranslatingMovesThePlacesParentOrThePlaceItselfWithoutOneAndItsGroup) {
+    for (TM_OrderTarget* place : {static_cast<TM_OrderTarget*>(&table), counter}) {
+        SCOPED_TRACE(place->name());
+        TM_Customer& guest = GroupAt(*place, 2);
+        engine::Transform& moved = place->transform().parent() ? *place->transform().parent() : place->transform();
+        const float placeX = place->transform().position().x;
+        const float movedX = moved.position().x;
+        const float guestX = guest.transform().position().x;
+        const float friendX = guest.followers[0]->transform().position().x;
+        place->Translate(2, 0, 0);
+        EXPECT_FLOAT_EQ(place->transform().position().x, placeX + 2);
+        EXPECT_FLOAT_EQ(moved.position().x, movedX + 2);
+        EXPECT_FLOAT_EQ(guest.transform().position().x, guestX + 2);
+        EXPECT_FLOAT_EQ(guest.followers[0]->transform().position().x, friendX + 2);
+    }
+}
+
 class BoatTest : public testing_support::KindsScene {
 protected:
     BoatTest() {
