@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/story/actors/Chair.h"
 #include "game/story/actors/ROOT_Actor.h"
+#include "game/story/tests/ActorTestSupport.h"
 #include "game/timemanagement/flow/timeline/TimelineEventSIMPLESERVICE.h"
 #include "game/timemanagement/simulation/customers/Follower.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
@@ -69,6 +71,40 @@ TEST_F(TableTest, WithoutTheSitSkeletonAWalkerSitsAtTheChairsDepthLessAStepPerCh
     EXPECT_FLOAT_EQ(guest.transform().position().z, 1);
     EXPECT_FLOAT_EQ(guest.followers[0]->transform().position().z, 1 - 0.001f);
     EXPECT_FALSE(guest.Actor()->IsSitting());
+}
+
+TEST_F(TableTest, AChairFacingWestShowsTheSittingOrEastSkeletonMirroredAndABoatSeatTheBoatSkeleton) {
+    for (const char* name : {"guest", "guest_e", "guest_sit", "guest_boat"}) Root::testing_support::AddSkeleton(name);
+    auto& boat = KindPlace<TM_OrderTargetBoat>("Boat_1", "Counter");
+    AddChairs(boat.chairs, 1, 0, 0, Root::MovementDirection::W);
+    const struct {
+        TM_OrderTargetOccupiable* place;
+        bool useSitSkeleton;
+        Root::SkeletonType shown;
+    } cases[] = {
+        {&table, true, Root::SkeletonType::Sit},
+        {&table, false, Root::SkeletonType::E},
+        {&boat, true, Root::SkeletonType::Boat},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.shown));
+        c.place->chairs[0]->direction = Root::MovementDirection::W;
+        c.place->useSitSkeleton = c.useSitSkeleton;
+        engine::GameObject& object = engine::GameObject::create("Walker");
+        object.addComponent<engine::SkeletonAnimation>();
+        Root::ROOT_Actor& actor = *object.addComponent<Root::ROOT_Actor>();
+        actor.defaultSkeleton = "guest";
+        actor.skeletonE = "guest_e";
+        actor.skeletonSit = "guest_sit";
+        actor.skeletonBoat = "guest_boat";
+        TM_Customer& walker = *object.addComponent<TM_Customer>();
+        loop.tick(Frame);
+        actor.Init("", "");
+
+        c.place->SitDown(0, walker, c.place->transform());
+        EXPECT_EQ(actor.GetCurrentSkeletonType(), c.shown);
+        EXPECT_LT(actor.transform().localScale().x, 0) << "mirrored";
+    }
 }
 
 TEST_F(TableTest, AFollowerWithoutAFollowerPlaceOfTheTableSitsOnChairOne) {
