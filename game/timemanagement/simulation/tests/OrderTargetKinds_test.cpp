@@ -434,6 +434,25 @@ TEST_F(ChangingRoomTest, TheCustomerWalksInsideAndConsumesThereForTheEatTimeOnTh
     EXPECT_FALSE(room.StayedConsuming) << "the level's timeline has not finished its events";
 }
 
+TEST_F(ChangingRoomTest, TheFollowersWalkToTheirInsidePlacesWhenTheRoomHasThem) {
+    TM_CustomerTarget& followersInside = *Place<TM_CustomerTarget>("FollowersInside", "ForcedExit");
+    graph.Graph().SetGuides(inside);
+    graph.Graph().SetGuides(followersInside);
+    room.insideTarget = &inside;
+    TM_Customer& guest = GroupAt(room, 2);
+    engine::Ptr<Follower> friend1 = guest.followers[0];
+    guest.nextAction = Action::Consume;
+    guest.PerformNextAction();
+    EXPECT_EQ(friend1->GetCurrentTarget(), nullptr) << "no inside places for followers: they stay";
+
+    room.followersInsideTargets.emplace_back(&followersInside);
+    guest.nextAction = Action::Consume;
+    guest.PerformNextAction();
+    EXPECT_EQ(friend1->GetCurrentTarget(), &followersInside);
+    for (int i = 0; i < 4; ++i) Step(friend1);
+    EXPECT_FLOAT_EQ(friend1->transform().position().x, At(graph["ForcedExit"]).x);
+}
+
 class SimpleSpotTest : public testing_support::KindsScene {
 protected:
     SimpleSpotTest() {
