@@ -1,0 +1,173 @@
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "game/core/CONSTANTS.h"
+#include "game/timemanagement/flow/timeline/TM_Utilities.h"
+#include "game/timemanagement/simulation/customers/TM_Customer.h"
+#include "game/timemanagement/simulation/operatives/TM_Operative.h"
+#include "game/timemanagement/simulation/stations/Item.h"
+#include "game/timemanagement/simulation/stations/ItemCatalogue.h"
+#include "game/timemanagement/simulation/stations/ItemCooker.h"
+#include "game/timemanagement/simulation/stations/TM_Stocker.h"
+#include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
+#include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
+
+namespace TimeManagement {
+namespace {
+
+using testing_support::ScriptedTarget;
+
+// A level's stations on the line, each on the object of its work place, and the main operative.
+class PlanningTest : public testing_support::OperativeInLevelTest {
+protected:
+    PlanningTest() { Root::CONSTANTS::SetIF_DEBUG_MODE(true); }
+
+    template <class T = ItemMaker>
+    T& Station(const std::string& name, std::vector<ItemMaker::Recipe> recipes) {
+        ScriptedTarget& target = Target(name, "B");
+        T& station = *target.gameObject().addComponent<T>();
+        station.operativeTarget = &target;
+        station.recipes = std::move(recipes);
+        stations.emplace_back(&station);
+        return station;
+    }
+    ItemCooker& Cooker(const std::string& name, Item& input, Item& output, float rawTime) {
+        ItemCooker& cooker = Station<ItemCooker>(name, {});
+        ItemCooker::CookerRecipe recipe;
+        recipe.input = &input;
+        recipe.output = &output;
+        cooker.cookerRecipes.push_back(recipe);
+        cooker.rawTime = rawTime;
+        cookers.emplace_back(&cooker);
+        return cooker;
+    }
+    // The level's catalogue of every station made so far.
+    void Catalogue() {
+        level.itemMakers = stations;
+        level.itemCatalogue = std::make_unique<ItemCatalogue>(stations, cookers);
+    }
+    ItemMaker* FirstStep(Item& item, int& priority, bool& top) {
+        return TM_Utilities::GetFirstStepItemMaker(&item, priority, top, 1);
+    }
+
+    TM_Operative& anna = Hired("Anna", TM_OperativeRole::Main);
+    std::vector<engine::Ptr<ItemMaker>> stations;
+    std::vector<engine::Ptr<ItemCooker>> cookers;
+    Item& dough = MakeItem("Dough");
+    Item& pie = MakeItem("Pie");
+    Item& coffee = MakeItem("Coffee");
+};
+
+TEST_F(PlanningTest, AnUnvisitedDispenserIsTheFirstStepAtTopPriority) {
+    ItemMaker& machine = Station("CoffeeMachine", {{nullptr, &coffee}});
+    Catalogue();
+    int priority = 0;
+    bool top = false;
+    EXPECT_EQ(FirstStep(coffee, priority, top), &machine);
+    EXPECT_EQ(priority, 1);
+    EXPECT_TRUE(top);
+}
+
+TEST_F(PlanningTest, TheWalkGoesBackToTheInputsMakerCountingStepsAndRawTimes) {
+    ItemMaker& shelf = Station("DoughShelf", {{nullptr, &dough}});
+    Cooker("Oven", dough, pie, 4.7f);
+    Catalogue();
+    int priority = 0;
+    bool top = false;
+    EXPECT_EQ(FirstStep(pie, priority, top), &shelf);
+    EXPECT_EQ(priority, 1 + 4 + 1) << "one step through the oven with its 4 s raw time, one at the shelf";
+}
+
+TEST_F(PlanningTest, ACookerIsChosenByItsState) {
+    Station("DoughShelf", {{nullptr, &dough}});
+    ItemCooker& oven = Cooker("Oven", dough, pie, 3);
+    Catalogue();
+    struct Case {
+        ItemCookerState state;
+        bool oven;
+        int priority;
+    };
+    for (const Case c : {Case{ItemCookerState::Done, true, 50}, Case{ItemCookerState::Cooking, false, 0},
+                         Case{ItemCookerState::Burned, false, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        oven.currentSate = c.state;
+        int priority = 0;
+        bool top = false;
+        EXPECT_EQ(FirstStep(pie, priority, top), c.oven ? &oven : nullptr);
+        EXPECT_EQ(priority, c.priority);
+    }
+}
+
+TEST_F(PlanningTest, AnEmptyStockerSendsTheWorkerToTheMakerThatRestocksIt) {
+    ItemMaker& basket = Station("BreadBasket", {{nullptr, &pie}});
+    basket.gameObject().addComponent<Item>();
+    Item& stocked = *basket.gameObject().getComponent<Item>();
+    basket.recipes = {{nullptr, &stocked}};
+    TM_Stocker& stock = *basket.gameObject().addComponent<TM_Stocker>();
+    basket.stocker = &stock;
+    ItemMaker& bakery = Station("Bakery", {{nullptr, &stocked}});
+    Catalogue();
+    ASSERT_TRUE(TM_Utilities::RequireRestock(&basket));
+    int priority = 0;
+    bool top = false;
+    EXPECT_EQ(TM_Utilities::GetFirstStepItemMaker(&stocked, priority, top, 1), &bakery);
+}
+
+TEST_F(PlanningTest, ACyclicRecipeChainEndsAndAMissingMakerIsReportedOnce) {
+    Station("Mixer", {{&pie, &dough}});
+    Station("Press", {{&dough, &pie}});
+    Catalogue();
+    int priority = 0;
+    bool top = false;
+    EXPECT_EQ(FirstStep(pie, priority, top), nullptr);
+
+    Item& unmade = MakeItem("Unmade cocoa of the planning test");
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(FirstStep(unmade, priority, top), nullptr);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.contains("Ordered item Unmade cocoa of the planning test has no ItemMaker"));
+}
+
+TEST_F(PlanningTest, AFullTrayPointsAtTheSlotOfAnItemNoOrderNeeds) {
+    anna.SetInventorySize(3);
+    anna.AddInventoryItem(&dough);
+    anna.AddInventoryItem(&coffee);
+    anna.AddInventoryItem(&pie);
+    engine::GameObject& slot = engine::GameObject::create("Slot_03");
+    engine::Button& button = *slot.addComponent<engine::Button>();
+    Item* found = nullptr;
+    EXPECT_EQ(TM_Utilities::GetInventoryButtonToFree({&dough, &coffee}, anna, found), &button);
+    EXPECT_EQ(found, &pie);
+}
+
+TEST_F(PlanningTest, TheWorstOffCustomerIsTheFirstOfTheLowestStillWaiting) {
+    TM_OrderTarget& table = *engine::GameObject::create("Table").addComponent<TM_OrderTarget>();
+    std::vector<TM_Customer*> customers;
+    for (const float satisfaction : {3.0f, 1.5f, 1.5f, 0.0f}) {
+        TM_Customer& customer = *engine::GameObject::create("Guest").addComponent<TM_Customer>();
+        customer.satisfaction = satisfaction;
+        customer.OrderTarget = &table;
+        customers.push_back(&customer);
+    }
+    EXPECT_EQ(TM_Utilities::GetLowestSatisfactionCustomer(customers), customers[1]);
+
+    struct Case {
+        int atOne;
+        bool multiple;
+    };
+    for (const Case c : {Case{3, true}, Case{2, false}}) {
+        for (int i = 0; i < 3; ++i) customers[i]->satisfaction = i < c.atOne ? 1.f : 4.f;
+        EXPECT_EQ(TM_Utilities::CheckIfMultipleCustomersHaveLowSatisfaction(customers, 1), c.multiple) << c.atOne;
+    }
+}
+
+}  // namespace
+}  // namespace TimeManagement
