@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/colliders2d.h"
 #include "engine/ui/button.h"
 #include "game/core/CONSTANTS.h"
 #include "game/timemanagement/flow/timeline/TM_Utilities.h"
@@ -167,6 +168,24 @@ TEST_F(PlanningTest, TheWorstOffCustomerIsTheFirstOfTheLowestStillWaiting) {
         for (int i = 0; i < 3; ++i) customers[i]->satisfaction = i < c.atOne ? 1.f : 4.f;
         EXPECT_EQ(TM_Utilities::CheckIfMultipleCustomersHaveLowSatisfaction(customers, 1), c.multiple) << c.atOne;
     }
+}
+
+TEST_F(PlanningTest, AClickReachesAnObjectWhenACastFromItsPlaceMeetsIt) {
+    engine::GameObject& basket = engine::GameObject::create("Basket");
+    basket.addComponent<engine::BoxCollider2D>();
+    engine::GameObject& table = engine::GameObject::create("Table");
+    table.transform().setPosition({3, 0, 0});
+    table.addComponent<engine::BoxCollider2D>();
+    engine::GameObject* hit = &table;
+    EXPECT_TRUE(TM_Utilities::GetObjectIsClickable(basket, hit, false, nullptr));
+    EXPECT_EQ(hit, &basket);
+
+    EXPECT_FALSE(TM_Utilities::GetObjectIsClickable(basket, hit, true, nullptr)) << "serving needs a customer";
+    EXPECT_EQ(hit, nullptr);
+
+    engine::GameObject& away = engine::GameObject::create("Shelf");
+    EXPECT_FALSE(TM_Utilities::GetObjectIsClickable(away, hit, false, nullptr));
+    EXPECT_EQ(hit, nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/ui/button.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
@@ -102,6 +104,13 @@ bool SomeOrderPointKeyedBy(const Item* item) {
     if (!orders) return false;
     return std::any_of(orders->orderPoints.begin(), orders->orderPoints.end(),
                        [item](const engine::Ptr<TM_OrderTarget>& point) { return point && point->key.get() == item; });
+}
+
+float DistanceTo(const engine::RaycastHit2D& cast, engine::Vector2 origin) {
+    const engine::Vector3 at = cast.collider->gameObject().transform().position();
+    const float dx = at.x - origin.x;
+    const float dy = at.y - origin.y;
+    return dx * dx + dy * dy;
 }
 
 int TruncatedTime(float seconds) {
@@ -429,6 +438,39 @@ TM_Customer* TM_Utilities::GetLowestSatisfactionCustomer(const std::vector<TM_Cu
         if (CheckIfLowestSatisfactionCustomer(customer, lowest)) lowest = customer;
     }
     return lowest;
+}
+
+bool TM_Utilities::GetObjectIsClickable(const engine::GameObject& target, engine::GameObject*& hit, bool isServeItem,
+                                        const TM_Customer* customer) {
+    hit = nullptr;
+    const engine::Vector3 at = target.transform().position();
+    const engine::Vector2 origin{at.x, at.y};
+    std::vector<engine::RaycastHit2D> hits =
+        engine::Physics2D::circleCastAll(origin, engine::Physics2D::infinity, {0, 1}, engine::Physics2D::infinity,
+                                         engine::Physics2D::allLayers);
+    // Every collider meets a circle of infinite radius: the nearest come first, then creation order.
+    std::stable_sort(hits.begin(), hits.end(), [origin](const engine::RaycastHit2D& a, const engine::RaycastHit2D& b) {
+        return DistanceTo(a, origin) < DistanceTo(b, origin);
+    });
+    const std::string placeName = customer && customer->OrderTarget ? customer->OrderTarget->gameObject().name() : "";
+    engine::GameObject* fallback = nullptr;
+    for (const engine::RaycastHit2D& cast : hits) {
+        if (isServeItem && !customer) return false;
+        engine::GameObject& object = cast.collider->gameObject();
+        if (isServeItem && !placeName.empty() && !fallback && object.name() == placeName) fallback = &object;
+        if (object.name() == target.name()) {
+            hit = &object;
+            break;
+        }
+    }
+    if (!hit && fallback) hit = fallback;
+    if (hit) {
+        Root::ROOT_DebugManager::Info("<color=orange>Autoplay: </color>Raycast hit target object or his parent " + target.name());
+        return true;
+    }
+    Root::ROOT_DebugManager::Info("<color=orange>Autoplay: </color> <color=red> Raycast not hit target object or his parent " +
+                                  target.name() + " </color>");
+    return false;
 }
 
 bool TM_Utilities::CustomerIsLeaving(const TM_Customer& customer) { return customer.satisfaction <= 0; }

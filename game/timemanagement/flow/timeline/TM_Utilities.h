@@ -60,6 +60,10 @@ public:
     // What moves the worst-off customer on; blocking is the customer whose need it serves.
     static engine::Component* GetCustomerRequestTarget(TM_Customer*& lowest, std::vector<TM_Customer*>& remaining,
                                                        TM_Customer*& blocking);
+    // Whether a click at the target's position reaches it: hit is the object a click meets there (or, for
+    // an item served to a customer, the customer's place as a fallback).
+    static bool GetObjectIsClickable(const engine::GameObject& target, engine::GameObject*& hit, bool isServeItem,
+                                     const TM_Customer* customer);
     static bool CustomerIsLeaving(const TM_Customer& customer);
     static bool CheckIfMultipleCustomersHaveLowSatisfaction(const std::vector<TM_Customer*>& customers, float threshold);
 
