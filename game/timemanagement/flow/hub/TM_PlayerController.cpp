@@ -1,6 +1,10 @@
 #include "game/timemanagement/flow/hub/TM_PlayerController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
+#include "engine/physics/collider2d.h"
 #include "engine/input/controllers.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/Managers.h"
@@ -9,6 +13,7 @@
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/ui/ITutorialBlockingEvent.h"
 #include "game/ui/ROOT_ClickCallback.h"
+#include "game/ui/ROOT_HintManager.h"
 #include "game/ui/ROOT_InputBlocker.h"
 #include "game/ui/ROOT_InputData.h"
 #include "game/ui/ROOT_InputManager.h"
@@ -17,6 +22,11 @@
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/flow/timeline/TM_Utilities.h"
+#include "game/timemanagement/simulation/customers/TM_Order.h"
+#include "game/timemanagement/simulation/stations/Item.h"
+#include "game/timemanagement/simulation/targets/TM_OrderTargetSimple.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
@@ -243,5 +253,61 @@ namespace {
 [[maybe_unused]] const bool registeredAsController =
     ::Mechanics::MechanicsConnector::RegisterPlayerControllerType<TM_PlayerController>("TM");
 }  // namespace
+
+}  // namespace TimeManagement
+
+namespace TimeManagement {
+
+float TM_PlayerController::ScoreOf(const engine::Collider2D& collider, engine::Vector2 pointer) const {
+    const engine::Bounds bounds = collider.bounds();
+    const float x = std::clamp(pointer.x, bounds.min().x, bounds.max().x);
+    const float y = std::clamp(pointer.y, bounds.min().y, bounds.max().y);
+    float score = 0.3f - std::hypot(pointer.x - x, pointer.y - y);
+    const OperativeTarget* target = collider.getComponent<OperativeTarget>();
+    if (!_operativeTargetPriorities || !target) return score;
+    const auto entry = _operativeTargetPriorities->find(target);
+    if (entry == _operativeTargetPriorities->end()) return score;
+    score += HINT_PRIORITY_FACTOR + (entry->second.TopPriority ? TOP_PRIORITY_FACTOR : 0);
+    return score + static_cast<float>(entry->second.PriorityCounter * ORDERED_PRIORITY_FACTOR);
+}
+
+engine::Collider2D* TM_PlayerController::GetBestTarget(engine::Vector2 pointer,
+                                                       std::span<engine::Collider2D* const> colliders) const {
+    engine::Collider2D* best = nullptr;
+    float bestScore = 0;
+    for (engine::Collider2D* collider : colliders) {
+        if (!collider) continue;
+        const auto* simple = collider->getComponent<TM_OrderTargetSimple>();
+        if (simple && simple->forceClickPriority) return collider;
+        const float score = ScoreOf(*collider, pointer);
+        if (score > bestScore) {
+            best = collider;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void TM_PlayerController::PrepareHintPriorities() {
+    if (_operativeTargetPriorities) _operativeTargetPriorities->clear();
+    else _operativeTargetPriorities.emplace();
+    const Root::ROOT_HintManager* hints = Root::Managers::HintManager();
+    const TM_OrderManager* orders = TM_Managers::OrderManager();
+    if (!hints || !hints->Initialized || !orders) return;
+    for (const engine::Ptr<TM_Order>& order : orders->orders) {
+        if (!order || !order->Active) continue;
+        for (const engine::Ptr<Item>& item : order->itemsLeft) {
+            if (!item) continue;
+            int counter = 0;
+            bool top = false;
+            const OperativeTarget* target = TM_Utilities::GetOperativeTarget(order.get(), item.get(), counter, top);
+            if (!target) return;
+            auto [entry, added] = _operativeTargetPriorities->try_emplace(target, top, counter);
+            if (added) continue;
+            entry->second.TopPriority = entry->second.TopPriority || top;
+            entry->second.PriorityCounter += counter;
+        }
+    }
+}
 
 }  // namespace TimeManagement

@@ -8,10 +8,16 @@
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/collider2d.h"
 #include "engine/physics/colliders2d.h"
 #include "engine/ui/button.h"
 #include "game/core/CONSTANTS.h"
+#include "game/timemanagement/flow/hub/TM_PlayerController.h"
+#include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/flow/timeline/TM_Utilities.h"
+#include "game/timemanagement/simulation/customers/TM_Order.h"
+#include "game/timemanagement/simulation/targets/TM_OrderTargetSimple.h"
+#include "game/ui/ROOT_HintManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
@@ -186,6 +192,39 @@ TEST_F(PlanningTest, AClickReachesAnObjectWhenACastFromItsPlaceMeetsIt) {
     engine::GameObject& away = engine::GameObject::create("Shelf");
     EXPECT_FALSE(TM_Utilities::GetObjectIsClickable(away, hit, false, nullptr));
     EXPECT_EQ(hit, nullptr);
+}
+
+TEST_F(PlanningTest, HintPrioritiesLetANeededTargetNearThePointerBeatTheOneUnderIt) {
+    ItemMaker& machine = Station("CoffeeMachine", {{nullptr, &coffee}});
+    Catalogue();
+    engine::GameObject& services = engine::GameObject::create("Services");
+    services.addComponent<Root::ROOT_HintManager>()->Initialized = true;
+    TM_OrderManager& orders = *services.addComponent<TM_OrderManager>();
+    TM_Order order;
+    order.Active = true;
+    order.itemsLeft = {&coffee};
+    orders.orders.emplace_back(&order);
+
+    TM_PlayerController controller;
+    controller.PrepareHintPriorities();
+    ASSERT_TRUE(controller.OperativeTargetPriorities());
+    ASSERT_EQ(controller.OperativeTargetPriorities()->size(), 1u);
+    EXPECT_TRUE(controller.OperativeTargetPriorities()->begin()->second.TopPriority);
+
+    machine.gameObject().transform().setPosition({0.2f, 0, 0});
+    auto& needed = *machine.gameObject().addComponent<engine::BoxCollider2D>();
+    needed.setSize({0, 0});
+    auto& under = *engine::GameObject::create("Counter").addComponent<engine::BoxCollider2D>();
+    const std::vector<engine::Collider2D*> colliders{&under, &needed};
+    EXPECT_EQ(controller.GetBestTarget({0, 0}, colliders), &needed);
+
+    engine::GameObject& spot = engine::GameObject::create("Spot");
+    spot.transform().setPosition({9, 9, 0});
+    spot.addComponent<TM_OrderTargetSimple>()->forceClickPriority = true;
+    auto& forced = *spot.addComponent<engine::BoxCollider2D>();
+    const std::vector<engine::Collider2D*> withForced{&under, &needed, &forced};
+    EXPECT_EQ(controller.GetBestTarget({0, 0}, withForced), &forced);
+    EXPECT_EQ(controller.GetBestTarget({5, 5}, std::vector<engine::Collider2D*>{&under}), nullptr) << "too far";
 }
 
 }  // namespace
