@@ -27,7 +27,7 @@ protected:
         if (bus) _subscriptions.Add(bus, bus->*event, static_cast<C*>(this), handler);
     }
     // Every deed is announced when it reaches a stage.
-    void Count(int points = 1) { Score(points, true); }
+    void CountDeed(int points = 1) { Score(points, true); }
 
 private:
     HubSubscriptions _subscriptions;

@@ -16,7 +16,7 @@ void TM_AchievementCrittersOnAllLevels::OnLevelComplete(const std::string& level
     const Root::ROOT_PlayerProfile* profile = Root::Managers::PlayerProfile();
     const Root::LevelData* record = profile ? profile->GetAllLevelData(levelID) : nullptr;
     const auto* data = record ? dynamic_cast<const TM_LevelData*>(record->MechanicData()) : nullptr;
-    if (data && data->critter >= 0) Count();
+    if (data && data->critter >= 0) CountDeed();
 }
 
 }  // namespace TimeManagement

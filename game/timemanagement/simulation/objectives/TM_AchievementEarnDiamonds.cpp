@@ -23,7 +23,7 @@ void TM_AchievementEarnDiamonds::OnLevelComplete(const std::string& /*levelName*
     const ::Mechanics::ILevelManager* levels = ::Mechanics::MechanicsConnector::CurrentLevelManager();
     const std::shared_ptr<Root::LevelRewardData> reward = levels ? levels->RewardData() : nullptr;
     const std::uint32_t gathered = reward ? reward->GetGatheredResource(Root::ROOT_ResourcesIds::Premium) : 0;
-    if (gathered != 0) Count(static_cast<int>(gathered));
+    if (gathered != 0) CountDeed(static_cast<int>(gathered));
 }
 
 // The crowns, critters and stars of the saved levels, for counts saved before the achievement existed.

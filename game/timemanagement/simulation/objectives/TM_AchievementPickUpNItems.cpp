@@ -18,7 +18,7 @@ void TM_AchievementPickUpNItems::fields(engine::Fields& f) {
 void TM_AchievementPickUpNItems::SubscribeToEvents() { OnHub(&TM_EventManager::ItemPicked, &TM_AchievementPickUpNItems::OnItemPicked); }
 
 void TM_AchievementPickUpNItems::OnItemPicked(TM_Operative* /*operative*/, Item* item) {
-    if (item && (itemNames.empty() || std::find(itemNames.begin(), itemNames.end(), item->name()) != itemNames.end())) Count();
+    if (item && (itemNames.empty() || std::find(itemNames.begin(), itemNames.end(), item->name()) != itemNames.end())) CountDeed();
 }
 
 }  // namespace TimeManagement

@@ -28,7 +28,7 @@ void TM_AchievementServeItemsToOrderTarget::SubscribeToEvents() { OnHub(&TM_Even
 void TM_AchievementServeItemsToOrderTarget::OnOrderComplete(TM_Order* order, bool success) {
     if (!success) return;
     const TM_Customer* customer = order ? order->customer.get() : nullptr;
-    if (countAllOrderTargets || (customer && Visited(*customer, orderTargetType))) Count();
+    if (countAllOrderTargets || (customer && Visited(*customer, orderTargetType))) CountDeed();
 }
 
 }  // namespace TimeManagement

@@ -21,7 +21,7 @@ void TM_AchievementServeNItems::OnOrderService(TM_Operative* /*operative*/, TM_O
     for (const std::string& listed : itemNames) {
         const auto served = std::count_if(items.begin(), items.end(),
                                           [&listed](const Item* item) { return item && item->name() == listed; });
-        if (served > 0) Count(static_cast<int>(served));
+        if (served > 0) CountDeed(static_cast<int>(served));
     }
 }
 

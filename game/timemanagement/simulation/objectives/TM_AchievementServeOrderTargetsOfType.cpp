@@ -25,7 +25,7 @@ void TM_AchievementServeOrderTargetsOfType::fields(engine::Fields& f) {
 void TM_AchievementServeOrderTargetsOfType::SubscribeToEvents() { OnHub(&TM_EventManager::CustomerPaid, &TM_AchievementServeOrderTargetsOfType::OnCustomerPaid); }
 
 void TM_AchievementServeOrderTargetsOfType::OnCustomerPaid(TM_Customer* customer) {
-    if (customer && Visited(*customer, orderTargetType)) Count();
+    if (customer && Visited(*customer, orderTargetType)) CountDeed();
 }
 
 }  // namespace TimeManagement

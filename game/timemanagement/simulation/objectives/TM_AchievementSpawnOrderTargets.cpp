@@ -10,7 +10,7 @@ ENGINE_REGISTER(TimeManagement, TM_AchievementSpawnOrderTargets, TimeManagement:
 void TM_AchievementSpawnOrderTargets::SubscribeToEvents() { OnHub(&TM_EventManager::OrderTargetSpawned, &TM_AchievementSpawnOrderTargets::OnOrderTargetSpawned); }
 
 void TM_AchievementSpawnOrderTargets::OnOrderTargetSpawned(OrderTargetVariantSwitch* /*variantSwitch*/, TM_OrderTarget* /*orderTarget*/) {
-    Count();
+    CountDeed();
 }
 
 }  // namespace TimeManagement
