@@ -9,11 +9,16 @@
 
 namespace TimeManagement {
 
+class TM_Customer;
+
 // What the time-management achievements share: their handlers on the mode's hub and the game's bus,
 // added once for the whole run and removed together.
 class TM_AchievementBase : public Root::ROOT_Achievement {
 public:
     void UnsubscribeFromEvents() override { _subscriptions.RemoveAll(); }
+
+    // The customer has stood at an order target of that type during its visit.
+    static bool Visited(const TM_Customer& customer, TM_OrderTargetType type);
 
 protected:
     template <class C, class... Args>

@@ -10,7 +10,10 @@ namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_AchievementCrittersOnAllLevels, TimeManagement::TM_AchievementBase)
 
-void TM_AchievementCrittersOnAllLevels::SubscribeToEvents() { OnBus(&Root::ROOT_EventManager::LevelComplete, &TM_AchievementCrittersOnAllLevels::OnLevelComplete); }
+void TM_AchievementCrittersOnAllLevels::SubscribeToEvents() {
+    OnBus(&Root::ROOT_EventManager::LevelComplete,
+          &TM_AchievementCrittersOnAllLevels::OnLevelComplete);
+}
 
 void TM_AchievementCrittersOnAllLevels::OnLevelComplete(const std::string& levelID, bool /*firstComplete*/) {
     const Root::ROOT_PlayerProfile* profile = Root::Managers::PlayerProfile();

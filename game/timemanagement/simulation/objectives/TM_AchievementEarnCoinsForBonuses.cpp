@@ -7,7 +7,10 @@ namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_AchievementEarnCoinsForBonuses, TimeManagement::TM_AchievementBase)
 
-void TM_AchievementEarnCoinsForBonuses::SubscribeToEvents() { OnHub(&TM_EventManager::BonusEarned, &TM_AchievementEarnCoinsForBonuses::OnBonusEarned); }
+void TM_AchievementEarnCoinsForBonuses::SubscribeToEvents() {
+    OnHub(&TM_EventManager::BonusEarned,
+          &TM_AchievementEarnCoinsForBonuses::OnBonusEarned);
+}
 
 void TM_AchievementEarnCoinsForBonuses::OnBonusEarned(BonusType /*type*/, int /*seriesSize*/, unsigned score) {
     CountDeed(static_cast<int>(score));

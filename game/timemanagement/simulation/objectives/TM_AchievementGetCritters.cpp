@@ -12,7 +12,10 @@ namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_AchievementGetCritters, TimeManagement::TM_AchievementBase)
 
-void TM_AchievementGetCritters::SubscribeToEvents() { OnHub(&TM_EventManager::CritterFound, &TM_AchievementGetCritters::OnCritterFound); }
+void TM_AchievementGetCritters::SubscribeToEvents() {
+    OnHub(&TM_EventManager::CritterFound,
+          &TM_AchievementGetCritters::OnCritterFound);
+}
 
 void TM_AchievementGetCritters::OnCritterFound(const std::string& /*levelID*/) {
     CountDeed();

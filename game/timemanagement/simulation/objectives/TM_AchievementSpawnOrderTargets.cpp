@@ -7,9 +7,13 @@ namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_AchievementSpawnOrderTargets, TimeManagement::TM_AchievementBase)
 
-void TM_AchievementSpawnOrderTargets::SubscribeToEvents() { OnHub(&TM_EventManager::OrderTargetSpawned, &TM_AchievementSpawnOrderTargets::OnOrderTargetSpawned); }
+void TM_AchievementSpawnOrderTargets::SubscribeToEvents() {
+    OnHub(&TM_EventManager::OrderTargetSpawned,
+          &TM_AchievementSpawnOrderTargets::OnOrderTargetSpawned);
+}
 
-void TM_AchievementSpawnOrderTargets::OnOrderTargetSpawned(OrderTargetVariantSwitch* /*variantSwitch*/, TM_OrderTarget* /*orderTarget*/) {
+void TM_AchievementSpawnOrderTargets::OnOrderTargetSpawned(OrderTargetVariantSwitch* /*variantSwitch*/,
+                                                           TM_OrderTarget* /*orderTarget*/) {
     CountDeed();
 }
 

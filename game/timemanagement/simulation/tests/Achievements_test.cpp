@@ -245,7 +245,8 @@ TEST_F(Achievements, EachKindCountsItsDeedOnce) {
 TEST_F(Achievements, DiamondsCountThePremiumGatheredInTheLevelJustCompleted) {
     ::Mechanics::MechanicsConnector::ResetForTests();
     TM_LevelManager& level = *managers.addComponent<TM_LevelManager>();
-    ::Mechanics::MechanicsConnector::GetMechanicsModel(::Mechanics::MechanicsEnum::TIME_MANAGEMENT)->SetLevelManager(&level);
+    using ::Mechanics::MechanicsEnum;
+    ::Mechanics::MechanicsConnector::GetMechanicsModel(MechanicsEnum::TIME_MANAGEMENT)->SetLevelManager(&level);
     ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
     auto& diamonds = Make<TM_AchievementEarnDiamonds>();
 
