@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/core/time.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
@@ -326,6 +327,20 @@ TEST_F(SideObjectives, ATimerObjectiveFailsWhenItsClockRunsOut) {
         EXPECT_FALSE(objective.Success()) << c.what;
         objective.UnsubscribeFromEvents();
     }
+}
+
+// The clock runs on the frames of the game, and stands still while the game's time is stopped.
+TEST_F(SideObjectives, AClockRunsOnTheGamesFramesAndStandsStillWhileTimeIsStopped) {
+    auto& objective = Open<SideObjectiveCleanTableBeforeTimeout>(1, [](auto& o) { o.firstInteractionTimeout = 1; });
+    hub.OnOrderTargetSetDirty(&Table("Table"), true);
+    engine::Time::setTimeScale(0);
+    for (int i = 0; i < 8; ++i) loop.tick(0.25);
+    EXPECT_FALSE(objective.IsComplete());
+    engine::Time::setTimeScale(1);
+    for (int i = 0; i < 3; ++i) loop.tick(0.25);
+    EXPECT_FALSE(objective.IsComplete());
+    for (int i = 0; i < 2; ++i) loop.tick(0.25);
+    EXPECT_TRUE(objective.IsComplete());
 }
 
 TEST_F(SideObjectives, ACleanTableClockHoldsWhileAWorkerIsSentToTheTable) {
