@@ -2,8 +2,10 @@
 
 namespace TimeManagement {
 
+class TM_AudioManager;
 class TM_BalanceManager;
 class TM_ConfigManager;
+class TM_DebugManager;
 class TM_EventManager;
 class TM_GameplayCore;
 class TM_LevelManager;
@@ -11,6 +13,7 @@ class TM_MainManager;
 class TM_OperativeActionManager;
 class TM_OrderManager;
 class TM_Timeline;
+class TM_UIManager;
 class TM_VFXManager;
 
 // The one way everything in a time-management level reaches the mode's scene managers. Each getter
@@ -27,6 +30,9 @@ struct TM_Managers {
     static TM_OperativeActionManager* OperativeActionManager();
     static TM_VFXManager* VFXManager();
     static TM_BalanceManager* BalanceManager();
+    static TM_AudioManager* AudioManager();
+    static TM_DebugManager* DebugManager();
+    static TM_UIManager* UIManager();
     // The level's gameplay core.
     static TM_GameplayCore* MainGameplay();
 
