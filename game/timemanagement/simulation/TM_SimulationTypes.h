@@ -36,6 +36,19 @@ enum class TM_StockerAutoRestockType {
 
 // The mode's bonuses, in the order of their labels and sounds.
 enum class BonusType { Critter = 0, AllClean, FullOrder, Combo, QuickService, InARow, MultiOrder, TipForOrder };
+// How a service condition compares its stocker's count.
+enum class ServiceConditionStockerType {
+    Empty = 0,
+    Full,
+    EqualsTargetCount,
+    GreaterThanTargetCount,
+    LessThanTargetCount,
+    NotEmpty,
+    NotFull,
+    NotEqualsTargetCount,
+    NotGreaterThanTargetCount,
+    NotLessThanTargetCount
+};
 
 // Scene files and saves name the values.
 ENGINE_ENUM(TM_CustomerAction,
@@ -84,5 +97,14 @@ ENGINE_ENUM(BonusType,
            {"Critter", BonusType::Critter}, {"AllClean", BonusType::AllClean}, {"FullOrder", BonusType::FullOrder},
             {"Combo", BonusType::Combo}, {"QuickService", BonusType::QuickService}, {"InARow", BonusType::InARow},
             {"MultiOrder", BonusType::MultiOrder}, {"TipForOrder", BonusType::TipForOrder})
+ENGINE_ENUM(ServiceConditionStockerType,
+           {"Empty", ServiceConditionStockerType::Empty}, {"Full", ServiceConditionStockerType::Full},
+            {"EqualsTargetCount", ServiceConditionStockerType::EqualsTargetCount},
+            {"GreaterThanTargetCount", ServiceConditionStockerType::GreaterThanTargetCount},
+            {"LessThanTargetCount", ServiceConditionStockerType::LessThanTargetCount},
+            {"NotEmpty", ServiceConditionStockerType::NotEmpty}, {"NotFull", ServiceConditionStockerType::NotFull},
+            {"NotEqualsTargetCount", ServiceConditionStockerType::NotEqualsTargetCount},
+            {"NotGreaterThanTargetCount", ServiceConditionStockerType::NotGreaterThanTargetCount},
+            {"NotLessThanTargetCount", ServiceConditionStockerType::NotLessThanTargetCount})
 
 }  // namespace TimeManagement

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
 #include "engine/core/ptr_field.h"
+#include "game/core/Sprite.h"
 #include "game/levels/ROOT_MinigameReward.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace TimeManagement {
 
@@ -16,9 +13,9 @@ class ItemMaker;
 // The reward of a restock minigame: its stars decide how much the item maker's next restock adds.
 class TM_RestockReward : public Root::ROOT_MinigameReward {
 public:
-    std::shared_ptr<engine::Sprite> restockItemSprite;
-    std::shared_ptr<engine::Sprite> restockItemBackground;
-    std::shared_ptr<engine::Sprite> restockItemFrame;
+    std::optional<Root::Sprite> restockItemSprite;
+    std::optional<Root::Sprite> restockItemBackground;
+    std::optional<Root::Sprite> restockItemFrame;
     engine::Ptr<engine::Animator> restockItemAnimator;
     engine::Ptr<ItemMaker> itemMaker;
 
@@ -31,7 +28,10 @@ public:
     bool PrepareStar1(Root::MinigamePopup* popup, engine::RawImage*& image, engine::Animator*& animator) override;
     bool PrepareStar2(Root::MinigamePopup* popup, engine::RawImage*& image, engine::Animator*& animator) override;
     bool PrepareStar3(Root::MinigamePopup* popup, engine::RawImage*& image, engine::Animator*& animator) override;
+    // The popup's stars, their backgrounds and frames show the restocked item's pictures that are set.
     void SetPopupSprites(Root::MinigamePopup* popup) override;
+
+    void fields(engine::Fields& f) override;
 
 private:
     bool PrepareStar(engine::RawImage* image, engine::Animator*& animator) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/renderer.h"
@@ -9,16 +11,47 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/ROOT_BalanceManager.h"
+#include "game/levels/ROOT_Minigame.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
+#include "game/timemanagement/simulation/stations/StockerCounter.h"
+#include "game/timemanagement/simulation/targets/OperativeTarget.h"
 
 namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_Stocker, engine::Component)
 
-void TM_Stocker::start() {
+namespace {
+
+bool ListsAny(const std::vector<engine::Ptr<Item>>& list, const std::vector<engine::Ptr<Item>>& items) {
+    return std::any_of(items.begin(), items.end(), [&list](const engine::Ptr<Item>& item) {
+        return item && std::find(list.begin(), list.end(), item) != list.end();
+    });
+}
+
+bool CurrentGameplayIsActive() {
+    const TM_LevelManager* level = TM_Managers::LevelManager();
+    const Root::ROOT_Minigame* current = level ? level->CurrGameplay() : nullptr;
+    return current && current->IsActive;
+}
+
+}  // namespace
+
+void TM_Stocker::start() { SetUp(); }
+
+void TM_Stocker::SetUp() {
+    if (_setUp) return;
+    _setUp = true;
+    _spriteRenderer = getComponent<engine::SpriteRenderer>();
+    _counter = gameObject().getComponentInChildren<StockerCounter>();
+    _items.clear();
+    for (Item* item : GetItemsToRestock()) _items.emplace_back(item);
+    _operativeTarget = getComponent<OperativeTarget>();
     if (initialCount < 0) {
         Root::ROOT_DebugManager::Info("Initial count for stocker: " + name() + " must be greater than 0");
         initialCount = 0;
@@ -29,12 +62,18 @@ void TM_Stocker::start() {
 }
 
 void TM_Stocker::Init() {
+    SetUp();
     if (Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager()) {
         maxCount = static_cast<int>(
             balance->GetValueForObject("restockExtraCapacity", name(), static_cast<float>(maxCount), false, false));
     }
     _initialized = true;
     _count = initialCount;
+    if (StockerCounter* counter = _counter.get()) {
+        _counterShowsImages = counter->IfShowsImages();
+        if (_counterShowsImages && _spriteRenderer) _spriteRenderer->setEnabled(false);
+        counter->Init();
+    }
     _displayedCount = _count;
     RefreshDisplay();
 }
@@ -62,8 +101,12 @@ void TM_Stocker::SetCounter(int count) {
 
 void TM_Stocker::RefreshDisplay() {
     const bool visible = visibleWhenEmpty || _count > 0;
-    if (engine::SpriteRenderer* sprite = getComponent<engine::SpriteRenderer>()) sprite->setEnabled(visible);
+    if (_spriteRenderer) _spriteRenderer->setEnabled(visible && !_counterShowsImages);
     if (meshRenderer) meshRenderer->setEnabled(visible);
+    StockerCounter* counter = _counter.get();
+    if (!counter) return;
+    if (_displayedCount < _count) ++_displayedCount;
+    counter->Refresh(_displayedCount);
 }
 
 std::vector<Item*> TM_Stocker::GetItemsToRestock() const {
@@ -77,11 +120,62 @@ std::vector<Item*> TM_Stocker::GetItemsToRestock() const {
     return items;
 }
 
+// ---- automatic restock ----
+
+void TM_Stocker::update() {
+    if (!_initialized || !CurrentGameplayIsActive() || !AutoRestockWanted()) return;
+    if (!Operative() || OperativeIsAtOwnTarget()) return;
+    if (_autoRestockTimer >= autoRestockDelay) {
+        Increment();
+        RefreshDisplay();
+    }
+    _autoRestockTimer += static_cast<float>(engine::Time::deltaTime());
+}
+
+bool TM_Stocker::AutoRestockWanted() const {
+    switch (autoRestockType) {
+        case AutoRestockType::None: return false;
+        case AutoRestockType::WhenNotFull: return _count < maxCount;
+        case AutoRestockType::WhenEmpty: return _count == 0;
+        case AutoRestockType::WhenEmptyAndNotInTray: return EmptyAndNotInTray();
+        case AutoRestockType::WhenEmptyAndNotInTrayAndNeverDelivered: return EmptyAndNotInTray() && NeverDelivered();
+        case AutoRestockType::Destock: return _count > 0;
+    }
+    return false;
+}
+
+bool TM_Stocker::EmptyAndNotInTray() const {
+    if (_count != 0) return false;
+    const TM_LevelManager* level = TM_Managers::LevelManager();
+    TM_Operative* main = level ? level->GetMainOperative() : nullptr;
+    return !main || !main->HasItemFromList(_items);
+}
+
+bool TM_Stocker::NeverDelivered() const {
+    const TM_OrderManager* orders = TM_Managers::OrderManager();
+    if (!orders) return true;
+    return !ListsAny(orders->deliveredItems, _items) && !ListsAny(orders->currentlyDeliveringItems, _items);
+}
+
+TM_Operative* TM_Stocker::Operative() {
+    if (_operative) return _operative.get();
+    const TM_LevelManager* level = TM_Managers::LevelManager();
+    if (!level) return nullptr;
+    const TM_OperativeRole role = _operativeTarget ? _operativeTarget->operativeRole : TM_OperativeRole::Main;
+    _operative = level->GetOperativeByRole(role);
+    return _operative.get();
+}
+
+bool TM_Stocker::OperativeIsAtOwnTarget() const {
+    return _operativeTarget && _operative && _operative->currentInteractiontarget.get() == _operativeTarget.get();
+}
+
 void TM_Stocker::fields(engine::Fields& f) {
     f("incrementValue", incrementValue)("flyingItemsCountDependentOnIncrement", flyingItemsCountDependentOnIncrement)(
         "flyingItemDelay", flyingItemDelay)("initialCount", initialCount)("maxCount", maxCount)(
         "autoScheduleRestock", autoScheduleRestock)("visibleWhenEmpty", visibleWhenEmpty)(
-        "autoRestockDelay", autoRestockDelay);
+        "autoRestockType", autoRestockType)("autoRestockDelay", autoRestockDelay)("meshRenderer", meshRenderer)(
+        "restockers", restockers);
 }
 
 }  // namespace TimeManagement

@@ -8,12 +8,16 @@
 
 namespace engine {
 class Renderer;
-}
+class SpriteRenderer;
+}  // namespace engine
 
 namespace TimeManagement {
 
 class Item;
 class ItemMaker;
+class OperativeTarget;
+class StockerCounter;
+class TM_Operative;
 
 // A counted supply at a station: the operative takes items from it, and it is refilled by a restock
 // at an item maker, by a timer of its own or by the gameplay timeline.
@@ -43,8 +47,9 @@ public:
     bool AutoScheduleRestock() const { return autoScheduleRestock; }
     const std::vector<engine::Ptr<ItemMaker>>& Restockers() const { return restockers; }
     bool IsInitialized() const { return _initialized; }
+    StockerCounter* Counter() const { return _counter.get(); }
 
-    // Level preparation: capacity from the balance, count back to its initial value.
+    // Level preparation: capacity from the balance, count back to its initial value, counter set up.
     virtual void Init();
     // One restock step, capped at the capacity. Callers refresh the display.
     void Increment();
@@ -52,21 +57,41 @@ public:
     void Decrement(int value);
     // Kept within 0..capacity.
     void SetCounter(int count);
+    // Renderers shown unless empty and hidden when empty; the counter catches up one step.
     void RefreshDisplay();
+    void RefreshDisplay(int /*increment*/) { RefreshDisplay(); }
     // The distinct outputs of the object's item maker, in recipe order.
     std::vector<Item*> GetItemsToRestock() const;
 
     void fields(engine::Fields& f) override;
 
 protected:
-    // An initial count outside 0..capacity is logged and clamped.
+    // Takes the partners on the object; an initial count outside 0..capacity is logged and clamped.
     void start() override;
+    // The automatic restock.
+    void update() override;
 
 private:
     int _count = 0;
     int _displayedCount = 0;
     bool _initialized = false;
+    bool _setUp = false;
+    bool _counterShowsImages = false;
     float _autoRestockTimer = 0;
+    engine::Ptr<StockerCounter> _counter;
+    engine::Ptr<engine::SpriteRenderer> _spriteRenderer;
+    std::vector<engine::Ptr<Item>> _items;
+    engine::Ptr<OperativeTarget> _operativeTarget;
+    engine::Ptr<TM_Operative> _operative;
+
+    // Runs once, on the first frame or at Init when that comes first.
+    void SetUp();
+    bool AutoRestockWanted() const;
+    bool EmptyAndNotInTray() const;
+    bool NeverDelivered() const;
+    // The level's operative of the own target's role (the main one without a target).
+    TM_Operative* Operative();
+    bool OperativeIsAtOwnTarget() const;
 };
 
 }  // namespace TimeManagement
