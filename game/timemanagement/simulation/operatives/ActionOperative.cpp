@@ -1,43 +1,89 @@
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
 
+// Before any header that declares the station base, whose name hides the framework's namespace.
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <queue>
+
+#include "engine/anim/skeleton_animation.h"
+#include "engine/base/random.h"
+#include "engine/core/time.h"
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
+#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
+#include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/level/TM_Balance.h"
+#include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
 
 namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, ActionOperative, Root::ROOT_PathWalker)
 
+namespace {
+
+bool GameplayTimelineRuns() {
+    const TM_LevelManager* level = TM_Managers::LevelManager();
+    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
+    if (!level || !launcher || !level->GameplayTimeline) return false;
+    return Root::ROOT_Timeline::Of(launcher->CurrentTimeline()) == level->GameplayTimeline.get();
+}
+
+// 0 at even times, 1 at odd ones, linear in between.
+float Triangle(float timer) { return 1 - std::abs(std::clamp(std::fmod(timer, 2.0f), 0.0f, 2.0f) - 1); }
+
+}  // namespace
+
 void ActionOperative::Init(TM_ActionOperativeTarget* homeTarget) {
     _operativesHomeTarget = homeTarget;
+    _idleMinTreshold = TM_Balance::Value("idleMinTime");
+    _idleMaxTreshold = TM_Balance::Value("idleMaxTime");
     Idle();
 }
+
+Root::ROOT_Actor* ActionOperative::OwnActor() const { return Actor() ? Actor() : getComponent<Root::ROOT_Actor>(); }
 
 void ActionOperative::Idle() {
     if (const TM_ActionOperativeTarget* home = _operativesHomeTarget.get()) {
         PlayAnimation(home->workDirection, home->ambientAnimation, true);
     }
+    StopIdleRoutine();
+    _idleRoutine = startRoutine(IdleRoutine());
+    if (_currentState == State::Idle) return;
     _currentState = State::Idle;
+    StopBlinking();
+}
+
+void ActionOperative::WalkTo(Root::ROOT_PathTarget* target, std::function<void()> onSuccess,
+                             std::function<void()> onFailure, bool useStorySpeed, const std::string& animationName) {
+    StopIdleRoutine();
+    ROOT_PathWalker::WalkTo(target, std::move(onSuccess), std::move(onFailure), useStorySpeed, animationName);
 }
 
 void ActionOperative::ResetToIdle() {
-    TM_ActionOperativeTarget* home = _operativesHomeTarget.get();
-    if (!home || Current() == home->node.get()) {
-        Idle();
+    const TM_ActionOperativeTarget* home = _operativesHomeTarget.get();
+    if (home && Current() != home->node.get()) {
+        GoToSpawnPoint();
         return;
     }
+    Idle();
+}
+
+void ActionOperative::GoToSpawnPoint() {
     const engine::Ptr<ActionOperative> self(this);
     auto idle = [self] {
         if (self) self->Idle();
     };
     _currentState = State::Moving;
     // A home it cannot reach leaves it idle where it stands.
-    WalkTo(home, idle, idle);
+    WalkTo(_operativesHomeTarget.get(), idle, idle);
 }
 
 void ActionOperative::MoveToTarget(Root::ROOT_PathTarget* target, std::function<void()> onWalkSuccessAction) {
+    StopBlinking();
     _currentState = State::Moving;
     const engine::Ptr<ActionOperative> self(this);
     WalkTo(target, std::move(onWalkSuccessAction), [self] {
@@ -47,7 +93,8 @@ void ActionOperative::MoveToTarget(Root::ROOT_PathTarget* target, std::function<
 
 void ActionOperative::PlayAnimation(Root::ROOT_MovementGraphNode::Direction direction, const std::string& name,
                                     bool loop) {
-    Root::ROOT_Actor* actor = Actor() ? Actor() : getComponent<Root::ROOT_Actor>();
+    StopIdleRoutine();
+    Root::ROOT_Actor* actor = OwnActor();
     if (!actor || name.empty()) return;
     bool flip = false;
     const Root::SkeletonType type = Root::ROOT_Actor::DirectionToSkeletonType(direction, flip);
@@ -55,8 +102,61 @@ void ActionOperative::PlayAnimation(Root::ROOT_MovementGraphNode::Direction dire
 }
 
 engine::Routine ActionOperative::NoRoutine() {
-    if (Root::ROOT_Actor* actor = Actor()) actor->PlayAnimation(Root::SkeletonType::Default, "no", true);
+    StopIdleRoutine();
+    if (Root::ROOT_Actor* actor = OwnActor()) actor->PlayAnimation(Root::SkeletonType::Default, "no", true);
     co_await engine::WaitSeconds{TM_Balance::Value("workTime")};
+}
+
+void ActionOperative::StartBlinking() {
+    if (blink) return;
+    blink = true;
+    // A blink told to stop that has not restored the looks yet goes on instead.
+    if (!_blinkRoutine.isRunning()) _blinkRoutine = startRoutine(Blink());
+}
+
+engine::Routine ActionOperative::Blink() {
+    const Root::ROOT_PathTarget::Meshes meshes = GetMeshRenderersToBlink();
+    float timer = 0;
+    while (blink) {
+        timer += static_cast<float>(engine::Time::deltaTime()) * _blinkSpeed;
+        Root::ROOT_PathTarget::ChangeMeshesFillAlpha(meshes, _blinkStrength * Root::ROOT_PathTarget::Hermite(Triangle(timer)));
+        co_await engine::NextFrame{};
+    }
+    Root::ROOT_PathTarget::ChangeMeshesFillAlpha(meshes, 0);
+}
+
+Root::ROOT_PathTarget::Meshes ActionOperative::GetMeshRenderersToBlink() const {
+    const Root::ROOT_Actor* actor = OwnActor();
+    engine::SkeletonAnimation* mesh = actor ? actor->skeletonAnimation.get() : nullptr;
+    if (!mesh) return {};
+    return {engine::Ptr<engine::Renderer>(mesh)};
+}
+
+void ActionOperative::TargetOperative() {
+    _currentState = State::Waiting;
+    StartBlinking();
+}
+
+void ActionOperative::StopIdleRoutine() { stopRoutine(_idleRoutine); }
+
+void ActionOperative::OnAfterActionCooldown() { _currentState = State::Idle; }
+
+engine::Routine ActionOperative::IdleRoutine() {
+    float timer = 0;
+    float dice = engine::Random::shared().value();
+    while (GameplayTimelineRuns() && _idleMinTreshold != _idleMaxTreshold) {
+        timer += static_cast<float>(engine::Time::deltaTime());
+        const float chance = (timer - _idleMinTreshold) / (_idleMaxTreshold - _idleMinTreshold);
+        if (timer > _idleMinTreshold && dice <= chance) {
+            if (Root::ROOT_Actor* actor = OwnActor()) {
+                std::queue<std::string> sequence({"idle", "ambient"});
+                co_await engine::WaitSeconds{actor->PlaySequence(sequence, true)};
+            }
+            timer = 0;
+            dice = engine::Random::shared().value();
+        }
+        co_await engine::NextFrame{};
+    }
 }
 
 }  // namespace TimeManagement

@@ -5,8 +5,10 @@
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
 #include "engine/core/time.h"
+#include "engine/media/audio_clip.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "game/content/ROOT_AudioManager.h"
 #include "game/core/Managers.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
@@ -24,6 +26,9 @@ void TM_ActionOperativeTarget::fields(engine::Fields& f) {
     f("operativeRole", operativeRole)("operativeAction", operativeAction)("ambientAnimation", ambientAnimation)(
         "waitingAnimation", waitingAnimation)("workAnimation", workAnimation)("postWorkAnimation", postWorkAnimation)(
         "usePostWorkAction", usePostWorkAction);
+    f.property(
+        "onActionAudioClip", [this] { return onActionAudioClip ? onActionAudioClip->name() : std::string(); },
+        [this](const std::string& clip) { onActionAudioClip = clip.empty() ? nullptr : engine::AudioClips::load(clip); });
 }
 
 void TM_ActionOperativeTarget::Interact(ActionOperative* actionOperative, bool operativeOnTarget) {
@@ -48,7 +53,7 @@ void TM_ActionOperativeTarget::Interact(ActionOperative* actionOperative, bool o
 }
 
 void TM_ActionOperativeTarget::TargetOperative(ActionOperative& operative) {
-    operative.SetState(ActionOperative::State::Waiting);
+    operative.TargetOperative();
     operative.PlayAnimation(workDirection, waitingAnimation, false);
 }
 
@@ -65,6 +70,20 @@ void TM_ActionOperativeTarget::MoveOperativeToTarget(ActionOperative& operative,
 void TM_ActionOperativeTarget::ResetOperative(ActionOperative& operative) {
     _isBusy = false;
     operative.ResetToIdle();
+}
+
+void TM_ActionOperativeTarget::AssignTargetAmbientAnimation(ActionOperative& operative) {
+    operative.PlayAnimation(workDirection, ambientAnimation, true);
+}
+
+void TM_ActionOperativeTarget::PlayActionSound() {
+    Root::ROOT_AudioManager* audio = Root::Managers::AudioManager();
+    if (audio && onActionAudioClip) audio->PlaySound(onActionAudioClip);
+}
+
+void TM_ActionOperativeTarget::StopActionSound() {
+    Root::ROOT_AudioManager* audio = Root::Managers::AudioManager();
+    if (audio && onActionAudioClip) audio->StopSound();
 }
 
 bool TM_ActionOperativeTarget::HasCustomer() const {
@@ -94,6 +113,7 @@ engine::Routine TM_ActionOperativeTarget::Serve(engine::Ptr<ActionOperative> ope
         co_return;
     }
     if (operative) operative->PlayAnimation(workDirection, workAnimation, true);
+    PlayActionSound();
     co_await CountDown("actionOperativeWorkTime");
     if (HasCustomer()) {
         if (TM_OperativeActionManager* actions = TM_Managers::OperativeActionManager()) {
@@ -103,6 +123,8 @@ engine::Routine TM_ActionOperativeTarget::Serve(engine::Ptr<ActionOperative> ope
             co_await PostWork(operative);
             co_return;
         }
+    } else {
+        StopActionSound();
     }
     _isBusy = false;
     if (operative) operative->ResetToIdle();

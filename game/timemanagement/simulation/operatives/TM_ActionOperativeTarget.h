@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/routine.h"
 #include "game/timemanagement/simulation/TM_SimulationTypes.h"
 #include "game/timemanagement/simulation/targets/TM_PathTarget.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace TimeManagement {
 
@@ -24,6 +29,8 @@ public:
     std::string workAnimation = "work";
     std::string postWorkAnimation = "postWork";
     bool usePostWorkAction = true;
+    // Played when the action starts; none for a silent action.
+    std::shared_ptr<engine::AudioClip> onActionAudioClip;
 
     void fields(engine::Fields& f) override;
 
@@ -33,10 +40,11 @@ public:
     // The two-click use: a home place picks or releases its operative, an order target place sends the
     // picked operative there, and on arrival the operative acts.
     void Interact(ActionOperative* actionOperative, bool operativeOnTarget);
-    // Picked by the player: waits, playing this place's waiting animation.
+    // Picked by the player: waits blinking, playing this place's waiting animation once.
     void TargetOperative(ActionOperative& operative);
     void MoveOperativeToTarget(ActionOperative& operative, TM_ActionOperativeTarget& target, bool operativeOnTarget);
     void ResetOperative(ActionOperative& operative);
+    void AssignTargetAmbientAnimation(ActionOperative& operative);
     TM_OrderTarget* OrderTarget() const { return _orderTarget.get(); }
 
 private:
@@ -46,6 +54,8 @@ private:
     // ends early when the customer leaves.
     engine::Routine CountDown(std::string parameterName);
     bool HasCustomer() const;
+    void PlayActionSound();
+    void StopActionSound();
 
     engine::Ptr<ActionOperative> _currentActionOperative;
     engine::Ptr<TM_OrderTarget> _orderTarget;

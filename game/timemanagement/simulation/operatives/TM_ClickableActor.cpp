@@ -12,8 +12,14 @@
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathTarget.h"
 #include "game/story/actors/ROOT_PathWalker.h"
+#include "game/story/bubbles/Bubble.h"
+#include "game/story/bubbles/BubbleCanvas.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/story/bubbles/ROOT_BubbleShowData.h"
 #include "game/story/timeline/ROOT_Timeline.h"
+#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/SelectableStation.h"
+#include "game/ui/SkinParts.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
@@ -45,6 +51,7 @@ void TM_ClickableActor::Init(Root::ROOT_PathTarget* homeTarget, bool ignoreClick
     Targets.clear();
     AddClickBox();
     _actor = getComponent<Root::ROOT_Actor>();
+    _bubbleSpeaker = getComponent<Root::BubbleSpeaker>();
     _pathWalker = getComponent<Root::ROOT_PathWalker>();
     _homeTarget = homeTarget;
 }
@@ -60,33 +67,67 @@ void TM_ClickableActor::AddClickBox() {
 }
 
 void TM_ClickableActor::TryReachTarget() {
+    HideBubble();
+    ReleaseStation();
     Root::ROOT_PathWalker* walker = _pathWalker.get();
     if (!walker || _currentTargetIndex < 0 || _currentTargetIndex >= static_cast<int>(Targets.size())) return;
     Root::ROOT_PathTarget* stop = Targets[_currentTargetIndex].get();
     if (!stop) return;
     _walks = true;
-    const engine::Ptr<TM_ClickableActor> self(this);
-    const engine::Ptr<Root::ROOT_PathTarget> place(stop);
-    walker->WalkTo(
-        stop,
-        [self, place] {
-            if (self && place) self->StartStopRoutine(place.get());
-        },
-        {}, true, WalkAnimationName);
+    WalkToStop(*walker, *stop, true, WalkAnimationName);
 }
 
 void TM_ClickableActor::OnClick() {
     if (_targetReached || (_ignoreClicksBetweenStops && _walks)) return;
+    ReleaseStation();
     stopRoutine(_targetReachedRoutine);
-    _currentTargetIndex = 0;
     Root::ROOT_PathWalker* walker = _pathWalker.get();
     Root::ROOT_PathTarget* home = _homeTarget.get();
-    if (!walker || !home) return;
+    if (walker && home) WalkToStop(*walker, *home, false, "");
+    HideBubble();
+    _currentTargetIndex = 0;
+}
+
+void TM_ClickableActor::WalkToStop(Root::ROOT_PathWalker& walker, Root::ROOT_PathTarget& place, bool useStorySpeed,
+                                   const std::string& animationName) {
     const engine::Ptr<TM_ClickableActor> self(this);
-    const engine::Ptr<Root::ROOT_PathTarget> place(home);
-    walker->WalkTo(home, [self, place] {
-        if (self && place) self->StartStopRoutine(place.get());
-    });
+    const engine::Ptr<Root::ROOT_PathTarget> reached(&place);
+    walker.WalkTo(
+        &place,
+        [self, reached] {
+            if (self && reached) self->StartStopRoutine(reached.get());
+        },
+        {}, useStorySpeed, animationName);
+}
+
+void TM_ClickableActor::HideBubble() {
+    // A pooled bubble that went on to another speaker is no longer ours to hide.
+    if (Root::Bubble* bubble = _bubble.get(); bubble && bubble->Speaker() == _bubbleSpeaker.get()) bubble->Hide();
+    _bubble = nullptr;
+}
+
+void TM_ClickableActor::ReleaseStation() {
+    if (Root::SelectableStation* station = _currentlyOccupiedSelectableStation.get()) station->ResetOverrideObject();
+    _currentlyOccupiedSelectableStation = nullptr;
+}
+
+void TM_ClickableActor::OccupyStation(const Root::ROOT_PathTarget& place) {
+    Root::SelectableStation* station = place.getComponent<Root::SelectableStation>();
+    if (!station) return;
+    station->SetOverrideObject(&gameObject());
+    _currentlyOccupiedSelectableStation = station;
+}
+
+void TM_ClickableActor::ShowExclamation() {
+    Root::BubbleCanvas* canvas = Root::BubbleCanvas::Main();
+    if (!canvas) return;
+    Root::ROOT_BubbleShowData request;
+    request.BubbleSpeaker = _bubbleSpeaker;
+    request.Type = Root::Bubble::BubbleType::Simple;
+    if (const Root::ROOT_UIManager* ui = Root::Managers::UIManager()) {
+        request.Argument = Root::SkinParts::EngineSprite(ui->ExclamationMark());
+    }
+    _bubble = canvas->ShowBubble(request);
 }
 
 void TM_ClickableActor::StartStopRoutine(Root::ROOT_PathTarget* place) {
@@ -116,8 +157,12 @@ engine::Routine TM_ClickableActor::TargetReachedRoutine(engine::Ptr<Root::ROOT_P
         }
         co_return;
     }
+    OccupyStation(*place);
     // Only an actor that can show where it is going moves on past its first stop.
-    if (place != _homeTarget && getComponent<Root::BubbleSpeaker>()) ++_currentTargetIndex;
+    if (place != _homeTarget && _bubbleSpeaker) {
+        ++_currentTargetIndex;
+        ShowExclamation();
+    }
     co_await engine::WaitSeconds{TM_Balance::Value("simpleServiceRenewDelay")};
     if (TimelineGoesOn()) TryReachTarget();
 }

@@ -7,9 +7,12 @@
 #include "engine/core/routine.h"
 
 namespace Root {
+class Bubble;
+class BubbleSpeaker;
 class ROOT_Actor;
 class ROOT_PathTarget;
 class ROOT_PathWalker;
+class SelectableStation;
 }  // namespace Root
 
 namespace TimeManagement {
@@ -36,16 +39,29 @@ private:
     // Rests at the place reached; the goal ends the walk, any other stop goes on after the renew delay.
     engine::Routine TargetReachedRoutine(engine::Ptr<Root::ROOT_PathTarget> place);
     void StartStopRoutine(Root::ROOT_PathTarget* place);
+    // On arrival the stop routine starts for the place.
+    void WalkToStop(Root::ROOT_PathWalker& walker, Root::ROOT_PathTarget& place, bool useStorySpeed,
+                    const std::string& animationName);
     void PlayAtStop(const Root::ROOT_PathTarget& place);
+    void HideBubble();
+    // The station it stood at is its own again.
+    void ReleaseStation();
+    // Selecting the station at the stop selects the actor.
+    void OccupyStation(const Root::ROOT_PathTarget& place);
+    void ShowExclamation();
 
     engine::Ptr<Root::ROOT_PathWalker> _pathWalker;
     engine::Ptr<Root::ROOT_PathTarget> _homeTarget;
+    engine::Ptr<Root::BubbleSpeaker> _bubbleSpeaker;
+    // The exclamation shown at a stop.
+    engine::Ptr<Root::Bubble> _bubble;
     engine::Ptr<Root::ROOT_Actor> _actor;
     engine::RoutineHandle _targetReachedRoutine;
     int _currentTargetIndex = 0;
     bool _targetReached = false;
     bool _ignoreClicksBetweenStops = false;
     bool _walks = false;
+    engine::Ptr<Root::SelectableStation> _currentlyOccupiedSelectableStation;
 };
 
 }  // namespace TimeManagement
