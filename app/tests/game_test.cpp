@@ -268,6 +268,42 @@ TEST_F(GameRun, TheDinersFirstLevelServesEveryCustomerByScriptedClicksAndSavesIt
     EXPECT_EQ(record["stars"][0], 0) << "the first star, earned on Easy";
 }
 
+// Every later diner level plays its gameplay sheet headless to its end with nobody serving: each shows
+// the station or character it brings without a click, and no row or scene object of it fails.
+TEST_F(GameRun, EachLaterDinerLevelPlaysItsSheetToTheEndWithoutAnError) {
+    const struct {
+        const char* level;
+        const char* shows;
+    } cases[] = {
+        {"1_2", "Stocker restocked.;Stocker / Count;BreadBasket;3"},
+        {"1_3", "Path Walker reached target: ;Path Walker / Path Target;customer_1;Table_3"},
+        {"1_4", "Stageable changed stage:;Stageable / Stage inex;Jukebox;0"},
+        {"1_5", "Clickable actor reached target.;Actor / Target;kid_1;Stove"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        TearDown();
+        SetUp();
+        out.str("");
+        options.debugLevel = c.level;
+        options.frames = 1600;
+        engine::LogCapture log;
+        ASSERT_EQ(run(), 0) << out.str();
+
+        const std::string level = c.level;
+        const std::vector<std::string> events = csvEvents();
+        expectInOrder(events, {"Content loaded.;Level ID;" + level, c.shows, "GameplayFinished;LevelID;" + level});
+        expectInOrder(events, {"GameplayStarted;LevelID;" + level, "GameplayFinished;LevelID;" + level});
+        EXPECT_EQ(out.str().find("timeline error:"), std::string::npos) << out.str();
+        for (const engine::LogCapture::Line& line : log.lines()) {
+            // The boot's one web request has no server in the demo; it is not the level's.
+            if (line.level == engine::LogLevel::Error && !line.text.starts_with("unsupported address")) {
+                ADD_FAILURE() << line.text;
+            }
+        }
+    }
+}
+
 // The garden level's story with scripted taps: the chef's line, then the herbs hint, which waits for a
 // tap with its arrow and its tap-to-continue popup. The garden's own gameplay cannot run here, so the
 // level would end after its intro; the debug key O goes on to its outro, whose AWARD waits in the reward
