@@ -345,6 +345,7 @@ float ItemCooker::DoneStep(TM_Operative* worker, float t) {
     const CookerRecipe* recipe = CurrentCookerRecipe();
     Item* output = recipe ? recipe->output.get() : nullptr;
     if (output && output->type == ItemType::AutoServe) {
+        ShowItem(nullptr);
         TM_Operative* server = worker ? worker : WorkerFor(nullptr);
         if (!server || !operativeTarget || !server->HasTargetInSchedule(operativeTarget.get())) {
             stopped = true;
