@@ -123,6 +123,8 @@ public:
     void SetQueuedOrdersIndexes(std::vector<int> list);
     void AllowSatisfactionDrop(bool allow);
     void AllowToLeave(bool allow);
+    // Whether zero satisfaction makes the customer leave (not while its boat is out).
+    bool IsAllowedToLeave() const { return _isAllowedToLeave; }
     void SetSatisfaction(float value);
     void SetBubblePoint(engine::Transform* bubblePoint);
 

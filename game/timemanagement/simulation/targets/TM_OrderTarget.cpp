@@ -46,7 +46,7 @@ using Action = TM_CustomerAction;
 
 
 // The level shows its main gameplay, no nested minigame.
-bool MainGameplayIsCurrent() {
+bool MainGameplayShows() {
     TM_LevelManager* levelManager = TM_Managers::LevelManager();
     return !levelManager || levelManager->CurrGameplay() == levelManager->MainGameplay();
 }
@@ -56,9 +56,9 @@ bool MinigameIsActive() {
     return levelManager && levelManager->MinigameIsActive();
 }
 
-bool OnGameplayClock(const TM_Customer& customer) { return customer.IsActive() && MainGameplayIsCurrent(); }
-bool OnServiceClock(const TM_Customer& customer) { return customer.IsActive() && !MinigameIsActive(); }
-bool WhileActive(const TM_Customer& customer) { return customer.IsActive(); }
+bool CountsOnGameplayClock(const TM_Customer& customer) { return customer.IsActive() && MainGameplayShows(); }
+bool CountsOnServiceClock(const TM_Customer& customer) { return customer.IsActive() && !MinigameIsActive(); }
+bool CountsWhileActive(const TM_Customer& customer) { return customer.IsActive(); }
 
 // Takes the frame time off once per frame on the frames the clock counts; ends early when the customer goes.
 engine::Routine CountDown(float seconds, engine::Ptr<TM_Customer> customer, bool (*counts)(const TM_Customer&)) {
@@ -72,13 +72,6 @@ engine::Routine CountDown(float seconds, engine::Ptr<TM_Customer> customer, bool
 TM_EventManager* Events() { return TM_Managers::EventManager(); }
 
 Root::BubbleSpeaker* SpeakerOf(TM_Customer& customer) { return customer.getComponent<Root::BubbleSpeaker>(); }
-
-// Shows a bubble for the customer and makes it the customer's bubble.
-void ShowCustomerBubble(TM_Customer& customer, Root::ROOT_BubbleShowData request) {
-    request.BubbleSpeaker = SpeakerOf(customer);
-    Root::BubbleCanvas* canvas = Root::BubbleCanvas::Main();
-    if (canvas) customer.SetBubble(canvas->ShowBubble(request));
-}
 
 std::shared_ptr<engine::Sprite> SkinSpriteAt(const std::shared_ptr<std::vector<Root::Sprite>>& sprites, size_t index) {
     if (!sprites || index >= sprites->size()) return nullptr;
@@ -99,6 +92,34 @@ bool LastOrderComplete(const TM_Customer& customer) {
 }
 
 }  // namespace
+
+engine::Routine TM_OrderTarget::OnGameplayClock(float seconds, engine::Ptr<TM_Customer> customer) {
+    return CountDown(seconds, std::move(customer), CountsOnGameplayClock);
+}
+
+engine::Routine TM_OrderTarget::OnServiceClock(float seconds, engine::Ptr<TM_Customer> customer) {
+    return CountDown(seconds, std::move(customer), CountsOnServiceClock);
+}
+
+engine::Routine TM_OrderTarget::WhileCustomerActive(float seconds, engine::Ptr<TM_Customer> customer) {
+    return CountDown(seconds, std::move(customer), CountsWhileActive);
+}
+
+bool TM_OrderTarget::MainGameplayIsCurrent() { return MainGameplayShows(); }
+
+void TM_OrderTarget::ShowCustomerBubble(TM_Customer& customer, Root::ROOT_BubbleShowData request) {
+    request.BubbleSpeaker = SpeakerOf(customer);
+    Root::BubbleCanvas* canvas = Root::BubbleCanvas::Main();
+    if (canvas) customer.SetBubble(canvas->ShowBubble(request));
+}
+
+void TM_OrderTarget::ShowThoughtBubble(TM_Customer& customer) {
+    Root::ROOT_BubbleShowData thought;
+    thought.Type = Root::Bubble::BubbleType::Thought;
+    thought.TipType = Root::Bubble::TipType::SimpleCentered;
+    thought.Argument = DotSprites();
+    ShowCustomerBubble(customer, thought);
+}
 
 void TM_OrderTarget::ActionObject::fields(engine::Fields& f) {
     f("sceneObject", sceneObject)("activeOnInit", activeOnInit)("actionType", actionType)("setAsActive", setAsActive)(
@@ -201,16 +222,12 @@ engine::Routine TM_OrderTarget::Think(engine::Ptr<TM_Customer> customer) {
     HandleActionObjects(ActionObject::ActionType::Think);
     FaceWorkDirection(*customer);
     PlayForCustomer(*customer, thinkAnimation);
-    Root::ROOT_BubbleShowData thought;
-    thought.Type = Root::Bubble::BubbleType::Thought;
-    thought.TipType = Root::Bubble::TipType::SimpleCentered;
-    thought.Argument = DotSprites();
-    ShowCustomerBubble(*customer, thought);
+    ShowThoughtBubble(*customer);
 
     Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
     const bool placeHasThinkTime = balance && balance->HasModifierForObject("thinkTime", name());
     const float thinkTime = placeHasThinkTime ? TM_Balance::ForObject("thinkTime", name()) : customer->thinkingTime;
-    co_await CountDown(thinkTime, customer, OnGameplayClock);
+    co_await OnGameplayClock(thinkTime, customer);
     if (!customer) co_return;
     if (OrderTerminal* orderTerminal = terminal.get())
         orderTerminal->RegisterOrderTarget(this);
@@ -239,7 +256,7 @@ engine::Routine TM_OrderTarget::Order(engine::Ptr<TM_Customer> customer) {
         co_return;
     }
     if (paymentType != TimeManagement::PaymentType::Here || customer->HasNextOrder()) {
-        co_await CountDown(TM_Balance::Value("orderBubbleCheckTime"), customer, OnGameplayClock);
+        co_await OnGameplayClock(TM_Balance::Value("orderBubbleCheckTime"), customer);
         if (!customer) co_return;
     }
     customer->PerformNextAction();
@@ -264,6 +281,10 @@ float TM_OrderTarget::EatTime(TM_Customer& customer) const {
         customer.nextCustomConsumeTime = 0;
         return custom;
     }
+    return BalanceEatTime(customer);
+}
+
+float TM_OrderTarget::BalanceEatTime(TM_Customer& customer) const {
     Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
     if (!balance) return 0;
     if (dynamic_cast<TM_StoryCustomer*>(&customer))
@@ -289,15 +310,19 @@ engine::Routine TM_OrderTarget::Consume(engine::Ptr<TM_Customer> customer) {
     if (Root::Bubble* bubble = customer->Bubble()) bubble->Hide();
     const float eatTime = EatTime(*customer);
     customer->GroupConsume(consumeAnimation);
-    co_await CountDown(eatTime, customer, OnServiceClock);
+    co_await OnServiceClock(eatTime, customer);
     if (!customer) co_return;
     if (useAfterConsumeAnimation) {
-        const float afterTime = TM_Balance::ForObject("afterConsumeAnimationTime", name());
-        customer->GroupPlayAnimation(afterConsumeAnimation, true, true);
-        co_await CountDown(afterTime, customer, WhileActive);
+        co_await AfterConsumeAnimation(customer);
         if (!customer) co_return;
     }
     customer->PerformNextAction();
+}
+
+engine::Routine TM_OrderTarget::AfterConsumeAnimation(engine::Ptr<TM_Customer> customer) {
+    const float afterTime = TM_Balance::ForObject("afterConsumeAnimationTime", name());
+    customer->GroupPlayAnimation(afterConsumeAnimation, true, true);
+    co_await WhileCustomerActive(afterTime, customer);
 }
 
 engine::Routine TM_OrderTarget::ProceedToCheckout(engine::Ptr<TM_Customer> customer) {
@@ -585,7 +610,8 @@ void TM_OrderTarget::OnActionTargetPostPlayFinish(const std::string& currentAnim
 void TM_OrderTarget::Translate(float x, float y, float z) {
     const engine::Vector3 offset{x, y, z};
     auto move = [&offset](engine::Transform& moved) { moved.setPosition(moved.position() + offset); };
-    if (engine::Transform* parent = transform().parent()) move(*parent);
+    engine::Transform* parent = transform().parent();
+    move(parent ? *parent : transform());
     TM_Customer* customer = Customer.get();
     if (!customer) return;
     move(customer->transform());

@@ -9,6 +9,7 @@
 #include "engine/data/reflected.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
+#include "game/story/bubbles/ROOT_BubbleShowData.h"
 #include "game/timemanagement/simulation/TM_SimulationTypes.h"
 #include "game/timemanagement/simulation/targets/TM_QueueTarget.h"
 
@@ -187,7 +188,8 @@ public:
     // An action operative starts working on the customer.
     void OnActionTargetPostPlay();
     void OnActionTargetPostPlayFinish(const std::string& currentAnimation);
-    // Moves the place's parent, its customer and the customer's followers by the offset.
+    // Moves the place's parent (the place itself without one), its customer and the customer's followers
+    // by the offset.
     void Translate(float x, float y, float z);
 
     void fields(engine::Fields& f) override;
@@ -196,9 +198,24 @@ protected:
     // Finds the service point and bubble speaker; hides the place outside the time-management mode.
     void awake() override;
 
-private:
+    // Countdowns of a step: the gameplay clock counts while the customer is active and the main gameplay
+    // shows, the service clock while it is active and no minigame runs. Each ends early when it goes.
+    static engine::Routine OnGameplayClock(float seconds, engine::Ptr<TM_Customer> customer);
+    static engine::Routine OnServiceClock(float seconds, engine::Ptr<TM_Customer> customer);
+    static engine::Routine WhileCustomerActive(float seconds, engine::Ptr<TM_Customer> customer);
+    static bool MainGameplayIsCurrent();
     // The customer's group plays it, with its mood unless the place says otherwise.
     void PlayForCustomer(TM_Customer& customer, const std::string& animation) const;
+    // The thinking dots become the customer's bubble.
+    static void ShowThoughtBubble(TM_Customer& customer);
+    // The bubble becomes the customer's, on its own speaker.
+    static void ShowCustomerBubble(TM_Customer& customer, Root::ROOT_BubbleShowData request);
+    // The balance's eat time for this place ("storyCustomerEatTime" for a story customer).
+    float BalanceEatTime(TM_Customer& customer) const;
+    // "afterConsumeAnimationTime" of the after-consume animation, without mood, while the customer is active.
+    engine::Routine AfterConsumeAnimation(engine::Ptr<TM_Customer> customer);
+
+private:
     void FaceWorkDirection(TM_Customer& customer) const;
     // The custom time the order set (used up), else the balance's eat time.
     float EatTime(TM_Customer& customer) const;
