@@ -6,21 +6,28 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "engine/core/destroy.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite.h"
 #include "engine/physics/colliders2d.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/story/bubbles/BubbleCanvasAccess.h"
 #include "game/story/bubbles/BubbleComponent.h"
+#include "game/story/bubbles/BubbleComponentHearts.h"
+#include "game/story/bubbles/BubbleItem.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/story/bubbles/IBubbleCustomer.h"
 #include "game/story/bubbles/BubbleUi.h"
 
 namespace Root {
@@ -33,6 +40,16 @@ ENGINE_METHOD(Bubble, Remove)
 ENGINE_METHOD(Bubble, Hide)
 
 namespace {
+
+constexpr float kIconRowSpacing = 4;
+
+// A UI object under parent at its origin, unscaled.
+engine::GameObject& MakeUiObject(const char* name, engine::GameObject& parent) {
+    engine::GameObject& object = engine::GameObject::create(name, &parent, std::make_unique<engine::RectTransform>());
+    object.transform().setLocalScale({1, 1, 1});
+    object.transform().setLocalPosition({0, 0, 0});
+    return object;
+}
 
 constexpr std::array<std::string_view, 10> kTypeNames{
     "Simple", "Hearts", "Fill", "Thought", "Compound", "Mind", "SimpleNoTip", "TutorialQuestion",
@@ -100,6 +117,10 @@ void Bubble::fields(engine::Fields& f) {
         "rectangularMaskRT", rectangularMaskRT)("rectangularMaskImageI", rectangularMaskImageI)(
         "rectangularMaskImageRT", rectangularMaskImageRT)("tipSimpleRT", tipSimpleRT)("itemsRT", itemsRT)(
         "bubbleRT", bubbleRT)("tutorialArrowRT", tutorialArrowRT);
+    TextureField(f, *this, "checkRawTexture", checkRawTexture);
+    f("animator", animator)("nextOrderMarkerTemplate", nextOrderMarkerTemplate)("maxNextOrderMarkers",
+                                                                                 maxNextOrderMarkers)(
+        "alphaOfLastNextOrderMarker", alphaOfLastNextOrderMarker);
 }
 
 void Bubble::InitBubble(bool isOnCheckout) {
@@ -115,7 +136,17 @@ void Bubble::InitBubble(bool isOnCheckout) {
     FindTipParts();
     SetMasksEnabled(false);
     _boxCollider = getComponent<engine::BoxCollider2D>();
+    ComputeNextOrderMarkerAlphas();
     initialized = true;
+}
+
+// The first marker is opaque and the last has the set alpha; a single marker is opaque.
+void Bubble::ComputeNextOrderMarkerAlphas() {
+    const int count = std::max(maxNextOrderMarkers, 0);
+    nextOrdersMarkersAlphas.assign(count, 1.f);
+    if (count < 2) return;
+    const float fall = (1 - alphaOfLastNextOrderMarker) / static_cast<float>(count - 1);
+    for (int i = 0; i < count; ++i) nextOrdersMarkersAlphas[i] = 1 - fall * static_cast<float>(i);
 }
 
 void Bubble::AddCallbacks(std::function<void()> openAnimationFinish, std::function<void()> onBubbleHidden) {
@@ -127,6 +158,7 @@ void Bubble::SetSpeaker(BubbleSpeaker* value) {
     speaker = value;
     BubbleSpeaker* seat = value ? value->SeatSpeaker() : nullptr;
     UpdateTipPlace(seat ? seat->tipPlace : TipPlace::Down);
+    ActivateNextOrdersMarkers();
 }
 
 void Bubble::SetType(BubbleType value) {
@@ -221,14 +253,174 @@ void Bubble::SetText(std::string_view cad) {
 }
 
 void Bubble::SetSprites(BubbleSprites sprites) {
+    if (sprites.empty()) {
+        onSetSprites.raise(sprites);
+        return;
+    }
     _sprites = std::move(sprites);
+    BuildIconBlock();
+    if (initialized) AlignSceneBubbles(true);
     onSetSprites.raise(_sprites);
 }
 
+void Bubble::BuildIconBlock() {
+    BubbleItems.clear();
+    engine::RectTransform* items = itemsRT.get();
+    if (!items) return;
+    // Destroyed objects leave their parent at once, so the first child is always the next one.
+    while (items->gameObject().childCount() > 0) engine::destroy(*items->gameObject().child(0));
+    std::vector<engine::RectTransform*> rows;
+    float rowWidth = 0;
+    float widest = 0;
+    for (std::size_t i = 0; i < _sprites.size(); ++i) {
+        const bool opensRow = i % 2 == 0;
+        if (opensRow) {
+            rows.push_back(&MakeIconRow(*items));
+            rowWidth = 0;
+        }
+        rowWidth += AddIcon(*rows.back(), _sprites[i]) + (opensRow ? kIconRowSpacing : 0);
+        widest = std::max(widest, rowWidth);
+    }
+    for (engine::RectTransform* row : rows) row->setSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, widest);
+    engine::Canvas::forceUpdateCanvases();
+}
+
+engine::RectTransform& Bubble::MakeIconRow(engine::RectTransform& items) {
+    engine::GameObject& row = MakeUiObject("HGroup", items.gameObject());
+    auto& group = *row.addComponent<engine::HorizontalLayoutGroup>();
+    group.setSpacing(kIconRowSpacing);
+    group.setChildControlWidth(false);
+    group.setChildControlHeight(false);
+    group.setChildForceExpandWidth(false);
+    group.setChildForceExpandHeight(false);
+    group.setChildAlignment(engine::TextAnchor::MiddleCenter);
+    return static_cast<engine::RectTransform&>(row.transform());
+}
+
+float Bubble::AddIcon(engine::RectTransform& row, const std::shared_ptr<engine::Sprite>& sprite) {
+    engine::GameObject& item = MakeUiObject("Item", row.gameObject());
+    engine::RawImage& icon = *item.addComponent<engine::RawImage>();
+    const std::shared_ptr<engine::Texture2D> texture = sprite ? sprite->texture() : nullptr;
+    icon.setTexture(texture);
+    engine::GameObject& mark = MakeUiObject("Checkmark", item);
+    engine::RawImage& check = *mark.addComponent<engine::RawImage>();
+    check.setTexture(checkRawTexture);
+    check.color = {1, 1, 1, 0};
+    auto& rect = static_cast<engine::RectTransform&>(item.transform());
+    const engine::Vector2 size = texture ? texture->size() * iconsScale : engine::Vector2{};
+    SetRectSize(&rect, size);
+    item.addComponent<BubbleItem>()->Init(sprite, &rect, &icon, &check, animator.get());
+    BubbleItems.emplace_back(item.getComponent<BubbleItem>());
+    return size.x;
+}
+
 void Bubble::SetMood(float value) {
+    // Customers feed the mood every frame; only a change redraws.
     if (value == mood) return;
     mood = value;
-    if (BubbleComponent* content = _bubbleComponent.get()) content->ComponentSpecificUpdate();
+    if (!initialized || (_type != BubbleType::Hearts && _type != BubbleType::Fill)) return;
+    UpdateByType();
+}
+
+void Bubble::UpdateMoodValue() {
+    const BubbleSpeaker* owner = speaker.get();
+    const IBubbleCustomer* customer = owner ? owner->gameObject().getComponent<IBubbleCustomer>() : nullptr;
+    if (!customer) return;
+    SetMood(customer->BubbleMood(_type == BubbleType::Fill));
+}
+
+void Bubble::CheckItem(const std::shared_ptr<engine::Sprite>& inventorySprite) {
+    const auto found = std::find_if(BubbleItems.begin(), BubbleItems.end(), [&](const engine::Ptr<BubbleItem>& item) {
+        return item && item->ItemSprite() == inventorySprite;
+    });
+    if (found == BubbleItems.end()) return;
+    BubbleItem* item = found->get();
+    BubbleItems.erase(found);
+    item->Check();
+}
+
+BubbleItem* Bubble::GetBubbleItemBySprite(const std::shared_ptr<engine::Sprite>& sprite) {
+    for (const engine::Ptr<BubbleItem>& entry : BubbleItems) {
+        BubbleItem* item = entry.get();
+        if (!item || item->ItemSprite() != sprite || item->isTemporaryBusy) continue;
+        item->isTemporaryBusy = true;
+        return item;
+    }
+    return nullptr;
+}
+
+void Bubble::RefreshTemporaryBusyItems() {
+    for (const engine::Ptr<BubbleItem>& item : BubbleItems) {
+        if (item) item->isTemporaryBusy = false;
+    }
+}
+
+void Bubble::ReplaceItemSprite(const std::shared_ptr<engine::Sprite>& newSprite, int itemIndex) {
+    engine::GameObject* row = FirstChild(itemsRT ? &itemsRT->gameObject() : nullptr);
+    engine::RawImage* icon = row ? ChildComponent<engine::RawImage>(&row->transform(), itemIndex) : nullptr;
+    if (icon) icon->setTexture(newSprite ? newSprite->texture() : nullptr);
+}
+
+void Bubble::AnimateLastHeart() {
+    if (BubbleComponent* content = _bubbleComponent.get()) content->AnimateComponent();
+}
+
+void Bubble::AnimateLastHeartOnService(float animationTime, engine::Vector3 heartSize) {
+    BubbleComponent* content = _bubbleComponent.get();
+    auto* hearts = content ? content->getComponent<BubbleComponentHearts>() : nullptr;
+    if (hearts) hearts->AnimateLastHeartOnService(animationTime, heartSize);
+}
+
+void Bubble::PlayCheckoutAnimation() {
+    if (engine::Animator* checkout = animator.get()) checkout->setTrigger(Checkout);
+}
+
+int Bubble::NextOrderMarkerCount() const {
+    const BubbleSpeaker* owner = speaker.get();
+    const IBubbleCustomer* customer = owner ? owner->gameObject().getComponent<IBubbleCustomer>() : nullptr;
+    if (!customer) return 0;
+    const bool extra = customer->HoldsKeyOutsideOrder();
+    if (!customer->IsOrdering() && !extra) return 0;
+    if (customer->IsSideObjectiveCharacter()) return 0;
+    const int count = std::min(customer->OrdersLeft() - 1, maxNextOrderMarkers) + (extra ? 1 : 0);
+    return std::min(count, maxNextOrderMarkers);
+}
+
+void Bubble::ActivateNextOrdersMarkers() {
+    if (!speaker) return;
+    DeactivateNextOrderMarkers();
+    const int count = NextOrderMarkerCount();
+    for (int i = 1; i <= count; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i - 1);
+        if (at < _nextOrdersMarkers.size() && _nextOrdersMarkers[at]) {
+            SetObjectActive(_nextOrdersMarkers[at].get(), true);
+            continue;
+        }
+        if (engine::RectTransform* marker = CreateAdditionalNextOrderMarker(i)) _nextOrdersMarkers.emplace_back(marker);
+    }
+}
+
+void Bubble::DeactivateNextOrderMarkers() {
+    for (const engine::Ptr<engine::RectTransform>& marker : _nextOrdersMarkers) SetObjectActive(marker.get(), false);
+}
+
+engine::RectTransform* Bubble::CreateAdditionalNextOrderMarker(int markerIndex) {
+    const engine::RectTransform* origin = nextOrderMarkerTemplate.get();
+    engine::GameObject* parent = rectangularRT ? rectangularRT->gameObject().parent() : nullptr;
+    if (!origin || !parent) return nullptr;
+    engine::GameObject* copy = engine::instantiate(origin->gameObject(), parent);
+    if (engine::Image* image = copy->getComponent<engine::Image>()) {
+        if (const engine::Image* balloon = rectangularI.get()) image->setSprite(balloon->sprite());
+        const std::size_t alphaAt = static_cast<std::size_t>(markerIndex - 1);
+        if (alphaAt < nextOrdersMarkersAlphas.size()) SetGraphicAlpha(image, nextOrdersMarkersAlphas[alphaAt]);
+    }
+    copy->setAsFirstSibling();
+    copy->setActive(true);
+    auto* rect = static_cast<engine::RectTransform*>(&copy->transform());
+    const float offset = 5 * static_cast<float>(markerIndex);
+    rect->setOffsetMin({offset, offset});
+    rect->setOffsetMax({offset, offset});
+    return rect;
 }
 
 void Bubble::Activate() {

@@ -15,6 +15,7 @@
 
 namespace engine {
 class BoxCollider2D;
+class Animator;
 class ContentSizeFitter;
 class GameObject;
 class Image;
@@ -29,6 +30,7 @@ class Texture2D;
 namespace Root {
 
 class BubbleComponent;
+class BubbleItem;
 class BubbleSpeaker;
 
 using BubbleSprites = std::vector<std::shared_ptr<engine::Sprite>>;
@@ -93,6 +95,18 @@ public:
     float mood = 0;
     engine::Vector3 positionOffset{};
 
+    // Order icons: the check mark drawn over a served item, and the stack of faded next-order markers.
+    std::shared_ptr<engine::Texture2D> checkRawTexture;
+    engine::Ptr<engine::Animator> animator;
+    engine::Ptr<engine::RectTransform> nextOrderMarkerTemplate;
+    int maxNextOrderMarkers = 0;
+    float alphaOfLastNextOrderMarker = 1;
+    std::vector<float> nextOrdersMarkersAlphas;
+    // The icons not yet ticked off, in picture order.
+    std::vector<engine::Ptr<BubbleItem>> BubbleItems;
+
+    static constexpr const char* Checkout = "Checkout";
+
     void fields(engine::Fields& f) override;
 
     // Set-up before each show; the one-time part runs on the first call only.
@@ -111,10 +125,29 @@ public:
 
     void SetText(std::string_view cad);
     const BubbleSprites& Sprites() const { return _sprites; }
+    // A non-empty list rebuilds the icon block, two icons to a row; an empty one keeps the block.
     void SetSprites(BubbleSprites sprites);
     float Mood() const { return mood; }
     // Redraws the content only when the mood changes.
     void SetMood(float value);
+    // The speaking customer's mood, when the speaker is one.
+    void UpdateMoodValue();
+
+    // Ticks off the first unticked icon of the item's picture.
+    void CheckItem(const std::shared_ptr<engine::Sprite>& inventorySprite);
+    // Reserves the first free icon of the picture as a flight target; none when all are taken.
+    BubbleItem* GetBubbleItemBySprite(const std::shared_ptr<engine::Sprite>& sprite);
+    void RefreshTemporaryBusyItems();
+    // Shows another picture in an icon of the first row; the icon keeps its lookup picture.
+    void ReplaceItemSprite(const std::shared_ptr<engine::Sprite>& newSprite, int itemIndex);
+    void AnimateLastHeart();
+    void AnimateLastHeartOnService(float animationTime, engine::Vector3 heartSize);
+    void PlayCheckoutAnimation();
+
+    void ActivateNextOrdersMarkers();
+    void DeactivateNextOrderMarkers();
+    engine::RectTransform* CreateAdditionalNextOrderMarker(int markerIndex);
+    const std::vector<engine::Ptr<engine::RectTransform>>& NextOrdersMarkers() const { return _nextOrdersMarkers; }
 
     void Activate();
     void Show();
@@ -195,8 +228,15 @@ private:
     void StartScaleTweens(const ScaleTween& width, const ScaleTween& height);
     void StartAlphaTween(float to, std::string name, bool removeOnComplete);
     void Flip(bool horizontal);
+    void BuildIconBlock();
+    engine::RectTransform& MakeIconRow(engine::RectTransform& items);
+    // The icon's width.
+    float AddIcon(engine::RectTransform& row, const std::shared_ptr<engine::Sprite>& sprite);
+    void ComputeNextOrderMarkerAlphas();
+    int NextOrderMarkerCount() const;
 
     engine::Ptr<BubbleSpeaker> speaker;
+    std::vector<engine::Ptr<engine::RectTransform>> _nextOrdersMarkers;
     engine::Ptr<BubbleComponent> _bubbleComponent;
     engine::Ptr<engine::RawImage> tipRI, tipMaskImageRI;
     engine::Ptr<engine::RectTransform> tipMaskRT, tipMaskImageRT;
