@@ -49,7 +49,11 @@ void TM_StoryCustomer::PerformNextAction() {
         return;
     }
     nextAction = static_cast<Action>(static_cast<int>(nextAction) + 1);
-    _lastActionRoutine = startRoutine(std::move(routine));
+    // A routine's first step may already perform the next action (occupying goes straight on to think):
+    // the handle kept is then the one that later call started, the routine still running.
+    const unsigned call = ++_actionCalls;
+    engine::RoutineHandle started = startRoutine(std::move(routine));
+    if (call == _actionCalls) _lastActionRoutine = started;
 }
 
 engine::Routine TM_StoryCustomer::ChooseStoryRoutine(Action action) {

@@ -30,6 +30,8 @@ private:
     void DropPatience();
 
     engine::RoutineHandle _lastActionRoutine;
+    // Counts PerformNextAction calls, to tell a nested one.
+    unsigned _actionCalls = 0;
 };
 
 }  // namespace TimeManagement

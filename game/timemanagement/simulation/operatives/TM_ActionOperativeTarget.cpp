@@ -41,6 +41,8 @@ void TM_ActionOperativeTarget::Interact(ActionOperative* actionOperative, bool o
             ResetOperative(*actionOperative);
             return;
         }
+        // One still away (walking or acting at a place) is not picked: the pick would call it home mid-work.
+        if (actionOperative->CurrentState() != ActionOperative::State::Idle) return;
         if (level) level->OnActionOperativeClicked();
         TargetOperative(*actionOperative);
         return;
