@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+
+namespace TimeManagement {
+
+// The handlers a listener added to the event hubs, removed again in one call. A hub destroyed in the
+// meantime is skipped, so unsubscribing after the level's managers are gone is safe.
+class HubSubscriptions {
+public:
+    template <class C, class... Args>
+    void Add(engine::Object* hub, engine::Event<Args...>& event, C* target, void (C::*handler)(Args...)) {
+        if (!hub) return;
+        event.subscribe(target, handler);
+        _entries.push_back({hub, [&event, target, handler] { event.unsubscribe(target, handler); }});
+    }
+
+    void RemoveAll() {
+        std::vector<Entry> entries = std::move(_entries);
+        _entries.clear();
+        for (Entry& entry : entries) {
+            if (entry.hub) entry.remove();
+        }
+    }
+
+    bool Empty() const { return _entries.empty(); }
+
+private:
+    struct Entry {
+        engine::Ptr<engine::Object> hub;
+        std::function<void()> remove;
+    };
+    std::vector<Entry> _entries;
+};
+
+}  // namespace TimeManagement
