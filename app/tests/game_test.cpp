@@ -137,7 +137,7 @@ TEST_F(GameRun, FreshRunBootsToTheMainMenuAndPrintsStateAndStore) {
     EXPECT_EQ(prefs.value("FIRST_LAUNCH_KEY", -1), 1);
     EXPECT_TRUE(prefs.contains("PlayerProfile0"));
     EXPECT_FALSE(prefs.contains("PlayerProfile1"));
-    EXPECT_NE(out.str().find("ran 600 frames"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("ran 1600 frames"), std::string::npos) << out.str();
 }
 
 TEST_F(GameRun, PressPlayRunsTheIntroAndTheFirstLevelAndEndsOnTheMap) {
@@ -198,12 +198,12 @@ TEST_F(GameRun, AnUnreadableInputScriptStopsTheRunWithAnError) {
 }
 
 TEST_F(GameRun, DebugLevelFlagPlaysThatLevelInDebugModeAndReturns) {
-    options.debugLevel = "1_3";
+    options.debugLevel = "1_6_d";  // a level without a gameplay sheet ends by itself
     options.printState = true;
     ASSERT_EQ(run(), 0) << out.str();
 
     const std::vector<std::string> events = csvEvents();
-    expectInOrder(events, {"Application started;", "Content loaded.;Level ID;1_3"});
+    expectInOrder(events, {"Application started;", "Content loaded.;Level ID;1_6_d"});
     // A debug start skips the splash screens and the main menu: no intro is played first.
     EXPECT_EQ(std::find(events.begin(), events.end(), "Content loaded.;Level ID;Intro"), events.end());
     EXPECT_TRUE(Root::CONSTANTS::IF_DEBUG_MODE());
@@ -269,16 +269,18 @@ TEST_F(GameRun, TheDinersFirstLevelServesEveryCustomerByScriptedClicksAndSavesIt
 }
 
 // Every later diner level plays its gameplay sheet headless to its end with nobody serving: each shows
-// the station or character it brings without a click, and no row or scene object of it fails.
+// the station or character it brings without a click, its side objective opens and ends (only the
+// unburnt pies are met when nobody works), and no row or scene object of it fails.
 TEST_F(GameRun, EachLaterDinerLevelPlaysItsSheetToTheEndWithoutAnError) {
     const struct {
         const char* level;
         const char* shows;
+        const char* objectiveMet;
     } cases[] = {
-        {"1_2", "Stocker restocked.;Stocker / Count;BreadBasket;3"},
-        {"1_3", "Path Walker reached target: ;Path Walker / Path Target;customer_1;Table_3"},
-        {"1_4", "Stageable changed stage:;Stageable / Stage inex;Jukebox;0"},
-        {"1_5", "Clickable actor reached target.;Actor / Target;kid_1;Stove"},
+        {"1_2", "Stocker restocked.;Stocker / Count;BreadBasket;3", "True"},
+        {"1_3", "Path Walker reached target: ;Path Walker / Path Target;customer_1;Table_3", "False"},
+        {"1_4", "Stageable changed stage:;Stageable / Stage inex;Jukebox;0", "False"},
+        {"1_5", "Clickable actor reached target.;Actor / Target;kid_1;Stove", "False"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
@@ -294,6 +296,7 @@ TEST_F(GameRun, EachLaterDinerLevelPlaysItsSheetToTheEndWithoutAnError) {
         const std::vector<std::string> events = csvEvents();
         expectInOrder(events, {"Content loaded.;Level ID;" + level, c.shows, "GameplayFinished;LevelID;" + level});
         expectInOrder(events, {"GameplayStarted;LevelID;" + level, "GameplayFinished;LevelID;" + level});
+        expectInOrder(events, {"Objective opened;", "Side objective complete.;Success;" + std::string(c.objectiveMet)});
         EXPECT_EQ(out.str().find("timeline error:"), std::string::npos) << out.str();
         for (const engine::LogCapture::Line& line : log.lines()) {
             // The boot's one web request has no server in the demo; it is not the level's.
