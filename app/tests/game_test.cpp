@@ -268,6 +268,43 @@ TEST_F(GameRun, TheDinersFirstLevelServesEveryCustomerByScriptedClicksAndSavesIt
     EXPECT_EQ(record["stars"][0], 0) << "the first star, earned on Easy";
 }
 
+// The diner's second level by the shipped clicks: the waiter starts a pie in the oven, carries bread from
+// the crate to the empty basket, picks the pie up before it burns (the click on the done oven stops its
+// clock), serves the three tables and takes the money; every order succeeds, no pie burns, and the level
+// completes with its side objective met.
+TEST_F(GameRun, TheDinersSecondLevelBakesRestocksAndServesByScriptedClicks) {
+    options.debugLevel = "1_2";
+    options.dt = 1.0 / 60;
+    options.frames = 5600;
+    options.inputScript = GAME_SOURCE_DIR "/assets/input/diner_second_level.json";
+    options.printPrefs = true;
+    engine::LogCapture log;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const std::vector<std::string> events = csvEvents();
+    const auto count = [&events](const std::string& prefix, const std::string& suffix) {
+        return std::ranges::count_if(events, [&](const std::string& line) {
+            return line.starts_with(prefix) && line.ends_with(suffix);
+        });
+    };
+    EXPECT_EQ(count("Order complete.;", ";True"), 4);
+    EXPECT_EQ(count("Order complete.;", ";False"), 0);
+    EXPECT_EQ(count("Cooker changed state.;", "Burned;null;pie"), 0);
+    const std::string cooker = "Cooker changed state.;Cooker / State / Input item / Output item;Oven;";
+    const std::string sent = "Operative target added to operative.;Operative target / operative;";
+    expectInOrder(events, {"GameplayStarted;LevelID;1_2", sent + "Oven;waiter_1", sent + "BreadCrate;waiter_1",
+                           cooker + "Cooking;null;pie", cooker + "Done;null;pie", "Stocker restocked.;Stocker / Count;BreadBasket;3", "Operative picked item.;Operative / item;waiter_1;pie",
+                           "Operative picked item.;Operative / item;waiter_1;bread",
+                           "Side objective complete.;Success;True", "GameplayFinished;LevelID;1_2",
+                           "Level complete.;Level name / First complete;1_2;True"});
+    EXPECT_EQ(out.str().find("timeline error:"), std::string::npos) << out.str();
+    for (const engine::LogCapture::Line& line : log.lines()) {
+        if (line.level == engine::LogLevel::Error && !line.text.starts_with("unsupported address")) ADD_FAILURE() << line.text;
+    }
+    const engine::Json slot = engine::Json::parse(printedPrefs().value("PlayerProfile0", "{}"));
+    EXPECT_TRUE(slot["levelsDatas"]["1_2"]["_levelData"]["Item1"].value("completed", false));
+}
+
 // Every later diner level plays its gameplay sheet headless to its end with nobody serving: each shows
 // the station or character it brings without a click, its side objective opens and ends (only the
 // unburnt pies are met when nobody works), and no row or scene object of it fails.
