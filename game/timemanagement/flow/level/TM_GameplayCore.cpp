@@ -43,6 +43,7 @@
 #include "game/timemanagement/flow/level/TM_CritterSheet.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_MainConfig.h"
+#include "game/timemanagement/flow/hub/TM_DebugManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
@@ -498,7 +499,7 @@ void TM_GameplayCore::DebugLevelCompletion(const std::string& levelID) {
         score = static_cast<uint32_t>(row->star3Medium);
     }
     if (!currentSideObjective) {
-        Root::ROOT_DebugManager* debug = Root::Managers::DebugManager();
+        TM_DebugManager* debug = TM_Managers::DebugManager();
         engine::GameObject& host = debug ? debug->gameObject() : gameObject();
         Root::ROOT_Objective* objective = host.getComponent<Root::ROOT_Objective>();
         currentSideObjective = objective ? objective : host.addComponent<Root::ROOT_Objective>();

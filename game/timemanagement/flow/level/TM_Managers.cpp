@@ -3,8 +3,10 @@
 #include "engine/core/object.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
+#include "game/timemanagement/flow/hub/TM_AudioManager.h"
 #include "game/timemanagement/flow/hub/TM_BalanceManager.h"
 #include "game/timemanagement/flow/hub/TM_ConfigManager.h"
+#include "game/timemanagement/flow/hub/TM_DebugManager.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
@@ -37,6 +39,8 @@ TM_OperativeActionManager* TM_Managers::OperativeActionManager() {
 }
 TM_VFXManager* TM_Managers::VFXManager() { return Root::Managers::Lookup<TM_VFXManager>(); }
 TM_BalanceManager* TM_Managers::BalanceManager() { return Root::Managers::Lookup<TM_BalanceManager>(); }
+TM_AudioManager* TM_Managers::AudioManager() { return Root::Managers::Lookup<TM_AudioManager>(); }
+TM_DebugManager* TM_Managers::DebugManager() { return Root::Managers::Lookup<TM_DebugManager>(); }
 TM_GameplayCore* TM_Managers::MainGameplay() { return Root::Managers::Lookup<TM_GameplayCore>(); }
 
 TM_Timeline* TM_Managers::Timeline() { return TimelineSlot().get(); }

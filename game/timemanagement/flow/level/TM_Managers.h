@@ -2,8 +2,10 @@
 
 namespace TimeManagement {
 
+class TM_AudioManager;
 class TM_BalanceManager;
 class TM_ConfigManager;
+class TM_DebugManager;
 class TM_EventManager;
 class TM_GameplayCore;
 class TM_LevelManager;
@@ -27,6 +29,8 @@ struct TM_Managers {
     static TM_OperativeActionManager* OperativeActionManager();
     static TM_VFXManager* VFXManager();
     static TM_BalanceManager* BalanceManager();
+    static TM_AudioManager* AudioManager();
+    static TM_DebugManager* DebugManager();
     // The level's gameplay core.
     static TM_GameplayCore* MainGameplay();
 

@@ -8,7 +8,10 @@
 
 #include "engine/anim/tween_system.h"
 #include "engine/core/destroy.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/scene_file.h"
 #include "engine/media/sprite_renderer.h"
+#include "engine/ui/slider.h"
 #include "game/data/BalanceParameterModifier.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_BalanceManager.h"
@@ -469,6 +472,19 @@ TEST_F(Cooker, ShownItemsLoseTheirStationsAndAFillCookerCooksAlike) {
     EXPECT_EQ(pot.currentSate, State::Done);
 }
 
+TEST_F(Cooker, TheTimeSliderCountsTheCookingTime) {
+    ItemCooker& stove = Stove();
+    engine::Slider& slider = *engine::GameObject::create("Slider").addComponent<engine::Slider>();
+    stove.timeSlider = &slider;
+    StartWithDough(stove);
+    EXPECT_TRUE(slider.gameObject().activeSelf());
+    RunTo(3);
+    EXPECT_NEAR(slider.value(), 0.5, 0.05);
+    RunTo(6.5);
+    EXPECT_FALSE(slider.gameObject().activeSelf()) << "hidden once the item is cooked";
+    EXPECT_EQ(slider.value(), 1);
+}
+
 TEST_F(Cooker, ResetReturnsToIdleWithTheClockStopped) {
     ItemCooker& stove = Stove();
     StartWithDough(stove);
@@ -479,6 +495,43 @@ TEST_F(Cooker, ResetReturnsToIdleWithTheClockStopped) {
     const float timer = stove.Timer();
     RunTo(3);
     EXPECT_EQ(stove.Timer(), timer);
+}
+
+TEST_F(Cooker, ScenesAuthorRecipesTimesAndShownItems) {
+    const auto prefab = engine::SceneFile::buildPrefab(R"({"objects": [{"name": "Oven", "components": [
+        {"type": "TimeManagement.FillCooker", "fields": {"rawTime": 4, "doneTime": 5, "burnedTime": 2,
+            "useTimerDisplay": false, "unburnable": true, "showRawItem": false, "hideTriggerOnCook": true,
+            "holdOperativeForCooking": true, "useItemGhostWhileCooking": true, "useColliderSwap": true,
+            "cookerRecipes": [{"input": {"ref": "Oven/Dough", "component": "TimeManagement.Item"},
+                               "output": {"ref": "Oven/Bread", "component": "TimeManagement.Item"},
+                               "raw": {"ref": "Oven/Dough", "component": "TimeManagement.Item"},
+                               "stages": [{"ref": "Oven/Bread", "component": "TimeManagement.Item"}],
+                               "burned": null}],
+            "items": [{"ref": "Oven/Bread", "component": "TimeManagement.Item"}]}}],
+        "children": [{"name": "Dough", "components": [{"type": "TimeManagement.Item"}]},
+                     {"name": "Bread", "components": [{"type": "TimeManagement.Item"}]}]}]})",
+                                                       "cooker test");
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject& oven = *engine::instantiate(*prefab, nullptr);
+    auto* cooker = oven.getComponent<FillCooker>();
+    ASSERT_NE(cooker, nullptr);
+    Item* doughItem = oven.findChild("Dough")->getComponent<Item>();
+    Item* breadItem = oven.findChild("Bread")->getComponent<Item>();
+    EXPECT_EQ(cooker->rawTime, 4);
+    EXPECT_EQ(cooker->doneTime, 5);
+    EXPECT_EQ(cooker->burnedTime, 2);
+    EXPECT_FALSE(cooker->useTimerDisplay);
+    EXPECT_TRUE(cooker->unburnable && cooker->hideTriggerOnCook && cooker->holdOperativeForCooking &&
+                cooker->useItemGhostWhileCooking && cooker->useColliderSwap);
+    EXPECT_FALSE(cooker->showRawItem);
+    ASSERT_EQ(cooker->cookerRecipes.size(), 1u);
+    const ItemCooker::CookerRecipe& recipe = cooker->cookerRecipes.front();
+    EXPECT_EQ(recipe.input.get(), doughItem);
+    EXPECT_EQ(recipe.output.get(), breadItem);
+    EXPECT_EQ(recipe.raw.get(), doughItem);
+    EXPECT_EQ(recipe.stages, std::vector<engine::Ptr<Item>>{breadItem});
+    EXPECT_EQ(recipe.burned.get(), nullptr);
+    EXPECT_EQ(cooker->items, std::vector<engine::Ptr<Item>>{breadItem});
 }
 
 }  // namespace

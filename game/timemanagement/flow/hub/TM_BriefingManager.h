@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/core/object.h"
+#include "game/levels/MechanicBases.h"
+
+namespace engine {
+class Image;
+}
+
+namespace TimeManagement {
+
+// The mode's part of the briefing popup: the three star slots, the critter and side-objective slots and
+// the level title; a mystery-location level gets its header and minigame preview picture instead.
+class TM_BriefingManager : public ::Mechanics::BaseBriefingManager {
+public:
+    // Where the minigame preview picture goes.
+    engine::Ptr<engine::Image> levelPreview;
+
+    static constexpr std::pair<int, int> MinigamePreviewSpriteSize{426, 300};
+
+    void fields(engine::Fields& f) override;
+
+    RewardPlaceHolders PrepareAndSpawnMainRewards(Root::ROOT_LevelData* levelData, Root::ROOT_BriefingPopup* popup,
+                                                  Root::Difficulty difficulty, const std::string& levelID) override;
+    RewardPlaceHolders PrepareAndSpawnBonusRewards(Root::LevelData* levelData, Root::ROOT_BriefingPopup* popup,
+                                                   Root::Difficulty difficulty, const std::string& levelID) override;
+    // The popup shows no additional rewards for a time-management level.
+    RewardPlaceHolders PrepareAndSpawnAdditionalRewards(Root::LevelData* levelData, Root::ROOT_BriefingPopup* popup,
+                                                        Root::Difficulty difficulty, const std::string& levelID) override;
+    // The framework sets the play button up itself: a call is logged as an error.
+    void PreparePlayButton(std::function<void()> onClickCallback) override;
+    void PreparePopupUI(Root::ROOT_BriefingPopup* popup, const std::string& levelID) override;
+    void OnBriefingOpenAction(const std::string&) override {}
+    void OnBriefingClosedAction() override {}
+
+private:
+    void StartLoadingPreview(const std::string& levelID);
+};
+
+}  // namespace TimeManagement

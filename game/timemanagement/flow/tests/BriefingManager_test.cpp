@@ -1,0 +1,124 @@
+#include "game/timemanagement/flow/hub/TM_BriefingManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/core/game_object.h"
+#include "game/core/CONSTANTS.h"
+#include "game/core/ROOT_ConfigManager.h"
+#include "game/core/ROOT_DebugManager.h"
+#include "game/core/tests/MainManagerStandIn.h"
+#include "game/core/tests/ScopedGameState.h"
+#include "game/data/LevelData.h"
+#include "game/data/ROOT_LevelData.h"
+#include "game/levels/ROOT_BriefingManager.h"
+#include "game/timemanagement/flow/TM_LevelData.h"
+#include "game/ui/LevelRewardUIData.h"
+#include "game/ui/ROOT_BriefingPopup.h"
+#include "game/ui/ROOT_UIConfig.h"
+#include "game/ui/RewardPlaceHolder.h"
+#include "game/ui/SkinableImage.h"
+#include "game/ui/tests/BriefingPopupTestSupport.h"
+#include "game/ui/tests/UITestScene.h"
+
+namespace TimeManagement {
+namespace {
+
+using Root::testing_support::UITestScene;
+
+class MysteryMainManager : public ::testing_support::MainManagerStandIn {
+public:
+    bool IsLevelML(const std::string& levelId) const override { return mysteryLevels.contains(levelId); }
+    std::set<std::string> mysteryLevels;
+};
+
+// The briefing popup with the Star, Critter and Objective slot templates, each with an icon.
+class TMBriefingTest : public testing::Test {
+protected:
+    TMBriefingTest() {
+        Root::CONSTANTS::SetIF_DEBUG_MODE(true);
+        configs->SetUIConfig(uiConfig);
+        for (const char* kind : {"Star", "Critter", "Objective"}) uiConfig->AddLevelRewardUIData(SlotData(kind));
+        popup = Root::testing_support::AddBriefingPopup(scene, "BriefingPopup");
+    }
+
+    static std::shared_ptr<Root::LevelRewardUIData> SlotData(const std::string& kind) {
+        engine::GameObject& slot = UITestScene::AddRect(kind + "Slot", nullptr);
+        auto* holder = slot.addComponent<Root::RewardPlaceHolder>();
+        holder->_icon = UITestScene::AddRect("Icon", &slot).addComponent<Root::SkinableImage>();
+        slot.setActive(false);
+        auto data = std::make_shared<Root::LevelRewardUIData>(holder);
+        data->id = kind;
+        return data;
+    }
+
+    // Whether each slot under the parent shows its icon, in order.
+    static std::vector<bool> IconsShown(const engine::Transform* parent) {
+        std::vector<bool> shown;
+        for (int i = 0; parent && i < parent->gameObject().childCount(); ++i) {
+            const auto* slot = parent->gameObject().child(i)->getComponent<Root::RewardPlaceHolder>();
+            shown.push_back(slot && slot->_icon && slot->_icon->gameObject().activeSelf());
+        }
+        return shown;
+    }
+
+    Root::testing_support::ScopedGameState state{"tm-briefing"};
+    Root::testing_support::UILoop loop;
+    engine::GameObject& base = engine::GameObject::create("Game");
+    Root::ROOT_ConfigManager* configs = base.addComponent<Root::ROOT_ConfigManager>();
+    Root::ROOT_UIConfig* uiConfig = base.addComponent<Root::ROOT_UIConfig>();
+    Root::ROOT_BriefingManager* framework = base.addComponent<Root::ROOT_BriefingManager>();
+    Root::ROOT_DebugManager* debug = base.addComponent<Root::ROOT_DebugManager>();
+    MysteryMainManager* main = base.addComponent<MysteryMainManager>();
+    TM_BriefingManager* briefing = base.addComponent<TM_BriefingManager>();
+    UITestScene scene;
+    Root::ROOT_BriefingPopup* popup = nullptr;
+};
+
+TEST_F(TMBriefingTest, ANeverPlayedLevelShowsThreeStarSlotsAndBothBonusSlotsWithoutIcons) {
+    Root::LevelData record(Root::ROOT_LevelData{}, std::make_unique<TM_LevelData>());
+    EXPECT_EQ(briefing->PrepareAndSpawnMainRewards(&record.RootData(), popup, Root::Difficulty::Easy, "1_1").size(), 3u);
+    EXPECT_EQ(briefing->PrepareAndSpawnBonusRewards(&record, popup, Root::Difficulty::Easy, "1_1").size(), 2u);
+    EXPECT_TRUE(briefing->PrepareAndSpawnAdditionalRewards(&record, popup, Root::Difficulty::Easy, "1_1").empty());
+
+    EXPECT_EQ(IconsShown(popup->mainRewardsParent.get()), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(IconsShown(popup->bonusRewardsParent.get()), (std::vector<bool>{false, false}));
+}
+
+TEST_F(TMBriefingTest, EarnedStarsTheCritterAndTheCrownShowTheirIcons) {
+    Root::ROOT_LevelData root;
+    root.stars = {1, 0, -1};
+    root.diamond = 2;
+    auto mode = std::make_unique<TM_LevelData>();
+    mode->critter = 1;
+    Root::LevelData record(root, std::move(mode));
+    briefing->PrepareAndSpawnMainRewards(&record.RootData(), popup, Root::Difficulty::Medium, "1_1");
+    briefing->PrepareAndSpawnBonusRewards(&record, popup, Root::Difficulty::Medium, "1_1");
+
+    EXPECT_EQ(IconsShown(popup->mainRewardsParent.get()), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(IconsShown(popup->bonusRewardsParent.get()), (std::vector<bool>{true, true}));
+}
+
+TEST_F(TMBriefingTest, AMysteryLocationHasNoRewardSlots) {
+    main->mysteryLevels = {"1_6_d"};
+    Root::LevelData record(Root::ROOT_LevelData{}, std::make_unique<TM_LevelData>());
+    EXPECT_TRUE(briefing->PrepareAndSpawnMainRewards(&record.RootData(), popup, Root::Difficulty::Easy, "1_6_d").empty());
+    EXPECT_TRUE(briefing->PrepareAndSpawnBonusRewards(&record, popup, Root::Difficulty::Easy, "1_6_d").empty());
+    EXPECT_EQ(popup->mainRewardsParent->gameObject().childCount(), 0);
+}
+
+TEST_F(TMBriefingTest, ALevelMissingFromTheStorySheetIsReportedAndTheCallsThatAreNotSupportedAreLogged) {
+    engine::LogCapture log;
+    briefing->PreparePopupUI(popup, "9_9");
+    EXPECT_TRUE(log.contains("Level 9_9 not declared"));
+    briefing->PreparePlayButton([] {});
+    EXPECT_TRUE(log.contains("TM_BriefingManager.PreparePlayButton is not supported"));
+}
+
+}  // namespace
+}  // namespace TimeManagement
