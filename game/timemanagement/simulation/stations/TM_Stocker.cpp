@@ -63,6 +63,8 @@ void TM_Stocker::SetUp() {
 
 void TM_Stocker::Init() {
     SetUp();
+    if (!_authoredMaxCount) _authoredMaxCount = maxCount;
+    maxCount = *_authoredMaxCount;
     if (Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager()) {
         maxCount = static_cast<int>(
             balance->GetValueForObject("restockExtraCapacity", name(), static_cast<float>(maxCount), false, false));
@@ -100,6 +102,7 @@ void TM_Stocker::SetCounter(int count) {
 }
 
 void TM_Stocker::RefreshDisplay() {
+    SetUp();
     const bool visible = visibleWhenEmpty || _count > 0;
     if (_spriteRenderer) _spriteRenderer->setEnabled(visible && !_counterShowsImages);
     if (meshRenderer) meshRenderer->setEnabled(visible);

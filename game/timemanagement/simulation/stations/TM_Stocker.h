@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -42,14 +43,19 @@ public:
     int Count() const { return _count; }
     int DisplayedCount() const { return _displayedCount; }
     int MaxCount() const { return maxCount; }
-    void SetMaxCount(int n) { maxCount = n; }
+    // A new authored capacity: the next Init adds the extra capacity to it.
+    void SetMaxCount(int n) {
+        maxCount = n;
+        _authoredMaxCount.reset();
+    }
     void SetInitialCount(int n) { initialCount = n; }
     bool AutoScheduleRestock() const { return autoScheduleRestock; }
     const std::vector<engine::Ptr<ItemMaker>>& Restockers() const { return restockers; }
     bool IsInitialized() const { return _initialized; }
     StockerCounter* Counter() const { return _counter.get(); }
 
-    // Level preparation: capacity from the balance, count back to its initial value, counter set up.
+    // Level preparation: the authored capacity plus the balance's extra, count back to its initial value,
+    // counter set up. The level prepares and then resets its components, so Init runs more than once.
     virtual void Init();
     // One restock step, capped at the capacity. Callers refresh the display.
     void Increment();
@@ -75,6 +81,7 @@ private:
     int _count = 0;
     int _displayedCount = 0;
     bool _initialized = false;
+    std::optional<int> _authoredMaxCount;
     bool _setUp = false;
     bool _counterShowsImages = false;
     float _autoRestockTimer = 0;
@@ -84,7 +91,7 @@ private:
     engine::Ptr<OperativeTarget> _operativeTarget;
     engine::Ptr<TM_Operative> _operative;
 
-    // Runs once, on the first frame or at Init when that comes first.
+    // Runs once, on the first frame or at the first Init or display refresh before it.
     void SetUp();
     bool AutoRestockWanted() const;
     bool EmptyAndNotInTray() const;

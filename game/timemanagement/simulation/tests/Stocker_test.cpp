@@ -88,13 +88,21 @@ protected:
     }
 };
 
-TEST_F(StockerTest, InitTakesTheExtraCapacityAndKeepsTheInitialCount) {
+TEST_F(StockerTest, InitAddsTheExtraCapacityOnceAndRestartsFromTheInitialCount) {
     balance.values["restockExtraCapacity"] = 2;
     TM_Stocker& stocker = Shelf(Restock::None, 3);
     EXPECT_EQ(stocker.MaxCount(), 7);
     EXPECT_EQ(stocker.Count(), 3);
     EXPECT_EQ(stocker.DisplayedCount(), 3);
     EXPECT_TRUE(stocker.IsInitialized());
+
+    stocker.SetCounter(6);
+    stocker.Init();
+    EXPECT_EQ(stocker.MaxCount(), 7) << "preparing the level again does not add the extra twice";
+    EXPECT_EQ(stocker.Count(), 3);
+    stocker.SetMaxCount(4);
+    stocker.Init();
+    EXPECT_EQ(stocker.MaxCount(), 6) << "the extra goes on top of a capacity set since";
 }
 
 TEST_F(StockerTest, AnInitialCountOutsideTheCapacityIsLoggedAndClamped) {
