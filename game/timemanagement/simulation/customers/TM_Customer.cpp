@@ -558,6 +558,9 @@ void TM_Customer::GoToDespawnPoint(TM_CustomerTarget* target) {
             if (self) self->Despawn();
         }, {}, false, WalkAnimationToNextOrder);
         FollowersToDespawn(*target);
+    } else {
+        // Kept: the customer stays where it is, but the scene lacks a despawn point for it.
+        Root::ROOT_DebugManager::Warn("No despawn point for customer: " + name() + ", it stays where it is");
     }
     ListAsGoingToDespawn();
 }

@@ -111,28 +111,33 @@ engine::Routine TM_OrderTargetSimple::OnServiceFinished(engine::Ptr<TM_Customer>
         co_await engine::WaitSeconds{TM_Balance::ForObject("serviceConsumeTime", name())};
         if (!customer) co_return;
     }
-    TM_Order* order = customer->order.get();
-    if (order) order->Deactivate();
+    if (TM_Order* order = customer->order.get()) order->Deactivate();
     auto* event = dynamic_cast<TimelineEventSIMPLESERVICE*>(customer->orderEvent.get());
-    if (!event || !event->Renewable()) {
-        TM_OrderTarget* next = event ? event->afterServiceOrderTarget.get() : nullptr;
-        if (!next) {
-            if (order) order->CompleteOrder(true, false);
-            customer->PerformAction(Action::Leave);
-        } else {
-            if (TM_BalanceManager* balance = TM_Managers::BalanceManager())
-                customer->satisfactionDropSpeed = balance->GetSatisfactionDropSpeed(customer->GenericName, &next->gameObject());
-            customer->nextAction = Action::Occupy;
-            customer->GoToOrderPoint(next, true);
-            Served = false;
-            TryRelease();
-        }
-    } else {
-        PlayForCustomer(*customer, "ambient");
-        customer->SetSatisfaction(kFullSatisfaction);
-        customer->PerformNextAction();
-    }
+    if (event && event->Renewable())
+        StayForRenewal(*customer);
+    else
+        MoveOn(*customer, event ? event->afterServiceOrderTarget.get() : nullptr);
     RaiseServiceComplete(customer.get(), this, true);
+}
+
+void TM_OrderTargetSimple::StayForRenewal(TM_Customer& customer) {
+    PlayForCustomer(customer, "ambient");
+    customer.SetSatisfaction(kFullSatisfaction);
+    customer.PerformNextAction();
+}
+
+void TM_OrderTargetSimple::MoveOn(TM_Customer& customer, TM_OrderTarget* next) {
+    if (!next) {
+        if (TM_Order* order = customer.order.get()) order->CompleteOrder(true, false);
+        customer.PerformAction(Action::Leave);
+        return;
+    }
+    if (TM_BalanceManager* balance = TM_Managers::BalanceManager())
+        customer.satisfactionDropSpeed = balance->GetSatisfactionDropSpeed(customer.GenericName, &next->gameObject());
+    customer.nextAction = Action::Occupy;
+    customer.GoToOrderPoint(next, true);
+    Served = false;
+    TryRelease();
 }
 
 void TM_OrderTargetSimple::fields(engine::Fields& f) {

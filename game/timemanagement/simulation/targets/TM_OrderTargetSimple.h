@@ -46,6 +46,10 @@ public:
 
 private:
     void SetShown(bool shown);
+    // A renewing row: the customer stays, fully patient, for its next turn here.
+    void StayForRenewal(TM_Customer& customer);
+    // Without a next place the order succeeds and the customer leaves; with one it goes there.
+    void MoveOn(TM_Customer& customer, TM_OrderTarget* next);
 };
 
 }  // namespace TimeManagement
