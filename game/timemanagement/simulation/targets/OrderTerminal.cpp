@@ -67,7 +67,7 @@ std::vector<engine::Ptr<TM_Customer>> OrderTerminal::WaitingCustomers() const {
     std::vector<engine::Ptr<TM_Customer>> waiting;
     for (const engine::Ptr<TM_OrderTarget>& place : _pendingOrderTargets) {
         TM_Customer* customer = place ? place->Customer.get() : nullptr;
-        if (customer && !customer->IsLeaving()) waiting.emplace_back(customer);
+        if (customer && customer->CurrentAction() == TM_CustomerAction::Think) waiting.emplace_back(customer);
     }
     return waiting;
 }

@@ -44,7 +44,8 @@ protected:
     void update() override;
 
 private:
-    // The waiting customers that have not left meanwhile, in registration order.
+    // The customers still waiting at the registered places, in registration order: one that left, or a
+    // newcomer who took its place meanwhile, is not called.
     std::vector<engine::Ptr<TM_Customer>> WaitingCustomers() const;
 
     std::vector<engine::Ptr<TM_OrderTarget>> _pendingOrderTargets;

@@ -46,6 +46,7 @@ void Stageable::Init() {
     _actor = getComponent<Root::ROOT_Actor>();
     _spriteRenderer = getComponent<engine::SpriteRenderer>();
     _timer = autoActionTimeout;
+    _initialized = true;
     if (Root::ROOT_Actor* actor = _actor.get()) actor->Init("", "");
     const int last = std::max(static_cast<int>(stages.size()) - 1, 0);
     initialStageIndex = std::clamp(initialStageIndex, 0, last);
@@ -97,7 +98,8 @@ std::vector<std::string> Stageable::GetSlaveStageablesNames() const {
 }
 
 void Stageable::update() {
-    if (autoActionType == ActionType::None || _haltAutoActionUntilFirstAction || _timerBlocked) return;
+    if (!_initialized || autoActionType == ActionType::None || _haltAutoActionUntilFirstAction || _timerBlocked)
+        return;
     if (_timer < 0) {
         Interact(autoActionType);
         return;

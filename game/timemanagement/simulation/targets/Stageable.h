@@ -96,6 +96,8 @@ private:
     engine::Ptr<engine::SpriteRenderer> _spriteRenderer;
     int _currentStageIndex = 0;
     float _timer = 0;
+    // The timer waits for the gameplay's start, so nothing changes stage during a cutscene before it.
+    bool _initialized = false;
 };
 
 }  // namespace TimeManagement

@@ -14,6 +14,7 @@
 #include "game/story/tests/ActorTestSupport.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Mechanics.h"
+#include "game/timemanagement/simulation/stations/TM_ProgressPoint.h"
 #include "game/timemanagement/simulation/stations/TM_SimpleServicePoint.h"
 #include "game/timemanagement/simulation/targets/OperativeTarget.h"
 #include "game/timemanagement/simulation/targets/SlaveStageable.h"
@@ -133,16 +134,18 @@ TEST_F(StageableTest, TheAutomaticActionFiresOnceItsTimeoutHasPassedAndThenAgain
     EXPECT_EQ(plant.CurrentStageIndex(), 0) << "Loop wraps around";
 }
 
-TEST_F(StageableTest, TheTimerWaitsWhileHaltedUntilTheFirstInteractionBlockedOrTheGameIsPaused) {
+TEST_F(StageableTest, TheTimerWaitsForTheGameplayStartTheFirstInteractionAnUnblockAndAPausedGame) {
     const struct {
         const char* name;
+        bool initialised;
         bool halted;
         bool blocked;
         double timeScale;
     } cases[] = {
-        {"halted until the first interaction", true, false, 1},
-        {"blocked", false, true, 1},
-        {"time scale 0", false, false, 0},
+        {"before the gameplay starts", false, false, false, 1},
+        {"halted until the first interaction", true, true, false, 1},
+        {"blocked", true, false, true, 1},
+        {"time scale 0", true, false, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,12 +153,14 @@ TEST_F(StageableTest, TheTimerWaitsWhileHaltedUntilTheFirstInteractionBlockedOrT
         plant.autoActionType = A::NextStage;
         plant.autoActionTimeout = 1;
         plant._haltAutoActionUntilFirstAction = c.halted;
-        plant.Init();
+        if (c.initialised) plant.Init();
         if (c.blocked) plant.BlockTimer();
+        changes.clear();
         engine::Time::setTimeScale(c.timeScale);
         Frames(20);
         engine::Time::setTimeScale(1);
-        EXPECT_EQ(plant.CurrentStageIndex(), 0);
+        EXPECT_TRUE(changes.empty());
+        if (!c.initialised) plant.Init();
         plant.Interact(A::None);
         EXPECT_EQ(plant.CurrentStageIndex(), 0);
         if (c.blocked) plant.SetStage(0);
@@ -244,6 +249,29 @@ TEST_F(StageableTest, SceneDataAuthorsTheStagesActionsTimerAndSlaves) {
     EXPECT_EQ(stageable.CurrentStageIndex(), 1);
     EXPECT_FALSE(lamp->findChild("Glow")->activeSelf()) << "the copy's own object";
     EXPECT_EQ(stageable.slaveStageables[0]->GetMasterStageable(), &stageable) << "the copy's own slave";
+}
+
+TEST_F(StageableTest, AFillingProgressBarStepsTheStageAndAFullBarShowsTheLastStage) {
+    TM_ProgressPoint& point = Place<TM_ProgressPoint>("Garden");
+    Stageable& garden = *point.gameObject().addComponent<Stageable>();
+    garden.stages.resize(4);
+    garden.actionType = A::NextStage;
+    point.progressSpeed = 0.25f;
+    TM_Operative& worker = Place<TM_Operative>("Worker");
+    Tick();
+    point.Init();
+    point.Show(true);
+    changes.clear();
+
+    point.Interact(worker, {});
+    EXPECT_EQ(garden.CurrentStageIndex(), 1) << "the first work makes a step at once";
+    Frames(7);
+    EXPECT_EQ(garden.CurrentStageIndex(), 1);
+    Frames(2);
+    EXPECT_EQ(garden.CurrentStageIndex(), 2) << "past half the bar";
+    Frames(8);
+    EXPECT_TRUE(point.IsFull());
+    EXPECT_EQ(changes, (std::vector<std::pair<std::string, int>>{{"Garden", 1}, {"Garden", 2}, {"Garden", 3}}));
 }
 
 // A plain station at the place: the work runs the station protocol and the stageable.

@@ -122,15 +122,20 @@ TEST_F(TerminalTest, APlaceRegisteringWhileTheTerminalIsActiveJoinsTheSameBatch)
     for (TM_Customer* guest : {&first, &late}) EXPECT_EQ(guest->CurrentAction(), Action::Order);
 }
 
-TEST_F(TerminalTest, ACustomerThatLeftWhileWaitingIsNotCalledBack) {
+TEST_F(TerminalTest, NeitherACustomerThatLeftWhileWaitingNorTheNewcomerAtItsPlaceIsCalled) {
     TM_Customer& stays = Thinking("Table_1");
     TM_Customer& gone = Thinking("Table_2");
     Frames(3);
+    TM_OrderTarget& table = *gone.OrderTarget;
     gone.PerformAction(Action::ForcedLeave);
+    TM_Customer& newcomer = Customer("Newcomer");
+    table.Customer = &newcomer;
+    newcomer.OrderTarget = &table;
     Work();
     Frames(2);
     EXPECT_EQ(stays.CurrentAction(), Action::Order);
     EXPECT_EQ(gone.CurrentAction(), Action::ForcedLeave);
+    EXPECT_EQ(newcomer.nextAction, Action::Occupy) << "still on its way in";
 }
 
 TEST_F(TerminalTest, TheCallShowsTheFallingPatienceAndIsHiddenOnceTheBatchIsServedOrGone) {
@@ -151,6 +156,95 @@ TEST_F(TerminalTest, TheCallShowsTheFallingPatienceAndIsHiddenOnceTheBatchIsServ
         EXPECT_EQ(terminal.CurrentBubble(), nullptr);
     }
     engine::Paths::reset();
+}
+
+// A key setter with its key item and a variant switch with one slot that the key opens.
+class KeySetterTest : public testing_support::TargetsTest {
+protected:
+    engine::GameObject& setterObject = engine::GameObject::create("CarKeys");
+    OperativeTarget& hook = *setterObject.addComponent<OperativeTarget>();
+    Item& key = *setterObject.addComponent<Item>();
+    KeySetter& setter = *setterObject.addComponent<KeySetter>();
+    OrderTargetVariantSwitch& garage = Place<OrderTargetVariantSwitch>("Garage");
+    OrderTargetSlot& bay = Place<OrderTargetSlot>("Bay_1");
+    TM_Operative& worker = Place<TM_Operative>("Worker");
+    std::vector<const TM_OrderTarget*> spawned;
+
+    KeySetterTest() {
+        hook.customWorkTime = 0.5f;
+        setter.variantSwitch = &garage;
+        garage.keys = {&key};
+        garage.orderTargetSlots = {&bay};
+        engine::GameObject& car = engine::GameObject::create("Car");
+        car.addComponent<TM_OrderTarget>();
+        car.setActive(false);
+        garage.orderTargetTemplates = {&car};
+        events.OrderTargetSpawned.subscribe(
+            [this](OrderTargetVariantSwitch*, TM_OrderTarget* place) { spawned.push_back(place); });
+    }
+    TM_Stocker& Stock(int count) {
+        setterObject.setActive(false);
+        TM_Stocker& stocker = *setterObject.addComponent<TM_Stocker>();
+        stocker.maxCount = 5;
+        stocker.initialCount = count;
+        setterObject.setActive(true);
+        Tick();
+        stocker.SetCounter(count);
+        return stocker;
+    }
+    void Work() {
+        Tick();
+        hook.Interact(worker, {});
+        Frames(2);
+    }
+};
+
+TEST_F(KeySetterTest, WorkTakesOneKeyFromTheStockAndPutsAVariantIntoTheFreeSlot) {
+    const struct {
+        const char* name;
+        int stock;
+        std::size_t spawned;
+        int left;
+    } cases[] = {
+        {"two keys in stock", 2, 1, 1},
+        {"an empty stock", 0, 0, 0},
+    };
+    TM_Stocker& stocker = Stock(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stocker.SetCounter(c.stock);
+        spawned.clear();
+        EXPECT_TRUE(setter.PredictSuccess()) << "an empty stock still predicts success while a slot is free";
+        Work();
+        EXPECT_EQ(hook.interactionType, Visit::Service);
+        EXPECT_EQ(spawned.size(), c.spawned);
+        EXPECT_EQ(stocker.Count(), c.left);
+        EXPECT_EQ(bay.orderTarget.get() != nullptr, c.spawned > 0);
+        bay.orderTarget = nullptr;
+    }
+}
+
+TEST_F(KeySetterTest, WithoutAFreeSlotTheWorkIsRefusedAndTakesNoKey) {
+    TM_Stocker& stocker = Stock(2);
+    bay.gameObject().setActive(false);
+    EXPECT_FALSE(setter.PredictSuccess());
+    Work();
+    EXPECT_EQ(hook.interactionType, Visit::NoNo);
+    EXPECT_TRUE(spawned.empty());
+    EXPECT_EQ(stocker.Count(), 2);
+}
+
+TEST_F(KeySetterTest, AKeyTheSwitchDoesNotKnowIsNotTakenFromTheStock) {
+    TM_Stocker& stocker = Stock(2);
+    garage.keys = {&Place<Item>("OtherKey")};
+    Work();
+    EXPECT_TRUE(spawned.empty());
+    EXPECT_EQ(stocker.Count(), 2);
+}
+
+TEST_F(KeySetterTest, WithoutAStockerEveryWorkSetsTheKey) {
+    Work();
+    EXPECT_EQ(spawned.size(), 1u);
 }
 
 }  // namespace
