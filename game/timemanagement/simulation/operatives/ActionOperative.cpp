@@ -119,7 +119,8 @@ engine::Routine ActionOperative::Blink() {
     float timer = 0;
     while (blink) {
         timer += static_cast<float>(engine::Time::deltaTime()) * _blinkSpeed;
-        Root::ROOT_PathTarget::ChangeMeshesFillAlpha(meshes, _blinkStrength * Root::ROOT_PathTarget::Hermite(Triangle(timer)));
+        const float fill = _blinkStrength * Root::ROOT_PathTarget::Hermite(Triangle(timer));
+        Root::ROOT_PathTarget::ChangeMeshesFillAlpha(meshes, fill);
         co_await engine::NextFrame{};
     }
     Root::ROOT_PathTarget::ChangeMeshesFillAlpha(meshes, 0);

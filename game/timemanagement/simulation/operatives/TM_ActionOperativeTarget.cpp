@@ -28,7 +28,9 @@ void TM_ActionOperativeTarget::fields(engine::Fields& f) {
         "usePostWorkAction", usePostWorkAction);
     f.property(
         "onActionAudioClip", [this] { return onActionAudioClip ? onActionAudioClip->name() : std::string(); },
-        [this](const std::string& clip) { onActionAudioClip = clip.empty() ? nullptr : engine::AudioClips::load(clip); });
+        [this](const std::string& clip) {
+            onActionAudioClip = clip.empty() ? nullptr : engine::AudioClips::load(clip);
+        });
 }
 
 void TM_ActionOperativeTarget::Interact(ActionOperative* actionOperative, bool operativeOnTarget) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/routine.h"
+#include "engine/data/enums.h"
 #include "game/timemanagement/simulation/TM_SimulationTypes.h"
 #include "game/timemanagement/simulation/targets/TM_PathTarget.h"
 
@@ -18,6 +19,8 @@ class TM_OrderTarget;
 
 // What an action operative does at a place.
 enum class OperativeAction { None = 0, AddHeart };
+// Scene files name the values.
+ENGINE_ENUM(OperativeAction, {"None", OperativeAction::None}, {"AddHeart", OperativeAction::AddHeart})
 
 // The home place of an action operative, or a place (an order target on the same object) where one acts.
 class TM_ActionOperativeTarget : public TM_PathTarget {

@@ -4,16 +4,23 @@
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene_file.h"
+#include "engine/media/audio_clip.h"
+#include "engine/media/audio_source.h"
+#include "game/content/ROOT_AudioManager.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/hub/TM_PlayerController.h"
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
+#include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 #include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 
@@ -35,7 +42,10 @@ protected:
         seat->operativeAction = OperativeAction::AddHeart;
         seat->node = counter->node;
         graph.Graph().SetGuides(*seat);
-        counter->gameObject().addComponent<TM_ServicePoint>()->orderTarget = counter;
+        auto* servicePoint = counter->gameObject().addComponent<TM_ServicePoint>();
+        servicePoint->orderTarget = counter;
+        servicePoint->node = counter->node;
+        graph.Graph().SetGuides(*servicePoint);
         balance.values["actionOperativeWorkTime"] = 0.1f;
         balance.values["actionOperativePostWorkTime"] = 0.1f;
 
@@ -80,6 +90,11 @@ protected:
 };
 
 TEST_F(ActionOperativeTest, TheFirstClickPicksItAndTheSecondSendsItToTheSeatedGuest) {
+    TM_Operative& worker = *engine::GameObject::create("Worker").addComponent<TM_Operative>();
+    loop.tick(Frame);
+    worker.SetNodes(&graph["Exit"], &graph["Exit"]);
+    level.operatives[0] = &worker;
+
     Click(home->gameObject());
     EXPECT_EQ(operative->CurrentState(), State::Waiting);
     EXPECT_TRUE(operative->IsBlinking());
@@ -90,6 +105,12 @@ TEST_F(ActionOperativeTest, TheFirstClickPicksItAndTheSecondSendsItToTheSeatedGu
     EXPECT_FALSE(operative->IsBlinking());
     EXPECT_FALSE(level.ActionOperativeTargeted) << "the press used the pick";
     EXPECT_EQ(operative->GetCurrentTarget(), seat);
+    EXPECT_EQ(worker.InitTarget(), nullptr) << "the press went to the action operative, not the worker";
+
+    Frames(30);
+    Click(counter->gameObject());
+    EXPECT_EQ(worker.InitTarget(), counter->getComponent<TM_ServicePoint>())
+        << "without a pick the press sends the worker";
 }
 
 TEST_F(ActionOperativeTest, ActingAtTheGuestRefillsOrAddsAHeartThenWalksHome) {
@@ -136,12 +157,18 @@ TEST_F(ActionOperativeTest, AFrozenGuestHoldsTheWorkBack) {
     EXPECT_FLOAT_EQ(guest->satisfaction, 3);
 }
 
-TEST_F(ActionOperativeTest, AGuestWhoLeavesDuringTheWorkGetsNothingAndTheOperativeGoesHome) {
+TEST_F(ActionOperativeTest, AGuestWhoLeavesDuringTheWorkGetsNothingTheSoundStopsAndTheOperativeGoesHome) {
+    Root::ROOT_AudioManager& audio = *engine::GameObject::create("Audio").addComponent<Root::ROOT_AudioManager>();
+    audio.Init();
+    seat->onActionAudioClip = std::make_shared<engine::AudioClip>("bell", 10);
     guest->SetSatisfaction(2.1f);
     SendToCounter();
     Frames(2);
+    ASSERT_NE(audio.sound, nullptr);
+    EXPECT_TRUE(audio.sound->isPlaying()) << "the action's sound";
     counter->Customer = nullptr;
     Frames(3);
+    EXPECT_FALSE(audio.sound->isPlaying());
     EXPECT_FALSE(seat->IsBusy());
     EXPECT_TRUE(completed.empty());
     EXPECT_FLOAT_EQ(guest->satisfaction, 2.1f);
@@ -205,6 +232,24 @@ TEST_F(ActionOperativeTest, ClickingHomeWhileItIsAwayDoesNotCallItBack) {
     EXPECT_FALSE(level.ActionOperativeTargeted);
     EXPECT_NE(operative->CurrentState(), State::Waiting);
     EXPECT_EQ(operative->Current(), &graph["Counter"]) << "still acting at the guest";
+}
+
+TEST(ActionOperativePlace, ASceneFileAuthorsTheRoleActionAndAnimationsByName) {
+    const char* text = R"({ "objects": [ { "name": "Sofa", "components": [
+        { "type": "TimeManagement.TM_ActionOperativeTarget",
+          "fields": { "operativeRole": "Helper1", "operativeAction": "AddHeart", "waitingAnimation": "wave",
+                      "usePostWorkAction": false } } ] } ] })";
+    engine::LogCapture log;
+    std::unique_ptr<engine::GameObject> sofa = engine::SceneFile::buildPrefab(text, "sofa.json");
+    ASSERT_NE(sofa, nullptr);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+    const auto* place = sofa->getComponent<TM_ActionOperativeTarget>();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->OperativeRole(), TM_OperativeRole::Helper1);
+    EXPECT_EQ(place->GetOperativeAction(), OperativeAction::AddHeart);
+    EXPECT_EQ(place->waitingAnimation, "wave");
+    EXPECT_EQ(place->workAnimation, "work") << "unset fields keep their defaults";
+    EXPECT_FALSE(place->usePostWorkAction);
 }
 
 }  // namespace

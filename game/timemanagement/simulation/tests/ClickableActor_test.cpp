@@ -9,9 +9,13 @@
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathTarget.h"
 #include "game/story/actors/ROOT_PathWalker.h"
+#include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/story/tests/BubbleTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
+#include "game/ui/ROOT_InputManager.h"
 #include "game/ui/SelectableStation.h"
+#include "game/timemanagement/flow/hub/TM_PlayerController.h"
 #include "game/timemanagement/simulation/operatives/TM_ClickableActor.h"
 #include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 
@@ -59,7 +63,8 @@ protected:
     }
     std::string Playing(const Root::ROOT_Actor& actor) const { return actor.CurrentAnimation(); }
 
-    Root::ROOT_LevelLauncher& launcher = *engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+    Root::ROOT_LevelLauncher& launcher =
+        *engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
     Root::ROOT_Timeline& story = *engine::GameObject::create("Story").addComponent<Root::ROOT_Timeline>();
     // Actors play animations on a skeleton of their object.
     static Root::ROOT_Actor* AnimatedActor(engine::GameObject& object) {
@@ -147,6 +152,49 @@ TEST_F(ClickableActorStops, AtAStopItStandsInForTheStopsSelectableStationUntilIt
     EXPECT_TRUE(station.UseOverrideObject());
     ASSERT_TRUE(WalkUntilAt("ForcedExit"));
     EXPECT_FALSE(station.UseOverrideObject());
+}
+
+TEST_F(ClickableActorStops, AtEachStopButHomeItShowsAnExclamationThatATapTakesAway) {
+    Root::testing_support::AddShippedBubbleCanvas();
+    const Root::BubbleSpeaker& speaker = *dog.getComponent<Root::BubbleSpeaker>();
+    clickable->TryReachTarget();
+    ASSERT_TRUE(WalkUntilAt("Counter"));
+    Walk();
+    Root::Bubble* bubble = speaker.bubble.get();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->Type(), Root::Bubble::BubbleType::Simple);
+    EXPECT_TRUE(bubble->IsActive());
+
+    clickable->OnClick();
+    EXPECT_TRUE(bubble->IsHiding() || !bubble->IsActive());
+    ASSERT_TRUE(WalkUntilAt("Spawn"));
+    Walk(2);
+    EXPECT_TRUE(speaker.bubble == nullptr || !speaker.bubble->IsActive() || speaker.bubble->IsHiding())
+        << "none at home";
+    engine::Paths::reset();
+}
+
+TEST_F(ClickableActorStops, APressOnItOrItsBubbleCallsItBackWhileControlIsAllowed) {
+    Root::ROOT_InputManager& input = *engine::GameObject::create("Input").addComponent<Root::ROOT_InputManager>();
+    engine::GameObject& bubble = engine::GameObject::create("Bubble");
+    bubble.addComponent<Root::Bubble>()->SetSpeaker(dog.getComponent<Root::BubbleSpeaker>());
+    TM_PlayerController controller;
+    struct Case {
+        const char* what;
+        engine::GameObject* pressed;
+        bool controlAllowed;
+        bool callsBack;
+    };
+    for (const Case& c : {Case{"the dog", &dog, true, true}, Case{"its bubble", &bubble, true, true},
+                          Case{"the dog, control not allowed", &dog, false, false}}) {
+        SCOPED_TRACE(c.what);
+        input.ControlAllowed = c.controlAllowed;
+        walker->SetNodes(&graph["Spawn"], &graph["Spawn"]);
+        clickable->TryReachTarget();
+        ASSERT_TRUE(WalkUntilAt("Counter"));
+        controller.CallMouseEvent(c.pressed, Root::ActionButtonEventType::ButtonDown, 0);
+        EXPECT_EQ(walker->GetCurrentTarget(), c.callsBack ? kennel : nullptr);
+    }
 }
 
 }  // namespace
