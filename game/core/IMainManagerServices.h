@@ -45,6 +45,8 @@ public:
     virtual bool IsLevelML(const std::string& /*levelId*/) const { return false; }
     // The state machine's fact "cameFromGameplay" is above 0 (the map was reached from a level).
     virtual bool CameFromGameplay() const { return false; }
+    // A cutscene plays on its own while the main menu is not on top: replays count no progress.
+    virtual bool IsCutsceneStandaloneOutsideMainMenu() const { return false; }
     // The game's own intro and outro cutscenes, played on their own.
     virtual void PlayGameIntro() {}
     virtual void PlayGameOutro() {}

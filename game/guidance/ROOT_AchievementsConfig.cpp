@@ -1,13 +1,33 @@
 #include "game/guidance/ROOT_AchievementsConfig.h"
 
 #include "engine/core/find.h"
+#include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/ROOT_ConfigManager.h"
+#include "game/guidance/ROOT_Achievement.h"
 
 namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_AchievementsConfig, engine::Component)
+
+engine::GameObject* ROOT_AchievementsConfig::AchievementsTemplate() const {
+    const engine::GameObject& own = gameObject();
+    return own.childCount() > 0 ? own.child(0) : nullptr;
+}
+
+void ROOT_AchievementsConfig::Init() {
+    achievements.clear();
+    if (const engine::GameObject* achievementsTemplate = AchievementsTemplate()) {
+        for (ROOT_Achievement* achievement : achievementsTemplate->getComponents<ROOT_Achievement>()) {
+            achievements.emplace_back(achievement);
+        }
+    }
+    for (const engine::Ptr<ROOT_Achievement>& achievement : achievements) {
+        if (achievement) achievement->Init();
+    }
+    initialized = true;
+}
 
 void ROOT_ConfigManager::SetAchievementsConfig(Root::ROOT_AchievementsConfig* value) { _achievementsConfig = value; }
 

@@ -132,6 +132,7 @@ public:
     virtual bool IsDuringMap() const { return IsDuringMainMap(); }
     // The fact "cameFromGameplay" exists and is above 0.
     bool CameFromGameplay() const override;
+    bool IsCutsceneStandaloneOutsideMainMenu() const override;
     // Runs the current state's transition (the main menu's Play, the end of the splash).
     void OnTransition() override;
 

@@ -96,6 +96,11 @@ bool ROOT_MainManager::IsDuringMainMap() const {
     return states && states->IsDuring<MapState>();
 }
 
+bool ROOT_MainManager::IsCutsceneStandaloneOutsideMainMenu() const {
+    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    return launcher && launcher->IsCutsceneStandalone() && !IsDuringMainMenu();
+}
+
 bool ROOT_MainManager::CameFromGameplay() const {
     const Root::StateManager* states = StateManager();
     Root::TransitionInformation* facts = states ? states->TransitionInformation() : nullptr;

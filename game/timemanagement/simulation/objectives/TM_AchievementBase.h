@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/core/Managers.h"
+#include "game/core/ROOT_EventManager.h"
+#include "game/guidance/ROOT_Achievement.h"
+#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/simulation/objectives/HubSubscriptions.h"
+
+namespace TimeManagement {
+
+// What the time-management achievements share: their handlers on the mode's hub and the game's bus,
+// added once for the whole run and removed together.
+class TM_AchievementBase : public Root::ROOT_Achievement {
+public:
+    void UnsubscribeFromEvents() override { _subscriptions.RemoveAll(); }
+
+protected:
+    template <class C, class... Args>
+    void OnHub(engine::Event<Args...> TM_EventManager::* event, void (C::*handler)(Args...)) {
+        TM_EventManager* hub = TM_Managers::EventManager();
+        if (hub) _subscriptions.Add(hub, hub->*event, static_cast<C*>(this), handler);
+    }
+    template <class C, class... Args>
+    void OnBus(engine::Event<Args...> Root::ROOT_EventManager::* event, void (C::*handler)(Args...)) {
+        Root::ROOT_EventManager* bus = Root::Managers::EventManager();
+        if (bus) _subscriptions.Add(bus, bus->*event, static_cast<C*>(this), handler);
+    }
+    // Every deed is announced when it reaches a stage.
+    void Count(int points = 1) { Score(points, true); }
+
+private:
+    HubSubscriptions _subscriptions;
+};
+
+}  // namespace TimeManagement
