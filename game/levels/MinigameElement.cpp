@@ -1,8 +1,8 @@
 #include "game/levels/MinigameElement.h"
 
-#include <algorithm>
-
+#include "engine/core/game_object.h"
 #include "engine/core/ptr_field.h"
+#include "engine/core/transform.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/slider.h"
@@ -16,47 +16,57 @@ ENGINE_REGISTER(Root, MinigameElementSlider, Root::MinigameElement)
 
 void MinigameElement::Init() {
     _transform = &transform();
-    _minigame = getComponentInParent<ROOT_Minigame>(true);
-    _clickCallback = getComponent<ROOT_ClickCallback>();
+    SetLookups(GetMinigame(transform()), getComponent<ROOT_ClickCallback>());
 }
 
-void MinigameElement::ListenToClicks(ActionButtonEventType phase, ClickAction action) {
-    ROOT_ClickCallback* callback = _clickCallback.get();
-    if (!callback) return;
-    if (std::find(_listenedPhases.begin(), _listenedPhases.end(), phase) != _listenedPhases.end()) return;
-    _listenedPhases.push_back(phase);
-    callback->AddAction(phase, std::move(action));
+ROOT_Minigame* MinigameElement::GetMinigame(engine::Transform& transform) {
+    return transform.gameObject().getComponentInParent<ROOT_Minigame>(true);
 }
 
-namespace {
+void MinigameElement::SetLookups(ROOT_Minigame* minigame, ROOT_ClickCallback* clickCallback) {
+    _minigame = minigame;
+    _clickCallback = clickCallback;
+}
 
-// An action that reaches the element's minigame at the time of the click, none once either is gone.
 template <class Element>
-ClickAction Forward(Element* element, void (ROOT_Minigame::*hook)(MinigameElement*)) {
-    return [self = engine::Ptr<Element>(element), hook] {
-        if (!self) return;
-        if (ROOT_Minigame* minigame = self->Minigame()) (minigame->*hook)(self.get());
+void MinigameElement::ListenToClicks(bool& registered, void (ROOT_Minigame::*down)(MinigameElement*),
+                                     void (ROOT_Minigame::*hold)(MinigameElement*),
+                                     void (ROOT_Minigame::*up)(MinigameElement*)) {
+    ROOT_ClickCallback* callback = _clickCallback.get();
+    if (registered || !callback) return;
+    registered = true;
+    // Each action reaches the minigame found at the time of the click; none once either is gone.
+    auto forward = [self = engine::Ptr<Element>(static_cast<Element*>(this))](void (ROOT_Minigame::*hook)(MinigameElement*)) {
+        return [self, hook] {
+            if (!self) return;
+            if (ROOT_Minigame* minigame = self->Minigame()) (minigame->*hook)(self.get());
+        };
     };
+    callback->AddAction(ActionButtonEventType::ButtonDown, forward(down));
+    callback->AddAction(ActionButtonEventType::ButtonHold, forward(hold));
+    callback->AddAction(ActionButtonEventType::ButtonUp, forward(up));
 }
-
-}  // namespace
 
 void MinigameElementButton::Init() {
     MinigameElement::Init();
-    ListenToClicks(ActionButtonEventType::ButtonDown, Forward(this, &ROOT_Minigame::OnButtonDown));
-    ListenToClicks(ActionButtonEventType::ButtonUp, Forward(this, &ROOT_Minigame::OnButtonUp));
-    ListenToClicks(ActionButtonEventType::ButtonHold, Forward(this, &ROOT_Minigame::OnButtonHold));
+    ListenToClicks<MinigameElementButton>(initialized, &ROOT_Minigame::OnButtonDown, &ROOT_Minigame::OnButtonHold,
+                                          &ROOT_Minigame::OnButtonUp);
 }
 
-void MinigameElementSlider::fields(engine::Fields& f) { f("slider", slider); }
+void MinigameElementSlider::fields(engine::Fields& f) { f("handle", handle); }
 
 void MinigameElementSlider::Init() {
-    MinigameElement::Init();
-    ListenToClicks(ActionButtonEventType::ButtonDown, Forward(this, &ROOT_Minigame::OnSliderDown));
-    ListenToClicks(ActionButtonEventType::ButtonUp, Forward(this, &ROOT_Minigame::OnSliderUp));
-    ListenToClicks(ActionButtonEventType::ButtonHold, Forward(this, &ROOT_Minigame::OnSliderHold));
+    // No wider search: the slider sits in a track object right under its minigame.
+    engine::Transform* parent = transform().parent();
+    engine::Transform* owner = parent ? parent->parent() : nullptr;
+    engine::GameObject* handleObject = handle.get();
+    SetLookups(owner ? owner->gameObject().getComponent<ROOT_Minigame>() : nullptr,
+               handleObject ? handleObject->getComponent<ROOT_ClickCallback>() : nullptr);
+    slider = getComponent<engine::Slider>();
+    ListenToClicks<MinigameElementSlider>(_registered, &ROOT_Minigame::OnSliderDown, &ROOT_Minigame::OnSliderHold,
+                                          &ROOT_Minigame::OnSliderUp);
+    // The value changes are heard while the run lasts.
     OnClose();
-    if (!slider) slider = getComponent<engine::Slider>();
     if (engine::Slider* control = slider.get()) {
         _listenedSlider = control;
         _valueToken = control->onValueChanged().addListener([self = engine::Ptr<MinigameElementSlider>(this)](float value) {
@@ -75,9 +85,9 @@ void MinigameElementSlider::OnValueChanged(float value) {
     ROOT_Minigame* minigame = Minigame();
     engine::Slider* control = slider.get();
     if (!minigame || !control) return;
-    minigame->OnSliderValueChanged(this);
-    if (value >= control->maxValue()) minigame->OnSliderMaxValue(this);
-    else if (value <= control->minValue()) minigame->OnSliderMinValue(this);
+    if (value == control->maxValue()) minigame->OnSliderMaxValue(this);
+    else if (value != control->minValue()) minigame->OnSliderValueChanged(this);
+    else minigame->OnSliderMinValue(this);
 }
 
 }  // namespace Root

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -19,44 +17,55 @@ class ROOT_Minigame;
 // closes them when the run ends.
 class MinigameElement : public engine::Component {
 public:
-    // Caches the element's transform, the minigame above it and its click callback.
+    // Caches the element's transform, the minigame on it or above it and its own click callback.
     virtual void Init();
     virtual void OnClose() {}
+
+    // The minigame on the transform's object or on its nearest ancestor that has one.
+    static ROOT_Minigame* GetMinigame(engine::Transform& transform);
 
     ROOT_Minigame* Minigame() const { return _minigame.get(); }
     ROOT_ClickCallback* ClickCallback() const { return _clickCallback.get(); }
     engine::Transform* CachedTransform() const { return _transform; }
 
 protected:
-    // Adds the action for the phase to the click callback, once per element lifetime and phase.
-    void ListenToClicks(ActionButtonEventType phase, ClickAction action);
+    void SetLookups(ROOT_Minigame* minigame, ROOT_ClickCallback* clickCallback);
+    // The first time only (registered then set): press, hold and release of the click callback go to
+    // the element's minigame through the three hooks.
+    template <class Element>
+    void ListenToClicks(bool& registered, void (ROOT_Minigame::*down)(MinigameElement*),
+                        void (ROOT_Minigame::*hold)(MinigameElement*), void (ROOT_Minigame::*up)(MinigameElement*));
 
 private:
     engine::Ptr<ROOT_Minigame> _minigame;
     engine::Ptr<ROOT_ClickCallback> _clickCallback;
     engine::Transform* _transform = nullptr;
-    std::vector<ActionButtonEventType> _listenedPhases;
 };
 
 // A button of a minigame: its presses, releases and holds go to the minigame's button hooks.
 class MinigameElementButton : public MinigameElement {
 public:
+    bool initialized = false;  // the click actions were added
+
     void Init() override;
 };
 
-// A slider of a minigame: presses, releases and holds on it and the changes of its value (reaching the
-// maximum or the minimum too) go to the minigame's slider hooks.
+// A slider of a minigame, two levels below it: presses, releases and holds on its handle and the changes
+// of its value go to the minigame's slider hooks.
 class MinigameElementSlider : public MinigameElement {
 public:
-    engine::Ptr<engine::Slider> slider;  // on the element's object when not set
+    engine::Ptr<engine::Slider> slider;         // on the element's object
+    engine::Ptr<engine::GameObject> handle;     // carries the click callback
 
     void Init() override;
     void OnClose() override;
     void fields(engine::Fields& f) override;
 
-private:
+    // At the maximum only the maximum hook, at the minimum only the minimum hook, else the change hook.
     void OnValueChanged(float value);
 
+private:
+    bool _registered = false;
     engine::EventToken _valueToken;
     engine::Ptr<engine::Slider> _listenedSlider;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/core/Managers.h"
 #include "game/ui/MinigameTutorialData.h"
 #include "game/ui/ROOT_InputManager.h"
@@ -40,6 +41,17 @@ void MinigamePopup::fields(engine::Fields& f) {
     f("upButton", upButton)("downButton", downButton)("leftButton", leftButton)("rightButton", rightButton);
     f("rotateRightButton", rotateRightButton)("rotateLeftButton", rotateLeftButton);
     f("PlayButton", PlayButton)("RestartButton", RestartButton)("HintButton", HintButton);
+    f("counter", counter)("counterText", counterText);
+}
+
+void MinigamePopup::start() {
+    ROOT_Popup::start();
+    if (engine::Button* hint = HintButton.get()) hint->onClick.addListener<MinigamePopup>(this, &MinigamePopup::OnHintButtonClick);
+}
+
+void MinigamePopup::OnHintButtonClick() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (ROOT_Popup* tutorial = ui ? ui->MinigameTutorialPopup() : nullptr) tutorial->Open();
 }
 
 void MinigamePopup::Open(std::function<void()> callback, const MinigameTutorialData* tutorial) {
@@ -65,11 +77,31 @@ void MinigamePopup::CloseWithoutCallback() {
     ROOT_Popup::Close();
 }
 
+void MinigamePopup::OnAnimationFinish() {
+    ShowStoryDim(false);
+    ROOT_Popup::OnAnimationFinish();
+}
+
 void MinigamePopup::SetInitialStarsIcons() {
     const IconParts parts = StarParts();
     for (size_t index = 0; index < parts.size(); ++index) {
         _initialStarIcons[index] = parts[index] ? parts[index]->texture() : nullptr;
     }
+}
+
+void MinigamePopup::ResetToInitialStarsIcons() {
+    const IconParts parts = StarParts();
+    for (size_t index = 0; index < parts.size(); ++index) {
+        if (parts[index]) parts[index]->setTexture(_initialStarIcons[index]);
+    }
+}
+
+void MinigamePopup::SetCounterActive(bool active) {
+    if (engine::GameObject* shown = counter.get()) shown->setActive(active);
+}
+
+void MinigamePopup::SetCounterText(const std::string& text) {
+    if (engine::Text* label = counterText.get()) label->setText(text);
 }
 
 void MinigamePopup::ToggleStars(bool show) {

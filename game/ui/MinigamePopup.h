@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -15,6 +16,7 @@ class Button;
 class Image;
 class RawImage;
 class Slider;
+class Text;
 class Texture2D;
 }  // namespace engine
 
@@ -49,6 +51,8 @@ public:
     engine::Ptr<engine::Button> upButton, downButton, leftButton, rightButton;
     engine::Ptr<engine::Button> rotateRightButton, rotateLeftButton;
     engine::Ptr<engine::Button> PlayButton, RestartButton, HintButton;
+    engine::Ptr<engine::GameObject> counter;
+    engine::Ptr<engine::Text> counterText;
 
     void fields(engine::Fields& f) override;
 
@@ -63,13 +67,25 @@ public:
     void Close() override;
     // Gives the pointer back, hides the story dim, closes; the callback does not run.
     void CloseWithoutCallback();
+    // The end of the closing animation also takes the story dim away.
+    void OnAnimationFinish() override;
+    // Opens the UI manager's tutorial popup for the running minigame.
+    void OnHintButtonClick();
     // Keeps the textures the nine star images show now.
     void SetInitialStarsIcons();
+    // Puts back the textures SetInitialStarsIcons kept.
+    void ResetToInitialStarsIcons();
     // The stars' images, backgrounds and frames shown or hidden, their animators switched with them.
     void ToggleStars(bool show);
     void ToggleSpecialCurrency(bool show);
+    void SetCounterActive(bool active);
+    void SetCounterText(const std::string& text);
     // The textures SetInitialStarsIcons kept: images, then frames, then backgrounds, first star first.
     const std::array<std::shared_ptr<engine::Texture2D>, 9>& InitialStarIcons() const { return _initialStarIcons; }
+
+protected:
+    // The hint pad opens the tutorial popup.
+    void start() override;
 
 private:
     using IconParts = std::array<engine::RawImage*, 9>;  // images, then frames, then backgrounds

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "engine/media/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/data/type_registry.h"
 #include "game/levels/tests/MinigameTestSupport.h"
 #include "game/levels/MinigameElement.h"
@@ -258,6 +261,33 @@ TEST_F(MinigameTest, ThePopupOffersTheHintOnlyForAPictureAndAText) {
     }
 }
 
+TEST_F(MinigameTest, ThePopupsOwnCloseRunsItsCallbackAndTheEndOfItsClosingTakesTheDimAway) {
+    int callbacks = 0;
+    popup->Open([&callbacks] { ++callbacks; }, nullptr);
+    ASSERT_TRUE(ui->StoryPopupDim()->activeSelf());
+    popup->Close();
+    EXPECT_EQ(callbacks, 1);
+    popup->OnAnimationFinish();
+    EXPECT_FALSE(ui->StoryPopupDim()->activeSelf());
+    EXPECT_FALSE(popup->IsOpen());
+}
+
+TEST_F(MinigameTest, ThePopupPutsBackTheStarPicturesItKept) {
+    engine::GameObject& root = popup->gameObject();
+    for (auto* part : {&popup->star1Image, &popup->star2Frame, &popup->star3Background}) {
+        *part = testing_support::UITestScene::AddRect("Star", &root).addComponent<engine::RawImage>();
+    }
+    const auto kept = std::make_shared<engine::Texture2D>(8, 8);
+    for (auto* part : {&popup->star1Image, &popup->star2Frame, &popup->star3Background}) (*part)->setTexture(kept);
+    popup->SetInitialStarsIcons();
+    const auto special = std::make_shared<engine::Texture2D>(4, 4);
+    for (auto* part : {&popup->star1Image, &popup->star2Frame, &popup->star3Background}) (*part)->setTexture(special);
+    popup->ResetToInitialStarsIcons();
+    for (auto* part : {&popup->star1Image, &popup->star2Frame, &popup->star3Background}) {
+        EXPECT_EQ((*part)->texture(), kept);
+    }
+}
+
 // A timeline event that counts its finishes.
 class CountedEvent : public engine::Component, public ITutorialBlockingEvent {
 public:
@@ -357,34 +387,80 @@ public:
     void OnSliderHold(MinigameElement* element) override { calls.push_back("slider hold " + element->name()); }
     void OnSliderValueChanged(MinigameElement* element) override { calls.push_back("changed " + element->name()); }
     void OnSliderMaxValue(MinigameElement* element) override { calls.push_back("max " + element->name()); }
+    void OnSliderMinValue(MinigameElement* element) override { calls.push_back("min " + element->name()); }
     std::vector<std::string> calls;
 };
+
+// A slider element as scenes hold one: in a track right under the minigame, its handle clickable.
+struct SliderParts {
+    engine::GameObject& dial;
+    engine::Slider& slider;
+    engine::GameObject& knob;
+};
+
+SliderParts AddSlider(ROOT_Minigame& minigame) {
+    engine::GameObject& track = testing_support::UITestScene::AddRect("Track", &minigame.gameObject());
+    engine::GameObject& dial = testing_support::UITestScene::AddRect("Dial", &track);
+    engine::Slider& slider = *dial.addComponent<engine::Slider>();
+    engine::GameObject& knob = testing_support::UITestScene::AddRect("Knob", &dial);
+    knob.addComponent<ROOT_ClickCallback>();
+    dial.addComponent<MinigameElementSlider>()->handle = &knob;
+    return {dial, slider, knob};
+}
 
 TEST_F(MinigameTest, ElementsForwardTheirClicksAndValuesToTheirMinigameOncePerRun) {
     RecordingMinigame& minigame = AddMinigame<RecordingMinigame>("Recording");
     engine::GameObject& lever = engine::GameObject::create("Lever", &minigame.gameObject());
     lever.addComponent<ROOT_ClickCallback>();
     lever.addComponent<MinigameElementButton>();
-    engine::GameObject& dial = testing_support::UITestScene::AddRect("Dial", &minigame.gameObject());
-    dial.addComponent<ROOT_ClickCallback>();
-    engine::Slider& slider = *dial.addComponent<engine::Slider>();
-    dial.addComponent<MinigameElementSlider>();
+    SliderParts dial = AddSlider(minigame);
     for (int run = 0; run < 2; ++run) {
         minigame.calls.clear();
         Start(minigame, nullptr);
         ASSERT_EQ(minigame.minigameElements.size(), 2u);
         lever.getComponent<ROOT_ClickCallback>()->Click(ActionButtonEventType::ButtonDown, {});
         lever.getComponent<ROOT_ClickCallback>()->Click(ActionButtonEventType::ButtonUp, {});
-        dial.getComponent<ROOT_ClickCallback>()->Click(ActionButtonEventType::ButtonHold, {});
-        slider.setValue(1);
-        EXPECT_EQ(minigame.calls, (std::vector<std::string>{"down Lever", "up Lever", "slider hold Dial",
-                                                            "changed Dial", "max Dial"}))
+        dial.knob.getComponent<ROOT_ClickCallback>()->Click(ActionButtonEventType::ButtonHold, {});
+        dial.slider.setValue(1);
+        EXPECT_EQ(minigame.calls, (std::vector<std::string>{"down Lever", "up Lever", "slider hold Dial", "max Dial"}))
             << "run " << run;
         minigame.OnMinigameFinish(false);
-        slider.setValue(0.5f);
-        EXPECT_EQ(minigame.calls.size(), 5u) << "a closed slider is not listened to";
-        slider.setValueWithoutNotify(0);
+        dial.slider.setValue(0.5f);
+        EXPECT_EQ(minigame.calls.size(), 4u) << "a closed slider is not listened to";
+        dial.slider.setValueWithoutNotify(0);
     }
+}
+
+TEST_F(MinigameTest, ASliderReportsItsEndsAndOnlyItsChangesBetweenThem) {
+    RecordingMinigame& minigame = AddMinigame<RecordingMinigame>("Recording");
+    SliderParts dial = AddSlider(minigame);
+    dial.slider.setMinValue(2);
+    dial.slider.setMaxValue(6);
+    Start(minigame, nullptr);
+    const struct {
+        float value;
+        const char* call;
+    } cases[] = {{6, "max Dial"}, {2, "min Dial"}, {4.5f, "changed Dial"}, {2.01f, "changed Dial"}};
+    for (const auto& c : cases) {
+        minigame.calls.clear();
+        dial.slider.setValueWithoutNotify(3);
+        dial.slider.setValue(c.value);
+        EXPECT_EQ(minigame.calls, (std::vector<std::string>{c.call})) << c.value;
+    }
+}
+
+TEST_F(MinigameTest, ASliderBelongsOnlyToTheMinigameTwoLevelsUp) {
+    RecordingMinigame& minigame = AddMinigame<RecordingMinigame>("Recording");
+    engine::GameObject& extra = engine::GameObject::create("Extra", &minigame.gameObject());
+    SliderParts dial = AddSlider(minigame);
+    dial.dial.transform().parent()->gameObject().setParent(&extra);
+    Start(minigame, nullptr);
+    auto& element = *dial.dial.getComponent<MinigameElementSlider>();
+    EXPECT_EQ(element.Minigame(), nullptr) << "no wider search";
+    EXPECT_EQ(element.ClickCallback(), dial.knob.getComponent<ROOT_ClickCallback>());
+    dial.knob.getComponent<ROOT_ClickCallback>()->Click(ActionButtonEventType::ButtonHold, {});
+    dial.slider.setValue(1);
+    EXPECT_TRUE(minigame.calls.empty()) << "an element without its minigame reaches none";
 }
 
 }  // namespace

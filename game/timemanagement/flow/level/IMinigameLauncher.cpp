@@ -1,9 +1,8 @@
 #include "game/timemanagement/flow/level/IMinigameLauncher.h"
 
-#include "engine/data/type_registry.h"
-
 namespace TimeManagement {
 
-ENGINE_REGISTER_ABSTRACT(TimeManagement, IMinigameLauncher, engine::Component)
+// Out of line so that the interface's type information lives in one object file.
+IMinigameLauncher::~IMinigameLauncher() = default;
 
 }  // namespace TimeManagement

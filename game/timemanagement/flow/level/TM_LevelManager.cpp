@@ -47,6 +47,7 @@
 #include "game/timemanagement/simulation/stations/ItemCatalogue.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
+#include "game/timemanagement/simulation/stations/Mechanics.h"
 #include "game/timemanagement/simulation/stations/TM_ProgressPoint.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/targets/OrderTargetSlot.h"
@@ -210,7 +211,7 @@ void TM_LevelManager::PrepareComponentsForGameplay() {
     orderTargetSlotsOnScene = FindAll<OrderTargetSlot>();
     PrepareOrderTargets();
     InitializeStockers();
-    for (IMinigameLauncher* launcher : engine::findObjectsOfType<IMinigameLauncher>()) launcher->Init();
+    InitializeMinigameLaunchers();
     if (engine::GameObject* customers = engine::findObject("Customers")) customersParent = &customers->transform();
     ProgressPoints = FindAll<TM_ProgressPoint>(true);
     for (TM_ProgressPoint* point : LiveProgressPoints()) point->Init();
@@ -614,6 +615,14 @@ void TM_LevelManager::DisableOrderTargetSlots(OrderTargetSlot* disabledLine) {
 }
 
 // --- Minigame queue ---
+
+void TM_LevelManager::InitializeMinigameLaunchers() {
+    // The launchers live in a layer above: their stations say so and carry the launcher's interface.
+    for (Mechanics* station : engine::findObjectsOfType<Mechanics>()) {
+        if (!station->IsMinigameLauncher()) continue;
+        if (auto* launcher = dynamic_cast<IMinigameLauncher*>(station)) launcher->Init();
+    }
+}
 
 void TM_LevelManager::AddMinigameStartIntoQueue(std::function<void()> action) {
     if (action) minigamesToStartQueue.push_back(std::move(action));

@@ -87,6 +87,8 @@ public:
     engine::Routine ReloadData() override;
 
     virtual void InitializeStockers();
+    // Init of every minigame launcher station of the scene.
+    void InitializeMinigameLaunchers();
     virtual void InitAfterClear();
     // Marks the summary as seen and leaves the level; true.
     virtual bool ForceSummaryPopupSkip();

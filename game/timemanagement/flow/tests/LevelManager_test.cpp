@@ -39,6 +39,7 @@
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
+#include "game/timemanagement/simulation/stations/Mechanics.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
@@ -70,9 +71,12 @@ public:
     }
 };
 
-class RecordingLauncher : public IMinigameLauncher {
+// A launcher station as the minigames layer writes one; a plain station beside it is no launcher.
+class RecordingLauncher : public Mechanics, public IMinigameLauncher {
 public:
+    bool IsMinigameLauncher() const override { return true; }
     void Init() override { Record("minigame launcher"); }
+    bool IsAttached() const override { return true; }
 };
 
 class RecordingMinigame : public Root::ROOT_Minigame {
@@ -117,6 +121,7 @@ TEST_F(LevelManagerTest, TheLevelsComponentsArePreparedInTheirOrder) {
     orderTarget("Table");
     engine::GameObject::create("Cups").addComponent<RecordingStocker>();
     engine::GameObject::create("Puzzle").addComponent<RecordingLauncher>();
+    engine::GameObject::create("Oven").addComponent<Mechanics>();
     prepareLevel();
     EXPECT_EQ(preparations, (std::vector<std::string>{"order target Table", "stocker", "minigame launcher"}));
 }

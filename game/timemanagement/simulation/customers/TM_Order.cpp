@@ -358,8 +358,10 @@ void TM_Order::LaunchItemMinigame(TM_Operative* worker, Item* item) {
         [self, workerHandle, items] {
             if (self) self->OrderMinigameIsFinishedFailed(workerHandle.get(), items());
         });
-    // A launcher that refuses would leave the service waiting for a minigame that never ends.
-    if (!started) OrderMinigameIsFinishedFailed(worker, items());
+    // A launcher that refuses, or that lacks its minigame or reward and so starts nothing, would leave the
+    // service waiting for a minigame that never ends.
+    const auto* setUp = dynamic_cast<const IMinigameLauncher*>(launcher);
+    if (!started || (setUp && !setUp->IsAttached())) OrderMinigameIsFinishedFailed(worker, items());
 }
 
 engine::Routine TM_Order::AutoServeItem(engine::Ptr<TM_Operative> worker, engine::Ptr<Item> item,

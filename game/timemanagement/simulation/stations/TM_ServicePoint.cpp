@@ -24,6 +24,7 @@
 #include "game/story/bubbles/ROOT_BubbleShowData.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
+#include "game/timemanagement/flow/level/IMinigameLauncher.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
@@ -73,6 +74,11 @@ bool HasMinigameLauncher(const engine::Component& component) {
         if (mechanics->IsMinigameLauncher()) return true;
     }
     return false;
+}
+
+bool LauncherIsAttached(Mechanics& station) {
+    auto* launcher = station.IsMinigameLauncher() ? dynamic_cast<IMinigameLauncher*>(&station) : nullptr;
+    return !launcher || launcher->IsAttached();
 }
 
 void HideBubbleOf(TM_Customer* customer) {
@@ -192,10 +198,17 @@ engine::Routine TM_ServicePoint::Interaction(engine::Ptr<TM_Operative> worker, s
             }
             if (self) self->_currentServiceHasMinigame = false;
         };
-        actionStarted = mechanics->TryActionStart(worker.get(), [finished] { finished(true); },
-                                                  [finished] { finished(false); });
+        // Marked before the start: a minigame that ends at once must find the service waiting for it.
         _currentServiceHasMinigame = true;
         if (order) order->RefreshMinigameAtributes();
+        actionStarted = mechanics->TryActionStart(worker.get(), [finished] { finished(true); },
+                                                  [finished] { finished(false); });
+        // A launcher missing its minigame or reward starts nothing and reports nothing: the visit fails
+        // here rather than wait for ever.
+        if (!LauncherIsAttached(*mechanics)) {
+            if (TM_LevelManager* levelManager = TM_Managers::LevelManager()) levelManager->MinigameIsBeingServed = false;
+            finished(false);
+        }
     }
     working = true;
     if (customer) {
@@ -214,7 +227,9 @@ engine::Routine TM_ServicePoint::Interaction(engine::Ptr<TM_Operative> worker, s
     Serve(worker.get());
     const bool waitsForMinigame = order && (order->OrderHasMinigame || _currentServiceHasMinigame);
     if (waitsForMinigame && !_serviceFailed) {
-        co_await engine::WaitUntil{[order] { return !order || order->_orderMinigameComplete; }};
+        // Named, not a temporary: the compiler destroys a temporary awaitable of a nested block twice.
+        engine::WaitUntil minigameComplete{[order] { return !order || order->_orderMinigameComplete; }};
+        co_await std::move(minigameComplete);
         if (order && order->Complete && (!order->OrderHasMinigame || _currentServiceHasMinigame || order->Success)) {
             InteractStageable();
         }

@@ -6,6 +6,7 @@
 #include "engine/media/sprite_renderer.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/levels/ROOT_Minigame.h"
+#include "game/timemanagement/flow/level/IMinigameLauncher.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/ServiceCondition.h"
@@ -30,6 +31,23 @@ public:
 class FakeLauncher : public Mechanics {
 public:
     bool IsMinigameLauncher() const override { return true; }
+};
+
+// A launcher station as the minigames layer writes one: without its minigame or reward it starts nothing
+// and reports nothing; with them its minigame here ends at once, won or lost.
+class SetUpLauncher : public Mechanics, public IMinigameLauncher {
+public:
+    bool attached = false;
+    bool wins = false;
+    bool IsMinigameLauncher() const override { return true; }
+    void Init() override {}
+    bool IsAttached() const override { return attached; }
+    void OnActionStart(TM_Operative* operative, std::function<void()> onSuccess, std::function<void()> onFail) override {
+        Mechanics::OnActionStart(operative, nullptr, nullptr);
+        if (!attached) return;
+        if (wins) onSuccess();
+        else onFail();
+    }
 };
 
 // The counter place with its service point, an operative beside it and a guest seated there.
@@ -217,6 +235,39 @@ TEST_F(ServicePointTest, ALauncherOnThePointAndOnTheItemEndsTheServiceCleanly) {
     EXPECT_FALSE(point.working);
     EXPECT_FALSE(point.CurrentServiceHasMinigame());
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ServicePointTest, AVisitWithTheLauncherOfThePointAlwaysEndsAndReportsItsOutcome) {
+    const struct {
+        const char* name;
+        bool attached;
+        bool wins;
+        bool success;
+    } cases[] = {{"launcher without its minigame", false, false, false},
+                 {"minigame won at once", true, true, true},
+                 {"minigame lost at once", true, false, false}};
+    TM_LevelManager& level = *engine::GameObject::create("Level").addComponent<TM_LevelManager>();
+    SetUpLauncher& launcher = *counter->gameObject().addComponent<SetUpLauncher>();
+    loop.tick(Frame);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        launcher.attached = c.attached;
+        launcher.wins = c.wins;
+        finished = 0;
+        TM_Customer& guest = Seated(Action::Consume);
+        TM_Order& order = GiveOrder(guest, {MakeItem("Puzzle", ItemType::Minigame)});
+        loop.tick(Frame);
+
+        Arrive();
+        ASSERT_EQ(point.interactionType, Visit::Service);
+        Frames(5);
+        EXPECT_EQ(finished, 1) << "the operative hears that the visit ended";
+        EXPECT_FALSE(point.CurrentServiceHasMinigame());
+        EXPECT_FALSE(level.MinigameIsBeingServed);
+        EXPECT_TRUE(order.OrderMinigameFinished());
+        EXPECT_EQ(order.Success, c.success);
+        counter->Customer = nullptr;
+    }
 }
 
 TEST_F(ServicePointTest, ServedItemsFlyFromTheTrayOneAfterAnother) {
