@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/story/actors/Chair.h"
 #include "game/story/actors/ROOT_Actor.h"
+#include "game/story/tests/ActorTestSupport.h"
 #include "game/timemanagement/flow/timeline/TimelineEventSIMPLESERVICE.h"
 #include "game/timemanagement/simulation/customers/Follower.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
@@ -69,6 +71,40 @@ TEST_F(TableTest, WithoutTheSitSkeletonAWalkerSitsAtTheChairsDepthLessAStepPerCh
     EXPECT_FLOAT_EQ(guest.transform().position().z, 1);
     EXPECT_FLOAT_EQ(guest.followers[0]->transform().position().z, 1 - 0.001f);
     EXPECT_FALSE(guest.Actor()->IsSitting());
+}
+
+TEST_F(TableTest, AChairFacingWestShowsTheSittingOrEastSkeletonMirroredAndABoatSeatTheBoatSkeleton) {
+    for (const char* name : {"guest", "guest_e", "guest_sit", "guest_boat"}) Root::testing_support::AddSkeleton(name);
+    auto& boat = KindPlace<TM_OrderTargetBoat>("Boat_1", "Counter");
+    AddChairs(boat.chairs, 1, 0, 0, Root::MovementDirection::W);
+    const struct {
+        TM_OrderTargetOccupiable* place;
+        bool useSitSkeleton;
+        Root::SkeletonType shown;
+    } cases[] = {
+        {&table, true, Root::SkeletonType::Sit},
+        {&table, false, Root::SkeletonType::E},
+        {&boat, true, Root::SkeletonType::Boat},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.shown));
+        c.place->chairs[0]->direction = Root::MovementDirection::W;
+        c.place->useSitSkeleton = c.useSitSkeleton;
+        engine::GameObject& object = engine::GameObject::create("Walker");
+        object.addComponent<engine::SkeletonAnimation>();
+        Root::ROOT_Actor& actor = *object.addComponent<Root::ROOT_Actor>();
+        actor.defaultSkeleton = "guest";
+        actor.skeletonE = "guest_e";
+        actor.skeletonSit = "guest_sit";
+        actor.skeletonBoat = "guest_boat";
+        TM_Customer& walker = *object.addComponent<TM_Customer>();
+        loop.tick(Frame);
+        actor.Init("", "");
+
+        c.place->SitDown(0, walker, c.place->transform());
+        EXPECT_EQ(actor.GetCurrentSkeletonType(), c.shown);
+        EXPECT_LT(actor.transform().localScale().x, 0) << "mirrored";
+    }
 }
 
 TEST_F(TableTest, AFollowerWithoutAFollowerPlaceOfTheTableSitsOnChairOne) {
@@ -135,6 +171,23 @@ TEST_F(TableTest, ACustomerLeavingATableWithoutDespawnPointsStaysWhereItIsAndIsL
     EXPECT_TRUE(log.contains("No despawn point for customer: Guest"));
     EXPECT_EQ(guest.GetCurrentTarget(), nullptr);
     EXPECT_TRUE(table.occupants.empty()) << "it stood up all the same";
+}
+
+TEST_F(TableTest, TranslatingMovesThePlacesParentOrThePlaceItselfWithoutOneAndItsGroup) {
+    for (TM_OrderTarget* place : {static_cast<TM_OrderTarget*>(&table), counter}) {
+        SCOPED_TRACE(place->name());
+        TM_Customer& guest = GroupAt(*place, 2);
+        engine::Transform& moved = place->transform().parent() ? *place->transform().parent() : place->transform();
+        const float placeX = place->transform().position().x;
+        const float movedX = moved.position().x;
+        const float guestX = guest.transform().position().x;
+        const float friendX = guest.followers[0]->transform().position().x;
+        place->Translate(2, 0, 0);
+        EXPECT_FLOAT_EQ(place->transform().position().x, placeX + 2);
+        EXPECT_FLOAT_EQ(moved.position().x, movedX + 2);
+        EXPECT_FLOAT_EQ(guest.transform().position().x, guestX + 2);
+        EXPECT_FLOAT_EQ(guest.followers[0]->transform().position().x, friendX + 2);
+    }
 }
 
 class BoatTest : public testing_support::KindsScene {
@@ -214,6 +267,29 @@ TEST_F(BoatTest, ABoatSailsSevenOutAtSpeedTwoInAboutThreeAndAHalfSecondsAndThePa
     EXPECT_TRUE(guest.IsAllowedToLeave());
     EXPECT_TRUE(guest.Paid);
     EXPECT_TRUE(guest.IsLeaving());
+}
+
+TEST_F(BoatTest, ACustomerWhosePatienceRunsOutInTheParkingQueueLeavesByForceUnpaidOnceBroughtIn) {
+    auto& parking = *engine::GameObject::create("Parking").addComponent<OrderTargetParking>();
+    engine::GameObject& mooring = engine::GameObject::create("Mooring");
+    auto& slot = *mooring.addComponent<OrderTargetSlot>();
+    slot.node = &graph["Counter"];
+    parking.orderTargetSlots.emplace_back(&slot);
+    mooring.setActive(false);
+    boat.paymentType = PaymentType::Auto;
+    TM_Customer& guest = Aboard(1);
+    guest.satisfactionDropSpeed = 10;
+    guest.PerformNextAction();
+    Trip();
+    Steps(guest, 30);
+    ASSERT_EQ(parking.orderTargets.size(), 1u) << "no enabled mooring";
+    EXPECT_FLOAT_EQ(guest.satisfaction, 0) << "its patience falls while it waits";
+    EXPECT_FALSE(guest.IsLeaving()) << "but it cannot time out at sea";
+
+    mooring.setActive(true);
+    SecondsUntil([&] { return guest.IsLeaving(); }, 600);
+    EXPECT_TRUE(guest.IsLeaving());
+    EXPECT_FALSE(guest.Paid);
 }
 
 TEST_F(BoatTest, WithoutAParkingTheBoatStaysOutAndItsCustomerWaits) {
@@ -356,6 +432,25 @@ TEST_F(ChangingRoomTest, TheCustomerWalksInsideAndConsumesThereForTheEatTimeOnTh
     EXPECT_NEAR(consumed, 2 - 2 * Frame, 2 * Frame);
     EXPECT_EQ(consumes, 0) << "no consume event from a changing room";
     EXPECT_FALSE(room.StayedConsuming) << "the level's timeline has not finished its events";
+}
+
+TEST_F(ChangingRoomTest, TheFollowersWalkToTheirInsidePlacesWhenTheRoomHasThem) {
+    TM_CustomerTarget& followersInside = *Place<TM_CustomerTarget>("FollowersInside", "ForcedExit");
+    graph.Graph().SetGuides(inside);
+    graph.Graph().SetGuides(followersInside);
+    room.insideTarget = &inside;
+    TM_Customer& guest = GroupAt(room, 2);
+    engine::Ptr<Follower> friend1 = guest.followers[0];
+    guest.nextAction = Action::Consume;
+    guest.PerformNextAction();
+    EXPECT_EQ(friend1->GetCurrentTarget(), nullptr) << "no inside places for followers: they stay";
+
+    room.followersInsideTargets.emplace_back(&followersInside);
+    guest.nextAction = Action::Consume;
+    guest.PerformNextAction();
+    EXPECT_EQ(friend1->GetCurrentTarget(), &followersInside);
+    for (int i = 0; i < 4; ++i) Step(friend1);
+    EXPECT_FLOAT_EQ(friend1->transform().position().x, At(graph["ForcedExit"]).x);
 }
 
 class SimpleSpotTest : public testing_support::KindsScene {

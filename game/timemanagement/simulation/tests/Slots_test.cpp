@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/base/log.h"
+#include "engine/core/find.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene_file.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
@@ -18,6 +22,7 @@
 #include "game/timemanagement/simulation/targets/OrderTargetVariantSwitch.h"
 #include "game/timemanagement/simulation/targets/TM_FollowerTarget.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTargetBoat.h"
+#include "game/timemanagement/simulation/targets/TM_OrderTargetSimple.h"
 #include "game/timemanagement/simulation/tests/KindsTestSupport.h"
 
 namespace TimeManagement {
@@ -204,6 +209,57 @@ TEST_F(ParkingTest, QueuedBoatsAreCalledInQueueOrderIntoTheFirstEnabledSlotOnePe
     EXPECT_EQ(mooring.orderTarget.get(), &second);
     ASSERT_EQ(parking.orderTargets.size(), 1u);
     EXPECT_EQ(parking.orderTargets.front().get(), &first);
+}
+
+TEST_F(SlotsTest, ASceneFileAuthorsABoatItsMooringTheParkingAndAVariantSwitch) {
+    const char* text = R"({ "objects": [
+        { "name": "Key", "components": [ { "type": "TimeManagement.Item" } ] },
+        { "name": "RoomTemplate", "active": false, "components": [ { "type": "TimeManagement.TM_OrderTarget" } ] },
+        { "name": "Seat", "components": [ { "type": "Root.Chair", "fields": { "direction": "W" } } ] },
+        { "name": "Boat", "components": [ { "type": "TimeManagement.TM_OrderTargetBoat",
+            "fields": { "speed": 3, "sailingOutDistance": -5, "distantBoat": { "ref": "Seat" },
+                        "useSitSkeleton": false, "chairs": [ { "ref": "Seat" } ] } } ] },
+        { "name": "Mooring", "components": [ { "type": "TimeManagement.OrderTargetSlot",
+            "fields": { "factorySlot": true, "releaseBeforeConsume": true, "queueSpot": { "ref": "Seat" } } } ] },
+        { "name": "Parking", "components": [ { "type": "TimeManagement.OrderTargetParking",
+            "fields": { "orderTargetSlots": [ { "ref": "Mooring" } ] } } ] },
+        { "name": "Spot", "components": [ { "type": "TimeManagement.TM_OrderTargetSimple",
+            "fields": { "hideWhenNoOrder": true, "forceClickPriority": true } } ] },
+        { "name": "Variants", "components": [ { "type": "TimeManagement.OrderTargetVariantSwitch",
+            "fields": { "keys": [ { "ref": "Key" } ], "orderTargetTemplates": [ { "ref": "RoomTemplate" } ],
+                        "orderTargetSlots": [ { "ref": "Mooring" } ] } } ] } ] })";
+    engine::SceneManager::registerBuilder("kinds_scene", [text](engine::Scene& scene) {
+        engine::SceneFile::build(scene, text, "kinds_scene.json");
+    });
+    engine::LogCapture log;
+    ASSERT_NE(engine::SceneManager::loadSceneAsync("kinds_scene"), nullptr);
+    loop.tick(Frame);
+    engine::SceneManager::unregisterBuilder("kinds_scene");
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+
+    auto* boat = engine::findObject("Boat")->getComponent<TM_OrderTargetBoat>();
+    auto* mooring = engine::findObject("Mooring")->getComponent<OrderTargetSlot>();
+    auto* parking = engine::findObject("Parking")->getComponent<OrderTargetParking>();
+    auto* spot = engine::findObject("Spot")->getComponent<TM_OrderTargetSimple>();
+    auto* variants = engine::findObject("Variants")->getComponent<OrderTargetVariantSwitch>();
+    ASSERT_TRUE(boat && mooring && parking && spot && variants);
+    EXPECT_FLOAT_EQ(boat->speed, 3);
+    EXPECT_FLOAT_EQ(boat->sailingOutDistance, -5);
+    EXPECT_EQ(boat->distantBoat.get(), engine::findObject("Seat"));
+    EXPECT_FALSE(boat->useSitSkeleton);
+    ASSERT_EQ(boat->chairs.size(), 1u);
+    EXPECT_EQ(boat->chairs[0]->direction, Root::MovementDirection::W);
+    EXPECT_EQ(boat->type, TM_OrderTarget::OrderTargetType::Table) << "an occupiable kind's default";
+    EXPECT_TRUE(mooring->factorySlot);
+    EXPECT_TRUE(mooring->releaseBeforeConsume);
+    EXPECT_EQ(mooring->queueSpot.get(), engine::findObject("Seat"));
+    EXPECT_EQ(parking->orderTargetSlots, std::vector<engine::Ptr<OrderTargetSlot>>{mooring});
+    EXPECT_TRUE(spot->hideWhenNoOrder);
+    EXPECT_TRUE(spot->ForceClickPriority());
+    ASSERT_EQ(variants->keys.size(), 1u);
+    EXPECT_EQ(variants->keys[0].get(), engine::findObject("Key")->getComponent<Item>());
+    EXPECT_EQ(variants->orderTargetTemplates.size(), 1u);
+    EXPECT_EQ(variants->GetSlot(), mooring);
 }
 
 }  // namespace
