@@ -43,7 +43,8 @@ void SideObjectiveChangeStageBeforeTimeout::OnStageableChanged(Stageable* stagea
     }
 }
 
-void SideObjectiveChangeStageBeforeTimeout::OnOperativeTargetAdded(OperativeTarget* target, TM_Operative* /*operative*/) {
+void SideObjectiveChangeStageBeforeTimeout::OnOperativeTargetAdded(OperativeTarget* target,
+                                                                   TM_Operative* /*operative*/) {
     if (!target || target->name() != stageableName) return;
     StopTimer();
 }

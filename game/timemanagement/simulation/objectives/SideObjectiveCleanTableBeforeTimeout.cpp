@@ -31,7 +31,8 @@ void SideObjectiveCleanTableBeforeTimeout::OnOrderTargetSetDirty(TM_OrderTarget*
     StartTimer();
 }
 
-void SideObjectiveCleanTableBeforeTimeout::OnOperativeTargetAdded(OperativeTarget* target, TM_Operative* /*operative*/) {
+void SideObjectiveCleanTableBeforeTimeout::OnOperativeTargetAdded(OperativeTarget* target,
+                                                                  TM_Operative* /*operative*/) {
     if (target && !_currentTable.empty() && target->name() == _currentTable) StopTimer();
 }
 

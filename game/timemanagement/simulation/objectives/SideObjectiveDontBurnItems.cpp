@@ -18,7 +18,8 @@ void SideObjectiveDontBurnItems::Init() {
     OnHub(&TM_EventManager::CookerChangeState, &SideObjectiveDontBurnItems::OnCookerChangeState);
 }
 
-void SideObjectiveDontBurnItems::OnCookerChangeState(ItemCooker* cooker, ItemCookerState state, const ItemCooker::CookerRecipe* recipe) {
+void SideObjectiveDontBurnItems::OnCookerChangeState(ItemCooker* cooker, ItemCookerState state,
+                                                     const ItemCooker::CookerRecipe* recipe) {
     if (state != ItemCookerState::Burned || !cooker) return;
     const Item* output = recipe ? recipe->output.get() : nullptr;
     const std::string outputName = output ? output->name() : std::string();

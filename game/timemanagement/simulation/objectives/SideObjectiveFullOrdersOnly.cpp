@@ -13,7 +13,8 @@ void SideObjectiveFullOrdersOnly::Init() {
     OnHub(&TM_EventManager::OrderService, &SideObjectiveFullOrdersOnly::OnOrderService);
 }
 
-void SideObjectiveFullOrdersOnly::OnOrderService(TM_Operative* /*operative*/, TM_Order* order, const std::vector<Item*>& /*items*/) {
+void SideObjectiveFullOrdersOnly::OnOrderService(TM_Operative* /*operative*/, TM_Order* order,
+                                                 const std::vector<Item*>& /*items*/) {
     if (order && !(order->Success && order->IsFullOrder)) Fail();
 }
 

@@ -19,7 +19,8 @@ ENGINE_REGISTER(TimeManagement, SideObjectiveServeNItems, TimeManagement::SideOb
 namespace {
 
 bool Holds(const std::vector<engine::Ptr<Item>>& items, const Item* item) {
-    return std::any_of(items.begin(), items.end(), [item](const engine::Ptr<Item>& held) { return held.get() == item; });
+    return std::any_of(items.begin(), items.end(),
+                       [item](const engine::Ptr<Item>& held) { return held.get() == item; });
 }
 
 const SideObjectiveServeNItems::TargetData* FindData(const std::vector<SideObjectiveServeNItems::TargetData>& datas,
@@ -62,7 +63,9 @@ void SideObjectiveServeNItems::Init() {
     _orderItems = DrawItems(itemNames);
     for (TargetData& data : orderTargetDatas) data.TargetItems = DrawItems(data.ItemNames);
     for (TargetData& data : customerDatas) data.TargetItems = DrawItems(data.ItemNames);
-    if (_orderItems.size() == 1 && !icon && _orderItems.front()) SideObjectivePickUpNItems::TakeIcon(icon, *_orderItems.front());
+    if (_orderItems.size() == 1 && !icon && _orderItems.front()) {
+        SideObjectivePickUpNItems::TakeIcon(icon, *_orderItems.front());
+    }
     OnHub(&TM_EventManager::OrderService, &SideObjectiveServeNItems::OnOrderService);
     OnHub(&TM_EventManager::OrderComplete, &SideObjectiveServeNItems::OnOrderComplete);
     ROOT_Objective::Init();
@@ -80,9 +83,11 @@ bool SideObjectiveServeNItems::Counts(const TM_Customer* customer, const Item* i
     return forCustomer && forCustomer->Accepts(item);
 }
 
-void SideObjectiveServeNItems::OnOrderService(TM_Operative* /*operative*/, TM_Order* order, const std::vector<Item*>& items) {
+void SideObjectiveServeNItems::OnOrderService(TM_Operative* /*operative*/, TM_Order* order,
+                                              const std::vector<Item*>& items) {
     const TM_Customer* customer = order ? order->customer.get() : nullptr;
-    const bool counts = std::any_of(items.begin(), items.end(), [&](const Item* item) { return item && Counts(customer, item); });
+    const bool counts =
+        std::any_of(items.begin(), items.end(), [&](const Item* item) { return item && Counts(customer, item); });
     if (counts) ScoreAndCheck();
 }
 

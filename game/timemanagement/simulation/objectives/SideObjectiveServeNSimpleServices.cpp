@@ -19,7 +19,8 @@ void SideObjectiveServeNSimpleServices::Init() {
     OnHub(&TM_EventManager::SimpleServiceComplete, &SideObjectiveServeNSimpleServices::OnSimpleServiceComplete);
 }
 
-void SideObjectiveServeNSimpleServices::OnSimpleServiceComplete(TM_Customer* customer, TM_OrderTargetSimple* place, bool success) {
+void SideObjectiveServeNSimpleServices::OnSimpleServiceComplete(TM_Customer* customer, TM_OrderTargetSimple* place,
+                                                                bool success) {
     if (success && customer && place && ListedOrEmpty(customers, customer->name()) &&
         ListedOrEmpty(places, place->name())) {
         ScoreAndCheck();

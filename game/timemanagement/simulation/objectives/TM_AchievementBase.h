@@ -9,11 +9,16 @@
 
 namespace TimeManagement {
 
+class TM_Customer;
+
 // What the time-management achievements share: their handlers on the mode's hub and the game's bus,
 // added once for the whole run and removed together.
 class TM_AchievementBase : public Root::ROOT_Achievement {
 public:
     void UnsubscribeFromEvents() override { _subscriptions.RemoveAll(); }
+
+    // The customer has stood at an order target of that type during its visit.
+    static bool Visited(const TM_Customer& customer, TM_OrderTargetType type);
 
 protected:
     template <class C, class... Args>
@@ -27,7 +32,7 @@ protected:
         if (bus) _subscriptions.Add(bus, bus->*event, static_cast<C*>(this), handler);
     }
     // Every deed is announced when it reaches a stage.
-    void Count(int points = 1) { Score(points, true); }
+    void CountDeed(int points = 1) { Score(points, true); }
 
 private:
     HubSubscriptions _subscriptions;

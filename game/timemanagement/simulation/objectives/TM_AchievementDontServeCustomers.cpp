@@ -7,10 +7,13 @@ namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_AchievementDontServeCustomers, TimeManagement::TM_AchievementBase)
 
-void TM_AchievementDontServeCustomers::SubscribeToEvents() { OnHub(&TM_EventManager::OrderComplete, &TM_AchievementDontServeCustomers::OnOrderComplete); }
+void TM_AchievementDontServeCustomers::SubscribeToEvents() {
+    OnHub(&TM_EventManager::OrderComplete,
+          &TM_AchievementDontServeCustomers::OnOrderComplete);
+}
 
 void TM_AchievementDontServeCustomers::OnOrderComplete(TM_Order* /*order*/, bool success) {
-    if (!success) Count();
+    if (!success) CountDeed();
 }
 
 }  // namespace TimeManagement

@@ -7,10 +7,13 @@ namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_AchievementEarnCoinsForBonuses, TimeManagement::TM_AchievementBase)
 
-void TM_AchievementEarnCoinsForBonuses::SubscribeToEvents() { OnHub(&TM_EventManager::BonusEarned, &TM_AchievementEarnCoinsForBonuses::OnBonusEarned); }
+void TM_AchievementEarnCoinsForBonuses::SubscribeToEvents() {
+    OnHub(&TM_EventManager::BonusEarned,
+          &TM_AchievementEarnCoinsForBonuses::OnBonusEarned);
+}
 
 void TM_AchievementEarnCoinsForBonuses::OnBonusEarned(BonusType /*type*/, int /*seriesSize*/, unsigned score) {
-    Count(static_cast<int>(score));
+    CountDeed(static_cast<int>(score));
 }
 
 }  // namespace TimeManagement

@@ -17,13 +17,16 @@ namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_AchievementEarnDiamonds, TimeManagement::TM_AchievementBase)
 
-void TM_AchievementEarnDiamonds::SubscribeToEvents() { OnBus(&Root::ROOT_EventManager::LevelComplete, &TM_AchievementEarnDiamonds::OnLevelComplete); }
+void TM_AchievementEarnDiamonds::SubscribeToEvents() {
+    OnBus(&Root::ROOT_EventManager::LevelComplete,
+          &TM_AchievementEarnDiamonds::OnLevelComplete);
+}
 
 void TM_AchievementEarnDiamonds::OnLevelComplete(const std::string& /*levelName*/, bool /*success*/) {
     const ::Mechanics::ILevelManager* levels = ::Mechanics::MechanicsConnector::CurrentLevelManager();
     const std::shared_ptr<Root::LevelRewardData> reward = levels ? levels->RewardData() : nullptr;
     const std::uint32_t gathered = reward ? reward->GetGatheredResource(Root::ROOT_ResourcesIds::Premium) : 0;
-    if (gathered != 0) Count(static_cast<int>(gathered));
+    if (gathered != 0) CountDeed(static_cast<int>(gathered));
 }
 
 // The crowns, critters and stars of the saved levels, for counts saved before the achievement existed.
@@ -39,9 +42,9 @@ int TM_AchievementEarnDiamonds::ExpectedScore() const {
         const Root::ROOT_LevelData& root = record->RootData();
         if (root.diamond >= 0) ++expected;
         if (data->critter >= 0) ++expected;
-        const size_t stars = std::min<size_t>(root.stars.size(), 3);
-        expected += static_cast<int>(std::count_if(root.stars.begin(), root.stars.begin() + static_cast<std::ptrdiff_t>(stars),
-                                                   [](int star) { return star >= 0; }));
+        const size_t shown = std::min<size_t>(root.stars.size(), 3);
+        const auto firstThree = root.stars.begin() + static_cast<std::ptrdiff_t>(shown);
+        expected += static_cast<int>(std::count_if(root.stars.begin(), firstThree, [](int star) { return star >= 0; }));
     }
     return expected;
 }

@@ -13,10 +13,13 @@ void TM_AchievementGetBonuses::fields(engine::Fields& f) {
     f("bonusType", bonusType);
 }
 
-void TM_AchievementGetBonuses::SubscribeToEvents() { OnHub(&TM_EventManager::BonusEarned, &TM_AchievementGetBonuses::OnBonusEarned); }
+void TM_AchievementGetBonuses::SubscribeToEvents() {
+    OnHub(&TM_EventManager::BonusEarned,
+          &TM_AchievementGetBonuses::OnBonusEarned);
+}
 
 void TM_AchievementGetBonuses::OnBonusEarned(BonusType type, int /*seriesSize*/, unsigned /*score*/) {
-    if (type == bonusType) Count();
+    if (type == bonusType) CountDeed();
 }
 
 std::string TM_AchievementGetBonuses::AchievementType() const {

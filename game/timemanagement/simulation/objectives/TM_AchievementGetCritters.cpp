@@ -12,10 +12,13 @@ namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_AchievementGetCritters, TimeManagement::TM_AchievementBase)
 
-void TM_AchievementGetCritters::SubscribeToEvents() { OnHub(&TM_EventManager::CritterFound, &TM_AchievementGetCritters::OnCritterFound); }
+void TM_AchievementGetCritters::SubscribeToEvents() {
+    OnHub(&TM_EventManager::CritterFound,
+          &TM_AchievementGetCritters::OnCritterFound);
+}
 
 void TM_AchievementGetCritters::OnCritterFound(const std::string& /*levelID*/) {
-    Count();
+    CountDeed();
 }
 
 // The critters the saved story levels show as found, for counts saved before the achievement existed.

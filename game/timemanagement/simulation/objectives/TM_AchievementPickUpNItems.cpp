@@ -15,10 +15,15 @@ void TM_AchievementPickUpNItems::fields(engine::Fields& f) {
     f("itemNames", itemNames);
 }
 
-void TM_AchievementPickUpNItems::SubscribeToEvents() { OnHub(&TM_EventManager::ItemPicked, &TM_AchievementPickUpNItems::OnItemPicked); }
+void TM_AchievementPickUpNItems::SubscribeToEvents() {
+    OnHub(&TM_EventManager::ItemPicked,
+          &TM_AchievementPickUpNItems::OnItemPicked);
+}
 
 void TM_AchievementPickUpNItems::OnItemPicked(TM_Operative* /*operative*/, Item* item) {
-    if (item && (itemNames.empty() || std::find(itemNames.begin(), itemNames.end(), item->name()) != itemNames.end())) Count();
+    if (!item) return;
+    const bool listed = std::find(itemNames.begin(), itemNames.end(), item->name()) != itemNames.end();
+    if (itemNames.empty() || listed) CountDeed();
 }
 
 }  // namespace TimeManagement

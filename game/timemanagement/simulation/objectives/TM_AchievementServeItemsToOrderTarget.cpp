@@ -1,7 +1,5 @@
 #include "game/timemanagement/simulation/objectives/TM_AchievementServeItemsToOrderTarget.h"
 
-#include <algorithm>
-
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
@@ -11,24 +9,20 @@ namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_AchievementServeItemsToOrderTarget, TimeManagement::TM_AchievementBase)
 
-namespace {
-bool Visited(const TM_Customer& customer, TM_OrderTargetType type) {
-    const auto& visited = customer.visitedTargetsTypes;
-    return std::find(visited.begin(), visited.end(), type) != visited.end();
-}
-}  // namespace
-
 void TM_AchievementServeItemsToOrderTarget::fields(engine::Fields& f) {
     ROOT_Achievement::fields(f);
     f("countAllOrderTargets", countAllOrderTargets)("orderTargetType", orderTargetType);
 }
 
-void TM_AchievementServeItemsToOrderTarget::SubscribeToEvents() { OnHub(&TM_EventManager::OrderComplete, &TM_AchievementServeItemsToOrderTarget::OnOrderComplete); }
+void TM_AchievementServeItemsToOrderTarget::SubscribeToEvents() {
+    OnHub(&TM_EventManager::OrderComplete,
+          &TM_AchievementServeItemsToOrderTarget::OnOrderComplete);
+}
 
 void TM_AchievementServeItemsToOrderTarget::OnOrderComplete(TM_Order* order, bool success) {
     if (!success) return;
     const TM_Customer* customer = order ? order->customer.get() : nullptr;
-    if (countAllOrderTargets || (customer && Visited(*customer, orderTargetType))) Count();
+    if (countAllOrderTargets || (customer && Visited(*customer, orderTargetType))) CountDeed();
 }
 
 }  // namespace TimeManagement

@@ -15,13 +15,17 @@ void TM_AchievementServeNItems::fields(engine::Fields& f) {
     f("itemNames", itemNames);
 }
 
-void TM_AchievementServeNItems::SubscribeToEvents() { OnHub(&TM_EventManager::OrderService, &TM_AchievementServeNItems::OnOrderService); }
+void TM_AchievementServeNItems::SubscribeToEvents() {
+    OnHub(&TM_EventManager::OrderService,
+          &TM_AchievementServeNItems::OnOrderService);
+}
 
-void TM_AchievementServeNItems::OnOrderService(TM_Operative* /*operative*/, TM_Order* /*order*/, const std::vector<Item*>& items) {
+void TM_AchievementServeNItems::OnOrderService(TM_Operative* /*operative*/, TM_Order* /*order*/,
+                                               const std::vector<Item*>& items) {
     for (const std::string& listed : itemNames) {
         const auto served = std::count_if(items.begin(), items.end(),
                                           [&listed](const Item* item) { return item && item->name() == listed; });
-        if (served > 0) Count(static_cast<int>(served));
+        if (served > 0) CountDeed(static_cast<int>(served));
     }
 }
 

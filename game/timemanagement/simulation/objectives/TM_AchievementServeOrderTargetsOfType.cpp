@@ -1,7 +1,5 @@
 #include "game/timemanagement/simulation/objectives/TM_AchievementServeOrderTargetsOfType.h"
 
-#include <algorithm>
-
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
@@ -10,22 +8,18 @@ namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_AchievementServeOrderTargetsOfType, TimeManagement::TM_AchievementBase)
 
-namespace {
-bool Visited(const TM_Customer& customer, TM_OrderTargetType type) {
-    const auto& visited = customer.visitedTargetsTypes;
-    return std::find(visited.begin(), visited.end(), type) != visited.end();
-}
-}  // namespace
-
 void TM_AchievementServeOrderTargetsOfType::fields(engine::Fields& f) {
     ROOT_Achievement::fields(f);
     f("orderTargetType", orderTargetType);
 }
 
-void TM_AchievementServeOrderTargetsOfType::SubscribeToEvents() { OnHub(&TM_EventManager::CustomerPaid, &TM_AchievementServeOrderTargetsOfType::OnCustomerPaid); }
+void TM_AchievementServeOrderTargetsOfType::SubscribeToEvents() {
+    OnHub(&TM_EventManager::CustomerPaid,
+          &TM_AchievementServeOrderTargetsOfType::OnCustomerPaid);
+}
 
 void TM_AchievementServeOrderTargetsOfType::OnCustomerPaid(TM_Customer* customer) {
-    if (customer && Visited(*customer, orderTargetType)) Count();
+    if (customer && Visited(*customer, orderTargetType)) CountDeed();
 }
 
 }  // namespace TimeManagement

@@ -8,10 +8,13 @@ namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_AchievementServeSatisfied, TimeManagement::TM_AchievementBase)
 
-void TM_AchievementServeSatisfied::SubscribeToEvents() { OnHub(&TM_EventManager::CustomerPaid, &TM_AchievementServeSatisfied::OnCustomerPaid); }
+void TM_AchievementServeSatisfied::SubscribeToEvents() {
+    OnHub(&TM_EventManager::CustomerPaid,
+          &TM_AchievementServeSatisfied::OnCustomerPaid);
+}
 
 void TM_AchievementServeSatisfied::OnCustomerPaid(TM_Customer* customer) {
-    if (customer && customer->satisfaction > 4) Count();
+    if (customer && customer->satisfaction > 4) CountDeed();
 }
 
 }  // namespace TimeManagement

@@ -7,10 +7,14 @@ namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_AchievementSpawnOrderTargets, TimeManagement::TM_AchievementBase)
 
-void TM_AchievementSpawnOrderTargets::SubscribeToEvents() { OnHub(&TM_EventManager::OrderTargetSpawned, &TM_AchievementSpawnOrderTargets::OnOrderTargetSpawned); }
+void TM_AchievementSpawnOrderTargets::SubscribeToEvents() {
+    OnHub(&TM_EventManager::OrderTargetSpawned,
+          &TM_AchievementSpawnOrderTargets::OnOrderTargetSpawned);
+}
 
-void TM_AchievementSpawnOrderTargets::OnOrderTargetSpawned(OrderTargetVariantSwitch* /*variantSwitch*/, TM_OrderTarget* /*orderTarget*/) {
-    Count();
+void TM_AchievementSpawnOrderTargets::OnOrderTargetSpawned(OrderTargetVariantSwitch* /*variantSwitch*/,
+                                                           TM_OrderTarget* /*orderTarget*/) {
+    CountDeed();
 }
 
 }  // namespace TimeManagement

@@ -14,6 +14,7 @@
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
+#include "game/timemanagement/simulation/HiddenObject.h"
 #include "game/timemanagement/simulation/objectives/DontFailOrderSideObjective.h"
 #include "game/timemanagement/simulation/objectives/DontServeCustomersSideObjective.h"
 #include "game/timemanagement/simulation/objectives/SideObjectiveChangeStageBeforeTimeout.h"
@@ -26,19 +27,31 @@
 #include "game/timemanagement/simulation/objectives/SideObjectiveDontWasteItems.h"
 #include "game/timemanagement/simulation/objectives/SideObjectiveFillNProgressBars.h"
 #include "game/timemanagement/simulation/objectives/SideObjectiveFullOrdersOnly.h"
+#include "game/timemanagement/simulation/objectives/SideObjectiveHOPA.h"
 #include "game/timemanagement/simulation/objectives/SideObjectiveMaximumStockerValue.h"
 #include "game/timemanagement/simulation/objectives/SideObjectiveMinimumStockerValue.h"
 #include "game/timemanagement/simulation/objectives/SideObjectiveMoveBeforeTimeout.h"
+#include "game/timemanagement/simulation/objectives/SideObjectivePickUpNItems.h"
+#include "game/timemanagement/simulation/objectives/SideObjectiveReachTarget.h"
+#include "game/timemanagement/simulation/objectives/SideObjectiveRestockNStockers.h"
 #include "game/timemanagement/simulation/objectives/SideObjectiveServeCharacterNTimes.h"
+#include "game/timemanagement/simulation/objectives/SideObjectiveServeNItems.h"
+#include "game/timemanagement/simulation/objectives/SideObjectiveServeNSimpleServices.h"
 #include "game/timemanagement/simulation/objectives/SideObjectiveServeOrderBeforeTimeout.h"
+#include "game/timemanagement/simulation/objectives/SideObjectiveServeWithSatisfaction.h"
+#include "game/timemanagement/simulation/objectives/SideObjectiveStopActorFromReachingTarget.h"
+#include "game/timemanagement/simulation/objectives/SideObjectiveUseCharacterNTimes.h"
 #include "game/timemanagement/simulation/objectives/SideObjectivesEarnNBonusesOfType.h"
 #include "game/timemanagement/simulation/objectives/StandStillSideObjective.h"
+#include "game/timemanagement/simulation/operatives/ActionOperative.h"
+#include "game/timemanagement/simulation/operatives/TM_ClickableActor.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/TM_ProgressPoint.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/targets/Stageable.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
+#include "game/timemanagement/simulation/targets/TM_OrderTargetSimple.h"
 
 namespace TimeManagement {
 namespace {
@@ -507,6 +520,165 @@ TEST_F(SideObjectives, AFailedOrderOfTheWatchedCustomerLosesTheServeInTimeObject
     EXPECT_FALSE(objective.Success());
     EXPECT_FALSE(objective.SucceedAtTimelineEnd());
     EXPECT_FALSE(order.Complete) << "the order is failed for its customer";
+}
+
+// The counting kinds score each deed they watch once and ignore the others.
+TEST_F(SideObjectives, EachCountingKindScoresItsDeedOnce) {
+    struct Case {
+        std::string what;
+        std::function<Root::ROOT_Objective&()> open;
+        std::function<void()> deeds;
+        int count;
+    };
+    TM_LevelManager& level = *managers.addComponent<TM_LevelManager>();
+    Item& bread = MakeItem("Bread");
+    Item& milk = MakeItem("Milk");
+    level.availableItems["Bread"] = &bread;
+    TM_Operative& anna = Operative("Anna");
+    TM_Operative& helper = Operative("Helper", TM_OperativeRole::Helper1);
+    TM_ProgressPoint& door = *engine::GameObject::create("Door").addComponent<TM_ProgressPoint>();
+    TM_ProgressPoint& window = *engine::GameObject::create("Window").addComponent<TM_ProgressPoint>();
+    TM_Stocker& shelf = Stocker("Shelf", 2);
+    TM_Stocker& crate = Stocker("Crate", 2);
+    TM_Customer& happy = Customer("Happy", 4.5f);
+    TM_Customer& grumpy = Customer("Grumpy", 2);
+    ActionOperative& dog = *engine::GameObject::create("Dog").addComponent<ActionOperative>();
+    ActionOperative& cat = *engine::GameObject::create("Cat").addComponent<ActionOperative>();
+    TM_OrderTargetSimple& well = *engine::GameObject::create("Well").addComponent<TM_OrderTargetSimple>();
+    TM_OrderTargetSimple& pond = *engine::GameObject::create("Pond").addComponent<TM_OrderTargetSimple>();
+    Root::HiddenObject& ring = *engine::GameObject::create("Ring").addComponent<Root::HiddenObject>();
+
+    const std::vector<Case> cases = {
+        {"hidden objects found", [&]() -> Root::ROOT_Objective& { return Open<SideObjectiveHOPA>(); }, [&] {
+             bus.OnHiddenObjectFound(&ring);
+             bus.OnHiddenObjectFound(&ring);
+         }, 2},
+        {"restocks of the named stocker", [&]() -> Root::ROOT_Objective& {
+             return Open<SideObjectiveRestockNStockers>(100, [](auto& o) { o.stockerName = "Shelf"; });
+         }, [&] {
+             hub.OnStockerRestocked(&shelf);
+             hub.OnStockerRestocked(&crate);
+         }, 1},
+        {"restocks of every stocker", [&]() -> Root::ROOT_Objective& {
+             return Open<SideObjectiveRestockNStockers>(100, [](auto& o) { o.countAllStockers = true; });
+         }, [&] {
+             hub.OnStockerRestocked(&shelf);
+             hub.OnStockerRestocked(&crate);
+         }, 2},
+        {"payers satisfied enough", [&]() -> Root::ROOT_Objective& {
+             return Open<SideObjectiveServeWithSatisfaction>(100, [](auto& o) { o.targetSatisfaction = 4.5f; });
+         }, [&] {
+             hub.OnCustomerPaid(&happy);
+             hub.OnCustomerPaid(&grumpy);
+         }, 1},
+        {"successful uses of the named helper character", [&]() -> Root::ROOT_Objective& {
+             return Open<SideObjectiveUseCharacterNTimes>(100, [](auto& o) { o.characterName = "Dog"; });
+         }, [&] {
+             hub.OnUseCharacterComplete(&dog, true);
+             hub.OnUseCharacterComplete(&dog, false);
+             hub.OnUseCharacterComplete(&cat, true);
+         }, 1},
+        {"simple services at a listed place", [&]() -> Root::ROOT_Objective& {
+             return Open<SideObjectiveServeNSimpleServices>(100, [](auto& o) { o.places = {"Well"}; });
+         }, [&] {
+             hub.OnSimpleServiceComplete(&happy, &well, true);
+             hub.OnSimpleServiceComplete(&grumpy, &well, true);
+             hub.OnSimpleServiceComplete(&happy, &pond, true);
+             hub.OnSimpleServiceComplete(&happy, &well, false);
+         }, 2},
+        {"arrivals at the target and each listed sub-target", [&]() -> Root::ROOT_Objective& {
+             return Open<SideObjectiveReachTarget>(100, [](auto& o) {
+                 o.targetName = "Door";
+                 o.hasMultipleTargets = true;
+                 o.subTargetNames = {"Window", "Window"};
+             });
+         }, [&] {
+             bus.OnPathWalkerReachedTarget(&anna, &door);
+             bus.OnPathWalkerReachedTarget(&anna, &window);
+             bus.OnPathWalkerReachedTarget(&helper, &door);
+         }, 3},
+        {"picks of the item drawn from the group", [&]() -> Root::ROOT_Objective& {
+             return Open<SideObjectivePickUpNItems>(100, [](auto& o) { o.itemName = "Bread"; });
+         }, [&] {
+             hub.OnItemPicked(&anna, &bread);
+             hub.OnItemPicked(&anna, &milk);
+         }, 1},
+    };
+    for (const Case& c : cases) {
+        Root::ROOT_Objective& objective = c.open();
+        c.deeds();
+        EXPECT_EQ(objective.Count(), c.count) << c.what;
+        EXPECT_FALSE(objective.IsComplete()) << c.what;
+        objective.UnsubscribeFromEvents();
+    }
+}
+
+TEST_F(SideObjectives, AClickableActorReachingItsTargetLosesTheObjective) {
+    auto& objective = Open<SideObjectiveStopActorFromReachingTarget>(1, [](auto& o) { o.actorName = "Thief"; });
+    TM_ClickableActor& thief = *engine::GameObject::create("Thief").addComponent<TM_ClickableActor>();
+    TM_ClickableActor& guard = *engine::GameObject::create("Guard").addComponent<TM_ClickableActor>();
+    EXPECT_TRUE(objective.SucceedAtTimelineEnd());
+    hub.OnClickableActorReachedTarget(&guard, nullptr);
+    EXPECT_FALSE(objective.IsComplete());
+    hub.OnClickableActorReachedTarget(&thief, nullptr);
+    EXPECT_TRUE(objective.IsComplete());
+    EXPECT_FALSE(objective.Success());
+}
+
+// A service counts once, for an objective item, or for any item at a named place or for a named kind
+// of customer.
+TEST_F(SideObjectives, ServingItemsCountsEachQualifyingServiceOnce) {
+    TM_LevelManager& level = *managers.addComponent<TM_LevelManager>();
+    Item& bread = MakeItem("Bread");
+    Item& milk = MakeItem("Milk");
+    Item& tea = MakeItem("Tea");
+    level.availableItems["Bread"] = &bread;
+    level.availableItems["Tea"] = &tea;
+    auto& objective = Open<SideObjectiveServeNItems>(100, [](auto& o) {
+        o.itemNames = {"Bread", "Cake"};
+        o.orderTargetDatas.resize(1);
+        o.orderTargetDatas[0].Target = "Terrace";
+        o.customerDatas.resize(1);
+        o.customerDatas[0].Target = "Tourist";
+        o.customerDatas[0].ItemNames = {"Tea"};
+    });
+    ASSERT_EQ(objective.OrderItems().size(), 1u) << "Cake is not in the level";
+    TM_Operative& anna = Operative("Anna");
+    TM_Customer& local = Customer("Local");
+    TM_Customer& onTerrace = Customer("Guest");
+    onTerrace.OrderTarget = &Table("Terrace");
+    TM_Customer& tourist = Customer("Tourist-1");
+    tourist.GenericName = "Tourist";
+
+    hub.OnOrderService(&anna, &LooseOrder(local), {&bread, &bread});
+    hub.OnOrderService(&anna, &LooseOrder(local), {&milk});
+    hub.OnOrderService(&anna, &LooseOrder(onTerrace), {&milk});
+    hub.OnOrderService(&anna, &LooseOrder(tourist), {&milk});
+    hub.OnOrderService(&anna, &LooseOrder(tourist), {&tea});
+    EXPECT_EQ(objective.Count(), 3);
+}
+
+TEST_F(SideObjectives, WithServeCheckAFailedOrderStillHoldingAnObjectiveItemLosesIt) {
+    TM_LevelManager& level = *managers.addComponent<TM_LevelManager>();
+    Item& bread = MakeItem("Bread");
+    Item& milk = MakeItem("Milk");
+    level.availableItems["Bread"] = &bread;
+    auto& objective = Open<SideObjectiveServeNItems>(100, [](auto& o) {
+        o.itemNames = {"Bread"};
+        o.serveCheck = true;
+    });
+    TM_Customer& bob = Customer("Bob");
+    TM_Order& withMilk = LooseOrder(bob, false);
+    withMilk.itemsLeft = {&milk};
+    Order(withMilk, false);
+    EXPECT_FALSE(objective.IsComplete());
+    TM_Order& withBread = LooseOrder(bob, false);
+    withBread.itemsLeft = {&bread};
+    Order(withBread, true);
+    EXPECT_FALSE(objective.IsComplete()) << "a served order";
+    Order(withBread, false);
+    EXPECT_TRUE(objective.IsComplete());
+    EXPECT_FALSE(objective.Success());
 }
 
 }  // namespace
