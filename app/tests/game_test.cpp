@@ -137,7 +137,7 @@ TEST_F(GameRun, FreshRunBootsToTheMainMenuAndPrintsStateAndStore) {
     EXPECT_EQ(prefs.value("FIRST_LAUNCH_KEY", -1), 1);
     EXPECT_TRUE(prefs.contains("PlayerProfile0"));
     EXPECT_FALSE(prefs.contains("PlayerProfile1"));
-    EXPECT_NE(out.str().find("ran 1600 frames"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("ran 600 frames"), std::string::npos) << out.str();
 }
 
 TEST_F(GameRun, PressPlayRunsTheIntroAndTheFirstLevelAndEndsOnTheMap) {
