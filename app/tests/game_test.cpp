@@ -305,6 +305,37 @@ TEST_F(GameRun, TheDinersSecondLevelBakesRestocksAndServesByScriptedClicks) {
     EXPECT_TRUE(slot["levelsDatas"]["1_2"]["_levelData"]["Item1"].value("completed", false));
 }
 
+// A side objective met by clicks where its objects are drawn: the waiter sent once to the jukebox mends it
+// through its stages, and taps on the ring and the spoon find both lost things.
+TEST_F(GameRun, ClicksOnTheJukeboxAndTheLostThingsMeetTheirLevelsSideObjectives) {
+    const struct {
+        const char* level;
+        const char* clicks;
+        std::vector<std::string> wanted;
+    } cases[] = {
+        {"1_4", R"([{"frame": 1200, "type": "click", "x": 615, "y": 330}])",
+         {"Stageable changed stage:;Stageable / Stage inex;Jukebox;1", "Progress point complete.;Progress Point;Jukebox",
+          "Side objective complete.;Success;True", "Stageable changed stage:;Stageable / Stage inex;Jukebox;2"}},
+        {"1_3", R"([{"frame": 1170, "type": "click", "x": 235, "y": 75}, {"frame": 1182, "type": "click", "x": 1471, "y": 60}])",
+         {"Hidden object found.;Object;Ring (HiddenObject)", "Hidden object found.;Object;Spoon (HiddenObject)",
+          "Side objective complete.;Success;True"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        TearDown();
+        SetUp();
+        std::filesystem::create_directories(m_data);
+        const std::filesystem::path script = m_data / "clicks.json";
+        std::ofstream(script) << R"({"events": )" << c.clicks << "}";
+        options.debugLevel = c.level;
+        options.dt = 1.0 / 60;
+        options.frames = 2000;
+        options.inputScript = script.string();
+        ASSERT_EQ(run(), 0) << out.str();
+        expectInOrder(csvEvents(), c.wanted);
+    }
+}
+
 // Every later diner level plays its gameplay sheet headless to its end with nobody serving: each shows
 // the station or character it brings without a click, its side objective opens and ends (only the
 // unburnt pies are met when nobody works), and no row or scene object of it fails.
