@@ -305,9 +305,10 @@ TEST_F(GameRun, TheDinersSecondLevelBakesRestocksAndServesByScriptedClicks) {
     EXPECT_TRUE(slot["levelsDatas"]["1_2"]["_levelData"]["Item1"].value("completed", false));
 }
 
-// A side objective met by clicks where its objects are drawn: the waiter sent once to the jukebox mends it
-// through its stages, and taps on the ring and the spoon find both lost things.
-TEST_F(GameRun, ClicksOnTheJukeboxAndTheLostThingsMeetTheirLevelsSideObjectives) {
+// Clicks where the later levels' things are drawn: the waiter sent once to the jukebox mends it through its
+// stages and meets its side objective, taps on the ring and the spoon find both lost things, and a tap on
+// the kid resting at his first stop sends him back to the door, from where he starts over.
+TEST_F(GameRun, ClicksPlayTheJukeboxTheLostThingsAndTheRunawayKid) {
     const struct {
         const char* level;
         const char* clicks;
@@ -319,6 +320,11 @@ TEST_F(GameRun, ClicksOnTheJukeboxAndTheLostThingsMeetTheirLevelsSideObjectives)
         {"1_3", R"([{"frame": 1170, "type": "click", "x": 235, "y": 75}, {"frame": 1182, "type": "click", "x": 1471, "y": 60}])",
          {"Hidden object found.;Object;Ring (HiddenObject)", "Hidden object found.;Object;Spoon (HiddenObject)",
           "Side objective complete.;Success;True"}},
+        {"1_5", R"([{"frame": 1060, "type": "click", "x": 530, "y": 300}])",
+         {"Path Walker reached target: ;Path Walker / Path Target;kid_1;Booth_1",
+          "Path Walker reached target: ;Path Walker / Path Target;kid_1;Door",
+          "Path Walker reached target: ;Path Walker / Path Target;kid_1;Booth_1",
+          "Clickable actor reached target.;Actor / Target;kid_1;Stove"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
@@ -329,7 +335,7 @@ TEST_F(GameRun, ClicksOnTheJukeboxAndTheLostThingsMeetTheirLevelsSideObjectives)
         std::ofstream(script) << R"({"events": )" << c.clicks << "}";
         options.debugLevel = c.level;
         options.dt = 1.0 / 60;
-        options.frames = 2000;
+        options.frames = 2400;
         options.inputScript = script.string();
         ASSERT_EQ(run(), 0) << out.str();
         expectInOrder(csvEvents(), c.wanted);
