@@ -306,9 +306,10 @@ TEST_F(GameRun, TheDinersSecondLevelBakesRestocksAndServesByScriptedClicks) {
 }
 
 // Clicks where the later levels' things are drawn: the waiter sent once to the jukebox mends it through its
-// stages and meets its side objective, taps on the ring and the spoon find both lost things, and a tap on
-// the kid resting at his first stop sends him back to the door, from where he starts over.
-TEST_F(GameRun, ClicksPlayTheJukeboxTheLostThingsAndTheRunawayKid) {
+// stages and meets its side objective, taps on the ring and the spoon find both lost things, the chef picked
+// and sent to a table gives its guest a heart, and a tap on the kid resting at his first stop sends him
+// back to the door, from where he starts over.
+TEST_F(GameRun, ClicksPlayTheJukeboxTheLostThingsTheChefAndTheRunawayKid) {
     const struct {
         const char* level;
         const char* clicks;
@@ -320,6 +321,13 @@ TEST_F(GameRun, ClicksPlayTheJukeboxTheLostThingsAndTheRunawayKid) {
         {"1_3", R"([{"frame": 1170, "type": "click", "x": 235, "y": 75}, {"frame": 1182, "type": "click", "x": 1471, "y": 60}])",
          {"Hidden object found.;Object;Ring (HiddenObject)", "Hidden object found.;Object;Spoon (HiddenObject)",
           "Side objective complete.;Success;True"}},
+        // The waiter serves the first guest of the first table; the chef, picked and sent there, brings the
+        // next guest of that table a heart.
+        {"1_3", R"([{"frame": 1140, "type": "click", "x": 1540, "y": 329}, {"frame": 1146, "type": "click", "x": 1878, "y": 350},
+                    {"frame": 1440, "type": "click", "x": 300, "y": 70}, {"frame": 3150, "type": "click", "x": 1660, "y": 560},
+                    {"frame": 3156, "type": "click", "x": 300, "y": 70}])",
+         {"Path Walker reached target: ;Path Walker / Path Target;chef_1;Table_1",
+          "+Customer hearts changed: ;Customer / hearts;*;4"}},
         {"1_5", R"([{"frame": 1060, "type": "click", "x": 530, "y": 300}])",
          {"Path Walker reached target: ;Path Walker / Path Target;kid_1;Booth_1",
           "Path Walker reached target: ;Path Walker / Path Target;kid_1;Door",
@@ -335,10 +343,32 @@ TEST_F(GameRun, ClicksPlayTheJukeboxTheLostThingsAndTheRunawayKid) {
         std::ofstream(script) << R"({"events": )" << c.clicks << "}";
         options.debugLevel = c.level;
         options.dt = 1.0 / 60;
-        options.frames = 2400;
+        options.frames = 4000;
         options.inputScript = script.string();
         ASSERT_EQ(run(), 0) << out.str();
-        expectInOrder(csvEvents(), c.wanted);
+        // A "*" in a wanted line stands for the customer's name, which differs from run to run; a line
+        // starting with "+" must come right after the one before it, but for animation lines.
+        const std::vector<std::string> events = csvEvents();
+        auto next = events.begin();
+        for (const std::string& wanted : c.wanted) {
+            const bool adjacent = wanted.starts_with("+");
+            const std::string pattern = adjacent ? wanted.substr(1) : wanted;
+            const size_t star = std::min(pattern.find('*'), pattern.size());
+            const std::string head = pattern.substr(0, star);
+            const std::string tail = star < pattern.size() ? pattern.substr(star + 1) : std::string();
+            const auto matches = [&](const std::string& line) {
+                return star == pattern.size() ? line == pattern : line.starts_with(head) && line.ends_with(tail);
+            };
+            if (adjacent) {
+                next = std::find_if(next, events.end(), [](const std::string& line) {
+                    return !line.starts_with("Actor started playing animation.");
+                });
+            }
+            const auto found = adjacent ? (next != events.end() && matches(*next) ? next : events.end())
+                                        : std::find_if(next, events.end(), matches);
+            ASSERT_NE(found, events.end()) << "missing or out of order: " << wanted;
+            next = found + 1;
+        }
     }
 }
 
