@@ -46,13 +46,11 @@ public:
     const std::string& Type() const { return _type; }
     bool Unlocked() const { return _unlocked; }
     bool Seen() const { return _seen; }
-    void SetSeen(bool seen) { _seen = seen; }
     int Count() const { return count; }
     // Every stage is reached (an achievement without stages only counts).
     bool Complete() const { return !stages.empty() && _currentTargetStage < 0; }
     // The first stage, in authored order, whose goal is above the count; -1 when none.
     int TargetStageByProgress() const;
-    int CurrentTargetStage() const { return _currentTargetStage; }
 
 protected:
     // The save key: the package identifier, the full class name, the title and each stage's goal.

@@ -13,6 +13,7 @@
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_MainManager.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/flow/level/TM_UIManager.h"
 #include "game/timemanagement/flow/level/TM_VFXManager.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"
 
@@ -41,6 +42,7 @@ TM_VFXManager* TM_Managers::VFXManager() { return Root::Managers::Lookup<TM_VFXM
 TM_BalanceManager* TM_Managers::BalanceManager() { return Root::Managers::Lookup<TM_BalanceManager>(); }
 TM_AudioManager* TM_Managers::AudioManager() { return Root::Managers::Lookup<TM_AudioManager>(); }
 TM_DebugManager* TM_Managers::DebugManager() { return Root::Managers::Lookup<TM_DebugManager>(); }
+TM_UIManager* TM_Managers::UIManager() { return Root::Managers::Lookup<TM_UIManager>(); }
 TM_GameplayCore* TM_Managers::MainGameplay() { return Root::Managers::Lookup<TM_GameplayCore>(); }
 
 TM_Timeline* TM_Managers::Timeline() { return TimelineSlot().get(); }

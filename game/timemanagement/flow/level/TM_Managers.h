@@ -13,6 +13,7 @@ class TM_MainManager;
 class TM_OperativeActionManager;
 class TM_OrderManager;
 class TM_Timeline;
+class TM_UIManager;
 class TM_VFXManager;
 
 // The one way everything in a time-management level reaches the mode's scene managers. Each getter
@@ -31,6 +32,7 @@ struct TM_Managers {
     static TM_BalanceManager* BalanceManager();
     static TM_AudioManager* AudioManager();
     static TM_DebugManager* DebugManager();
+    static TM_UIManager* UIManager();
     // The level's gameplay core.
     static TM_GameplayCore* MainGameplay();
 

@@ -2,8 +2,17 @@
 
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "game/timemanagement/simulation/TM_SimulationTypes.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Transform;
+}  // namespace engine
 
 namespace TimeManagement {
 
@@ -17,8 +26,14 @@ class InventoryView : public engine::Component {
 public:
     // Whose tray the view shows.
     TM_OperativeRole operativeRole = TM_OperativeRole::Main;
+    // The extra slot shown beside a tray smaller than the slots.
+    engine::Ptr<engine::Transform> critterParent;
+    // Holds the slot objects; it may lay them out in a row or a column.
+    engine::Ptr<engine::GameObject> itemsParentObject;
     // The slots in display order.
     std::vector<engine::Ptr<ItemView>> itemViews;
+    // The tray stands on the left side; it decides the direction of the show animation.
+    bool inventoryVertical = false;
 
     // The tray view of the HUD shown now, or none.
     static InventoryView* Current();
@@ -32,12 +47,21 @@ public:
     ItemView* GetItemViewIsRemovingItem() const;
     // Stops the discard of every shown slot; the next refresh resumes those still under removal.
     void RefreshItemViewsRoutines();
-    // Takes the operative and rebuilds the slots for its tray size; the view refreshes every frame after.
+    // Takes the operative, rebuilds the slots for its tray size and plays the show animation; the view
+    // refreshes every frame after.
     void Activate();
+    // Every slot hidden, the view inactive.
+    void Init();
+    // Every cancel mark hidden.
+    void Clear();
+    void SetOrientation(bool vertical) { inventoryVertical = vertical; }
+    // Lays the slots out anew after the show animation.
+    void LagRefresh();
 
     TM_Operative* Operative() const { return operative.get(); }
     int InventorySize() const { return inventorySize; }
     bool Activated() const { return activated; }
+    bool ShowCritter() const { return showCritter; }
 
     void fields(engine::Fields& f) override;
 
@@ -48,11 +72,17 @@ protected:
 
 private:
     void SetUp();
+    void PlayActivateAnimations();
     void Refresh();
+    void CleanInventory();
+    engine::Routine RefreshSlots();
+    engine::Routine SetUIScale(engine::Ptr<engine::Transform> rect, engine::Vector2 target, float duration);
     // The operative's tray at the slot's index: its item and whether it is only a placeholder.
     const Item* ItemAt(int index, bool& isPlaceholder) const;
+    int ShownSlots() const;
 
     engine::Ptr<TM_Operative> operative;
+    bool showCritter = false;
     int inventorySize = 0;
     bool activated = false;
 };

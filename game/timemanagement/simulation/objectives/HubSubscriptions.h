@@ -28,8 +28,6 @@ public:
         }
     }
 
-    bool Empty() const { return _entries.empty(); }
-
 private:
     struct Entry {
         engine::Ptr<engine::Object> hub;

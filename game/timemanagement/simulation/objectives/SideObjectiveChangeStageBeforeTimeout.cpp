@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/timemanagement/simulation/targets/OperativeTarget.h"
+#include "game/timemanagement/simulation/targets/SlaveStageable.h"
 #include "game/timemanagement/simulation/targets/Stageable.h"
 
 namespace TimeManagement {
@@ -45,7 +46,17 @@ void SideObjectiveChangeStageBeforeTimeout::OnStageableChanged(Stageable* stagea
 
 void SideObjectiveChangeStageBeforeTimeout::OnOperativeTargetAdded(OperativeTarget* target,
                                                                    TM_Operative* /*operative*/) {
-    if (!target || target->name() != stageableName) return;
+    if (!target) return;
+    Stageable* watched = nullptr;
+    if (target->name() == stageableName) {
+        watched = target->getComponent<Stageable>();
+    } else if (const SlaveStageable* slave = target->getComponent<SlaveStageable>();
+               slave && slave->GetMasterName() == stageableName) {
+        watched = slave->GetMasterStageable();
+    } else {
+        return;
+    }
+    if (watched) watched->BlockTimer();
     StopTimer();
 }
 

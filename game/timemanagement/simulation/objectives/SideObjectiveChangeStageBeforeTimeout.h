@@ -33,7 +33,6 @@ public:
 
     bool StageableNameFoundInSlaves(const std::vector<std::string>& names) const;
     bool ShowSlider() const { return _showSlider; }
-    engine::Slider* TimeoutSlider() const { return _slider.get(); }
 
 private:
     void RefreshSlider() const;

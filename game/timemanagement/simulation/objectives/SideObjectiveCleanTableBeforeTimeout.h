@@ -20,8 +20,6 @@ public:
     void OnOrderTargetSetDirty(TM_OrderTarget* target, bool isDirty);
     void OnOperativeTargetAdded(OperativeTarget* target, TM_Operative* operative);
 
-    const std::string& CurrentTable() const { return _currentTable; }
-
 private:
     std::string _currentTable;
 };

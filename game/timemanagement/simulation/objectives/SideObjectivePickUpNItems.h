@@ -17,7 +17,6 @@ public:
     void Init() override;
 
     void OnItemPicked(TM_Operative* operative, Item* item);
-    Item* TargetItem() const { return _item.get(); }
 
     // The objective's icon shows the item's tray picture, when it has a named one.
     static void TakeIcon(std::optional<Root::Sprite>& icon, const Item& item);

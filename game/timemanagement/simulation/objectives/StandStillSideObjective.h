@@ -22,8 +22,6 @@ public:
     void OnOperativeIdle(TM_Operative* operative);
     void OnOperativeTargetAdded(OperativeTarget* target, TM_Operative* operative);
 
-    bool Counting() const { return _counting; }
-
 protected:
     void update() override;
 

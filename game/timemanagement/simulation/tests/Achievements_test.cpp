@@ -11,6 +11,7 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_ResourcesIds.h"
+#include "game/core/tests/MainManagerStandIn.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/LevelData.h"
 #include "game/data/LevelRewardData.h"
@@ -131,6 +132,25 @@ TEST_F(Achievements, StagesUnlockInAuthoredOrderOnceEachAndNothingCountsOnceAllA
         profile->slots[0]->achievements.clear();
         profile->slots[0]->unlockedAchievements.clear();
     }
+}
+
+// A replayed cutscene outside the main menu is no play: it counts nothing, not even a repair.
+TEST_F(Achievements, NothingCountsWhileACutsceneReplaysOutsideTheMainMenu) {
+    struct ReplayingMain : testing_support::MainManagerStandIn {
+        bool replaying = true;
+        bool IsCutsceneStandaloneOutsideMainMenu() const override { return replaying; }
+    };
+    ReplayingMain& main = *managers.addComponent<ReplayingMain>();
+    Level("1_1", 0, 0);
+    auto& diamonds = Make<TM_AchievementEarnDiamonds>({5});
+    diamonds.Score(2, false);
+    diamonds.Fix();
+    EXPECT_EQ(diamonds.Count(), 0);
+    EXPECT_EQ(Saved(diamonds), 0);
+
+    main.replaying = false;
+    diamonds.Score(2, false);
+    EXPECT_EQ(diamonds.Count(), 2);
 }
 
 TEST_F(Achievements, TheKeyJoinsPackageClassTitleAndGoalsWithoutBlanksAndTheKindsWidenIt) {

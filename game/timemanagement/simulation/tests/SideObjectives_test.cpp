@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/core/time.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
@@ -49,6 +50,7 @@
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/TM_ProgressPoint.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
+#include "game/timemanagement/simulation/targets/SlaveStageable.h"
 #include "game/timemanagement/simulation/targets/Stageable.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTargetSimple.h"
@@ -327,6 +329,20 @@ TEST_F(SideObjectives, ATimerObjectiveFailsWhenItsClockRunsOut) {
     }
 }
 
+// The clock runs on the frames of the game, and stands still while the game's time is stopped.
+TEST_F(SideObjectives, AClockRunsOnTheGamesFramesAndStandsStillWhileTimeIsStopped) {
+    auto& objective = Open<SideObjectiveCleanTableBeforeTimeout>(1, [](auto& o) { o.firstInteractionTimeout = 1; });
+    hub.OnOrderTargetSetDirty(&Table("Table"), true);
+    engine::Time::setTimeScale(0);
+    for (int i = 0; i < 8; ++i) loop.tick(0.25);
+    EXPECT_FALSE(objective.IsComplete());
+    engine::Time::setTimeScale(1);
+    for (int i = 0; i < 3; ++i) loop.tick(0.25);
+    EXPECT_FALSE(objective.IsComplete());
+    for (int i = 0; i < 2; ++i) loop.tick(0.25);
+    EXPECT_TRUE(objective.IsComplete());
+}
+
 TEST_F(SideObjectives, ACleanTableClockHoldsWhileAWorkerIsSentToTheTable) {
     auto& objective = Open<SideObjectiveCleanTableBeforeTimeout>(1, [](auto& o) {
         o.firstInteractionTimeout = 5;
@@ -358,7 +374,7 @@ TEST_F(SideObjectives, ChangingTheStageStartsTheClockASentWorkerHoldsItAndTheRes
     });
     Stageable& lamp = *engine::GameObject::create("Lamp").addComponent<Stageable>();
     Stageable& other = *engine::GameObject::create("Vase").addComponent<Stageable>();
-    TM_ProgressPoint& atLamp = *engine::GameObject::create("Lamp").addComponent<TM_ProgressPoint>();
+    TM_ProgressPoint& atLamp = *lamp.gameObject().addComponent<TM_ProgressPoint>();
     TM_Operative& anna = Operative("Anna");
 
     hub.OnStageableChanged(&other, 2);
@@ -371,6 +387,7 @@ TEST_F(SideObjectives, ChangingTheStageStartsTheClockASentWorkerHoldsItAndTheRes
     EXPECT_FLOAT_EQ(objective.TimeLeft(), 16);
 
     hub.OnOperativeTargetAdded(&atLamp, &anna);
+    EXPECT_TRUE(lamp.TimerBlocked());
     objective.OnUpdate(4);
     EXPECT_FLOAT_EQ(objective.TimeLeft(), 16) << "held while the worker walks there";
 
@@ -379,6 +396,31 @@ TEST_F(SideObjectives, ChangingTheStageStartsTheClockASentWorkerHoldsItAndTheRes
     EXPECT_FALSE(objective.FirstInteraction());
     EXPECT_FALSE(objective.ShowSlider());
     EXPECT_FALSE(objective.IsComplete());
+}
+
+TEST_F(SideObjectives, AWorkerSentToASlaveOfTheWatchedStageableHoldsTheClockAndTheMastersTimer) {
+    auto& objective = Open<SideObjectiveChangeStageBeforeTimeout>(1, [](auto& o) {
+        o.stageableName = "Lamp";
+        o.triggerStageIndex = 1;
+        o.timeout = 10;
+        o.firstInteractionTimeout = 10;
+    });
+    Stageable& lamp = *engine::GameObject::create("Lamp").addComponent<Stageable>();
+    engine::GameObject& shadeObject = engine::GameObject::create("Shade");
+    SlaveStageable& shade = *shadeObject.addComponent<SlaveStageable>();
+    TM_ProgressPoint& atShade = *shadeObject.addComponent<TM_ProgressPoint>();
+    engine::GameObject& vaseObject = engine::GameObject::create("Vase");
+    vaseObject.addComponent<SlaveStageable>();
+    TM_ProgressPoint& atVase = *vaseObject.addComponent<TM_ProgressPoint>();
+    shade.SetMaster(&lamp);
+    TM_Operative& anna = Operative("Anna");
+
+    hub.OnStageableChanged(&lamp, 1);
+    hub.OnOperativeTargetAdded(&atVase, &anna);
+    EXPECT_FALSE(objective.Stopped()) << "a slave without this master";
+    hub.OnOperativeTargetAdded(&atShade, &anna);
+    EXPECT_TRUE(objective.Stopped());
+    EXPECT_TRUE(lamp.TimerBlocked());
 }
 
 TEST_F(SideObjectives, KeepingTheWorkerMovingHoldsTheClockDuringAMinigame) {
