@@ -198,12 +198,12 @@ TEST_F(GameRun, AnUnreadableInputScriptStopsTheRunWithAnError) {
 }
 
 TEST_F(GameRun, DebugLevelFlagPlaysThatLevelInDebugModeAndReturns) {
-    options.debugLevel = "1_3";
+    options.debugLevel = "1_6_d";  // a level without a gameplay sheet ends by itself
     options.printState = true;
     ASSERT_EQ(run(), 0) << out.str();
 
     const std::vector<std::string> events = csvEvents();
-    expectInOrder(events, {"Application started;", "Content loaded.;Level ID;1_3"});
+    expectInOrder(events, {"Application started;", "Content loaded.;Level ID;1_6_d"});
     // A debug start skips the splash screens and the main menu: no intro is played first.
     EXPECT_EQ(std::find(events.begin(), events.end(), "Content loaded.;Level ID;Intro"), events.end());
     EXPECT_TRUE(Root::CONSTANTS::IF_DEBUG_MODE());
@@ -266,6 +266,149 @@ TEST_F(GameRun, TheDinersFirstLevelServesEveryCustomerByScriptedClicksAndSavesIt
     EXPECT_TRUE(record.value("completed", false));
     ASSERT_TRUE(record["stars"].is_array());
     EXPECT_EQ(record["stars"][0], 0) << "the first star, earned on Easy";
+}
+
+// The diner's second level by the shipped clicks: the waiter starts a pie in the oven, carries bread from
+// the crate to the empty basket, picks the pie up before it burns (the click on the done oven stops its
+// clock), serves the three tables and takes the money; every order succeeds, no pie burns, and the level
+// completes with its side objective met.
+TEST_F(GameRun, TheDinersSecondLevelBakesRestocksAndServesByScriptedClicks) {
+    options.debugLevel = "1_2";
+    options.dt = 1.0 / 60;
+    options.frames = 5600;
+    options.inputScript = GAME_SOURCE_DIR "/assets/input/diner_second_level.json";
+    options.printPrefs = true;
+    engine::LogCapture log;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const std::vector<std::string> events = csvEvents();
+    const auto count = [&events](const std::string& prefix, const std::string& suffix) {
+        return std::ranges::count_if(events, [&](const std::string& line) {
+            return line.starts_with(prefix) && line.ends_with(suffix);
+        });
+    };
+    EXPECT_EQ(count("Order complete.;", ";True"), 4);
+    EXPECT_EQ(count("Order complete.;", ";False"), 0);
+    EXPECT_EQ(count("Cooker changed state.;", "Burned;null;pie"), 0);
+    const std::string cooker = "Cooker changed state.;Cooker / State / Input item / Output item;Oven;";
+    const std::string sent = "Operative target added to operative.;Operative target / operative;";
+    expectInOrder(events, {"GameplayStarted;LevelID;1_2", sent + "Oven;waiter_1", sent + "BreadCrate;waiter_1",
+                           cooker + "Cooking;null;pie", cooker + "Done;null;pie", "Stocker restocked.;Stocker / Count;BreadBasket;3", "Operative picked item.;Operative / item;waiter_1;pie",
+                           "Operative picked item.;Operative / item;waiter_1;bread",
+                           "Side objective complete.;Success;True", "GameplayFinished;LevelID;1_2",
+                           "Level complete.;Level name / First complete;1_2;True"});
+    EXPECT_EQ(out.str().find("timeline error:"), std::string::npos) << out.str();
+    for (const engine::LogCapture::Line& line : log.lines()) {
+        if (line.level == engine::LogLevel::Error && !line.text.starts_with("unsupported address")) ADD_FAILURE() << line.text;
+    }
+    const engine::Json slot = engine::Json::parse(printedPrefs().value("PlayerProfile0", "{}"));
+    EXPECT_TRUE(slot["levelsDatas"]["1_2"]["_levelData"]["Item1"].value("completed", false));
+}
+
+// Clicks where the later levels' things are drawn: the waiter sent once to the jukebox mends it through its
+// stages and meets its side objective, taps on the ring and the spoon find both lost things, the chef picked
+// and sent to a table gives its guest a heart, and a tap on the kid resting at his first stop sends him
+// back to the door, from where he starts over.
+TEST_F(GameRun, ClicksPlayTheJukeboxTheLostThingsTheChefAndTheRunawayKid) {
+    const struct {
+        const char* level;
+        const char* clicks;
+        std::vector<std::string> wanted;
+    } cases[] = {
+        {"1_4", R"([{"frame": 1200, "type": "click", "x": 615, "y": 330}])",
+         {"Stageable changed stage:;Stageable / Stage inex;Jukebox;1", "Progress point complete.;Progress Point;Jukebox",
+          "Side objective complete.;Success;True", "Stageable changed stage:;Stageable / Stage inex;Jukebox;2"}},
+        {"1_3", R"([{"frame": 1170, "type": "click", "x": 235, "y": 75}, {"frame": 1182, "type": "click", "x": 1471, "y": 60}])",
+         {"Hidden object found.;Object;Ring (HiddenObject)", "Hidden object found.;Object;Spoon (HiddenObject)",
+          "Side objective complete.;Success;True"}},
+        // The waiter serves the first guest of the first table; the chef, picked and sent there, brings the
+        // next guest of that table a heart.
+        {"1_3", R"([{"frame": 1140, "type": "click", "x": 1540, "y": 329}, {"frame": 1146, "type": "click", "x": 1878, "y": 350},
+                    {"frame": 1440, "type": "click", "x": 300, "y": 70}, {"frame": 3150, "type": "click", "x": 1660, "y": 560},
+                    {"frame": 3156, "type": "click", "x": 300, "y": 70}])",
+         {"Path Walker reached target: ;Path Walker / Path Target;chef_1;Table_1",
+          "+Customer hearts changed: ;Customer / hearts;*;4"}},
+        {"1_5", R"([{"frame": 1060, "type": "click", "x": 530, "y": 300}])",
+         {"Path Walker reached target: ;Path Walker / Path Target;kid_1;Booth_1",
+          "Path Walker reached target: ;Path Walker / Path Target;kid_1;Door",
+          "Path Walker reached target: ;Path Walker / Path Target;kid_1;Booth_1",
+          "Clickable actor reached target.;Actor / Target;kid_1;Stove"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        TearDown();
+        SetUp();
+        std::filesystem::create_directories(m_data);
+        const std::filesystem::path script = m_data / "clicks.json";
+        std::ofstream(script) << R"({"events": )" << c.clicks << "}";
+        options.debugLevel = c.level;
+        options.dt = 1.0 / 60;
+        options.frames = 4000;
+        options.inputScript = script.string();
+        ASSERT_EQ(run(), 0) << out.str();
+        // A "*" in a wanted line stands for the customer's name, which differs from run to run; a line
+        // starting with "+" must come right after the one before it, but for animation lines.
+        const std::vector<std::string> events = csvEvents();
+        auto next = events.begin();
+        for (const std::string& wanted : c.wanted) {
+            const bool adjacent = wanted.starts_with("+");
+            const std::string pattern = adjacent ? wanted.substr(1) : wanted;
+            const size_t star = std::min(pattern.find('*'), pattern.size());
+            const std::string head = pattern.substr(0, star);
+            const std::string tail = star < pattern.size() ? pattern.substr(star + 1) : std::string();
+            const auto matches = [&](const std::string& line) {
+                return star == pattern.size() ? line == pattern : line.starts_with(head) && line.ends_with(tail);
+            };
+            if (adjacent) {
+                next = std::find_if(next, events.end(), [](const std::string& line) {
+                    return !line.starts_with("Actor started playing animation.");
+                });
+            }
+            const auto found = adjacent ? (next != events.end() && matches(*next) ? next : events.end())
+                                        : std::find_if(next, events.end(), matches);
+            ASSERT_NE(found, events.end()) << "missing or out of order: " << wanted;
+            next = found + 1;
+        }
+    }
+}
+
+// Every later diner level plays its gameplay sheet headless to its end with nobody serving: each shows
+// the station or character it brings without a click, its side objective opens and ends (only the
+// unburnt pies are met when nobody works), and no row or scene object of it fails.
+TEST_F(GameRun, EachLaterDinerLevelPlaysItsSheetToTheEndWithoutAnError) {
+    const struct {
+        const char* level;
+        const char* shows;
+        const char* objectiveMet;
+    } cases[] = {
+        {"1_2", "Stocker restocked.;Stocker / Count;BreadBasket;3", "True"},
+        {"1_3", "Path Walker reached target: ;Path Walker / Path Target;customer_1;Table_3", "False"},
+        {"1_4", "Stageable changed stage:;Stageable / Stage inex;Jukebox;0", "False"},
+        {"1_5", "Clickable actor reached target.;Actor / Target;kid_1;Stove", "False"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        TearDown();
+        SetUp();
+        out.str("");
+        options.debugLevel = c.level;
+        options.frames = 1600;
+        engine::LogCapture log;
+        ASSERT_EQ(run(), 0) << out.str();
+
+        const std::string level = c.level;
+        const std::vector<std::string> events = csvEvents();
+        expectInOrder(events, {"Content loaded.;Level ID;" + level, c.shows, "GameplayFinished;LevelID;" + level});
+        expectInOrder(events, {"GameplayStarted;LevelID;" + level, "GameplayFinished;LevelID;" + level});
+        expectInOrder(events, {"Objective opened;", "Side objective complete.;Success;" + std::string(c.objectiveMet)});
+        EXPECT_EQ(out.str().find("timeline error:"), std::string::npos) << out.str();
+        for (const engine::LogCapture::Line& line : log.lines()) {
+            // The boot's one web request has no server in the demo; it is not the level's.
+            if (line.level == engine::LogLevel::Error && !line.text.starts_with("unsupported address")) {
+                ADD_FAILURE() << line.text;
+            }
+        }
+    }
 }
 
 // The garden level's story with scripted taps: the chef's line, then the herbs hint, which waits for a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "game/data/ROOT_LevelsHierarchy.h"
 #include "game/data/ROOT_LevelsSheet.h"
 #include "game/data/ROOT_MainSpreadSheet.h"
+#include "game/data/ROOT_TimelineSheet.h"
 #include "game/data/TutorialsSheet.h"
 #include "game/data/tests/DemoAssets.h"
 #include "game/data/tests/SheetTestSupport.h"
@@ -232,6 +234,92 @@ TEST_F(DemoContentTest, TheLevelSheetsAgree) {
     std::set<std::string> types;
     for (const auto& [scene, location] : locations.Rows()) types.insert(location.type.value_or(""));
     EXPECT_EQ(types, (std::set<std::string>{"TM", "MRG", "M3", "E"}));
+}
+
+
+// The component types of every object of a scene file, by object name.
+using SceneObjects = std::map<std::string, std::set<std::string>>;
+
+void collectObjects(const engine::Json& object, SceneObjects& objects) {
+    std::set<std::string>& types = objects[object.value("name", "")];
+    for (const auto& component : object.value("components", engine::Json::array())) types.insert(component.value("type", ""));
+    for (const auto& child : object.value("children", engine::Json::array())) collectObjects(child, objects);
+}
+
+SceneObjects sceneObjects(const std::string& relative) {
+    SceneObjects objects;
+    for (const auto& object : demoJson(relative).value("objects", engine::Json::array())) collectObjects(object, objects);
+    return objects;
+}
+
+// A place cell's names: its "&" sequence, each without its "(key=value)" parameters.
+Texts placeNames(const std::string& cell) {
+    Texts names;
+    size_t start = 0;
+    while (start <= cell.size()) {
+        const size_t end = std::min(cell.find('&', start), cell.size());
+        const std::string part = cell.substr(start, end - start);
+        names.push_back(part.substr(0, part.find('(')));
+        start = end + 1;
+    }
+    return names;
+}
+
+// The diner's gameplay sheets and its levels' side objectives name only objects its scene holds, of the
+// kind the row or objective needs: a renamed place, stocker or station would otherwise leave a level's
+// row failing or its objective silently watching nothing.
+TEST_F(DemoContentTest, TheDinersLevelsNameOnlyObjectsOfItsScene) {
+    const SceneObjects scene = sceneObjects("scenes/1_diner.json");
+    const auto carries = [&scene](const std::string& name, const std::string& typePart) {
+        const auto found = scene.find(name);
+        if (found == scene.end()) return false;
+        for (const std::string& type : found->second) {
+            if (type.find(typePart) != std::string::npos) return true;
+        }
+        return false;
+    };
+    // Per row kind: the cells that name scene objects and the component each must carry.
+    const struct {
+        const char* event;
+        bool places;  // else the first actor
+        const char* component;
+    } rows[] = {{"ORDER", true, "OrderTarget"},          {"INIT_SC", true, "OrderTarget"},
+                {"STOCKER", false, "TM_Stocker"},        {"INIT_AO", true, "TM_ActionOperativeTarget"},
+                {"CLICKABLE_ACTOR", true, "PathTarget"}, {"TRY_REACH_TARGET", true, "PathTarget"}};
+    for (int level = 1; level <= 5; ++level) {
+        const std::string tab = std::to_string(level);
+        SCOPED_TRACE("gameplay_diner/" + tab);
+        const ROOT_TimelineSheet sheet(text("gameplay_diner", tab), tab);
+        ASSERT_FALSE(sheet.Rows().empty());
+        for (const TimelineSheetData& row : sheet.Rows()) {
+            for (const auto& kind : rows) {
+                if (row.EventName() != kind.event) continue;
+                Texts names = kind.places || row.actors.empty() ? Texts{} : Texts{row.actors.front()};
+                for (const std::string& cell : kind.places ? row.places : Texts{}) {
+                    for (const std::string& name : placeNames(cell)) names.push_back(name);
+                }
+                EXPECT_FALSE(names.empty()) << row.EventName();
+                for (const std::string& name : names) EXPECT_TRUE(carries(name, kind.component)) << kind.event << " " << name;
+            }
+        }
+    }
+    const struct {
+        const char* field;
+        const char* component;
+    } watched[] = {{"cookerNames", "ItemCooker"}, {"progressBarNames", "TM_ProgressPoint"}, {"stockerNames", "TM_Stocker"}};
+    for (int level = 2; level <= 5; ++level) {
+        const std::string file = "resources/Level/1_" + std::to_string(level) + ".json";
+        SCOPED_TRACE(file);
+        const engine::Json levelObject = demoJson(file).value("objects", engine::Json::array()).at(0);
+        for (const auto& component : levelObject.value("components", engine::Json::array())) {
+            const engine::Json fields = component.value("fields", engine::Json::object());
+            for (const auto& [field, kind] : watched) {
+                for (const auto& name : fields.value(field, engine::Json::array())) {
+                    EXPECT_TRUE(carries(name.get<std::string>(), kind)) << field << " " << name.get<std::string>();
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
