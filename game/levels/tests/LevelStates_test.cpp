@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(LevelStatesTest, WithoutIntroAndOutroAGameplayRunsBetweenInitAndClear) {
-    Load("1_3");
+    Load("2_2");
     levelManager->completed = true;
     engine::LogCapture log;
     launcher->PrepareData();
@@ -41,10 +41,10 @@ TEST_F(LevelStatesTest, WithoutIntroAndOutroAGameplayRunsBetweenInitAndClear) {
     launcher->OnTransition();  // the mode's gameplay ended
     Tick(2);
 
-    EXPECT_EQ(journal, (Journal{"LevelStarted 1_3", "GameplayStarted 1_3", "GameplayFinished 1_3", "LevelGameplayClear",
-                                "LevelEnded 1_3", "LevelFinished 1_3"}));
+    EXPECT_EQ(journal, (Journal{"LevelStarted 2_2", "GameplayStarted 2_2", "GameplayFinished 2_2", "LevelGameplayClear",
+                                "LevelEnded 2_2", "LevelFinished 2_2"}));
     EXPECT_EQ(Calls("StartGameplay"), 1);
-    EXPECT_EQ(Calls("CompleteLevel 1_3"), 1);
+    EXPECT_EQ(Calls("CompleteLevel 2_2"), 1);
     EXPECT_EQ(Calls("CollectRewards"), 1);
     EXPECT_EQ(main->calls, Journal{"OnTransition"});
     EXPECT_EQ(Top(), "none") << "the completed level left";
@@ -68,8 +68,8 @@ TEST_F(LevelStatesTest, EachPhaseIsPlayedSkippedOrLeftOutByItsFlagsSheetsModeAnd
         {"1_1", true, true, false, true, true, true, false, {"Outro", "none"}},  // completed by the skip
         {"1_1", true, false, false, true, false, true, false, {"Outro", "none"}},
         {"1_1", false, false, false, false, true, true, false, {"Intro", "Clear"}},  // no mode: not completed
-        {"1_3", false, false, false, true, true, true, false, {"Gameplay", "none"}},
-        {"1_3", false, false, false, false, true, true, false, {"Clear"}},
+        {"2_2", false, false, false, true, true, true, false, {"Gameplay", "none"}},
+        {"2_2", false, false, false, false, true, true, false, {"Clear"}},
         {"Outro", false, false, false, false, true, true, false, {"Intro", "none"}},  // a game cutscene
     };
     for (const Case& c : cases) {

@@ -517,10 +517,10 @@ TEST_F(DebugToolsBaseSceneTest, TheViewerOffersTheDemoActorsAndPreviewsTheirAnim
     ASSERT_TRUE(object->activeSelf());
     std::vector<std::string> offered;
     for (const auto& option : viewer->actorDropdown->options()) offered.push_back(option.text);
-    EXPECT_EQ(offered, (std::vector<std::string>{"chef", "customer", "waiter"}));
+    EXPECT_EQ(offered, (std::vector<std::string>{"chef", "customer", "kid", "waiter"}));
     EXPECT_EQ(viewer->skeletonDropdown->options().size(), 5u);
 
-    viewer->actorDropdown->setValue(2);
+    viewer->actorDropdown->setValue(3);
     viewer->skeletonDropdown->setValue(1);
     viewer->populateButton->press();
     frames(2);

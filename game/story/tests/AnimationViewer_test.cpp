@@ -328,7 +328,7 @@ TEST_F(AnimationViewerTest, TheActorChoiceOffersEveryActorTemplateAfterItsOwnOpt
     ShowAndStart();
     std::vector<std::string> offered;
     for (const auto& option : actors->options()) offered.push_back(option.text);
-    EXPECT_EQ(offered, (std::vector<std::string>{"-", "chef", "customer", "waiter"})) << "the cat is no actor";
+    EXPECT_EQ(offered, (std::vector<std::string>{"-", "chef", "customer", "kid", "waiter"})) << "the cat is no actor";
 
     actors->setValue(2);
     skeletons->setValue(2);
