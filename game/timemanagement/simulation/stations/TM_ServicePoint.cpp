@@ -89,6 +89,8 @@ void HideBubbleOf(TM_Customer* customer) {
 }  // namespace
 
 void TM_ServicePoint::start() {
+    // The place is known before the first visit: a press on it may send an action worker first.
+    orderTarget = getComponent<TM_OrderTarget>();
     _serviceConditions.clear();
     for (ServiceCondition* condition : getComponents<ServiceCondition>()) _serviceConditions.emplace_back(condition);
     stageable = getComponent<Stageable>();

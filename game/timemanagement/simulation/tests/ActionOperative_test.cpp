@@ -43,7 +43,6 @@ protected:
         seat->node = counter->node;
         graph.Graph().SetGuides(*seat);
         auto* servicePoint = counter->gameObject().addComponent<TM_ServicePoint>();
-        servicePoint->orderTarget = counter;
         servicePoint->node = counter->node;
         graph.Graph().SetGuides(*servicePoint);
         balance.values["actionOperativeWorkTime"] = 0.1f;
