@@ -356,7 +356,9 @@ TEST_F(OrderEventTest, ASecondRowForAStoryCustomerTakesItOverAndLeavesItOutOfThe
     engine::LogCapture log;
     EXPECT_TRUE(second.TryPrepareForPlay());
     EXPECT_EQ(second.customer.get(), &story);
-    EXPECT_TRUE(log.contains("Customer: Ann got new Order event before previous one was finished"));
+    ASSERT_TRUE(first.Finished()) << "a story customer's row ends once its order is placed";
+    EXPECT_FALSE(log.contains("got new Order event before previous one was finished"))
+        << "only a row still running is overtaken";
     EXPECT_EQ(story.orderEvent.get(), &second);
     EXPECT_FALSE(IsActive(&story));
 }

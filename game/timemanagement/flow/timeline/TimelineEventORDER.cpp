@@ -415,8 +415,10 @@ void TimelineEventORDER::SetUpCustomerForVisit() {
     if (_placeParams.contains(TM_CONSTANTS::KEY_ID)) SetCustomerKey(PlaceParam(TM_CONSTANTS::KEY_ID));
     guest.thinkingTime = ThinkingTime();
     TimelineEventORDER* previous = guest.orderEvent.get();
-    if (previous && previous != this && !previous->Finished()) {
-        Warning("Customer: " + guest.gameObject().name() + " got new Order event before previous one was finished");
+    if (previous && previous != this) {
+        if (!previous->Finished()) {
+            Warning("Customer: " + guest.gameObject().name() + " got new Order event before previous one was finished");
+        }
         previous->RemoveCustomerFromActiveList();
     }
     guest.orderEvent = this;
