@@ -6,6 +6,10 @@
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "game/core/Managers.h"
+#include "game/core/ROOT_EventManager.h"
+#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/flow/level/TM_Managers.h"
 
 namespace TimeManagement {
 
@@ -18,6 +22,19 @@ public:
         if (!hub) return;
         event.subscribe(target, handler);
         _entries.push_back({hub, [&event, target, handler] { event.unsubscribe(target, handler); }});
+    }
+
+    // On the mode's event hub, when there is one.
+    template <class C, class... Args>
+    void OnHub(C* target, engine::Event<Args...> TM_EventManager::* event, void (C::*handler)(Args...)) {
+        TM_EventManager* hub = TM_Managers::EventManager();
+        if (hub) Add(hub, hub->*event, target, handler);
+    }
+    // On the game event bus, when there is one.
+    template <class C, class... Args>
+    void OnBus(C* target, engine::Event<Args...> Root::ROOT_EventManager::* event, void (C::*handler)(Args...)) {
+        Root::ROOT_EventManager* bus = Root::Managers::EventManager();
+        if (bus) Add(bus, bus->*event, target, handler);
     }
 
     void RemoveAll() {

@@ -29,13 +29,11 @@ public:
 protected:
     template <class C, class... Args>
     void OnHub(engine::Event<Args...> TM_EventManager::* event, void (C::*handler)(Args...)) {
-        TM_EventManager* hub = TM_Managers::EventManager();
-        if (hub) _subscriptions.Add(hub, hub->*event, static_cast<C*>(this), handler);
+        _subscriptions.OnHub(static_cast<C*>(this), event, handler);
     }
     template <class C, class... Args>
     void OnBus(engine::Event<Args...> Root::ROOT_EventManager::* event, void (C::*handler)(Args...)) {
-        Root::ROOT_EventManager* bus = Root::Managers::EventManager();
-        if (bus) _subscriptions.Add(bus, bus->*event, static_cast<C*>(this), handler);
+        _subscriptions.OnBus(static_cast<C*>(this), event, handler);
     }
 
     // Score, then the success test.

@@ -17,6 +17,7 @@
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/simulation/operatives/IdleAnimations.h"
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
 
 namespace TimeManagement {
@@ -24,13 +25,6 @@ namespace TimeManagement {
 ENGINE_REGISTER(TimeManagement, ActionOperative, Root::ROOT_PathWalker)
 
 namespace {
-
-bool GameplayTimelineRuns() {
-    const TM_LevelManager* level = TM_Managers::LevelManager();
-    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
-    if (!level || !launcher || !level->GameplayTimeline) return false;
-    return Root::ROOT_Timeline::Of(launcher->CurrentTimeline()) == level->GameplayTimeline.get();
-}
 
 // 0 at even times, 1 at odd ones, linear in between.
 float Triangle(float timer) { return 1 - std::abs(std::clamp(std::fmod(timer, 2.0f), 0.0f, 2.0f) - 1); }
@@ -143,21 +137,7 @@ void ActionOperative::StopIdleRoutine() { stopRoutine(_idleRoutine); }
 void ActionOperative::OnAfterActionCooldown() { _currentState = State::Idle; }
 
 engine::Routine ActionOperative::IdleRoutine() {
-    float timer = 0;
-    float dice = engine::Random::shared().value();
-    while (GameplayTimelineRuns() && _idleMinTreshold != _idleMaxTreshold) {
-        timer += static_cast<float>(engine::Time::deltaTime());
-        const float chance = (timer - _idleMinTreshold) / (_idleMaxTreshold - _idleMinTreshold);
-        if (timer > _idleMinTreshold && dice <= chance) {
-            if (Root::ROOT_Actor* actor = OwnActor()) {
-                std::queue<std::string> sequence({"idle", "ambient"});
-                co_await engine::WaitSeconds{actor->PlaySequence(sequence, true)};
-            }
-            timer = 0;
-            dice = engine::Random::shared().value();
-        }
-        co_await engine::NextFrame{};
-    }
+    return RandomIdleAnimations([this] { return OwnActor(); }, _idleMinTreshold, _idleMaxTreshold);
 }
 
 }  // namespace TimeManagement

@@ -27,6 +27,7 @@
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/ui/InventoryView.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
+#include "game/timemanagement/simulation/operatives/IdleAnimations.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
@@ -414,7 +415,7 @@ engine::Routine TM_Operative::NoRoutine() {
 void TM_Operative::Idle() {
     _isBusy = false;
     IdleAtHomeOrHere();
-    if (GameplayTimelineRuns()) {
+    if (GameplayTimelinePlays()) {
         StopIdleRoutine();
         if (!ignoreIdleAnimation) _idleRoutine = startRoutine(IdleRoutine());
     }
@@ -479,31 +480,10 @@ void TM_Operative::PlayAmbientUnlessIgnored() {
 
 Root::ROOT_Actor* TM_Operative::OwnActor() const { return Actor() ? Actor() : getComponent<Root::ROOT_Actor>(); }
 
-bool TM_Operative::GameplayTimelineRuns() const {
-    const TM_LevelManager* level = LevelManager();
-    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
-    if (!level || !launcher || !level->GameplayTimeline) return false;
-    return Root::ROOT_Timeline::Of(launcher->CurrentTimeline()) == level->GameplayTimeline.get();
-}
-
 void TM_Operative::StopIdleRoutine() { stopRoutine(_idleRoutine); }
 
 engine::Routine TM_Operative::IdleRoutine() {
-    float timer = 0;
-    float dice = engine::Random::shared().value();
-    while (GameplayTimelineRuns() && _idleMinTreshold != _idleMaxTreshold) {
-        timer += static_cast<float>(engine::Time::deltaTime());
-        const float chance = (timer - _idleMinTreshold) / (_idleMaxTreshold - _idleMinTreshold);
-        if (timer > _idleMinTreshold && dice <= chance) {
-            if (Root::ROOT_Actor* actor = OwnActor()) {
-                std::queue<std::string> sequence({"idle", "ambient"});
-                co_await engine::WaitSeconds{actor->PlaySequence(sequence, true)};
-            }
-            timer = 0;
-            dice = engine::Random::shared().value();
-        }
-        co_await engine::NextFrame{};
-    }
+    return RandomIdleAnimations([this] { return OwnActor(); }, _idleMinTreshold, _idleMaxTreshold);
 }
 
 void TM_Operative::Halt() {

@@ -163,7 +163,6 @@ private:
     void PlayAmbientUnlessIgnored();
     // Its actor, also before its first frame (the timeline idles it right after creating it).
     Root::ROOT_Actor* OwnActor() const;
-    bool GameplayTimelineRuns() const;
     void StopIdleRoutine();
     engine::Routine IdleRoutine();
     // The operative whose tray holds the real items: the main one for a helper.

@@ -26,17 +26,9 @@ namespace TimeManagement {
 namespace {
 
 using State = ItemCooker::State;
+using testing_support::ConnectedMode;
 using testing_support::OperativeInLevelTest;
 using testing_support::ScriptedTarget;
-
-// The mode is connected before any item exists: items of an unconnected mode switch themselves off.
-struct ConnectedMode {
-    ConnectedMode() {
-        ::Mechanics::MechanicsConnector::GetMechanicsModel(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
-        ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
-    }
-    ~ConnectedMode() { ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::NONE); }
-};
 
 // Balance values by name, with the extra modifier of a request applied as the real balance does.
 class AddingBalance : public Root::ROOT_BalanceManager {

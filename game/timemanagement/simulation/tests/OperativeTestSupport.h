@@ -12,6 +12,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/story/tests/MovementGraphTestSupport.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
@@ -20,6 +21,16 @@
 #include "game/timemanagement/simulation/targets/OperativeTarget.h"
 
 namespace TimeManagement::testing_support {
+
+// The mode connected for one test, before any station or item exists: those of an unconnected mode
+// switch themselves off.
+struct ConnectedMode {
+    ConnectedMode() {
+        ::Mechanics::MechanicsConnector::GetMechanicsModel(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+        ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+    }
+    ~ConnectedMode() { ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::NONE); }
+};
 
 // A work place whose work ends when the test says so (or at once), counting arrivals.
 class ScriptedTarget : public OperativeTarget {

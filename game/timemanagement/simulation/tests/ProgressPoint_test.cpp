@@ -20,17 +20,9 @@
 namespace TimeManagement {
 namespace {
 
+using testing_support::ConnectedMode;
 using testing_support::OperativeInLevelTest;
 using testing_support::ScriptedTarget;
-
-// Progress points of an unconnected mode switch themselves off; the mode is connected before any exists.
-struct ConnectedMode {
-    ConnectedMode() {
-        ::Mechanics::MechanicsConnector::GetMechanicsModel(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
-        ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
-    }
-    ~ConnectedMode() { ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::NONE); }
-};
 
 // A garden bed on node C that Anna fills with 0.1 per second of work, at frames of 0.25 s.
 class ProgressPoint : public OperativeInLevelTest {
