@@ -32,6 +32,7 @@
 #include "game/timemanagement/simulation/customers/Follower.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
+#include "game/timemanagement/simulation/objectives/SideObjectiveServeCharacterNTimes.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 #include "game/timemanagement/simulation/targets/TM_FollowerTarget.h"
@@ -75,21 +76,14 @@ void Remove(std::vector<engine::Ptr<T>>& list, const void* identity) {
     std::erase_if(list, [identity](const engine::Ptr<T>& entry) { return entry.identity() == identity; });
 }
 
-void AnimateLastHeart(Root::Bubble& bubble, float animationTime) {
-    if (auto* hearts = dynamic_cast<Root::BubbleComponentHearts*>(bubble.GetBubbleComponent())) {
-        hearts->AnimateLastHeartOnService(animationTime, kHeartPunch);
-    }
-}
+void AnimateLastHeart(Root::Bubble& bubble, float animationTime) { bubble.AnimateLastHeartOnService(animationTime, kHeartPunch); }
 
 // The picture of the bubble's first item becomes the payment sprite of that many hearts.
 void ShowPaymentSprite(Root::Bubble& bubble, int hearts) {
     const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
     const auto sprites = ui ? ui->PaymentSprites() : nullptr;
     if (!sprites || hearts < 1 || hearts > static_cast<int>(sprites->size())) return;
-    Root::BubbleSprites shown = bubble.Sprites();
-    if (shown.empty()) return;
-    shown[0] = engine::Sprites::find((*sprites)[hearts - 1].path);
-    bubble.SetSprites(std::move(shown));
+    bubble.ReplaceItemSprite(engine::Sprites::find((*sprites)[hearts - 1].path), 0);
 }
 
 }  // namespace
@@ -629,6 +623,7 @@ void TM_Customer::Pay(bool playPaySound) {
         if (Root::ROOT_AudioManager* audio = Root::Managers::AudioManager()) audio->PlaySound(Root::GameSoundMarker::UseCash);
     }
     if (TM_GameplayCore* core = TM_Managers::MainGameplay()) core->AddScore(*this, true);
+    if (Root::Bubble* bubble = Bubble()) bubble->PlayCheckoutAnimation();
     Paid = true;
 }
 
@@ -683,8 +678,27 @@ void TM_Customer::ReportHearts(int heartsBefore) {
 }
 
 void TM_Customer::UpdateMoodValue(Root::Bubble& bubble) const {
-    const bool fill = bubble.Type() == Root::Bubble::BubbleType::Fill && !dynamic_cast<const TM_StoryCustomer*>(this);
-    bubble.SetMood(fill ? onSimpleServiceSatisfaction : satisfaction);
+    bubble.SetMood(BubbleMood(bubble.Type() == Root::Bubble::BubbleType::Fill));
+}
+
+float TM_Customer::BubbleMood(bool fillBubble) const {
+    const bool simpleService = fillBubble && !dynamic_cast<const TM_StoryCustomer*>(this);
+    return simpleService ? onSimpleServiceSatisfaction : satisfaction;
+}
+
+bool TM_Customer::IsOrdering() const { return CurrentAction() == Action::Order; }
+
+bool TM_Customer::HoldsKeyOutsideOrder() const {
+    if (CurrentAction() != Action::Occupy || !key) return false;
+    if (!order) return true;
+    const auto& left = order->itemsLeft;
+    return std::none_of(left.begin(), left.end(), [this](const engine::Ptr<Item>& item) { return item.get() == key.get(); });
+}
+
+bool TM_Customer::IsSideObjectiveCharacter() const {
+    const TM_GameplayCore* core = TM_Managers::MainGameplay();
+    const auto* objective = core ? dynamic_cast<const SideObjectiveServeCharacterNTimes*>(core->CurrentSideObjective()) : nullptr;
+    return objective && objective->customerName == gameObject().name();
 }
 
 void TM_Customer::CheckTimeout() {

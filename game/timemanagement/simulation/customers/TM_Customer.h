@@ -8,6 +8,7 @@
 #include "engine/core/routine.h"
 #include "game/story/actors/ROOT_PathWalker.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/story/bubbles/IBubbleCustomer.h"
 #include "game/timemanagement/simulation/TM_SimulationTypes.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class TimelineEventORDER;
 // A walking guest of a time-management level: goes to order targets, runs their steps (occupy, think,
 // order, consume, checkout), loses patience while it waits, pays and walks out. Owns its orders and its
 // followers' lifetime.
-class TM_Customer : public Root::ROOT_PathWalker, public Root::IBubbleSeat {
+class TM_Customer : public Root::ROOT_PathWalker, public Root::IBubbleSeat, public Root::IBubbleCustomer {
 public:
     using Action = TM_CustomerAction;
     using Mood = TM_CustomerMood;
@@ -89,7 +90,6 @@ public:
 
     // Whole hearts, rounded up (3.01 gives 4).
     int Hearts() const;
-    int OrdersLeft() const;
     bool HasNextOrder() const;
     int GroupSize() const;
     // The action under way: nextAction - 1, Occupy before the first.
@@ -112,6 +112,13 @@ public:
 
     // A seated customer's bubbles show at its order target's point.
     Root::BubbleSpeaker* SeatSpeaker() const override;
+
+    // What its order bubble shows: its mood, and the markers of the orders still to come.
+    float BubbleMood(bool fillBubble) const override;
+    bool IsOrdering() const override;
+    bool HoldsKeyOutsideOrder() const override;
+    int OrdersLeft() const override;
+    bool IsSideObjectiveCharacter() const override;
 
     void OnUpdate() override;
 

@@ -599,7 +599,11 @@ void TM_ServicePoint::FinishServiceAnimation(Root::BubbleSpeaker* speaker, Item*
     _serviceAnimating = false;
 }
 
-void TM_ServicePoint::CheckItem(Item*) {}
+void TM_ServicePoint::CheckItem(Item* item) {
+    TM_Customer* served = customer.get();
+    Root::Bubble* bubble = served ? served->Bubble() : nullptr;
+    if (bubble && item) bubble->CheckItem(item->InventorySprite());
+}
 
 TM_ServicePoint::Dialogue* TM_ServicePoint::GetAutoDialog() {
     for (Dialogue& dialogue : dialogues) {

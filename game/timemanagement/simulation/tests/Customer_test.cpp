@@ -7,6 +7,8 @@
 
 #include "game/story/tests/BubbleTestSupport.h"
 #include "engine/media/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/ui/ROOT_UIManager.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
@@ -452,8 +454,11 @@ TEST_F(CustomerPatienceTest, ACustomerAtCheckoutShowsThePaymentPictureOfItsHeart
     for (int frame = 0; frame < 6; ++frame) Step(handle);
     ASSERT_EQ(customer.Hearts(), 3);
     ASSERT_NE(customer.Bubble(), nullptr);
-    ASSERT_FALSE(customer.Bubble()->Sprites().empty());
-    EXPECT_EQ(customer.Bubble()->Sprites()[0], engine::Sprites::find("cash/3"));
+    const Root::Bubble& bubble = *customer.Bubble();
+    ASSERT_GT(bubble.itemsRT->gameObject().childCount(), 0);
+    const engine::GameObject& firstIcon = *bubble.itemsRT->gameObject().child(0)->child(0);
+    EXPECT_EQ(firstIcon.getComponent<engine::RawImage>()->texture(), engine::Sprites::find("cash/3")->texture());
+    EXPECT_NE(bubble.Sprites()[0], engine::Sprites::find("cash/3")) << "the icon keeps its item's lookup picture";
     engine::Sprites::clear();
 }
 
