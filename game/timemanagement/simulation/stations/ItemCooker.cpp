@@ -304,7 +304,8 @@ float ItemCooker::CookingStep(TM_Operative* worker, float t) {
     const CookerRecipe* recipe = CurrentCookerRecipe();
     const float r = _cookingTime;
     const float d = _doneTime;
-    if (t <= r) {
+    // Each phase begins at its boundary: Done at R, BeforeBurned at R + 0.33 D, Burned at R + D.
+    if (t < r) {
         const float angle = r > 0 ? kArrowThird * t / r : 0;
         const size_t stageCount = recipe ? recipe->stages.size() : 0;
         const float stageStep = kArrowThird / static_cast<float>(stageCount + 1);
@@ -317,14 +318,14 @@ float ItemCooker::CookingStep(TM_Operative* worker, float t) {
         return angle;
     }
     if (unburnable || t < r + d - beforeBurnedTime) return DoneStep(worker, t);
-    if (t <= r + d) {
+    if (t < r + d) {
         if (currentSate != State::BeforeBurned) {
             EnterState(State::BeforeBurned);
             Common::VFXManager::DoPulse(gameObject(), "", nullptr, beforeBurnedTime, kPulse, kPulse);
         }
         return DoneAngle(t);
     }
-    if (t <= r + d + burnedTime) {
+    if (t < r + d + burnedTime) {
         engine::Tween::stop(gameObject(), name() + "pulseTween");
         if (currentSate != State::Burned) EnterState(State::Burned);
         ShowItem(recipe ? recipe->burned.get() : nullptr);

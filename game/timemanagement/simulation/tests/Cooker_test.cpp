@@ -170,10 +170,10 @@ TEST_F(Cooker, ACookingShowsItsStagesThenHoldsWarnsBurnsAndEmpties) {
     const Case cases[] = {
         {0.25, State::Cooking, &raw, -5},         {1.75, State::Cooking, &raw, -35},
         {2.25, State::Cooking, &rising, -45},     {3.75, State::Cooking, &rising, -75},
-        {4.25, State::Cooking, &crusting, -85},   {6.0, State::Cooking, &crusting, -120},
-        {6.25, State::Done, &bread, -130},        {6.75, State::Done, &bread, -150},
-        {7.0, State::BeforeBurned, &bread, -160}, {9.0, State::BeforeBurned, &bread, -240},
-        {9.25, State::Burned, &coal, -250},       {12.0, State::Burned, &coal, -360},
+        {4.25, State::Cooking, &crusting, -85},   {5.75, State::Cooking, &crusting, -115},
+        {6.0, State::Done, &bread, -120},         {6.75, State::Done, &bread, -150},
+        {7.0, State::BeforeBurned, &bread, -160}, {8.75, State::BeforeBurned, &bread, -230},
+        {9.0, State::Burned, &coal, -240},        {11.75, State::Burned, &coal, -350},
     };
     for (const Case& c : cases) {
         RunTo(c.at);
@@ -186,7 +186,7 @@ TEST_F(Cooker, ACookingShowsItsStagesThenHoldsWarnsBurnsAndEmpties) {
     }
     EXPECT_FLOAT_EQ(stove.beforeBurnedTime, 0.67f * 3);
 
-    RunTo(12.25);
+    RunTo(12.0);
     EXPECT_EQ(stove.currentSate, State::Idle);
     EXPECT_EQ(ShownItem(stove), nullptr);
     EXPECT_FALSE(ClockShown(stove));
@@ -446,9 +446,9 @@ TEST_F(Cooker, TimesComeFromTheBalanceByClockKind) {
         EXPECT_EQ(stove.burnedTime, c.burned);
 
         StartWithDough(stove);
-        RunTo(c.raw + 1);
+        RunTo(c.raw + 0.75);
         EXPECT_EQ(stove.currentSate, State::Cooking) << "the balance's cooking time comes on top";
-        RunTo(c.raw + 1.25);
+        RunTo(c.raw + 1);
         EXPECT_EQ(stove.currentSate, State::Done);
         engine::destroy(stove.gameObject());
     }
