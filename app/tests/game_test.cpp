@@ -241,6 +241,26 @@ TEST_F(GameRun, TheWorkshopLevelPlaysTheExampleGameplayToItsSummaryAndEnds) {
 
 // The diner's first level by the shipped clicks: bread and coffee from the stations to the tables, then
 // the register; every customer is served and pays, and the level's stars are saved in the slot.
+TEST_F(GameRun, TheDinersLevelShowsItsHudWithTheScoreBarAndTheTrayHoldingTheCarriedBread) {
+    options.debugLevel = "1_1";
+    options.dt = 1.0 / 60;
+    options.frames = 1500;
+    options.inputScript = GAME_SOURCE_DIR "/assets/input/diner_first_level.json";
+    const engine::test::TempFile shot(".png");
+    options.frameShots = {{1500, shot.path().string()}};
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const engine::test::Picture picture(shot.path());
+    ASSERT_TRUE(picture.ok());
+    // The left tray's second slot, empty, under the first, which shows the bread the waiter carries;
+    // the first star of the score bar below the sign, not reached yet.
+    // The slot's paper is slightly see-through over the sky.
+    const engine::test::Rgb emptySlot{243, 242, 229};
+    EXPECT_TRUE(engine::test::near(picture.at(100, 555), emptySlot)) << picture.at(100, 555);
+    EXPECT_FALSE(engine::test::near(picture.at(100, 660), emptySlot)) << "the bread";
+    EXPECT_TRUE(engine::test::near(picture.at(876, 760), engine::test::Rgb{200, 200, 205})) << picture.at(876, 760);
+}
+
 TEST_F(GameRun, TheDinersFirstLevelServesEveryCustomerByScriptedClicksAndSavesItsStars) {
     options.debugLevel = "1_1";
     options.dt = 1.0 / 60;

@@ -1,11 +1,16 @@
 #include "game/timemanagement/flow/ui/TM_IngameMenu.h"
 
+// Before any header that declares the station base, whose name hides the framework's namespace.
+#include "game/timemanagement/flow/level/TM_LevelManager.h"
+
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/content/ROOT_CameraManager.h"
 #include "game/core/Managers.h"
 #include "game/levels/ObjectiveSet.h"
+#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/flow/ui/InventoryView.h"
 #include "game/timemanagement/flow/ui/TM_HUD.h"
 #include "game/ui/ROOT_IngameMenu.h"
 #include "game/ui/ROOT_Popup.h"
@@ -45,7 +50,13 @@ void TM_IngameMenu::ShowHudHorizontalBottom() {
 }
 
 void TM_IngameMenu::TurnInventory(bool vertical) {
-    if (auto* hud = dynamic_cast<TM_HUD*>(currentHUD())) hud->SetInventoryAnimationOrientation(vertical);
+    auto* hud = dynamic_cast<TM_HUD*>(currentHUD());
+    if (!hud) return;
+    hud->SetInventoryAnimationOrientation(vertical);
+    // The worker's tray was set up on the HUD shown then; the HUD now shown takes it over.
+    const TM_LevelManager* level = TM_Managers::LevelManager();
+    InventoryView* tray = hud->inventory.get();
+    if (tray && !tray->Activated() && level && level->GetMainOperative()) tray->Activate();
 }
 
 }  // namespace TimeManagement
