@@ -227,5 +227,31 @@ TEST_F(PlanningTest, HintPrioritiesLetANeededTargetNearThePointerBeatTheOneUnder
     EXPECT_EQ(controller.GetBestTarget({5, 5}, std::vector<engine::Collider2D*>{&under}), nullptr) << "too far";
 }
 
+TEST_F(PlanningTest, TheReceiptTreeFollowsTheStockedRecipeAndReportsWhatCannotBeRestocked) {
+    const testing_support::ConnectedMode mode;
+    Station("Counter", {{nullptr, &coffee}});
+    ItemMaker& shelf = Station("Shelf", {{nullptr, &coffee}});
+    TM_Stocker& stock = *shelf.gameObject().addComponent<TM_Stocker>();
+    shelf.stocker = &stock;
+    shelf.gameObject().addComponent<Item>();
+    ItemMaker& pantry = Station("Pantry", {{nullptr, &dough}});
+    pantry.stocker = pantry.gameObject().addComponent<TM_Stocker>();
+    const Item& stored = *pantry.gameObject().addComponent<Item>();
+    Station("Blender", {{nullptr, &pie}});
+    Station("Mixer", {{nullptr, &pie}});
+    Station("Empty", {{&dough, nullptr}});
+
+    engine::LogCapture log;
+    const TM_Utilities::ReceiptTree tree = TM_Utilities::CreateReceiptTree();
+    const TM_Utilities::HintReceipt* kept = tree.byOutput.at(&coffee);
+    EXPECT_EQ(kept->target, &shelf) << "the stocked shelf is what the hints follow: " << kept->ToString();
+    ASSERT_NE(kept->source, nullptr);
+    EXPECT_EQ(kept->source->ToString(), "Counter( , Coffee)");
+    EXPECT_TRUE(log.contains("Remove one of concurent recipes Mixer( , Pie) <-> Blender( , Pie)"));
+    EXPECT_TRUE(log.contains("Empty(Dough, ) output is empty. Check if ItemMaker is needed."));
+    EXPECT_TRUE(log.contains("There is no way to restock " + stored.name())) << "nothing makes the pantry's stock";
+    EXPECT_FALSE(log.contains("There is no way to restock Shelf")) << "the shelf is supplied by the counter";
+}
+
 }  // namespace
 }  // namespace TimeManagement

@@ -473,6 +473,94 @@ bool TM_Utilities::GetObjectIsClickable(const engine::GameObject& target, engine
     return false;
 }
 
+std::string TM_Utilities::HintReceipt::ToString() const {
+    const Item* input = recipe ? recipe->input.get() : nullptr;
+    const Item* output = recipe ? recipe->output.get() : nullptr;
+    return (target ? target->name() : std::string()) + "(" + (input ? input->name() : " ") + ", " +
+           (output ? output->name() : "") + ")";
+}
+
+namespace {
+
+std::string SourceText(const TM_Utilities::HintReceipt* receipt) {
+    return receipt && receipt->source ? receipt->source->ToString() : std::string();
+}
+
+// A second receipt for an output already kept: the one the hints follow, and the warnings.
+void Merge(TM_Utilities::HintReceipt& incoming, TM_Utilities::HintReceipt*& kept) {
+    const std::string both = incoming.ToString() + " <-> ";
+    if (incoming.cooker && kept->cooker) {
+        Root::ROOT_DebugManager::WarningPrompt("Remove one of concurent cooking recipes " + both + kept->ToString());
+        return;
+    }
+    if (!incoming.cooker && !kept->cooker) {
+        const bool incomingStocked = incoming.target && incoming.target->stocker;
+        const bool keptStocked = kept->target && kept->target->stocker;
+        if (incomingStocked && keptStocked) {
+            Root::ROOT_DebugManager::WarningPrompt("Concurent cooking recipes(hint fixates on one of them) " + both +
+                                                   SourceText(kept));
+        } else if (incomingStocked != keptStocked) {
+            TM_Utilities::HintReceipt* stocked = incomingStocked ? &incoming : kept;
+            stocked->source = incomingStocked ? kept : &incoming;
+            kept = stocked;
+        } else {
+            Root::ROOT_DebugManager::WarningPrompt("Remove one of concurent recipes " + both + kept->ToString());
+        }
+        return;
+    }
+    TM_Utilities::HintReceipt* maker = incoming.cooker ? kept : &incoming;
+    TM_Utilities::HintReceipt* cooker = incoming.cooker ? &incoming : kept;
+    if (maker->source) {
+        Root::ROOT_DebugManager::WarningPrompt("Concurent cooking recipes(hint fixates on one of them) " +
+                                               cooker->ToString() + " <-> " + maker->source->ToString());
+        return;
+    }
+    maker->source = cooker;
+    kept = maker;
+}
+
+}  // namespace
+
+TM_Utilities::ReceiptTree TM_Utilities::CreateReceiptTree() {
+    ReceiptTree tree;
+    const std::vector<ItemMaker*> makers = engine::findObjectsOfType<ItemMaker>();
+    const std::vector<ItemCooker*> cookers = engine::findObjectsOfType<ItemCooker>();
+    std::size_t count = 0;
+    for (const ItemMaker* maker : makers) count += maker->Recipes().size();
+    for (const ItemCooker* cooker : cookers) count += cooker->cookerRecipes.size();
+    // Receipts point at each other: the storage never grows once filled.
+    tree.receipts.reserve(count);
+    for (ItemMaker* maker : makers) {
+        for (const Recipe& recipe : maker->Recipes()) tree.receipts.push_back({maker, &recipe, 0, nullptr, nullptr});
+    }
+    for (ItemCooker* cooker : cookers) {
+        for (const ItemCooker::CookerRecipe& recipe : cooker->cookerRecipes) {
+            tree.receipts.push_back({cooker, &recipe, cooker->doneTime, cooker, nullptr});
+        }
+    }
+    for (HintReceipt& receipt : tree.receipts) {
+        const Item* output = receipt.recipe->output.get();
+        if (!output) {
+            Root::ROOT_DebugManager::WarningPrompt(receipt.ToString() + " output is empty. Check if ItemMaker is needed.");
+            continue;
+        }
+        auto [kept, added] = tree.byOutput.try_emplace(output, &receipt);
+        if (!added) Merge(receipt, kept->second);
+    }
+    for (HintReceipt& receipt : tree.receipts) {
+        const TM_Stocker* stocker = receipt.target ? receipt.target->stocker.get() : nullptr;
+        if (!stocker || stocker->autoRestockType != TM_StockerAutoRestockType::None || receipt.source) continue;
+        const Item* stocked = receipt.target->gameObject().getComponent<Item>();
+        const auto restock = stocked ? tree.byOutput.find(stocked) : tree.byOutput.end();
+        if (restock != tree.byOutput.end()) {
+            receipt.source = restock->second;
+        } else {
+            Root::ROOT_DebugManager::ErrorPrompt("There is no way to restock " + (stocked ? stocked->name() : std::string()));
+        }
+    }
+    return tree;
+}
+
 bool TM_Utilities::CustomerIsLeaving(const TM_Customer& customer) { return customer.satisfaction <= 0; }
 
 bool TM_Utilities::CheckIfMultipleCustomersHaveLowSatisfaction(const std::vector<TM_Customer*>& customers, float threshold) {

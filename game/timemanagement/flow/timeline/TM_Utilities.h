@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,22 @@ class TM_ServicePoint;
 class TM_Utilities {
 public:
     TM_Utilities() = delete;
+
+    // One way to make an item: the station, its recipe, and the receipt of the station that supplies it.
+    struct HintReceipt {
+        ItemMaker* target = nullptr;
+        const ItemMaker::Recipe* recipe = nullptr;
+        float cookingTime = 0;
+        ItemCooker* cooker = nullptr;
+        const HintReceipt* source = nullptr;
+
+        // "Station(input, output)", a blank for no input.
+        std::string ToString() const;
+    };
+    struct ReceiptTree {
+        std::vector<HintReceipt> receipts;
+        std::map<const Item*, HintReceipt*> byOutput;
+    };
 
     static constexpr int HINT_SCORE_COOKER_DONE = 50;
     static constexpr int HINT_SCORE_COOKER_TIME_SCALER = 1;
@@ -65,6 +82,9 @@ public:
     static bool GetObjectIsClickable(const engine::GameObject& target, engine::GameObject*& hit, bool isServeItem,
                                      const TM_Customer* customer);
     static bool CustomerIsLeaving(const TM_Customer& customer);
+    // A check of the level's recipes: concurrent recipes of one item and stocks nothing restocks are
+    // reported; the tree says which receipt the hints follow for each item.
+    static ReceiptTree CreateReceiptTree();
     static bool CheckIfMultipleCustomersHaveLowSatisfaction(const std::vector<TM_Customer*>& customers, float threshold);
 
 private:
