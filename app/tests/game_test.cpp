@@ -261,6 +261,20 @@ TEST_F(GameRun, TheDinersLevelShowsItsHudWithTheScoreBarAndTheTrayHoldingTheCarr
     EXPECT_TRUE(engine::test::near(picture.at(876, 760), engine::test::Rgb{200, 200, 205})) << picture.at(876, 760);
 }
 
+TEST_F(GameRun, AClickOnTheBreadInTheTrayThrowsItAwayAMomentLater) {
+    options.debugLevel = "1_1";
+    options.dt = 1.0 / 60;
+    options.frames = 1800;
+    // The bread basket, then, once the waiter carries the bread, its slot at the top of the left tray.
+    std::filesystem::create_directories(m_data);
+    const std::filesystem::path script = m_data / "discard.json";
+    std::ofstream(script) << R"({"events": [{"frame": 1330, "type": "click", "x": 1540, "y": 329},
+                                            {"frame": 1600, "type": "click", "x": 100, "y": 660}]})";
+    options.inputScript = script.string();
+    ASSERT_EQ(run(), 0) << out.str();
+    expectInOrder(csvEvents(), {"Operative picked item.;Operative / item;waiter_1;bread", "Item wasted.;Item;bread (Item)"});
+}
+
 TEST_F(GameRun, TheDinersFirstLevelServesEveryCustomerByScriptedClicksAndSavesItsStars) {
     options.debugLevel = "1_1";
     options.dt = 1.0 / 60;
