@@ -5,16 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <queue>
 
 #include "engine/anim/skeleton_animation.h"
-#include "engine/base/random.h"
 #include "engine/core/time.h"
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
-#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
-#include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/level/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/simulation/operatives/IdleAnimations.h"

@@ -4,9 +4,7 @@
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
 #include <algorithm>
-#include <queue>
 
-#include "engine/base/random.h"
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -15,12 +13,10 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/ROOT_BalanceManager.h"
 #include "game/data/ROOT_FlyingObject.h"
-#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_Movement.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
-#include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/hub/TM_BalanceManager.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/level/TM_CONSTANTS.h"

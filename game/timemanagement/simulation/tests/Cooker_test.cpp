@@ -21,6 +21,7 @@
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
+#include "game/timemanagement/simulation/tests/TargetsTestSupport.h"
 
 namespace TimeManagement {
 namespace {
@@ -29,23 +30,6 @@ using State = ItemCooker::State;
 using testing_support::ConnectedMode;
 using testing_support::OperativeInLevelTest;
 using testing_support::ScriptedTarget;
-
-// Balance values by name, with the extra modifier of a request applied as the real balance does.
-class AddingBalance : public Root::ROOT_BalanceManager {
-public:
-    std::map<std::string, float> values;
-
-    float GetValueFloat(const std::string& paramName, float defaultValue) const override {
-        const auto found = values.find(paramName);
-        return found == values.end() ? defaultValue : found->second;
-    }
-    using ROOT_BalanceManager::GetValueForObject;
-    float GetValueForObject(const std::string& paramName, const std::string& /*objectName*/,
-                            const Root::BalanceParameterModifier* extra) const override {
-        const float value = GetValueFloat(paramName, 0);
-        return extra ? extra->ApplyBalanceParameterModifier(value) : value;
-    }
-};
 
 // A stove on node D cooking dough into bread through two stages; bread burns into coal.
 class Cooker : public OperativeInLevelTest {
@@ -428,7 +412,7 @@ TEST_F(Cooker, AnAutoServeItemLeavesByItselfUnlessTheOperativeComesForIt) {
 }
 
 TEST_F(Cooker, TimesComeFromTheBalanceByClockKind) {
-    AddingBalance& balance = *engine::GameObject::create("Balance").addComponent<AddingBalance>();
+    testing_support::FakeBalance& balance = *engine::GameObject::create("Balance").addComponent<testing_support::FakeBalance>();
     balance.values = {{"timerRawTime%", 2},  {"timerDoneTime%", 4},  {"timerBurnedTime%", 5},
                       {"cookerRawTime%", 1}, {"cookerDoneTime%", 2}, {"cookerBurnedTime%", 3},
                       {"cookingTime", 1}};

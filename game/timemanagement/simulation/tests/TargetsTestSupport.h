@@ -20,7 +20,8 @@
 
 namespace TimeManagement::testing_support {
 
-// Balance values by parameter name, the same for every object.
+// Balance values by parameter name, the same for every object, with the extra modifier of a request
+// applied as the real balance does.
 class FakeBalance : public Root::ROOT_BalanceManager {
 public:
     std::map<std::string, float> values;
@@ -31,8 +32,9 @@ public:
     }
     using ROOT_BalanceManager::GetValueForObject;
     float GetValueForObject(const std::string& paramName, const std::string& /*objectName*/,
-                            const Root::BalanceParameterModifier* /*additional*/) const override {
-        return GetValueFloat(paramName, 0);
+                            const Root::BalanceParameterModifier* additional) const override {
+        const float value = GetValueFloat(paramName, 0);
+        return additional ? additional->ApplyBalanceParameterModifier(value) : value;
     }
 };
 
