@@ -27,6 +27,10 @@ public:
     // Plays the timeline's part of the level again: from its first block with restart, else from offset
     // blocks back.
     virtual void Reload(ROOT_Timeline* /*timeline*/, int /*offset*/, bool /*restart*/, bool /*forceComplete*/) {}
+    // Plays the timeline again from steps blocks back, paused there.
+    virtual void Rewind(ROOT_Timeline* /*timeline*/, int /*steps*/) {}
+    // Skips steps blocks of the timeline, paused after them.
+    virtual void Skip(ROOT_Timeline* /*timeline*/, int /*steps*/) {}
 };
 
 }  // namespace Root

@@ -67,8 +67,8 @@ public:
     // back. A request while one runs, or without a timeline, is refused.
     void Reload(ROOT_Timeline* timeline, int offset, bool restart, bool forceComplete) override;
     // Plays the timeline again from steps blocks back, paused there.
-    void Rewind(ROOT_Timeline* timeline, int steps);
-    void Skip(ROOT_Timeline* timeline, int steps);
+    void Rewind(ROOT_Timeline* timeline, int steps) override;
+    void Skip(ROOT_Timeline* timeline, int steps) override;
     engine::Routine GoToIntroAction(std::function<void()> callback = nullptr);
     engine::Routine GoToGameplayAction(std::function<void()> callback = nullptr);
     engine::Routine GoToOutroAction(std::function<void()> callback = nullptr);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/meta/ROOT_LocationMarker.h"
+
+namespace TimeManagement {
+
+// The map marker of a time-management location; the framework's marker as it is, under the mode's name.
+class TM_LocationMarker : public Root::ROOT_LocationMarker {};
+
+}  // namespace TimeManagement
