@@ -8,7 +8,7 @@ namespace Root {
 // step points at.
 class ROOT_SpotLight : public engine::Component {
 public:
-    // It is shown: its object is active in the scene.
+    // True while it lights something: its object is shown.
     bool Active() const;
 };
 

@@ -57,10 +57,10 @@ engine::Routine ROOT_TutorialManager::RunSpecificEvent(std::string tutorialId) {
 }
 
 void ROOT_TutorialManager::ForceFinishCurrentTutorial() {
-    const std::shared_ptr<ROOT_Tutorial> tutorial = std::exchange(_currentTutorial, nullptr);
+    ROOT_Tutorial* tutorial = std::exchange(_currentTutorial, nullptr);
     if (!tutorial) return;
-    tutorial->FinishCurrentEvent();
     _finishedTutorialsOnLevel.push_back(tutorial->ID());
+    tutorial->FinishCurrentEvent();
     if (ROOT_InputBlocker* blocker = ROOT_InputManager::GeneralInputBlocker()) blocker->Hide();
 }
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,8 +31,6 @@ public:
     // Called once per mode from a static initialiser; true, so it can initialise a constant.
     static bool RegisterSpecificEventsProvider(SpecificEventsProvider provider);
 
-    engine::Ptr<ROOT_SpotLight> spotLightObject;  // the tutorial spotlight, a copy of the UI's template; may be absent
-
     // Called by start-up in the fixed manager order; ends by letting every mode register its specific
     // events.
     virtual void Init();
@@ -52,16 +49,18 @@ public:
     engine::Routine RunSpecificEvent(std::string tutorialId);
     static bool SpecificEventRunning();
 
-    // The running tutorial, or none.
-    ROOT_Tutorial* CurrentTutorial() const { return _currentTutorial.get(); }
-    void SetCurrentTutorial(std::shared_ptr<ROOT_Tutorial> tutorial) { _currentTutorial = std::move(tutorial); }
+    // The running tutorial, kept by whoever started it; none between tutorials.
+    ROOT_Tutorial* CurrentTutorial() const { return _currentTutorial; }
+    void SetCurrentTutorial(ROOT_Tutorial* tutorial) { _currentTutorial = tutorial; }
     // Ends the running tutorial at once: its step is finished, it counts as finished on this level and the
     // gameplay input blocker is hidden. Nothing without a running tutorial.
     void ForceFinishCurrentTutorial();
     // Ids of the tutorials finished on this level, in the order finished.
     std::vector<std::string>& FinishedTutorialsOnLevel() { return _finishedTutorialsOnLevel; }
     const std::vector<std::string>& FinishedTutorialsOnLevel() const { return _finishedTutorialsOnLevel; }
-    ROOT_SpotLight* SpotLightObject() const { return spotLightObject.get(); }
+    // The tutorial spotlight; none until a tutorial lights an object.
+    ROOT_SpotLight* SpotLightObject() const { return _spotLightObject.get(); }
+    void SetSpotLightObject(ROOT_SpotLight* spotLight) { _spotLightObject = spotLight; }
 
     // The default handling of an object a tutorial step selects, for objects no mode handles; nothing yet.
     virtual void HandleObjectAction(ROOT_Tutorial& tutorial, engine::GameObject* object);
@@ -71,7 +70,8 @@ private:
     static std::vector<SpecificEventsProvider>& SpecificEventsProviders();
 
     std::map<std::string, std::vector<std::function<void()>>> _specificEvents;
-    std::shared_ptr<ROOT_Tutorial> _currentTutorial;
+    ROOT_Tutorial* _currentTutorial = nullptr;
+    engine::Ptr<ROOT_SpotLight> _spotLightObject;
     std::vector<std::string> _finishedTutorialsOnLevel;
 };
 

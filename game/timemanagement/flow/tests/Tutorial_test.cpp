@@ -254,7 +254,7 @@ TEST_F(TutorialTest, ForceFinishingEndsTheRunningTutorialAndFreesTheInput) {
     framework.ForceFinishCurrentTutorial();
     EXPECT_TRUE(framework.FinishedTutorialsOnLevel().empty()) << "nothing runs";
 
-    framework.SetCurrentTutorial(tutorial);
+    framework.SetCurrentTutorial(tutorial.get());
     manager.HandleObjectAction(tutorial.get(), &Make<Item>("Burger").gameObject());
     ASSERT_TRUE(framework.DuringTutorial());
     framework.ForceFinishCurrentTutorial();
