@@ -313,6 +313,9 @@ TEST_F(TutorialConditionTest, EachKindAnswersFromTheProfileAndUnknownKindsAreFal
         {Type::SourceContent, "", true, false, "TODO"},
         {Type::CurrentContent, "", false, false, "TODO"},
         {Type::PopupOpen, "", false, false, nullptr},  // no UI manager
+        {Type::LocationMarkerEnabled, "Diner", false, true, nullptr},  // no map shown
+        {Type::LocationMarkerEnabled, "Diner", true, false, nullptr},
+        {Type::ConfigParameterSet, "debugMode", true, false, nullptr},  // no main configuration
         {Type::UITutorialSeen, "", true, false, nullptr},
         {Type::LevelCompletedTwoTimes, "1_1", false, true, nullptr},
         {Type::LevelCompletedThreeTimes, "1_1", true, false, nullptr},
