@@ -1,5 +1,6 @@
 #include "game/guidance/ROOT_Tutorial.h"
 
+#include "engine/core/find.h"
 #include "engine/core/game_object.h"
 
 namespace Root {
@@ -29,6 +30,12 @@ void ROOT_Tutorial::FinishCurrentEvent() {
     }
     PreparedForActivation = false;
     _seen = true;
+}
+
+engine::GameObject* ROOT_Tutorial::GetObjectToSelect(const std::string& name) { return engine::findObject(name); }
+
+void ROOT_Tutorial::InitTriggerEvent() {
+    if (_triggerEvent) _triggerEvent->Init([this] { HandleAction(); }, _data);
 }
 
 }  // namespace Root

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "game/guidance/ROOT_TutorialTriggerEvent.h"
+#include "game/guidance/TutorialData.h"
 
 namespace engine {
 class GameObject;
@@ -13,15 +16,10 @@ class GameObject;
 
 namespace Root {
 
-// A tutorial's data as its row gives it: its id and its actions.
-struct TutorialData {
-    std::string ID;
-    std::vector<std::string> Actions;
-};
-
 // One tutorial built from a row of the tutorial sheet: its data, the objects it highlights and the
-// handlers the mode gives it; kinds of the modes derive from it.
-class ROOT_Tutorial {
+// handlers the mode gives it; kinds of the modes derive from it. The tutorial manager shares its ownership,
+// so actions kept elsewhere hold it weakly.
+class ROOT_Tutorial : public std::enable_shared_from_this<ROOT_Tutorial> {
 public:
     // Called when the tutorial starts.
     using ActivationHandler = std::function<void(ROOT_Tutorial&)>;
@@ -42,6 +40,15 @@ public:
     virtual void HandleAction();
     // Clears every object to select; the tutorial counts as seen.
     virtual void FinishCurrentEvent();
+    // The scene object a row's object name stands for: an active object of that name, or none.
+    virtual engine::GameObject* GetObjectToSelect(const std::string& name);
+    // Initialises the trigger, when there is one, to run HandleAction.
+    virtual void InitTriggerEvent();
+
+    ROOT_TutorialTriggerEvent* TriggerEvent() const { return _triggerEvent.get(); }
+    void SetTriggerEvent(std::unique_ptr<ROOT_TutorialTriggerEvent> triggerEvent) {
+        _triggerEvent = std::move(triggerEvent);
+    }
 
     bool ConditionsMet = false;
     bool PreparedForActivation = false;
@@ -55,6 +62,7 @@ private:
     ActivationHandler _onActivation;
     ObjectHandler _handleAction;
     ObjectHandler _clearAction;
+    std::unique_ptr<ROOT_TutorialTriggerEvent> _triggerEvent;
 };
 
 }  // namespace Root
