@@ -661,6 +661,48 @@ TEST_F(GameRun, AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary
     }
 }
 
+// The diner's first level in the window, played by the shipped mouse clicks: mid-level the HUD, the tray and
+// the order bubbles are drawn; after the outro the level's summary. Points are y up.
+TEST_F(GameRun, TheDinersFirstLevelInTheWindowDrawsItsHudTrayOrderBubblesAndSummary) {
+    engine::Screen::reset();
+    options.window = true;
+    options.headless = false;
+    options.debugLevel = "1_1";
+    options.dt = 1.0 / 60;
+    options.frames = 5250;
+    options.inputScript = GAME_SOURCE_DIR "/assets/input/diner_first_level.json";
+    const engine::test::TempFile midLevel("_mid.png");
+    const engine::test::TempFile summary("_summary.png");
+    // At 1750 the waiter carries bread and two customers wait for bread and coffee; the summary opens a
+    // moment after the outro's last line.
+    options.frameShots = {{1750, midLevel.path().string()}, {5250, summary.path().string()}};
+    ASSERT_EQ(run(), 0) << out.str();
+    expectInOrder(csvEvents(), {"GameplayStarted;LevelID;1_1", "Level complete.;Level name / First complete;1_1;True"});
+
+    using Expected = std::pair<engine::Vector2, engine::test::Rgb>;
+    const auto expectPixels = [](const engine::test::TempFile& shot, std::initializer_list<Expected> points) {
+        const engine::test::Picture picture(shot.path());
+        ASSERT_TRUE(picture.ok()) << shot.path();
+        for (const auto& [point, colour] : points) {
+            EXPECT_TRUE(engine::test::near(picture.at(point), colour))
+                << shot.path().filename() << " " << point.x << ", " << point.y << ": " << picture.at(point);
+        }
+    };
+    expectPixels(midLevel, {
+        {{791, 760}, {110, 200, 90}},   // the score bar's green fill, left of its first star
+        {{877, 760}, {200, 200, 205}},  // the first star, not reached yet
+        {{85, 657}, {215, 160, 85}},    // the bread in the tray's first slot
+        {{400, 440}, {255, 255, 255}},  // the first customer's order bubble
+        {{425, 405}, {215, 160, 85}},   // the bread drawn in that bubble
+    });
+    expectPixels(summary, {
+        {{527, 815}, {217, 166, 38}},   // the summary's gold panel
+        {{959, 743}, {255, 242, 153}},  // its middle star
+        {{901, 426}, {230, 150, 70}},   // the critter in the level's bonus slots
+        {{1019, 433}, {235, 180, 40}},  // the side objective's crown beside it
+    });
+}
+
 // A debug start of a game cutscene plays its sheet to the end: each row's event of its own kind, in row
 // order, watched without a skip, and no error of the story on the console. (Timeline errors in debug mode
 // reach only the debug screen; a row no kind knows shows here as a do-nothing event.)
