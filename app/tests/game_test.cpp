@@ -108,6 +108,27 @@ protected:
         return events;
     }
 
+    // A first run by Play through the intro into the diner's first level; then the slot is changed to a
+    // profile past that level, with the workshop unlocked, for the next run to start from.
+    void playPastTheDinersFirstLevel() {
+        options.dt = 1.0 / 60;
+        options.pressPlay = true;
+        options.frames = 3300;
+        ASSERT_EQ(run(), 0) << out.str();
+        engine::Prefs::setInstancePath(m_data / "prefs.sqlite");
+        engine::Prefs& prefs = engine::Prefs::instance();
+        engine::Json slot = engine::Json::parse(prefs.getString("PlayerProfile0", "{}"));
+        engine::Json& levels = slot["levelsDatas"];
+        levels["1_1"]["_levelData"]["Item1"]["completed"] = true;
+        levels["4_1"]["_levelData"]["Item1"]["unlocked"] = true;
+        prefs.setString("PlayerProfile0", slot.dump());
+        ASSERT_TRUE(prefs.save());
+        engine::Prefs::setInstancePath({});
+        resetGame();
+        out.str("");
+        options.pressPlay = false;
+    }
+
     static void expectInOrder(const std::vector<std::string>& all, const std::vector<std::string>& wanted) {
         auto next = all.begin();
         for (const std::string& line : wanted) {
@@ -607,25 +628,8 @@ TEST_F(GameRun, FrameShotsAreWrittenAsTheirFramesEndAndABadOneFailsTheRun) {
 // map's level bar, the workshop level's briefing and Play, the example HUD's Complete, the summary's
 // Continue, back on the map. A screenshot of each screen checks that it showed.
 TEST_F(GameRun, AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary) {
-    options.dt = 1.0 / 60;
-    options.pressPlay = true;
-    options.frames = 3300;
-    ASSERT_EQ(run(), 0) << out.str();
-    {
-        engine::Prefs::setInstancePath(m_data / "prefs.sqlite");
-        engine::Prefs& prefs = engine::Prefs::instance();
-        engine::Json slot = engine::Json::parse(prefs.getString("PlayerProfile0", "{}"));
-        engine::Json& levels = slot["levelsDatas"];
-        levels["1_1"]["_levelData"]["Item1"]["completed"] = true;
-        levels["4_1"]["_levelData"]["Item1"]["unlocked"] = true;
-        prefs.setString("PlayerProfile0", slot.dump());
-        ASSERT_TRUE(prefs.save());
-        engine::Prefs::setInstancePath({});
-    }
-    resetGame();
-    out.str("");
-
-    options.pressPlay = false;
+    playPastTheDinersFirstLevel();
+    if (HasFatalFailure()) return;
     options.inputScript = GAME_SOURCE_DIR "/assets/input/click_through.json";
     options.frames = 3300;
     options.printState = true;
@@ -658,6 +662,78 @@ TEST_F(GameRun, AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary
         ASSERT_TRUE(picture.ok()) << screens[i].name;
         EXPECT_TRUE(engine::test::near(picture.at(screens[i].point), screens[i].colour))
             << screens[i].name << ": " << picture.at(screens[i].point);
+    }
+}
+
+// The diner's first level in the window, played by the shipped mouse clicks: mid-level the HUD, the tray and
+// the order bubbles are drawn; after the outro the level's summary. Points are y up.
+TEST_F(GameRun, TheDinersFirstLevelInTheWindowDrawsItsHudTrayOrderBubblesAndSummary) {
+    engine::Screen::reset();
+    options.window = true;
+    options.headless = false;
+    options.debugLevel = "1_1";
+    options.dt = 1.0 / 60;
+    options.frames = 5250;
+    options.inputScript = GAME_SOURCE_DIR "/assets/input/diner_first_level.json";
+    const engine::test::TempFile midLevel("_mid.png");
+    const engine::test::TempFile summary("_summary.png");
+    // At 1750 the waiter carries bread and two customers wait for bread and coffee; the summary opens a
+    // moment after the outro's last line.
+    options.frameShots = {{1750, midLevel.path().string()}, {5250, summary.path().string()}};
+    ASSERT_EQ(run(), 0) << out.str();
+    expectInOrder(csvEvents(), {"GameplayStarted;LevelID;1_1", "Level complete.;Level name / First complete;1_1;True"});
+
+    using Expected = std::pair<engine::Vector2, engine::test::Rgb>;
+    const auto expectPixels = [](const engine::test::TempFile& shot, std::initializer_list<Expected> points) {
+        const engine::test::Picture picture(shot.path());
+        ASSERT_TRUE(picture.ok()) << shot.path();
+        for (const auto& [point, colour] : points) {
+            EXPECT_TRUE(engine::test::near(picture.at(point), colour))
+                << shot.path().filename() << " " << point.x << ", " << point.y << ": " << picture.at(point);
+        }
+    };
+    expectPixels(midLevel, {
+        {{791, 760}, {110, 200, 90}},   // the score bar's green fill, left of its first star
+        {{877, 760}, {200, 200, 205}},  // the first star, not reached yet
+        {{85, 657}, {215, 160, 85}},    // the bread in the tray's first slot
+        {{400, 440}, {255, 255, 255}},  // the first customer's order bubble
+        {{425, 405}, {215, 160, 85}},   // the bread drawn in that bubble
+    });
+    expectPixels(summary, {
+        {{527, 815}, {217, 166, 38}},   // the summary's gold panel
+        {{959, 743}, {255, 242, 153}},  // its middle star
+        {{901, 426}, {230, 150, 70}},   // the critter in the level's bonus slots
+        {{1019, 433}, {235, 180, 40}},  // the side objective's crown beside it
+    });
+}
+
+// From the map, the diner's first level button opens its briefing: the mode fills the three star slots, none
+// earned yet, and the critter and side-objective slots from the reward templates of the UI configuration.
+TEST_F(GameRun, TheDinersBriefingShowsItsStarCritterAndSideObjectiveSlots) {
+    playPastTheDinersFirstLevel();
+    if (HasFatalFailure()) return;
+    const std::filesystem::path script = m_data / "briefing.json";
+    std::ofstream(script) << R"({"events": [{"frame": 450, "type": "click", "x": 960, "y": 340},
+                                            {"frame": 900, "type": "click", "x": 659, "y": 160}]})";
+    options.inputScript = script.string();
+    options.frames = 1000;
+    const engine::test::TempFile shot(".png");
+    options.screenshot = shot.path().string();
+    ASSERT_EQ(run(), 0) << out.str();
+
+    expectInOrder(csvEvents(), {"Button clicked;Button;1_1", "Popup show.;Popup;BriefingPopup"});
+    const engine::test::Picture picture(shot.path());
+    ASSERT_TRUE(picture.ok());
+    // The row above the description, y up: three unlit stars on the left, two empty slots on the right,
+    // the blue panel between them.
+    const engine::test::Rgb unlitStar{200, 200, 205};
+    const engine::test::Rgb emptySlot{229, 228, 225};
+    const std::pair<engine::Vector2, engine::test::Rgb> expected[] = {
+        {{690, 690}, unlitStar}, {{810, 690}, unlitStar}, {{931, 690}, unlitStar},
+        {{1100, 690}, {46, 89, 191}}, {{1200, 690}, emptySlot}, {{1319, 690}, emptySlot},
+    };
+    for (const auto& [point, colour] : expected) {
+        EXPECT_TRUE(engine::test::near(picture.at(point), colour)) << point.x << ", " << point.y << ": " << picture.at(point);
     }
 }
 
