@@ -3,10 +3,10 @@
 // Before any header that declares the station base, whose name hides the framework's namespace.
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "engine/core/game_object.h"
 #include "game/content/ROOT_CameraManager.h"
 #include "game/core/IDebugTools.h"
 #include "game/core/Managers.h"
