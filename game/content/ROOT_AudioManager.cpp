@@ -100,6 +100,10 @@ float ROOT_AudioManager::PlayMarker(Marker marker, const engine::GameObject* obj
     return PlaySound(engine::AudioClips::load(name));
 }
 
+void ROOT_AudioManager::PlayUISoundOnManager(UISoundMarker marker) {
+    if (ROOT_AudioManager* audio = Managers::AudioManager()) audio->PlaySound(marker, &audio->gameObject());
+}
+
 float ROOT_AudioManager::PlaySound(UISoundMarker marker, const engine::GameObject* object) {
     return PlayMarker(marker, object);
 }

@@ -60,6 +60,8 @@ public:
     // Once on the sound source, over whatever plays; its length, 0 for no clip.
     float PlaySound(const Clip& clip);
     void OnPlayUISound(UISoundMarker marker, const engine::GameObject* object = nullptr) { PlaySound(marker, object); }
+    // The UI sound at the audio manager's own object; nothing without an audio manager.
+    static void PlayUISoundOnManager(UISoundMarker marker);
     void StopSound();
 
     void SetSoundConfig(SoundConfig* config);

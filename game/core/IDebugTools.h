@@ -22,6 +22,9 @@ public:
     virtual void StartReloadMainSheets() = 0;
     // The debug finish of a level counts every objective as reached.
     virtual bool ForceCompleted() const { return false; }
+    // A timeline of the level is being played again; the gameplay start clears it.
+    virtual bool IsReloading() const { return false; }
+    virtual void SetIsReloading(bool /*value*/) {}
     // The debug animation viewer's screen; none until it is made.
     virtual engine::GameObject* AnimationViewer() const { return nullptr; }
     // Plays the timeline's part of the level again: from its first block with restart, else from offset

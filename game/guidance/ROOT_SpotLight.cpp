@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
+#include "game/core/Managers.h"
 #include "game/ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -14,5 +15,21 @@ bool ROOT_UIManager::TryGetSpotlightTemplate(ROOT_SpotLight*& spotLight) const {
     spotLight = dynamic_cast<ROOT_SpotLight*>(spotLightTemplate.get());
     return spotLight != nullptr;
 }
+
+void ROOT_SpotLight::awake() { _defaultParent = gameObject().parent(); }
+
+void ROOT_SpotLight::SetOnTop(bool setLast) {
+    const ROOT_UIManager* ui = Managers::UIManager();
+    engine::GameObject* onTop = ui ? ui->OnTopCanvas() : nullptr;
+    if (!onTop) return;
+    gameObject().setParent(onTop, true);
+    if (setLast) {
+        gameObject().setAsLastSibling();
+    } else {
+        gameObject().setAsFirstSibling();
+    }
+}
+
+void ROOT_SpotLight::Reset() { gameObject().setParent(_defaultParent.get(), true); }
 
 }  // namespace Root

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/ptr_field.h"
+#include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 #include "game/guidance/ROOT_SpotLight.h"
@@ -67,5 +69,7 @@ void ROOT_TutorialManager::ForceFinishCurrentTutorial() {
 void ROOT_TutorialManager::HandleObjectAction(ROOT_Tutorial& /*tutorial*/, engine::GameObject* /*object*/) {}
 
 void ROOT_TutorialManager::HandleObjectClear(ROOT_Tutorial& /*tutorial*/, engine::GameObject* /*object*/) {}
+
+void ROOT_TutorialManager::fields(engine::Fields& f) { f("spotLightObject", _spotLightObject); }
 
 }  // namespace Root

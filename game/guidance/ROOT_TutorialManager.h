@@ -66,6 +66,8 @@ public:
     virtual void HandleObjectAction(ROOT_Tutorial& tutorial, engine::GameObject* object);
     virtual void HandleObjectClear(ROOT_Tutorial& tutorial, engine::GameObject* object);
 
+    void fields(engine::Fields& f) override;
+
 private:
     static std::vector<SpecificEventsProvider>& SpecificEventsProviders();
 

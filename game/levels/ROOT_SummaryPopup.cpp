@@ -79,9 +79,7 @@ ROOT_SummaryRewardsContainer* ContainerOf(const engine::Ptr<engine::GameObject>&
     return area ? area->getComponent<ROOT_SummaryRewardsContainer>() : nullptr;
 }
 
-void PlayUISound(UISoundMarker marker) {
-    if (ROOT_AudioManager* audio = Managers::AudioManager()) audio->PlaySound(marker, &audio->gameObject());
-}
+void PlayUISound(UISoundMarker marker) { ROOT_AudioManager::PlayUISoundOnManager(marker); }
 
 bool IsEarned(const std::shared_ptr<LevelRewardEntity>& entity) { return entity && entity->IsEarned; }
 

@@ -43,8 +43,8 @@ public:
     // The registered key names, in registration order.
     std::vector<std::string> DebugShortcutKeys() const;
 
-    bool IsReloading() const { return _isReloading; }
-    void SetIsReloading(bool value) { _isReloading = value; }
+    bool IsReloading() const override { return _isReloading; }
+    void SetIsReloading(bool value) override { _isReloading = value; }
     bool ForceCompleted() const override { return _forceCompleted; }
     bool IsShowingStoryGrid() const { return _isShowingStoryGrid; }
     bool IsShowingPathwayGrid() const { return _isShowingPathwayGrid; }

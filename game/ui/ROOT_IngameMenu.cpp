@@ -1,5 +1,8 @@
 #include "game/ui/ROOT_IngameMenu.h"
 
+#include <utility>
+
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/type_registry.h"
@@ -21,7 +24,8 @@ ENGINE_REGISTER(Root, ROOT_IngameMenu, Root::Menu)
 
 void ROOT_IngameMenu::fields(engine::Fields& f) {
     Menu::fields(f);
-    f("ingameBriefing", ingameBriefing)("skipButton", skipButton);
+    f("ingameBriefing", ingameBriefing)("skipButton", skipButton)("startGameplayInfo", startGameplayInfo)(
+        "startGameplayAnimator", startGameplayAnimator);
 }
 
 Mechanics::IIngameMenu* ROOT_IngameMenu::ModeMenu() {
@@ -94,6 +98,12 @@ void ROOT_IngameMenu::StartLevelCutscene(bool instant, bool showCutsceneUI, bool
 }
 
 void ROOT_IngameMenu::StartGameCutscene(bool instant) { StartLevelCutscene(instant, true, true); }
+
+engine::Routine ROOT_IngameMenu::ShowStartGameplayText(std::function<bool()> predicate) {
+    if (predicate) co_await engine::WaitUntil{std::move(predicate)};
+    if (engine::GameObject* text = startGameplayInfo.get()) text->setActive(true);
+    if (engine::Animator* animator = startGameplayAnimator.get()) animator->play("showStartGameplay", -1, 0);
+}
 
 void ROOT_IngameMenu::ShowSkipButton() {
     if (engine::GameObject* button = skipButton.get()) button->setActive(true);

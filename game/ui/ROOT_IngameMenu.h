@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "game/content/IIngameMenuFraming.h"
 #include "game/ui/Menu.h"
 
 namespace engine {
+class Animator;
 class GameObject;
-}
+}  // namespace engine
 
 namespace Mechanics {
 class IIngameMenu;
@@ -32,6 +34,8 @@ class ROOT_IngameMenu : public Menu, public IIngameMenuFraming {
 public:
     engine::Ptr<engine::Component> ingameBriefing;  // the shared objectives panel
     engine::Ptr<engine::GameObject> skipButton;
+    engine::Ptr<engine::GameObject> startGameplayInfo;  // the start-gameplay text
+    engine::Ptr<engine::Animator> startGameplayAnimator;
 
     void fields(engine::Fields& f) override;
 
@@ -52,6 +56,9 @@ public:
     // Forgets that a gameplay was started.
     void ResetStartGameplayInfo() { _gameplayStarted = false; }
     bool GameplayStarted() const { return _gameplayStarted; }
+    // Waits until the predicate holds, then shows the start-gameplay text and plays its state
+    // "showStartGameplay" from the start; either part may be absent.
+    engine::Routine ShowStartGameplayText(std::function<bool()> predicate);
     void ShowSkipButton();
     void HideSkipButton();
     // The clock of the current mode's HUD; none without one.

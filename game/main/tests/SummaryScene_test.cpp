@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/media/screen.h"
 #include "engine/storage/paths.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
@@ -21,7 +23,9 @@
 #include "game/main/MainMenuState.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/main/tests/BaseSceneTest.h"
+#include "game/timemanagement/flow/ui/TM_PaymentPopup.h"
 #include "game/ui/ROOT_COMMON_PaymentPopup.h"
+#include "game/ui/ROOT_ContentBonus.h"
 #include "game/ui/ROOT_UIManager.h"
 #include "game/ui/SummaryStar.h"
 #include "game/ui/tests/UITestScene.h"
@@ -78,6 +82,26 @@ TEST_F(SummarySceneTest, ThePaymentPopupsButtonsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(journal, (std::vector<std::string>{"confirm", "cancel"}));
     frames(4);
     EXPECT_FALSE(Managers::UIManager()->IsPopupOpened(popup->name()));
+}
+
+TEST_F(SummarySceneTest, ALostLevelsPaymentPopupShowsTheCritterFoundWithItsTick) {
+    auto* popup = dynamic_cast<TimeManagement::TM_PaymentPopup*>(Managers::UIManager()->PaymentPopup());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->critterGoal, nullptr);
+    ASSERT_NE(popup->objectiveGoal, nullptr);
+    using Data = ROOT_COMMON_PaymentPopup::PaymentButtonData;
+    using Goal = ROOT_COMMON_PaymentPopup::Goal;
+    popup->Open("ui_outOfChancesHeader", "ui_keep_playing", Data("ui_give_up", [] {}, 0, {}), std::nullopt, "120",
+                std::nullopt, {{Goal::Critter, true}});
+    frames(4);
+    const ROOT_ContentBonus& critter = *popup->critterGoal;
+    EXPECT_TRUE(critter.gameObject().activeInHierarchy());
+    EXPECT_TRUE(critter.BonusTickObject()->activeSelf());
+    EXPECT_FALSE(critter.BonusCrossObject()->activeSelf());
+    ASSERT_NE(critter.BonusIcon()->sprite(), nullptr) << "the popup critter picture";
+    EXPECT_FALSE(popup->objectiveGoal->gameObject().activeSelf());
+    popup->OnDecline();
+    frames(4);
 }
 
 }  // namespace

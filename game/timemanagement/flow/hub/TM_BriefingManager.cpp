@@ -128,7 +128,7 @@ void TM_BriefingManager::StartLoadingPreview(const std::string& levelID) {
     const TM_UIConfig* ui = config ? config->UIConfig.get() : nullptr;
     const Root::ROOT_StreamingAssetsManager* files = Root::Managers::StreamingAssetsManager();
     if (!ui || !files || !levelPreview) return;
-    startRoutine(files->SetSpriteOnImage("Art/MinigamePreviews", ui->GetMinigamePreviewName(levelID),
+    startRoutine(files->SetSpriteOnImage(MinigamePreviewsFolder, ui->GetMinigamePreviewName(levelID),
                                          MinigamePreviewSpriteSize, levelPreview));
 }
 

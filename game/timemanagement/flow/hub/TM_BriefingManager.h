@@ -21,6 +21,8 @@ public:
     engine::Ptr<engine::Image> levelPreview;
 
     static constexpr std::pair<int, int> MinigamePreviewSpriteSize{426, 300};
+    // Under the shipped files.
+    static constexpr const char* MinigamePreviewsFolder = "Art/MinigamePreviews";
 
     void fields(engine::Fields& f) override;
 

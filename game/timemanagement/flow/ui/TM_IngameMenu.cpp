@@ -3,21 +3,40 @@
 // Before any header that declares the station base, whose name hides the framework's namespace.
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/content/ROOT_CameraManager.h"
+#include "game/core/IDebugTools.h"
 #include "game/core/Managers.h"
 #include "game/levels/ObjectiveSet.h"
+#include "game/levels/ROOT_LevelLauncher.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/ui/InventoryView.h"
 #include "game/timemanagement/flow/ui/TM_HUD.h"
 #include "game/ui/ROOT_IngameMenu.h"
 #include "game/ui/ROOT_Popup.h"
+#include "game/ui/ROOT_UIManager.h"
 
 namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_IngameMenu, ::Mechanics::BaseIngameMenu)
+
+namespace {
+
+bool CurtainGone() {
+    const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
+    const engine::GameObject* curtain = ui ? ui->Curtain() : nullptr;
+    return !curtain || !curtain->activeSelf();
+}
+
+bool PlayingStandaloneCutscene() {
+    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
+    return launcher && launcher->IsCutsceneStandalone();
+}
+
+}  // namespace
 
 void TM_IngameMenu::fields(engine::Fields& f) {
     BaseIngameMenu::fields(f);
@@ -36,7 +55,16 @@ void TM_IngameMenu::ConnectCurrentHud(Root::ROOT_HUD* newCurrentHUD) { SetCurren
 
 void TM_IngameMenu::StartGameplay(bool instant) {
     if (Root::ROOT_CameraManager* cameras = Root::Managers::CameraManager()) cameras->InitInGameCalculation(instant, nullptr);
-    if (Root::ROOT_IngameMenu* menu = FrameworkMenu()) menu->SetVisibleHUD(true);
+    Root::ROOT_IngameMenu* menu = FrameworkMenu();
+    if (menu) menu->SetVisibleHUD(true);
+    Root::IDebugTools* tools = Root::Managers::Lookup<Root::IDebugTools>();
+    const bool reloading = tools && tools->IsReloading();
+    if (menu && !PlayingStandaloneCutscene() && !reloading) startRoutine(menu->ShowStartGameplayText(CurtainGone));
+    if (reloading) tools->SetIsReloading(false);
+}
+
+void TM_IngameMenu::OpenDayEndPopup() {
+    if (Root::ROOT_Popup* popup = dayEndPopup.get()) popup->Open();
 }
 
 void TM_IngameMenu::ShowHudVerticalLeft() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "game/data/IDayEndPopupOpener.h"
 #include "game/levels/BaseIngameMenu.h"
 
 namespace Root {
@@ -10,9 +11,10 @@ class ROOT_Popup;
 
 namespace TimeManagement {
 
-// The mode's part of the in-game menu: its HUD is a TM_HUD, whose tray turns with the HUD's side, and
-// its gameplay start frames the camera and shows the HUD.
-class TM_IngameMenu : public ::Mechanics::BaseIngameMenu {
+// The mode's part of the in-game menu: its HUD is a TM_HUD, whose tray turns with the HUD's side; its
+// gameplay start frames the camera, shows the HUD and, once the curtain has gone, the start-gameplay
+// text; and it holds the popup that ends the level's day.
+class TM_IngameMenu : public ::Mechanics::BaseIngameMenu, public Root::IDayEndPopupOpener {
 public:
     engine::Ptr<Root::ROOT_Popup> dayEndPopup;
     engine::Ptr<Root::ROOT_Popup> minigameFinishPopup;
@@ -23,7 +25,11 @@ public:
     void ShowHudVerticalLeft() override;
     void ShowHudHorizontalBottom() override;
     void OnMinigameFinish() override {}
+    // The start-gameplay text is left out for a cutscene played on its own and for a debug reload, whose
+    // mark it clears.
     void StartGameplay(bool instant) override;
+    // Opens dayEndPopup when there is one.
+    void OpenDayEndPopup() override;
 
 protected:
     void Init() override;
