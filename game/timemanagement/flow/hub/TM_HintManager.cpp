@@ -72,9 +72,8 @@ void TM_HintManager::Clear() { Unsubscribe(); }
 
 float TM_HintManager::SatisfactionThreshold() const {
     const TM_OrderManager* orders = TM_Managers::OrderManager();
-    const auto present = orders ? std::count_if(orders->customers.begin(), orders->customers.end(),
-                                                [](const engine::Ptr<TM_Customer>& customer) { return customer.get() != nullptr; })
-                                : 0;
+    const auto live = [](const engine::Ptr<TM_Customer>& customer) { return customer.get() != nullptr; };
+    const auto present = orders ? std::count_if(orders->customers.begin(), orders->customers.end(), live) : 0;
     for (const SatisfactionThresholdData& entry : satisfactionThresholds) {
         if (entry.customerCount < present) return entry.satisfactionValue;
     }

@@ -25,6 +25,7 @@
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/stations/ItemCatalogue.h"
+#include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 #include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
@@ -110,7 +111,10 @@ protected:
     }
     bool Shown() const { return framework.HintPointerActive() && Pointer().CurrentHintTarget; }
     const Root::ROOT_HintPointer& Pointer() const { return *framework.HintPointer; }
-    size_t HubListeners() const { return hub.OperativeTargetAdded.count() + hub.OrderComplete.count() + hub.ItemPicked.count(); }
+    // A sample of the hooked events.
+    size_t HubListeners() const {
+        return hub.OperativeTargetAdded.count() + hub.OrderComplete.count() + hub.ItemPicked.count();
+    }
 
     testing_support::ConnectedMode mode;
     std::shared_ptr<Root::ROOT_PlayerProfile> profile = std::make_shared<Root::ROOT_PlayerProfile>();
@@ -197,6 +201,16 @@ TEST_F(TMHintsTest, WhoHasATargetScheduledOrInHand) {
     EXPECT_FALSE(TM_HintManager::CheckIfOperativeHasVirtualItemAndWontUseIt(&ben, &sink, {nullptr, &coffee}))
         << "a recipe without input asks for no item";
     EXPECT_FALSE(TM_HintManager::CheckIfCustomerBelowSatisfactionThreshold(nullptr, 5));
+
+    TM_ServicePoint& counter = Target<TM_ServicePoint>("Counter", "A");
+    EXPECT_FALSE(TM_HintManager::CheckIfOperativeHasAWorkingServicePointNode(&anna, &counter));
+    EXPECT_TRUE(TM_HintManager::CheckIfOperativeCanScheduleTargetServicePoint(&anna, &counter));
+    counter.working = true;
+    EXPECT_TRUE(TM_HintManager::CheckIfOperativeHasAWorkingServicePointNode(&anna, &counter)) << "anna stands there";
+    EXPECT_FALSE(TM_HintManager::CheckIfOperativeCanScheduleTargetServicePoint(&anna, &counter));
+    TM_ServicePoint& till = Target<TM_ServicePoint>("Register", "D");
+    till.working = true;
+    EXPECT_FALSE(TM_HintManager::CheckIfOperativeHasAWorkingServicePointNode(&anna, &till)) << "at another node";
 }
 
 TEST_F(TMHintsTest, WhileACompoundIsAssembledThereIsNeitherDelayNorCooldown) {
