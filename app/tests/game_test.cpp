@@ -282,6 +282,24 @@ TEST_F(GameRun, TheDinersLevelShowsItsHudWithTheScoreBarAndTheTrayHoldingTheCarr
     EXPECT_TRUE(engine::test::near(picture.at(876, 760), engine::test::Rgb{200, 200, 205})) << picture.at(876, 760);
 }
 
+// Nobody serves: once the first guest's patience has run down, the hint arrow hangs over the bread basket.
+TEST_F(GameRun, AGuestLeftWaitingInTheDinerGetsTheHintArrowOverTheBreadBasket) {
+    options.debugLevel = "1_1";
+    options.dt = 1.0 / 60;
+    options.frames = 2400;
+    const engine::test::TempFile patient("_patient.png");
+    const engine::test::TempFile waiting("_waiting.png");
+    options.frameShots = {{1500, patient.path().string()}, {2400, waiting.path().string()}};
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const engine::test::Rgb arrow{255, 200, 40};
+    const engine::test::Picture before(patient.path());
+    const engine::test::Picture after(waiting.path());
+    ASSERT_TRUE(before.ok() && after.ok());
+    EXPECT_FALSE(engine::test::near(before.at(1526, 421), arrow)) << before.at(1526, 421);
+    EXPECT_TRUE(engine::test::near(after.at(1526, 421), arrow)) << after.at(1526, 421);
+}
+
 TEST_F(GameRun, AClickOnTheBreadInTheTrayThrowsItAwayAMomentLater) {
     options.debugLevel = "1_1";
     options.dt = 1.0 / 60;

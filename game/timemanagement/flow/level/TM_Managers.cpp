@@ -8,6 +8,7 @@
 #include "game/timemanagement/flow/hub/TM_ConfigManager.h"
 #include "game/timemanagement/flow/hub/TM_DebugManager.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/flow/hub/TM_HintManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
@@ -33,6 +34,7 @@ engine::Ptr<TM_Timeline>& TimelineSlot() {
 TM_MainManager* TM_Managers::MainManager() { return Root::Managers::Lookup<TM_MainManager>(); }
 TM_ConfigManager* TM_Managers::ConfigManager() { return Root::Managers::Lookup<TM_ConfigManager>(); }
 TM_EventManager* TM_Managers::EventManager() { return Root::Managers::Lookup<TM_EventManager>(); }
+TM_HintManager* TM_Managers::HintManager() { return Root::Managers::Lookup<TM_HintManager>(); }
 TM_LevelManager* TM_Managers::LevelManager() { return Root::Managers::Lookup<TM_LevelManager>(); }
 TM_OrderManager* TM_Managers::OrderManager() { return Root::Managers::Lookup<TM_OrderManager>(); }
 TM_OperativeActionManager* TM_Managers::OperativeActionManager() {

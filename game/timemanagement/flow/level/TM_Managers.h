@@ -8,6 +8,7 @@ class TM_ConfigManager;
 class TM_DebugManager;
 class TM_EventManager;
 class TM_GameplayCore;
+class TM_HintManager;
 class TM_LevelManager;
 class TM_MainManager;
 class TM_OperativeActionManager;
@@ -25,6 +26,7 @@ struct TM_Managers {
     static TM_MainManager* MainManager();
     static TM_ConfigManager* ConfigManager();
     static TM_EventManager* EventManager();
+    static TM_HintManager* HintManager();
     static TM_LevelManager* LevelManager();
     static TM_OrderManager* OrderManager();
     static TM_OperativeActionManager* OperativeActionManager();

@@ -19,6 +19,7 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/levels/ROOT_LevelLauncher.h"
+#include "game/timemanagement/flow/hub/TM_HintManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
@@ -45,6 +46,11 @@ namespace {
 using Recipe = ItemMaker::Recipe;
 
 TM_LevelManager* Level() { return TM_Managers::LevelManager(); }
+
+// The hints read it to shorten their delays; nothing to tell without a hint manager.
+void SetCompoundItemInAssembly(bool value) {
+    if (TM_HintManager* hints = TM_Managers::HintManager()) hints->SetCompoundItemInAssembly(value);
+}
 
 std::vector<ItemMaker*> MakersFor(const Item* item) {
     const TM_LevelManager* level = Level();
@@ -274,9 +280,9 @@ ItemMaker* TM_Utilities::GetFirstStepItemMaker(Item* item, int& priority, bool& 
         if (IsType(input, ItemType::Virtual) && viable) {
             priority += 100;
             topPriority = true;
-            CompoundItemInAssembly = IsType(output, ItemType::Virtual);
+            SetCompoundItemInAssembly(IsType(output, ItemType::Virtual));
         } else if (IsType(output, ItemType::Virtual) && viable) {
-            CompoundItemInAssembly = true;
+            SetCompoundItemInAssembly(true);
         }
         const bool alreadyComing = Holds(operative, output, allowed) || Holds(main, output, allowed) ||
                                    (operative && operative->virtualItem.get() == output) ||

@@ -49,9 +49,6 @@ public:
     static constexpr int HINT_SCORE_COOKER_DONE = 50;
     static constexpr int HINT_SCORE_COOKER_TIME_SCALER = 1;
 
-    // A compound of a virtual item is being assembled; the hints read it.
-    static inline bool CompoundItemInAssembly = false;
-
     // The station to visit first for the item; priority and top grow with what the walk finds.
     static ItemMaker* GetFirstStepItemMaker(Item* item, int& priority, bool& topPriority, int allowedQuantityInInventory);
     static OperativeTarget* GetOperativeTarget(TM_Order* order, Item* item, int& priority, bool& topPriority);
