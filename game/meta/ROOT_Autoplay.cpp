@@ -16,6 +16,11 @@ ROOT_Autoplay* Managers::Autoplay() {
     return Managers::LookupAndInit<ROOT_Autoplay>();
 }
 
+bool ROOT_Autoplay::IsAutoplayEnabled() {
+    const ROOT_Autoplay* autoplay = Managers::Autoplay();
+    return autoplay && autoplay->IsOn();
+}
+
 void ROOT_Autoplay::update() {
     if (!_isOn) return;
     const Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();

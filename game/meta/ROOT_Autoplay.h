@@ -21,6 +21,8 @@ public:
     // Switches the debug autoplay on or off.
     void ToggleAutoplay() { _isOn = !_isOn; }
     bool IsOn() const { return _isOn; }
+    // Whether the scene's debug autoplay is there and on.
+    static bool IsAutoplayEnabled();
 
 protected:
     void update() override;

@@ -41,11 +41,6 @@ namespace {
 
 const std::string kPrefix = "<color=orange>Autoplay: </color>";
 
-bool DebugAutoplayOn() {
-    const Root::ROOT_Autoplay* autoplay = Root::Managers::Autoplay();
-    return autoplay && autoplay->IsOn();
-}
-
 bool PlayingTimeManagement() {
     if (!::Mechanics::MechanicsConnector::IsMechanicConnected()) return false;
     if (::Mechanics::MechanicsConnector::CurrentMechanicType() != ::Mechanics::MechanicsEnum::TIME_MANAGEMENT) return false;
@@ -180,7 +175,7 @@ void TM_Autoplay::AddTarget(TM_Operative& worker, OperativeTarget& target) {
 }
 
 void TM_Autoplay::OnStartOrderService(TM_Operative* operative) {
-    if (!operative || !DebugAutoplayOn()) return;
+    if (!operative || !Root::ROOT_Autoplay::IsAutoplayEnabled()) return;
     const bool mainOperative = operative->role == TM_OperativeRole::Main;
     (mainOperative ? _isMainOperativeServeCooldown : _isHelperServeCooldown) = true;
     startRoutine(ServeCooldown(mainOperative));
@@ -192,7 +187,7 @@ engine::Routine TM_Autoplay::ServeCooldown(bool mainOperative) {
 }
 
 void TM_Autoplay::OnCritterShowed(Critter* critter) {
-    if (!DebugAutoplayOn()) return;
+    if (!Root::ROOT_Autoplay::IsAutoplayEnabled()) return;
     Root::ROOT_DebugManager::Info(kPrefix + "OnCritterClicked: " + TextOf(critter));
     if (TM_GameplayCore* gameplay = TM_Managers::MainGameplay()) gameplay->OnCritterClicked();
 }

@@ -120,18 +120,13 @@ int TruncatedTime(float seconds) {
     return static_cast<int>(seconds) * TM_Utilities::HINT_SCORE_COOKER_TIME_SCALER;
 }
 
-bool DebugAutoplayOn() {
-    const Root::ROOT_Autoplay* autoplay = Root::Managers::Autoplay();
-    return autoplay && autoplay->IsOn();
-}
-
-// Under the debug autoplay the main worker is sent to restock a stock of another item, as a player's
-// presses would: once for each unit. Nothing while its schedule already has that target, so asking
-// again every frame does not pile the visits up.
+// Under the debug autoplay the main worker is sent five times in a row to restock a stock of another
+// item, as a player's presses would send him. Nothing while his schedule already has that target, so
+// asking again every frame does not pile the visits up.
 void ScheduleAutoplayRestock(OperativeTarget* target) {
     constexpr int RestockVisits = 5;
     TM_Operative* main = MainOperative();
-    if (!DebugAutoplayOn() || !target || !main || main->HasTargetInSchedule(target)) return;
+    if (!Root::ROOT_Autoplay::IsAutoplayEnabled() || !target || !main || main->HasTargetInSchedule(target)) return;
     for (int visit = 0; visit < RestockVisits; ++visit) TM_PlayerController::SendOperative(*main, *target);
 }
 
