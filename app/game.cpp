@@ -42,6 +42,7 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_MainConfig.h"
 #include "game/main/ROOT_MainManager.h"
+#include "game/meta/ROOT_Autoplay.h"
 #include "game/core/State.h"
 #include "game/core/StateManager.h"
 
@@ -91,6 +92,24 @@ public:
         if (!config) return;
         m_pending = false;
         config->debugMode = true;
+    }
+
+private:
+    bool m_pending;
+};
+
+// The --autoplay start: the debug autoplay is switched on as soon as the base scene's component is
+// there, before any level is prepared.
+class AutoplayStart {
+public:
+    explicit AutoplayStart(bool wanted) : m_pending(wanted) {}
+
+    void afterFrame() {
+        if (!m_pending) return;
+        Root::ROOT_Autoplay* autoplay = Root::Managers::Autoplay();
+        if (!autoplay) return;
+        m_pending = false;
+        if (!autoplay->IsOn()) autoplay->ToggleAutoplay();
     }
 
 private:
@@ -156,6 +175,7 @@ struct FramesRun {
 FramesRun runFrames(engine::Loop& loop, const Options& options, bool fromClock) {
     PlayPresser presser(options.pressPlay);
     DebugStart debugStart(options.debugLevel);
+    AutoplayStart autoplayStart(options.autoplay);
     FrameClock clock(options, fromClock);
     FrameShots shots(options.frameShots);
     const int limit = frameLimit(options);
@@ -163,6 +183,7 @@ FramesRun runFrames(engine::Loop& loop, const Options& options, bool fromClock) 
     while (ran < limit && clock.tick(loop)) {
         ++ran;
         debugStart.afterFrame();
+        autoplayStart.afterFrame();
         presser.afterFrame();
         shots.afterFrame(ran);
     }

@@ -41,6 +41,7 @@ const std::map<std::string, Flag>& flags() {
         {"--print-state", {false, [](Options& o, const std::string&) { o.printState = true; return std::string(); }}},
         {"--print-prefs", {false, [](Options& o, const std::string&) { o.printPrefs = true; return std::string(); }}},
         {"--press-play", {false, [](Options& o, const std::string&) { o.pressPlay = true; return std::string(); }}},
+        {"--autoplay", {false, [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }}},
         {"--frames", {true, [](Options& o, const std::string& v) {
              const auto n = engine::parseInt64(v);
              if (!n || *n < 0) return badValue("--frames", v, "a whole number of frames, 0 or more");
@@ -123,6 +124,7 @@ std::string usage() {
            "  --press-play      press the main menu's Play once the main menu is shown\n"
            "  --debug-level ID  play the level (or Intro, Outro, Credits) straight after start-up;\n"
            "                    switches debug mode on for the run\n"
+           "  --autoplay        switch the debug autoplay on: the game plays its levels by itself\n"
            "  --input FILE      play the scripted input events of FILE instead of the devices\n"
            "  --help            print this text\n";
 }

@@ -31,6 +31,8 @@ struct Options {
     // A debug start: play this level or cutscene content id right after start-up, with debug mode on for
     // the run whatever the configuration says.
     std::optional<std::string> debugLevel;
+    // The debug autoplay on for the whole run: the game plays its levels by itself.
+    bool autoplay = false;
     // A scripted input file replacing the devices: timed key, pointer and controller events.
     std::optional<std::string> inputScript;
 };

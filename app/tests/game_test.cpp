@@ -484,6 +484,37 @@ TEST_F(GameRun, EachLaterDinerLevelPlaysItsSheetToTheEndWithoutAnError) {
     }
 }
 
+// Under the debug autoplay every diner level plays itself: the mode's autoplay serves the guests well
+// enough for the first star, the level completes with it in its saved record, and its summary shows.
+TEST_F(GameRun, TheDebugAutoplayPlaysEachDinerLevelToAStarAndShowsItsSummary) {
+    for (const std::string level : {"1_1", "1_2", "1_3", "1_4", "1_5"}) {
+        SCOPED_TRACE(level);
+        TearDown();
+        SetUp();
+        out.str("");
+        options.debugLevel = level;
+        options.autoplay = true;
+        options.frames = 1000;
+        options.printPrefs = true;
+        const engine::LogCapture log;
+        ASSERT_EQ(run(), 0) << out.str();
+
+        const std::vector<std::string> events = csvEvents();
+        expectInOrder(events, {"GameplayStarted;LevelID;" + level, "Star reached.;Star nr;1",
+                               "GameplayFinished;LevelID;" + level,
+                               "Level complete.;Level name / First complete;" + level + ";True"});
+        // The summary is the view the input goes to, and it is still there: the level did not end.
+        EXPECT_TRUE(log.contains("OnSetView SummaryPopup"));
+        EXPECT_EQ(std::find(events.begin(), events.end(), "Level Ended;Level ID;" + level), events.end());
+        EXPECT_EQ(out.str().find("timeline error:"), std::string::npos) << out.str();
+        const engine::Json slot = engine::Json::parse(printedPrefs().value("PlayerProfile0", "{}"));
+        const engine::Json record = slot["levelsDatas"][level]["_levelData"]["Item1"];
+        EXPECT_TRUE(record.value("completed", false));
+        ASSERT_TRUE(record["stars"].is_array());
+        EXPECT_GE(record["stars"][0], 0) << "the first star, earned";
+    }
+}
+
 // The garden level's story with scripted taps: the chef's line, then the herbs hint, which waits for a
 // tap with its arrow and its tap-to-continue popup. The garden's own gameplay cannot run here, so the
 // level would end after its intro; the debug key O goes on to its outro, whose AWARD waits in the reward

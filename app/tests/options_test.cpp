@@ -11,14 +11,15 @@ TEST(Options, DefaultsWithoutFlags) {
     EXPECT_FALSE(result.options.frames.has_value());
     EXPECT_DOUBLE_EQ(result.options.dt, 1.0 / 60.0);
     EXPECT_EQ(result.options.assetsDir, "assets");
-    EXPECT_FALSE(result.options.printState || result.options.printPrefs || result.options.pressPlay);
+    EXPECT_FALSE(result.options.printState || result.options.printPrefs || result.options.pressPlay ||
+                 result.options.autoplay);
     EXPECT_FALSE(result.options.debugLevel.has_value());
 }
 
 TEST(Options, ReadsEveryFlag) {
     const auto result = app::parseOptions({"--headless", "--frames", "900", "--dt", "0.25", "--assets", "a",
                                            "--data-dir", "d", "--seed", "42", "--print-state", "--print-prefs",
-                                           "--press-play", "--debug-level", "2_1", "--input", "clicks.json",
+                                           "--press-play", "--autoplay", "--debug-level", "2_1", "--input", "clicks.json",
                                            "--screenshot", "shot.png", "--screenshot-at", "30:a.png",
                                            "--screenshot-at", "90:dir/b:c.png"});
     ASSERT_TRUE(result.error.empty()) << result.error;
@@ -31,6 +32,7 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_TRUE(result.options.printState);
     EXPECT_TRUE(result.options.printPrefs);
     EXPECT_TRUE(result.options.pressPlay);
+    EXPECT_TRUE(result.options.autoplay);
     EXPECT_EQ(result.options.debugLevel, "2_1");
     EXPECT_EQ(result.options.inputScript, "clicks.json");
     EXPECT_EQ(result.options.screenshot, "shot.png");

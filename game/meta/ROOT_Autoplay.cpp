@@ -1,7 +1,12 @@
 #include "game/meta/ROOT_Autoplay.h"
 
-#include "game/core/Managers.h"
 #include "engine/data/type_registry.h"
+#include "game/core/Managers.h"
+#include "game/data/MechanicsConnector.h"
+#include "game/data/MechanicsModel.h"
+#include "game/ui/ROOT_TimelineRewardPopup.h"
+#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/SkinableButton.h"
 
 namespace Root {
 
@@ -9,6 +14,26 @@ ENGINE_REGISTER(Root, ROOT_Autoplay, engine::Component)
 
 ROOT_Autoplay* Managers::Autoplay() {
     return Managers::LookupAndInit<ROOT_Autoplay>();
+}
+
+bool ROOT_Autoplay::IsAutoplayEnabled() {
+    const ROOT_Autoplay* autoplay = Managers::Autoplay();
+    return autoplay && autoplay->IsOn();
+}
+
+void ROOT_Autoplay::update() {
+    if (!_isOn) return;
+    const Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
+    if (Mechanics::IAutoplay* modeAutoplay = model ? model->Autoplay() : nullptr) modeAutoplay->OnUpdate();
+    AnswerWaitingPopups();
+}
+
+void ROOT_Autoplay::AnswerWaitingPopups() {
+    const ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_TimelineRewardPopup* reward = ui ? ui->timelineRewardPopup.get() : nullptr;
+    // Listed as open until its close starts, so its closing animation does not get a second press.
+    if (!reward || !reward->closeButton || !ui->IsPopupOpened(reward->name())) return;
+    reward->closeButton->press();
 }
 
 }  // namespace Root

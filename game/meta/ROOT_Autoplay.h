@@ -5,7 +5,9 @@
 
 namespace Root {
 
-// The debug autoplay that lets the game play itself.
+// The debug autoplay that lets the game play itself: while it is on, the current mode's autoplay plays
+// every frame, and the popups that would wait for a tap on the way are answered. The level's summary is
+// left open for the one watching the run.
 class ROOT_Autoplay : public engine::Component {
 public:
     // Called by the registry once per found component, on its first request.
@@ -19,8 +21,16 @@ public:
     // Switches the debug autoplay on or off.
     void ToggleAutoplay() { _isOn = !_isOn; }
     bool IsOn() const { return _isOn; }
+    // Whether the scene's debug autoplay is there and on.
+    static bool IsAutoplayEnabled();
+
+protected:
+    void update() override;
 
 private:
+    // A reward popup waits for its close button; the button is pressed as a player would.
+    static void AnswerWaitingPopups();
+
     bool _isOn = false;
 };
 

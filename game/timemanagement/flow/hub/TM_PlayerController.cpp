@@ -215,7 +215,7 @@ void TM_PlayerController::CallMouseEvent(engine::GameObject* go, ActionButtonEve
         }
         if (!worker) worker = DefaultWorker(*levelManager, playerIndex);
         if (worker && !press.handled) {
-            worker->AddTarget(target, false, false, false, false, true);
+            SchedulePressed(*worker, *target);
         } else if (press.actionWorker && actionTarget) {
             actionTarget->Interact(press.actionWorker, false);
         }
@@ -235,6 +235,16 @@ void TM_PlayerController::CallMouseEvent(engine::GameObject* go, ActionButtonEve
 
     // A press that gave the waiting action worker no target sends it back.
     if (ActionWorkerWaits(levelManager)) levelManager->OnActionOperativeTargetNotClicked();
+}
+
+bool TM_PlayerController::SendOperative(TM_Operative& worker, OperativeTarget& target) {
+    if (!ControlAllowed() || !CookerLetsThrough(target.gameObject())) return false;
+    SchedulePressed(worker, target);
+    return true;
+}
+
+void TM_PlayerController::SchedulePressed(TM_Operative& worker, OperativeTarget& target) {
+    worker.AddTarget(&target, false, false, false, false, true);
 }
 
 int TM_PlayerController::PlayerIndex(engine::ControllerPlayer* player) { return player ? player->id() : 0; }

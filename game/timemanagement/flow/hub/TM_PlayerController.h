@@ -18,6 +18,7 @@ class GameObject;
 namespace TimeManagement {
 
 class OperativeTarget;
+class TM_Operative;
 
 // Turns the player's presses in a time-management level into commands: send a worker to a place, let an
 // action worker act, stop a cooker, catch the critter, call a clickable actor, or click a plain callback.
@@ -32,6 +33,9 @@ public:
     void OnAutoplayTargetFound(engine::GameObject* target, engine::ControllerPlayer* player) override;
 
     void CallMouseEvent(engine::GameObject* go, Root::ActionButtonEventType mouseEventType, int playerIndex);
+    // A press's command to a worker: the worker schedules the target, unless control is not allowed or
+    // the target is a cooker that takes no press now (a done one stops its clock). True when sent.
+    static bool SendOperative(TM_Operative& worker, OperativeTarget& target);
     bool TryToProcessClickCallbacks(Root::ROOT_InputData& inputData);
     void InterpretBlockedInput(Root::ROOT_InputData& inputData);
 
@@ -58,6 +62,7 @@ private:
     // The press on a bubble: the worker target the bubble stands for, an action worker acting at once.
     struct BubblePress;
 
+    static void SchedulePressed(TM_Operative& worker, OperativeTarget& target);
     static int PlayerIndex(engine::ControllerPlayer* player);
     static engine::GameObject* BubbleOwner(engine::GameObject* picked);
     float ScoreOf(const engine::Collider2D& collider, engine::Vector2 pointer) const;

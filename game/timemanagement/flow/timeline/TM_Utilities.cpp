@@ -19,8 +19,10 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/levels/ROOT_LevelLauncher.h"
+#include "game/meta/ROOT_Autoplay.h"
 #include "game/timemanagement/flow/hub/TM_HintManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
+#include "game/timemanagement/flow/hub/TM_PlayerController.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/simulation/customers/Follower.h"
@@ -122,6 +124,16 @@ float DistanceTo(const engine::RaycastHit2D& cast, engine::Vector2 origin) {
 int TruncatedTime(float seconds) {
     if (!std::isfinite(seconds)) return INT_MIN;
     return static_cast<int>(seconds) * TM_Utilities::HINT_SCORE_COOKER_TIME_SCALER;
+}
+
+// Under the debug autoplay the main worker is sent five times in a row to restock a stock of another
+// item, as a player's presses would send him. Nothing while his schedule already has that target, so
+// asking again every frame does not pile the visits up.
+void ScheduleAutoplayRestock(OperativeTarget* target) {
+    constexpr int RestockVisits = 5;
+    TM_Operative* main = MainOperative();
+    if (!Root::ROOT_Autoplay::IsAutoplayEnabled() || !target || !main || main->HasTargetInSchedule(target)) return;
+    for (int visit = 0; visit < RestockVisits; ++visit) TM_PlayerController::SendOperative(*main, *target);
 }
 
 // One plan per order and frame: hints, autoplay and the controller ask in the same frame.
@@ -309,6 +321,7 @@ ItemMaker* TM_Utilities::GetFirstStepItemMaker(Item* item, int& priority, bool& 
                 } else {
                     ItemMaker* step = GetFirstStepItemMaker(stockedItem, priority, topPriority, 1);
                     if (!step || (operative && operative->HasTargetInSchedule(step->operativeTarget.get()))) return nullptr;
+                    ScheduleAutoplayRestock(step->operativeTarget.get());
                     station = step;
                 }
                 if (!station) return nullptr;
