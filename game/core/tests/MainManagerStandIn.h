@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ public:
     int transitions = 0;
     int mapLoads = 0;
     int escapes = 0;
+};
+
+// A main manager whose mystery-location levels the test names.
+class MysteryMainManager : public MainManagerStandIn {
+public:
+    bool IsLevelML(const std::string& levelId) const override { return mysteryLevels.contains(levelId); }
+    std::set<std::string> mysteryLevels;
 };
 
 }  // namespace testing_support

@@ -31,11 +31,7 @@ namespace {
 
 using Root::testing_support::UITestScene;
 
-class MysteryMainManager : public ::testing_support::MainManagerStandIn {
-public:
-    bool IsLevelML(const std::string& levelId) const override { return mysteryLevels.contains(levelId); }
-    std::set<std::string> mysteryLevels;
-};
+using ::testing_support::MysteryMainManager;
 
 // The briefing popup with the Star, Critter and Objective slot templates, each with an icon.
 class TMBriefingTest : public testing::Test {

@@ -52,12 +52,7 @@ namespace {
 
 using Root::testing_support::UITestScene;
 
-// The main manager's part the map reaches: the mystery-location levels.
-class MysteryMainManager : public ::testing_support::MainManagerStandIn {
-public:
-    bool IsLevelML(const std::string& levelId) const override { return mysteryLevels.contains(levelId); }
-    std::set<std::string> mysteryLevels;
-};
+using ::testing_support::MysteryMainManager;
 
 // A profile of one slot whose unlocked levels the test names.
 class UnlockProfile : public Root::ROOT_PlayerProfile {
