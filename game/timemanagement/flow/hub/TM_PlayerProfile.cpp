@@ -1,6 +1,7 @@
 #include "game/timemanagement/flow/hub/TM_PlayerProfile.h"
 
 #include "game/core/Managers.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_ResourcesIds.h"
 #include "game/data/LevelData.h"
 #include "game/data/LevelRewardData.h"
@@ -50,6 +51,14 @@ int PremiumForNewStar(const std::string& levelName) {
 std::shared_ptr<Root::LevelRewardData> TM_PlayerProfile::HandleScore(const std::string& levelName) {
     auto outcome = std::make_shared<Root::LevelRewardData>();
     if (const TM_GameplayCore* gameplay = Gameplay()) outcome->SetScore(gameplay->score);
+    // Without the level's entry nothing can be recorded; the outcome still shows what was reached.
+    if (!RootRecord(levelName)) {
+        Root::ROOT_DebugManager::Error("TM_PlayerProfile: the save slot has no entry for level " + levelName +
+                                       "; its stars and side objective are not recorded.");
+    } else if (!GetLevelData(levelName)) {
+        Root::ROOT_DebugManager::Error("TM_PlayerProfile: the save entry of level " + levelName +
+                                       " has no time-management data; its critter is not recorded.");
+    }
     uint32_t coins = 0;
     HandleStars(levelName, *outcome, coins);
     HandleCritter(levelName, *outcome, coins);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "game/core/CONSTANTS.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_ResourcesIds.h"
 #include "game/data/LevelData.h"
@@ -114,6 +116,33 @@ TEST_F(TM_PlayerProfileTest, ReplaysPayOnlyWhatIsNewAtAnyDifficulty) {
     }
     EXPECT_EQ(ModeData().critter, 2);
     EXPECT_EQ(Record().diamond, 2);
+}
+
+// A finish without the level's entry, or with an entry lacking the mode's data, says what it could not
+// record and still shows the score and what was reached.
+TEST_F(TM_PlayerProfileTest, AFinishWithoutTheLevelsEntryOrModeDataLogsWhatIsNotRecorded) {
+    const struct {
+        const char* name;
+        bool entry;
+        const char* logged;
+    } cases[] = {
+        {"no entry", false, "the save slot has no entry for level 1_1"},
+        {"no mode data", true, "the save entry of level 1_1 has no time-management data"},
+    };
+    Root::CONSTANTS::SetIF_DEBUG_MODE(true);  // errors reach the console only in debug mode
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile->slots[0]->levelsDatas.erase("1_1");
+        if (c.entry) {
+            profile->slots[0]->levelsDatas.insert_or_assign(
+                "1_1", std::make_shared<Root::LevelData>(Root::ROOT_LevelData{}, nullptr));
+        }
+        const engine::LogCapture log;
+        const auto outcome = Finish({Difficulty::Medium, 1, true, false});
+        EXPECT_TRUE(log.contains(c.logged));
+        EXPECT_EQ(outcome->Score, 120u);
+        EXPECT_EQ(TM_PlayerProfile{}.GetLevelData("1_1"), nullptr);
+    }
 }
 
 TEST_F(TM_PlayerProfileTest, ALevelWithoutASlotEntryHasNoModeData) {
