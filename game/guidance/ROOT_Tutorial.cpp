@@ -18,6 +18,7 @@ void ROOT_Tutorial::Activate() {
 }
 
 void ROOT_Tutorial::HandleAction() {
+    if (_seen || PreparedForActivation || !ConditionsMet) return;
     if (_handleAction) {
         for (const engine::Ptr<engine::GameObject>& object : std::vector(_objectsToSelect)) _handleAction(*this, object.get());
     }

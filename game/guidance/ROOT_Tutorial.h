@@ -17,8 +17,8 @@ class GameObject;
 namespace Root {
 
 // One tutorial built from a row of the tutorial sheet: its data, the objects it highlights and the
-// handlers the mode gives it; kinds of the modes derive from it. The tutorial manager shares its ownership,
-// so actions kept elsewhere hold it weakly.
+// handlers the mode gives it; kinds of the modes derive from it. Whoever builds it from the sheet owns it
+// through a shared pointer; the tutorial manager and actions kept elsewhere hold it weakly.
 class ROOT_Tutorial : public std::enable_shared_from_this<ROOT_Tutorial> {
 public:
     // Called when the tutorial starts.
@@ -36,7 +36,8 @@ public:
                       ObjectHandler clearAction);
     // Starts the tutorial through its activation handler.
     virtual void Activate();
-    // Acts on every object to select; the tutorial is then prepared for activation.
+    // Acts on every object to select; the tutorial is then prepared for activation. Nothing once seen,
+    // while already prepared or while its conditions are not met.
     virtual void HandleAction();
     // Clears every object to select; the tutorial counts as seen.
     virtual void FinishCurrentEvent();

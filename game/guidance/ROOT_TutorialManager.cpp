@@ -59,7 +59,7 @@ engine::Routine ROOT_TutorialManager::RunSpecificEvent(std::string tutorialId) {
 }
 
 void ROOT_TutorialManager::ForceFinishCurrentTutorial() {
-    ROOT_Tutorial* tutorial = std::exchange(_currentTutorial, nullptr);
+    const std::shared_ptr<ROOT_Tutorial> tutorial = std::exchange(_currentTutorial, {}).lock();
     if (!tutorial) return;
     _finishedTutorialsOnLevel.push_back(tutorial->ID());
     tutorial->FinishCurrentEvent();

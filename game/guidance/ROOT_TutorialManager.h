@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,9 @@ public:
     engine::Routine RunSpecificEvent(std::string tutorialId);
     static bool SpecificEventRunning();
 
-    // The running tutorial, kept by whoever started it; none between tutorials.
-    ROOT_Tutorial* CurrentTutorial() const { return _currentTutorial; }
-    void SetCurrentTutorial(ROOT_Tutorial* tutorial) { _currentTutorial = tutorial; }
+    // The running tutorial, owned by whoever built it; none between tutorials or once it is discarded.
+    ROOT_Tutorial* CurrentTutorial() const { return _currentTutorial.lock().get(); }
+    void SetCurrentTutorial(const std::shared_ptr<ROOT_Tutorial>& tutorial) { _currentTutorial = tutorial; }
     // Ends the running tutorial at once: its step is finished, it counts as finished on this level and the
     // gameplay input blocker is hidden. Nothing without a running tutorial.
     void ForceFinishCurrentTutorial();
@@ -72,7 +73,7 @@ private:
     static std::vector<SpecificEventsProvider>& SpecificEventsProviders();
 
     std::map<std::string, std::vector<std::function<void()>>> _specificEvents;
-    ROOT_Tutorial* _currentTutorial = nullptr;
+    std::weak_ptr<ROOT_Tutorial> _currentTutorial;
     engine::Ptr<ROOT_SpotLight> _spotLightObject;
     std::vector<std::string> _finishedTutorialsOnLevel;
 };

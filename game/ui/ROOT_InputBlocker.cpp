@@ -82,7 +82,9 @@ void ROOT_InputBlocker::Clear() {
 }
 
 void ROOT_InputBlocker::CallExceptionAction() {
-    if (_exceptionObjectAction) _exceptionObjectAction();
+    // Run from a copy: the action may hide the blocker, which drops the stored one.
+    const std::function<void()> action = _exceptionObjectAction;
+    if (action) action();
 }
 
 // The rectangle in world units around the button's pivot. The scales multiply rather than divide, so a

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/find.h"
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
@@ -11,6 +12,7 @@
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
+#include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
@@ -30,6 +32,16 @@ template <class T>
 void EraseFirst(std::vector<engine::Ptr<T>>& list, const T* entry) {
     const auto found = std::ranges::find_if(list, [entry](const engine::Ptr<T>& p) { return p.identity() == entry; });
     if (found != list.end()) list.erase(found);
+}
+
+template <class Pred>
+TM_Order* FirstActiveOrderWithItemLeft(const TM_OrderManager& manager, Pred pred) {
+    for (TM_Order* order : manager.GetActiveOrders()) {
+        const auto& items = order->itemsLeft;
+        if (std::ranges::any_of(items, [&pred](const engine::Ptr<Item>& left) { return left && pred(*left.get()); }))
+            return order;
+    }
+    return nullptr;
 }
 
 bool AutoplayOn() {
@@ -84,11 +96,11 @@ std::vector<TM_Order*> TM_OrderManager::GetActiveOrders() const {
 
 TM_Order* TM_OrderManager::FindActiveOrderContainingItem(const Item* item) const {
     if (!item) return nullptr;
-    for (TM_Order* order : GetActiveOrders()) {
-        const auto& items = order->itemsLeft;
-        if (std::ranges::any_of(items, [item](const engine::Ptr<Item>& left) { return left.get() == item; })) return order;
-    }
-    return nullptr;
+    return FirstActiveOrderWithItemLeft(*this, [item](const Item& left) { return &left == item; });
+}
+
+TM_Order* TM_OrderManager::FindActiveOrderContainingItemNamed(const std::string& name) const {
+    return FirstActiveOrderWithItemLeft(*this, [&name](const Item& left) { return left.gameObject().name() == name; });
 }
 
 std::vector<TM_OrderTarget*> TM_OrderManager::GetOrderTargetsByQueueTarget(const TM_QueueTarget* queueTarget) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -28,7 +29,9 @@ public:
     // The oldest waiting order, taken off the list; none when there is none.
     TM_Order* TakeLongAwaitingOrder();
     std::vector<TM_Order*> GetActiveOrders() const;
+    // The first active order with that item object (or an item of that object name) still to serve.
     TM_Order* FindActiveOrderContainingItem(const Item* item) const;
+    TM_Order* FindActiveOrderContainingItemNamed(const std::string& name) const;
     // Unlocked order targets whose queue holds the queue target, each once, in orderPoints order.
     std::vector<TM_OrderTarget*> GetOrderTargetsByQueueTarget(const TM_QueueTarget* queueTarget) const;
     std::vector<TM_Customer*> GetHintableCustomers() const;

@@ -244,8 +244,8 @@ TEST_F(AutoplayTest, WithNothingToServeItOnlyClicksThroughTutorialsAndFindsHidde
     ring.addComponent<Root::HiddenObject>();
     BlockingStep& step = *managers.addComponent<BlockingStep>();
     input.SetTutorialBlocker(&step, nullptr);
-    RecordingTutorial tutorial("tut_Serve");
-    tutorials.SetCurrentTutorial(&tutorial);
+    const auto tutorial = std::make_shared<RecordingTutorial>("tut_Serve");
+    tutorials.SetCurrentTutorial(tutorial);
     const engine::LogCapture log;
 
     Frames(1);
@@ -255,7 +255,7 @@ TEST_F(AutoplayTest, WithNothingToServeItOnlyClicksThroughTutorialsAndFindsHidde
     Frames(1);
     EXPECT_FALSE(ring.activeSelf()) << "found";
     EXPECT_TRUE(log.contains("<color=orange>Autoplay: </color>OnFindObject: Ring (HiddenObject)"));
-    EXPECT_TRUE(tutorial.finished);
+    EXPECT_TRUE(tutorial->finished);
     EXPECT_EQ(tutorials.CurrentTutorial(), nullptr);
     EXPECT_TRUE(log.contains("<color=orange>Autoplay: </color>ForceFinishCurrentTutorial: tut_Serve"));
     Frames(3);

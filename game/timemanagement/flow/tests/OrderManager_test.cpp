@@ -146,11 +146,16 @@ TEST_F(OrderManagerTest, TheActiveOrderHoldingAnItemIsFound) {
     TM_Order& open = order(customer("Guest"));
     TM_Order& inactive = order(customer("Other"));
     auto* tea = engine::GameObject::create("Tea").addComponent<Item>();
+    auto* otherTea = engine::GameObject::create("Tea").addComponent<Item>();
     inactive.itemsLeft = {tea};
     EXPECT_EQ(manager.FindActiveOrderContainingItem(tea), nullptr);
+    EXPECT_EQ(manager.FindActiveOrderContainingItemNamed("Tea"), nullptr);
     open.itemsLeft = {tea};
     open.Active = true;
     EXPECT_EQ(manager.FindActiveOrderContainingItem(tea), &open);
+    EXPECT_EQ(manager.FindActiveOrderContainingItem(otherTea), nullptr) << "that very item, not its name";
+    EXPECT_EQ(manager.FindActiveOrderContainingItemNamed("Tea"), &open);
+    EXPECT_EQ(manager.FindActiveOrderContainingItemNamed("Cake"), nullptr);
     EXPECT_EQ(manager.FindActiveOrderContainingItem(nullptr), nullptr);
 }
 

@@ -11,11 +11,16 @@
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "game/core/ROOT_ConfigManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/LevelData.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_PlayerProfile.h"
+#include "game/guidance/ROOT_StoryAchievement.h"
 #include "game/guidance/ROOT_TutorialManager.h"
+#include "game/guidance/StoryAchievementsConfig.h"
+#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/meta/ROOT_LocationMarker.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
@@ -27,13 +32,18 @@
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
+#include "game/ui/Menu.h"
 #include "game/ui/ROOT_InputBlocker.h"
 #include "game/ui/ROOT_InputManager.h"
+#include "game/ui/ROOT_MainMapView.h"
+#include "game/ui/ROOT_Popup.h"
+#include "game/ui/ROOT_UIManager.h"
 
 namespace TimeManagement {
 namespace {
 
 using Objects = std::vector<engine::GameObject*>;
+using Texts = std::vector<std::string>;
 
 // The framework's tutorial manager, recording what reaches its default handling.
 class SpyTutorialManager : public Root::ROOT_TutorialManager {
@@ -158,6 +168,7 @@ TEST_F(TutorialTest, AGameplayObjectBecomesTheOnlyClickableOneAndItsClickFinishe
         EXPECT_TRUE(framework.clears.empty()) << "a blocker exception needs no undoing";
         blocker.CallExceptionAction();
         EXPECT_TRUE(tutorial->_seen);
+        EXPECT_FALSE(blocker.Blocking()) << "the finished step frees the input";
     }
 }
 
@@ -211,6 +222,7 @@ TEST_F(TutorialTest, ShowElementOnOrderTakesTheBubbleItsOrderShownTriggerFinds) 
     TM_Tutorial plain("tut_Plain");
     for (Root::ROOT_Tutorial* each : {tutorial.get(), static_cast<Root::ROOT_Tutorial*>(&plain)}) {
         each->Init(row, {}, {}, {});
+        each->ConditionsMet = true;
         each->SetTriggerEvent(manager.TriggerEventManager()->GetTutorialTriggerEventByName("OrderShown"));
         each->InitTriggerEvent();
         each->TriggerEvent()->AssignEvent();
@@ -250,11 +262,65 @@ TEST_F(TutorialTest, AnEventThatWaitsHoldsItsTutorialBackForThatGameTime) {
     EXPECT_FALSE(run.isRunning());
 }
 
+TEST_F(TutorialTest, TwoEventsOfOneTutorialRunTogetherOnceInTheOrderAdded) {
+    Texts ran;
+    framework.AddSpecificEvent("tut_two", [&ran] { ran.push_back("first"); });
+    framework.AddSpecificEvent("tut_two", [&ran] { ran.push_back("second"); });
+    framework.AddSpecificEvent("tut_other", [&ran] { ran.push_back("other"); });
+
+    framework.startRoutine(framework.RunSpecificEvent("tut_two"));
+    EXPECT_EQ(ran, (Texts{"first", "second"}));
+    framework.startRoutine(framework.RunSpecificEvent("tut_two"));
+    EXPECT_EQ(ran, (Texts{"first", "second"})) << "they run only once";
+    EXPECT_TRUE(framework.HasSpecificEvent("tut_other")) << "another tutorial's event waits for its own";
+}
+
+TEST_F(TutorialTest, OnlyAnUnseenUnpreparedTutorialWithItsConditionsMetActsOnItsObjects) {
+    struct Case {
+        const char* name;
+        bool seen;
+        bool prepared;
+        bool conditionsMet;
+        bool acts;
+    };
+    const Case cases[] = {
+        {"ready", false, false, true, true},
+        {"seen", true, false, true, false},
+        {"already preparing", false, true, true, false},
+        {"conditions not met", false, false, false, false},
+    };
+    engine::GameObject& sign = engine::GameObject::create("Sign");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objects handled;
+        Root::ROOT_Tutorial step("tut_Step");
+        step.Init({"tut_Step", {}}, {},
+                  [&handled](Root::ROOT_Tutorial&, engine::GameObject* object) { handled.push_back(object); }, {});
+        step._objectsToSelect = {&sign};
+        step._seen = c.seen;
+        step.PreparedForActivation = c.prepared;
+        step.ConditionsMet = c.conditionsMet;
+        step.HandleAction();
+        EXPECT_EQ(handled, c.acts ? Objects{&sign} : Objects{});
+        EXPECT_EQ(step.PreparedForActivation, c.prepared || c.acts);
+    }
+}
+
+TEST_F(TutorialTest, ADiscardedTutorialIsNoLongerTheRunningOne) {
+    framework.SetCurrentTutorial(tutorial);
+    EXPECT_EQ(framework.CurrentTutorial(), tutorial.get());
+    tutorial.reset();
+    EXPECT_EQ(framework.CurrentTutorial(), nullptr);
+    EXPECT_FALSE(framework.DuringTutorial());
+    framework.ForceFinishCurrentTutorial();
+    EXPECT_TRUE(framework.FinishedTutorialsOnLevel().empty());
+}
+
 TEST_F(TutorialTest, ForceFinishingEndsTheRunningTutorialAndFreesTheInput) {
     framework.ForceFinishCurrentTutorial();
     EXPECT_TRUE(framework.FinishedTutorialsOnLevel().empty()) << "nothing runs";
 
-    framework.SetCurrentTutorial(tutorial.get());
+    framework.SetCurrentTutorial(tutorial);
     manager.HandleObjectAction(tutorial.get(), &Make<Item>("Burger").gameObject());
     ASSERT_TRUE(framework.DuringTutorial());
     framework.ForceFinishCurrentTutorial();
@@ -312,7 +378,10 @@ TEST_F(TutorialConditionTest, EachKindAnswersFromTheProfileAndUnknownKindsAreFal
         {Type::CollectiblePurchased, "", true, true, nullptr},
         {Type::SourceContent, "", true, false, "TODO"},
         {Type::CurrentContent, "", false, false, "TODO"},
-        {Type::PopupOpen, "", false, false, nullptr},  // no UI manager
+        {Type::StoryAchievementSeen, "Date", true, false, "TODO: error"},  // no story achievements
+        {Type::PopupOpen, "", false, true, nullptr},  // no UI manager: no popup can be open
+        {Type::PopupOpen, "Shop", true, false, nullptr},
+        {Type::CurrentMenu, "MapMenu", false, false, nullptr},  // no current menu
         {Type::LocationMarkerEnabled, "Diner", false, true, nullptr},  // no map shown
         {Type::LocationMarkerEnabled, "Diner", true, false, nullptr},
         {Type::ConfigParameterSet, "debugMode", true, false, nullptr},  // no main configuration
@@ -332,6 +401,74 @@ TEST_F(TutorialConditionTest, EachKindAnswersFromTheProfileAndUnknownKindsAreFal
         if (c.logged) EXPECT_TRUE(log.contains(c.logged));
         else EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
     }
+}
+
+// Besides the profile: the UI manager with the popup "Shop" open and the menu "MapMenu" shown, the launcher
+// playing "1_1", the map with its markers, and the story achievements "Date" (seen) and "Kiss".
+TEST_F(TutorialConditionTest, WithTheirServicesPresentTheKindsCompareWhatTheyFindWithTheExpectedValue) {
+    using Type = TM_TutorialCondition::ConditionType;
+    using State = Root::ROOT_LocationMarker::LocationMarkerState;
+    engine::GameObject& services = engine::GameObject::create("Services");
+    Root::ROOT_UIManager& ui = *services.addComponent<Root::ROOT_UIManager>();
+    ui.RegisterPopupOpen(engine::GameObject::create("Shop").addComponent<Root::ROOT_Popup>());
+    ui.ShowMenu(engine::GameObject::create("MapMenu").addComponent<Root::Menu>());
+    services.addComponent<Root::ROOT_LevelLauncher>()->SetLevelID("1_1");
+    slot->levelsDatas["1_2"] = std::make_shared<Root::LevelData>(Root::ROOT_LevelData{}, nullptr);
+    engine::GameObject::create("Map").addComponent<Root::ROOT_MainMapView>();
+    for (const auto& [location, shown] : {std::pair{"Diner", State::Current}, std::pair{"Beach", State::Selected},
+                                          std::pair{"Park", State::Unlocked}}) {
+        engine::GameObject::create(location).addComponent<Root::ROOT_LocationMarker>()->SetState(shown);
+    }
+    engine::GameObject& achievements = engine::GameObject::create("StoryAchievements");
+    for (const char* title : {"Date", "Kiss"}) {
+        auto* achievement = achievements.addComponent<Root::ROOT_StoryAchievement>();
+        achievement->title = title;
+        achievement->Init();
+    }
+    auto* story = achievements.addComponent<Root::StoryAchievementsConfig>();
+    story->Init();
+    services.addComponent<Root::ROOT_ConfigManager>()->SetStoryAchievementsConfig(story);
+    slot->seenAchievements = {story->storyAchievements.front()->Type()};
+
+    struct Case {
+        Type type;
+        const char* argument;
+        bool value;
+        bool result;
+    };
+    const Case cases[] = {
+        {Type::PopupOpen, "", true, true},
+        {Type::PopupOpen, "", false, false},
+        {Type::PopupOpen, "Shop", true, true},
+        {Type::PopupOpen, "Bag", true, false},
+        {Type::PopupOpen, "Bag", false, true},
+        {Type::CurrentMenu, "MapMenu", true, true},
+        {Type::CurrentMenu, "MainMenu", true, false},
+        {Type::CurrentMenu, "MainMenu", false, true},
+        {Type::PreviouslyPlayedLevel, "1_1", true, true},
+        {Type::PreviouslyPlayedLevel, "1_2", true, false},
+        {Type::PreviouslyPlayedLevel, "1_2", false, true},
+        {Type::CurrentLevel, "1_1", false, true},  // the expected value is not consulted
+        {Type::CurrentLevel, "1_2", true, false},
+        {Type::CurrentLevel, "9_9", true, false},
+        {Type::LocationMarkerEnabled, "Diner", true, true},
+        {Type::LocationMarkerEnabled, "Beach", true, true},
+        {Type::LocationMarkerEnabled, "Park", true, false},
+        {Type::LocationMarkerEnabled, "Park", false, true},
+        {Type::LocationMarkerEnabled, "Nowhere", true, false},
+        {Type::StoryAchievementSeen, "Date", true, true},
+        {Type::StoryAchievementSeen, "Kiss", true, false},
+        {Type::StoryAchievementSeen, "Kiss", false, true},
+        {Type::StoryAchievementSeen, "Nobody", false, true},  // no such title: is any story key seen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " \"" << c.argument << "\" " << c.value);
+        engine::LogCapture log;
+        EXPECT_EQ(Condition(c.type, c.argument, c.value).Check(), c.result);
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+    }
+    slot->seenAchievements.insert("StoryAchievement_Picnic");
+    EXPECT_TRUE(Condition(Type::StoryAchievementSeen, "Nobody", true).Check()) << "a story key is seen";
 }
 
 TEST_F(TutorialConditionTest, ATutorialCountsAsSeenWhenFinishedOnThisLevelOrSeenInTheProfile) {

@@ -153,9 +153,10 @@ bool TM_TutorialCondition::LocationMarkerEnabled() const {
     return enabled == value;
 }
 
+// Without a UI manager no popup can be open.
 bool TM_TutorialCondition::PopupOpen() const {
     const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
-    if (!ui) return false;
+    if (!ui) return !value;
     const bool open = argument.empty() ? ui->OpenedPopupsCount() > 0 : ui->IsPopupOpened(argument);
     return open == value;
 }

@@ -32,7 +32,9 @@ public:
     void SetConditionType(ConditionType type) { conditionType = type; }
     void SetArgument(std::string text) { argument = std::move(text); }
     void SetValue(bool expected) { value = expected; }
-    // Whether the condition holds now; nothing it looks for being there is an answer, never an error.
+    // Whether the condition holds now. Something it looks for being absent is an answer, not an error;
+    // only the content kinds (not defined yet) and a story achievement check without its configuration
+    // log an error.
     bool Check() const;
 
     ConditionType conditionType = ConditionType::LevelComplete;

@@ -28,13 +28,17 @@ bool IsClickableGameplayObject(const engine::GameObject& object) {
     return object.getComponent<Item>() || object.getComponent<TM_OrderTarget>() || object.getComponent<Critter>();
 }
 
-// The player may click only the exception; that click reaches the game and finishes the tutorial's step.
+// The player may click only the exception; that click reaches the game, frees the input and finishes the
+// tutorial's step. The input is freed first, so a tutorial the step's end starts keeps its own blocker.
 void BlockAllBut(Root::ROOT_Tutorial* tutorial, engine::GameObject& exception) {
     Root::ROOT_InputBlocker* blocker = Root::ROOT_InputManager::GeneralInputBlocker();
     if (!blocker) return;
     std::weak_ptr<Root::ROOT_Tutorial> step = tutorial ? tutorial->weak_from_this() : std::weak_ptr<Root::ROOT_Tutorial>();
-    blocker->Show(&exception, [step] {
-        if (const std::shared_ptr<Root::ROOT_Tutorial> alive = step.lock()) alive->FinishCurrentEvent();
+    blocker->Show(&exception, [step, shown = engine::Ptr<Root::ROOT_InputBlocker>(blocker)] {
+        const std::shared_ptr<Root::ROOT_Tutorial> alive = step.lock();
+        if (!alive) return;
+        if (Root::ROOT_InputBlocker* own = shown.get()) own->Hide();
+        alive->FinishCurrentEvent();
     });
 }
 

@@ -1,6 +1,5 @@
 #include "game/timemanagement/flow/tutorial/TM_TutorialTriggerEventManager.h"
 
-#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -53,20 +52,6 @@ void HandOverAndFire(Root::ROOT_TutorialTriggerEvent& trigger, const std::string
     trigger.HandleAction();
 }
 
-std::vector<TM_Order*> ActiveOrders() {
-    const TM_OrderManager* orders = TM_Managers::OrderManager();
-    return orders ? orders->GetActiveOrders() : std::vector<TM_Order*>{};
-}
-
-template <class Pred>
-TM_Order* FirstActiveOrderWithItemLeft(Pred pred) {
-    for (TM_Order* order : ActiveOrders()) {
-        const auto& left = order->itemsLeft;
-        if (std::any_of(left.begin(), left.end(), [&pred](const engine::Ptr<Item>& item) { return item && pred(*item.get()); }))
-            return order;
-    }
-    return nullptr;
-}
 
 bool IsMainOperative(const TM_Operative* operative) {
     const TM_LevelManager* level = TM_Managers::LevelManager();
@@ -97,7 +82,6 @@ void Manager::CookerDoneTutorialTriggerEvent::AssignEvent() {
     _subscription.Add(&TM_EventManager::CookerChangeState,
                       [this](ItemCooker* c, ItemCookerState s, const ItemCooker::CookerRecipe* r) { OnCookerChangeState(c, s, r); });
 }
-void Manager::CookerDoneTutorialTriggerEvent::UnAssignEvent() { _subscription.Remove(); }
 void Manager::CookerDoneTutorialTriggerEvent::OnCookerChangeState(ItemCooker* cooker, ItemCookerState state,
                                                                   const ItemCooker::CookerRecipe* /*recipe*/) {
     if (cooker && state == ItemCookerState::Done) FireForEachObjectNamed(*this, ObjectName(cooker));
@@ -106,14 +90,12 @@ void Manager::CookerDoneTutorialTriggerEvent::OnCookerChangeState(ItemCooker* co
 void Manager::RestockerDecrementTutorialTriggerEvent::AssignEvent() {
     _subscription.Add(&TM_EventManager::StockerDecrement, [this](TM_Stocker* s) { OnRestockerDecrement(s); });
 }
-void Manager::RestockerDecrementTutorialTriggerEvent::UnAssignEvent() { _subscription.Remove(); }
 void Manager::RestockerDecrementTutorialTriggerEvent::OnRestockerDecrement(TM_Stocker* /*stocker*/) { HandleAction(); }
 
 void Manager::CookerStartTutorialTriggerEvent::AssignEvent() {
     _subscription.Add(&TM_EventManager::CookerChangeState,
                       [this](ItemCooker* c, ItemCookerState s, const ItemCooker::CookerRecipe* r) { OnCookerChangeState(c, s, r); });
 }
-void Manager::CookerStartTutorialTriggerEvent::UnAssignEvent() { _subscription.Remove(); }
 void Manager::CookerStartTutorialTriggerEvent::OnCookerChangeState(ItemCooker* cooker, ItemCookerState state,
                                                                    const ItemCooker::CookerRecipe* /*recipe*/) {
     if (cooker && state == ItemCookerState::Cooking && ObjectName(cooker) == eventValue) HandleAction();
@@ -122,25 +104,21 @@ void Manager::CookerStartTutorialTriggerEvent::OnCookerChangeState(ItemCooker* c
 void Manager::CritterShowedTutorialTriggerEvent::AssignEvent() {
     _subscription.Add(&TM_EventManager::CritterShowed, [this](Critter* c) { OnCritterShowed(c); });
 }
-void Manager::CritterShowedTutorialTriggerEvent::UnAssignEvent() { _subscription.Remove(); }
 void Manager::CritterShowedTutorialTriggerEvent::OnCritterShowed(Critter* /*critter*/) { HandleAction(); }
 
 void Manager::CustomerCheckoutTutorialTriggerEvent::AssignEvent() {
     _subscription.Add(&TM_EventManager::CustomerCheckout, [this](TM_Customer* c) { OnCustomerCheckout(c); });
 }
-void Manager::CustomerCheckoutTutorialTriggerEvent::UnAssignEvent() { _subscription.Remove(); }
 void Manager::CustomerCheckoutTutorialTriggerEvent::OnCustomerCheckout(TM_Customer* /*customer*/) { HandleAction(); }
 
 void Manager::CustomerPaidTutorialTriggerEvent::AssignEvent() {
     _subscription.Add(&TM_EventManager::CustomerPaid, [this](TM_Customer* c) { OnCustomerPaid(c); });
 }
-void Manager::CustomerPaidTutorialTriggerEvent::UnAssignEvent() { _subscription.Remove(); }
 void Manager::CustomerPaidTutorialTriggerEvent::OnCustomerPaid(TM_Customer* /*customer*/) { HandleAction(); }
 
 void Manager::CleanActionTutorialTriggerEvent::AssignEvent() {
     _subscription.Add(&TM_EventManager::CleanEvent, [this](Root::BubbleSpeaker* s) { OnCleanEvent(s); });
 }
-void Manager::CleanActionTutorialTriggerEvent::UnAssignEvent() { _subscription.Remove(); }
 void Manager::CleanActionTutorialTriggerEvent::OnCleanEvent(Root::BubbleSpeaker* speaker) {
     if (speaker) FireForEachObjectNamed(*this, ObjectName(speaker));
 }
@@ -159,7 +137,6 @@ void Manager::OrderShownTutorialTriggerEvent::AssignEvent() {
     _subscription.Add(&TM_EventManager::OrderShown,
                       [this](TM_Order* o, Root::Bubble* b) { (this->*_targetTriggerAction)(o, b); });
 }
-void Manager::OrderShownTutorialTriggerEvent::UnAssignEvent() { _subscription.Remove(); }
 void Manager::OrderShownTutorialTriggerEvent::OnOrderShown(TM_Order* /*order*/, Root::Bubble* /*bubble*/) {
     HandleAction();
 }
@@ -172,7 +149,6 @@ void Manager::OrderShownTutorialTriggerEvent::OnTargetOrderShown(TM_Order* order
 void Manager::NewItemShownTutorialTriggerEvent::AssignEvent() {
     _subscription.Add(&TM_EventManager::NewItemShown, [this](Item* i) { OnNewItemShown(i); });
 }
-void Manager::NewItemShownTutorialTriggerEvent::UnAssignEvent() { _subscription.Remove(); }
 void Manager::NewItemShownTutorialTriggerEvent::OnNewItemShown(Item* item) {
     if (item) FireForEachObjectNamed(*this, ObjectName(item));
 }
@@ -180,7 +156,6 @@ void Manager::NewItemShownTutorialTriggerEvent::OnNewItemShown(Item* item) {
 void Manager::InventoryFullTutorialTriggerEvent::AssignEvent() {
     _subscription.Add(&TM_EventManager::InventoryFull, [this] { OnInventoryFull(); });
 }
-void Manager::InventoryFullTutorialTriggerEvent::UnAssignEvent() { _subscription.Remove(); }
 void Manager::InventoryFullTutorialTriggerEvent::OnInventoryFull() { HandleAction(); }
 
 void Manager::ItemPickedTutorialTriggerEvent::Init(TriggerAction action, const Root::TutorialData& data) {
@@ -197,7 +172,6 @@ void Manager::ItemPickedTutorialTriggerEvent::AssignEvent() {
     _subscription.Add(&TM_EventManager::ItemPicked,
                       [this](TM_Operative* o, Item* i) { (this->*_targetTriggerAction)(o, i); });
 }
-void Manager::ItemPickedTutorialTriggerEvent::UnAssignEvent() { _subscription.Remove(); }
 bool Manager::ItemPickedTutorialTriggerEvent::Matches(const TM_Operative* operative, const Item* item) const {
     return item && IsMainOperative(operative) && ObjectName(item) == eventValue;
 }
@@ -207,21 +181,20 @@ void Manager::ItemPickedTutorialTriggerEvent::OnItemPicked(TM_Operative* operati
 void Manager::ItemPickedTutorialTriggerEvent::OnTargetItemPicked(TM_Operative* operative, Item* item) {
     const std::string* first = FirstObjectName(*this);
     if (!first || !Matches(operative, item)) return;
-    const TM_Order* order = FirstActiveOrderWithItemLeft([item](const Item& left) { return &left == item; });
+    const TM_OrderManager* orders = TM_Managers::OrderManager();
+    const TM_Order* order = orders ? orders->FindActiveOrderContainingItem(item) : nullptr;
     if (order) HandOverAndFire(*this, *first, CustomerBubbleObject(*order));
 }
 
 void Manager::MLAnimationTransitionEndedTutorialTriggerEvent::AssignEvent() {
     _subscription.Add(&TM_EventManager::MLTransitionAnimationEnded, [this] { OnMLTransitionAnimationEnded(); });
 }
-void Manager::MLAnimationTransitionEndedTutorialTriggerEvent::UnAssignEvent() { _subscription.Remove(); }
 void Manager::MLAnimationTransitionEndedTutorialTriggerEvent::OnMLTransitionAnimationEnded() { HandleAction(); }
 
 void Manager::CustomerHeartsChangedTutorialTriggerEvent::AssignEvent() {
     _subscription.Add(&TM_EventManager::CustomerHeartsChange,
                       [this](TM_Customer* c, int hearts) { OnCustomerHeartsChange(c, hearts); });
 }
-void Manager::CustomerHeartsChangedTutorialTriggerEvent::UnAssignEvent() { _subscription.Remove(); }
 void Manager::CustomerHeartsChangedTutorialTriggerEvent::OnCustomerHeartsChange(TM_Customer* /*customer*/,
                                                                                 int /*hearts*/) {
     const std::optional<float> threshold = ParseDecimal(eventParam);
@@ -250,7 +223,6 @@ void Manager::OrderCompleteTutorialTriggerEvent::AssignEvent() {
     if (!_targetTriggerAction) return;
     _subscription.Add(&TM_EventManager::OrderComplete, [this](TM_Order* o, bool s) { (this->*_targetTriggerAction)(o, s); });
 }
-void Manager::OrderCompleteTutorialTriggerEvent::UnAssignEvent() { _subscription.Remove(); }
 bool Manager::OrderCompleteTutorialTriggerEvent::Matches(const TM_Order* order, bool success) const {
     return eventValue.empty() || (success && order && order->ContainsItemName(eventValue));
 }
@@ -260,7 +232,8 @@ void Manager::OrderCompleteTutorialTriggerEvent::OnOrderComplete(TM_Order* order
 void Manager::OrderCompleteTutorialTriggerEvent::OnTargetOrderComplete(TM_Order* order, bool success) {
     const std::string* first = FirstObjectName(*this);
     if (!first || !Matches(order, success)) return;
-    const TM_Order* waiting = FirstActiveOrderWithItemLeft([first](const Item& left) { return ObjectName(&left) == *first; });
+    const TM_OrderManager* orders = TM_Managers::OrderManager();
+    const TM_Order* waiting = orders ? orders->FindActiveOrderContainingItemNamed(*first) : nullptr;
     if (waiting) HandOverAndFire(*this, *first, CustomerBubbleObject(*waiting));
 }
 

@@ -43,126 +43,96 @@ public:
         std::function<void()> _remove;
     };
 
+    // A trigger that listens to one hub event while assigned; unassigning lets the event go.
+    class HubTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
+    public:
+        void UnAssignEvent() override { _subscription.Remove(); }
+
+    protected:
+        HubSubscription _subscription;
+    };
+
     // The cooker of an object to spotlight is done: once per object of its name.
-    class CookerDoneTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
+    class CookerDoneTutorialTriggerEvent : public HubTutorialTriggerEvent {
     public:
         void AssignEvent() override;
-        void UnAssignEvent() override;
         void OnCookerChangeState(ItemCooker* cooker, ItemCookerState state, const ItemCooker::CookerRecipe* recipe);
-
-    private:
-        HubSubscription _subscription;
     };
 
     // Any stocker's count went down.
-    class RestockerDecrementTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
+    class RestockerDecrementTutorialTriggerEvent : public HubTutorialTriggerEvent {
     public:
         void AssignEvent() override;
-        void UnAssignEvent() override;
         virtual void OnRestockerDecrement(TM_Stocker* stocker);
-
-    private:
-        HubSubscription _subscription;
     };
 
     // The cooker named by "value" started cooking.
-    class CookerStartTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
+    class CookerStartTutorialTriggerEvent : public HubTutorialTriggerEvent {
     public:
         void AssignEvent() override;
-        void UnAssignEvent() override;
         void OnCookerChangeState(ItemCooker* cooker, ItemCookerState state, const ItemCooker::CookerRecipe* recipe);
-
-    private:
-        HubSubscription _subscription;
     };
 
-    class CritterShowedTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
+    class CritterShowedTutorialTriggerEvent : public HubTutorialTriggerEvent {
     public:
         void AssignEvent() override;
-        void UnAssignEvent() override;
         virtual void OnCritterShowed(Critter* critter);
-
-    private:
-        HubSubscription _subscription;
     };
 
-    class CustomerCheckoutTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
+    class CustomerCheckoutTutorialTriggerEvent : public HubTutorialTriggerEvent {
     public:
         void AssignEvent() override;
-        void UnAssignEvent() override;
         void OnCustomerCheckout(TM_Customer* customer);
-
-    private:
-        HubSubscription _subscription;
     };
 
-    class CustomerPaidTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
+    class CustomerPaidTutorialTriggerEvent : public HubTutorialTriggerEvent {
     public:
         void AssignEvent() override;
-        void UnAssignEvent() override;
         void OnCustomerPaid(TM_Customer* customer);
-
-    private:
-        HubSubscription _subscription;
     };
 
     // An order target became dirty: once per object named like its speaker's object. An event without a
     // speaker names nothing and is ignored.
-    class CleanActionTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
+    class CleanActionTutorialTriggerEvent : public HubTutorialTriggerEvent {
     public:
         void AssignEvent() override;
-        void UnAssignEvent() override;
         void OnCleanEvent(Root::BubbleSpeaker* speaker);
-
-    private:
-        HubSubscription _subscription;
     };
 
     // An order was shown. With an assign action only an order holding the first object's item fires, after
     // handing over its bubble.
-    class OrderShownTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
+    class OrderShownTutorialTriggerEvent : public HubTutorialTriggerEvent {
     public:
         void Init(TriggerAction action, const Root::TutorialData& data) override;
         void Init(TriggerAction action, AssignHandler assignAction, const Root::TutorialData& data) override;
         void AssignEvent() override;
-        void UnAssignEvent() override;
         void OnOrderShown(TM_Order* order, Root::Bubble* bubble);
         void OnTargetOrderShown(TM_Order* order, Root::Bubble* bubble);
 
     private:
         void (OrderShownTutorialTriggerEvent::*_targetTriggerAction)(TM_Order*, Root::Bubble*) = nullptr;
-        HubSubscription _subscription;
     };
 
     // An item of an object to spotlight was shown for the first time: once per object of its name.
-    class NewItemShownTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
+    class NewItemShownTutorialTriggerEvent : public HubTutorialTriggerEvent {
     public:
         void AssignEvent() override;
-        void UnAssignEvent() override;
         virtual void OnNewItemShown(Item* item);
-
-    private:
-        HubSubscription _subscription;
     };
 
-    class InventoryFullTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
+    class InventoryFullTutorialTriggerEvent : public HubTutorialTriggerEvent {
     public:
         void AssignEvent() override;
-        void UnAssignEvent() override;
         virtual void OnInventoryFull();
-
-    private:
-        HubSubscription _subscription;
     };
 
     // The main worker picked the item named by "value". With an assign action it points at the bubble of
     // the first active order waiting for that very item.
-    class ItemPickedTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
+    class ItemPickedTutorialTriggerEvent : public HubTutorialTriggerEvent {
     public:
         void Init(TriggerAction action, const Root::TutorialData& data) override;
         void Init(TriggerAction action, AssignHandler assignAction, const Root::TutorialData& data) override;
         void AssignEvent() override;
-        void UnAssignEvent() override;
         void OnItemPicked(TM_Operative* operative, Item* item);
         void OnTargetItemPicked(TM_Operative* operative, Item* item);
 
@@ -170,40 +140,30 @@ public:
         bool Matches(const TM_Operative* operative, const Item* item) const;
 
         void (ItemPickedTutorialTriggerEvent::*_targetTriggerAction)(TM_Operative*, Item*) = nullptr;
-        HubSubscription _subscription;
     };
 
-    class MLAnimationTransitionEndedTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
+    class MLAnimationTransitionEndedTutorialTriggerEvent : public HubTutorialTriggerEvent {
     public:
         void AssignEvent() override;
-        void UnAssignEvent() override;
         virtual void OnMLTransitionAnimationEnded();
-
-    private:
-        HubSubscription _subscription;
     };
 
     // Three hintable customers at once have a satisfaction above 0 and below the number in "param" (read
     // with "." as the decimal point); a "param" that is no number never fires.
-    class CustomerHeartsChangedTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
+    class CustomerHeartsChangedTutorialTriggerEvent : public HubTutorialTriggerEvent {
     public:
         void AssignEvent() override;
-        void UnAssignEvent() override;
         void OnCustomerHeartsChange(TM_Customer* customer, int hearts);
-
-    private:
-        HubSubscription _subscription;
     };
 
     // An order was served: any order without "value", else a successful one holding the item named by it.
     // With an assign action it points at the bubble of the first active order still waiting for the first
     // object's item.
-    class OrderCompleteTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
+    class OrderCompleteTutorialTriggerEvent : public HubTutorialTriggerEvent {
     public:
         void Init(TriggerAction action, const Root::TutorialData& data) override;
         void Init(TriggerAction action, AssignHandler assignAction, const Root::TutorialData& data) override;
         void AssignEvent() override;
-        void UnAssignEvent() override;
         void OnOrderComplete(TM_Order* order, bool success);
         void OnTargetOrderComplete(TM_Order* order, bool success);
 
@@ -211,7 +171,6 @@ public:
         bool Matches(const TM_Order* order, bool success) const;
 
         void (OrderCompleteTutorialTriggerEvent::*_targetTriggerAction)(TM_Order*, bool) = nullptr;
-        HubSubscription _subscription;
     };
 
     // A new trigger for one of the mode's names (exact, case-sensitive); the framework's for any other.
