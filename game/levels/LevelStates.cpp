@@ -72,11 +72,6 @@ engine::Routine StopInputTransitionNextFrame() {
 
 bool IsTopOf(const State& state) { return state.stateManager && state.stateManager->Peek() == &state; }
 
-bool AutoplayIsOn() {
-    const ROOT_Autoplay* autoplay = Managers::Autoplay();
-    return autoplay && autoplay->IsOn();
-}
-
 // Forced, a content without stored level data, or a completed level.
 bool OutroIsEarned(const ROOT_LevelLauncher& launcher) {
     if (launcher.ShouldPlayOutro()) return true;
@@ -175,7 +170,7 @@ void LevelGameplayState::Clear() {
         if (ROOT_Minigame* gameplay = levelManager->MainGameplay()) {
             gameplay->Finish(launcher.levelID, launcher.SkipGameplay());
         }
-        if (!launcher.SkipGameplay()) levelManager->CompleteLevel(launcher.levelID, AutoplayIsOn());
+        if (!launcher.SkipGameplay()) levelManager->CompleteLevel(launcher.levelID, ROOT_Autoplay::IsAutoplayEnabled());
     }
     if (levelManager) levelManager->FinishGameplay();
     if (events) events->OnLevelGameplayClear();

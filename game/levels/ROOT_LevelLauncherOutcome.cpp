@@ -68,8 +68,7 @@ engine::Routine ROOT_LevelLauncher::TransitionNextFrame(engine::Ptr<StateManager
 }
 
 void ROOT_LevelLauncher::FailLevel() {
-    const ROOT_Autoplay* autoplay = Managers::Autoplay();
-    if (!autoplay || !autoplay->IsOn()) {
+    if (!ROOT_Autoplay::IsAutoplayEnabled()) {
         OnFailLevel();
         return;
     }

@@ -25,10 +25,10 @@ void ROOT_Autoplay::update() {
     if (!_isOn) return;
     const Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
     if (Mechanics::IAutoplay* modeAutoplay = model ? model->Autoplay() : nullptr) modeAutoplay->OnUpdate();
-    AnswerWaitingPopups();
+    AnswerRewardPopup();
 }
 
-void ROOT_Autoplay::AnswerWaitingPopups() {
+void ROOT_Autoplay::AnswerRewardPopup() {
     const ROOT_UIManager* ui = Managers::UIManager();
     ROOT_TimelineRewardPopup* reward = ui ? ui->timelineRewardPopup.get() : nullptr;
     // Listed as open until its close starts, so its closing animation does not get a second press.

@@ -6,8 +6,8 @@
 namespace Root {
 
 // The debug autoplay that lets the game play itself: while it is on, the current mode's autoplay plays
-// every frame, and the popups that would wait for a tap on the way are answered. The level's summary is
-// left open for the one watching the run.
+// every frame, and a timeline reward popup waiting for its close button is answered. The level's summary
+// is left open for the one watching the run.
 class ROOT_Autoplay : public engine::Component {
 public:
     // Called by the registry once per found component, on its first request.
@@ -29,7 +29,7 @@ protected:
 
 private:
     // A reward popup waits for its close button; the button is pressed as a player would.
-    static void AnswerWaitingPopups();
+    static void AnswerRewardPopup();
 
     bool _isOn = false;
 };

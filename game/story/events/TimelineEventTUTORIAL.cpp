@@ -29,9 +29,8 @@ void TimelineEventTUTORIAL::Init(const std::string& text, ROOT_Timeline* t, cons
 }
 
 bool TimelineEventTUTORIAL::TryPrepareForPlay() {
-    const ROOT_Autoplay* autoplay = Managers::Autoplay();
     // Without a canvas nobody could answer, and the block would wait for ever.
-    return !(autoplay && autoplay->IsOn()) && BubbleCanvas::Main();
+    return !ROOT_Autoplay::IsAutoplayEnabled() && BubbleCanvas::Main();
 }
 
 void TimelineEventTUTORIAL::Play() {

@@ -119,7 +119,6 @@ void TM_Autoplay::OnUpdate() {
     if (!candidate) return;
     engine::GameObject* hit = nullptr;
     const bool clickable = TM_Utilities::GetObjectIsClickable(candidate->gameObject(), hit, true, lowestSatisfactionCustomer);
-    _hitObject = hit;
     if (!clickable || !hit) return;
     if (OperativeTarget* target = hit->getComponent<OperativeTarget>()) SendWorker(*target);
 }
@@ -127,9 +126,7 @@ void TM_Autoplay::OnUpdate() {
 void TM_Autoplay::FindHiddenObjects() {
     for (Root::HiddenObject* hidden : HiddenObjects()) {
         engine::GameObject* hit = nullptr;
-        const bool clickable = TM_Utilities::GetObjectIsClickable(hidden->gameObject(), hit, false, nullptr);
-        _hitObject = hit;
-        if (!clickable) continue;
+        if (!TM_Utilities::GetObjectIsClickable(hidden->gameObject(), hit, false, nullptr)) continue;
         Root::ROOT_DebugManager::Info(kPrefix + "OnFindObject: " + TextOf(hidden));
         hidden->OnFindObject();
     }
@@ -163,15 +160,15 @@ void TM_Autoplay::SendWorker(OperativeTarget& target) {
     }
     // A helper's target goes to the main worker only in a level without helpers.
     if (HasAvailableHelpers() || !mainFree) return;
+    if (!TM_PlayerController::SendOperative(*main, target)) return;
     Root::ROOT_DebugManager::Info(kPrefix + "OnTargetAdded - can't find helper for" + TextOf(&target) + " " +
                                   engine::enumToName(target.interactionType));
-    AddTarget(*main, target);
 }
 
 void TM_Autoplay::AddTarget(TM_Operative& worker, OperativeTarget& target) {
+    if (!TM_PlayerController::SendOperative(worker, target)) return;
     Root::ROOT_DebugManager::Info(kPrefix + "OnTargetAdded " + TextOf(&target) + " " +
                                   engine::enumToName(target.interactionType) + " operative: " + TextOf(&worker));
-    TM_PlayerController::SendOperative(worker, target);
 }
 
 void TM_Autoplay::OnStartOrderService(TM_Operative* operative) {

@@ -2,13 +2,11 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/levels/MechanicBases.h"
 
 namespace engine {
 class Component;
-class GameObject;
 }  // namespace engine
 
 namespace Root {
@@ -56,15 +54,14 @@ protected:
 private:
     void FindHiddenObjects();
     void FinishRunningTutorial();
-    // Steps 9 on: the worker the target goes to, given the cooldowns and who is busy.
+    // Chooses the worker for the target, given the cooldowns and who is busy.
     void SendWorker(OperativeTarget& target);
+    // Sends the worker as a press would, so the autoplay can do nothing a player cannot; logs only a send.
     void AddTarget(TM_Operative& worker, OperativeTarget& target);
     engine::Routine ServeCooldown(bool mainOperative);
 
     bool _isMainOperativeServeCooldown = false;
     bool _isHelperServeCooldown = false;
-    // What the last clickability test met.
-    engine::Ptr<engine::GameObject> _hitObject;
 };
 
 }  // namespace TimeManagement

@@ -39,11 +39,6 @@ namespace {
 
 Root::ROOT_HintManager* Hints() { return Root::Managers::HintManager(); }
 
-bool AutoplayOn() {
-    const Root::ROOT_Autoplay* autoplay = Root::Managers::Autoplay();
-    return autoplay && autoplay->IsOn();
-}
-
 }  // namespace
 
 void TM_HintManager::SatisfactionThresholdData::fields(engine::Fields& f) {
@@ -107,15 +102,13 @@ void TM_HintManager::OnUpdate() {
 engine::Component* TM_HintManager::FindHintTarget() {
     const TM_OrderManager* orders = TM_Managers::OrderManager();
     if (!orders) return nullptr;
-    _uncheckedCustomers = orders->GetHintableCustomers();
-    if (_uncheckedCustomers.empty()) return nullptr;
-    TM_Customer* lowest = TM_Utilities::GetLowestSatisfactionCustomer(_uncheckedCustomers);
-    _lowestSatisfactionCustomer = lowest;
+    std::vector<TM_Customer*> uncheckedCustomers = orders->GetHintableCustomers();
+    if (uncheckedCustomers.empty()) return nullptr;
+    TM_Customer* lowest = TM_Utilities::GetLowestSatisfactionCustomer(uncheckedCustomers);
     if (!CheckIfCustomerBelowSatisfactionThreshold(lowest, SatisfactionThreshold())) return nullptr;
-    std::erase(_uncheckedCustomers, lowest);
+    std::erase(uncheckedCustomers, lowest);
     TM_Customer* blocking = nullptr;
-    engine::Component* target = TM_Utilities::GetCustomerRequestTarget(lowest, _uncheckedCustomers, blocking);
-    _lowestSatisfactionCustomer = lowest;
+    engine::Component* target = TM_Utilities::GetCustomerRequestTarget(lowest, uncheckedCustomers, blocking);
     _blockingCustomer = blocking;
     if (!target) {
         HideHint();
@@ -130,7 +123,7 @@ engine::Component* TM_HintManager::FindHintTarget() {
 // A click must be able to reach it; the autoplay clicks without one.
 bool TM_HintManager::IsHintable(const engine::Component& target) {
     if (dynamic_cast<const engine::Button*>(&target)) return true;
-    return target.gameObject().getComponent<engine::Collider2D>() || AutoplayOn();
+    return target.gameObject().getComponent<engine::Collider2D>() || Root::ROOT_Autoplay::IsAutoplayEnabled();
 }
 
 void TM_HintManager::ShowHint(const HintRequestArguments& request) {

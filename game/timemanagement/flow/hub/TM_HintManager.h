@@ -115,9 +115,7 @@ private:
     // Hides the hint and forgets its customer when the customer is the hinted one.
     void HideIfRequestCustomer(const TM_Customer* customer);
 
-    std::vector<TM_Customer*> _uncheckedCustomers;
     engine::Ptr<TM_Customer> _hintRequestCustomer;
-    engine::Ptr<TM_Customer> _lowestSatisfactionCustomer;
     engine::Ptr<TM_Customer> _blockingCustomer;
     // Read by the timeout reaction; nothing assigns it.
     engine::Ptr<TM_CheckoutRegister> _checkoutRegister;

@@ -44,11 +44,6 @@ TM_Order* FirstActiveOrderWithItemLeft(const TM_OrderManager& manager, Pred pred
     return nullptr;
 }
 
-bool AutoplayOn() {
-    const Root::ROOT_Autoplay* autoplay = Root::Managers::Autoplay();
-    return autoplay && autoplay->IsOn();
-}
-
 }  // namespace
 
 void TM_OrderManager::Init(bool initOrderPoints) {
@@ -114,7 +109,7 @@ std::vector<TM_OrderTarget*> TM_OrderManager::GetOrderTargetsByQueueTarget(const
 }
 
 std::vector<TM_Customer*> TM_OrderManager::GetHintableCustomers() const {
-    const bool autoplay = AutoplayOn();
+    const bool autoplay = Root::ROOT_Autoplay::IsAutoplayEnabled();
     std::vector<TM_Customer*> hintable;
     for (const engine::Ptr<TM_Customer>& entry : customers) {
         TM_Customer* customer = entry.get();

@@ -188,7 +188,7 @@ TEST_F(AutoplayTest, AfterAServeStartsThatKindOfWorkerGetsNoTargetForOneAndAHalf
     EXPECT_FALSE(autoplay.IsMainOperativeServeCooldown());
 }
 
-TEST_F(AutoplayTest, ServeStartsAndCrittersAreIgnoredWhileTheDebugAutoplayIsOff) {
+TEST_F(AutoplayTest, ServeStartsCountOnlyWhileTheDebugAutoplayIsOn) {
     debugAutoplay.ToggleAutoplay();
     hub.OnStartOrderService(&anna);
     EXPECT_FALSE(autoplay.IsMainOperativeServeCooldown());
