@@ -45,9 +45,9 @@ public:
     void OnBriefingOpenAction(const std::string&) override {}
     void OnBriefingClosedAction() override {}
 
-    // Shared with the briefing popup's own filling.
-    // The level-number header ("level" and the row's number), or for a mystery location its header
-    // ("mysteryLocation" and the number); the other one is hidden.
+    // Also used by the briefing popup's own filling. The level-number header ("level" and the row's
+    // number), or for a mystery location its header ("mysteryLocation" and the number); the other one
+    // is hidden.
     static void ShowLevelHeader(Root::ROOT_BriefingPopup& popup, const Root::StoryLevelSheetData& row, bool mystery);
     // Starts, on the host, loading the level's minigame preview picture onto the image; nothing without
     // the mode's UI configuration, the shipped-files reader or the image.
