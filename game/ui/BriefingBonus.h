@@ -21,7 +21,6 @@ public:
     void fields(engine::Fields& f) override;
 
     engine::Image* BonusIcon() const { return _icon.get(); }
-    engine::Image* BonusLockedImage() const { return _lockedImage.get(); }
 };
 
 }  // namespace Root

@@ -4,7 +4,7 @@ namespace Root {
 
 // The debug operations on the level's current timeline that the modes' debug panels bind their buttons
 // to: reload, rewind and skip by rows (the timeline's blocks). Each does nothing without a current timeline;
-// reloads and rewinds also need the debug tools.
+// all but SkipToEnd also need the debug tools.
 class ROOT_TimelineDebugPanel {
 public:
     ROOT_TimelineDebugPanel() = delete;

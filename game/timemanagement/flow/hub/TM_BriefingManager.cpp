@@ -1,7 +1,9 @@
 #include "game/timemanagement/flow/hub/TM_BriefingManager.h"
 
 #include <memory>
+#include <utility>
 
+#include "engine/core/component.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
@@ -16,6 +18,7 @@
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/ROOT_StoryLevelsSheet.h"
+#include "game/data/StoryLevelSheetData.h"
 #include "game/levels/ROOT_BriefingManager.h"
 #include "game/timemanagement/flow/TM_LevelData.h"
 #include "game/timemanagement/flow/hub/TM_ConfigManager.h"
@@ -110,26 +113,37 @@ void TM_BriefingManager::PreparePopupUI(Root::ROOT_BriefingPopup* popup, const s
         }
         return;
     }
-    if (IsMysteryLevel(levelID)) {
-        popup->ToggleLevelText(false);
-        popup->ToggleMLHeader(true);
-        popup->SetMLHeaderText(Root::ITranslations::Translate("mysteryLocation") + " " + row->number);
-        StartLoadingPreview(levelID);
-        return;
-    }
-    popup->ToggleMLHeader(false);
-    popup->ToggleLevelText(true);
-    popup->SetLevelText(Root::ITranslations::Translate("level") + " " + row->number);
+    const bool mystery = IsMysteryLevel(levelID);
+    ShowLevelHeader(*popup, *row, mystery);
+    if (mystery) StartLoadingPreview(*this, levelID, levelPreview);
 }
 
-// The picture keeps what it showed when the file is missing or is no image (logged by the reader).
-void TM_BriefingManager::StartLoadingPreview(const std::string& levelID) {
+void TM_BriefingManager::ShowLevelHeader(Root::ROOT_BriefingPopup& popup, const Root::StoryLevelSheetData& row,
+                                         bool mystery) {
+    popup.ToggleLevelText(!mystery);
+    popup.ToggleMLHeader(mystery);
+    const std::string text = Root::ITranslations::Translate(mystery ? "mysteryLocation" : "level") + " " + row.number;
+    if (mystery) {
+        popup.SetMLHeaderText(text);
+    } else {
+        popup.SetLevelText(text);
+    }
+}
+
+void TM_BriefingManager::StartLoadingPreview(engine::Component& host, const std::string& levelID,
+                                             engine::Ptr<engine::Image> image) {
     const TM_ConfigManager* config = TM_Managers::ConfigManager();
     const TM_UIConfig* ui = config ? config->UIConfig.get() : nullptr;
+    if (!ui || !Root::Managers::StreamingAssetsManager() || !image) return;
+    host.startRoutine(LoadPreview(ui->GetMinigamePreviewName(levelID), std::move(image)));
+}
+
+// The file name comes from configuration: the reader refuses one that would leave the folder.
+engine::Routine TM_BriefingManager::LoadPreview(std::string fileName, engine::Ptr<engine::Image> image) {
     const Root::ROOT_StreamingAssetsManager* files = Root::Managers::StreamingAssetsManager();
-    if (!ui || !files || !levelPreview) return;
-    startRoutine(files->SetSpriteOnImage(MinigamePreviewsFolder, ui->GetMinigamePreviewName(levelID),
-                                         MinigamePreviewSpriteSize, levelPreview));
+    if (!files || !image) co_return;
+    co_await files->SetSpriteOnImage(MinigamePreviewsFolder, std::move(fileName), MinigamePreviewSpriteSize,
+                                     std::move(image));
 }
 
 }  // namespace TimeManagement

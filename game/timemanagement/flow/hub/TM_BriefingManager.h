@@ -5,10 +5,16 @@
 #include <utility>
 
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "game/levels/MechanicBases.h"
 
 namespace engine {
+class Component;
 class Image;
+}  // namespace engine
+
+namespace Root {
+struct StoryLevelSheetData;
 }
 
 namespace TimeManagement {
@@ -39,8 +45,16 @@ public:
     void OnBriefingOpenAction(const std::string&) override {}
     void OnBriefingClosedAction() override {}
 
-private:
-    void StartLoadingPreview(const std::string& levelID);
+    // Also used by the briefing popup's own filling. The level-number header ("level" and the row's
+    // number), or for a mystery location its header ("mysteryLocation" and the number); the other one
+    // is hidden.
+    static void ShowLevelHeader(Root::ROOT_BriefingPopup& popup, const Root::StoryLevelSheetData& row, bool mystery);
+    // Starts, on the host, loading the level's minigame preview picture onto the image; nothing without
+    // the mode's UI configuration, the shipped-files reader or the image.
+    static void StartLoadingPreview(engine::Component& host, const std::string& levelID, engine::Ptr<engine::Image> image);
+    // Reads the shipped preview file and shows it on the image; the image keeps its picture when the file
+    // is refused, missing or no image (logged by the reader).
+    static engine::Routine LoadPreview(std::string fileName, engine::Ptr<engine::Image> image);
 };
 
 }  // namespace TimeManagement

@@ -7,6 +7,7 @@
 #include "game/core/Managers.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/MechanicsModel.h"
+#include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/ui/TM_MinigameGameplayRewardPopup.h"
 #include "game/ui/ROOT_SkinableManager.h"
 #include "game/ui/ROOT_UIManager.h"
@@ -53,6 +54,16 @@ std::optional<Root::Sprite> TM_UIManager::GetDifficultyCritterSprite(Root::Diffi
         case Root::Difficulty::Hard: return hud ? GUICritterHardSprite() : CritterHardSprite();
     }
     return std::nullopt;
+}
+
+std::optional<Root::Sprite> TM_UIManager::CritterSprite(Root::Difficulty difficulty, bool hud) {
+    const TM_UIManager* ui = TM_Managers::UIManager();
+    return ui ? ui->GetDifficultyCritterSprite(difficulty, hud) : std::nullopt;
+}
+
+std::optional<Root::Sprite> TM_UIManager::DiamondSprite(Root::Difficulty difficulty, bool hud) {
+    const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
+    return ui ? ui->GetDifficultyDiamondSprite(difficulty, hud) : std::nullopt;
 }
 
 }  // namespace TimeManagement

@@ -31,6 +31,11 @@ public:
     std::optional<Root::Sprite> GUICritterHardSprite() const;
     // The HUD or the popup picture of the difficulty; none for any other value.
     virtual std::optional<Root::Sprite> GetDifficultyCritterSprite(Root::Difficulty difficulty, bool hud) const;
+
+    // The award pictures the map and popup widgets show, asked of the running UI managers; none
+    // without them.
+    static std::optional<Root::Sprite> CritterSprite(Root::Difficulty difficulty, bool hud);
+    static std::optional<Root::Sprite> DiamondSprite(Root::Difficulty difficulty, bool hud);
 };
 
 }  // namespace TimeManagement

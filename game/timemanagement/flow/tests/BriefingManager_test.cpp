@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -9,15 +11,27 @@
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/core/tests/tick_until.h"
+#include "engine/media/tests/media_test_support.h"
+#include "engine/storage/paths.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/content/ROOT_StreamingAssetsManager.h"
 #include "game/core/CONSTANTS.h"
+#include "game/core/IMainManagerServices.h"
+#include "game/core/ROOT_MainConfig.h"
 #include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/tests/MainManagerStandIn.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/LevelData.h"
 #include "game/data/ROOT_LevelData.h"
+#include "game/data/ROOT_MainSpreadSheet.h"
+#include "game/data/ROOT_PlayerProfile.h"
 #include "game/levels/ROOT_BriefingManager.h"
 #include "game/timemanagement/flow/TM_LevelData.h"
+#include "game/timemanagement/flow/hub/TM_ConfigManager.h"
+#include "game/timemanagement/flow/level/TM_UIConfig.h"
 #include "game/ui/LevelRewardUIData.h"
 #include "game/ui/ROOT_BriefingPopup.h"
 #include "game/ui/ROOT_UIConfig.h"
@@ -106,6 +120,46 @@ TEST_F(TMBriefingTest, AMysteryLocationHasNoRewardSlots) {
     EXPECT_TRUE(briefing->PrepareAndSpawnMainRewards(&record.RootData(), popup, Root::Difficulty::Easy, "1_6_d").empty());
     EXPECT_TRUE(briefing->PrepareAndSpawnBonusRewards(&record, popup, Root::Difficulty::Easy, "1_6_d").empty());
     EXPECT_EQ(popup->mainRewardsParent->gameObject().childCount(), 0);
+}
+
+// The story sheet of the journal's test story, copied into a shipped folder that also holds the preview
+// picture the mode's UI configuration names for level 1_6, a mystery location.
+TEST_F(TMBriefingTest, AMysteryLocationGetsItsHeaderAndThePreviewNamedForIt) {
+    const std::filesystem::path shipped = state.dataFolder() / "shipped";
+    std::filesystem::create_directories(shipped);
+    std::filesystem::copy(std::filesystem::path(GAME_SOURCE_DIR) / "game/timemanagement/flow/tests/data/journal",
+                          shipped, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(shipped / "Art" / "MinigamePreviews");
+    std::ofstream(shipped / "Art" / "MinigamePreviews" / "cellar.png", std::ios::binary)
+        << engine::test::pngHeader(256, 128);
+    engine::Paths::setShipped(shipped);
+    struct StoryReset {
+        ~StoryReset() {
+            Root::ROOT_PlayerProfile::SetStoryData(nullptr, nullptr);
+            Root::IMainManagerServices::SetConfig(nullptr);
+        }
+    } storyReset;
+    Root::IMainManagerServices::SetConfig(base.addComponent<Root::ROOT_MainConfig>());
+    Root::ROOT_MainSpreadSheet sheets("main");
+    main->startRoutine(sheets.Load());
+    ASSERT_TRUE(engine::testutil::tickUntil(loop, [&sheets] { return sheets.IsLoaded(); }));
+    Root::ROOT_PlayerProfile::SetStoryData(&sheets, nullptr);
+    base.addComponent<Root::ROOT_StreamingAssetsManager>();
+    auto* modeUI = base.addComponent<TM_UIConfig>();
+    TM_UIConfig::MinigamePreview preview;
+    preview.levelID = "1_6";
+    preview.imageName = "cellar";
+    modeUI->minigamePreviews = std::vector<TM_UIConfig::MinigamePreview>{preview};
+    base.addComponent<TM_ConfigManager>()->UIConfig = modeUI;
+    briefing->levelPreview = UITestScene::AddRect("Preview", nullptr).addComponent<engine::Image>();
+    main->mysteryLevels = {"1_6"};
+
+    briefing->PreparePopupUI(popup, "1_6");
+    EXPECT_EQ(UITestScene::TextOf(popup->mlHeader), "mysteryLocation 6");
+    EXPECT_TRUE(UITestScene::Shown(popup->mlHeader.get()));
+    EXPECT_FALSE(UITestScene::Shown(popup->levelNumber.get()));
+    ASSERT_TRUE(engine::testutil::tickUntil(loop, [this] { return briefing->levelPreview->sprite() != nullptr; }));
+    EXPECT_EQ(briefing->levelPreview->sprite()->texture()->width(), 256);
 }
 
 TEST_F(TMBriefingTest, ALevelMissingFromTheStorySheetIsReportedAndTheCallsThatAreNotSupportedAreLogged) {

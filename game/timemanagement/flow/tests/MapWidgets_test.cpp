@@ -9,6 +9,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/sprite.h"
@@ -421,40 +422,59 @@ public:
     std::vector<std::tuple<std::string, bool, bool>> asked;
 };
 
-TEST_F(MapWidgetsTest, TheLevelMenuRowShowsTheRecordsPicturesAndPlaysTheGameplay) {
-    auto* skin = engine::GameObject::create("Skin").addComponent<Root::ROOT_UIConfig>();
-    scene.ui->SetGameSkin(skin);
-    for (const Root::ImageSkinType type : {Root::ImageSkinType::PopupStarEasy, Root::ImageSkinType::PopupStarNormal,
-                                           Root::ImageSkinType::PopupStarHard, Root::ImageSkinType::PopupCritterNormal}) {
-        auto record = skin->GetImageSkin(type, true);
-        record->changeSprite = true;
-        const std::string name = "sprite" + std::to_string(static_cast<int>(type));
-        record->sprite = Root::Sprite{name};
-        engine::Sprites::add(name, engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(4, 4)));
+// A skin with pictures for the easy and normal popup stars and the normal popup critter; the record of
+// level 1_2 holds two stars (easy, not earned), no side objective and the critter found on normal.
+class MenuRowTest : public MapWidgetsTest {
+protected:
+    void SetUp() override {
+        MapWidgetsTest::SetUp();
+        auto* skin = engine::GameObject::create("Skin").addComponent<Root::ROOT_UIConfig>();
+        scene.ui->SetGameSkin(skin);
+        for (const Root::ImageSkinType type : {Root::ImageSkinType::PopupStarEasy, Root::ImageSkinType::PopupStarNormal,
+                                               Root::ImageSkinType::PopupStarHard,
+                                               Root::ImageSkinType::PopupCritterNormal}) {
+            auto record = skin->GetImageSkin(type, true);
+            record->changeSprite = true;
+            record->sprite = Root::Sprite{SpriteName(type)};
+            engine::Sprites::add(SpriteName(type), engine::Sprite::fromTexture(std::make_shared<engine::Texture2D>(4, 4)));
+        }
+        AddRecord("1_2", {0, -1}, -1, 1);
     }
-    AddRecord("1_2", {0, -1}, -1, 1);
+    static std::string SpriteName(Root::ImageSkinType type) { return "sprite" + std::to_string(static_cast<int>(type)); }
+    static std::string NameOf(const engine::Ptr<engine::Image>& image) {
+        return image->sprite() ? image->sprite()->name() : "";
+    }
+
+    // A row with its five pictures and a play button that is not interactable, on an inactive object.
+    TM_LevelMenuRow& AddRow(engine::GameObject* parent) {
+        engine::GameObject& object = UITestScene::AddRect("Row", parent);
+        object.setActive(false);
+        auto& row = *object.addComponent<TM_LevelMenuRow>();
+        const auto image = [&object](const std::string& name) {
+            return UITestScene::AddRect(name, &object).addComponent<engine::Image>();
+        };
+        row.star1 = image("Star1");
+        row.star2 = image("Star2");
+        row.star3 = image("Star3");
+        row.racoon = image("Racoon");
+        row.diamond = image("Diamond");
+        row.playButton = UITestScene::AddRect("Play", &object).addComponent<engine::Button>();
+        row.playButton->setInteractable(false);
+        return row;
+    }
+};
+
+TEST_F(MenuRowTest, TheRowShowsTheRecordsPicturesAndPlaysTheGameplay) {
     auto* briefing = engine::GameObject::create("Briefing").addComponent<BriefingRecorder>();
-    engine::GameObject& object = UITestScene::AddRect("Row", scene.mainCanvas);
-    object.setActive(false);
-    auto& row = *object.addComponent<TM_LevelMenuRow>();
-    const auto image = [&object](const std::string& name) {
-        return UITestScene::AddRect(name, &object).addComponent<engine::Image>();
-    };
-    row.star1 = image("Star1");
-    row.star2 = image("Star2");
-    row.star3 = image("Star3");
-    row.racoon = image("Racoon");
-    row.diamond = image("Diamond");
-    row.playButton = UITestScene::AddRect("Play", &object).addComponent<engine::Button>();
-    row.playButton->setInteractable(false);
-    object.setActive(true);
+    TM_LevelMenuRow& row = AddRow(scene.mainCanvas);
+    row.gameObject().setActive(true);
     loop.tick(1.0 / 60);
 
     row.Init("1_diner", "1_2", "The diner");
-    EXPECT_EQ(row.star1->sprite()->name(), "sprite" + std::to_string(static_cast<int>(Root::ImageSkinType::PopupStarEasy)));
-    EXPECT_EQ(row.star2->sprite()->name(), "sprite" + std::to_string(static_cast<int>(Root::ImageSkinType::PopupStarNormal)));
+    EXPECT_EQ(NameOf(row.star1), SpriteName(Root::ImageSkinType::PopupStarEasy));
+    EXPECT_EQ(NameOf(row.star2), SpriteName(Root::ImageSkinType::PopupStarNormal));
     EXPECT_FALSE(row.star3->sprite()) << "the record has two stars";
-    EXPECT_EQ(row.racoon->sprite()->name(), "sprite" + std::to_string(static_cast<int>(Root::ImageSkinType::PopupCritterNormal)));
+    EXPECT_EQ(NameOf(row.racoon), SpriteName(Root::ImageSkinType::PopupCritterNormal));
     EXPECT_FALSE(row.diamond->sprite()) << "no side objective won";
     const std::vector<bool> enabled{row.star1->enabled(), row.star2->enabled(), row.star3->enabled(),
                                     row.racoon->enabled(), row.diamond->enabled()};
@@ -462,6 +482,21 @@ TEST_F(MapWidgetsTest, TheLevelMenuRowShowsTheRecordsPicturesAndPlaysTheGameplay
     EXPECT_TRUE(row.playButton->interactable());
     row.playButton->onClick.invoke();
     EXPECT_EQ(briefing->asked, (std::vector<std::tuple<std::string, bool, bool>>{{"1_2", true, false}}));
+}
+
+// A menu copies its row template and fills the copy in the same frame, before the copy's first frame.
+TEST_F(MenuRowTest, ARowFilledInTheFrameItIsMadeShowsItsStars) {
+    TM_LevelMenuRow& rowTemplate = AddRow(nullptr);
+    engine::InstantiateOptions where;
+    where.parent = scene.mainCanvas;
+    TM_LevelMenuRow* row = engine::instantiate(rowTemplate, where);
+    ASSERT_NE(row, nullptr);
+    row->gameObject().setActive(true);
+
+    row->Init("1_diner", "1_2", "The diner");
+    EXPECT_EQ(NameOf(row->star1), SpriteName(Root::ImageSkinType::PopupStarEasy));
+    EXPECT_EQ(NameOf(row->star2), SpriteName(Root::ImageSkinType::PopupStarNormal));
+    EXPECT_TRUE(row->star1->enabled());
 }
 
 // The debug tools' part the panel reaches, writing down what it is asked.

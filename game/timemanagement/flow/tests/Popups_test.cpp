@@ -14,16 +14,20 @@
 #include "engine/core/game_object.h"
 #include "engine/core/tests/tick_until.h"
 #include "engine/core/time.h"
+#include "engine/media/tests/media_test_support.h"
 #include "engine/storage/paths.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/content/ROOT_StreamingAssetsManager.h"
 #include "game/core/IDebugTools.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_MainConfig.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/tests/MainManagerStandIn.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/IDayEndPopupOpener.h"
 #include "game/data/ROOT_LevelsHierarchy.h"
@@ -38,6 +42,8 @@
 #include "game/story/replay/ROOT_IntroStoryJournalRow.h"
 #include "game/story/replay/ROOT_OutroStoryJournalRow.h"
 #include "game/story/replay/ROOT_StoryJournalRow.h"
+#include "game/timemanagement/flow/hub/TM_ConfigManager.h"
+#include "game/timemanagement/flow/level/TM_UIConfig.h"
 #include "game/timemanagement/flow/ui/TM_BriefingPopup.h"
 #include "game/timemanagement/flow/ui/TM_ConfirmationPopupUIHandler.h"
 #include "game/timemanagement/flow/ui/TM_IngameMenu.h"
@@ -46,6 +52,7 @@
 #include "game/timemanagement/flow/ui/TM_PaymentPopup.h"
 #include "game/timemanagement/flow/ui/TM_StoryJournalPopup.h"
 #include "game/timemanagement/flow/ui/TM_SummaryPopup.h"
+#include "game/ui/BriefingBonus.h"
 #include "game/ui/ROOT_ContentBonus.h"
 #include "game/ui/ROOT_IngameMenu.h"
 #include "game/ui/SelectableObject.h"
@@ -290,6 +297,52 @@ TEST_F(PopupsTest, TheBriefingNamesALevelByItsNumber) {
     EXPECT_FALSE(popup->mlHeader->gameObject().activeSelf());
 }
 
+// A closed briefing is filled for a mystery location before it opens; its preview file waits in the
+// shipped folder, named for the level by the mode's UI configuration.
+TEST_F(PopupsTest, TheBriefingOfAMysteryLocationShowsItsHeaderBonusesAndPreviewBeforeItOpens) {
+    const std::filesystem::path folder = state.dataFolder() / "shipped" / "Art" / "MinigamePreviews";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "cellar.png", std::ios::binary) << engine::test::pngHeader(256, 128);
+    engine::Paths::setShipped(state.dataFolder() / "shipped");
+    engine::GameObject& managers = engine::GameObject::create("Managers");
+    managers.addComponent<::testing_support::MainManagerStandIn>();
+    managers.addComponent<Root::ROOT_StreamingAssetsManager>();
+    auto* uiConfig = managers.addComponent<TM_UIConfig>();
+    TM_UIConfig::MinigamePreview preview;
+    preview.levelID = "1_6_d";
+    preview.imageName = "cellar";
+    uiConfig->minigamePreviews = std::vector<TM_UIConfig::MinigamePreview>{preview};
+    managers.addComponent<TM_ConfigManager>()->UIConfig = uiConfig;
+
+    engine::HorizontalLayoutGroup* bonuses = nullptr;
+    auto* popup = scene.AddPopup<TM_BriefingPopup>("Briefing", [&bonuses](TM_BriefingPopup& p) {
+        p.levelNumber = Child("Level", p.gameObject()).addComponent<engine::Text>();
+        p.mlHeader = Child("Header", p.gameObject()).addComponent<engine::Text>();
+        p.levelPreview = Child("Preview", p.gameObject()).addComponent<engine::Image>();
+        engine::GameObject& row = Child("BonusRow", p.gameObject());
+        engine::GameObject& layout = Child("Bonuses", row);
+        bonuses = layout.addComponent<engine::HorizontalLayoutGroup>();
+        p._bonusesLayoutGroup = bonuses;
+        p.critter = Child("Critter", layout).addComponent<Root::BriefingBonus>();
+        bonuses->setEnabled(false);
+        row.setActive(false);
+    });
+    tick();
+    popup->gameObject().setActive(false);
+
+    Root::StoryLevelSheetData row;
+    row.number = "4";
+    popup->PrepareUIForMLLevel(row, "1_6_d");
+    EXPECT_FALSE(popup->critter->gameObject().activeSelf());
+    EXPECT_FALSE(popup->levelNumber->gameObject().activeSelf());
+    EXPECT_TRUE(popup->mlHeader->gameObject().activeSelf());
+    EXPECT_EQ(popup->mlHeader->text(), "mysteryLocation 4");
+    EXPECT_TRUE(bonuses->enabled());
+    EXPECT_TRUE(bonuses->gameObject().parent()->activeSelf());
+    ASSERT_TRUE(engine::testutil::tickUntil(loop, [popup] { return popup->levelPreview->sprite() != nullptr; }));
+    EXPECT_EQ(popup->levelPreview->sprite()->texture()->width(), 256);
+}
+
 TEST_F(PopupsTest, ThePreviewListHoldsTheSortedPicturesOfTheShippedFolder) {
     const std::filesystem::path shipped = state.dataFolder() / "shipped";
     engine::Paths::setShipped(shipped);
@@ -323,16 +376,33 @@ protected:
         engine::GameObject& templates = engine::GameObject::create("RowTemplates");
         templates.setActive(false);
         journal = scene.AddPopup<TM_StoryJournalPopup>("StoryJournalPopup", [&](TM_StoryJournalPopup& popup) {
-            popup.layoutGroup = Child("Layout", popup.gameObject()).addComponent<engine::VerticalLayoutGroup>();
+            popup.layoutGroup = Child("Layout", AddScrollView(popup.gameObject())).addComponent<engine::VerticalLayoutGroup>();
             popup.rowTemplate = AddRowTemplate<Root::ROOT_StoryJournalRow>("Row", templates);
             popup.introRowTemplate = AddRowTemplate<Root::ROOT_IntroStoryJournalRow>("IntroRow", templates);
             popup.outroRowTemplate = AddRowTemplate<Root::ROOT_OutroStoryJournalRow>("OutroRow", templates);
         });
+        journal->Init();
         tick();
     }
     ~JournalTest() override {
         Root::ROOT_PlayerProfile::SetStoryData(nullptr, nullptr);
         Root::IMainManagerServices::SetConfig(nullptr);
+    }
+
+    // A 200 x 100 view over a tall content pinned by its top-left corner; the content for the rows.
+    static engine::GameObject& AddScrollView(engine::GameObject& popup) {
+        engine::GameObject& view = Child("View", popup);
+        static_cast<engine::RectTransform&>(view.transform()).setSizeDelta({200, 100});
+        auto* scroll = view.addComponent<engine::ScrollRect>();
+        scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+        engine::GameObject& contentObject = Child("Content", view);
+        auto& content = static_cast<engine::RectTransform&>(contentObject.transform());
+        content.setSizeDelta({200, 3000});
+        content.setAnchorMin({0, 1});
+        content.setAnchorMax({0, 1});
+        content.setPivot({0, 1});
+        scroll->content = &content;
+        return contentObject;
     }
 
     // A row without buttons but with the selectable the journal starts its navigation on.
@@ -386,6 +456,23 @@ TEST_F(JournalTest, TheWholeJournalEndsWithTheOutroAfterTheLastLevel) {
         EXPECT_EQ(rows.back(), "outro 9");
         journal->Close();
         tick();
+    }
+}
+
+// Level numbers count the level rows before them (the intro row does not count); a number the journal
+// does not hold scrolls past every level row.
+TEST_F(JournalTest, TheLastWatchedLevelScrollsTheJournalToItsRow) {
+    struct Case {
+        std::string levelNumber;
+        float value;
+    };
+    journal->Open("");
+    const engine::ScrollRect& scroll = *journal->ScrollRect();
+    for (const Case& c : {Case{"1", 0.983f}, Case{"3", 0.949f}, Case{"8", 0.864f}, Case{"42", 0.847f}}) {
+        SCOPED_TRACE(c.levelNumber);
+        journal->ScrollToLastWatchedCutscene(c.levelNumber);
+        tick();
+        EXPECT_NEAR(scroll.verticalNormalizedPosition(), c.value, 1e-4);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <locale>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/app.h"
 #include "engine/core/game_object.h"
@@ -13,15 +14,11 @@
 #include "engine/storage/paths.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
-#include "game/content/ROOT_StreamingAssetsManager.h"
+#include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
-#include "game/data/ITranslations.h"
 #include "game/data/StoryLevelSheetData.h"
 #include "game/timemanagement/flow/hub/TM_BriefingManager.h"
-#include "game/timemanagement/flow/hub/TM_ConfigManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_UIConfig.h"
 #include "game/ui/BriefingBonus.h"
 #include "game/ui/PopupParts.h"
 
@@ -31,10 +28,10 @@ ENGINE_REGISTER(TimeManagement, TM_BriefingPopup, Root::ROOT_BriefingPopup)
 
 namespace {
 
-std::string MinigamePreviewName(const std::string& levelID) {
-    const TM_ConfigManager* config = TM_Managers::ConfigManager();
-    const TM_UIConfig* ui = config ? config->UIConfig.get() : nullptr;
-    return ui ? ui->GetMinigamePreviewName(levelID) : std::string{};
+// The popup may still be closed (inactive), and an inactive object refuses routines.
+engine::Component& PreviewHost(engine::Component& popup) {
+    Root::IMainManagerServices* main = Root::Managers::MainManagerServices();
+    return main ? main->RoutineHost() : popup;
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -50,29 +47,21 @@ void TM_BriefingPopup::fields(engine::Fields& f) {
 }
 
 void TM_BriefingPopup::PrepareUIForLevel(const Root::StoryLevelSheetData& row, const std::string& /*levelID*/) {
-    ToggleLevelText(true);
-    ToggleMLHeader(false);
-    SetLevelText(Root::ITranslations::Translate("level") + " " + row.number);
+    TM_BriefingManager::ShowLevelHeader(*this, row, false);
 }
 
 void TM_BriefingPopup::PrepareUIForMLLevel(const Root::StoryLevelSheetData& row, const std::string& levelID) {
     Root::PopupParts::SetShown(critter, false);
-    ToggleLevelText(false);
-    ToggleMLHeader(true);
     if (engine::HorizontalLayoutGroup* bonuses = _bonusesLayoutGroup.get()) {
         bonuses->setEnabled(true);
         if (engine::GameObject* parent = bonuses->gameObject().parent()) parent->setActive(true);
     }
-    SetMLHeaderText(Root::ITranslations::Translate("mysteryLocation") + " " + row.number);
-    startRoutine(SetMinigamePreviewSpriteByMinigameName(MinigamePreviewName(levelID)));
+    TM_BriefingManager::ShowLevelHeader(*this, row, true);
+    TM_BriefingManager::StartLoadingPreview(PreviewHost(*this), levelID, levelPreview);
 }
 
-// The file name comes from configuration: the file reader refuses one that would leave the folder.
 engine::Routine TM_BriefingPopup::SetMinigamePreviewSpriteByMinigameName(std::string fileName) {
-    const Root::ROOT_StreamingAssetsManager* files = Root::Managers::StreamingAssetsManager();
-    if (!files || !levelPreview) co_return;
-    co_await files->SetSpriteOnImage(TM_BriefingManager::MinigamePreviewsFolder, fileName,
-                                     TM_BriefingManager::MinigamePreviewSpriteSize, levelPreview);
+    return TM_BriefingManager::LoadPreview(std::move(fileName), levelPreview);
 }
 
 std::vector<std::string> TM_BriefingPopup::GetMinigamePreviewImagesPaths() {

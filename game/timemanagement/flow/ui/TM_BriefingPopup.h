@@ -35,7 +35,7 @@ public:
     // The level-number label reads "level" and the row's number; no mystery-location header.
     void PrepareUIForLevel(const Root::StoryLevelSheetData& row, const std::string& levelID);
     // The mystery-location header with the row's number, the bonus row without the critter, and the
-    // level's minigame preview loading.
+    // level's minigame preview loading, which runs on the run's routine host: the popup may be closed.
     void PrepareUIForMLLevel(const Root::StoryLevelSheetData& row, const std::string& levelID);
     // Reads the shipped preview file over the next frames and shows it as the level preview; the preview
     // keeps its picture when the file is refused, missing or no image.

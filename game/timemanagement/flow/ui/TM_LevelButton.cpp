@@ -21,7 +21,6 @@
 #include "game/timemanagement/flow/TM_LevelData.h"
 #include "game/timemanagement/flow/hub/TM_PlayerProfile.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_UIManager.h"
 #include "game/ui/AwardIcon.h"
 #include "game/ui/ROOT_NavbarPopup.h"
@@ -43,16 +42,6 @@ ENGINE_METHOD(TM_LevelButton, BaseOnScoreAnimationEnd)
 namespace {
 
 const Common::CurrentLevelScoreAnimationData& LevelEndFlags() { return TM_LevelManager::currentLevelScoreAnimationData; }
-
-std::optional<Root::Sprite> HudCritterSprite(int difficulty) {
-    const TM_UIManager* ui = TM_Managers::UIManager();
-    return ui ? ui->GetDifficultyCritterSprite(static_cast<Root::Difficulty>(difficulty), true) : std::nullopt;
-}
-
-std::optional<Root::Sprite> HudDiamondSprite(int difficulty) {
-    const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
-    return ui ? ui->GetDifficultyDiamondSprite(static_cast<Root::Difficulty>(difficulty), true) : std::nullopt;
-}
 
 // The mode's profile, as the mode's model holds it.
 TM_PlayerProfile* ModeProfile() {
@@ -85,8 +74,8 @@ void TM_LevelButton::Init(const std::string& levelName, Root::LevelData* levelDa
     const auto* modeData = levelData ? dynamic_cast<const TM_LevelData*>(levelData->MechanicData()) : nullptr;
     _critter = modeData ? modeData->critter : 0;
     _objective = levelData ? levelData->RootData().diamond : -1;
-    critterSprite = HudCritterSprite(_critter);
-    objectiveSprite = HudDiamondSprite(_objective);
+    critterSprite = TM_UIManager::CritterSprite(static_cast<Root::Difficulty>(_critter), true);
+    objectiveSprite = TM_UIManager::DiamondSprite(static_cast<Root::Difficulty>(_objective), true);
     ROOT_LevelButton::Init(levelName, levelData, index, std::move(onClickCallback), std::move(onScoreAnimationEnd),
                            std::move(onScoreAnimation), increaseValue, decreaseValue, levelNumber, onEpisodeChanged);
     if (engine::Text* label = levelNumberLabel.get()) label->setText(isNotMl ? levelNumber : "M" + levelNumber);
@@ -225,7 +214,7 @@ void TM_LevelButton::SetTrigger(const std::string& trigger) {
 
 void TM_LevelButton::PlayAward(const std::string& trigger, Root::UISoundMarker sound) {
     SetTrigger(trigger);
-    if (Root::ROOT_AudioManager* audio = Root::Managers::AudioManager()) audio->OnPlayUISound(sound, &audio->gameObject());
+    Root::ROOT_AudioManager::PlayUISoundOnManager(sound);
 }
 
 void TM_LevelButton::PlayUnlockAnimation(Root::AwardIcon* icon) {

@@ -12,7 +12,6 @@
 #include "game/data/ROOT_LevelData.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/timemanagement/flow/TM_LevelData.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_UIManager.h"
 #include "game/ui/ROOT_UIManager.h"
 #include "game/ui/SkinParts.h"
@@ -38,10 +37,16 @@ void TM_LevelMenuRow::fields(engine::Fields& f) {
     f("star1", star1)("star2", star2)("star3", star3)("racoon", racoon)("diamond", diamond);
 }
 
+// A menu fills a row in the frame it makes it, before the row's first frame: the star images must be
+// known by then.
+void TM_LevelMenuRow::awake() {
+    ROOT_COMMON_LevelMenuRow::awake();
+    _starsImages = {star1, star2, star3};
+}
+
 void TM_LevelMenuRow::start() {
     ROOT_COMMON_LevelMenuRow::start();
     if (engine::Button* play = playButton.get()) play->onClick.addListener([this] { PlayGameplay(); });
-    _starsImages = {star1, star2, star3};
 }
 
 void TM_LevelMenuRow::Init(const std::string& locationName, const std::string& levelID, const std::string& name) {
@@ -52,12 +57,8 @@ void TM_LevelMenuRow::Init(const std::string& locationName, const std::string& l
     InitStarSprites(data->RootData());
     const auto* modeData = dynamic_cast<const TM_LevelData*>(data->MechanicData());
     const int critter = modeData ? modeData->critter : 0;
-    const TM_UIManager* modeUI = TM_Managers::UIManager();
-    if (modeUI) ShowSprite(racoon.get(), modeUI->GetDifficultyCritterSprite(static_cast<Root::Difficulty>(critter), false));
-    if (const Root::ROOT_UIManager* ui = Root::Managers::UIManager()) {
-        ShowSprite(diamond.get(),
-                   ui->GetDifficultyDiamondSprite(static_cast<Root::Difficulty>(data->RootData().diamond), false));
-    }
+    ShowSprite(racoon.get(), TM_UIManager::CritterSprite(static_cast<Root::Difficulty>(critter), false));
+    ShowSprite(diamond.get(), TM_UIManager::DiamondSprite(static_cast<Root::Difficulty>(data->RootData().diamond), false));
     for (const engine::Ptr<engine::Image>& image : {star1, star2, star3, racoon, diamond}) {
         if (image) image->setEnabled(image->sprite() != nullptr);
     }

@@ -35,6 +35,7 @@ public:
     void InitStarSprites(const Root::ROOT_LevelData& levelData);
 
 protected:
+    void awake() override;
     void start() override;
 
 private:

@@ -6,32 +6,14 @@
 #include "engine/data/type_registry.h"
 #include "engine/ui/image.h"
 #include "game/core/Difficulty.h"
-#include "game/core/Managers.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_UIManager.h"
 #include "game/ui/PopupParts.h"
 #include "game/ui/ROOT_ContentBonus.h"
-#include "game/ui/ROOT_UIManager.h"
 #include "game/ui/SkinParts.h"
 
 namespace TimeManagement {
 
 ENGINE_REGISTER(TimeManagement, TM_PaymentPopup, Root::ROOT_COMMON_PaymentPopup)
-
-namespace {
-
-// The popup pictures of the medium difficulty; none without the UI managers.
-std::optional<Root::Sprite> ObjectiveSprite() {
-    const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
-    return ui ? ui->GetDifficultyDiamondSprite(Root::Difficulty::Medium, false) : std::nullopt;
-}
-
-std::optional<Root::Sprite> CritterSprite() {
-    const TM_UIManager* ui = TM_Managers::UIManager();
-    return ui ? ui->GetDifficultyCritterSprite(Root::Difficulty::Medium, false) : std::nullopt;
-}
-
-}  // namespace
 
 void TM_PaymentPopup::fields(engine::Fields& f) {
     ROOT_COMMON_PaymentPopup::fields(f);
@@ -48,8 +30,8 @@ void TM_PaymentPopup::Open(const std::string& title, const std::string& message,
     Root::PopupParts::SetShown(critterGoal, false);
     Root::PopupParts::SetShown(objectiveGoal, false);
     for (const auto& [goal, achieved] : goals) {
-        if (goal == Goal::Objective) ShowGoal(objectiveGoal.get(), achieved, ObjectiveSprite());
-        if (goal == Goal::Critter) ShowGoal(critterGoal.get(), achieved, CritterSprite());
+        if (goal == Goal::Objective) ShowGoal(objectiveGoal.get(), achieved, TM_UIManager::DiamondSprite(Root::Difficulty::Medium, false));
+        if (goal == Goal::Critter) ShowGoal(critterGoal.get(), achieved, TM_UIManager::CritterSprite(Root::Difficulty::Medium, false));
     }
 }
 
