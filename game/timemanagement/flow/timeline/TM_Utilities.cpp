@@ -136,10 +136,15 @@ void ScheduleAutoplayRestock(OperativeTarget* target) {
     for (int visit = 0; visit < RestockVisits; ++visit) TM_PlayerController::SendOperative(*main, *target);
 }
 
-// One plan per order and frame: hints, autoplay and the controller ask in the same frame.
+// One plan per order and frame: hints, autoplay and the controller ask in the same frame. A plan also
+// keeps its order's customer, so a new order at a freed one's address is never taken for it.
 struct FramePlans {
+    struct Plan {
+        engine::Ptr<TM_Customer> customer;
+        engine::Ptr<engine::Component> target;
+    };
     long frame = -1;
-    std::map<const TM_Order*, engine::Ptr<engine::Component>> targets;
+    std::map<const TM_Order*, Plan> targets;
 };
 
 FramePlans& Plans() {
@@ -385,10 +390,11 @@ engine::Component* TM_Utilities::GetOperativeTargetByPriority(TM_Order* order) {
         plans.frame = frame;
         plans.targets.clear();
     }
+    TM_Customer* customer = order ? order->customer.get() : nullptr;
     const auto known = plans.targets.find(order);
-    if (known != plans.targets.end()) return known->second.get();
+    if (known != plans.targets.end() && known->second.customer.get() == customer) return known->second.target.get();
     engine::Component* target = PlanOrder(order);
-    plans.targets[order] = target;
+    plans.targets[order] = {customer, target};
     return target;
 }
 
