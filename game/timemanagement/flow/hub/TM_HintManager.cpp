@@ -169,38 +169,26 @@ engine::Component* TM_HintManager::PointerTarget() const {
 }
 
 void TM_HintManager::Subscribe() {
-    if (_managerSubscribed && _subscribedHub) return;
+    if (_subscribedHub) return;
     const Root::ROOT_HintManager* hints = Hints();
     TM_EventManager* hub = TM_Managers::EventManager();
     if (!hints || !hints->HintsEnabled() || !hub) return;
-    hub->OperativeTargetAdded.subscribe(this, &TM_HintManager::OnOperativeTargetAdded);
-    hub->OrderComplete.subscribe(this, &TM_HintManager::OnOrderComplete);
-    hub->OrderService.subscribe(this, &TM_HintManager::OnOrderService);
-    hub->Checkout.subscribe(this, &TM_HintManager::OnCheckout);
-    hub->CustomerTimeout.subscribe(this, &TM_HintManager::OnCustomerTimeout);
-    hub->ItemWasted.subscribe(this, &TM_HintManager::OnItemWasted);
-    hub->ItemPicked.subscribe(this, &TM_HintManager::OnItemPicked);
-    hub->SimpleServiceComplete.subscribe(this, &TM_HintManager::OnSimpleServiceComplete);
-    hub->OrderTargetSetDirty.subscribe(this, &TM_HintManager::OnOrderTargetSetDirty);
+    _subscriptions.RemoveAll();
+    _subscriptions.OnHub(this, &TM_EventManager::OperativeTargetAdded, &TM_HintManager::OnOperativeTargetAdded);
+    _subscriptions.OnHub(this, &TM_EventManager::OrderComplete, &TM_HintManager::OnOrderComplete);
+    _subscriptions.OnHub(this, &TM_EventManager::OrderService, &TM_HintManager::OnOrderService);
+    _subscriptions.OnHub(this, &TM_EventManager::Checkout, &TM_HintManager::OnCheckout);
+    _subscriptions.OnHub(this, &TM_EventManager::CustomerTimeout, &TM_HintManager::OnCustomerTimeout);
+    _subscriptions.OnHub(this, &TM_EventManager::ItemWasted, &TM_HintManager::OnItemWasted);
+    _subscriptions.OnHub(this, &TM_EventManager::ItemPicked, &TM_HintManager::OnItemPicked);
+    _subscriptions.OnHub(this, &TM_EventManager::SimpleServiceComplete, &TM_HintManager::OnSimpleServiceComplete);
+    _subscriptions.OnHub(this, &TM_EventManager::OrderTargetSetDirty, &TM_HintManager::OnOrderTargetSetDirty);
     _subscribedHub = hub;
-    _managerSubscribed = true;
 }
 
 void TM_HintManager::Unsubscribe() {
-    if (!_managerSubscribed) return;
-    if (TM_EventManager* hub = _subscribedHub.get()) {
-        hub->OperativeTargetAdded.unsubscribe(this, &TM_HintManager::OnOperativeTargetAdded);
-        hub->OrderComplete.unsubscribe(this, &TM_HintManager::OnOrderComplete);
-        hub->OrderService.unsubscribe(this, &TM_HintManager::OnOrderService);
-        hub->Checkout.unsubscribe(this, &TM_HintManager::OnCheckout);
-        hub->CustomerTimeout.unsubscribe(this, &TM_HintManager::OnCustomerTimeout);
-        hub->ItemWasted.unsubscribe(this, &TM_HintManager::OnItemWasted);
-        hub->ItemPicked.unsubscribe(this, &TM_HintManager::OnItemPicked);
-        hub->SimpleServiceComplete.unsubscribe(this, &TM_HintManager::OnSimpleServiceComplete);
-        hub->OrderTargetSetDirty.unsubscribe(this, &TM_HintManager::OnOrderTargetSetDirty);
-    }
+    _subscriptions.RemoveAll();
     _subscribedHub = nullptr;
-    _managerSubscribed = false;
 }
 
 void TM_HintManager::OnOperativeTargetAdded(OperativeTarget* target, TM_Operative* /*operative*/) {

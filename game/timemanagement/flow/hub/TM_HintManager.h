@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/data/reflected.h"
 #include "game/levels/MechanicBases.h"
+#include "game/timemanagement/simulation/objectives/HubSubscriptions.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
 
 namespace Root {
@@ -69,7 +70,7 @@ public:
     // Set while the hinted step assembles a compound item: the next delays are 0.
     bool CompoundItemInAssembly() const { return _compoundItemInAssembly; }
     void SetCompoundItemInAssembly(bool value) { _compoundItemInAssembly = value; }
-    bool ManagerSubscribed() const { return _managerSubscribed; }
+    bool ManagerSubscribed() const { return _subscribedHub.get() != nullptr; }
 
     void ShowHint(const HintRequestArguments& request);
     // Hides the pointer and starts the cooldown.
@@ -120,8 +121,8 @@ private:
     // Read by the timeout reaction; nothing assigns it.
     engine::Ptr<TM_CheckoutRegister> _checkoutRegister;
     bool _compoundItemInAssembly = false;
-    bool _managerSubscribed = false;
-    engine::Ptr<TM_EventManager> _subscribedHub;
+    HubSubscriptions _subscriptions;
+    engine::Ptr<TM_EventManager> _subscribedHub;  // none while unhooked, or once its hub is gone
     // The pre-spawn timer ran out inside its own tick; it is cleared once the tick returns.
     bool _preSpawnTimerDone = false;
 };
