@@ -1,5 +1,6 @@
 // The level manager's header comes first: it names the framework's namespace, which the station base
 // hides inside this namespace once declared.
+#include "game/levels/IMinigameLauncher.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
 #include "game/timemanagement/flow/level/TM_Balance.h"
@@ -24,7 +25,6 @@
 #include "game/story/bubbles/ROOT_BubbleShowData.h"
 #include "game/timemanagement/flow/hub/TM_EventManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
-#include "game/timemanagement/flow/level/IMinigameLauncher.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"

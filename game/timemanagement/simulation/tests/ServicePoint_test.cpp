@@ -5,8 +5,8 @@
 
 #include "engine/media/sprite_renderer.h"
 #include "game/data/MechanicsConnector.h"
+#include "game/levels/IMinigameLauncher.h"
 #include "game/levels/ROOT_Minigame.h"
-#include "game/timemanagement/flow/level/IMinigameLauncher.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/ServiceCondition.h"

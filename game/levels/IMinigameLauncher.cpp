@@ -1,4 +1,4 @@
-#include "game/timemanagement/flow/level/IMinigameLauncher.h"
+#include "game/levels/IMinigameLauncher.h"
 
 namespace TimeManagement {
 
