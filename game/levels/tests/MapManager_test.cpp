@@ -21,7 +21,7 @@
 #include "game/data/LevelData.h"
 #include "game/data/ROOT_LevelData.h"
 #include "game/data/ROOT_PlayerProfile.h"
-#include "game/levels/E_LevelButton.h"
+#include "game/example/E_LevelButton.h"
 #include "game/levels/ROOT_COMMON_LevelMenuRow.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_MapManager.h"

@@ -16,7 +16,7 @@
 #include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/data/MechanicsConnector.h"
-#include "game/levels/E_HUD.h"
+#include "game/example/E_HUD.h"
 #include "game/levels/ROOT_Minigame.h"
 #include "game/levels/ROOT_ScoreBased_HUD.h"
 #include "game/levels/tests/LevelTestSupport.h"

@@ -4,7 +4,7 @@
 
 #include "engine/data/save_json.h"
 #include "game/data/MechanicsConnector.h"
-#include "game/levels/E_LevelData.h"
+#include "game/example/E_LevelData.h"
 #include "game/levels/ML_LevelData.h"
 #include "game/match3/M3_LevelData.h"
 #include "game/merge/MRG_LevelData.h"

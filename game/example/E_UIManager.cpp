@@ -1,4 +1,4 @@
-#include "game/levels/E_UIManager.h"
+#include "game/example/E_UIManager.h"
 
 #include "engine/data/type_registry.h"
 

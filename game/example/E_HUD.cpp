@@ -1,4 +1,4 @@
-#include "game/levels/E_HUD.h"
+#include "game/example/E_HUD.h"
 
 #include "engine/core/ptr_field.h"
 #include "engine/data/type_registry.h"

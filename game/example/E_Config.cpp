@@ -1,4 +1,4 @@
-#include "game/levels/E_Config.h"
+#include "game/example/E_Config.h"
 
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"

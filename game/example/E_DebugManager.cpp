@@ -1,7 +1,7 @@
-#include "game/levels/E_DebugManager.h"
+#include "game/example/E_DebugManager.h"
 
 #include "engine/data/type_registry.h"
-#include "game/levels/E_Unsupported.h"
+#include "game/example/E_Unsupported.h"
 
 namespace Example {
 

@@ -1,4 +1,4 @@
-#include "game/levels/E_DebugPanel.h"
+#include "game/example/E_DebugPanel.h"
 
 #include "engine/core/ptr_field.h"
 #include "engine/data/type_registry.h"

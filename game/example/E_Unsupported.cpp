@@ -1,4 +1,4 @@
-#include "game/levels/E_Unsupported.h"
+#include "game/example/E_Unsupported.h"
 
 #include "game/core/ROOT_DebugManager.h"
 

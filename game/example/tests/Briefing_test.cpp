@@ -19,7 +19,7 @@
 #include "game/data/ROOT_LevelData.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/tests/ServicesTestSupport.h"
-#include "game/levels/E_BriefingManager.h"
+#include "game/example/E_BriefingManager.h"
 #include "game/levels/ROOT_BriefingManager.h"
 #include "game/levels/ROOT_PlayerInventoryManager.h"
 #include "game/ui/LevelRewardUIData.h"

@@ -1,12 +1,12 @@
-#include "game/levels/E_LevelManager.h"
+#include "game/example/E_LevelManager.h"
 
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/LevelRewardData.h"
-#include "game/levels/E_GameplayCore.h"
-#include "game/levels/E_Unsupported.h"
+#include "game/example/E_GameplayCore.h"
+#include "game/example/E_Unsupported.h"
 
 namespace Example {
 

@@ -1,4 +1,4 @@
-#include "game/levels/E_GameplayCore.h"
+#include "game/example/E_GameplayCore.h"
 
 #include <algorithm>
 

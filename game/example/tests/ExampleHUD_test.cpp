@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "game/levels/E_HUD.h"
+#include "game/example/E_HUD.h"
 #include "game/levels/ROOT_Minigame.h"
 #include "game/levels/tests/LevelMachineTest.h"
 #include "game/ui/SkinableButton.h"

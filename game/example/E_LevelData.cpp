@@ -1,4 +1,4 @@
-#include "game/levels/E_LevelData.h"
+#include "game/example/E_LevelData.h"
 
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"

@@ -1,11 +1,11 @@
-#include "game/levels/E_PlayerBases.h"
+#include "game/example/E_PlayerBases.h"
 
 #include "game/core/Managers.h"
 #include "game/data/LevelRewardData.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_LevelData.h"
 #include "game/data/ROOT_PlayerProfile.h"
-#include "game/levels/E_Unsupported.h"
+#include "game/example/E_Unsupported.h"
 #include "game/levels/ROOT_Minigame.h"
 
 namespace Example {

@@ -1,7 +1,7 @@
-#include "game/levels/E_MainManager.h"
+#include "game/example/E_MainManager.h"
 
 #include "engine/data/type_registry.h"
-#include "game/levels/E_Unsupported.h"
+#include "game/example/E_Unsupported.h"
 
 namespace Example {
 

@@ -1,4 +1,4 @@
-#include "game/levels/E_LevelButton.h"
+#include "game/example/E_LevelButton.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "game/core/Managers.h"
 #include "game/data/ROOT_LevelData.h"
 #include "game/data/ROOT_PlayerProfile.h"
+#include "game/example/E_LevelManager.h"
 #include "game/levels/BaseGameplayCore.h"
-#include "game/levels/E_LevelManager.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/ui/ROOT_NavbarPopup.h"
 #include "game/ui/ROOT_UIManager.h"

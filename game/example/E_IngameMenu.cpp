@@ -1,10 +1,10 @@
-#include "game/levels/E_IngameMenu.h"
+#include "game/example/E_IngameMenu.h"
 
 #include "engine/data/type_registry.h"
 #include "game/content/ROOT_CameraManager.h"
 #include "game/core/Managers.h"
-#include "game/levels/E_HUD.h"
-#include "game/levels/E_Unsupported.h"
+#include "game/example/E_HUD.h"
+#include "game/example/E_Unsupported.h"
 #include "game/ui/ROOT_IngameMenu.h"
 
 namespace Example {

@@ -1,4 +1,4 @@
-#include "game/levels/E_LocationConnector.h"
+#include "game/example/E_LocationConnector.h"
 
 #include "engine/data/type_registry.h"
 

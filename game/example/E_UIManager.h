@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/example/E_IngameMenu.h"
 #include "game/levels/BaseUIManager.h"
-#include "game/levels/E_IngameMenu.h"
 
 namespace Example {
 

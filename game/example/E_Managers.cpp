@@ -1,11 +1,11 @@
-#include "game/levels/E_Managers.h"
+#include "game/example/E_Managers.h"
 
 #include "game/core/Managers.h"
-#include "game/levels/E_Config.h"
-#include "game/levels/E_DebugManager.h"
-#include "game/levels/E_LevelManager.h"
-#include "game/levels/E_MainManager.h"
-#include "game/levels/E_UIManager.h"
+#include "game/example/E_Config.h"
+#include "game/example/E_DebugManager.h"
+#include "game/example/E_LevelManager.h"
+#include "game/example/E_MainManager.h"
+#include "game/example/E_UIManager.h"
 
 namespace Example {
 

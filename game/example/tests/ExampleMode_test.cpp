@@ -13,9 +13,9 @@
 #include "game/data/ROOT_LevelData.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/StoryLevelSheetData.h"
-#include "game/levels/E_GameplayCore.h"
-#include "game/levels/E_LevelManager.h"
-#include "game/levels/E_PlayerBases.h"
+#include "game/example/E_GameplayCore.h"
+#include "game/example/E_LevelManager.h"
+#include "game/example/E_PlayerBases.h"
 
 namespace Example {
 namespace {

@@ -1,7 +1,7 @@
-#include "game/levels/E_BriefingManager.h"
+#include "game/example/E_BriefingManager.h"
 
 #include "engine/data/type_registry.h"
-#include "game/levels/E_Unsupported.h"
+#include "game/example/E_Unsupported.h"
 #include "game/ui/ROOT_BriefingPopup.h"
 
 namespace Example {
