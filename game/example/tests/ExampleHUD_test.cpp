@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/loop.h"
+#include "game/data/MechanicsConnector.h"
 #include "game/example/E_HUD.h"
 #include "game/levels/ROOT_Minigame.h"
 #include "game/levels/tests/LevelMachineTest.h"
+#include "game/levels/tests/LevelTestSupport.h"
 #include "game/ui/SkinableButton.h"
 
 namespace Example {
@@ -98,6 +102,44 @@ TEST_F(ExampleHUDTest, TheFailButtonsPutTheStarsOutOfReachThenGiveUpOrTryAgain) 
         EXPECT_EQ(main->calls, c.mainCalls) << "one click acts once";
         EXPECT_EQ(Calls("OnLevelFailed"), c.levelFailedCalls);
     }
+}
+
+// The example mode's main gameplay, with stars at 100, 200 and 300 and a score of 100.
+class BareExampleHUDTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Mechanics::MechanicsConnector::ResetForTests();
+        FakeLevelManager::Connect(managers).mainGameplay = gameplay;
+        gameplay->star1Thresholds = 100;
+        gameplay->star2Thresholds = 200;
+        gameplay->star3Thresholds = 300;
+        gameplay->score = 100;
+    }
+    void TearDown() override { Mechanics::MechanicsConnector::ResetForTests(); }
+
+    engine::Loop loop;
+    engine::GameObject& managers = engine::GameObject::create("Managers");
+    Root::ROOT_Minigame* gameplay = engine::GameObject::create("Gameplay").addComponent<Root::ROOT_Minigame>();
+};
+
+// The example HUD as the scene may hold it: only its three buttons set, or not even those.
+TEST_F(BareExampleHUDTest, AnExampleHUDWithoutReferencesTakesEveryCallHarmlessly) {
+    engine::GameObject& object = UITestScene::AddRect("HUD Horizontal", nullptr);
+    auto* bare = object.addComponent<E_HUD>();
+    bare->Init();
+    bare->UpdateScoreLabel(3);
+    bare->UpdateProgressBar(150);
+    bare->DisplayStar(1);
+    bare->SetOneStarProgress();
+    bare->SetThreeStarProgress();
+    bare->OnSideObjectiveComplete(nullptr, true);
+    bare->AnimateClockParticle();
+    bare->ChangeFreezeImageAlpha(1);
+    bare->SetLevelLabel();
+    for (int frame = 0; frame < 200; ++frame) loop.tick(0.05);
+    EXPECT_EQ(bare->DisplayedScore(), 103u) << "the gameplay's score and the points added";
+    const engine::Vector3 end = bare->GetProgressBarEndPosition();
+    EXPECT_TRUE(std::isfinite(end.x) && std::isfinite(end.y));
 }
 
 }  // namespace

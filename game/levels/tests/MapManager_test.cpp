@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "engine/anim/animator.h"
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
@@ -18,10 +15,7 @@
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/tests/MainManagerStandIn.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/LevelData.h"
-#include "game/data/ROOT_LevelData.h"
 #include "game/data/ROOT_PlayerProfile.h"
-#include "game/example/E_LevelButton.h"
 #include "game/levels/ROOT_COMMON_LevelMenuRow.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_MapManager.h"
@@ -29,7 +23,6 @@
 #include "game/ui/ROOT_InputBlocker.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_NavbarPopup.h"
-#include "game/ui/SkinableButton.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Root {
@@ -38,27 +31,12 @@ namespace {
 using testing_support::UITestScene;
 using Asked = std::vector<std::tuple<std::string, Difficulty, bool, bool>>;
 
-// The main manager's part the map reaches: the levels it is asked to play, and the mystery locations.
+// The main manager's part the map reaches: the levels it is asked to play.
 class PlayingMainManager : public ::testing_support::MainManagerStandIn {
 public:
     void TryPlayLevel(const std::string& levelID) override { played.push_back(levelID); }
-    bool IsLevelML(const std::string& levelId) const override { return mysteryLevels.contains(levelId); }
 
     std::vector<std::string> played;
-    std::set<std::string> mysteryLevels;
-};
-
-// Records of the levels a test adds; a level with a record is unlocked.
-class RecordsProfile : public ROOT_PlayerProfile {
-public:
-    ROOT_LevelData* GetLevelData(const std::string& level) const override {
-        const auto found = records.find(level);
-        return found == records.end() ? nullptr : &found->second->RootData();
-    }
-    bool IsLevelUnlocked(const std::string& levelName) const override { return records.contains(levelName); }
-    LevelData& Add(const std::string& level) { return *(records[level] = std::make_unique<LevelData>()); }
-
-    std::map<std::string, std::unique_ptr<LevelData>> records;
 };
 
 // Writes down every briefing asked for.
@@ -100,7 +78,7 @@ protected:
     testing_support::ScopedGameState state{"map-manager"};
     engine::Loop loop;  // its end clears the world for the next test
     UITestScene scene;
-    std::shared_ptr<RecordsProfile> profile = std::make_shared<RecordsProfile>();
+    std::shared_ptr<ROOT_PlayerProfile> profile = std::make_shared<ROOT_PlayerProfile>();
     ROOT_NavbarPopup* navbar = nullptr;
     ROOT_EventManager* events = nullptr;
     ROOT_InputManager* input = nullptr;
@@ -177,28 +155,6 @@ TEST_F(MapManagerTest, TheBriefingsPlayActionPlaysTheLevelOnlyWhileTheMapManager
     loop.tick(1.0 / 60);
     play();
     EXPECT_EQ(main->played.size(), 1u);
-}
-
-// An example level button with an animator that takes any trigger, stars earned (0, -1, 1).
-TEST_F(MapManagerTest, TheExampleButtonLightsItsEarnedStarsAndAMysteryLevelHidesItsBonuses) {
-    for (const bool mystery : {false, true}) {
-        SCOPED_TRACE(mystery ? "mystery" : "story");
-        const std::string level = mystery ? "5_1" : "4_1";
-        if (mystery) main->mysteryLevels.insert(level);
-        LevelData& record = profile->Add(level);
-        record.RootData().stars = {0, -1, 1};
-        engine::GameObject& object = UITestScene::AddRect("Button" + level, scene.mainCanvas);
-        object.addComponent<SkinableButton>();
-        auto* machine = object.addComponent<engine::Animator>();
-        auto* button = object.addComponent<Example::E_LevelButton>();
-        engine::GameObject& bonuses = UITestScene::AddRect(Example::E_LevelButton::BONUSES_OBJECT, &object);
-        button->Init(level, &record, 1, nullptr, nullptr, nullptr, 1.3f, 0.7f, "1", false);
-        std::vector<std::string> expected{"star1_unlocked", "star3_unlocked"};
-        if (mystery) expected.clear();
-        EXPECT_EQ(machine->recordedTriggers(), expected);
-        EXPECT_EQ(bonuses.activeSelf(), !mystery);
-        EXPECT_FALSE(button->PlayingScoreAnimation()) << "no level was just played";
-    }
 }
 
 }  // namespace

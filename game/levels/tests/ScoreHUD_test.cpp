@@ -16,7 +16,6 @@
 #include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/data/MechanicsConnector.h"
-#include "game/example/E_HUD.h"
 #include "game/levels/ROOT_Minigame.h"
 #include "game/levels/ROOT_ScoreBased_HUD.h"
 #include "game/levels/tests/LevelTestSupport.h"
@@ -344,26 +343,6 @@ TEST_F(ScoreHUDTest, ResettingTheViewShowsTheGameplaysScoreAgain) {
     hud->ResetScoreView();
     EXPECT_EQ(Label(), "250");
     EXPECT_NEAR(bar->value(), .8f, 1e-6f);
-}
-
-// The example HUD as the scene may hold it: only its three buttons set, or not even those.
-TEST_F(ScoreHUDTest, AnExampleHUDWithoutReferencesTakesEveryCallHarmlessly) {
-    engine::GameObject& object = UITestScene::AddRect("HUD Horizontal", nullptr);
-    auto* bare = object.addComponent<E_HUD>();
-    bare->Init();
-    bare->UpdateScoreLabel(3);
-    bare->UpdateProgressBar(150);
-    bare->DisplayStar(1);
-    bare->SetOneStarProgress();
-    bare->SetThreeStarProgress();
-    bare->OnSideObjectiveComplete(nullptr, true);
-    bare->AnimateClockParticle();
-    bare->ChangeFreezeImageAlpha(1);
-    bare->SetLevelLabel();
-    Tick(200, 0.05);
-    EXPECT_EQ(bare->DisplayedScore(), 103u) << "the gameplay's score and the points added";
-    const engine::Vector3 end = bare->GetProgressBarEndPosition();
-    EXPECT_TRUE(std::isfinite(end.x) && std::isfinite(end.y));
 }
 
 }  // namespace
