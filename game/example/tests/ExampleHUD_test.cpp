@@ -109,6 +109,7 @@ class BareExampleHUDTest : public testing::Test {
 protected:
     void SetUp() override {
         Mechanics::MechanicsConnector::ResetForTests();
+        gameplay = engine::GameObject::create("Gameplay").addComponent<Root::ROOT_Minigame>();
         FakeLevelManager::Connect(managers).mainGameplay = gameplay;
         gameplay->star1Thresholds = 100;
         gameplay->star2Thresholds = 200;
@@ -119,7 +120,7 @@ protected:
 
     engine::Loop loop;
     engine::GameObject& managers = engine::GameObject::create("Managers");
-    Root::ROOT_Minigame* gameplay = engine::GameObject::create("Gameplay").addComponent<Root::ROOT_Minigame>();
+    Root::ROOT_Minigame* gameplay = nullptr;
 };
 
 // The example HUD as the scene may hold it: only its three buttons set, or not even those.

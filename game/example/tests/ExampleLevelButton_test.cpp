@@ -37,8 +37,8 @@ protected:
     Root::testing_support::ScopedGameState state{"example-level-button"};
     engine::Loop loop;  // its end clears the world for the next test
     UITestScene scene;
-    testing_support::MysteryMainManager* main =
-        engine::GameObject::create("Managers").addComponent<testing_support::MysteryMainManager>();
+    ::testing_support::MysteryMainManager* main =
+        engine::GameObject::create("Managers").addComponent<::testing_support::MysteryMainManager>();
 };
 
 // An example level button with an animator that takes any trigger, stars earned (0, -1, 1).
