@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,7 +121,7 @@ protected:
         g_journal = &journal;
         Mechanics::MechanicsConnector::ResetForTests();
         engine::app::reset();
-        testing_support::BaseManagers managers;
+        testing_support::BaseManagers& managers = base.emplace();
         managers.PlayContentsUntilEnded();
         events = managers.events;
         ui = managers.ui;
@@ -163,6 +164,7 @@ protected:
 
     testing_support::ScopedGameState scoped{"content-switching"};
     testing_support::UILoop loop;
+    std::optional<testing_support::BaseManagers> base;  // kept: the tests reach its UI scene
     testing_support::UITestScene* uiScene = nullptr;
     std::vector<std::string> journal;
     ROOT_EventManager* events = nullptr;
