@@ -2,8 +2,9 @@
 
 namespace TimeManagement {
 
-// A minigame launcher station as the mode sees it: the minigames live in a layer above, so the level
-// manager and the service points reach a launcher through this interface, cast from its station.
+// A minigame launcher station as the time-management mode sees it: the launcher belongs to the minigames,
+// a peer mode, so the level manager and the service points reach it through this interface, cast from its
+// station.
 class IMinigameLauncher {
 public:
     virtual ~IMinigameLauncher();
