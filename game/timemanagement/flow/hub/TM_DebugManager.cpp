@@ -16,7 +16,7 @@
 #include "game/levels/ROOT_Objective.h"
 #include "game/story/events/TimelineEventACT.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 
 namespace TimeManagement {
 

@@ -8,7 +8,7 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/LevelData.h"
 #include "game/data/ROOT_PlayerProfile.h"
-#include "game/timemanagement/flow/TM_LevelData.h"
+#include "game/timemanagement/base/TM_LevelData.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/object.h"
 #include "game/levels/BaseGameplayCore.h"
-#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_SimulationTypes.h"
 
 namespace engine {
 class GameObject;

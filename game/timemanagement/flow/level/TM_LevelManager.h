@@ -15,7 +15,7 @@
 #include "game/data/StoryLevelSheetData.h"
 #include "game/levels/BaseLevelManager.h"
 #include "game/levels/ScoreAnimationData.h"
-#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_SimulationTypes.h"
 
 namespace engine {
 class GameObject;

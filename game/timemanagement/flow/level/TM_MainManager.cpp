@@ -1,7 +1,7 @@
 #include "game/timemanagement/flow/level/TM_MainManager.h"
 
 #include "engine/data/type_registry.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 
 namespace TimeManagement {

@@ -9,7 +9,7 @@
 #include "game/core/Managers.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/stations/Item.h"

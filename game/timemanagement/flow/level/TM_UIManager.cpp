@@ -7,7 +7,7 @@
 #include "game/core/Managers.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/MechanicsModel.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/ui/TM_MinigameGameplayRewardPopup.h"
 #include "game/ui/ROOT_SkinableManager.h"
 #include "game/ui/ROOT_UIManager.h"

@@ -21,7 +21,7 @@
 #include "game/story/tests/ActorTestSupport.h"
 #include "game/story/tests/MovementGraphTestSupport.h"
 #include "game/timemanagement/flow/hub/TM_BalanceManager.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"

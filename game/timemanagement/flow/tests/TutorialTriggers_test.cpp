@@ -14,7 +14,7 @@
 #include "game/core/tests/ScopedGameState.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"

@@ -23,7 +23,7 @@
 #include "game/meta/ROOT_LocationMarker.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/flow/level/Critter.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/flow/tutorial/TM_TutorialCondition.h"

@@ -18,7 +18,7 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/timeline/TimelineEventCLICKABLEACTOR.h"
 #include "game/timemanagement/flow/timeline/TimelineEventCRITTER.h"
 #include "game/timemanagement/flow/timeline/TimelineEventINITAO.h"

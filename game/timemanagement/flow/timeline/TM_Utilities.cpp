@@ -23,7 +23,7 @@
 #include "game/timemanagement/flow/hub/TM_HintManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/hub/TM_PlayerController.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/simulation/customers/Follower.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"

@@ -10,7 +10,7 @@
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 #include "game/levels/ROOT_LevelLauncher.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 
 namespace TimeManagement {

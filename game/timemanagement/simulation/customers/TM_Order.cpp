@@ -2,7 +2,7 @@
 
 // Before any header of the station logic class, whose name hides the framework namespace of the bases.
 #include "game/timemanagement/flow/hub/TM_BalanceManager.h"
-#include "game/timemanagement/flow/level/TM_Balance.h"
+#include "game/timemanagement/base/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
@@ -18,9 +18,9 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/bubbles/BubbleCanvas.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/flow/level/IMinigameLauncher.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"

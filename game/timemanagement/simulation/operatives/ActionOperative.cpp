@@ -11,8 +11,8 @@
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 #include "game/story/actors/ROOT_Actor.h"
-#include "game/timemanagement/flow/level/TM_Balance.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Balance.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/operatives/IdleAnimations.h"
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
 

@@ -13,7 +13,7 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/timeline/ROOT_Timeline.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 
 namespace TimeManagement {
 

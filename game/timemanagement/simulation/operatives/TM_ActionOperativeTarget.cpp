@@ -1,7 +1,7 @@
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
 
 // Before any header that declares the station base, whose name hides the framework's namespace.
-#include "game/timemanagement/flow/level/TM_Balance.h"
+#include "game/timemanagement/base/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
 #include "engine/core/time.h"
@@ -10,9 +10,9 @@
 #include "engine/data/type_registry.h"
 #include "game/content/ROOT_AudioManager.h"
 #include "game/core/Managers.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"

@@ -1,7 +1,7 @@
 #include "game/timemanagement/simulation/stations/ItemCatalogue.h"
 
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"

@@ -2,7 +2,7 @@
 // hides inside this namespace once declared.
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
-#include "game/timemanagement/flow/level/TM_Balance.h"
+#include "game/timemanagement/base/TM_Balance.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 
 #include <algorithm>
@@ -22,11 +22,11 @@
 #include "game/story/bubbles/BubbleCanvas.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/bubbles/ROOT_BubbleShowData.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/level/IMinigameLauncher.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_OrderManager.h"
 #include "game/timemanagement/flow/ui/InventoryView.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"

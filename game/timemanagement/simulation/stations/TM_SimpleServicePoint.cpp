@@ -2,7 +2,7 @@
 // hides inside this namespace once declared.
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
-#include "game/timemanagement/flow/level/TM_Balance.h"
+#include "game/timemanagement/base/TM_Balance.h"
 #include "game/timemanagement/simulation/stations/TM_SimpleServicePoint.h"
 
 #include "engine/core/game_object.h"

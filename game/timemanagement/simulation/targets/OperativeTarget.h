@@ -6,7 +6,7 @@
 
 #include "engine/core/routine.h"
 #include "engine/media/sprite_renderer.h"
-#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_SimulationTypes.h"
 #include "game/timemanagement/simulation/targets/OperativeHelper.h"
 #include "game/timemanagement/simulation/targets/TM_PathTarget.h"
 
