@@ -12,6 +12,7 @@
 #include "game/story/actors/ROOT_PathTarget.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/operatives/TM_ClickableActor.h"
@@ -208,5 +209,7 @@ void TM_EventManager::Init() {
     HookOperativeAndStationWriters(*this);
     HookLevelWriters(*this);
 }
+
+TM_EventManager* TM_Managers::EventManager() { return Root::Managers::Lookup<TM_EventManager>(); }
 
 }  // namespace TimeManagement

@@ -6,7 +6,6 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "game/timemanagement/base/TM_SimulationTypes.h"
-#include "game/timemanagement/simulation/stations/ItemCooker.h"
 
 namespace Root {
 class Bubble;
@@ -20,6 +19,8 @@ namespace TimeManagement {
 class ActionOperative;
 class Critter;
 class Item;
+class ItemCooker;
+struct ItemCookerRecipe;
 class OperativeTarget;
 class OrderTargetVariantSwitch;
 class Stageable;
@@ -61,7 +62,7 @@ public:
     engine::Event<TM_Stocker*> StockerDecrement;
     engine::Event<TM_ProgressPoint*> ProgressPointComplete;
     engine::Event<TM_ProgressPoint*> ProgressPointValueChange;
-    engine::Event<ItemCooker*, ItemCookerState, const ItemCooker::CookerRecipe*> CookerChangeState;
+    engine::Event<ItemCooker*, ItemCookerState, const ItemCookerRecipe*> CookerChangeState;
     engine::Event<ItemCooker*, Item*> CookerItemPicked;
     engine::Event<Root::BubbleSpeaker*> CleanEvent;
     engine::Event<> CleanStarted;
@@ -117,7 +118,7 @@ public:
     void OnStockerDecrement(TM_Stocker* st) { StockerDecrement.raise(st); }
     void OnProgressPointComplete(TM_ProgressPoint* pp) { ProgressPointComplete.raise(pp); }
     void OnProgressPointValueChange(TM_ProgressPoint* pp) { ProgressPointValueChange.raise(pp); }
-    void OnCookerChangeState(ItemCooker* c, ItemCookerState s, const ItemCooker::CookerRecipe* r) {
+    void OnCookerChangeState(ItemCooker* c, ItemCookerState s, const ItemCookerRecipe* r) {
         CookerChangeState.raise(c, s, r);
     }
     void OnCookerItemPicked(ItemCooker* itemCooker, Item* item) { CookerItemPicked.raise(itemCooker, item); }

@@ -167,4 +167,6 @@ void TM_AudioManager::OnCompoundIngredientAdded(Item* item, bool first) {
     if (item && CompoundSound(item->Type(), first, marker)) OnPlayGameSound(marker, nullptr);
 }
 
+TM_AudioManager* TM_Managers::AudioManager() { return Root::Managers::Lookup<TM_AudioManager>(); }
+
 }  // namespace TimeManagement

@@ -46,4 +46,6 @@ float TM_BalanceManager::GetThinkingTime(const std::string& customerGenericName,
 
 int TM_BalanceManager::ModifyInventorySize(int size) const { return size; }
 
+TM_BalanceManager* TM_Managers::BalanceManager() { return Root::Managers::Lookup<TM_BalanceManager>(); }
+
 }  // namespace TimeManagement

@@ -98,4 +98,6 @@ void TM_DebugManager::CheckConcurentTimelineEvents(const Root::TimelineEvent* ti
     }
 }
 
+TM_DebugManager* TM_Managers::DebugManager() { return Root::Managers::Lookup<TM_DebugManager>(); }
+
 }  // namespace TimeManagement

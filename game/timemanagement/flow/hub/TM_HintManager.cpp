@@ -285,4 +285,6 @@ bool TM_HintManager::CheckIfOperativeIsGettingItemAndWontUseIt(const TM_Operativ
     return operative && input && operative->IsGettingItem(input) && !operative->IsGonnaUseItemElsewhere(input, target);
 }
 
+TM_HintManager* TM_Managers::HintManager() { return Root::Managers::Lookup<TM_HintManager>(); }
+
 }  // namespace TimeManagement

@@ -9,6 +9,7 @@
 #include "game/data/LevelData.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/timemanagement/base/TM_LevelData.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
@@ -44,6 +45,10 @@ void TM_OperativeActionManager::VisitOperativeTarget(const std::string& otName, 
         return;
     }
     if (std::find(visited->begin(), visited->end(), otName) == visited->end()) visited->push_back(otName);
+}
+
+TM_OperativeActionManager* TM_Managers::OperativeActionManager() {
+    return Root::Managers::Lookup<TM_OperativeActionManager>();
 }
 
 }  // namespace TimeManagement

@@ -599,4 +599,6 @@ void TM_GameplayCore::OnCritterFound(const std::string& levelID) {
     if (TM_EventManager* hub = TM_Managers::EventManager()) hub->OnCritterFound(levelID);
 }
 
+TM_GameplayCore* TM_Managers::MainGameplay() { return Root::Managers::Lookup<TM_GameplayCore>(); }
+
 }  // namespace TimeManagement

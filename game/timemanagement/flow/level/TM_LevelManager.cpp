@@ -648,4 +648,6 @@ void TM_LevelManager::CheckMinigamesInQueue() {
     next();
 }
 
+TM_LevelManager* TM_Managers::LevelManager() { return Root::Managers::Lookup<TM_LevelManager>(); }
+
 }  // namespace TimeManagement

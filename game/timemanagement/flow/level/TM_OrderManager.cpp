@@ -137,4 +137,6 @@ void TM_OrderManager::update() {
     }
 }
 
+TM_OrderManager* TM_Managers::OrderManager() { return Root::Managers::Lookup<TM_OrderManager>(); }
+
 }  // namespace TimeManagement

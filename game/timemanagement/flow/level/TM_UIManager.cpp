@@ -66,4 +66,6 @@ std::optional<Root::Sprite> TM_UIManager::DiamondSprite(Root::Difficulty difficu
     return ui ? ui->GetDifficultyDiamondSprite(difficulty, hud) : std::nullopt;
 }
 
+TM_UIManager* TM_Managers::UIManager() { return Root::Managers::Lookup<TM_UIManager>(); }
+
 }  // namespace TimeManagement

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
+#include "game/core/Managers.h"
 #include "game/levels/VFXManager.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
@@ -41,5 +42,7 @@ void TM_VFXManager::OnAddOperativeTarget(OperativeTarget* ot, TM_Operative* /*op
     }
     PulseItems(ot->gameObject());
 }
+
+TM_VFXManager* TM_Managers::VFXManager() { return Root::Managers::Lookup<TM_VFXManager>(); }
 
 }  // namespace TimeManagement

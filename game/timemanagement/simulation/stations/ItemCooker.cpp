@@ -456,8 +456,8 @@ void ItemCooker::SwapColliders() {
 
 // --- Scene data ---
 
-void ItemCooker::CookerRecipe::fields(engine::Fields& f) {
-    Recipe::fields(f);
+void ItemCookerRecipe::fields(engine::Fields& f) {
+    ItemMaker::Recipe::fields(f);
     f("raw", raw)("stages", stages)("burned", burned);
 }
 
