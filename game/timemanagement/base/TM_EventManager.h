@@ -142,7 +142,8 @@ public:
     void OnCompoundIngredientAdded(Item* i, bool first) { CompoundIngredientAdded.raise(i, first); }
     void OnBonusEarned(BonusType bt, int seriesSize, unsigned score) { BonusEarned.raise(bt, seriesSize, score); }
 
-    // Hooks the CSV event log writers; each call adds a further set.
+    // Hooks the CSV event log writers; each call adds a further set. Defined beside the simulation's
+    // types it writes (simulation/TM_EventLog.cpp).
     void Init();
 };
 

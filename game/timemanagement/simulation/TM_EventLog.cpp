@@ -5,19 +5,18 @@
 #include <vector>
 
 #include "engine/base/numbers.h"
-#include "engine/data/type_registry.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/story/actors/ROOT_PathTarget.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
-#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/operatives/TM_ClickableActor.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
+#include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/stations/TM_ProgressPoint.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
@@ -27,8 +26,6 @@
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
 namespace TimeManagement {
-
-ENGINE_REGISTER(TimeManagement, TM_EventManager, engine::Component)
 
 namespace {
 
@@ -209,7 +206,5 @@ void TM_EventManager::Init() {
     HookOperativeAndStationWriters(*this);
     HookLevelWriters(*this);
 }
-
-TM_EventManager* TM_Managers::EventManager() { return Root::Managers::Lookup<TM_EventManager>(); }
 
 }  // namespace TimeManagement
