@@ -8,7 +8,7 @@
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 #include "game/meta/ROOT_Autoplay.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
 #include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
@@ -57,7 +57,7 @@ void TM_OrderManager::Init(bool initOrderPoints) {
         orderPoints.clear();
         for (TM_OrderTarget* orderTarget : engine::findObjectsOfType<TM_OrderTarget>()) orderPoints.emplace_back(orderTarget);
     }
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     checkoutRegister = levelManager ? levelManager->CheckoutRegister() : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "game/guidance/ROOT_TutorialTriggerEventManager.h"
 #include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/simulation/stations/ItemCooker.h"
 
 namespace TimeManagement {
 

@@ -1,8 +1,8 @@
 #include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
 
 // Before any header of the station logic class, whose name hides the framework namespace of the bases.
+#include "game/levels/BaseLevelManager.h"
 #include "game/timemanagement/base/TM_Balance.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
 
 #include "engine/core/time.h"
 #include "engine/data/type_registry.h"

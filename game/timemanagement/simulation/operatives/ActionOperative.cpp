@@ -1,7 +1,7 @@
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
 
 // Before any header that declares the station base, whose name hides the framework's namespace.
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/levels/BaseLevelManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/timemanagement/simulation/objectives/SideObjectiveBase.h"
+#include "game/timemanagement/simulation/stations/ItemCooker.h"
 
 namespace TimeManagement {
 

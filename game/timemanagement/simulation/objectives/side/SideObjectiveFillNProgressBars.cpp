@@ -2,7 +2,7 @@
 
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
 #include "game/timemanagement/simulation/stations/TM_ProgressPoint.h"
 
 namespace TimeManagement {
@@ -23,7 +23,7 @@ void SideObjectiveFillNProgressBars::Init() {
 
 void SideObjectiveFillNProgressBars::CollectProgressPoints() {
     _progressPoints.clear();
-    const TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    const TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     if (!levelManager) return;
     for (const engine::Ptr<TM_ProgressPoint>& point : levelManager->ProgressPoints) {
         if (!point || !Listed(progressBarNames, point->name())) continue;

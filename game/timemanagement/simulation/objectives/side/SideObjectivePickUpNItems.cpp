@@ -3,7 +3,7 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 
 namespace TimeManagement {
@@ -22,7 +22,7 @@ void SideObjectivePickUpNItems::TakeIcon(std::optional<Root::Sprite>& icon, cons
 
 void SideObjectivePickUpNItems::Init() {
     UnsubscribeFromEvents();
-    const TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    const TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     _item = levelManager ? levelManager->GetOrderItem(itemName) : nullptr;
     if (_item) TakeIcon(icon, *_item);
     OnHub(&TM_EventManager::ItemPicked, &SideObjectivePickUpNItems::OnItemPicked);

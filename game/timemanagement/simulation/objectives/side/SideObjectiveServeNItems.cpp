@@ -5,7 +5,7 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/core/ROOT_DebugManager.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/objectives/side/SideObjectivePickUpNItems.h"
@@ -50,7 +50,7 @@ void SideObjectiveServeNItems::fields(engine::Fields& f) {
 
 std::vector<engine::Ptr<Item>> SideObjectiveServeNItems::DrawItems(const std::vector<std::string>& groups) {
     std::vector<engine::Ptr<Item>> drawn;
-    const TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    const TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     if (!levelManager) return drawn;
     for (const std::string& group : groups) {
         if (Item* item = levelManager->GetOrderItem(group)) drawn.emplace_back(item);
