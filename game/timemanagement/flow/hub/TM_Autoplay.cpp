@@ -24,7 +24,7 @@
 #include "game/timemanagement/flow/level/Critter.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/base/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/timeline/TM_Utilities.h"
 #include "game/timemanagement/simulation/HiddenObject.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"

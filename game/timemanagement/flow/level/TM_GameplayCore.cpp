@@ -45,7 +45,7 @@
 #include "game/timemanagement/flow/level/TM_MainConfig.h"
 #include "game/timemanagement/flow/hub/TM_DebugManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"

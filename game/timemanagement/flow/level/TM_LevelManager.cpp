@@ -36,7 +36,7 @@
 #include "game/timemanagement/flow/level/TM_LevelSheetsLoader.h"
 #include "game/timemanagement/flow/level/TM_LocationConnector.h"
 #include "game/timemanagement/base/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/level/TM_OrderTargetsSheet.h"
 #include "game/timemanagement/flow/level/TM_OrdersSheet.h"
 #include "game/story/timeline/TimelineEvent.h"

@@ -3,7 +3,7 @@
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 #include "game/timemanagement/base/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 
 namespace TimeManagement {
 

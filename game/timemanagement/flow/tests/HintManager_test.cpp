@@ -20,7 +20,7 @@
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/timemanagement/base/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/timeline/TM_Utilities.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"

@@ -16,7 +16,7 @@
 #include "game/timemanagement/base/TM_LevelData.h"
 #include "game/timemanagement/flow/hub/TM_BalanceManager.h"
 #include "game/timemanagement/base/TM_EventManager.h"
-#include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
+#include "game/timemanagement/simulation/operatives/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/level/CustomerIsOrderingSelectableActivationCondition.h"
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"

@@ -23,7 +23,7 @@
 #include "game/timemanagement/flow/hub/TM_BalanceManager.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 #include "game/timemanagement/simulation/targets/TM_CustomerTarget.h"

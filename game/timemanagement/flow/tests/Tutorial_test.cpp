@@ -25,7 +25,7 @@
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/flow/level/Critter.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/tutorial/TM_TutorialCondition.h"
 #include "game/timemanagement/flow/tutorial/TM_Tutorials.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"

@@ -30,7 +30,7 @@
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_MasterValuesNames.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"
 #include "game/timemanagement/flow/timeline/TM_TimelineActors.h"
 #include "game/timemanagement/simulation/customers/Follower.h"

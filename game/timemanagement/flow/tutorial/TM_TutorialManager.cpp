@@ -10,7 +10,7 @@
 #include "game/story/bubbles/Bubble.h"
 #include "game/timemanagement/flow/level/Critter.h"
 #include "game/timemanagement/base/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/tutorial/TM_Tutorials.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/stations/Item.h"

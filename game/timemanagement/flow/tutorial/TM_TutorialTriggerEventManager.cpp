@@ -11,7 +11,7 @@
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/stations/Item.h"

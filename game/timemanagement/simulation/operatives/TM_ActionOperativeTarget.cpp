@@ -13,7 +13,7 @@
 #include "game/core/Managers.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
-#include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
+#include "game/timemanagement/simulation/operatives/TM_OperativeActionManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"

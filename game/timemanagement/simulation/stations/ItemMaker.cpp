@@ -25,7 +25,7 @@
 #include "game/story/bubbles/ROOT_BubbleShowData.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/ui/InventoryView.h"
 #include "game/timemanagement/flow/ui/ItemView.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"

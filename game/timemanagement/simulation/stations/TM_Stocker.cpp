@@ -15,7 +15,7 @@
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_LevelFacts.h"
 #include "game/timemanagement/base/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"

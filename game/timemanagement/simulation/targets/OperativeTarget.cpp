@@ -11,7 +11,7 @@
 #include "game/timemanagement/base/TM_GameplayScoring.h"
 #include "game/timemanagement/base/TM_LevelFacts.h"
 #include "game/timemanagement/base/TM_Managers.h"
-#include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
+#include "game/timemanagement/simulation/operatives/TM_OperativeActionManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"

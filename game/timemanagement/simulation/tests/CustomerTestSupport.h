@@ -19,7 +19,7 @@
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 #include "game/timemanagement/base/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/stations/Item.h"

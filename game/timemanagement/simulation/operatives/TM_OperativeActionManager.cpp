@@ -1,4 +1,4 @@
-#include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
+#include "game/timemanagement/simulation/operatives/TM_OperativeActionManager.h"
 
 #include <algorithm>
 
