@@ -5,6 +5,7 @@
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite.h"
 #include "engine/ui/image.h"
+#include "game/levels/ROOT_Minigame.h"
 #include "game/timemanagement/base/TM_GameplayScoring.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
 #include "game/ui/MinigamePopup.h"
