@@ -9,7 +9,7 @@
 #include "game/match3/M3_LevelData.h"
 #include "game/merge/MRG_LevelData.h"
 #include "game/minigames/HnS_LevelData.h"
-#include "game/timemanagement/flow/TM_LevelData.h"
+#include "game/timemanagement/base/TM_LevelData.h"
 
 namespace Mechanics {
 namespace {

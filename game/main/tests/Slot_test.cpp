@@ -8,7 +8,7 @@
 #include "game/data/SlotJsonConverter.h"
 #include "game/data/tests/SaveTestSupport.h"
 #include "game/merge/MRG_LevelData.h"
-#include "game/timemanagement/flow/TM_LevelData.h"
+#include "game/timemanagement/base/TM_LevelData.h"
 
 namespace Root::testing_saves {
 namespace {

@@ -11,8 +11,8 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/levels/ROOT_Minigame.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
@@ -166,5 +166,7 @@ void TM_AudioManager::OnCompoundIngredientAdded(Item* item, bool first) {
     Marker marker{};
     if (item && CompoundSound(item->Type(), first, marker)) OnPlayGameSound(marker, nullptr);
 }
+
+TM_AudioManager* TM_Managers::AudioManager() { return Root::Managers::Lookup<TM_AudioManager>(); }
 
 }  // namespace TimeManagement

@@ -2,7 +2,7 @@
 
 #include "game/core/GameSoundMarker.h"
 #include "game/levels/MechanicBases.h"
-#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_SimulationTypes.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "game/data/ROOT_BalanceManager.h"
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_MasterValuesNames.h"
 
 namespace TimeManagement {
@@ -45,5 +45,7 @@ float TM_BalanceManager::GetThinkingTime(const std::string& customerGenericName,
 }
 
 int TM_BalanceManager::ModifyInventorySize(int size) const { return size; }
+
+TM_BalanceManager* TM_Managers::BalanceManager() { return Root::Managers::Lookup<TM_BalanceManager>(); }
 
 }  // namespace TimeManagement

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/levels/BaseBalance.h"
+#include "game/timemanagement/base/TM_BalanceQueries.h"
 
 namespace engine {
 class GameObject;
@@ -12,15 +13,13 @@ namespace TimeManagement {
 
 // The mode's balance values, with the customer timings per customer group of the level's Customers
 // sheet and a hook on the workers' tray size.
-class TM_BalanceManager : public ::Mechanics::BaseBalanceManager {
+class TM_BalanceManager : public ::Mechanics::BaseBalanceManager, public TM_BalanceQueries {
 public:
-    // The group's drop speed from the Customers sheet, else "satisfactionDropSpeed" for the object.
-    virtual float GetSatisfactionDropSpeed(const std::string& customerGenericName,
-                                           const engine::GameObject* sceneObject);
+    float GetSatisfactionDropSpeed(const std::string& customerGenericName,
+                                   const engine::GameObject* sceneObject) override;
     // The group's thinking time from the Customers sheet, else "thinkTime" for the object.
     float GetThinkingTime(const std::string& customerGenericName, const engine::GameObject* sceneObject);
-    // The tray size a worker gets for the size asked.
-    int ModifyInventorySize(int size) const;
+    int ModifyInventorySize(int size) const override;
 };
 
 }  // namespace TimeManagement

@@ -16,7 +16,7 @@
 #include "game/levels/ROOT_Objective.h"
 #include "game/story/events/TimelineEventACT.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 
 namespace TimeManagement {
 
@@ -97,5 +97,7 @@ void TM_DebugManager::CheckConcurentTimelineEvents(const Root::TimelineEvent* ti
         Root::ROOT_DebugManager::TimelineWarning("Concurent ACT event on the same actor", act->ActorName(), act);
     }
 }
+
+TM_DebugManager* TM_Managers::DebugManager() { return Root::Managers::Lookup<TM_DebugManager>(); }
 
 }  // namespace TimeManagement

@@ -16,9 +16,9 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_Timer.h"
 #include "game/meta/ROOT_Autoplay.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/timeline/TM_Utilities.h"
 #include "game/timemanagement/flow/ui/ItemView.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
@@ -284,5 +284,7 @@ bool TM_HintManager::CheckIfOperativeIsGettingItemAndWontUseIt(const TM_Operativ
     const Item* input = recipe.input.get();
     return operative && input && operative->IsGettingItem(input) && !operative->IsGonnaUseItemElsewhere(input, target);
 }
+
+TM_HintManager* TM_Managers::HintManager() { return Root::Managers::Lookup<TM_HintManager>(); }
 
 }  // namespace TimeManagement

@@ -13,10 +13,10 @@
 #include "game/data/ROOT_Slot.h"
 #include "game/data/ROOT_StoryLevelsSheet.h"
 #include "game/levels/ROOT_Objective.h"
-#include "game/timemanagement/flow/TM_LevelData.h"
+#include "game/timemanagement/base/TM_LevelData.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 
 namespace TimeManagement {
 

@@ -7,8 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/colliders2d.h"
 #include "game/data/MechanicsConnector.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
 
 namespace TimeManagement {
 

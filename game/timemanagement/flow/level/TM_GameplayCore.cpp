@@ -35,17 +35,17 @@
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/bubbles/BubbleComponentHearts.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
-#include "game/timemanagement/flow/TM_LevelData.h"
+#include "game/timemanagement/base/TM_LevelData.h"
 #include "game/timemanagement/flow/hub/TM_ConfigManager.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/flow/level/Critter.h"
-#include "game/timemanagement/flow/level/TM_Balance.h"
+#include "game/timemanagement/base/TM_Balance.h"
 #include "game/timemanagement/flow/level/TM_CritterSheet.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_MainConfig.h"
 #include "game/timemanagement/flow/hub/TM_DebugManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
@@ -598,5 +598,7 @@ void TM_GameplayCore::OnCritterFound(const std::string& levelID) {
     if (tmData && tmData->critter >= 0) return;
     if (TM_EventManager* hub = TM_Managers::EventManager()) hub->OnCritterFound(levelID);
 }
+
+TM_GameplayCore* TM_Managers::MainGameplay() { return Root::Managers::Lookup<TM_GameplayCore>(); }
 
 }  // namespace TimeManagement

@@ -7,7 +7,8 @@
 
 #include "engine/core/object.h"
 #include "game/levels/BaseGameplayCore.h"
-#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_GameplayScoring.h"
+#include "game/timemanagement/base/TM_SimulationTypes.h"
 
 namespace engine {
 class GameObject;
@@ -26,18 +27,14 @@ class TM_Customer;
 
 // The main gameplay of a time-management level: keeps score and stars, turns paying customers and
 // bonuses into score, runs the critter cycle and ticks the level's actors.
-class TM_GameplayCore : public ::Mechanics::BaseGameplayCore {
+class TM_GameplayCore : public ::Mechanics::BaseGameplayCore, public TM_GameplayScoring {
 public:
     static constexpr const char* allCleanBonusBubbleGOName = "AllCleanBonusSpeaker";
 
-    engine::Ptr<ItemMaker> restockItemMaker;  // refilled by a restock minigame
     engine::Ptr<engine::GameObject> allCleanBonusBubble;
     bool cameraStop = false;
     std::vector<engine::Ptr<Critter>> enabledCritters;  // enabled hiding places, in scene order
     bool CritterCollected = false;  // the critter was clicked in this play
-    // The interaction series under way and its length; the checkout register starts a Checkout series directly.
-    OperativeInteractionType seriesType = OperativeInteractionType::Default;
-    int seriesCounter = 0;
 
     using BaseGameplayCore::Init;
     void Init(const MinigameParameters& parameters) override;
@@ -54,7 +51,7 @@ public:
     float GetGameplayEndDelay() const override;
     void AddScore(uint32_t score, engine::GameObject* scoreSource, bool showLabel, bool showScoreOnBubble) override;
     // A paying customer: its value, from its own object, with the label shown.
-    void AddScore(TM_Customer& customer, bool showScoreOnBubble);
+    void AddScore(TM_Customer& customer, bool showScoreOnBubble) override;
     // The score never goes below what it is.
     void AdjustScore(uint32_t newScore) override;
     void AddPremiumResource(uint32_t score, uint32_t starsReached) override;
@@ -75,12 +72,13 @@ public:
 
     // Nothing pays in a level whose configuration forbids bonuses.
     void EarnBonus(BonusType bonusType, const std::string& message, int earnedScore, int seriesSize,
-                   engine::GameObject* bonusSource, float extraOffset = 0.f);
+                   engine::GameObject* bonusSource, float extraOffset = 0.f) override;
     // A worker starts an interaction: another kind restarts the series.
-    void CheckInteractionSeries(OperativeInteractionType interactionType);
+    void CheckInteractionSeries(OperativeInteractionType interactionType) override;
     // An interaction of the series' kind completed: counts it and pays the in-a-row bonus.
-    void CheckSeriesBonus(OperativeInteractionType interactionType, engine::GameObject* targetGO);
-    void SetCleaningFlag() { _anythingWasCleaned = true; }
+    void CheckSeriesBonus(OperativeInteractionType interactionType, engine::GameObject* targetGO) override;
+    void SetCleaningFlag() override { _anythingWasCleaned = true; }
+    Root::ROOT_Objective* CurrentSideObjective() const override { return ROOT_Minigame::CurrentSideObjective(); }
     void SwitchVFX(bool value) { _useVFX = value; }
     void SetRestockItemMaker(ItemMaker* itemMaker);
     void ShowAllStars();

@@ -29,14 +29,15 @@
 #include "game/ui/ROOT_HintManager.h"
 #include "game/ui/ROOT_NavbarPopup.h"
 #include "game/ui/ROOT_UIManager.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/levels/IMinigameLauncher.h"
 #include "game/timemanagement/flow/level/TM_CritterSheet.h"
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelSheetsLoader.h"
 #include "game/timemanagement/flow/level/TM_LocationConnector.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/level/TM_OrderTargetsSheet.h"
 #include "game/timemanagement/flow/level/TM_OrdersSheet.h"
 #include "game/story/timeline/TimelineEvent.h"
@@ -647,5 +648,7 @@ void TM_LevelManager::CheckMinigamesInQueue() {
     minigamesToStartQueue.pop_front();
     next();
 }
+
+TM_LevelManager* TM_Managers::LevelManager() { return Root::Managers::Lookup<TM_LevelManager>(); }
 
 }  // namespace TimeManagement

@@ -15,7 +15,8 @@
 #include "game/data/StoryLevelSheetData.h"
 #include "game/levels/BaseLevelManager.h"
 #include "game/levels/ScoreAnimationData.h"
-#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
+#include "game/timemanagement/base/TM_SimulationTypes.h"
 
 namespace engine {
 class GameObject;
@@ -53,10 +54,8 @@ class TM_QueueTarget;
 // The time-management mode's level manager: loads a level's sheets, prepares the scene's mode components,
 // plays the gameplay timeline, and during play is the directory of workers, items, stations and the
 // register. Minigame starts are queued so that only one minigame runs at a time.
-class TM_LevelManager : public ::Mechanics::BaseLevelManager {
+class TM_LevelManager : public ::Mechanics::BaseLevelManager, public TM_LevelFacts {
 public:
-    static constexpr std::size_t OPERATIVE_SLOTS = 4;
-
     TM_LevelManager();
     ~TM_LevelManager() override;
 
@@ -76,6 +75,10 @@ public:
     // The cached main gameplay, searched for (inactive objects included) when none is cached; its object
     // is activated on every call.
     Root::ROOT_Minigame* MainGameplay() const override;
+    std::string LevelID() const override { return BaseLevelManager::LevelID(); }
+    bool MinigameIsActive() const override { return BaseLevelManager::MinigameIsActive(); }
+    Root::ROOT_Minigame* CurrGameplay() const override { return BaseLevelManager::CurrGameplay(); }
+    engine::Component& RoutineHost() override { return *this; }
     std::shared_ptr<Root::LevelRewardData> CollectRewards() override;
     void OnLevelFailed() override;
     void Clear() override;
@@ -102,37 +105,33 @@ public:
     // Directory queries of the play.
     TM_GameplayCore* TM_MainGameplay() const;
     // The register of the current location; none when no register matches it.
-    TM_CheckoutRegister* CheckoutRegister();
-    TM_Operative* GetMainOperative() const;
-    TM_Operative* GetOperativeByRole(TM_OperativeRole role) const;
+    TM_CheckoutRegister* CheckoutRegister() override;
+    TM_Operative* GetMainOperative() const override;
+    TM_Operative* GetOperativeByRole(TM_OperativeRole role) const override;
     // Always three entries, Helper1 to Helper3, each none when missing.
     std::vector<TM_Operative*> GetHelpers() const;
     ActionOperative* GetMainActionOperative() const;
     ActionOperative* GetActionOperativeByRole(TM_OperativeRole role) const;
     // The first action operative waiting for its target.
     ActionOperative* GetActionOperativeThatIsTargeted() const;
-    void OnActionOperativeClicked();
+    void OnActionOperativeClicked() override;
     void OnActionOperativeTargetClicked();
     void OnActionOperativeTargetNotClicked();
     // A weighted draw of the group from the Orders sheet (the name itself when it is no group); none when
     // the draw is empty or not available in this level.
-    Item* GetOrderItem(const std::string& groupName) const;
+    Item* GetOrderItem(const std::string& groupName) const override;
     std::string GetCustomerName(const std::string& groupName) const;
     int GetPointsForItem(const std::string& itemName) const;
     // Empty, with an error, before the catalogue exists.
     std::vector<ItemMaker*> GetItemMakersForItem(const Item* item) const;
     std::vector<ItemCooker*> GetItemCookersForItem(const Item* item) const;
     // Queued while a minigame runs: each finish starts the oldest queued start.
-    void AddMinigameStartIntoQueue(std::function<void()> action);
+    void AddMinigameStartIntoQueue(std::function<void()> action) override;
     void DisableCheckoutLine(TM_QueueTarget* disabledLine);
     void DisableOrderTargetSlots(OrderTargetSlot* disabledLine);
 
-    bool MinigameIsBeingServed = false;
-    bool ActionOperativeTargeted = false;
     engine::Ptr<Root::ROOT_Minigame> _currentActiveGameplayMinigame;
     std::deque<std::function<void()>> minigamesToStartQueue;
-    // A component on the mode timeline's object; none outside gameplay.
-    engine::Ptr<Root::ROOT_Timeline> GameplayTimeline;
     std::unique_ptr<Root::ROOT_TimelineSheet> GameplaySheet;
     std::unique_ptr<TM_OrdersSheet> OrderSheet;
     std::unique_ptr<TM_OrderTargetsSheet> OrderTargetsSheet;
@@ -141,21 +140,12 @@ public:
     engine::Ptr<TM_LocationConnector> locationConnector;
     std::vector<engine::Ptr<TM_OrderTarget>> orderTargetsOnScene;
     std::vector<engine::Ptr<OrderTargetSlot>> orderTargetSlotsOnScene;
-    std::vector<engine::Ptr<ItemMaker>> itemMakers;
-    std::vector<engine::Ptr<ItemCooker>> itemCookers;
     std::vector<engine::Ptr<TM_OrderTarget>> orderTargets;
-    std::vector<engine::Ptr<TM_ProgressPoint>> ProgressPoints;
-    // Indexed by TM_OperativeRole.
-    std::array<engine::Ptr<TM_Operative>, OPERATIVE_SLOTS> operatives;
     std::array<engine::Ptr<ActionOperative>, OPERATIVE_SLOTS> actionOperatives;
     engine::Ptr<engine::Transform> customersParent;
-    std::vector<engine::Ptr<engine::GameObject>> customersGoingToDespawn;
     Root::StoryLevelSheetData levelData;
     engine::Ptr<TM_CustomerTarget> globalSpawn;
-    engine::Ptr<TM_CustomerTarget> globalDespawn;
-    engine::Ptr<TM_CustomerTarget> globalForceDespawn;
     bool anyBoosterWasUsed = false;
-    std::map<std::string, engine::Ptr<Item>> availableItems;
     std::vector<std::string> newItems;
     std::unique_ptr<ItemCatalogue> itemCatalogue;
     static Common::CurrentLevelScoreAnimationData currentLevelScoreAnimationData;

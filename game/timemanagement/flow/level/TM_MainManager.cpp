@@ -1,8 +1,9 @@
 #include "game/timemanagement/flow/level/TM_MainManager.h"
 
 #include "engine/data/type_registry.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/core/Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 
 namespace TimeManagement {
 
@@ -12,5 +13,7 @@ engine::Routine TM_MainManager::LoadLocation() {
     if (TM_OrderManager* orders = TM_Managers::OrderManager()) orders->Init(false);
     co_await engine::NextFrame{};
 }
+
+TM_MainManager* TM_Managers::MainManager() { return Root::Managers::Lookup<TM_MainManager>(); }
 
 }  // namespace TimeManagement

@@ -7,7 +7,7 @@
 #include "game/core/Managers.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/MechanicsModel.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/ui/TM_MinigameGameplayRewardPopup.h"
 #include "game/ui/ROOT_SkinableManager.h"
 #include "game/ui/ROOT_UIManager.h"
@@ -65,5 +65,7 @@ std::optional<Root::Sprite> TM_UIManager::DiamondSprite(Root::Difficulty difficu
     const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
     return ui ? ui->GetDifficultyDiamondSprite(difficulty, hud) : std::nullopt;
 }
+
+TM_UIManager* TM_Managers::UIManager() { return Root::Managers::Lookup<TM_UIManager>(); }
 
 }  // namespace TimeManagement

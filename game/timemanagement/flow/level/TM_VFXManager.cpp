@@ -2,9 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
+#include "game/core/Managers.h"
 #include "game/levels/VFXManager.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/targets/OperativeTarget.h"
@@ -41,5 +42,7 @@ void TM_VFXManager::OnAddOperativeTarget(OperativeTarget* ot, TM_Operative* /*op
     }
     PulseItems(ot->gameObject());
 }
+
+TM_VFXManager* TM_Managers::VFXManager() { return Root::Managers::Lookup<TM_VFXManager>(); }
 
 }  // namespace TimeManagement

@@ -19,7 +19,7 @@
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/level/Critter.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/tests/CoreTestSupport.h"
 #include "game/timemanagement/flow/timeline/TM_Utilities.h"
 #include "game/timemanagement/simulation/HiddenObject.h"

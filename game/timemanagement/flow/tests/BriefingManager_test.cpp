@@ -29,7 +29,7 @@
 #include "game/data/ROOT_MainSpreadSheet.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/levels/ROOT_BriefingManager.h"
-#include "game/timemanagement/flow/TM_LevelData.h"
+#include "game/timemanagement/base/TM_LevelData.h"
 #include "game/timemanagement/flow/hub/TM_ConfigManager.h"
 #include "game/timemanagement/flow/level/TM_UIConfig.h"
 #include "game/ui/LevelRewardUIData.h"

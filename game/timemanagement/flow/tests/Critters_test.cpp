@@ -17,7 +17,7 @@
 #include "game/core/Managers.h"
 #include "game/data/LevelData.h"
 #include "game/data/ROOT_PlayerProfile.h"
-#include "game/timemanagement/flow/TM_LevelData.h"
+#include "game/timemanagement/base/TM_LevelData.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/tests/CoreTestSupport.h"
 #include "game/timemanagement/flow/timeline/TimelineEventCRITTER.h"

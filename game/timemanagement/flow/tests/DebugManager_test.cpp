@@ -16,7 +16,7 @@
 #include "game/data/ROOT_Slot.h"
 #include "game/levels/ROOT_Minigame.h"
 #include "game/levels/ROOT_Objective.h"
-#include "game/timemanagement/flow/TM_LevelData.h"
+#include "game/timemanagement/base/TM_LevelData.h"
 #include "game/timemanagement/flow/hub/TM_DebugManager.h"
 #include "game/timemanagement/flow/tests/CoreTestSupport.h"
 

@@ -11,7 +11,7 @@
 #include "game/core/ROOT_EventManager.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/flow/level/Critter.h"
 #include "game/timemanagement/flow/tests/HubTestSupport.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"

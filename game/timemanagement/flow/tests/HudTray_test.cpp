@@ -11,7 +11,7 @@
 #include "engine/core/loop.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/flow/ui/InventoryView.h"
 #include "game/timemanagement/flow/ui/ItemView.h"
 #include "game/timemanagement/flow/ui/TM_HUD.h"

@@ -1,4 +1,4 @@
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "engine/ui/button.h"
 #include "game/core/CONSTANTS.h"
 #include "game/timemanagement/flow/hub/TM_PlayerController.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/timeline/TM_Utilities.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTargetSimple.h"

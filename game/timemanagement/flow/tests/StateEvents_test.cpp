@@ -13,7 +13,7 @@
 #include "game/core/tests/ScopedGameState.h"
 #include "game/story/actors/ROOT_ActorStateManager.h"
 #include "game/story/tests/TimelineTestSupport.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/tests/HubTestSupport.h"

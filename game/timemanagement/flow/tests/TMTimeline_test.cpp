@@ -13,7 +13,7 @@
 #include "game/data/ROOT_TimelineSheet.h"
 #include "game/story/tests/TimelineTestSupport.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/timeline/TimelineEventCLICKABLEACTOR.h"
 #include "game/timemanagement/flow/timeline/TimelineEventCRITTER.h"
 #include "game/timemanagement/flow/timeline/TimelineEventINITAO.h"

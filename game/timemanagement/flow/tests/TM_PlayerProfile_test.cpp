@@ -15,7 +15,7 @@
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/data/tests/DemoStoryTest.h"
 #include "game/levels/ROOT_Objective.h"
-#include "game/timemanagement/flow/TM_LevelData.h"
+#include "game/timemanagement/base/TM_LevelData.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 
 namespace TimeManagement {

@@ -18,7 +18,7 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/timeline/TimelineEventCLICKABLEACTOR.h"
 #include "game/timemanagement/flow/timeline/TimelineEventCRITTER.h"
 #include "game/timemanagement/flow/timeline/TimelineEventINITAO.h"
@@ -410,6 +410,28 @@ void TM_Timeline::ExtendByNextQueuedOrdersIfTheyExist(Root::ROOT_Timeline* timel
             baseOrder->Extend(row);
         }
     }
+}
+
+namespace {
+
+engine::Ptr<TM_Timeline>& TimelineSlot() {
+    static engine::Ptr<TM_Timeline> timeline;
+    static const bool registered = (Root::Managers::ForgetOnReset([] { TimelineSlot() = nullptr; }), true);
+    (void)registered;
+    return timeline;
+}
+
+}  // namespace
+
+TM_Timeline* TM_Managers::Timeline() { return TimelineSlot().get(); }
+
+void TM_Managers::SetTimeline(TM_Timeline* timeline) {
+    engine::Ptr<TM_Timeline>& slot = TimelineSlot();
+    if (slot && slot.get() != timeline) {
+        Root::ROOT_DebugManager::Error("There are multiple TM_Timeline components in scene!");
+        return;
+    }
+    slot = timeline;
 }
 
 }  // namespace TimeManagement

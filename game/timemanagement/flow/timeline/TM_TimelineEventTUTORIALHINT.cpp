@@ -5,8 +5,8 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/ui/ROOT_InputManager.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
 namespace TimeManagement {

@@ -5,7 +5,7 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathTarget.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"
 #include "game/timemanagement/flow/timeline/TM_TimelineActors.h"
 #include "game/timemanagement/simulation/operatives/TM_ClickableActor.h"

@@ -6,7 +6,7 @@
 #include "engine/data/type_registry.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 
 namespace TimeManagement {
 

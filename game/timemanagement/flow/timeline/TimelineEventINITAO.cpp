@@ -5,7 +5,7 @@
 #include "game/core/FUNCTIONS.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/timeline/TM_TimelineActors.h"
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"

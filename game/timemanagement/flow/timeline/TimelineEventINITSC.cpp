@@ -7,7 +7,7 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/story/actors/ROOT_PathTarget.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"
 #include "game/timemanagement/flow/timeline/TM_TimelineActors.h"
 #include "game/timemanagement/simulation/customers/Follower.h"

@@ -8,7 +8,8 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "game/guidance/ROOT_TutorialTriggerEventManager.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/simulation/stations/ItemCooker.h"
 
 namespace TimeManagement {
 

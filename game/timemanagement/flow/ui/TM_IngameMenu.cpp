@@ -12,7 +12,7 @@
 #include "game/core/Managers.h"
 #include "game/levels/ObjectiveSet.h"
 #include "game/levels/ROOT_LevelLauncher.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/ui/InventoryView.h"
 #include "game/timemanagement/flow/ui/TM_HUD.h"
 #include "game/ui/ROOT_IngameMenu.h"

@@ -11,7 +11,7 @@
 #include "game/data/LevelData.h"
 #include "game/data/ROOT_LevelData.h"
 #include "game/data/ROOT_PlayerProfile.h"
-#include "game/timemanagement/flow/TM_LevelData.h"
+#include "game/timemanagement/base/TM_LevelData.h"
 #include "game/timemanagement/flow/level/TM_UIManager.h"
 #include "game/ui/ROOT_UIManager.h"
 #include "game/ui/SkinParts.h"

@@ -1,7 +1,8 @@
 #include "game/timemanagement/simulation/customers/Follower.h"
 
 // Before any header of the station logic class, whose name hides the framework namespace of the bases.
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/levels/BaseLevelManager.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 #include "game/levels/ROOT_LevelLauncher.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 
 namespace TimeManagement {
@@ -18,7 +19,7 @@ namespace TimeManagement {
 ENGINE_REGISTER(TimeManagement, Follower, Root::ROOT_PathWalker)
 
 void Follower::Despawn() {
-    if (TM_LevelManager* levelManager = TM_Managers::LevelManager()) {
+    if (TM_LevelFacts* levelManager = TM_Managers::LevelFacts()) {
         const auto removed = std::erase_if(levelManager->customersGoingToDespawn,
                                            [this](const engine::Ptr<engine::GameObject>& entry) {
                                                return entry.identity() == &gameObject();

@@ -1,9 +1,10 @@
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 
 // Before any header of the station logic class, whose name hides the framework namespace of the bases.
-#include "game/timemanagement/flow/level/TM_Balance.h"
-#include "game/timemanagement/flow/level/TM_GameplayCore.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/levels/BaseLevelManager.h"
+#include "game/timemanagement/base/TM_Balance.h"
+#include "game/timemanagement/base/TM_GameplayScoring.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"
 
 #include <algorithm>
@@ -25,14 +26,14 @@
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleComponentHearts.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 #include "game/timemanagement/simulation/customers/Follower.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
-#include "game/timemanagement/simulation/objectives/SideObjectiveServeCharacterNTimes.h"
+#include "game/timemanagement/simulation/objectives/side/SideObjectiveServeCharacterNTimes.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 #include "game/timemanagement/simulation/targets/TM_FollowerTarget.h"
@@ -526,7 +527,7 @@ TM_CustomerTarget* TM_Customer::LeavePlace(TM_OrderTarget& place, bool forcedLea
 }
 
 TM_CustomerTarget* TM_Customer::OwnDespawnTarget(bool forcedLeave) {
-    const TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    const TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     TM_CustomerTarget* target = nullptr;
     if (forcedLeave && _forcedDespawnPoint) target = _forcedDespawnPoint.get();
     else if (_despawnPoint) target = _despawnPoint.get();
@@ -540,7 +541,7 @@ TM_CustomerTarget* TM_Customer::OwnDespawnTarget(bool forcedLeave) {
 }
 
 TM_CheckoutRegister* TM_Customer::CheckoutRegister() {
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     return levelManager ? levelManager->CheckoutRegister() : nullptr;
 }
 
@@ -575,7 +576,7 @@ void TM_Customer::FollowersToDespawn(TM_CustomerTarget& target) {
 }
 
 void TM_Customer::ListAsGoingToDespawn() {
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     if (!levelManager || Contains(levelManager->customersGoingToDespawn, &gameObject())) return;
     levelManager->customersGoingToDespawn.push_back(&gameObject());
     for (const engine::Ptr<Follower>& follower : followers) {
@@ -585,7 +586,7 @@ void TM_Customer::ListAsGoingToDespawn() {
 }
 
 void TM_Customer::Despawn() {
-    if (TM_LevelManager* levelManager = TM_Managers::LevelManager()) {
+    if (TM_LevelFacts* levelManager = TM_Managers::LevelFacts()) {
         Remove(levelManager->customersGoingToDespawn, &gameObject());
         if (TM_CheckoutRegister* checkout = CheckoutRegister()) checkout->CheckForDespawnStateChange();
     }
@@ -622,7 +623,7 @@ void TM_Customer::Pay(bool playPaySound) {
     if (playPaySound) {
         if (Root::ROOT_AudioManager* audio = Root::Managers::AudioManager()) audio->PlaySound(Root::GameSoundMarker::UseCash);
     }
-    if (TM_GameplayCore* core = TM_Managers::MainGameplay()) core->AddScore(*this, true);
+    if (TM_GameplayScoring* core = TM_Managers::GameplayScoring()) core->AddScore(*this, true);
     if (Root::Bubble* bubble = Bubble()) bubble->PlayCheckoutAnimation();
     Paid = true;
 }
@@ -696,7 +697,7 @@ bool TM_Customer::HoldsKeyOutsideOrder() const {
 }
 
 bool TM_Customer::IsSideObjectiveCharacter() const {
-    const TM_GameplayCore* core = TM_Managers::MainGameplay();
+    const TM_GameplayScoring* core = TM_Managers::GameplayScoring();
     const auto* objective = core ? dynamic_cast<const SideObjectiveServeCharacterNTimes*>(core->CurrentSideObjective()) : nullptr;
     return objective && objective->customerName == gameObject().name();
 }

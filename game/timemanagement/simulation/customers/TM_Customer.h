@@ -9,7 +9,7 @@
 #include "game/story/actors/ROOT_PathWalker.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/bubbles/IBubbleCustomer.h"
-#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_SimulationTypes.h"
 
 namespace engine {
 class Transform;

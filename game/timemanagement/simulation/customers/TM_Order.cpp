@@ -1,10 +1,11 @@
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 
 // Before any header of the station logic class, whose name hides the framework namespace of the bases.
-#include "game/timemanagement/flow/hub/TM_BalanceManager.h"
-#include "game/timemanagement/flow/level/TM_Balance.h"
-#include "game/timemanagement/flow/level/TM_GameplayCore.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/levels/BaseLevelManager.h"
+#include "game/timemanagement/base/TM_Balance.h"
+#include "game/timemanagement/base/TM_BalanceQueries.h"
+#include "game/timemanagement/base/TM_GameplayScoring.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
 
 #include <algorithm>
 
@@ -18,10 +19,12 @@
 #include "game/levels/IMinigameLauncher.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/bubbles/BubbleCanvas.h"
+#include "game/story/bubbles/BubbleComponentHearts.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
+#include "game/levels/IMinigameLauncher.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
@@ -29,7 +32,6 @@
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/Mechanics.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
-#include "game/story/bubbles/BubbleComponentHearts.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
 namespace TimeManagement {
@@ -47,12 +49,12 @@ bool IsMinigameItem(const Item* item) {
 }
 
 bool MainGameplayIsCurrent() {
-    const TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    const TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     return !levelManager || levelManager->CurrGameplay() == levelManager->MainGameplay();
 }
 
 bool MinigameIsActive() {
-    const TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    const TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     return levelManager && levelManager->MinigameIsActive();
 }
 
@@ -103,7 +105,7 @@ TM_OrderTarget* TM_Order::Place() const {
 
 void TM_Order::Populate(std::queue<std::string> itemList) {
     itemsLeft.clear();
-    const TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    const TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     for (; !itemList.empty(); itemList.pop()) {
         const std::string& group = itemList.front();
         Item* item = levelManager ? levelManager->GetOrderItem(group) : nullptr;
@@ -156,9 +158,9 @@ void TM_Order::DisplayOrderBubble(Root::Bubble::BubbleType type) {
         const engine::SpriteRenderer* renderer = item ? item->getComponent<engine::SpriteRenderer>() : nullptr;
         if (renderer) sprites.push_back(renderer->sprite());
     }
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     engine::Ptr<TM_Customer> owner = customer;
-    if (levelManager) levelManager->startRoutine(ShowBubble(owner, type, std::move(sprites)));
+    if (levelManager) levelManager->RoutineHost().startRoutine(ShowBubble(owner, type, std::move(sprites)));
     else ShowBubbleNow(owner.get(), type, std::move(sprites));
 }
 
@@ -206,7 +208,7 @@ std::string TM_Order::ToString() const {
 std::vector<Item*> TM_Order::GetItemsToServe(TM_Operative* worker, bool removeAfterMatch) {
     std::vector<Item*> items;
     if (!worker) return items;
-    const TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    const TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     TM_Operative* main = levelManager ? levelManager->GetMainOperative() : nullptr;
     if (!main && worker->role == TM_OperativeRole::Main) main = worker;
     if (main) main->RefreshBusyItems();
@@ -226,7 +228,7 @@ bool TM_Order::CanBeServed(TM_Operative* worker) {
     const std::vector<Item*> items = GetItemsToServe(worker, false);
     const bool holdsMinigame = std::any_of(items.begin(), items.end(),
                                            [](const Item* item) { return item->Type() == ItemType::Minigame; });
-    const TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    const TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     const bool minigameBusy = levelManager && (levelManager->MinigameIsBeingServed || levelManager->MinigameIsActive());
     if (holdsMinigame && minigameBusy) return false;
     if (!itemsLeft.empty() && items.empty()) return false;
@@ -320,7 +322,7 @@ void TM_Order::ServeItem(TM_Operative* worker, Item* item) {
     if (!item) return;
     MarkDelivered(item);
     if (IsMinigameItem(item)) {
-        if (TM_LevelManager* levelManager = TM_Managers::LevelManager()) levelManager->MinigameIsBeingServed = false;
+        if (TM_LevelFacts* levelManager = TM_Managers::LevelFacts()) levelManager->MinigameIsBeingServed = false;
         if (StartItemMinigame(worker, item)) return;
     }
     RemoveItemsLeft(item);
@@ -335,7 +337,7 @@ bool TM_Order::StartItemMinigame(TM_Operative* worker, Item* item) {
     auto start = [self, workerHandle, itemHandle] {
         if (self && itemHandle) self->LaunchItemMinigame(workerHandle.get(), itemHandle.get());
     };
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     if (MinigameIsActive() && levelManager) levelManager->AddMinigameStartIntoQueue(start);
     else start();
     return true;
@@ -434,7 +436,7 @@ void TM_Order::HandleServiceHeartAnimation(int servedItems, float animationTime)
 }
 
 void TM_Order::EarnBonuses() {
-    TM_GameplayCore* core = TM_Managers::MainGameplay();
+    TM_GameplayScoring* core = TM_Managers::GameplayScoring();
     TM_OrderTarget* place = Place();
     if (!core) return;
     engine::GameObject* source = place ? &place->gameObject() : nullptr;
@@ -477,7 +479,7 @@ std::string TM_Order::LocationName() {
 }
 
 void TM_Order::RestoreDropSpeed(TM_Customer& owner) {
-    if (TM_BalanceManager* balance = TM_Managers::BalanceManager()) {
+    if (TM_BalanceQueries* balance = TM_Managers::BalanceQueries()) {
         owner.satisfactionDropSpeed = balance->GetSatisfactionDropSpeed(owner.GenericName, &owner.gameObject());
     }
 }

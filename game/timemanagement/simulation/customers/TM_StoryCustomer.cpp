@@ -1,14 +1,14 @@
 #include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
 
 // Before any header of the station logic class, whose name hides the framework namespace of the bases.
-#include "game/timemanagement/flow/level/TM_Balance.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/levels/BaseLevelManager.h"
+#include "game/timemanagement/base/TM_Balance.h"
 
 #include "engine/core/time.h"
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 #include "game/story/bubbles/Bubble.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"

@@ -6,8 +6,8 @@
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/levels/ROOT_Objective.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/objectives/HubSubscriptions.h"
 
 namespace TimeManagement {

@@ -1,7 +1,7 @@
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
 
 // Before any header that declares the station base, whose name hides the framework's namespace.
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/levels/BaseLevelManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
 #include "game/story/actors/ROOT_Actor.h"
-#include "game/timemanagement/flow/level/TM_Balance.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Balance.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/operatives/IdleAnimations.h"
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
 

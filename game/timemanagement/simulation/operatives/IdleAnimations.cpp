@@ -1,7 +1,8 @@
 #include "game/timemanagement/simulation/operatives/IdleAnimations.h"
 
 // Before any header that declares the station base, whose name hides the framework's namespace.
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/levels/BaseLevelManager.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
 
 #include <queue>
 #include <string>
@@ -13,12 +14,12 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/timeline/ROOT_Timeline.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Managers.h"
 
 namespace TimeManagement {
 
 bool GameplayTimelinePlays() {
-    const TM_LevelManager* level = TM_Managers::LevelManager();
+    const TM_LevelFacts* level = TM_Managers::LevelFacts();
     const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
     if (!level || !launcher || !level->GameplayTimeline) return false;
     return Root::ROOT_Timeline::Of(launcher->CurrentTimeline()) == level->GameplayTimeline.get();

@@ -1,18 +1,19 @@
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
 
 // Before any header that declares the station base, whose name hides the framework's namespace.
-#include "game/timemanagement/flow/level/TM_Balance.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/levels/BaseLevelManager.h"
+#include "game/timemanagement/base/TM_Balance.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
 
 #include "engine/core/time.h"
-#include "engine/media/audio_clip.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "engine/media/audio_clip.h"
 #include "game/content/ROOT_AudioManager.h"
 #include "game/core/Managers.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/simulation/operatives/TM_OperativeActionManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
@@ -36,7 +37,7 @@ void TM_ActionOperativeTarget::fields(engine::Fields& f) {
 void TM_ActionOperativeTarget::Interact(ActionOperative* actionOperative, bool operativeOnTarget) {
     if (!actionOperative) return;
     _orderTarget = getComponent<TM_OrderTarget>();
-    TM_LevelManager* level = TM_Managers::LevelManager();
+    TM_LevelFacts* level = TM_Managers::LevelFacts();
     const bool picked = level && level->ActionOperativeTargeted;
     if (!_orderTarget) {
         if (picked) {
@@ -99,7 +100,7 @@ engine::Routine TM_ActionOperativeTarget::CountDown(std::string parameterName) {
     float left = TM_Balance::ForObject(parameterName, gameObject());
     while (left > 0 && HasCustomer()) {
         co_await engine::NextFrame{};
-        const TM_LevelManager* level = TM_Managers::LevelManager();
+        const TM_LevelFacts* level = TM_Managers::LevelFacts();
         const TM_Customer* customer = HasCustomer() ? _orderTarget->Customer.get() : nullptr;
         const bool minigame = level && level->MinigameIsActive();
         if (customer && customer->IsActive() && !minigame) left -= static_cast<float>(engine::Time::deltaTime());

@@ -5,7 +5,7 @@
 
 #include "engine/core/routine.h"
 #include "engine/data/enums.h"
-#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_SimulationTypes.h"
 #include "game/timemanagement/simulation/targets/TM_PathTarget.h"
 
 namespace engine {

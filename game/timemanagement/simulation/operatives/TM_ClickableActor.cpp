@@ -1,8 +1,8 @@
 #include "game/timemanagement/simulation/operatives/TM_ClickableActor.h"
 
 // Before any header that declares the station base, whose name hides the framework's namespace.
-#include "game/timemanagement/flow/level/TM_Balance.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/levels/BaseLevelManager.h"
+#include "game/timemanagement/base/TM_Balance.h"
 
 #include "engine/data/type_registry.h"
 #include "engine/media/renderer.h"
@@ -17,12 +17,12 @@
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/bubbles/ROOT_BubbleShowData.h"
 #include "game/story/timeline/ROOT_Timeline.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 #include "game/ui/ROOT_UIManager.h"
 #include "game/ui/SelectableStation.h"
 #include "game/ui/SkinParts.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
-#include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
 namespace TimeManagement {
 

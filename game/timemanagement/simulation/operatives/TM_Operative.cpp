@@ -1,7 +1,8 @@
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 
 // Before any header that declares the station base, whose name hides the framework's namespace.
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/levels/BaseLevelManager.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
 
 #include <algorithm>
 
@@ -17,10 +18,10 @@
 #include "game/story/actors/ROOT_Movement.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
-#include "game/timemanagement/flow/hub/TM_BalanceManager.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_CONSTANTS.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_BalanceQueries.h"
+#include "game/timemanagement/base/TM_CONSTANTS.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/ui/InventoryView.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/IdleAnimations.h"
@@ -51,7 +52,7 @@ int BalanceInt(const std::string& name, int fallback) {
     return balance ? balance->GetValueInt(name, fallback) : fallback;
 }
 
-TM_LevelManager* LevelManager() { return TM_Managers::LevelManager(); }
+TM_LevelFacts* LevelManager() { return TM_Managers::LevelFacts(); }
 
 TM_EventManager* Events() { return TM_Managers::EventManager(); }
 
@@ -179,7 +180,7 @@ void TM_Operative::Init() {
 }
 
 void TM_Operative::SetInventorySize(int size) {
-    if (TM_BalanceManager* balance = TM_Managers::BalanceManager()) size = balance->ModifyInventorySize(size);
+    if (TM_BalanceQueries* balance = TM_Managers::BalanceQueries()) size = balance->ModifyInventorySize(size);
     if (size < 0 || size > TM_CONSTANTS::INVENTORY_MAX_SIZE) {
         Root::ROOT_DebugManager::TimelineError("INVENTORY bad inventory size", std::to_string(size));
         // A tray the view cannot draw would hide items the player carries.
@@ -211,7 +212,7 @@ void TM_Operative::AddTarget(OperativeTarget* target, bool addAsFirst, bool brea
 
 OperativeTarget* TM_Operative::RedirectToRegister(OperativeTarget* target) const {
     const TM_OrderTarget* orderTarget = target->getComponent<TM_OrderTarget>();
-    TM_LevelManager* level = LevelManager();
+    TM_LevelFacts* level = LevelManager();
     TM_CheckoutRegister* reg = level ? level->CheckoutRegister() : nullptr;
     if (!orderTarget || !reg) return target;
     const TM_Customer* customer = orderTarget->Customer.get();
@@ -222,7 +223,7 @@ OperativeTarget* TM_Operative::RedirectToRegister(OperativeTarget* target) const
 }
 
 bool TM_Operative::IsWalkedToByAnother(const OperativeTarget* target) const {
-    const TM_LevelManager* level = LevelManager();
+    const TM_LevelFacts* level = LevelManager();
     if (!level) return false;
     return std::any_of(level->operatives.begin(), level->operatives.end(), [this, target](const auto& other) {
         return other && other.get() != this && other->GetCurrentTarget() == target;
@@ -498,7 +499,7 @@ void TM_Operative::Halt() {
 
 TM_Operative& TM_Operative::MainTray() {
     if (role == Role::Main) return *this;
-    const TM_LevelManager* level = LevelManager();
+    const TM_LevelFacts* level = LevelManager();
     TM_Operative* main = level ? level->GetMainOperative() : nullptr;
     return main ? *main : *this;
 }
@@ -640,7 +641,7 @@ void TM_Operative::AddGhostItem(Item* item) { _inventoryGhosts.push_back(std::ma
 
 bool TM_Operative::IsGettingItem(const Item* item) const {
     if (!HasInventoryGhostItem(item)) return false;
-    const TM_LevelManager* level = LevelManager();
+    const TM_LevelFacts* level = LevelManager();
     if (!level) return true;
     for (const engine::Ptr<ItemCooker>& cooker : level->itemCookers) {
         if (!cooker || !CooksInto(*cooker, item)) continue;

@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/story/actors/ROOT_PathWalker.h"
-#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_SimulationTypes.h"
 
 namespace Root {
 class Bubble;

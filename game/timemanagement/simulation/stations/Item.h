@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_SimulationTypes.h"
 
 namespace engine {
 class Sprite;

@@ -1,7 +1,7 @@
 #include "game/timemanagement/simulation/stations/ItemCatalogue.h"
 
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
@@ -44,7 +44,7 @@ ItemCatalogue::ItemCatalogue(std::vector<engine::Ptr<ItemMaker>> itemMakers,
 }
 
 void ItemCatalogue::TakeLevelStations() {
-    const TM_LevelManager* level = TM_Managers::LevelManager();
+    const TM_LevelFacts* level = TM_Managers::LevelFacts();
     if (!level) return;
     _itemMakers = level->itemMakers;
     _itemCookers = level->itemCookers;

@@ -1,6 +1,7 @@
-// The level manager's header comes first: it names the framework's namespace, which the station base
-// hides inside this namespace once declared.
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+// The framework's level manager header comes first: it names the framework's namespace, which the
+// station base hides inside this namespace once declared.
+#include "game/levels/BaseLevelManager.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
 
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 
@@ -28,9 +29,9 @@
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/VFXManager.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_Balance.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Balance.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
@@ -80,7 +81,7 @@ std::string LocationSuffix() {
 
 // A minigame nested into the level holds the cooking clocks.
 bool MainGameplayIsCurrent() {
-    const TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    const TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     return !levelManager || levelManager->CurrGameplay() == levelManager->MainGameplay();
 }
 
@@ -408,7 +409,7 @@ engine::Routine ItemCooker::SliderCountdown(float seconds) {
 
 TM_Operative* ItemCooker::WorkerFor(TM_Operative* given) const {
     if (given) return given;
-    const TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    const TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     if (!levelManager) return nullptr;
     TM_Operative* byRole = operativeTarget ? levelManager->GetOperativeByRole(operativeTarget->OperativeRole()) : nullptr;
     return byRole ? byRole : levelManager->GetMainOperative();
@@ -456,8 +457,8 @@ void ItemCooker::SwapColliders() {
 
 // --- Scene data ---
 
-void ItemCooker::CookerRecipe::fields(engine::Fields& f) {
-    Recipe::fields(f);
+void ItemCookerRecipe::fields(engine::Fields& f) {
+    ItemMaker::Recipe::fields(f);
     f("raw", raw)("stages", stages)("burned", burned);
 }
 

@@ -12,19 +12,23 @@ class Slider;
 
 namespace TimeManagement {
 
+// A cooker's recipe: the raw item shown while cooking, the cooking stages and the burned item. At
+// namespace scope so that the event hub can name it from a forward declaration.
+struct ItemCookerRecipe : ItemMaker::Recipe {
+    engine::Ptr<Item> raw;  // shown while cooking
+    std::vector<engine::Ptr<Item>> stages;
+    engine::Ptr<Item> burned;
+
+    void fields(engine::Fields& f) override;
+};
+
 // A station that cooks a raw item for a while and then holds the cooked item for the operative; left
 // too long the item burns and disappears.
 class ItemCooker : public ItemMaker {
 public:
     using State = ItemCookerState;
 
-    struct CookerRecipe : Recipe {
-        engine::Ptr<Item> raw;  // shown while cooking
-        std::vector<engine::Ptr<Item>> stages;
-        engine::Ptr<Item> burned;
-
-        void fields(engine::Fields& f) override;
-    };
+    using CookerRecipe = ItemCookerRecipe;
 
     std::vector<CookerRecipe> cookerRecipes;
     // Seconds; replaced at level start by balance values.

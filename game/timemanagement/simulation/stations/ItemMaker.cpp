@@ -1,6 +1,7 @@
-// The level manager's header comes first: it names the framework's namespace, which the station base
-// hides inside this namespace once declared.
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+// The framework's level manager header comes first: it names the framework's namespace, which the
+// station base hides inside this namespace once declared.
+#include "game/levels/BaseLevelManager.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
 
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
 
@@ -22,9 +23,9 @@
 #include "game/story/bubbles/BubbleComponentCompound.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/bubbles/ROOT_BubbleShowData.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/ui/InventoryView.h"
 #include "game/timemanagement/flow/ui/ItemView.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
@@ -52,7 +53,7 @@ bool Contains(const std::vector<engine::Ptr<Item>>& items, const Item* item) {
 // The level's cookers in the level manager's order; a scene without a level manager is searched.
 std::vector<ItemCooker*> LevelCookers() {
     std::vector<ItemCooker*> cookers;
-    if (TM_LevelManager* levelManager = TM_Managers::LevelManager()) {
+    if (TM_LevelFacts* levelManager = TM_Managers::LevelFacts()) {
         for (const engine::Ptr<ItemCooker>& cooker : levelManager->itemCookers) {
             if (cooker) cookers.push_back(cooker.get());
         }

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
-#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_SimulationTypes.h"
 
 namespace TimeManagement {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ptr_field.h"
-#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_SimulationTypes.h"
 #include "game/timemanagement/simulation/stations/ServiceCondition.h"
 
 namespace TimeManagement {

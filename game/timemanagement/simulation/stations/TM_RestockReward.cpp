@@ -5,7 +5,8 @@
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite.h"
 #include "engine/ui/image.h"
-#include "game/timemanagement/flow/level/TM_GameplayCore.h"
+#include "game/levels/ROOT_Minigame.h"
+#include "game/timemanagement/base/TM_GameplayScoring.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
 #include "game/ui/MinigamePopup.h"
 #include "game/ui/SkinParts.h"
@@ -29,7 +30,7 @@ void ShowOn(const std::optional<Root::Sprite>& sprite, std::initializer_list<eng
 }  // namespace
 
 void TM_RestockReward::ConnectMinigame(Root::ROOT_Minigame& minigame) {
-    auto* core = dynamic_cast<TM_GameplayCore*>(&minigame);
+    auto* core = dynamic_cast<TM_GameplayScoring*>(&minigame);
     if (!core) return;
     CopyThresholdsInto(minigame);
     core->restockItemMaker = itemMaker;

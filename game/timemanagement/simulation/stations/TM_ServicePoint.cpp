@@ -1,9 +1,9 @@
-// The level manager's header comes first: it names the framework's namespace, which the station base
-// hides inside this namespace once declared.
-#include "game/levels/IMinigameLauncher.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+// The framework's level manager header comes first: it names the framework's namespace, which the
+// station base hides inside this namespace once declared.
+#include "game/levels/BaseLevelManager.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
 
-#include "game/timemanagement/flow/level/TM_Balance.h"
+#include "game/timemanagement/base/TM_Balance.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 
 #include <algorithm>
@@ -23,11 +23,12 @@
 #include "game/story/bubbles/BubbleCanvas.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/bubbles/ROOT_BubbleShowData.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
-#include "game/timemanagement/flow/level/TM_GameplayCore.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_GameplayScoring.h"
+#include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/simulation/operatives/TM_OperativeActionManager.h"
+#include "game/levels/IMinigameLauncher.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/flow/ui/InventoryView.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
@@ -58,12 +59,12 @@ bool AnyOfType(const std::vector<Item*>& items, std::initializer_list<ItemType> 
 
 // A running minigame pauses the work clocks of the mode.
 bool MainGameplayIsCurrent() {
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     return !levelManager || levelManager->CurrGameplay() == levelManager->MainGameplay();
 }
 
 TM_Operative* MainOperative(TM_Operative* fallback) {
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     TM_Operative* main = levelManager ? levelManager->GetMainOperative() : nullptr;
     return main ? main : fallback;
 }
@@ -120,7 +121,7 @@ void TM_ServicePoint::Interact(Root::ROOT_PathWalker& walker, std::function<void
     customer = orderTarget ? orderTarget->Customer.get() : nullptr;
     interactionType = Decide(walker, std::move(onFinish));
     if (giveInARowBonus) {
-        if (TM_GameplayCore* core = TM_Managers::MainGameplay()) core->CheckInteractionSeries(interactionType);
+        if (TM_GameplayScoring* core = TM_Managers::GameplayScoring()) core->CheckInteractionSeries(interactionType);
     }
     if (!operative) return;
     operative->SetVirtualItem(nullptr);
@@ -129,7 +130,7 @@ void TM_ServicePoint::Interact(Root::ROOT_PathWalker& walker, std::function<void
 
 void TM_ServicePoint::RecordVisit() {
     TM_OperativeActionManager* actions = TM_Managers::OperativeActionManager();
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     if (actions && levelManager) actions->VisitOperativeTarget(name(), levelManager->LevelID());
 }
 
@@ -168,7 +169,7 @@ OperativeTarget::InteractionType TM_ServicePoint::TryServe(Root::ROOT_PathWalker
         return Refuse(std::move(onFinish));
     }
     if (order->ItemsHaveMinigame()) {
-        if (TM_LevelManager* levelManager = TM_Managers::LevelManager()) levelManager->MinigameIsBeingServed = true;
+        if (TM_LevelFacts* levelManager = TM_Managers::LevelFacts()) levelManager->MinigameIsBeingServed = true;
     }
     customer->HasItemNeededForOrder = order->CheckIfOperativeHasItemsNeededForOrder(operative.get());
     PlayInteractionAnimation(walker, workAnimation);
@@ -208,7 +209,7 @@ engine::Routine TM_ServicePoint::Interaction(engine::Ptr<TM_Operative> worker, s
         // A launcher missing its minigame or reward starts nothing and reports nothing: the visit fails
         // here rather than wait for ever.
         if (!LauncherIsAttached(*mechanics)) {
-            if (TM_LevelManager* levelManager = TM_Managers::LevelManager()) levelManager->MinigameIsBeingServed = false;
+            if (TM_LevelFacts* levelManager = TM_Managers::LevelFacts()) levelManager->MinigameIsBeingServed = false;
             finished(false);
         }
     }
@@ -316,7 +317,7 @@ void TM_ServicePoint::ShowLine(Root::BubbleSpeaker* speaker, const std::string& 
 }
 
 OperativeTarget* TM_ServicePoint::GetTarget() {
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     TM_CheckoutRegister* checkout = levelManager ? levelManager->CheckoutRegister() : nullptr;
     if (!checkout || !autoBill || checkout->operativeRole != operativeRole) return this;
     TM_OrderTarget* place = getComponent<TM_OrderTarget>();
@@ -350,7 +351,7 @@ void TM_ServicePoint::Bill(Root::ROOT_PathWalker&, std::function<void()> onFinis
 }
 
 engine::Routine TM_ServicePoint::GoToCheckout(engine::Ptr<TM_Operative> worker, std::function<void()> onFinish) {
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     TM_CheckoutRegister* checkout = levelManager ? levelManager->CheckoutRegister() : nullptr;
     if (worker && checkout) worker->AddTarget(checkout, true, false, false, false, true);
     if (onFinish) onFinish();
@@ -412,7 +413,7 @@ void TM_ServicePoint::EndCleaning(InteractionType type) {
 bool TM_ServicePoint::FinishCleaning(TM_Operative* worker) {
     TM_OrderTarget* place = orderTarget ? orderTarget.get() : getComponent<TM_OrderTarget>();
     if (!place) return false;
-    if (TM_GameplayCore* core = TM_Managers::MainGameplay()) core->SetCleaningFlag();
+    if (TM_GameplayScoring* core = TM_Managers::GameplayScoring()) core->SetCleaningFlag();
     place->SetDirty(false);
     place->IsBeingCleaned = false;
     if (!place->IsReserved() && !place->key) place->CallCustomerFromQueue();
@@ -471,7 +472,7 @@ void TM_ServicePoint::SelfClean(bool& keySetterRemoved, std::function<void()> on
 }
 
 void TM_ServicePoint::OnCleanFinish(InteractionType bonusInteractionType, std::function<void()> onFinish) {
-    TM_GameplayCore* core = TM_Managers::MainGameplay();
+    TM_GameplayScoring* core = TM_Managers::GameplayScoring();
     TM_Operative* main = MainOperative(operative.get());
     if (core && main) core->CheckSeriesBonus(bonusInteractionType, &main->gameObject());
     HandlePostInteractionTarget(InteractionType::Default, false);
@@ -500,7 +501,7 @@ engine::Routine TM_ServicePoint::ServeRoutine(engine::Ptr<TM_Operative> worker) 
     if (TM_Operative* tray = MainOperative(worker.get())) tray->RefreshBusyItems();
     std::vector<Item*> items = served->order->GetItemsToServe(worker.get(), false);
     if (served->OrderTarget) served->OrderTarget->ActivateObjectsByItems(Handles(items));
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     if (AnyOfType(items, {ItemType::Minigame}) && levelManager && levelManager->MinigameIsActive()) co_return;
     if (AnyOfType(items, {ItemType::Service, ItemType::Minigame})) {
         ServeCustomer(worker.get(), items);

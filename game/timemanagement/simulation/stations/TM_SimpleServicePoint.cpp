@@ -1,8 +1,8 @@
-// The level manager's header comes first: it names the framework's namespace, which the station base
-// hides inside this namespace once declared.
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
+// The framework's level manager header comes first: it names the framework's namespace, which the
+// station base hides inside this namespace once declared.
+#include "game/levels/BaseLevelManager.h"
 
-#include "game/timemanagement/flow/level/TM_Balance.h"
+#include "game/timemanagement/base/TM_Balance.h"
 #include "game/timemanagement/simulation/stations/TM_SimpleServicePoint.h"
 
 #include "engine/core/game_object.h"

@@ -12,10 +12,10 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/ROOT_BalanceManager.h"
 #include "game/levels/ROOT_Minigame.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
+#include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
@@ -35,7 +35,7 @@ bool ListsAny(const std::vector<engine::Ptr<Item>>& list, const std::vector<engi
 }
 
 bool CurrentGameplayIsActive() {
-    const TM_LevelManager* level = TM_Managers::LevelManager();
+    const TM_LevelFacts* level = TM_Managers::LevelFacts();
     const Root::ROOT_Minigame* current = level ? level->CurrGameplay() : nullptr;
     return current && current->IsActive;
 }
@@ -149,7 +149,7 @@ bool TM_Stocker::AutoRestockWanted() const {
 
 bool TM_Stocker::EmptyAndNotInTray() const {
     if (_count != 0) return false;
-    const TM_LevelManager* level = TM_Managers::LevelManager();
+    const TM_LevelFacts* level = TM_Managers::LevelFacts();
     TM_Operative* main = level ? level->GetMainOperative() : nullptr;
     return !main || !main->HasItemFromList(_items);
 }
@@ -162,7 +162,7 @@ bool TM_Stocker::NeverDelivered() const {
 
 TM_Operative* TM_Stocker::Operative() {
     if (_operative) return _operative.get();
-    const TM_LevelManager* level = TM_Managers::LevelManager();
+    const TM_LevelFacts* level = TM_Managers::LevelFacts();
     if (!level) return nullptr;
     const TM_OperativeRole role = _operativeTarget ? _operativeTarget->operativeRole : TM_OperativeRole::Main;
     _operative = level->GetOperativeByRole(role);

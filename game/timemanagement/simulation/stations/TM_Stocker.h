@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ptr_field.h"
-#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_SimulationTypes.h"
 
 namespace engine {
 class Renderer;

@@ -7,17 +7,17 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathWalker.h"
-#include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
-#include "game/timemanagement/flow/level/TM_Balance.h"
-#include "game/timemanagement/flow/level/TM_GameplayCore.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Balance.h"
+#include "game/timemanagement/base/TM_GameplayScoring.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
+#include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/simulation/operatives/TM_OperativeActionManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/Mechanics.h"
-#include "game/timemanagement/simulation/targets/Stageable.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
+#include "game/timemanagement/simulation/targets/Stageable.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
 namespace TimeManagement {
@@ -61,7 +61,7 @@ void OperativeTarget::Interact(Root::ROOT_PathWalker& walker, std::function<void
     }
     startRoutine(Interaction(worker, std::move(onFinish), mechanics));
     interactionType = mechanics->GetInteractionType();
-    if (TM_GameplayCore* core = TM_Managers::MainGameplay()) core->CheckInteractionSeries(interactionType);
+    if (TM_GameplayScoring* core = TM_Managers::GameplayScoring()) core->CheckInteractionSeries(interactionType);
 }
 
 engine::Routine OperativeTarget::Interaction(engine::Ptr<TM_Operative> worker, std::function<void()> onFinish,
@@ -143,7 +143,7 @@ void OperativeTarget::ToggleObjectsToHide(bool value) {
 }
 
 void OperativeTarget::OnBubbleCicked() {
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     if (!levelManager) return;
     TM_Operative* worker = levelManager->operatives[static_cast<size_t>(OperativeRole())].get();
     if (TM_Operative* custom = CustomOperativeForOrder(*levelManager)) worker = custom;
@@ -152,7 +152,7 @@ void OperativeTarget::OnBubbleCicked() {
     worker->AddTarget(this, false, false, false, false, true);
 }
 
-TM_Operative* OperativeTarget::CustomOperativeForOrder(const TM_LevelManager& levelManager) const {
+TM_Operative* OperativeTarget::CustomOperativeForOrder(const TM_LevelFacts& levelManager) const {
     const auto* servicePoint = getComponent<TM_ServicePoint>();
     const auto* orderTarget = getComponent<TM_OrderTarget>();
     if (!servicePoint || !orderTarget) return nullptr;

@@ -6,7 +6,7 @@
 
 #include "engine/core/routine.h"
 #include "engine/media/sprite_renderer.h"
-#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_SimulationTypes.h"
 #include "game/timemanagement/simulation/targets/OperativeHelper.h"
 #include "game/timemanagement/simulation/targets/TM_PathTarget.h"
 
@@ -19,7 +19,7 @@ namespace TimeManagement {
 
 class Mechanics;
 class Stageable;
-class TM_LevelManager;
+class TM_LevelFacts;
 class TM_Operative;
 
 // A place where an operative works: the role that serves it, the timed work with its animation, the
@@ -106,7 +106,7 @@ private:
     // Every sprite renderer and 2D collider under the target is switched off.
     void Disappear();
     // The operative of the role the service point names for an item of the order here, or none.
-    TM_Operative* CustomOperativeForOrder(const TM_LevelManager& levelManager) const;
+    TM_Operative* CustomOperativeForOrder(const TM_LevelFacts& levelManager) const;
 };
 
 }  // namespace TimeManagement

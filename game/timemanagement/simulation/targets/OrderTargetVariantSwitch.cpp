@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
-#include "engine/core/game_object.h"
 #include "engine/core/destroy.h"
+#include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/ptr_field.h"
 #include "engine/core/transform.h"
@@ -12,11 +12,11 @@
 #include "engine/media/sprite_renderer.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/story/actors/ROOT_Movement.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_GameplayCore.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_GameplayScoring.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
+#include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
@@ -56,8 +56,8 @@ TM_OrderTarget* OrderTargetVariantSwitch::SetKey(engine::Vector3 setterPosition,
     slot->orderTarget = place;
     ShowArrival(setterPosition, *key, *slot, *place);
     place->Init();
-    if (TM_GameplayCore* core = TM_Managers::MainGameplay()) {
-        TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    if (TM_GameplayScoring* core = TM_Managers::GameplayScoring()) {
+        TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
         TM_Operative* main = levelManager ? levelManager->GetMainOperative() : nullptr;
         core->CheckSeriesBonus(OperativeInteractionType::Service, main ? &main->gameObject() : nullptr);
     }
@@ -117,7 +117,7 @@ void OrderTargetVariantSwitch::GiveServicePoint(TM_OrderTarget& place, const Ord
 
 void OrderTargetVariantSwitch::GiveCleaningItems(TM_OrderTarget& place) const {
     const auto* own = getComponent<TM_OrderTarget>();
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     if (!own || !levelManager) return;
     for (const engine::Ptr<Item>& item : own->cleaningItems) {
         if (item && levelManager->availableItems.count(item->name())) place.cleaningItems.push_back(item);

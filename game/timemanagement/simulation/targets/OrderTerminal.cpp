@@ -9,7 +9,7 @@
 #include "game/story/bubbles/ROOT_BubbleShowData.h"
 #include "game/ui/ROOT_UIManager.h"
 #include "game/ui/SkinParts.h"
-#include "game/timemanagement/flow/level/TM_Balance.h"
+#include "game/timemanagement/base/TM_Balance.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 

@@ -9,8 +9,8 @@
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/story/actors/ROOT_Actor.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/targets/SlaveStageable.h"
 
 namespace TimeManagement {

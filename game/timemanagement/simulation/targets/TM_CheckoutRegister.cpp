@@ -14,11 +14,11 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathWalker.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_Balance.h"
-#include "game/timemanagement/flow/level/TM_GameplayCore.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Balance.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_GameplayScoring.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
@@ -82,7 +82,7 @@ void TM_CheckoutRegister::Interact(Root::ROOT_PathWalker& walker, std::function<
     if (!_operative) _operative = worker;
     stopRoutine(_sleeping);
     startRoutine(Payment(&walker, std::move(onFinish)));
-    if (TM_GameplayCore* core = TM_Managers::MainGameplay()) {
+    if (TM_GameplayScoring* core = TM_Managers::GameplayScoring()) {
         if (core->seriesType != InteractionType::Checkout) {
             core->seriesType = InteractionType::Checkout;
             core->seriesCounter = 0;
@@ -138,7 +138,7 @@ void TM_CheckoutRegister::TakePayment(Root::ROOT_PathWalker* walker, TM_Customer
     payer.Pay(true);
     ++_customerCounter;
     if (_customerCounter < 2) return;
-    TM_GameplayCore* core = TM_Managers::MainGameplay();
+    TM_GameplayScoring* core = TM_Managers::GameplayScoring();
     if (!core) return;
     const int series = _customerCounter - 1;
     const int score = static_cast<int>(TM_Balance::Value("cashComboBonus") * static_cast<float>(series));
@@ -192,7 +192,7 @@ void TM_CheckoutRegister::CheckForDespawnStateChange() {
 }
 
 bool TM_CheckoutRegister::AnyCustomerGoingToDespawn() const {
-    const TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    const TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     if (!levelManager || levelManager->customersGoingToDespawn.empty()) return false;
     if (!changeStatesOnlyForGlobalDespawn) return true;
     const TM_CustomerTarget* despawn = levelManager->globalDespawn.get();

@@ -19,13 +19,11 @@
 #include "game/story/bubbles/BubbleCanvas.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/bubbles/BubbleUi.h"
-#include "game/ui/ROOT_UIManager.h"
-#include "game/ui/SkinParts.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_Balance.h"
-#include "game/timemanagement/flow/level/TM_GameplayCore.h"
-#include "game/timemanagement/flow/level/TM_LevelManager.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Balance.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_GameplayScoring.h"
+#include "game/timemanagement/base/TM_LevelFacts.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/Follower.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
@@ -34,6 +32,8 @@
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 #include "game/timemanagement/simulation/targets/OrderTerminal.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
+#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/SkinParts.h"
 
 namespace TimeManagement {
 
@@ -47,12 +47,12 @@ using Action = TM_CustomerAction;
 
 // The level shows its main gameplay, no nested minigame.
 bool MainGameplayShows() {
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     return !levelManager || levelManager->CurrGameplay() == levelManager->MainGameplay();
 }
 
 bool MinigameIsActive() {
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     return levelManager && levelManager->MinigameIsActive();
 }
 
@@ -386,7 +386,7 @@ engine::Routine TM_OrderTarget::Checkout(engine::Ptr<TM_Customer> customer) {
 }
 
 TM_OrderTarget* TM_OrderTarget::GetCheckoutTarget() const {
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelFacts* levelManager = TM_Managers::LevelFacts();
     TM_CheckoutRegister* checkoutRegister = levelManager ? levelManager->CheckoutRegister() : nullptr;
     return checkoutRegister ? checkoutRegister->OrderTarget() : nullptr;
 }
@@ -431,7 +431,7 @@ void TM_OrderTarget::SetDirty(bool dirty) {
 void TM_OrderTarget::ScoreCleaning() {
     if (!addScoreForCleaning) return;
     Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
-    TM_GameplayCore* core = TM_Managers::MainGameplay();
+    TM_GameplayScoring* core = TM_Managers::GameplayScoring();
     Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
     if (!launcher || !launcher->GameplayStarted() || !core || !balance) return;
     core->AddScore(balance->GetValueUnsignedInt("scorePerClean", 0), &gameObject(), true, false);

@@ -10,7 +10,7 @@
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/story/bubbles/ROOT_BubbleShowData.h"
-#include "game/timemanagement/simulation/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_SimulationTypes.h"
 #include "game/timemanagement/simulation/targets/TM_QueueTarget.h"
 
 namespace Root {

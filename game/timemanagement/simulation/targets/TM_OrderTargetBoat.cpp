@@ -11,7 +11,7 @@
 #include "game/core/ROOT_DebugManager.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/bubbles/Bubble.h"
-#include "game/timemanagement/flow/level/TM_Balance.h"
+#include "game/timemanagement/base/TM_Balance.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/targets/OrderTargetParking.h"
 

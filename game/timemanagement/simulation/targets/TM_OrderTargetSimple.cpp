@@ -7,10 +7,10 @@
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleUi.h"
-#include "game/timemanagement/flow/hub/TM_BalanceManager.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
-#include "game/timemanagement/flow/level/TM_Balance.h"
-#include "game/timemanagement/flow/level/TM_Managers.h"
+#include "game/timemanagement/base/TM_Balance.h"
+#include "game/timemanagement/base/TM_BalanceQueries.h"
+#include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/timeline/TimelineEventSIMPLESERVICE.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
@@ -132,7 +132,7 @@ void TM_OrderTargetSimple::MoveOn(TM_Customer& customer, TM_OrderTarget* next) {
         customer.PerformAction(Action::Leave);
         return;
     }
-    if (TM_BalanceManager* balance = TM_Managers::BalanceManager())
+    if (TM_BalanceQueries* balance = TM_Managers::BalanceQueries())
         customer.satisfactionDropSpeed = balance->GetSatisfactionDropSpeed(customer.GenericName, &next->gameObject());
     customer.nextAction = Action::Occupy;
     customer.GoToOrderPoint(next, true);

@@ -16,7 +16,7 @@
 #include "game/content/ROOT_AudioManager.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/ui/ROOT_InputManager.h"
-#include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
+#include "game/timemanagement/simulation/operatives/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/hub/TM_PlayerController.h"
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"

@@ -16,7 +16,7 @@
 #include "game/data/MechanicsConnector.h"
 #include "game/data/ROOT_BalanceManager.h"
 #include "game/levels/ROOT_Minigame.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/simulation/stations/FillCooker.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"

@@ -14,7 +14,7 @@
 #include "engine/core/loop.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/story/tests/MovementGraphTestSupport.h"
-#include "game/timemanagement/flow/hub/TM_EventManager.h"
+#include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"

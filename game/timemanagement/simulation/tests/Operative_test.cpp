@@ -7,7 +7,7 @@
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "engine/core/find.h"
 #include "engine/physics/colliders2d.h"
-#include "game/timemanagement/flow/hub/TM_OperativeActionManager.h"
+#include "game/timemanagement/simulation/operatives/TM_OperativeActionManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"

@@ -15,7 +15,7 @@
 #include "game/levels/ROOT_Minigame.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
-#include "game/timemanagement/flow/level/TM_OrderManager.h"
+#include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/simulation/stations/ServiceConditionStocker.h"
 #include "game/timemanagement/simulation/stations/StockerCounter.h"
 #include "game/timemanagement/simulation/stations/TM_RestockReward.h"
