@@ -7,14 +7,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
 #include "engine/data/json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "game/core/CONSTANTS.h"
-#include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/ROOT_Sheet.h"
 
@@ -278,21 +276,15 @@ void SheetReader::SetReloadSheetPrompt(std::function<void()> prompt) {
     reloadSheetPrompt() = std::move(prompt);
 }
 
-void SheetReader::TryToLog(const std::string& message) {
-    if (ROOT_DebugManager* debug = Managers::DebugManager()) {
-        debug->Log(message);
-        return;
-    }
-    engine::log::info(message);
-}
+void SheetReader::TryToLog(const std::string& message) { ROOT_DebugManager::Info(message); }
 
 void SheetReader::TryToLogSheetProblem(const std::string& sheet, const std::string& error, const std::string& value,
                                        bool asWarning) {
-    if (ROOT_DebugManager* debug = Managers::DebugManager()) {
-        debug->LogSheetProblem(sheet, error, value, asWarning);
+    if (asWarning) {
+        ROOT_DebugManager::SheetWarning(sheet, error, value);
         return;
     }
-    engine::log::error(ROOT_DebugManager::SheetMessage(sheet, error, value));
+    ROOT_DebugManager::SheetError(sheet, error, value);
 }
 
 std::string SheetReader::SheetName(const std::string& docName, const std::string& sheetName) {

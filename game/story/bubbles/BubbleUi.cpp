@@ -1,10 +1,10 @@
 #include "game/story/bubbles/BubbleUi.h"
 
-#include "engine/base/log.h"
 #include "engine/data/fields.h"
 #include "engine/media/sprite.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/ROOT_DebugManager.h"
 
 namespace Root {
 
@@ -14,8 +14,8 @@ template <class Find>
 auto FindPicture(const engine::Component& owner, const std::string& name, Find find) {
     auto found = find(name);
     if (!found && !name.empty()) {
-        engine::log::error(owner.typeName() + " on \"" + owner.gameObject().path() + "\": no picture named \"" +
-                           name + "\"");
+        ROOT_DebugManager::ErrorPrompt(owner.typeName() + " on \"" + owner.gameObject().path() +
+                                       "\": no picture named \"" + name + "\"");
     }
     return found;
 }
