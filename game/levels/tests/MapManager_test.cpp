@@ -30,13 +30,15 @@
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_NavbarPopup.h"
 #include "game/ui/SkinableButton.h"
+#include "game/ui/tests/UITestKit.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Root {
 namespace {
 
 using testing_support::UITestScene;
-using Asked = std::vector<std::tuple<std::string, Difficulty, bool, bool>>;
+using testing_support::BriefingRecorder;
+using Asked = BriefingRecorder::Asked;
 
 // The main manager's part the map reaches: the levels it is asked to play, and the mystery locations.
 class PlayingMainManager : public ::testing_support::MainManagerStandIn {
@@ -59,16 +61,6 @@ public:
     LevelData& Add(const std::string& level) { return *(records[level] = std::make_unique<LevelData>()); }
 
     std::map<std::string, std::unique_ptr<LevelData>> records;
-};
-
-// Writes down every briefing asked for.
-class BriefingRecorder : public engine::Component, public ILevelBriefingOpener {
-public:
-    void OpenLevelBriefing(const std::string& levelId, Difficulty difficulty, bool skipIntro,
-                           bool skipGameplay) override {
-        asked.emplace_back(levelId, difficulty, skipIntro, skipGameplay);
-    }
-    Asked asked;
 };
 
 // The UI with its level bar, the input manager with its blockers, the event bus, a level launcher, a main
