@@ -199,6 +199,6 @@ float ROOT_LevelButton::DefaultButtonScale() const {
     return skin ? skin->LevelButtonsDefaultScale() : 1.0f;
 }
 
-engine::RectTransform* ROOT_LevelButton::Rect() const { return dynamic_cast<engine::RectTransform*>(&transform()); }
+engine::RectTransform* ROOT_LevelButton::Rect() const { return engine::rectTransformOf(*this); }
 
 }  // namespace Root

@@ -116,7 +116,7 @@ void BubbleCanvas::lateUpdate() {
 }
 
 void BubbleCanvas::RefreshCanvas() {
-    canvasRT = dynamic_cast<engine::RectTransform*>(&transform());
+    canvasRT = engine::rectTransformOf(*this);
     const engine::RectTransform* rt = canvasRT.get();
     if (!rt) return;
     const engine::Vector3 local = rt->localPosition();
@@ -129,7 +129,7 @@ engine::Vector3 BubbleCanvas::GetLocalPointByWorldPoint(engine::Vector3 worldPoi
     const ROOT_CameraManager* cameras = Managers::CameraManager();
     const engine::Camera* camera = cameras ? cameras->MainCamera() : engine::Camera::main();
     const engine::Vector2 screen = engine::RectTransformUtility::worldToScreenPoint(camera, worldPoint);
-    const auto* rt = dynamic_cast<const engine::RectTransform*>(&transform());
+    const auto* rt = engine::rectTransformOf(*this);
     if (!rt) return {};
     // An overlay canvas takes screen points as they are; a camera-space one through its camera.
     const engine::Canvas* canvas = getComponentInParent<engine::Canvas>(true);

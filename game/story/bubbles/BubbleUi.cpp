@@ -51,7 +51,7 @@ void SetLocalY(engine::Transform* transform, float y) {
 }
 
 engine::RectTransform* RectOf(const engine::GameObject* object) {
-    return object ? dynamic_cast<engine::RectTransform*>(&object->transform()) : nullptr;
+    return object ? engine::rectTransformOf(*object) : nullptr;
 }
 
 engine::GameObject* FirstChild(const engine::GameObject* object) {
