@@ -13,6 +13,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "game/core/CONSTANTS.h"
+#include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/ROOT_Sheet.h"
 
@@ -280,10 +281,11 @@ void SheetReader::TryToLog(const std::string& message) { ROOT_DebugManager::Info
 
 void SheetReader::TryToLogSheetProblem(const std::string& sheet, const std::string& error, const std::string& value,
                                        bool asWarning) {
-    if (asWarning) {
-        ROOT_DebugManager::SheetWarning(sheet, error, value);
+    if (ROOT_DebugManager* debug = Managers::DebugManager()) {
+        debug->LogSheetProblem(sheet, error, value, asWarning);
         return;
     }
+    // Without the debug manager a sheet problem is an error line, a warning too.
     ROOT_DebugManager::SheetError(sheet, error, value);
 }
 
