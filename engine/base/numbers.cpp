@@ -259,7 +259,7 @@ std::string shortestText(T value, int precision) {
 struct Item {
     size_t index = 0;
     int alignment = 0;
-    std::string_view spec;
+    std::string_view format;
 };
 
 bool readNumber(std::string_view& text, int& value) {
@@ -292,14 +292,14 @@ std::optional<Item> parseItem(std::string_view text) {
         skipSpaces(text);
     }
     if (text.starts_with(':')) {
-        item.spec = text.substr(1);
+        item.format = text.substr(1);
         return item;
     }
     if (!text.empty()) return std::nullopt;
     return item;
 }
 
-// The number format an item asks for, parsed from its spec ("X8", "F2", "N").
+// The number format an item asks for, parsed from its format text ("X8", "F2", "N").
 struct NumberFormat {
     char kind = 0;  // upper-case letter, or 0 for none
     bool lowerHex = false;
@@ -379,7 +379,7 @@ std::optional<std::string> formatWith(const FormatArg& arg, const NumberFormat& 
     if (const auto* integer = std::get_if<int64_t>(&value)) return formatInteger(arg, *integer, format);
     if (const auto* real = std::get_if<double>(&value)) return formatReal(*real, formatShortest(*real), format);
     if (const auto* single = std::get_if<float>(&value)) return formatReal(*single, formatShortest(*single), format);
-    return plainText(value);  // text and bools ignore specs
+    return plainText(value);  // text and bools ignore formats
 }
 
 std::string align(std::string text, int alignment) {
@@ -398,9 +398,9 @@ std::string formatItem(std::string_view pattern, std::string_view raw, const Ite
     }
     const FormatArg& arg = *(args.begin() + item.index);
     std::optional<std::string> text;
-    if (const std::optional<NumberFormat> format = parseNumberFormat(item.spec)) text = formatWith(arg, *format);
+    if (const std::optional<NumberFormat> format = parseNumberFormat(item.format)) text = formatWith(arg, *format);
     if (!text) {
-        log::error("formatComposite: format \"" + std::string(item.spec) + "\" does not fit argument " +
+        log::error("formatComposite: format \"" + std::string(item.format) + "\" does not fit argument " +
                    std::to_string(item.index) + " in \"" + std::string(pattern) + "\"; printed plainly");
         text = plainText(arg.value());
     }

@@ -75,10 +75,10 @@ private:
     bool m_wide = false;
 };
 
-// Composite formatting: "{index[,alignment][:spec]}" items, "{{" and "}}" for braces. A positive
-// alignment pads on the left, a negative one on the right. Specs apply to numbers only (text and
+// Composite formatting: "{index[,alignment][:format]}" items, "{{" and "}}" for braces. A positive
+// alignment pads on the left, a negative one on the right. Formats apply to numbers only (text and
 // bools ignore them): X/x hex and D decimal with minimum digits (integers), F fixed and N grouped with
-// decimals (default 2). A malformed item or a spec that does not fit its argument is logged and
+// decimals (default 2). A malformed item or a format that does not fit its argument is logged and
 // printed as best it can.
 std::string formatComposite(std::string_view pattern, std::initializer_list<FormatArg> args);
 

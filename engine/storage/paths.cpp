@@ -44,7 +44,7 @@ struct State {
 
     fs::path dataLocked() const {
         if (auto chosen = data.chosen()) return *chosen;
-        // The base directory spec ignores a relative XDG_DATA_HOME.
+        // The XDG base directory rules ignore a relative XDG_DATA_HOME.
         if (xdgDataHome && xdgDataHome->is_absolute()) return *xdgDataHome / appName;
         if (home) return *home / ".local" / "share" / appName;
         return fs::path(appName + "-data");

@@ -109,7 +109,7 @@ void Dropdown::addItem(GameObject& itemTemplate, const std::string& labelPath, i
     item->setName("Item " + std::to_string(index) + ": " + label);
     item->setActive(true);
     // Items stack downwards from where the template item sits.
-    if (auto* rect = dynamic_cast<RectTransform*>(&item->transform())) {
+    if (auto* rect = rectTransformOf(*item)) {
         rect->setAnchoredPosition(rect->anchoredPosition() - Vector2{0, rect->height() * static_cast<float>(index)});
     }
     if (GameObject* labelObject = itemText ? findBelow(*item, labelPath) : nullptr) {

@@ -47,6 +47,7 @@ class IEndDragHandler : public virtual IEventSystemHandler {
 public:
     virtual void onEndDrag(PointerEventData& data) = 0;
 };
+// No component of the game handles drops yet; the input module delivers them to whoever does.
 class IDropHandler : public virtual IEventSystemHandler {
 public:
     virtual void onDrop(PointerEventData& data) = 0;
@@ -55,6 +56,7 @@ class IScrollHandler : public virtual IEventSystemHandler {
 public:
     virtual void onScroll(PointerEventData& data) = 0;
 };
+// No component of the game handles it yet; the input module calls it on the selected object each frame.
 class IUpdateSelectedHandler : public virtual IEventSystemHandler {
 public:
     virtual void onUpdateSelected(BaseEventData& data) = 0;

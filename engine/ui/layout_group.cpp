@@ -6,6 +6,7 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/layout_utility.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_detail.h"
 
 namespace engine {
@@ -52,7 +53,7 @@ std::vector<RectTransform*> LayoutGroup::placedChildren() const {
     for (int i = 0; i < object.childCount(); ++i) {
         GameObject* child = object.child(i);
         if (!child->activeInHierarchy() || ignoresLayout(*child)) continue;
-        if (auto* rect = dynamic_cast<RectTransform*>(&child->transform())) children.push_back(rect);
+        if (auto* rect = rectTransformOf(*child)) children.push_back(rect);
     }
     return children;
 }

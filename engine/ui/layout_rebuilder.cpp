@@ -49,7 +49,7 @@ void forEachChildRect(const RectTransform& rect, F&& f) {
     for (int i = 0; i < object.childCount(); ++i) {
         GameObject* child = object.child(i);
         if (!child->activeInHierarchy()) continue;
-        if (auto* childRect = dynamic_cast<RectTransform*>(&child->transform())) f(*childRect);
+        if (auto* childRect = rectTransformOf(*child)) f(*childRect);
     }
 }
 
@@ -135,7 +135,7 @@ namespace detail {
 
 void markLayout(const Component& owner) {
     if (!owner.isAlive()) return;
-    if (auto* rect = dynamic_cast<RectTransform*>(&owner.transform())) LayoutRebuilder::markLayoutForRebuild(*rect);
+    if (auto* rect = rectTransformOf(owner)) LayoutRebuilder::markLayoutForRebuild(*rect);
 }
 
 }  // namespace detail

@@ -51,11 +51,15 @@ RectTransform& fallbackRect(const Component& asker) {
 }
 
 RectTransform& rectOf(const Component& component) {
-    if (auto* rect = dynamic_cast<RectTransform*>(&component.transform())) return *rect;
+    if (RectTransform* rect = rectTransformOf(component)) return *rect;
     return fallbackRect(component);
 }
 
 }  // namespace detail
+
+RectTransform* rectTransformOf(const GameObject& object) { return dynamic_cast<RectTransform*>(&object.transform()); }
+
+RectTransform* rectTransformOf(const Component& component) { return rectTransformOf(component.gameObject()); }
 
 RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
 

@@ -8,6 +8,8 @@
 namespace engine {
 
 class Camera;
+class Component;
+class GameObject;
 
 // A transform that places a rectangle inside its parent's rectangle: anchors (fractions of the parent
 // rectangle), a pivot (fraction of its own), an anchored position and a size delta. Anchors, pivot,
@@ -85,5 +87,10 @@ public:
     static bool rectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
                                              const Camera* camera = nullptr);
 };
+
+// The object's transform as a rect transform; nullptr when the object has a plain transform.
+[[nodiscard]] RectTransform* rectTransformOf(const GameObject& object);
+// The same for the object the component sits on.
+[[nodiscard]] RectTransform* rectTransformOf(const Component& component);
 
 }  // namespace engine

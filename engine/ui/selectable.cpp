@@ -40,13 +40,13 @@ std::optional<Way> wayOf(MoveDirection direction) {
 
 // The centre of the object's rectangle in its local space (the pivot for a plain transform).
 Vector3 localCentre(const Transform& transform) {
-    const auto* rect = dynamic_cast<const RectTransform*>(&transform);
+    const RectTransform* rect = rectTransformOf(transform);
     return rect ? rect->rect().center().toVector3() : Vector3{};
 }
 
 // Where a ray from the rectangle's centre in a local direction leaves the rectangle.
 Vector3 localEdgePoint(const Transform& transform, Vector3 localDirection) {
-    const auto* rect = dynamic_cast<const RectTransform*>(&transform);
+    const RectTransform* rect = rectTransformOf(transform);
     if (!rect) return {};
     const Rect area = rect->rect();
     Vector2 direction = localDirection.xy();

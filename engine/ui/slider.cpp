@@ -95,7 +95,7 @@ bool Slider::canDrag(const PointerEventData& data) const {
 RectTransform* Slider::dragArea() const {
     if (RectTransform* handle = handleRect.get()) return handle->parentRect();
     if (RectTransform* fill = fillRect.get()) return fill->parentRect();
-    return dynamic_cast<RectTransform*>(&transform());
+    return rectTransformOf(*this);
 }
 
 void Slider::updateDrag(const PointerEventData& data) {

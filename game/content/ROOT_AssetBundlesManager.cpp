@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/data/save_json.h"
 #include "engine/data/type_registry.h"
@@ -307,7 +306,7 @@ AssetBundlesExtensions::Bundle AssetBundlesExtensions::GetBundleByName(const std
 void AssetBundlesExtensions::UnloadBundleByName(std::vector<Bundle>& assetBundleList, const std::string& bundleName) {
     Bundle bundle = GetBundleByName(assetBundleList, bundleName);
     if (!bundle) {
-        engine::log::info("Unloading " + bundleName + " AssetBundle by name fail.");
+        ROOT_DebugManager::Info("Unloading " + bundleName + " AssetBundle by name fail.");
         return;
     }
     UnloadThroughManager(bundle);
@@ -317,7 +316,7 @@ void AssetBundlesExtensions::UnloadBundleByName(std::vector<Bundle>& assetBundle
 void AssetBundlesExtensions::UnloadAssetBundlesFromList(std::vector<Bundle>& assetBundleList) {
     for (const Bundle& bundle : assetBundleList) {
         if (!bundle) continue;
-        engine::log::info("Unloading AssetBundle: " + bundle->name());
+        ROOT_DebugManager::Info("Unloading AssetBundle: " + bundle->name());
         UnloadThroughManager(bundle);
     }
     assetBundleList.clear();

@@ -771,7 +771,8 @@ ROOT_AssetsManager::Bundle ROOT_AssetsManager::GetSceneAssetBundleBySceneName(co
     Bundle bundle = AssetBundlesExtensions::GetBundleByName(_scenesLoadedAssetBundles,
                                                             CONSTANTS::ASSET_BUNDLE_SCENE_PREFIX + sceneName);
     if (!bundle) {
-        engine::log::error("Couldn't find loaded asset bundle for scene - " + sceneName + ". Returning null!");
+        ROOT_DebugManager::ErrorPrompt("Couldn't find loaded asset bundle for scene - " + sceneName +
+                                       ". Returning null!");
     }
     return bundle;
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/base/log.h"
 #include "engine/core/ptr_field.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
@@ -16,6 +15,7 @@
 #include "game/content/IIngameMenuFraming.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/Managers.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/data/ILevelLauncher.h"
 
@@ -88,7 +88,7 @@ void ROOT_CameraManager::SetFramingClients(IIngameMenuFraming* ingameMenu, IBubb
 
 engine::Camera* ROOT_CameraManager::UICamera() const {
     if (engine::Camera* camera = uiCamera.get()) return camera;
-    engine::log::warning("UICamera is not assigned in the manager - main camera is returned");
+    ROOT_DebugManager::Warn("UICamera is not assigned in the manager - main camera is returned");
     return engine::Camera::main();
 }
 

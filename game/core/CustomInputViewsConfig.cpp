@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/log.h"
 #include "engine/core/destroy.h"
 #include "engine/core/find.h"
 #include "engine/core/instantiate.h"
 #include "engine/data/type_registry.h"
 #include "game/core/CustomTemplatesConfig.h"
+#include "game/core/ROOT_DebugManager.h"
 
 namespace Root {
 
@@ -55,7 +55,8 @@ void CustomInputViewsConfig::Init() {
         if (engine::GameObject* object = customTemplate.get()) {
             Apply(*object);
         } else {
-            engine::log::error("CustomInputViewsConfig: a custom template reference is empty; it is skipped.");
+            ROOT_DebugManager::ErrorPrompt(
+                "CustomInputViewsConfig: a custom template reference is empty; it is skipped.");
         }
     }
 }
@@ -66,8 +67,8 @@ void CustomInputViewsConfig::Apply(engine::GameObject& customTemplate) {
     if (const engine::Component* modeComponent = firstDerivedFrom(customTemplate, kMechanicComponent)) {
         return ReplaceModeComponent(customTemplate, *modeComponent);
     }
-    engine::log::error("CustomInputViewsConfig: the new object's template " + customTemplate.name() +
-                       " has neither an InputView nor a MechanicComponent!");
+    ROOT_DebugManager::ErrorPrompt("CustomInputViewsConfig: the new object's template " + customTemplate.name() +
+                                   " has neither an InputView nor a MechanicComponent!");
 }
 
 void CustomInputViewsConfig::ReplaceModeComponent(engine::GameObject& customTemplate,

@@ -1,7 +1,7 @@
 #include "game/core/CustomTemplatesConfig.h"
 
-#include "engine/base/log.h"
 #include "engine/core/find.h"
+#include "game/core/ROOT_DebugManager.h"
 
 namespace Root {
 
@@ -9,7 +9,7 @@ ENGINE_REGISTER(Root, CustomTemplatesConfig, engine::Component)
 
 namespace {
 
-void reportError(const std::string& message) { engine::log::error("CustomTemplatesConfig: " + message); }
+void reportError(const std::string& message) { ROOT_DebugManager::ErrorPrompt("CustomTemplatesConfig: " + message); }
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/anim/tween.h"
-#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/core/layers.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "game/core/ROOT_DebugManager.h"
 
 namespace {
 
@@ -223,8 +223,8 @@ float Extensions::CentringPosition(const engine::ScrollRect& scrollRect, const e
 
 float Extensions::NormalizeScrollDistance(const engine::ScrollRect& scrollRect, int axis, float distance) {
     if (axis < 0 || axis > 2) {
-        engine::log::error("Extensions.NormalizeScrollDistance: axis " + std::to_string(axis) +
-                           " is none of 0 (x), 1 (y), 2 (z); 0 returned. Pass one of those.");
+        Root::ROOT_DebugManager::ErrorPrompt("Extensions.NormalizeScrollDistance: axis " + std::to_string(axis) +
+                                             " is none of 0 (x), 1 (y), 2 (z); 0 returned. Pass one of those.");
         return 0;
     }
     const engine::RectTransform& view = scrollRect.viewRect();

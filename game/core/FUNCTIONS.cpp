@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/core/destroy.h"
 #include "engine/core/scene_manager.h"
@@ -25,7 +24,9 @@ void FUNCTIONS::OpenSceneInGame(std::string_view sceneName) {
     // The build list holds scene names, so the first entry of that name is the scene's build index.
     const int buildIndex = engine::SceneManager::buildIndexOf(sceneName);
     if (buildIndex < 0) {
-        engine::log::error("Could not open scene: " + std::string(sceneName));
+        // Also runs while the base scene, and with it the debug manager, is not there yet: then the report
+        // is the console line alone.
+        ROOT_DebugManager::ErrorPrompt("Could not open scene: " + std::string(sceneName));
         return;
     }
     if (!engine::SceneManager::isLoaded(sceneName)) engine::SceneManager::loadScene(buildIndex);

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/web_request.h"
+#include "game/core/ROOT_DebugManager.h"
 
 namespace Root {
 
@@ -73,8 +73,8 @@ bool CustomWebRequest::PollOnline() {
         if (engine::Time::realtimeSinceStartup() < _resendAt) return false;
         _resendAt = -1;
         if (_attempt >= MaxAttempts) {
-            engine::log::error("API request to get Spreadsheet failed after " + std::to_string(MaxAttempts) +
-                               " attempts, link: " + _path);
+            ROOT_DebugManager::ErrorPrompt("API request to get Spreadsheet failed after " +
+                                           std::to_string(MaxAttempts) + " attempts, link: " + _path);
             isRequestFinished = true;
             return true;
         }
@@ -86,8 +86,8 @@ bool CustomWebRequest::PollOnline() {
         return true;
     }
     ++_attempt;
-    engine::log::warning("Spreadsheet API usage limit reached, waiting to resend, attempt number: " +
-                         std::to_string(_attempt) + ", Link: " + _path);
+    ROOT_DebugManager::WarningPrompt("Spreadsheet API usage limit reached, waiting to resend, attempt number: " +
+                                     std::to_string(_attempt) + ", Link: " + _path);
     _resendAt = engine::Time::realtimeSinceStartup() + ResendDelaySeconds;
     return false;
 }

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "engine/base/demangle.h"
-#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "game/core/ROOT_DebugManager.h"
 
@@ -100,8 +99,8 @@ void MechanicsConnector::Init() {
     for (const auto& [key, registered] : Registrations()) {
         auto known = types.find(key);
         if (known == types.end()) {
-            engine::log::error("MechanicsConnector::Init: classes registered under \"" + key +
-                               "\", which is no mode key; they are ignored.");
+            Root::ROOT_DebugManager::ErrorPrompt("MechanicsConnector::Init: classes registered under \"" + key +
+                                                 "\", which is no mode key; they are ignored.");
             continue;
         }
         known->second = registered;
@@ -173,7 +172,7 @@ void MechanicsConnector::SetCurrentMechanic(const std::string& mechanicKey) {
 
 void MechanicsConnector::SetCurrentMechanic(MechanicsEnum type) {
     const std::string name = engine::enumToName(type);
-    engine::log::info("SetCurrentMechanic " + name);
+    Root::ROOT_DebugManager::Info("SetCurrentMechanic " + name);
     SetCurrentMechanicsType(type);
     if (type == MechanicsEnum::NONE) {
         SetCurrentMechanicsModel(nullptr);

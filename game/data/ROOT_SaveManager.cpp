@@ -3,10 +3,10 @@
 #include "game/core/Managers.h"
 #include <algorithm>
 
-#include "engine/base/log.h"
 #include "engine/data/type_registry.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/FUNCTIONS.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/data/ROOT_Slot.h"
 
 namespace Root {
@@ -47,7 +47,7 @@ void ROOT_SaveManager::Convert(ROOT_Slot& save) {
                                     [&](const auto& converter) { return converter->Version() == save.saveVersion; });
     const bool isDefault = save.saveVersion == DefaultVersion();
     if (found == Converters.end() && !isDefault) {
-        engine::log::info("There is no converter for this version: " + save.saveVersion);
+        ROOT_DebugManager::Info("There is no converter for this version: " + save.saveVersion);
         return;
     }
     // The converter of the slot's own version runs again: its step is repeatable.

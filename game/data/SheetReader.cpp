@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
 #include "engine/data/json.h"
@@ -278,13 +277,7 @@ void SheetReader::SetReloadSheetPrompt(std::function<void()> prompt) {
     reloadSheetPrompt() = std::move(prompt);
 }
 
-void SheetReader::TryToLog(const std::string& message) {
-    if (ROOT_DebugManager* debug = Managers::DebugManager()) {
-        debug->Log(message);
-        return;
-    }
-    engine::log::info(message);
-}
+void SheetReader::TryToLog(const std::string& message) { ROOT_DebugManager::Info(message); }
 
 void SheetReader::TryToLogSheetProblem(const std::string& sheet, const std::string& error, const std::string& value,
                                        bool asWarning) {
@@ -292,7 +285,8 @@ void SheetReader::TryToLogSheetProblem(const std::string& sheet, const std::stri
         debug->LogSheetProblem(sheet, error, value, asWarning);
         return;
     }
-    engine::log::error(ROOT_DebugManager::SheetMessage(sheet, error, value));
+    // Without the debug manager a sheet problem is an error line, a warning too.
+    ROOT_DebugManager::SheetError(sheet, error, value);
 }
 
 std::string SheetReader::SheetName(const std::string& docName, const std::string& sheetName) {

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/base/log.h"
 #include "engine/storage/md5.h"
 #include "engine/storage/zip.h"
+#include "game/core/ROOT_DebugManager.h"
 
 namespace Root {
 namespace {
@@ -33,7 +33,7 @@ std::string Message(const std::exception& error) {
 }
 
 void LogFailure(std::string_view line, const std::exception& error) {
-    engine::log::info(std::string(line) + Message(error));
+    ROOT_DebugManager::Info(std::string(line) + Message(error));
 }
 
 // zlib's reason becomes the inner error of the failed unpacking.
@@ -73,7 +73,7 @@ std::vector<uint8_t> ReadBytes(const engine::Json& object) {
 std::optional<std::vector<uint8_t>> ZipConverter::ConvertStringToZip(const std::string& fileToCompress) {
     try {
         std::vector<uint8_t> block = CreateZipWithChecksum(fileToCompress);
-        engine::log::info(PackSuccess);
+        ROOT_DebugManager::Info(std::string(PackSuccess));
         return block;
     } catch (const std::exception& error) {
         LogFailure(PackFailure, error);
@@ -110,7 +110,7 @@ std::optional<std::string> ZipConverter::ConvertBlockToString(std::span<const ui
         std::string reason;
         std::optional<std::string> text = engine::zip::inflate(stream, MaxUnpackedBytes, &reason);
         if (!text) ThrowInflateFailure(reason);
-        engine::log::info(UnpackSuccess);
+        ROOT_DebugManager::Info(std::string(UnpackSuccess));
         return text;
     } catch (const std::exception& error) {
         LogFailure(UnpackFailure, error);

@@ -17,9 +17,11 @@ namespace Root {
 // Packs texts, unpacks received blocks (lists of numbers) after checking them, and remembers both.
 class ZipConverter {
 public:
-    // Largest text an unpacking may produce; a block that inflates past it is refused.
-    static constexpr size_t MaxUnpackedBytes = size_t{64} << 20;
+    static constexpr size_t DefaultMaxUnpackedBytes = size_t{64} << 20;
     static constexpr size_t ChecksumLength = 16;
+
+    // Largest text an unpacking may produce, in bytes; a block that inflates past it is refused.
+    size_t MaxUnpackedBytes = DefaultMaxUnpackedBytes;
 
     // Set by every packing; none before the first.
     std::optional<Root::UploadData> UploadData;

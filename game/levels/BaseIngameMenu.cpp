@@ -20,7 +20,7 @@ ENGINE_REGISTER_ABSTRACT(Mechanics, BaseIngameMenu, Mechanics::MechanicComponent
 namespace {
 
 engine::RectTransform* RectOf(const engine::Component& component) {
-    return dynamic_cast<engine::RectTransform*>(&component.transform());
+    return engine::rectTransformOf(component);
 }
 
 engine::Vector2 AnchoredPositionOf(const engine::Component* component) {

@@ -4,10 +4,10 @@
 #include <typeinfo>
 
 #include "engine/base/demangle.h"
-#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/core/game_object.h"
 #include "game/core/Managers.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/levels/ClickableNode.h"
 
@@ -19,8 +19,8 @@ void BoardTutorialMoveItemOnBoard::Init(Root::TutorialData data, ActivationHandl
     _isTutorialInteractable = false;
     const std::vector<std::string>& actions = Data().Actions;
     if (actions.size() != 2) {
-        engine::log::error("Tutorial " + engine::demangle(typeid(*this).name()) +
-                           ": There is no target index in tutorial actions!");
+        Root::ROOT_DebugManager::ErrorPrompt("Tutorial " + engine::demangle(typeid(*this).name()) +
+                                             ": There is no target index in tutorial actions!");
         return;
     }
     targetIndex = {engine::parseIntOr0(actions[0]), engine::parseIntOr0(actions[1])};

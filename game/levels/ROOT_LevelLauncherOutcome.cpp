@@ -1,13 +1,12 @@
+#include "game/core/ROOT_DebugManager.h"
 #include "game/levels/ROOT_LevelLauncher.h"
 
-#include "engine/base/log.h"
 #include "engine/core/destroy.h"
 #include "game/content/ROOT_LangManager.h"
 #include "game/core/ButtonSkinType.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/StateManager.h"
 #include "game/data/ILevelManager.h"
@@ -138,7 +137,7 @@ void ROOT_LevelLauncher::SkipToOutro(bool completeGameplay) {
 
 void ROOT_LevelLauncher::DoIntroSkip() {
     if (!_introSheet) {
-        engine::log::error("There is no Intro for this level!");
+        ROOT_DebugManager::ErrorPrompt("There is no Intro for this level!");
         return;
     }
     ApplyTimelineEnd(_introSheet, TimelinePlayer::TimelineType::Intro);

@@ -344,7 +344,7 @@ void ROOT_ScoreBased_HUD::SetThreeStarProgress() {
 
 engine::Vector3 ROOT_ScoreBased_HUD::GetProgressBarEndPosition() const {
     const engine::Slider* slider = progressSlider.get();
-    const auto* rect = slider ? dynamic_cast<const engine::RectTransform*>(&slider->transform()) : nullptr;
+    const auto* rect = slider ? engine::rectTransformOf(*slider) : nullptr;
     const ROOT_CameraManager* cameras = Managers::CameraManager();
     const engine::Camera* camera = cameras ? cameras->GameplayCamera() : nullptr;
     if (!rect || !camera) return transform().position();

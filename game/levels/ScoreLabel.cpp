@@ -47,7 +47,7 @@ void ScoreLabel::fields(engine::Fields& f) {
 void ScoreLabel::Init() {
     if (_initialized) return;
     _cachedTransform = &transform();
-    _rectTransform = dynamic_cast<engine::RectTransform*>(&transform());
+    _rectTransform = engine::rectTransformOf(*this);
     _layoutGroup = getComponent<engine::HorizontalOrVerticalLayoutGroup>();
     _initialized = true;
 }

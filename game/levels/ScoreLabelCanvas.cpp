@@ -44,7 +44,7 @@ void ScoreLabelCanvas::fields(engine::Fields& f) {
 
 void ScoreLabelCanvas::start() {
     _cachedTransform = &transform();
-    _canvasRT = dynamic_cast<engine::RectTransform*>(&transform());
+    _canvasRT = engine::rectTransformOf(*this);
     InitPool(_bonusLabelPool, bonusLabelTemplate.get(), BonusLabelsAtStart);
     InitPool(_warningLabelPool, warningLabelTemplate.get(), WarningLabelsAtStart);
     InitPool(_scoreLabelPool, scoreLabelTemplate.get(), ScoreLabelsAtStart);

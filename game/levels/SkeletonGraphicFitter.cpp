@@ -13,7 +13,7 @@ namespace Root {
 ENGINE_REGISTER(Root, SkeletonGraphicFitter, engine::Component)
 
 void SkeletonGraphicFitter::start() {
-    _rectTransform = dynamic_cast<engine::RectTransform*>(&transform());
+    _rectTransform = engine::rectTransformOf(*this);
     if (engine::SkeletonGraphic* graphic = getComponent<engine::SkeletonGraphic>()) {
         graphic->initialize(false);
         if (const auto& data = graphic->data()) {

@@ -5,7 +5,6 @@
 
 #include "engine/base/app.h"
 #include "engine/base/datetime.h"
-#include "engine/base/log.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
@@ -16,13 +15,13 @@
 #include "game/content/ROOT_ScenesManager.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/CsvEventLog.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/main/DebugLevelState.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/MainThreadActions.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_ConfigManager.h"
-#include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_MainConfig.h"
 #include "game/core/ROOT_TimeManager.h"
@@ -191,7 +190,7 @@ engine::Routine ROOT_MainManager::RunBoot() {
 
 void ROOT_MainManager::FailBoot(const std::string& message) {
     bootFailure() = message;
-    engine::log::error("Start-up stopped: " + message);
+    ROOT_DebugManager::ErrorPrompt("Start-up stopped: " + message);
     // Nothing can go on without a booted game; the run ends instead of idling on the splash screen.
     engine::app::requestQuit();
 }

@@ -28,7 +28,7 @@ void FlyingSelectionFrame::fields(engine::Fields& f) {
 }
 
 void FlyingSelectionFrame::awake() {
-    frameTransform = dynamic_cast<engine::RectTransform*>(&transform());
+    frameTransform = engine::rectTransformOf(*this);
     ChangeFrameVisibility(false);
 }
 

@@ -48,7 +48,8 @@ void HideStar(BriefingStar* star) {
 }
 
 void RebuildLayout(const engine::Ptr<engine::Transform>& area) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(area.get())) engine::LayoutRebuilder::forceRebuildLayoutImmediate(*rect);
+    engine::RectTransform* rect = area ? engine::rectTransformOf(*area) : nullptr;
+    if (rect) engine::LayoutRebuilder::forceRebuildLayoutImmediate(*rect);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ void ROOT_COMMON_PaymentPopup::SetPaymentButton(const engine::Ptr<engine::Text>&
 void ROOT_COMMON_PaymentPopup::SetCancelButtonForTutorial() {
     SetShown(cancelImage, false);
     engine::Text* label = cancelText.get();
-    if (auto* rect = label ? dynamic_cast<engine::RectTransform*>(&label->transform()) : nullptr) {
+    if (auto* rect = label ? engine::rectTransformOf(*label) : nullptr) {
         rect->setAnchoredPosition({0, 0});
     }
 }

@@ -28,7 +28,7 @@ using PopupParts::SetShown;
 namespace {
 
 engine::RectTransform* RectOf(engine::Component& component) {
-    return dynamic_cast<engine::RectTransform*>(&component.transform());
+    return engine::rectTransformOf(component);
 }
 
 void PlaceOptionalIcon(const engine::Ptr<engine::Text>& label, const engine::Ptr<engine::Image>& icon,

@@ -8,7 +8,7 @@ namespace Root {
 ENGINE_REGISTER(Root, ROOT_HUD, engine::Component)
 
 void ROOT_HUD::awake() {
-    _rect = dynamic_cast<engine::RectTransform*>(&transform());
+    _rect = engine::rectTransformOf(*this);
     if (const engine::RectTransform* rect = _rect.get()) {
         _originalWidth = rect->width();
         _originalHeight = rect->height();

@@ -131,7 +131,7 @@ void ROOT_IngameMenu::SetMenusCutscenesOffsets(AspectRatioSettings* settings) {
 
 void ROOT_IngameMenu::SetObjectivesOffset(const AspectRatioSettings* settings) {
     engine::Component* objectives = ingameBriefing.get();
-    auto* rect = objectives ? dynamic_cast<engine::RectTransform*>(&objectives->transform()) : nullptr;
+    auto* rect = objectives ? engine::rectTransformOf(*objectives) : nullptr;
     if (rect) rect->setAnchoredPosition(settings ? settings->objectivesUIOffset : engine::Vector2{});
 }
 

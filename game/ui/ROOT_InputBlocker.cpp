@@ -90,7 +90,7 @@ void ROOT_InputBlocker::CallExceptionAction() {
 // The rectangle in world units around the button's pivot. The scales multiply rather than divide, so a
 // zero scale gives an empty rectangle.
 void ROOT_InputBlocker::SetButtonRect(const engine::Button& button) {
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(&button.transform());
+    const auto* rect = engine::rectTransformOf(button);
     if (!rect) return;
     engine::Vector2 factor{rect->localScale().x / PixelsPerUnit, rect->localScale().y / PixelsPerUnit};
     const auto* canvas = button.getComponentInParent<engine::Canvas>(true);

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "engine/base/log.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/content/ROOT_CameraManager.h"
 #include "game/core/Managers.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/ui/ControllerCursor.h"
 #include "game/ui/FlyingSelectionFrame.h"
@@ -180,7 +180,7 @@ void ROOT_InputManager::ReleaseInput() {
 
 void ROOT_InputManager::SetView(InputView* view) {
     if (!view) {
-        engine::log::error("ROOT_InputManager::SetView: no view given; the current view stays.");
+        ROOT_DebugManager::ErrorPrompt("ROOT_InputManager::SetView: no view given; the current view stays.");
         return;
     }
     if (view == _currentView.get()) return;
@@ -215,7 +215,7 @@ void ROOT_InputManager::ReturnToPreviousView() {
 }
 
 void ROOT_InputManager::OnSetView(InputView* view) {
-    engine::log::info("OnSetView " + view->name());
+    ROOT_DebugManager::Info("OnSetView " + view->name());
     _currentView = view;
     view->OnViewActivate();
     const std::vector<ROOT_PlayerUIController*> controllers = CurrentPlayerControllers();

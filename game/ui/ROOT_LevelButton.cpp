@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "engine/anim/animator.h"
-#include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ptr_field.h"
 #include "engine/core/methods.h"
@@ -16,6 +15,7 @@
 #include "game/core/FUNCTIONS.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_MainConfig.h"
 #include "game/core/UISoundMarker.h"
 #include "game/data/LevelData.h"
@@ -135,7 +135,7 @@ void ROOT_LevelButton::OnScoreAnimationEnd() {
         onScoreAnimationEnd();
         onScoreAnimationEnd = nullptr;
     } catch (const std::exception& failure) {
-        engine::log::error(std::string("ROOT_LevelButton.OnScoreAnimationEnd: ") + failure.what());
+        ROOT_DebugManager::ErrorPrompt(std::string("ROOT_LevelButton.OnScoreAnimationEnd: ") + failure.what());
     }
 }
 
@@ -199,6 +199,6 @@ float ROOT_LevelButton::DefaultButtonScale() const {
     return skin ? skin->LevelButtonsDefaultScale() : 1.0f;
 }
 
-engine::RectTransform* ROOT_LevelButton::Rect() const { return dynamic_cast<engine::RectTransform*>(&transform()); }
+engine::RectTransform* ROOT_LevelButton::Rect() const { return engine::rectTransformOf(*this); }
 
 }  // namespace Root

@@ -59,7 +59,7 @@ void ROOT_NavbarPopup::CreateButton(ROOT_LevelsPack& pack, const std::string& le
     if (!button) return;
     button->gameObject().setName(levelId);
     button->gameObject().setActive(true);
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&button->transform())) {
+    if (auto* rect = engine::rectTransformOf(*button)) {
         rect->setAnchoredPosition({firstButtonX + buttonSpacing * static_cast<float>(index), 0});
     }
     button->SetPack(&pack);

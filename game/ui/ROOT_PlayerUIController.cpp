@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/base/log.h"
 #include "engine/core/time.h"
 #include "engine/input/controllers.h"
 #include "engine/input/input.h"
@@ -202,7 +201,8 @@ void ROOT_PlayerUIController::ClearCurSelectedObject() {
 }
 
 void ROOT_PlayerUIController::SetSelectableObject(SelectableObject* selectableObject) {
-    engine::log::info("SetSelectableObject " + (selectableObject ? selectableObject->name() : std::string("none")));
+    ROOT_DebugManager::Info("SetSelectableObject " +
+                            (selectableObject ? selectableObject->name() : std::string("none")));
     if (selectableObject == _curSelectedObject.get()) return;
     const InputView* view = CurrentView();
     if (!view || !view->HasSelectableObject(selectableObject)) {

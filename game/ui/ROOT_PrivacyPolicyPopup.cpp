@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/base/app.h"
-#include "engine/base/log.h"
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
@@ -15,6 +14,7 @@
 #include "game/core/IPublishingManager.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_ConfigManager.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/ui/PopupParts.h"
 #include "game/ui/ROOT_MainMenu.h"
@@ -34,7 +34,7 @@ void ROOT_PrivacyPolicyPopup::start() {
     ROOT_Popup::start();
     engine::Button* button = acceptButton.get();
     if (!button) {
-        engine::log::error(MISSING_ACCEPT_BUTTON);
+        ROOT_DebugManager::ErrorPrompt(MISSING_ACCEPT_BUTTON);
         return;
     }
     button->onClick.addListener<ROOT_PrivacyPolicyPopup>(this, &ROOT_PrivacyPolicyPopup::OnAccept);

@@ -27,7 +27,7 @@ ENGINE_REGISTER(Root, ROOT_PurchasePopup, Root::ROOT_ConfirmationPopup)
 namespace {
 
 engine::RectTransform* RectOf(const engine::Ptr<engine::Image>& part) {
-    return part ? dynamic_cast<engine::RectTransform*>(&part->transform()) : nullptr;
+    return part ? engine::rectTransformOf(*part) : nullptr;
 }
 
 engine::Vector2 SizeOf(const engine::Ptr<engine::Image>& part) {

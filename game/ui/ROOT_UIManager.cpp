@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/anim/tween.h"
-#include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/ptr_field.h"
@@ -743,7 +742,7 @@ void ROOT_UIManager::LocalLog(const std::string& message) const {
     for (const engine::Ptr<ROOT_Popup>& entry : _openedPopups) {
         if (entry) line += std::to_string(entry->gameObject().siblingIndex()) + ":" + entry->name() + ", ";
     }
-    engine::log::info(line);
+    ROOT_DebugManager::Info(line);
 }
 
 void ROOT_UIManager::ToggleControllerCanvases(bool enable) {

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "engine/anim/animator.h"
-#include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/ui/PopupParts.h"
 #include "game/ui/SkinParts.h"
 #include "game/ui/SkinableImage.h"
@@ -39,7 +39,7 @@ std::optional<ImageSkinType> RewardPlaceHolder::DifficultySkinType(Difficulty di
 
 void RewardPlaceHolder::ChangeIconSkinOnDifficulty(Difficulty difficulty) {
     if (!_icon) {
-        engine::log::error("Couldn't set sprite because icon has no reference!");
+        ROOT_DebugManager::ErrorPrompt("Couldn't set sprite because icon has no reference!");
         return;
     }
     if (std::optional<ImageSkinType> skinType = DifficultySkinType(difficulty)) ChangeIconSkinType(*skinType);

@@ -35,7 +35,7 @@ void expectPlaced(const Placed& actual, const Placed& expected) {
     EXPECT_NEAR(actual.height, expected.height, 1e-3f);
 }
 
-struct ChildSpec {
+struct ChildLayout {
     Vector2 preferred;
     Vector2 min{-1, -1};
     float scaleY = 1;
@@ -59,14 +59,14 @@ protected:
     }
 
     // A child whose layout element asks for these sizes; its own size delta is the preferred size too.
-    GameObject& addChild(const ChildSpec& spec) {
-        GameObject& child = makeRect("Child", &root, spec.preferred);
+    GameObject& addChild(const ChildLayout& layout) {
+        GameObject& child = makeRect("Child", &root, layout.preferred);
         auto* element = child.addComponent<LayoutElement>();
-        element->setPreferredWidth(spec.preferred.x);
-        element->setPreferredHeight(spec.preferred.y);
-        element->setMinWidth(spec.min.x);
-        element->setMinHeight(spec.min.y);
-        rectOf(child).setLocalScale({1, spec.scaleY, 1});
+        element->setPreferredWidth(layout.preferred.x);
+        element->setPreferredHeight(layout.preferred.y);
+        element->setMinWidth(layout.min.x);
+        element->setMinHeight(layout.min.y);
+        rectOf(child).setLocalScale({1, layout.scaleY, 1});
         return child;
     }
 
@@ -86,7 +86,7 @@ struct LineCase {
     bool expandHeight;
     bool reverse;
     bool scale;
-    std::vector<ChildSpec> children;
+    std::vector<ChildLayout> children;
     std::vector<Placed> expected;
 };
 
@@ -135,7 +135,7 @@ TEST_P(LineLayoutTest, PlacesChildren) {
     group->setChildScaleWidth(c.scale);
     group->setChildScaleHeight(c.scale);
     std::vector<GameObject*> children;
-    for (const ChildSpec& spec : c.children) children.push_back(&addChild(spec));
+    for (const ChildLayout& layout : c.children) children.push_back(&addChild(layout));
 
     rebuild();
 

@@ -26,11 +26,11 @@
 #include "game/content/ROOT_ScenesManager.h"
 #include "game/core/ClipSet.h"
 #include "game/core/CONSTANTS.h"
-#include "game/core/CsvEventLog.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/ROOT_ConfigManager.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ThemeConfig.h"
+#include "game/core/tests/CoreTestKit.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/tests/ServicesTestSupport.h"
 
@@ -186,7 +186,7 @@ TEST_F(AssetsManagerTest, AContentWithoutTemplateIsWarnedAboutInTheEventLog) {
 
     EXPECT_EQ(assets->ContentObject(), nullptr);
     EXPECT_EQ(debug->WarningLog(), (std::vector<std::string>{"Missing level prefab for content: 9_9"}));
-    const auto lines = engine::readLines(CsvEventLog::FilePath()).value_or(std::vector<std::string>{});
+    const auto lines = testing_support::EventLogFileLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find(";Warning;Missing level prefab for content: 9_9;"), std::string::npos) << lines.back();
 }

@@ -17,13 +17,14 @@
 #include "engine/storage/paths.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/CsvEventLog.h"
+#include "game/core/FUNCTIONS.h"
 #include "game/core/IDebugPopup.h"
-#include "game/core/IDebugTools.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugCanvasController.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_MainConfig.h"
+#include "game/core/tests/CoreTestKit.h"
 #include "game/core/tests/ScopedGameState.h"
 
 namespace Root {
@@ -81,7 +82,7 @@ public:
 };
 
 // Records what the debug manager asks of the debug tools.
-class FakeDebugTools : public engine::Component, public IDebugTools {
+class FakeDebugTools : public testing_support::NullDebugTools {
 public:
     void Init() override { ++started; }
     void StartReloadMainSheets() override { ++reloads; }
@@ -154,6 +155,18 @@ TEST_F(DebugManagerTest, PromptedErrorOutsideDebugModeIsListedWrittenAndLogged) 
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
     EXPECT_EQ(popup->opened, 0);
+}
+
+// The game's own error reports go through the debug manager: listed, written to the CSV log and still
+// one console error line, in every mode.
+TEST_F(DebugManagerTest, AGameErrorReportIsListedWrittenAndLogged) {
+    engine::LogCapture log;
+    FUNCTIONS::OpenSceneInGame("Nowhere");
+    EXPECT_EQ(debug->ErrorLog(), std::vector<std::string>{"Could not open scene: Nowhere"});
+    EXPECT_EQ(csvLines(), std::vector<std::string>{"0.0000;Error;Could not open scene: Nowhere;"});
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.lines()[0].text, "Could not open scene: Nowhere");
 }
 
 TEST_F(DebugManagerTest, PromptWithExceptionWritesTheLineBeforeThrowing) {

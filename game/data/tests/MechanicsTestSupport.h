@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "game/data/IBoardManager.h"
 #include "game/data/IDebugManager.h"
 #include "game/data/IIngameMenu.h"
@@ -64,6 +65,19 @@ public:
     void ClearAfterGameplay() override {}
     void Reset() override {}
     void ClearCurrentGameplay() override {}
+};
+
+// A mode's level manager on an object: the main gameplay and the minigame flag a test sets, and every
+// pause it is asked for ("pause" or "resume").
+class LevelManagerStandIn : public engine::Component, public NullLevelManager {
+public:
+    Root::ROOT_Minigame* MainGameplay() const override { return gameplay; }
+    bool MinigameIsActive() const override { return minigameActive; }
+    void PauseGame(bool unpause) override { pauses.push_back(unpause ? "resume" : "pause"); }
+
+    Root::ROOT_Minigame* gameplay = nullptr;
+    bool minigameActive = false;
+    std::vector<std::string> pauses;
 };
 
 // Its sheets count as loaded; its locations' levels are whatever the test puts there.

@@ -164,8 +164,9 @@ TEST(ZipConverterTest, KeepsTheDigestFoundEvenWhenTheCheckFails) {
 }
 
 TEST(ZipConverterTest, RefusesABlockThatInflatesPastTheCap) {
-    const std::string huge(ZipConverter::MaxUnpackedBytes + 1, '\0');
     ZipConverter converter;
+    converter.MaxUnpackedBytes = size_t{1} << 20;
+    const std::string huge(converter.MaxUnpackedBytes + 1, '\0');
     engine::LogCapture log;
     EXPECT_FALSE(converter.ConvertZipToString(engine::Json(SignedBlock(engine::zip::compress(huge)))));
     EXPECT_TRUE(log.contains("larger than the cap")) << log.lines().at(0).text;

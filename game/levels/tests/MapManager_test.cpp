@@ -23,13 +23,15 @@
 #include "game/ui/ROOT_InputBlocker.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/ui/ROOT_NavbarPopup.h"
+#include "game/ui/tests/UITestKit.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Root {
 namespace {
 
 using testing_support::UITestScene;
-using Asked = std::vector<std::tuple<std::string, Difficulty, bool, bool>>;
+using testing_support::BriefingRecorder;
+using Asked = BriefingRecorder::Asked;
 
 // The main manager's part the map reaches: the levels it is asked to play.
 class PlayingMainManager : public ::testing_support::MainManagerStandIn {
@@ -37,16 +39,6 @@ public:
     void TryPlayLevel(const std::string& levelID) override { played.push_back(levelID); }
 
     std::vector<std::string> played;
-};
-
-// Writes down every briefing asked for.
-class BriefingRecorder : public engine::Component, public ILevelBriefingOpener {
-public:
-    void OpenLevelBriefing(const std::string& levelId, Difficulty difficulty, bool skipIntro,
-                           bool skipGameplay) override {
-        asked.emplace_back(levelId, difficulty, skipIntro, skipGameplay);
-    }
-    Asked asked;
 };
 
 // The UI with its level bar, the input manager with its blockers, the event bus, a level launcher, a main

@@ -22,9 +22,9 @@
 #include "game/content/ROOT_AudioManager.h"
 #include "game/content/SoundConfig.h"
 #include "game/core/CONSTANTS.h"
-#include "game/core/IDebugTools.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/tests/CoreTestKit.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/IIngameMenu.h"
 #include "game/data/MechanicsConnector.h"
@@ -68,12 +68,6 @@ public:
     std::vector<Added> scores;
 };
 
-class LevelManagerStandIn : public engine::Component, public Mechanics::testing_support::NullLevelManager {
-public:
-    Root::ROOT_Minigame* MainGameplay() const override { return gameplay; }
-    Root::ROOT_Minigame* gameplay = nullptr;
-};
-
 // The mode's in-game menu holding its objectives panel.
 class IngameMenuStandIn : public engine::Component, public Mechanics::testing_support::NullIngameMenu {
 public:
@@ -96,10 +90,8 @@ namespace {
 using testing_support::UITestScene;
 
 // Debug tools whose forced completion a test switches on.
-class ForcingDebugTools : public engine::Component, public IDebugTools {
+class ForcingDebugTools : public testing_support::NullDebugTools {
 public:
-    void Init() override {}
-    void StartReloadMainSheets() override {}
     bool ForceCompleted() const override { return forced; }
     bool forced = false;
 };
@@ -143,7 +135,7 @@ protected:
         menu->ingameBriefing = briefing;
 
         gameplay = engine::GameObject::create("Gameplay").addComponent<Example::ScoringGameplay>();
-        level = engine::GameObject::create("Level").addComponent<Example::LevelManagerStandIn>();
+        level = engine::GameObject::create("Level").addComponent<Mechanics::testing_support::LevelManagerStandIn>();
         level->gameplay = gameplay;
         Mechanics::MechanicsConnector::Init();
         auto* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE);
@@ -220,7 +212,7 @@ protected:
     ROOT_ObjectivesUI* panel = nullptr;
     ROOT_ObjectivesUI* briefing = nullptr;
     Example::ScoringGameplay* gameplay = nullptr;
-    Example::LevelManagerStandIn* level = nullptr;
+    Mechanics::testing_support::LevelManagerStandIn* level = nullptr;
     std::vector<Progress> progress;
     std::vector<bool> completions;
 };

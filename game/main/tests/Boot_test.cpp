@@ -20,7 +20,7 @@
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
 #include "game/core/CONSTANTS.h"
-#include "game/core/CsvEventLog.h"
+#include "game/core/tests/CoreTestKit.h"
 #include "game/main/DebugLevelState.h"
 #include "game/core/IManager.h"
 #include "game/main/MainMenuState.h"
@@ -138,21 +138,6 @@ protected:
         return main() && main()->GameLoaded && states()->IsDuring<MainMenuState>() && !states()->DuringSetOrPush();
     }
 
-    // The CSV event log's lines after its two header lines, from the event message on.
-    static std::vector<std::string> csvEvents() {
-        std::vector<std::string> events;
-        std::ifstream in(CsvEventLog::FilePath());
-        std::string line;
-        for (int header = 0; header < 2 && std::getline(in, line); ++header) {
-        }
-        while (std::getline(in, line)) {
-            const size_t type = line.find(';');
-            const size_t message = type == std::string::npos ? type : line.find(';', type + 1);
-            if (message != std::string::npos) events.push_back(line.substr(message + 1));
-        }
-        return events;
-    }
-
     static engine::Prefs& store() { return engine::Prefs::instance(); }
 
     testing_support::ScopedGameState state{"boot"};
@@ -174,7 +159,7 @@ TEST_F(BootTest, FreshStartReachesTheMainMenuWithTheBootsLogLinesAndAFirstSave) 
     ASSERT_NE(main()->ProjectLangSheet(), nullptr);
     EXPECT_EQ(main()->ProjectLangSheet()->sheetName(), "LangDocument/en");
 
-    const std::vector<std::string> events = csvEvents();
+    const std::vector<std::string> events = testing_support::EventLogMessages();
     const std::vector<std::string> bootLines{"Player Profile selected;Name;New Player", "Application started;",
                                              "Content loaded.;Level ID;"};
     auto next = events.begin();
@@ -482,7 +467,7 @@ TEST_P(BrokenContentBoot, StopsStartUpVisibly) {
     EXPECT_TRUE(engine::app::quitRequested());
     EXPECT_FALSE(main()->ManagersLoaded);
     EXPECT_FALSE(main()->GameLoaded);
-    const std::vector<std::string> events = csvEvents();
+    const std::vector<std::string> events = testing_support::EventLogMessages();
     EXPECT_EQ(std::count(events.begin(), events.end(), "Application started;"), 0);
 
     std::vector<std::string> errors;

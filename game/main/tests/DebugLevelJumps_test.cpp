@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +14,7 @@
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
 #include "game/core/CONSTANTS.h"
-#include "game/core/CsvEventLog.h"
+#include "game/core/tests/CoreTestKit.h"
 #include "game/main/MainMenuState.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
@@ -109,18 +108,6 @@ protected:
         return table;
     }
     ROOT_LevelData& record(const std::string& id) const { return profile->GetAllLevelData(id)->RootData(); }
-    static std::vector<std::string> csvLines() {
-        std::vector<std::string> lines;
-        std::ifstream in(CsvEventLog::FilePath());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    static size_t csvLinesContaining(const std::string& text) {
-        size_t count = 0;
-        for (const std::string& line : csvLines()) count += line.find(text) != std::string::npos;
-        return count;
-    }
-
     testing_support::ScopedGameState state{"debug-levels"};
     std::unique_ptr<engine::Loop> loop = std::make_unique<engine::Loop>();
     ROOT_DebugManager* debug = nullptr;
@@ -222,8 +209,8 @@ TEST_F(DebugLevelJumps, CompleteLevelsRefusesLevelListsThatDifferAndClearsTheLog
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const size_t warningsBefore = csvLinesContaining(c.warning);
-        const size_t missingBefore = csvLinesContaining(c.missing);
+        const size_t warningsBefore = testing_support::EventLogLinesContaining(c.warning);
+        const size_t missingBefore = testing_support::EventLogLinesContaining(c.missing);
         ROOT_Slot::LevelsTable& table = profile->SelectedSlot()->levelsDatas;
         const ROOT_Slot::LevelsTable kept = table;
         c.change(table);
@@ -232,8 +219,8 @@ TEST_F(DebugLevelJumps, CompleteLevelsRefusesLevelListsThatDifferAndClearsTheLog
         EXPECT_FALSE(tools->CompleteLevels("1_3", false));
 
         EXPECT_EQ(records(), before);
-        EXPECT_EQ(csvLinesContaining(c.warning), warningsBefore + 1);
-        EXPECT_EQ(csvLinesContaining(c.missing), missingBefore + 1);
+        EXPECT_EQ(testing_support::EventLogLinesContaining(c.warning), warningsBefore + 1);
+        EXPECT_EQ(testing_support::EventLogLinesContaining(c.missing), missingBefore + 1);
         EXPECT_TRUE(debug->WarningLog().empty());
         EXPECT_TRUE(levelCompletes.empty());
         table = kept;

@@ -11,13 +11,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/data/type_registry.h"
-#include "engine/storage/files.h"
 #include "game/content/ROOT_ThemeManager.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/core/Theme.h"
 #include "game/core/ThemeConfig.h"
+#include "game/core/tests/CoreTestKit.h"
 #include "game/core/tests/EventBusTable.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/guidance/Collectible.h"
@@ -73,20 +73,7 @@ protected:
     }
 
     // The log's lines after its two header lines, each without its time field.
-    Lines LoggedLines() const {
-        const Lines lines = engine::readLines(state.dataFolder() / "log" / "events.csv").value_or(Lines{});
-        Lines logged;
-        for (size_t i = 2; i < lines.size(); ++i) logged.push_back(lines[i].substr(lines[i].find(';') + 1));
-        return logged;
-    }
-
-    // The lines that one raise adds.
-    Lines LinesOf(const std::function<void()>& raise) const {
-        const size_t before = LoggedLines().size();
-        raise();
-        const Lines after = LoggedLines();
-        return Lines(after.begin() + static_cast<std::ptrdiff_t>(before), after.end());
-    }
+    static Lines LoggedLines() { return testing_support::EventLogEntries(); }
 
     testing_support::ScopedGameState state{"event-logging"};
     engine::Loop loop;
@@ -296,7 +283,7 @@ TEST_F(EventLoggingTest, EachLoggedEventWritesItsLine) {
         {"MainMapLoaded", [&] { bus.OnMainMapLoaded(); }, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LinesOf(c.raise), c.expected) << c.event;
+        EXPECT_EQ(testing_support::EventLogEntriesAddedBy(c.raise), c.expected) << c.event;
     }
 }
 
@@ -341,7 +328,7 @@ TEST_F(EventLoggingTest, NoneObjectsAndUnnamedValuesStillWriteTheirLines) {
          {"Gameplay;Menu shown;Marker name / State;Marker_9;9"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LinesOf(c.raise), c.expected) << c.event;
+        EXPECT_EQ(testing_support::EventLogEntriesAddedBy(c.raise), c.expected) << c.event;
     }
 }
 
@@ -413,7 +400,7 @@ TEST_F(EventLoggingTest, TheMenusAndAPlayedLevelSetTheirMusicThemes) {
 }
 
 TEST_F(EventLoggingTest, TheLoggingOperationsWriteTheirArgumentsUnchangedUnderTheirTypes) {
-    const Lines lines = LinesOf([&] {
+    const Lines lines = testing_support::EventLogEntriesAddedBy([&] {
         bus.LogDefaultEvent("Customer served", "Customer / Success?", {"Ann", "True"});
         bus.LogRootEvent("Root line", "", {});
         bus.LogLevelEvent("Order taken", "Order", {"", "soup", "2", "extra", "more"});

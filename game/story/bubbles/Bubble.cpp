@@ -22,6 +22,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/story/bubbles/BubbleCanvasAccess.h"
 #include "game/story/bubbles/BubbleComponent.h"
 #include "game/story/bubbles/BubbleComponentHearts.h"
@@ -194,8 +195,8 @@ BubbleComponent* Bubble::MakeContent(BubbleType type) {
     const Source& source = sources.at(static_cast<size_t>(type));
     const BubbleComponent* origin = (this->*source.origin).get();
     if (!origin) {
-        engine::log::error("Bubble " + gameObject().name() + " has no content template for " +
-                           std::string(kTypeNames.at(static_cast<size_t>(type))));
+        ROOT_DebugManager::ErrorPrompt("Bubble " + gameObject().name() + " has no content template for " +
+                                       std::string(kTypeNames.at(static_cast<size_t>(type))));
         return nullptr;
     }
     engine::RectTransform* parent = source.parent ? (this->*source.parent).get() : nullptr;

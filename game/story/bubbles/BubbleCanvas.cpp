@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/base/log.h"
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
@@ -16,6 +15,7 @@
 #include "game/content/ROOT_AudioManager.h"
 #include "game/content/ROOT_CameraManager.h"
 #include "game/core/Managers.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
 #include "game/data/ITutorials.h"
 #include "game/levels/ROOT_LevelLauncher.h"
@@ -116,7 +116,7 @@ void BubbleCanvas::lateUpdate() {
 }
 
 void BubbleCanvas::RefreshCanvas() {
-    canvasRT = dynamic_cast<engine::RectTransform*>(&transform());
+    canvasRT = engine::rectTransformOf(*this);
     const engine::RectTransform* rt = canvasRT.get();
     if (!rt) return;
     const engine::Vector3 local = rt->localPosition();
@@ -129,7 +129,7 @@ engine::Vector3 BubbleCanvas::GetLocalPointByWorldPoint(engine::Vector3 worldPoi
     const ROOT_CameraManager* cameras = Managers::CameraManager();
     const engine::Camera* camera = cameras ? cameras->MainCamera() : engine::Camera::main();
     const engine::Vector2 screen = engine::RectTransformUtility::worldToScreenPoint(camera, worldPoint);
-    const auto* rt = dynamic_cast<const engine::RectTransform*>(&transform());
+    const auto* rt = engine::rectTransformOf(*this);
     if (!rt) return {};
     // An overlay canvas takes screen points as they are; a camera-space one through its camera.
     const engine::Canvas* canvas = getComponentInParent<engine::Canvas>(true);
@@ -154,9 +154,9 @@ engine::GameObject* BubbleCanvas::TakeBubbleFromPool(Bubble::BubbleType bubbleTy
     if (!object) {
         const engine::GameObject* original = Template();
         if (!original || !original->getComponent<Bubble>()) {
-            engine::log::error("BubbleCanvas::TakeBubbleFromPool: " + name() +
-                               " has no bubble template carrying a Bubble; no bubble is shown. Set bubbleTemplate or "
-                               "bubbleTemplatePath.");
+            ROOT_DebugManager::ErrorPrompt("BubbleCanvas::TakeBubbleFromPool: " + name() +
+                                           " has no bubble template carrying a Bubble; no bubble is shown. Set "
+                                           "bubbleTemplate or bubbleTemplatePath.");
             return nullptr;
         }
         object = engine::instantiate(*original, &gameObject());

@@ -23,7 +23,7 @@ ENGINE_REGISTER(Root, BubbleComponentHearts, Root::BubbleComponent)
 namespace {
 
 engine::RectTransform* AsRect(const engine::Transform* transform) {
-    return dynamic_cast<engine::RectTransform*>(const_cast<engine::Transform*>(transform));
+    return transform ? engine::rectTransformOf(*transform) : nullptr;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "game/story/bubbles/BubbleUi.h"
 
-#include "engine/base/log.h"
 #include "engine/data/fields.h"
 #include "engine/media/sprite.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/ROOT_DebugManager.h"
 
 namespace Root {
 
@@ -14,8 +14,8 @@ template <class Find>
 auto FindPicture(const engine::Component& owner, const std::string& name, Find find) {
     auto found = find(name);
     if (!found && !name.empty()) {
-        engine::log::error(owner.typeName() + " on \"" + owner.gameObject().path() + "\": no picture named \"" +
-                           name + "\"");
+        ROOT_DebugManager::ErrorPrompt(owner.typeName() + " on \"" + owner.gameObject().path() +
+                                       "\": no picture named \"" + name + "\"");
     }
     return found;
 }
@@ -51,7 +51,7 @@ void SetLocalY(engine::Transform* transform, float y) {
 }
 
 engine::RectTransform* RectOf(const engine::GameObject* object) {
-    return object ? dynamic_cast<engine::RectTransform*>(&object->transform()) : nullptr;
+    return object ? engine::rectTransformOf(*object) : nullptr;
 }
 
 engine::GameObject* FirstChild(const engine::GameObject* object) {

@@ -72,7 +72,7 @@ int ROOT_COMMON_StoryJournalPopup::GetStoryJournalRowIndexByLevelNumber(const st
 void ROOT_COMMON_StoryJournalPopup::Fill(const std::string& episodeId) {
     _lastEpisode = episodeId;
     if (!_layoutRectTransform && layoutGroup) {
-        _layoutRectTransform = dynamic_cast<engine::RectTransform*>(&layoutGroup->gameObject().transform());
+        _layoutRectTransform = engine::rectTransformOf(layoutGroup->gameObject());
     }
     rowList.clear();
     if (engine::RectTransform* layout = _layoutRectTransform.get()) layout->setLocalPosition({0, 0, 0});

@@ -120,7 +120,7 @@ void ScenePreviewPopup::AddSlot(const ScenePreviewSlot& original, const std::str
     engine::Ptr<ScenePreviewPopup> self = this;
     engine::Ptr<ScenePreviewSlot> hovered = slot;
     selectable->onHover.subscribe([self, hovered] {
-        const auto* rect = hovered ? dynamic_cast<const engine::RectTransform*>(&hovered->gameObject().transform()) : nullptr;
+        const auto* rect = hovered ? engine::rectTransformOf(hovered->gameObject()) : nullptr;
         if (self && rect) self->ChangeScrollRectHorizontalValue(*rect);
     });
 }

@@ -16,7 +16,7 @@ ENGINE_REGISTER(Root, ScenePreviewRectScroller, engine::Component)
 namespace {
 
 const engine::RectTransform* RectOf(const engine::GameObject& object) {
-    return dynamic_cast<const engine::RectTransform*>(&object.transform());
+    return engine::rectTransformOf(object);
 }
 
 }  // namespace

@@ -105,37 +105,37 @@ protected:
     }
 
 
-    static TimelineSheetData SheetRow(const ActRow& spec) {
+    static TimelineSheetData SheetRow(const ActRow& actRow) {
         TimelineSheetData row;
-        row.ev = spec.ev;
-        row.actors = spec.actors;
-        row.places = spec.places;
-        row.args.assign(spec.args.begin(), spec.args.end());
-        row.text = spec.text;
-        row.textModifier = spec.textModifier;
-        row.duration = spec.duration;
+        row.ev = actRow.ev;
+        row.actors = actRow.actors;
+        row.places = actRow.places;
+        row.args.assign(actRow.args.begin(), actRow.args.end());
+        row.text = actRow.text;
+        row.textModifier = actRow.textModifier;
+        row.duration = actRow.duration;
         return row;
     }
 
     // The timeline built from the rows, unplayed.
-    ROOT_Timeline& Build(const std::vector<ActRow>& specs) {
+    ROOT_Timeline& Build(const std::vector<ActRow>& actRows) {
         sheets.emplace_back("Story");
-        for (const ActRow& spec : specs) sheets.back().Rows().push_back(SheetRow(spec));
+        for (const ActRow& actRow : actRows) sheets.back().Rows().push_back(SheetRow(actRow));
         timeline = engine::GameObject::create("Timeline").addComponent<ROOT_Timeline>();
         timeline->Init(&sheets.back());
         return *timeline;
     }
     template <class Kind = TimelineEventACT>
-    Kind& Make(const ActRow& spec) {
-        const ROOT_Timeline& built = Build({spec});
+    Kind& Make(const ActRow& actRow) {
+        const ROOT_Timeline& built = Build({actRow});
         EXPECT_EQ(built.Events().size(), 1u);
         Kind* te = dynamic_cast<Kind*>(built.Events().at(0).get());
-        EXPECT_NE(te, nullptr) << spec.ev;
+        EXPECT_NE(te, nullptr) << actRow.ev;
         return *te;
     }
     template <class Kind = TimelineEventACT>
-    Kind& Play(const ActRow& spec) {
-        Kind& te = Make<Kind>(spec);
+    Kind& Play(const ActRow& actRow) {
+        Kind& te = Make<Kind>(actRow);
         te.TryPlaying();
         return te;
     }

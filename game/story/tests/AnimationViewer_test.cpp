@@ -27,7 +27,7 @@
 #include "engine/ui/text.h"
 #include "game/content/ROOT_CameraManager.h"
 #include "game/core/CONSTANTS.h"
-#include "game/core/IDebugTools.h"
+#include "game/core/tests/CoreTestKit.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/tests/MechanicsTestSupport.h"
@@ -45,19 +45,10 @@ namespace {
 using testing_support::AddSkeleton;
 
 // Names the viewer the way the debug tools do, so a list's close button finds it.
-class StubDebugTools : public engine::Component, public IDebugTools {
+class StubDebugTools : public testing_support::NullDebugTools {
 public:
-    void Init() override {}
-    void StartReloadMainSheets() override {}
     engine::GameObject* AnimationViewer() const override { return viewer.get(); }
     engine::Ptr<engine::GameObject> viewer;
-};
-
-// Records the pauses the viewer asks of the playing mode.
-class PauseSpy : public engine::Component, public Mechanics::testing_support::NullLevelManager {
-public:
-    void PauseGame(bool unpause) override { unpauses.push_back(unpause); }
-    std::vector<bool> unpauses;
 };
 
 engine::GameObject& rectObject(const std::string& name, engine::GameObject* parent) {
@@ -409,17 +400,17 @@ TEST_F(AnimationViewerTest, ShowAndHideTakeTheControllerFocusAndPauseThePlayingM
     auto* previous = engine::GameObject::create("Map").addComponent<InputView>();
     input->SetView(previous);
     Mechanics::MechanicsConnector::Init();
-    auto* level = engine::GameObject::create("Level").addComponent<PauseSpy>();
+    auto* level = engine::GameObject::create("Level").addComponent<Mechanics::testing_support::LevelManagerStandIn>();
     Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE)->SetLevelManager(level);
     Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
 
     ShowAndStart();
     EXPECT_EQ(input->CurrentView(), viewer);
-    EXPECT_EQ(level->unpauses, std::vector<bool>{false});
+    EXPECT_EQ(level->pauses, std::vector<std::string>{"pause"});
     close->press();
     EXPECT_FALSE(viewerObject->activeSelf());
     EXPECT_EQ(input->CurrentView(), previous);
-    EXPECT_EQ(level->unpauses, (std::vector<bool>{false, true}));
+    EXPECT_EQ(level->pauses, (std::vector<std::string>{"pause", "resume"}));
 }
 
 TEST_F(AnimationViewerTest, TheScreenMovesToASecondDisplayOnlyWhenThereIsOne) {

@@ -138,21 +138,21 @@ private:
 };
 
 // A sheet row: the keyword as written, its delay, its arguments and its conditions.
-struct RowSpec {
+struct RowOutline {
     std::string ev;
     float delay = 0;
     std::vector<std::string> args = {};
     std::vector<std::string> conditions = {};
 };
 
-inline ROOT_TimelineSheet MakeSheet(const std::vector<RowSpec>& specs) {
+inline ROOT_TimelineSheet MakeSheet(const std::vector<RowOutline>& outlines) {
     ROOT_TimelineSheet sheet;
-    for (const RowSpec& spec : specs) {
+    for (const RowOutline& outline : outlines) {
         TimelineSheetData row;
-        row.ev = spec.ev;
-        row.delay = spec.delay;
-        row.args.assign(spec.args.begin(), spec.args.end());
-        row.conditions = spec.conditions;
+        row.ev = outline.ev;
+        row.delay = outline.delay;
+        row.args.assign(outline.args.begin(), outline.args.end());
+        row.conditions = outline.conditions;
         sheet.Rows().push_back(std::move(row));
     }
     return sheet;
@@ -163,7 +163,7 @@ class TimelineFixture : public testing::Test {
 protected:
     static constexpr double FrameSeconds = 0.25;
 
-    ScriptedTimeline& Build(const std::vector<RowSpec>& rows, ROOT_Timeline::TimelineType type =
+    ScriptedTimeline& Build(const std::vector<RowOutline>& rows, ROOT_Timeline::TimelineType type =
                                                                   ROOT_Timeline::TimelineType::Intro) {
         sheet = MakeSheet(rows);
         ScriptedTimeline& built = *engine::GameObject::create("Timeline").addComponent<ScriptedTimeline>();
@@ -173,7 +173,7 @@ protected:
         built.Init(&sheet);
         return built;
     }
-    ScriptedTimeline& Start(const std::vector<RowSpec>& rows) {
+    ScriptedTimeline& Start(const std::vector<RowOutline>& rows) {
         ScriptedTimeline& started = Build(rows);
         started.Play(false);
         return started;

@@ -13,7 +13,7 @@
 namespace Root {
 namespace {
 
-using testing_support::RowSpec;
+using testing_support::RowOutline;
 using testing_support::TimelineFixture;
 using Names = std::vector<std::vector<std::string>>;
 
@@ -22,7 +22,7 @@ class TimelineBlocksTest : public TimelineFixture {};
 TEST_F(TimelineBlocksTest, RowsJoinABlockByTheirDotsAndBreaksEndIt) {
     struct Case {
         const char* name;
-        std::vector<RowSpec> rows;
+        std::vector<RowOutline> rows;
         Names blocks;
         std::vector<int> breaks;
     };
@@ -65,7 +65,7 @@ TEST_F(TimelineBlocksTest, PlayingLeavesTheGivenSheetUntouched) {
 TEST_F(TimelineBlocksTest, WholeTimeSumsDelaysUpToTheLastOrderPlusClockTimes) {
     struct Case {
         const char* name;
-        std::vector<RowSpec> rows;
+        std::vector<RowOutline> rows;
         float wholeTime;
     };
     const Case cases[] = {

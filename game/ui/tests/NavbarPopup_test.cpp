@@ -22,6 +22,7 @@
 #include "game/ui/ROOT_LevelButton.h"
 #include "game/ui/ROOT_NavbarPopup.h"
 #include "game/ui/SkinableButton.h"
+#include "game/ui/tests/UITestKit.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Example {
@@ -42,17 +43,8 @@ public:
 namespace Root {
 namespace {
 
+using testing_support::BriefingRecorder;
 using testing_support::UITestScene;
-
-// Writes down every briefing the bar asks for.
-class BriefingRecorder : public engine::Component, public ILevelBriefingOpener {
-public:
-    void OpenLevelBriefing(const std::string& levelId, Difficulty difficulty, bool skipIntro,
-                           bool skipGameplay) override {
-        asked.emplace_back(levelId, difficulty, skipIntro, skipGameplay);
-    }
-    std::vector<std::tuple<std::string, Difficulty, bool, bool>> asked;
-};
 
 // The bar over the demo's level sheets: its first page lists 1_1 1_2 1_3 (TM), the last 4_1 (E).
 class NavbarPopupTest : public testing_sheets::DemoStoryTest {
@@ -150,8 +142,7 @@ TEST_F(NavbarPopupTest, AClickOnAnUnlockedLevelAsksForItsBriefingOnceAndALockedO
     Click("1_2");
     EXPECT_TRUE(briefing->asked.empty()) << "1_2 is locked";
     Click("1_1");
-    using Asked = std::vector<std::tuple<std::string, Difficulty, bool, bool>>;
-    EXPECT_EQ(briefing->asked, (Asked{{"1_1", Difficulty::Medium, false, false}}));
+    EXPECT_EQ(briefing->asked, (BriefingRecorder::Asked{{"1_1", Difficulty::Medium, false, false}}));
 
     navbar->GetLevelButton("1_3")->SetPlayingScoreAnimation(true);
     Click("1_1");

@@ -29,14 +29,7 @@ using engine::ScriptedInput;
 using engine::Vector2;
 using testing_support::CountingController;
 using testing_support::CountingInputManager;
-
-// A mode's level manager that only says whether a minigame runs.
-class LevelManagerStandIn : public engine::Component, public Mechanics::testing_support::NullLevelManager {
-public:
-    bool MinigameIsActive() const override { return minigameActive; }
-
-    bool minigameActive = false;
-};
+using Mechanics::testing_support::LevelManagerStandIn;
 
 // A mode's player controller that counts the snapshots it gets.
 class ModeControllerStandIn : public Mechanics::IPlayerController {

@@ -23,14 +23,7 @@ namespace {
 
 using testing_support::UITestScene;
 using Journal = std::vector<std::string>;
-
-// A mode's level manager that writes its pauses and resumes.
-class LevelManagerStandIn : public engine::Component, public Mechanics::testing_support::NullLevelManager {
-public:
-    void PauseGame(bool unpause) override { calls.push_back(unpause ? "resume" : "pause"); }
-
-    Journal calls;
-};
+using Mechanics::testing_support::LevelManagerStandIn;
 
 // A popup kind that is cleared before a content load.
 class ClearedPopup : public ROOT_Popup {
@@ -97,13 +90,13 @@ TEST_F(PopupTest, ReopeningHidesRestartsTheOpeningMovesToTheEndAndPausesAgain) {
     b->Open();
     journal.clear();
     animator.clearRecordedTriggers();
-    level->calls.clear();
+    level->pauses.clear();
 
     a->Open();
     EXPECT_EQ(journal, Journal{"hide A"});
     EXPECT_EQ(animator.recordedTriggers(), std::vector<std::string>{"InState"});
     EXPECT_EQ(ui->OpenedPopups(), (std::vector<ROOT_Popup*>{b, a}));
-    EXPECT_EQ(level->calls, Journal{"pause"}) << "pauses are not counted";
+    EXPECT_EQ(level->pauses, Journal{"pause"}) << "pauses are not counted";
 }
 
 TEST_F(PopupTest, OnlyTheLastPausingPopupToCloseResumesTheLevel) {
@@ -123,24 +116,24 @@ TEST_F(PopupTest, OnlyTheLastPausingPopupToCloseResumesTheLevel) {
         ROOT_Popup* second = addPopup(std::string(c.name) + " 2", c.secondPauses);
         first->Open();
         second->Open();
-        level->calls.clear();
+        level->pauses.clear();
         first->Close();
-        EXPECT_EQ(level->calls, c.afterFirstClose);
-        level->calls.clear();
+        EXPECT_EQ(level->pauses, c.afterFirstClose);
+        level->pauses.clear();
         second->Close();
-        EXPECT_EQ(level->calls, c.afterSecondClose);
+        EXPECT_EQ(level->pauses, c.afterSecondClose);
     }
 }
 
 TEST_F(PopupTest, AnInstantCloseOnlyHidesTheOpenPopup) {
     ROOT_Popup* popup = addAnimatedPopup("Popup");
     popup->Open();
-    level->calls.clear();
+    level->pauses.clear();
     popup->Close(true);
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_FALSE(popup->Visible());
     EXPECT_TRUE(ui->IsPopupOpened("Popup")) << "still listed";
-    EXPECT_TRUE(level->calls.empty()) << "the level stays paused";
+    EXPECT_TRUE(level->pauses.empty()) << "the level stays paused";
     EXPECT_TRUE(ui->PopupDim()->activeSelf()) << "the dim stays";
     EXPECT_EQ(popup->AnimationStateMachine()->recordedTriggers(), std::vector<std::string>{"InState"}) << "no OutState";
 }

@@ -12,9 +12,9 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/colliders2d.h"
 #include "game/core/CONSTANTS.h"
-#include "game/core/IDebugTools.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/Managers.h"
+#include "game/core/tests/CoreTestKit.h"
 #include "game/data/LevelData.h"
 #include "game/data/ROOT_PlayerProfile.h"
 #include "game/timemanagement/base/TM_LevelData.h"
@@ -44,10 +44,8 @@ public:
 };
 
 // Debug tools finishing the level by force.
-class ForcingDebugTools : public engine::Component, public Root::IDebugTools {
+class ForcingDebugTools : public Root::testing_support::NullDebugTools {
 public:
-    void Init() override {}
-    void StartReloadMainSheets() override {}
     bool ForceCompleted() const override { return true; }
 };
 

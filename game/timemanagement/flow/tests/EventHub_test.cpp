@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/storage/files.h"
 #include "game/core/CONSTANTS.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/tests/CoreTestKit.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/base/TM_EventManager.h"
@@ -34,6 +34,7 @@ namespace TimeManagement {
 namespace {
 
 using Lines = std::vector<std::string>;
+using Root::testing_support::EventLogEntriesAddedBy;
 
 // A hub beside the game bus, whose CSV log goes into the test's data folder.
 class EventHubTest : public testing_hub::HubTest {
@@ -43,20 +44,6 @@ protected:
     template <class T>
     static T& Add(const std::string& objectName) {
         return *engine::GameObject::create(objectName).addComponent<T>();
-    }
-
-    // The log's lines after its two header lines, each without its time field.
-    Lines LoggedLines() const {
-        const Lines lines = engine::readLines(state.dataFolder() / "log" / "events.csv").value_or(Lines{});
-        Lines logged;
-        for (size_t i = 2; i < lines.size(); ++i) logged.push_back(lines[i].substr(lines[i].find(';') + 1));
-        return logged;
-    }
-    Lines LinesOf(const std::function<void()>& raise) const {
-        const size_t before = LoggedLines().size();
-        raise();
-        const Lines after = LoggedLines();
-        return Lines(after.begin() + static_cast<std::ptrdiff_t>(before), after.end());
     }
 
     Root::ROOT_EventManager& bus = Add<Root::ROOT_EventManager>("EventManager");
@@ -93,7 +80,7 @@ TEST_F(EventHubTest, HandlersRunInOrderAsOftenAsAddedAndAChangeDuringARaiseCount
 }
 
 TEST_F(EventHubTest, NothingIsLoggedWithoutInit) {
-    EXPECT_TRUE(LinesOf([&] { hub.OnOrderComplete(nullptr, true); }).empty());
+    EXPECT_TRUE(EventLogEntriesAddedBy([&] { hub.OnOrderComplete(nullptr, true); }).empty());
 }
 
 TEST_F(EventHubTest, EachLoggedMomentWritesItsLine) {
@@ -240,14 +227,14 @@ TEST_F(EventHubTest, EachLoggedMomentWritesItsLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
-        EXPECT_EQ(LinesOf(c.raise), c.expected);
+        EXPECT_EQ(EventLogEntriesAddedBy(c.raise), c.expected);
     }
 }
 
 TEST_F(EventHubTest, EachInitAddsAFurtherSetOfWriters) {
     hub.Init();
     hub.Init();
-    EXPECT_EQ(LinesOf([&] { hub.OnStarReached(1); }),
+    EXPECT_EQ(EventLogEntriesAddedBy([&] { hub.OnStarReached(1); }),
               (Lines{"Gameplay;Star reached.;Star nr;1", "Gameplay;Star reached.;Star nr;1"}));
 }
 

@@ -14,9 +14,9 @@
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "game/core/CONSTANTS.h"
-#include "game/core/CsvEventLog.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/tests/CoreTestKit.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/MechanicsConnector.h"
 #include "game/data/StoryLevelSheetData.h"
@@ -320,9 +320,7 @@ TEST_F(LevelManagerTest, TheHubsLogWritersAreHookedOncePerLevelScene) {
     prepareLevel();
     prepareLevel();
     hub.MLTransitionAnimationEnded.raise();
-    const auto lines = engine::readLines(Root::CsvEventLog::FilePath()).value_or(std::vector<std::string>{});
-    const auto logged = [](const std::string& line) { return line.find("ML transition animation ended") != std::string::npos; };
-    EXPECT_EQ(std::ranges::count_if(lines, logged), 1);
+    EXPECT_EQ(Root::testing_support::EventLogLinesContaining("ML transition animation ended"), 1u);
 }
 
 TEST_F(LevelManagerTest, TheActorsToPreloadIncludeEveryMemberOfTheOrderRowsCustomerGroups) {

@@ -19,10 +19,10 @@
 #include "engine/ui/text.h"
 #include "game/content/ROOT_AudioManager.h"
 #include "game/content/SoundConfig.h"
-#include "game/core/IDebugTools.h"
 #include "game/core/ImageSkinType.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/tests/CoreTestKit.h"
 #include "game/core/tests/MainManagerStandIn.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/LevelData.h"
@@ -46,11 +46,13 @@
 #include "game/ui/SkinableButton.h"
 #include "game/ui/SkinableImage.h"
 #include "game/ui/UISkins.h"
+#include "game/ui/tests/UITestKit.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace TimeManagement {
 namespace {
 
+using Root::testing_support::BriefingRecorder;
 using Root::testing_support::UITestScene;
 
 using ::testing_support::MysteryMainManager;
@@ -413,15 +415,6 @@ TEST_F(MapWidgetsTest, TheScoreAnimationOfAButtonWithoutAnAnimatorEndsAtOnce) {
     EXPECT_EQ(scores, 1);
 }
 
-// Writes down every briefing asked for.
-class BriefingRecorder : public engine::Component, public Root::ILevelBriefingOpener {
-public:
-    void OpenLevelBriefing(const std::string& levelId, Root::Difficulty, bool skipIntro, bool skipGameplay) override {
-        asked.emplace_back(levelId, skipIntro, skipGameplay);
-    }
-    std::vector<std::tuple<std::string, bool, bool>> asked;
-};
-
 // A skin with pictures for the easy and normal popup stars and the normal popup critter; the record of
 // level 1_2 holds two stars (easy, not earned), no side objective and the critter found on normal.
 class MenuRowTest : public MapWidgetsTest {
@@ -481,7 +474,9 @@ TEST_F(MenuRowTest, TheRowShowsTheRecordsPicturesAndPlaysTheGameplay) {
     EXPECT_EQ(enabled, (std::vector<bool>{true, true, false, true, false}));
     EXPECT_TRUE(row.playButton->interactable());
     row.playButton->onClick.invoke();
-    EXPECT_EQ(briefing->asked, (std::vector<std::tuple<std::string, bool, bool>>{{"1_2", true, false}}));
+    ASSERT_EQ(briefing->asked.size(), 1u);
+    const auto& [levelId, difficulty, skipIntro, skipGameplay] = briefing->asked.front();
+    EXPECT_EQ(std::tie(levelId, skipIntro, skipGameplay), std::make_tuple(std::string("1_2"), true, false));
 }
 
 // A menu copies its row template and fills the copy in the same frame, before the copy's first frame.
@@ -500,10 +495,8 @@ TEST_F(MenuRowTest, ARowFilledInTheFrameItIsMadeShowsItsStars) {
 }
 
 // The debug tools' part the panel reaches, writing down what it is asked.
-class RecordingDebugTools : public engine::Component, public Root::IDebugTools {
+class RecordingDebugTools : public Root::testing_support::NullDebugTools {
 public:
-    void Init() override {}
-    void StartReloadMainSheets() override {}
     void Reload(Root::ROOT_Timeline*, int offset, bool restart, bool) override {
         asked.push_back("Reload " + std::to_string(offset) + (restart ? " restart" : ""));
     }

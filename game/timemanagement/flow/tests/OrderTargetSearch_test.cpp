@@ -96,7 +96,7 @@ TEST_F(OrderTargetSearchTest, CashListsTheRegistersLinesInTheRegistersOrder) {
 // With its customer known, the event prefers, in order: the place it holds, the place it holds virtually,
 // a free place of its group's size, a larger free one, a reserved one of its size, a larger reserved one.
 TEST_F(OrderTargetSearchTest, PreferencesGoFromOwnPlaceToFreeToReserved) {
-    struct Spec {
+    struct TableSetup {
         int capacity;
         bool reserved;
         bool own;
@@ -104,7 +104,7 @@ TEST_F(OrderTargetSearchTest, PreferencesGoFromOwnPlaceToFreeToReserved) {
     };
     const struct {
         const char* label;
-        std::vector<Spec> tables;
+        std::vector<TableSetup> tables;
         int chosen;
     } cases[] = {
         {"own before free", {{2, false, false, false}, {4, true, true, false}}, 1},
@@ -120,10 +120,10 @@ TEST_F(OrderTargetSearchTest, PreferencesGoFromOwnPlaceToFreeToReserved) {
     int index = 0;
     for (const auto& c : cases) {
         std::vector<TM_OrderTargetTable*>& tables = made.emplace_back();
-        for (const Spec& spec : c.tables) {
-            TM_OrderTargetTable& table = Table("T" + std::to_string(index++), 1, spec.capacity);
-            table.Customer = spec.own ? &guest : spec.reserved ? &other : nullptr;
-            if (spec.virtualOwn) table.VirtualCustomer = &guest;
+        for (const TableSetup& setup : c.tables) {
+            TM_OrderTargetTable& table = Table("T" + std::to_string(index++), 1, setup.capacity);
+            table.Customer = setup.own ? &guest : setup.reserved ? &other : nullptr;
+            if (setup.virtualOwn) table.VirtualCustomer = &guest;
             table.gameObject().setActive(false);
             tables.push_back(&table);
         }

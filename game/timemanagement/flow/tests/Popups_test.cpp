@@ -22,11 +22,11 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/content/ROOT_StreamingAssetsManager.h"
-#include "game/core/IDebugTools.h"
 #include "game/core/IMainManagerServices.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_MainConfig.h"
 #include "game/core/ROOT_EventManager.h"
+#include "game/core/tests/CoreTestKit.h"
 #include "game/core/tests/MainManagerStandIn.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/IDayEndPopupOpener.h"
@@ -511,10 +511,8 @@ TEST_F(PopupsTest, TheSpotlightFollowsTheConfirmationPopupAndGoesBack) {
 // --- In-game menu ---
 
 // Debug tools that are replaying a timeline.
-class ReloadingTools : public engine::Component, public Root::IDebugTools {
+class ReloadingTools : public Root::testing_support::NullDebugTools {
 public:
-    void Init() override {}
-    void StartReloadMainSheets() override {}
     bool IsReloading() const override { return reloading; }
     void SetIsReloading(bool value) override { reloading = value; }
     bool reloading = true;

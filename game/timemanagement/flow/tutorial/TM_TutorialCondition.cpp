@@ -75,6 +75,8 @@ bool TM_TutorialCondition::Check() const {
     case Type::LevelComplete: return LevelComplete();
     case Type::CollectiblePurchased: return CollectiblePurchased();
     case Type::PreviouslyPlayedLevel: return (CurrentLevelID() == argument) == value;
+    // The content kinds are never checked: the tutorial has no view of the content source or the current
+    // content, so they read as false. The text "TODO" is the system's own and the tutorial tests pin it.
     case Type::SourceContent:
     case Type::CurrentContent: Root::ROOT_DebugManager::Error("TODO"); return false;
     case Type::StoryAchievementSeen: return StoryAchievementSeen();
@@ -113,6 +115,8 @@ bool TM_TutorialCondition::StoryAchievementSeen() const {
     const Root::StoryAchievementsConfig* story = config ? config->StoryAchievementsConfig() : nullptr;
     const Root::ROOT_PlayerProfile* profile = Profile();
     if (!story) {
+        // No story achievements configured, so none can have been seen. The text "TODO: error" is the
+        // system's own and the tutorial tests pin it.
         Root::ROOT_DebugManager::Error("TODO: error");
         return false;
     }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/base/log.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
+#include "game/core/ROOT_DebugManager.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
@@ -37,7 +37,9 @@ void Stageable::Stage::fields(engine::Fields& f) {
         "stageSprite", [this] { return stageSprite ? stageSprite->name() : std::string(); },
         [this](const std::string& named) {
             stageSprite = engine::Sprites::find(named);
-            if (!stageSprite && !named.empty()) engine::log::error("Stageable stage: no picture named \"" + named + "\"");
+            if (!stageSprite && !named.empty()) {
+                Root::ROOT_DebugManager::ErrorPrompt("Stageable stage: no picture named \"" + named + "\"");
+            }
         });
     f("stageAnimation", stageAnimation)("stageObject", stageObject)("stageObjectsAction", stageObjectsAction);
 }
