@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -11,6 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/shipped_files.h"
 #include "engine/anim/anim_system.h"
 #include "engine/anim/skeleton_system.h"
 #include "engine/anim/tween_system.h"
@@ -45,12 +49,31 @@
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/core/State.h"
 #include "game/core/StateManager.h"
+#include "game/data/ILevelLauncher.h"
+#include "game/data/ROOT_PlayerProfile.h"
+#include "game/ui/ROOT_Popup.h"
+#include "game/ui/ROOT_UIManager.h"
 
 namespace app {
 namespace {
 
+// The folder the shipped files are taken from without --assets or GAME_ASSETS_DIR: assets/ of the working
+// folder, else the first found going up from the executable's, so an installed or built game runs from
+// anywhere.
+std::optional<std::filesystem::path> foundShippedFolder() {
+    if (std::getenv("GAME_ASSETS_DIR") || holdsShippedFiles("assets")) return std::nullopt;
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    return findShippedFolder(executable.parent_path());
+}
+
 void applyOptions(const Options& options) {
-    engine::Paths::setShipped(options.assetsDir);
+    if (options.assetsDir) {
+        engine::Paths::setShipped(*options.assetsDir);
+    } else if (const std::optional<std::filesystem::path> found = foundShippedFolder()) {
+        engine::Paths::setShipped(*found);
+    }
     if (options.dataDir) engine::Paths::setData(*options.dataDir);
     if (options.seed) engine::Random::seed(*options.seed);
 }
@@ -77,16 +100,24 @@ private:
     bool m_pending;
 };
 
+// Whether the sheets know the content id: a cutscene, or a level with a location type.
+bool knownContent(const std::string& id) {
+    return Root::ILevelLauncher::IsContentCutscene(id) || !Root::ROOT_PlayerProfile::GetLevelType(id, true).empty();
+}
+
 // The --debug-level start: the debug level is set before the base scene opens, and the main
 // configuration's debug mode is switched on once its scene is loaded, before the boot reads it (the boot
-// drops a debug start outside debug mode).
+// drops a debug start outside debug mode). Once the game has loaded its sheets the id is checked
+// against them.
 class DebugStart {
 public:
-    explicit DebugStart(const std::optional<std::string>& level) : m_pending(level.has_value()) {
+    explicit DebugStart(const std::optional<std::string>& level)
+        : m_level(level.value_or("")), m_pending(level.has_value()), m_unchecked(level.has_value()) {
         if (level) Root::ROOT_MainManager::DebugData().Level = *level;
     }
 
     void afterFrame() {
+        checkLevel();
         if (!m_pending) return;
         Root::ROOT_MainConfig* config = engine::findObjectOfType<Root::ROOT_MainConfig>(true);
         if (!config) return;
@@ -94,8 +125,24 @@ public:
         config->debugMode = true;
     }
 
+    // The refusal of an id the sheets do not know; empty until then, and for a known one.
+    const std::string& refusal() const { return m_refusal; }
+
 private:
+    void checkLevel() {
+        const Root::ROOT_MainManager* main = Root::Managers::MainManager();
+        if (!m_unchecked || !main || !main->GameLoaded) return;
+        m_unchecked = false;
+        if (knownContent(m_level)) return;
+        m_refusal = "bad value for --debug-level: \"" + m_level +
+                    "\" (no level or cutscene of the sheets has that id; expected one such as 1_2, or Intro, Outro, "
+                    "Credits)";
+    }
+
+    std::string m_level;
     bool m_pending;
+    bool m_unchecked;
+    std::string m_refusal;
 };
 
 // The --autoplay start: the debug autoplay is switched on as soon as the base scene's component is
@@ -114,6 +161,65 @@ public:
 
 private:
     bool m_pending;
+};
+
+// How long a run that ends by itself goes on after what it waited for, so its last screen shows.
+constexpr double EndingSeconds = 3;
+
+// When a run without --frames ends by itself: a debug start under the autoplay once its level's summary
+// is open, a scripted input a few seconds after its last event. Any other run goes on until the game
+// quits.
+class RunEnd {
+public:
+    enum class Waits { Quit, Summary, ScriptEnd };
+
+    RunEnd(const Options& options, const engine::ScriptedInput* script)
+        : m_script(script),
+          m_waits(waitsFor(options, script)),
+          m_endingFrames(static_cast<long>(std::ceil(EndingSeconds / options.dt))) {}
+
+    // After a frame: whether the run is over.
+    bool afterFrame() {
+        if (!m_reached) m_reached = reached();
+        return m_reached && m_endingFrames-- <= 0;
+    }
+
+    // The start line of a run without --frames that nobody sees, so nobody can close it.
+    std::string announcement() const {
+        switch (m_waits) {
+        case Waits::Summary: return "no screen and no --frames: it ends a few seconds after the level's summary opens";
+        case Waits::ScriptEnd: return "no screen and no --frames: it ends a few seconds after the input's last event";
+        case Waits::Quit: break;
+        }
+        return "no screen and no --frames: it runs until the game quits (Ctrl+C stops it)";
+    }
+
+private:
+    static Waits waitsFor(const Options& options, const engine::ScriptedInput* script) {
+        if (options.frames) return Waits::Quit;
+        if (options.autoplay && options.debugLevel) return Waits::Summary;
+        return script ? Waits::ScriptEnd : Waits::Quit;
+    }
+
+    bool reached() const {
+        switch (m_waits) {
+        case Waits::Summary: return summaryOpen();
+        case Waits::ScriptEnd: return m_script->finished();
+        case Waits::Quit: break;
+        }
+        return false;
+    }
+
+    static bool summaryOpen() {
+        const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
+        const Root::ROOT_Popup* summary = ui ? ui->SummaryPopup() : nullptr;
+        return summary && summary->IsOpen();
+    }
+
+    const engine::ScriptedInput* m_script;
+    Waits m_waits;
+    long m_endingFrames;
+    bool m_reached = false;
 };
 
 // The longest step a windowed frame takes, so a stall (a dragged window, a debugger) is not one huge jump.
@@ -170,9 +276,10 @@ private:
 struct FramesRun {
     int frames = 0;
     std::optional<std::string> failedShot;
+    std::string refusal;  // a flag value found bad during the run
 };
 
-FramesRun runFrames(engine::Loop& loop, const Options& options, bool fromClock) {
+FramesRun runFrames(engine::Loop& loop, const Options& options, bool fromClock, RunEnd& end) {
     PlayPresser presser(options.pressPlay);
     DebugStart debugStart(options.debugLevel);
     AutoplayStart autoplayStart(options.autoplay);
@@ -183,11 +290,13 @@ FramesRun runFrames(engine::Loop& loop, const Options& options, bool fromClock) 
     while (ran < limit && clock.tick(loop)) {
         ++ran;
         debugStart.afterFrame();
+        if (!debugStart.refusal().empty()) break;
         autoplayStart.afterFrame();
         presser.afterFrame();
         shots.afterFrame(ran);
+        if (end.afterFrame()) break;
     }
-    return {ran, shots.failed()};
+    return {ran, shots.failed(), debugStart.refusal()};
 }
 
 // The class name without its namespace.
@@ -235,7 +344,7 @@ public:
         m_window = std::make_unique<engine::Window>();
         m_loop.addSystem(*m_window);
         // A window in memory has nobody to hear it.
-        if (!engine::displayPresent()) return;
+        if (!onScreen()) return;
         m_audio = std::make_unique<engine::MixerAudio>();
         engine::Audio::setBackend(m_audio.get());
     }
@@ -246,6 +355,8 @@ public:
     Output& operator=(const Output&) = delete;
 
     engine::Window* window() const { return m_window.get(); }
+    // Whether somebody can see the run: a window on a screen, not headless or in memory.
+    bool onScreen() const { return m_window && m_window->onScreen(); }
     bool failed() const { return m_window && !m_window->isOpen(); }
 
 private:
@@ -293,6 +404,7 @@ public:
         engine::Controllers::loadMapping(engine::Paths::shipped() / "input" / "mapping.json");
         m_loop.addSystem(m_system);
         if (options.inputScript) {
+            m_scripted = true;
             if (!m_script.load(*options.inputScript)) m_error = "the input script " + *options.inputScript + " could not be read";
             engine::Input::setBackend(&m_script);
         } else if (window) {
@@ -307,30 +419,52 @@ public:
     Devices& operator=(const Devices&) = delete;
 
     const std::string& error() const { return m_error; }
+    // The scripted input of --input; none without it.
+    const engine::ScriptedInput* script() const { return m_scripted ? &m_script : nullptr; }
 
 private:
     engine::Loop& m_loop;
+    bool m_scripted = false;
     engine::InputSystem m_system;
     engine::ScriptedInput m_script;
     std::string m_error;
 };
 
+// The data folder, made if missing; an error when it cannot be (a plain file in its place, no rights).
+std::string dataFolderError() {
+    const std::filesystem::path folder = engine::Paths::data();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (std::filesystem::is_directory(folder)) return {};
+    return "the data folder " + folder.string() + " cannot be used: " +
+           (error ? error.message() : std::string("it is not a folder")) + " (choose another with --data-dir)";
+}
+
+std::string missingBaseScene() {
+    return "the scene \"base\" could not be opened from " + engine::Paths::shipped().string() +
+           " (give the folder of the shipped files with --assets DIR or GAME_ASSETS_DIR)";
+}
+
 }  // namespace
 
-int runGame(const Options& options, std::ostream& out) {
+int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     applyOptions(options);
     engine::app::clearQuitRequest();
     try {
+        if (const std::string error = dataFolderError(); !error.empty()) {
+            err << "error: " << error << "\n";
+            return 1;
+        }
         engine::Loop loop;
         const bool windowed = wantsWindow(options, engine::displayPresent());
         const Output output(loop, windowed);
         if (output.failed()) {
-            out << "error: the game window could not be opened\n";
+            err << "error: the game window could not be opened\n";
             return 1;
         }
         const Devices devices(loop, options, output.window());
         if (!devices.error().empty()) {
-            out << "error: " << devices.error() << "\n";
+            err << "error: " << devices.error() << "\n";
             return 1;
         }
         const Systems systems(loop);
@@ -339,10 +473,16 @@ int runGame(const Options& options, std::ostream& out) {
         const engine::ScopedFileReadMode reads(fromClock ? engine::FileRequest::Mode::OnWorkers
                                                          : engine::FileRequest::Mode::AtFrameStart);
         if (!engine::SceneManager::loadScene("base")) {
-            out << "error: the scene \"base\" could not be opened from " << engine::Paths::shipped().string() << "\n";
+            err << "error: " << missingBaseScene() << "\n";
             return 1;
         }
-        const FramesRun run = runFrames(loop, options, fromClock);
+        RunEnd end(options, devices.script());
+        if (!output.onScreen() && !options.frames) out << end.announcement() << "\n";
+        const FramesRun run = runFrames(loop, options, fromClock, end);
+        if (!run.refusal.empty()) {
+            err << "game: " << run.refusal << "\n";
+            return 2;
+        }
         std::optional<std::string> failedShot = run.failedShot;
         if (!failedShot && options.screenshot && !engine::saveScreenshot(*options.screenshot)) {
             failedShot = options.screenshot;
@@ -350,13 +490,17 @@ int runGame(const Options& options, std::ostream& out) {
         if (options.printState) printStates(out);
         printTimelineErrors(out);
         loop.quit();
-        engine::Prefs::instance().save();
+        const bool saved = engine::Prefs::instance().save();
         if (const std::optional<std::string>& failure = Root::ROOT_MainManager::BootFailure()) {
-            out << "error: " << *failure << "\n";
+            err << "error: " << *failure << "\n";
             return 1;
         }
         if (failedShot) {
-            out << "error: the screenshot could not be written to " << *failedShot << "\n";
+            err << "error: the screenshot could not be written to " << *failedShot << "\n";
+            return 1;
+        }
+        if (!saved) {
+            err << "error: the game's data could not be saved in " << engine::Paths::data().string() << "\n";
             return 1;
         }
         if (options.printPrefs) printPrefs(out);
@@ -364,7 +508,7 @@ int runGame(const Options& options, std::ostream& out) {
             << " s of game time\n";
         return 0;
     } catch (const std::exception& e) {
-        out << "error: " << e.what() << "\n";
+        err << "error: " << e.what() << "\n";
         return 1;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/options.h"
+#include "engine/base/log_console.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
         std::cout << app::usage();
         return 0;
     }
-    return app::runGame(parsed.options, std::cout);
+    engine::log::setConsoleDetails(parsed.options.verbose);
+    return app::runGame(parsed.options, std::cout, std::cerr);
 }

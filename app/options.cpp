@@ -38,6 +38,7 @@ const std::map<std::string, Flag>& flags() {
              return std::string();
          }}},
         {"--help", {false, [](Options& o, const std::string&) { o.help = true; return std::string(); }}},
+        {"--verbose", {false, [](Options& o, const std::string&) { o.verbose = true; return std::string(); }}},
         {"--print-state", {false, [](Options& o, const std::string&) { o.printState = true; return std::string(); }}},
         {"--print-prefs", {false, [](Options& o, const std::string&) { o.printPrefs = true; return std::string(); }}},
         {"--press-play", {false, [](Options& o, const std::string&) { o.pressPlay = true; return std::string(); }}},
@@ -114,19 +115,27 @@ std::string usage() {
            "  --screenshot FILE at the end of the run, write the last frame to FILE as a PNG\n"
            "  --screenshot-at FRAME:FILE\n"
            "                    write frame FRAME (from 1) to FILE as it ends; may be repeated\n"
-           "  --frames N        stop after N frames\n"
+           "  --frames N        stop after N frames; without it a --debug-level run with --autoplay\n"
+           "                    ends once its summary is open, an --input run a few seconds after\n"
+           "                    its last event, any other run when the game quits\n"
            "  --dt SECONDS      fixed frame time (default 1/60)\n"
-           "  --assets DIR      shipped files and scenes (default assets/)\n"
-           "  --data-dir DIR    writable data folder (default the per-user folder)\n"
+           "  --assets DIR      shipped files and scenes (default GAME_ASSETS_DIR, else assets/\n"
+           "                    here or in a folder above the executable)\n"
+           "  --data-dir DIR    writable data folder (default GAME_DATA_DIR, else\n"
+           "                    $XDG_DATA_HOME/story-game or ~/.local/share/story-game)\n"
            "  --seed N          seed of the shared random generator\n"
            "  --print-state     at exit, print the game state stack, top first, one class a line\n"
            "  --print-prefs     at exit, print the key-value store as one JSON object, keys sorted\n"
            "  --press-play      press the main menu's Play once the main menu is shown\n"
            "  --debug-level ID  play the level (or Intro, Outro, Credits) straight after start-up;\n"
-           "                    switches debug mode on for the run\n"
+           "                    switches debug mode on for the run; an id the sheets do not know\n"
+           "                    stops the run with exit code 2 once they are read\n"
            "  --autoplay        switch the debug autoplay on: the game plays its levels by itself\n"
            "  --input FILE      play the scripted input events of FILE instead of the devices\n"
-           "  --help            print this text\n";
+           "  --verbose         also print per-event detail lines (sound calls, autoplay steps)\n"
+           "  --help            print this text\n"
+           "exit codes: 0 the run ended normally, 1 start-up, a save or a screenshot failed,\n"
+           "2 a bad flag or flag value\n";
 }
 
 }  // namespace app

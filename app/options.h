@@ -19,12 +19,16 @@ struct Options {
         std::string file;
     };
     std::vector<FrameShot> frameShots;
-    std::optional<long> frames;        // stop after this many frames; unset: run until quit
-    double dt = 1.0 / 60.0;            // fixed frame time in seconds, > 0
-    std::string assetsDir = "assets";  // shipped files and scenes
+    // Stop after this many frames; unset: a debug autoplay ends once its summary is open, a scripted
+    // input a few seconds after its last event, any other run when the game quits.
+    std::optional<long> frames;
+    double dt = 1.0 / 60.0;  // fixed frame time in seconds, > 0
+    // Shipped files and scenes; unset: GAME_ASSETS_DIR, else assets/ here or above the executable.
+    std::optional<std::string> assetsDir;
     std::optional<std::string> dataDir;  // writable data; unset: the per-user folder
     std::optional<std::uint64_t> seed;   // shared random generator seed
     bool help = false;
+    bool verbose = false;     // the terminal prints the per-event detail lines too (sound calls, autoplay steps)
     bool printState = false;  // at exit: the game state stack, top first, one class name a line
     bool printPrefs = false;  // at exit: the key-value store as one JSON object, keys sorted
     bool pressPlay = false;   // press the main menu's Play once the main menu is on top

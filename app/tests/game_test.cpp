@@ -1,11 +1,14 @@
 #include "app/game.h"
+#include "app/shipped_files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -74,7 +77,8 @@ protected:
         Mechanics::MechanicsConnector::ResetForTests();
     }
 
-    int run() { return app::runGame(options, out); }
+    // Printed lines and errors in one stream, in the order they came.
+    int run() { return app::runGame(options, out, out); }
 
     // The printed key-value store: the one output line that is a JSON object.
     engine::Json printedPrefs() const {
@@ -202,14 +206,132 @@ TEST_F(GameRun, PressPlayPlaysTheIntroTimelineToItsEndBeforeTheFirstLevel) {
     EXPECT_EQ(slot.value("isIntroWatched", 0), 2) << "watched to its end";
 }
 
-TEST_F(GameRun, TheDemoInputScriptClicksTheMainMenusPlayButton) {
-    options.inputScript = GAME_SOURCE_DIR "/assets/input/demo_play.json";
-    options.printState = true;
-    options.frames = 1600;
+// Each shipped input file at the default frame time, without --frames: it reaches the end the README
+// gives it and the run ends by itself a few seconds after its last event. (click_through.json needs a
+// profile past the first level: AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary.)
+TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsAfterIt) {
+    struct Case {
+        const char* file;
+        std::optional<std::string> debugLevel;
+        std::vector<std::string> events;  // in order
+        const char* state;                // on top at the end
+    };
+    const Case cases[] = {
+        {"demo_play.json", std::nullopt,
+         {"Content loaded.;Level ID;Intro", "Content loaded.;Level ID;1_1", "Button clicked;Button;Continue",
+          "Level Ended;Level ID;1_1"},
+         "MapState"},
+        {"diner_first_level.json", "1_1", {"Level complete.;Level name / First complete;1_1;True"}, "DebugLevelState"},
+        {"diner_second_level.json", "1_2", {"Level complete.;Level name / First complete;1_2;True"}, "DebugLevelState"},
+    };
+    std::vector<std::string> covered{"click_through.json", "mapping.json"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TearDown();
+        SetUp();
+        out.str("");
+        options.inputScript = std::string(GAME_SOURCE_DIR "/assets/input/") + c.file;
+        options.debugLevel = c.debugLevel;
+        options.dt = app::Options{}.dt;
+        options.frames.reset();
+        options.printState = true;
+        ASSERT_EQ(run(), 0) << out.str();
+
+        expectInOrder(csvEvents(), c.events);
+        const std::vector<std::string> states = printedStates();
+        ASSERT_FALSE(states.empty());
+        EXPECT_EQ(states.front(), c.state);
+        EXPECT_NE(out.str().find("it ends a few seconds after the input's last event"), std::string::npos) << out.str();
+        covered.push_back(c.file);
+    }
+    for (const auto& file : std::filesystem::directory_iterator(GAME_SOURCE_DIR "/assets/input")) {
+        const std::string name = file.path().filename().string();
+        EXPECT_NE(std::find(covered.begin(), covered.end(), name), covered.end()) << name << " has no case";
+    }
+}
+
+TEST_F(GameRun, ADebugAutoplayRunWithoutAFrameLimitEndsOnceItsSummaryIsOpen) {
+    options.debugLevel = "1_1";
+    options.autoplay = true;
+    options.frames.reset();
+    const engine::LogCapture log;
     ASSERT_EQ(run(), 0) << out.str();
 
-    EXPECT_EQ(printedStates(), std::vector<std::string>{"MapState"});
-    expectInOrder(csvEvents(), {"Content loaded.;Level ID;Intro", "Content loaded.;Level ID;1_1"});
+    EXPECT_TRUE(log.contains("OnSetView SummaryPopup"));
+    EXPECT_NE(out.str().find("it ends a few seconds after the level's summary opens"), std::string::npos) << out.str();
+}
+
+// Failures that once let the run go on and exit 0.
+TEST_F(GameRun, ADataFolderThatIsAPlainFileStopsTheRunWithAnError) {
+    std::ofstream(m_data.string()) << "not a folder";
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(out.str().find("error: the data folder " + m_data.string() + " cannot be used"), std::string::npos)
+        << out.str();
+}
+
+TEST_F(GameRun, ADebugLevelTheSheetsDoNotKnowIsRefusedLikeABadFlagValue) {
+    options.debugLevel = "9_9";
+    EXPECT_EQ(run(), 2);
+    EXPECT_NE(out.str().find("bad value for --debug-level: \"9_9\""), std::string::npos) << out.str();
+    const std::vector<std::string> events = csvEvents();
+    EXPECT_EQ(std::find(events.begin(), events.end(), "Content loaded.;Level ID;1_1"), events.end()) << "no level in its place";
+}
+
+TEST(ShippedFiles, AreFoundInOrAboveAFolderAndNotElsewhere) {
+    EXPECT_EQ(app::findShippedFolder(GAME_SOURCE_DIR "/app/tests"), std::filesystem::path(GAME_SOURCE_DIR "/assets"));
+    EXPECT_EQ(app::findShippedFolder(GAME_SOURCE_DIR), std::filesystem::path(GAME_SOURCE_DIR "/assets"));
+    EXPECT_FALSE(app::findShippedFolder(std::filesystem::temp_directory_path()).has_value());
+}
+
+// Without --assets, run from a folder outside the repository: the files beside the executable are found.
+TEST_F(GameRun, WithoutAssetsTheRunFindsTheShippedFilesFromAnyWorkingFolder) {
+    options.assetsDir.reset();
+    options.frames = 2;
+    std::filesystem::create_directories(m_data);
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(m_data);
+    const int code = run();
+    std::filesystem::current_path(here);
+    EXPECT_EQ(code, 0) << out.str();
+}
+
+// A display named but not there (a stale DISPLAY): one line says so, and the run goes on without a screen.
+TEST_F(GameRun, ADisplayThatCannotBeOpenedIsOneWarningAndTheRunGoesOn) {
+    const auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (!value) return std::nullopt;
+        return value;
+    };
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value) setenv(name, value->c_str(), 1); else unsetenv(name);
+    };
+    const std::optional<std::string> display = saved("DISPLAY");
+    const std::optional<std::string> wayland = saved("WAYLAND_DISPLAY");
+    setenv("DISPLAY", ":97", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    options.headless = false;
+    options.frames = 2;
+    const engine::LogCapture log;
+    const int code = run();
+    restore("DISPLAY", display);
+    restore("WAYLAND_DISPLAY", wayland);
+
+    EXPECT_EQ(code, 0) << out.str();
+    std::vector<std::string> alarms;
+    for (const engine::LogCapture::Line& line : log.lines()) {
+        if (line.level != engine::LogLevel::Info) alarms.push_back(line.text);
+    }
+    ASSERT_EQ(alarms.size(), 1u) << testing::PrintToString(alarms);
+    EXPECT_NE(alarms[0].find("without a window or sound"), std::string::npos) << alarms[0];
+}
+
+TEST_F(GameRun, BootErrorsGoToTheErrorStreamAndNameTheAssetsFlag) {
+    options.assetsDir = m_data.string();
+    std::ostringstream printed;
+    std::ostringstream errors;
+    EXPECT_EQ(app::runGame(options, printed, errors), 1);
+    EXPECT_EQ(printed.str(), "");
+    EXPECT_NE(errors.str().find("--assets DIR or GAME_ASSETS_DIR"), std::string::npos) << errors.str();
 }
 
 TEST_F(GameRun, AnUnreadableInputScriptStopsTheRunWithAnError) {
@@ -672,8 +794,8 @@ TEST_F(GameRun, FrameShotsAreWrittenAsTheirFramesEndAndABadOneFailsTheRun) {
               std::string::npos) << out.str();
 }
 
-// The mouse path of assets/input/click_through.json, from a profile past the diner's first level (its
-// time-management gameplay cannot complete it yet, and it unlocks the workshop): the main menu's Play, the
+// The mouse path of assets/input/click_through.json, from a profile past the diner's first level (marked
+// completed rather than played, which is quicker, and with the workshop unlocked): the main menu's Play, the
 // map's level bar, the workshop level's briefing and Play, the example HUD's Complete, the summary's
 // Continue, back on the map. A screenshot of each screen checks that it showed.
 TEST_F(GameRun, AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary) {

@@ -10,7 +10,7 @@ TEST(Options, DefaultsWithoutFlags) {
     EXPECT_FALSE(result.options.headless);
     EXPECT_FALSE(result.options.frames.has_value());
     EXPECT_DOUBLE_EQ(result.options.dt, 1.0 / 60.0);
-    EXPECT_EQ(result.options.assetsDir, "assets");
+    EXPECT_FALSE(result.options.assetsDir.has_value());
     EXPECT_FALSE(result.options.printState || result.options.printPrefs || result.options.pressPlay ||
                  result.options.autoplay);
     EXPECT_FALSE(result.options.debugLevel.has_value());
@@ -19,7 +19,8 @@ TEST(Options, DefaultsWithoutFlags) {
 TEST(Options, ReadsEveryFlag) {
     const auto result = app::parseOptions({"--headless", "--frames", "900", "--dt", "0.25", "--assets", "a",
                                            "--data-dir", "d", "--seed", "42", "--print-state", "--print-prefs",
-                                           "--press-play", "--autoplay", "--debug-level", "2_1", "--input", "clicks.json",
+                                           "--press-play", "--autoplay", "--verbose", "--debug-level", "2_1",
+                                           "--input", "clicks.json",
                                            "--screenshot", "shot.png", "--screenshot-at", "30:a.png",
                                            "--screenshot-at", "90:dir/b:c.png"});
     ASSERT_TRUE(result.error.empty()) << result.error;
@@ -33,6 +34,7 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_TRUE(result.options.printPrefs);
     EXPECT_TRUE(result.options.pressPlay);
     EXPECT_TRUE(result.options.autoplay);
+    EXPECT_TRUE(result.options.verbose);
     EXPECT_EQ(result.options.debugLevel, "2_1");
     EXPECT_EQ(result.options.inputScript, "clicks.json");
     EXPECT_EQ(result.options.screenshot, "shot.png");
@@ -68,7 +70,7 @@ TEST(Options, AWindowOpensWhenAskedForOrWhenADisplayIsThereUnlessHeadlessIsAsked
 TEST(Options, UsageListsEveryFlag) {
     for (const char* flag : {"--headless", "--frames", "--dt", "--assets", "--data-dir", "--seed", "--print-state",
                              "--print-prefs", "--press-play", "--debug-level", "--input", "--window", "--screenshot",
-                             "--screenshot-at", "--help"}) {
+                             "--screenshot-at", "--verbose", "--help"}) {
         EXPECT_NE(app::usage().find(flag), std::string::npos) << flag;
     }
 }

@@ -3,11 +3,15 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/base/log_console.h"
+#include "engine/base/rich_text.h"
+
 namespace engine {
 namespace {
 
 std::mutex g_mutex;
 log::Sink g_sink;
+bool g_consoleDetails = false;
 
 const char* prefix(LogLevel level) {
     switch (level) {
@@ -22,15 +26,32 @@ const char* prefix(LogLevel level) {
 
 namespace log {
 
-void write(LogLevel level, std::string_view message) {
+namespace {
+
+void writeLine(LogLevel level, std::string_view message, bool isDetail) {
     std::lock_guard lock(g_mutex);
     if (g_sink) {
         g_sink(level, message);
         return;
     }
+    if (isDetail && !g_consoleDetails) return;
     FILE* out = level == LogLevel::Info ? stdout : stderr;
-    std::fprintf(out, "%s%.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
+    std::fprintf(out, "%s\n", consoleLine(level, message).c_str());
     std::fflush(out);
+}
+
+}  // namespace
+
+void write(LogLevel level, std::string_view message) { writeLine(level, message, false); }
+void detail(std::string_view message) { writeLine(LogLevel::Info, message, true); }
+
+void setConsoleDetails(bool shown) {
+    std::lock_guard lock(g_mutex);
+    g_consoleDetails = shown;
+}
+
+std::string consoleLine(LogLevel level, std::string_view message) {
+    return prefix(level) + withoutRichTextTags(message);
 }
 
 void info(std::string_view message) { write(LogLevel::Info, message); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/base/log.h"
+#include "engine/base/log_console.h"
 #include "engine/media/audio_clip.h"
 
 namespace engine {
@@ -40,8 +40,8 @@ AudioBackend::~AudioBackend() {
 void RecordingAudioBackend::play(VoiceId voice, const AudioClip& clip, float volume, bool loop) {
     m_clips[voice] = clip.name();
     m_entries.push_back({Call::Play, voice, clip.name(), volume, loop});
-    log::info("Audio: play \"" + clip.name() + "\" on voice " + std::to_string(voice) + (loop ? " (loop)" : "") +
-              " at volume " + twoDecimals(volume));
+    log::detail("Audio: play \"" + clip.name() + "\" on voice " + std::to_string(voice) + (loop ? " (loop)" : "") +
+               " at volume " + twoDecimals(volume));
 }
 
 void RecordingAudioBackend::stop(VoiceId voice) {
@@ -64,7 +64,7 @@ void RecordingAudioBackend::record(Call call, VoiceId voice, float volume, bool 
     m_entries.push_back({call, voice, clip, volume, loop});
     // Volume changes follow every fade; only starts and ends are worth a log line.
     if (call == Call::Volume) return;
-    log::info(std::string("Audio: ") + verb(call) + " \"" + clip + "\" on voice " + std::to_string(voice));
+    log::detail(std::string("Audio: ") + verb(call) + " \"" + clip + "\" on voice " + std::to_string(voice));
 }
 
 std::string RecordingAudioBackend::clipOf(VoiceId voice) const {

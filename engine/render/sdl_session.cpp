@@ -25,13 +25,27 @@ bool startWith(const char* driver) {
     return false;
 }
 
-bool start() {
-    if (displayPresent() || driverRequested()) return SDL_InitSubSystem(subsystems) == 0;
-    // No screen: draw into memory. The dummy driver loads no graphics libraries at all.
-    return startWith("dummy") || startWith("offscreen");
+// Only the drivers of the display named: SDL would otherwise fall back to drawing off screen by itself.
+bool startOnScreen() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland && *wayland ? "wayland,x11" : "x11");
+    return SDL_InitSubSystem(subsystems) == 0;
 }
 
 }  // namespace
+
+bool SdlSession::start() {
+    if (driverRequested()) return SDL_InitSubSystem(subsystems) == 0;
+    if (displayPresent()) {
+        if (startOnScreen()) return true;
+        // A display named but not there (a stale DISPLAY over ssh): one line, then as without a display.
+        log::warning(std::string("The display could not be opened (") + SDL_GetError() +
+                     "): the game runs without a window or sound.");
+    }
+    // No screen: draw into memory. The dummy driver loads no graphics libraries at all.
+    m_inMemory = true;
+    return startWith("dummy") || startWith("offscreen");
+}
 
 SdlSession::SdlSession() {
     m_ok = start();

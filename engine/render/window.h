@@ -33,6 +33,8 @@ public:
 
     // False (logged) when SDL or the window could not start; it then does nothing.
     bool isOpen() const { return m_renderer != nullptr; }
+    // Open on a screen, not in memory only (where there is nobody to hear its sound either).
+    bool onScreen() const { return isOpen() && !m_session.inMemory(); }
     // The window's keyboard, mouse, touches and controllers; pass it to Input::setBackend.
     SdlInput& devices() { return m_devices; }
     SDL_Window* sdlWindow() const { return m_window.get(); }

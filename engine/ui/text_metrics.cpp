@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/base/rich_text.h"
 #include "engine/base/text.h"
 
 namespace engine {
@@ -31,27 +32,6 @@ bool isWide(char32_t c) {
 }
 
 bool isLineBreak(char32_t c) { return c == '\n'; }
-
-
-bool isTagName(std::string_view name) {
-    static constexpr std::array<std::string_view, 18> kNames{
-        "b", "i", "u", "s", "color", "size", "material", "alpha", "font", "mark",
-        "sup", "sub", "link", "align", "style", "voffset", "cspace", "nobr"};
-    return std::any_of(kNames.begin(), kNames.end(), [&](std::string_view known) { return equalsIgnoreCase(known, name); });
-}
-
-// Length of the rich-text tag starting at text[at] ('<'), or 0 when none starts there.
-size_t tagLength(std::string_view text, size_t at) {
-    const size_t close = text.find_first_of("<>", at + 1);
-    if (close == std::string_view::npos || text[close] != '>') return 0;
-    std::string_view inner = text.substr(at + 1, close - at - 1);
-    const bool closing = !inner.empty() && inner.front() == '/';
-    if (closing) inner.remove_prefix(1);
-    const size_t equals = inner.find('=');
-    if (closing && equals != std::string_view::npos) return 0;
-    if (equals != std::string_view::npos && equals + 1 == inner.size()) return 0;
-    return isTagName(inner.substr(0, equals)) ? close - at + 1 : 0;
-}
 
 // Breaks one paragraph (ending at a line break or the text's end) into lines of a layout.
 class LineBreaker {
@@ -144,7 +124,7 @@ std::vector<char32_t> shownCharacters(std::string_view text, bool richText) {
     size_t at = 0;
     while (at < text.size()) {
         if (richText && text[at] == '<') {
-            if (const size_t length = tagLength(text, at)) {
+            if (const size_t length = richTextTagLength(text, at)) {
                 at += length;
                 continue;
             }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/data/type_registry.h"
@@ -55,9 +56,15 @@ std::string ROOT_TimeManager::DateApiUrl() const {
 }
 
 engine::Routine ROOT_TimeManager::GetRealDateTimeFromAPI(std::function<void()> onCheckDate) {
-    auto request = Fetch(DateApiUrl(), MaxAnswerBytes);
-    co_await engine::AsyncOperationPtr(request);
-    ReadAnswer(*request);
+    if (dateApiHost.empty()) {
+        // A build without a date host asks nobody: that is a choice, not a failure.
+        static bool noted = false;
+        if (!std::exchange(noted, true)) ROOT_DebugManager::Info("ROOT_TimeManager: no dateApiHost is set; the date is not fetched");
+    } else {
+        auto request = Fetch(DateApiUrl(), MaxAnswerBytes);
+        co_await engine::AsyncOperationPtr(request);
+        ReadAnswer(*request);
+    }
     // Whatever the outcome, the date restarts now from the last answer kept (a failure keeps the earlier one).
     dateTimeOnAwake = AnsweredDate();
     unscaledTimeOnAwake = engine::Time::realtimeSinceStartup();

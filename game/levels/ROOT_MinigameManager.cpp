@@ -1,5 +1,9 @@
 #include "game/levels/ROOT_MinigameManager.h"
 
+#include <set>
+#include <string>
+
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -65,17 +69,19 @@ void ROOT_MinigameManager::Register(ROOT_Minigame& minigame) {
 }
 
 void ROOT_MinigameManager::CheckTutorialData(const ROOT_Minigame& minigame) {
+    // Every level start checks again: each gap is said once a run.
+    static std::set<std::string> reported;
     const MinigameTutorialData& tutorial = minigame.MinigameTutorialData();
     if (tutorial.HasSprite() == tutorial.HasText()) {
-        if (!tutorial.HasSprite()) {
-            ROOT_DebugManager::Warn(Formatted("MinigameTutorialData for minigame {0} is not definied!", minigame.Name()));
-        }
+        const std::string missing = Formatted("MinigameTutorialData for minigame {0} is not definied!", minigame.Name());
+        if (!tutorial.HasSprite() && reported.insert(missing).second) ROOT_DebugManager::Warn(missing);
         return;
     }
-    PromptAndLogWarning(Formatted(tutorial.HasText()
-                                      ? "Text id for minigame {0} in MinigameTutorialData is definied but image is not!"
-                                      : "Image for minigame {0} in MinigameTutorialData is definied but text id is not!",
-                                  minigame.Name()));
+    const std::string half = Formatted(tutorial.HasText()
+                                           ? "Text id for minigame {0} in MinigameTutorialData is definied but image is not!"
+                                           : "Image for minigame {0} in MinigameTutorialData is definied but text id is not!",
+                                       minigame.Name());
+    if (reported.insert(half).second) PromptAndLogWarning(half);
 }
 
 bool ROOT_MinigameManager::TryGetMinigame(const std::string& name, ROOT_Minigame*& minigame) const {

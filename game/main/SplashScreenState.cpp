@@ -115,8 +115,6 @@ engine::Routine SplashScreenState::PrepareSplashAssets() {
 }
 
 engine::Routine SplashScreenState::GetSplashAssetsRoutine(engine::Ref<std::vector<Sprite>> spriteRef) {
-    Log("Directory " + (engine::Paths::shipped() / SPLASH_SCREENS_FOLDER).string() +
-        " not found or this build is on Android.");
     std::vector<Sprite> sprites;
     if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES) {
         Log("Trying to load from AssetBundles.");

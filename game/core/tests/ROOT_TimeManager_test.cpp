@@ -256,11 +256,12 @@ TEST_F(DateFetchTest, AFailedRequestFallsBackToNoConnectionDate) {
     struct Case {
         const char* name;
         std::string host;
+        size_t errors;  // a build without a date host asks nobody, which is no fault
     };
     const Case cases[] = {
-        {"error status", server.url("/broken")},
-        {"no such page", server.url("/missing")},
-        {"no host set", ""},
+        {"error status", server.url("/broken"), 1},
+        {"no such page", server.url("/missing"), 1},
+        {"no host set", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,7 +271,7 @@ TEST_F(DateFetchTest, AFailedRequestFallsBackToNoConnectionDate) {
         EXPECT_FALSE(time.IsTimeLoaded());
         EXPECT_FALSE(time.dateTimeApi);
         EXPECT_EQ(time.dateTimeOnAwake, ROOT_TimeManager::NoConnectionDate);
-        EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
+        EXPECT_EQ(log.count(engine::LogLevel::Error), c.errors);
         EXPECT_EQ(refreshed, 1) << "raised whatever the outcome";
         loop.tick(0.25);
         EXPECT_EQ(time.CurrentDateTime(), ROOT_TimeManager::NoConnectionDate);

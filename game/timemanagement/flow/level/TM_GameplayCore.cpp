@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "engine/base/math.h"
 #include "engine/base/random.h"
@@ -407,7 +408,9 @@ void TM_GameplayCore::EarnBonus(BonusType bonusType, const std::string& message,
     if (TM_EventManager* hub = TM_Managers::EventManager()) hub->OnBonusEarned(bonusType, seriesSize, paid);
     Root::BubbleSpeaker* speaker = bonusSource ? bonusSource->getComponent<Root::BubbleSpeaker>() : nullptr;
     if (!speaker) {
-        LogWarning("Couldn't get bubble speaker. Assigning the default from core.");
+        // Sources without a speaker of their own are expected: said once a run.
+        static bool noted = false;
+        if (!std::exchange(noted, true)) Log("Couldn't get bubble speaker. Assigning the default from core.");
         speaker = getComponent<Root::BubbleSpeaker>();
     }
     Root::ScoreLabelCanvas* labels = LabelCanvas();
