@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/base/log_console.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ptr_field.h"
 #include "engine/core/time.h"
@@ -279,6 +280,8 @@ void ROOT_DebugManager::NoConfigLogError(const std::string& mess, const std::str
 void ROOT_DebugManager::Info(const std::string& message) {
     onDebugManager([&](ROOT_DebugManager& debug) { debug.Log(message); }, engine::LogLevel::Info, message);
 }
+
+void ROOT_DebugManager::Detail(const std::string& message) { engine::log::detail(message); }
 
 void ROOT_DebugManager::Warn(const std::string& message) {
     onDebugManager([&](ROOT_DebugManager& debug) { debug.LogWarning(message); }, engine::LogLevel::Warning, message);

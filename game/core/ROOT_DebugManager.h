@@ -112,6 +112,8 @@ public:
     static void NoConfigLogError(const std::string& mess, const std::string& prefix);
 
     static void Info(const std::string& message);
+    // A per-event trace line (an autoplay step): kept in the log, shown on the terminal only with --verbose.
+    static void Detail(const std::string& message);
     static void Warn(const std::string& message);
     static void Error(const std::string& message);
     static void ErrorPrompt(const std::string& message, bool withException = false);

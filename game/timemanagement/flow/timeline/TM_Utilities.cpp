@@ -10,7 +10,6 @@
 #include <set>
 #include <utility>
 
-#include "engine/base/log_console.h"
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -492,7 +491,7 @@ bool TM_Utilities::GetObjectIsClickable(const engine::GameObject& target, engine
     if (!hit && fallback) hit = fallback;
     if (hit) {
         // One a step of the autoplay: a detail line, off the terminal.
-        engine::log::detail("<color=orange>Autoplay: </color>Raycast hit target object or his parent " + target.name());
+        Root::ROOT_DebugManager::Detail("<color=orange>Autoplay: </color>Raycast hit target object or his parent " + target.name());
         return true;
     }
     Root::ROOT_DebugManager::Info("<color=orange>Autoplay: </color> <color=red> Raycast not hit target object or his parent " +
