@@ -14,9 +14,15 @@ function(export_own_folder name scope)
   target_include_directories(${name} ${scope} ${root})
 endfunction()
 
-# add_project_library(name sources...): a static library whose objects are always kept.
+# add_project_library(name sources...): a static library whose objects are always kept. With GAME_UNITY
+# its sources compile in batches, so the headers they share are parsed once a batch.
 function(add_project_library name)
   add_library(${name} STATIC ${ARGN})
+  if(GAME_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
+    # A batched source is no main file to GCC, which then takes its local types for a header's.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   export_own_folder(${name} PUBLIC)
   target_link_libraries(${name} PUBLIC project_options)
   set_property(GLOBAL APPEND PROPERTY PROJECT_LIBRARIES ${name})
@@ -36,6 +42,18 @@ function(add_project_executable name)
   set_property(GLOBAL APPEND PROPERTY PROJECT_EXECUTABLES ${name})
 endfunction()
 
+# The GoogleTest and standard headers every test file starts with, precompiled once for all test binaries.
+# It is built with the flags the test binaries share; a binary whose flags differ gets -Winvalid-pch.
+function(add_test_pch)
+  add_library(test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
+  target_link_libraries(test_pch PRIVATE project_options GTest::gtest)
+  target_compile_definitions(test_pch PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_options(test_pch PRIVATE ${GAME_TEST_DEBUG_INFO})
+  target_precompile_headers(test_pch PRIVATE
+    <gtest/gtest.h> <algorithm> <functional> <map> <memory> <optional> <set> <string> <unordered_map>
+    <utility> <variant> <vector>)
+endfunction()
+
 # add_test_binary(name SOURCES... LIBS...): one GoogleTest binary per library.
 function(add_test_binary name)
   if(GAME_FUZZ)
@@ -45,7 +63,13 @@ function(add_test_binary name)
   add_project_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  target_compile_options(${name} PRIVATE ${GAME_TEST_DEBUG_INFO})
+  if(NOT TARGET test_pch)
+    add_test_pch()
+  endif()
+  target_precompile_headers(${name} REUSE_FROM test_pch)
+  # Names from the parameter's name generator only: a printed parameter may hold addresses.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 # Called once at the end of the top-level file, when every target exists.

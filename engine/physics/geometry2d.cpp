@@ -11,8 +11,6 @@ namespace {
 
 // Below this, two corners are one point and three corners lie on a line.
 constexpr float samePoint = 1e-6f;
-// Box2D welds polygon corners closer than half its linear slop (0.005).
-constexpr float weldDistance = 0.0025f * 1.01f;
 // Map and pose comparisons: far below what a player can see, far above float noise of a recomputed matrix.
 constexpr float nearTolerance = 1e-5f;
 

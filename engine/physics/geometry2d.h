@@ -12,6 +12,9 @@ class Transform;
 
 namespace engine::detail {
 
+// Box2D welds polygon corners closer than half its linear slop (0.005).
+inline constexpr float weldDistance = 0.0025f * 1.01f;
+
 // One convex part of a collider's outline in its own local space: a circle, a convex polygon of 3..8 points
 // or a segment. Polygon colliders give several; the world turns each into one Box2D fixture.
 struct ShapePiece {

@@ -11,6 +11,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/contacts2d.h"
 #include "engine/physics/fixture_geometry.h"
+#include "engine/physics/geometry2d.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace engine::detail {
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
-constexpr float weldDistance = 0.0025f * 1.01f;
 
 template <class T>
 void insertByCreation(std::vector<T*>& list, T& item) {

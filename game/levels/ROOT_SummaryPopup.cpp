@@ -70,7 +70,7 @@ namespace {
 constexpr const char* LEVEL_COMPLETE_TRIGGER = "LevelComplete";
 constexpr const char* COMET_TRIGGER = "Comet";
 
-const ROOT_Minigame* MainGameplay() {
+const ROOT_Minigame* CurrentGameplay() {
     const Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     return levelManager ? levelManager->MainGameplay() : nullptr;
 }
@@ -284,7 +284,7 @@ void ROOT_SummaryPopup::PlayLevelCompleteAnimation() {
 // --- Base overrides ---
 
 void ROOT_SummaryPopup::Open() {
-    const ROOT_Minigame* gameplay = MainGameplay();
+    const ROOT_Minigame* gameplay = CurrentGameplay();
     const bool anyStar = gameplay && gameplay->StarsReached() != 0;
     ROOT_Popup::Open();
     startRoutine(LagWorkaround());

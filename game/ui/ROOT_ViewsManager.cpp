@@ -14,13 +14,13 @@ ENGINE_REGISTER(Root, ROOT_ViewsManager, engine::Component)
 namespace {
 
 template <class T>
-bool Contains(const std::vector<engine::Ptr<T>>& list, const T* entry) {
+bool ContainsEntry(const std::vector<engine::Ptr<T>>& list, const T* entry) {
     return std::any_of(list.begin(), list.end(), [entry](const engine::Ptr<T>& item) { return item.get() == entry; });
 }
 
 template <class T>
 void AddOnce(std::vector<engine::Ptr<T>>& list, T* entry) {
-    if (entry && !Contains(list, entry)) list.emplace_back(entry);
+    if (entry && !ContainsEntry(list, entry)) list.emplace_back(entry);
 }
 
 // By identity, so a view being destroyed (already reading as none) still leaves the list.
@@ -44,7 +44,7 @@ void ROOT_ViewsManager::RemoveView(ROOT_View* view) { Remove(_views, view); }
 void ROOT_ViewsManager::AddSubView(ROOT_SubView* subView) { AddOnce(_subViews, subView); }
 void ROOT_ViewsManager::RemoveSubView(ROOT_SubView* subView) { Remove(_subViews, subView); }
 
-bool ROOT_ViewsManager::HasView(const ROOT_View* view) const { return Contains(_views, view); }
+bool ROOT_ViewsManager::HasView(const ROOT_View* view) const { return ContainsEntry(_views, view); }
 
 ROOT_View* ROOT_ViewsManager::GetView(const std::string& name) const { return FindByName(_views, name); }
 ROOT_SubView* ROOT_ViewsManager::GetSubView(const std::string& name) const { return FindByName(_subViews, name); }

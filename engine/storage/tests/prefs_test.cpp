@@ -66,7 +66,7 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
 
 TEST_F(PrefsTest, SavedValuesSurviveReopenAndUnsavedOnesDoNot) {
     const std::string slot(30 * 1024, 'j');
-    const std::string awkward = std::string("nul\0inside", 10) + " \xe2\x9c\x93 '\"; DROP TABLE prefs; --";
+    const std::string awkward = std::string("nul\0inside", 10).append(" \xe2\x9c\x93 '\"; DROP TABLE prefs; --");
     {
         auto prefs = openStore();
         for (int i = 0; i < 4; ++i) prefs->setString("PlayerProfile" + std::to_string(i), slot + std::to_string(i));

@@ -1,4 +1,5 @@
 #include <any>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -22,6 +23,18 @@
 
 namespace Root {
 namespace {
+
+// A case's test name: its index, then its printed form with each run of other characters as one '_'.
+template <class Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    std::string name = std::to_string(info.index) + "_";
+    for (const char c : testing::PrintToString(info.param)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+        else if (name.back() != '_') name += '_';
+    }
+    if (name.back() == '_') name.pop_back();
+    return name;
+}
 
 using Params = FUNCTIONS::TimelineParams;
 using engine::LogCapture;
@@ -76,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A repeated key keeps its first value, the main name included.
         ParamsCase{"walk(skl=hero, skl=villain)", {{"animation", "walk"}, {"skl", "hero"}}, 1},
         ParamsCase{"walk(animation=run)", {{"animation", "walk"}}, 1},
-        ParamsCase{"walk@skl:a@skl:b", {{"animation", "walk"}, {"skl", "a"}}, 3}));
+        ParamsCase{"walk@skl:a@skl:b", {{"animation", "walk"}, {"skl", "a"}}, 3}),
+    CaseName<ParamsCase>);
 
 TEST(TimelineParams, ObsoleteOptionWarningNamesThePiece) {
     LogCapture log;
@@ -142,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ResourcesCase{"5*coins  2*gems", true, {{"coins", 5}, {"gems", 2}}},
                     ResourcesCase{"4294967295*max 4294967296*over -1*neg", true, {{"max", 4294967295u}}},
                     // Tabs are no separators.
-                    ResourcesCase{"5*coins\t6*gems", true, {{"coins\t6", 5}}}));
+                    ResourcesCase{"5*coins\t6*gems", true, {{"coins\t6", 5}}}),
+    CaseName<ResourcesCase>);
 
 TEST(Resources, TryParseResourceAlwaysHandsBackANewResource) {
     ROOT_Resource resource{"old", 9};
@@ -205,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ArchCase{{0, 0, 3}, 2, 0.5f, {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}}},
                     // z runs evenly, so the arc ends exactly at the destination.
                     ArchCase{{2, 0, 2}, 1, 0.5f, {{0, 0, 0}, {1, 1, 1}, {2, 0, 2}}},
-                    ArchCase{{2, 0, 0}, 1, NAN, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}}));
+                    ArchCase{{2, 0, 0}, 1, NAN, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}}),
+    CaseName<ArchCase>);
 
 // Texts, names and lists.
 
@@ -626,7 +642,8 @@ TEST_P(CountDownTest, ReportsOncePerRealSecondThenCallsBack) {
 INSTANTIATE_TEST_SUITE_P(Spans, CountDownTest,
                          testing::Values(CountDownCase{3, {{0, 3}, {4, 2}, {8, 1}, {12, 0}, {16, 0}, {16, -1}}},
                                          CountDownCase{0, {{0, 0}, {4, 0}, {4, -1}}},
-                                         CountDownCase{-2, {{0, 0}, {0, -1}}}));
+                                         CountDownCase{-2, {{0, 0}, {0, -1}}}),
+                         CaseName<CountDownCase>);
 
 }  // namespace
 }  // namespace Root

@@ -465,7 +465,10 @@ TEST_P(DebugManagerHelpersTest, PromptWithExceptionThrowsInsteadOfLogging) {
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutComponent, DebugManagerHelpersTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutComponent, DebugManagerHelpersTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WithComponent" : "WithoutComponent";
+                         });
 
 }  // namespace
 }  // namespace Root

@@ -219,7 +219,11 @@ TEST_P(RewardFlyTest, FliesOneIconPerUnitUpToTen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RewardFlyTest,
-                         testing::Values(std::make_tuple("25", 10), std::make_tuple("3", 3), std::make_tuple("x", 0)));
+                         testing::Values(std::make_tuple("25", 10), std::make_tuple("3", 3), std::make_tuple("x", 0)),
+                         [](const testing::TestParamInfo<std::tuple<std::string, int>>& info) {
+                             const std::string& quantity = std::get<0>(info.param);
+                             return "Quantity" + (quantity == "x" ? std::string("NoNumber") : quantity);
+                         });
 
 }  // namespace
 }  // namespace Root::testing_resources

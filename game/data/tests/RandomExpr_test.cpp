@@ -44,9 +44,9 @@ TEST(RandomExprParserTest, ParsesTextsIntoTreesOrReportsWhereTheyFail) {
         {.text = "", .error = "Empty @0"},
         {.text = "#", .error = "Empty @0"},
         {.text = ".a", .error = "Input string was not in a correct format."},
-        {.text = std::string(RandomExprParser::MaxDepth, '(') + "a" + std::string(RandomExprParser::MaxDepth, ')'),
+        {.text = std::string(RandomExprParser::MaxDepth, '(').append("a").append(RandomExprParser::MaxDepth, ')'),
          .tree = "a"},
-        {.text = std::string(RandomExprParser::MaxDepth + 1, '(') + "a",
+        {.text = std::string(RandomExprParser::MaxDepth + 1, '(').append("a"),
          .error = "Brackets nested too deep @" + std::to_string(RandomExprParser::MaxDepth)},
     };
     RandomExprParser parser;  // one parser for all: each Parse starts afresh

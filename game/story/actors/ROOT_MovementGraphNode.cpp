@@ -15,7 +15,7 @@ using Direction = ROOT_MovementGraphNode::Direction;
 
 int Index(Direction d) { return static_cast<int>(d); }
 
-bool IsVertical(Direction d) { return d == Direction::N || d == Direction::S; }
+bool IsNorthSouth(Direction d) { return d == Direction::N || d == Direction::S; }
 
 // Whether a neighbour at `other` lies on the far side of `own` from where d points.
 bool OnWrongSide(engine::Vector3 own, engine::Vector3 other, Direction d) {
@@ -83,7 +83,7 @@ void ROOT_MovementGraphNode::ValidateNeighbour(Direction d) {
     while (ROOT_MovementGraphNode* v = node->Neighbour(d)) {
         const engine::Vector3 own = node->transform().position();
         const engine::Vector3 before = v->transform().position();
-        if (node->type == Type::Corridor) LineUp(*node, *v, !IsVertical(d));
+        if (node->type == Type::Corridor) LineUp(*node, *v, !IsNorthSouth(d));
         if (!OnWrongSide(own, before, d)) return;
         node->neighbours[Index(d)] = nullptr;
         node = v;

@@ -83,7 +83,7 @@ TEST_F(GardenStoryTest, EveryRowIsAKnownKeywordAndItsRewardsAndAchievementsExist
             if (const auto* award = dynamic_cast<const TimelineEventAWARD*>(te.get())) {
                 EXPECT_FALSE(award->RewardNames().empty());
                 for (const std::string& name : award->RewardNames()) {
-                    EXPECT_TRUE(Sprite::Load(std::string(TimelineEventAWARD::REWARDS_FOLDER) + "/" + name)) << name;
+                    EXPECT_TRUE(Sprite::Load(std::string(TimelineEventAWARD::REWARDS_FOLDER).append("/").append(name))) << name;
                 }
             }
             if (const auto* achievement = dynamic_cast<const TimelineEventSTORYACHIEVEMENT*>(te.get())) {

@@ -40,7 +40,7 @@ namespace {
 
 // The bubble is redrawn this much before the service check time ends.
 constexpr float kBubbleRedrawLead = 0.05f;
-const engine::Vector3 kHeartPunch{3, 3, 0};
+const engine::Vector3 kOrderHeartPunch{3, 3, 0};
 
 
 
@@ -427,7 +427,7 @@ void TM_Order::HandleServiceHeartAnimation(int servedItems, float animationTime)
         if (Root::Bubble* bubble = owner->Bubble()) {
             bubble->SetMood(owner->satisfaction);
             if (auto* hearts = dynamic_cast<Root::BubbleComponentHearts*>(bubble->GetBubbleComponent())) {
-                hearts->AnimateLastHeartOnService(animationTime, kHeartPunch);
+                hearts->AnimateLastHeartOnService(animationTime, kOrderHeartPunch);
             }
         }
         return;

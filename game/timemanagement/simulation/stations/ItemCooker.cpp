@@ -63,7 +63,7 @@ const char* StateName(ItemCookerState state) {
 constexpr ItemCookerState kAllStates[] = {ItemCookerState::Idle, ItemCookerState::Cooking, ItemCookerState::Done,
                                           ItemCookerState::Burned, ItemCookerState::BeforeBurned};
 
-bool IsVirtual(const Item* item) { return item && item->type == ItemType::Virtual; }
+bool IsVirtualItem(const Item* item) { return item && item->type == ItemType::Virtual; }
 
 // The balance value for this cooker with the level's modifiers, plus the given seconds.
 float BalancePlus(const std::string& name, const std::string& cookerName, float seconds) {
@@ -166,7 +166,7 @@ const ItemCooker::CookerRecipe* ItemCooker::GetCurrentCookerRecipe(TM_Operative*
     }
     const Item* virtualItem = operative ? operative->virtualItem.get() : nullptr;
     for (const CookerRecipe& recipe : cookerRecipes) {
-        if (virtualItem && IsVirtual(recipe.input.get()) && recipe.input.get() == virtualItem) return &recipe;
+        if (virtualItem && IsVirtualItem(recipe.input.get()) && recipe.input.get() == virtualItem) return &recipe;
     }
     const CookerRecipe* lowest = nullptr;
     int lowestIndex = operative ? operative->InventorySize() : 0;
@@ -261,7 +261,7 @@ void ItemCooker::PickUp(TM_Operative* operative) {
     ItemMaker* handOn = cooked ? cooked->getComponent<ItemMaker>() : nullptr;
     const Recipe* recipe = handOn ? HandOnRecipe(*handOn, cooked) : nullptr;
     if (recipe && operative) {
-        if (IsVirtual(cooked)) operative->SetVirtualItem(cooked);
+        if (IsVirtualItem(cooked)) operative->SetVirtualItem(cooked);
         handOn->SetActions(operative, nullptr, recipe->output.get());
         // A full tray cannot take the cooked item: it stays on the cooker instead of being lost.
         if (!handOn->PredictSuccess() && cooked->IsReal()) return;
