@@ -25,7 +25,7 @@ void ROOT_Sheet::AddRow(SheetRow row) {
 void ROOT_Sheet::SetColumnNames(SheetRow header) {
     for (DeclaredColumn& column : _columns) column.position = FindPosition(header, column.names);
     for (const DeclaredColumn& column : _columns) {
-        if (column.need == Required && column.position < 0) ReportMissing(column.names);
+        if (column.need == Required && column.position < 0) LogSheetError("Missing column", ColumnLabel(column.names));
     }
     OnColumnsFound(header);
 }
@@ -36,7 +36,7 @@ void ROOT_Sheet::FindColumns(SheetRow header, std::initializer_list<ColumnAt> co
     for (const ColumnAt& column : columns)
         *column.position = std::max(*column.position, FindPosition(header, {column.name}));
     for (const ColumnAt& column : columns) {
-        if (column.required && *column.position < 0) ReportMissing({column.name});
+        if (column.required && *column.position < 0) LogSheetError("Missing column", column.name);
     }
 }
 
@@ -47,11 +47,11 @@ int ROOT_Sheet::FindPosition(SheetRow header, const std::vector<std::string>& na
     return -1;
 }
 
-// Alternatives are named after the first without their "#": "#S1 or S1M".
-void ROOT_Sheet::ReportMissing(const std::vector<std::string>& names) {
-    std::string name = names.empty() ? "" : names.front();
-    for (size_t i = 1; i < names.size(); ++i) name += " or " + names[i].substr(names[i].starts_with('#') ? 1 : 0);
-    LogSheetError("Missing column", name);
+// Alternatives are named after the first without their "#".
+std::string ROOT_Sheet::ColumnLabel(const std::vector<std::string>& names) {
+    std::string label = names.empty() ? "" : names.front();
+    for (size_t i = 1; i < names.size(); ++i) label += " or " + names[i].substr(names[i].starts_with('#') ? 1 : 0);
+    return label;
 }
 
 void ROOT_Sheet::DeclareTable(const void* table) {
@@ -73,7 +73,7 @@ std::optional<size_t> ROOT_Sheet::FirstColumnOf(const void* table) const {
 }
 
 std::string_view ROOT_Sheet::DeclaredCell(SheetRow row, const DeclaredColumn& column) const {
-    if (column.position < 0) throw std::out_of_range("no column " + column.names.front());
+    if (column.position < 0) throw std::out_of_range("no column " + ColumnLabel(column.names));
     return SheetReader::ValueOrNull(row, column.position);
 }
 

@@ -104,15 +104,16 @@ protected:
     // A declared column has that header text.
     bool IsDeclaredColumn(std::string_view name) const;
 
-    // A column whose position a sheet keeps itself: its header text (with its "#") and where the
-    // position goes.
+    // A column whose position a sheet keeps itself (a test's spy sheet, the benchmark's): its header
+    // text (with its "#") and where the position goes.
     struct ColumnAt {
         std::string name;
         int* position;
         bool required = true;
     };
-    // The declared columns' finding for positions kept by hand: each becomes the last header cell
-    // equal to the name, or -1; then one "Missing column" error per required column not found.
+    // SetColumnNames's finding for such positions: each becomes the last header cell equal to its name
+    // (of columns sharing a position, the later cell), or -1; then one "Missing column" error per
+    // required column not found, in the given order.
     void FindColumns(SheetRow header, std::initializer_list<ColumnAt> columns);
 
     // Sheet row number of the data row being added: the header is row 1, the first data row 2.
@@ -138,7 +139,8 @@ private:
     std::string_view DeclaredCell(SheetRow row, const DeclaredColumn& column) const;
     // The last header cell equal to one of the names, or -1.
     static int FindPosition(SheetRow header, const std::vector<std::string>& names);
-    void ReportMissing(const std::vector<std::string>& names);
+    // The names as messages give them: "#S1 or S1M" for alternatives.
+    static std::string ColumnLabel(const std::vector<std::string>& names);
 
     std::vector<DeclaredColumn> _columns;
     std::vector<DeclaredTable> _tables;

@@ -9,7 +9,8 @@
 namespace Root {
 
 std::vector<std::string> ColumnName::Texts(std::string_view levelColumn) const {
-    if (m_isLevelColumn) return {std::string(levelColumn)};
+    // A level column declared without its text is never found, rather than found at an empty cell.
+    if (m_isLevelColumn) return levelColumn.empty() ? std::vector<std::string>{} : std::vector{std::string(levelColumn)};
     return m_texts;
 }
 
