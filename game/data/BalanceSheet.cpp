@@ -1,40 +1,36 @@
 #include "game/data/BalanceSheet.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "game/core/ROOT_DebugManager.h"
-#include "game/data/SheetReader.h"
 
 namespace Root {
 
 namespace {
 
-std::string Cell(SheetRow row, int ix, const char* column) {
-    if (ix < 0 || static_cast<size_t>(ix) >= row.size()) throw std::out_of_range(std::string("no column ") + column);
-    return SheetReader::ReduceWhiteSpaces(row[static_cast<size_t>(ix)]);
-}
+using Row = BalanceSheetData;
+
+// Missing columns show up row by row, not at the header.
+const SheetColumns<Row> Columns{
+    {"#parameter", &Row::parameter, parse::Text, EveryRow},
+    {"#easy", &Row::easy, parse::Text, EveryRow},
+    {"#medium", &Row::medium, parse::Text, EveryRow},
+    {"#hard", &Row::hard, parse::Text, EveryRow},
+};
 
 }  // namespace
 
-BalanceSheet::BalanceSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {}
+BalanceSheet::BalanceSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {
+    DeclareColumns(Columns);
+}
 
 BalanceSheet::BalanceSheet(std::string_view text, std::string sheetName) : BalanceSheet(std::move(sheetName)) {
     Fill(text);
 }
 
-void BalanceSheet::SetColumnNames(SheetRow header) {
-    // Missing columns show up row by row, not at the header.
-    FindColumns(header, {{"#parameter", &_parameterIx, false},
-                         {"#easy", &_easyIx, false},
-                         {"#medium", &_mediumIx, false},
-                         {"#hard", &_hardIx, false}});
-}
-
 void BalanceSheet::InternalAddRow(SheetRow row) {
     try {
-        BalanceSheetData data{Cell(row, _parameterIx, "#parameter"), Cell(row, _easyIx, "#easy"),
-                              Cell(row, _mediumIx, "#medium"), Cell(row, _hardIx, "#hard")};
+        Row data = ReadColumns(Columns, row);
         Rows()[data.parameter] = std::move(data);
     } catch (const std::exception& error) {
         ROOT_DebugManager::ErrorPrompt("Couldn't read BalanceSheet row (" + std::to_string(RowNumber()) +

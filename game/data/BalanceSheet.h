@@ -25,17 +25,9 @@ public:
     // Built and read from a sheet file's text.
     BalanceSheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(SheetRow header) override;
-
 protected:
     // A row with a missing column is reported as an error prompt and skipped.
     void InternalAddRow(SheetRow row) override;
-
-private:
-    int _parameterIx = -1;
-    int _easyIx = -1;
-    int _mediumIx = -1;
-    int _hardIx = -1;
 };
 
 }  // namespace Root

@@ -6,28 +6,31 @@
 
 namespace Root {
 
-CharacterSlotsSheet::CharacterSlotsSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {}
+namespace {
+
+using Row = CharacterSlotsSheetData;
+
+const SheetColumns<Row> Columns{
+    {"#characterClass", &Row::characterClass, parse::Text},
+    {"#slot1", &Row::slot1, parse::Text},
+    {"#slot2", &Row::slot2, parse::Text},
+    {"#slot3", &Row::slot3, parse::Text},
+    {"#slot4", &Row::slot4, parse::Text},
+};
+
+}  // namespace
+
+CharacterSlotsSheet::CharacterSlotsSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {
+    DeclareColumns(Columns);
+}
 
 CharacterSlotsSheet::CharacterSlotsSheet(std::string_view text, std::string sheetName)
     : CharacterSlotsSheet(std::move(sheetName)) {
     Fill(text);
 }
 
-void CharacterSlotsSheet::SetColumnNames(SheetRow header) {
-    FindColumns(header, {{"#characterClass", &_characterClassIx},
-                         {"#slot1", &_slot1Ix},
-                         {"#slot2", &_slot2Ix},
-                         {"#slot3", &_slot3Ix},
-                         {"#slot4", &_slot4Ix}});
-}
-
 void CharacterSlotsSheet::InternalAddRow(SheetRow row) {
-    CharacterSlotsSheetData data;
-    data.characterClass = LevelSheetHelpers::ReducedCell(row, _characterClassIx);
-    data.slot1 = LevelSheetHelpers::ReducedCell(row, _slot1Ix);
-    data.slot2 = LevelSheetHelpers::ReducedCell(row, _slot2Ix);
-    data.slot3 = LevelSheetHelpers::ReducedCell(row, _slot3Ix);
-    data.slot4 = LevelSheetHelpers::ReducedCell(row, _slot4Ix);
+    Row data = ReadColumns(Columns, row);
     std::string key = data.characterClass;
     Rows().insert_or_assign(std::move(key), std::move(data));
 }

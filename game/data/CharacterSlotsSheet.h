@@ -15,20 +15,11 @@ public:
     // Built and read from a sheet file's text.
     CharacterSlotsSheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(SheetRow header) override;
-
 protected:
     // A later row of the same class replaces the earlier one.
     void InternalAddRow(SheetRow row) override;
     // A sheet without any class is an error.
     void CheckContent() override;
-
-private:
-    int _characterClassIx = -1;
-    int _slot1Ix = -1;
-    int _slot2Ix = -1;
-    int _slot3Ix = -1;
-    int _slot4Ix = -1;
 };
 
 }  // namespace Root

@@ -2,24 +2,32 @@
 
 #include <utility>
 
-#include "game/data/SheetReader.h"
-
 namespace Root {
 
-DictionarySheet::DictionarySheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {}
+namespace {
+
+struct Entry {
+    std::string id;
+    std::string value;
+};
+
+// Ids and values are not reduced: translations keep their spacing, and a key is looked up as written.
+const SheetColumns<Entry> Columns{{"#id", &Entry::id, parse::AsWritten}, {"#value", &Entry::value, parse::AsWritten}};
+
+}  // namespace
+
+DictionarySheet::DictionarySheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {
+    DeclareColumns(Columns);
+}
 
 DictionarySheet::DictionarySheet(std::string_view text, std::string sheetName)
     : DictionarySheet(std::move(sheetName)) {
     Fill(text);
 }
 
-void DictionarySheet::SetColumnNames(SheetRow header) {
-    FindColumns(header, {{"#id", &_idIx}, {"#value", &_valueIx}});
-}
-
-// Ids and values are not reduced: translations keep their spacing, and a key is looked up as written.
 void DictionarySheet::InternalAddRow(SheetRow row) {
-    Rows()[std::string(SheetReader::ValueOrNull(row, _idIx))] = SheetReader::ValueOrNull(row, _valueIx);
+    Entry entry = ReadColumns(Columns, row);
+    Rows()[std::move(entry.id)] = std::move(entry.value);
 }
 
 void DictionarySheet::CheckContent() {

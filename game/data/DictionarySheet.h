@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "game/data/ROOT_DictionaryBasedSheet.h"
 
@@ -16,15 +15,9 @@ public:
     // Built and read from a sheet file's text.
     DictionarySheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(SheetRow header) override;
-
 protected:
     void InternalAddRow(SheetRow row) override;
     void CheckContent() override;
-
-private:
-    int _idIx = -1;
-    int _valueIx = -1;
 };
 
 }  // namespace Root

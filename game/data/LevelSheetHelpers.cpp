@@ -1,12 +1,6 @@
 #include "game/data/LevelSheetHelpers.h"
 
-#include "game/data/SheetReader.h"
-
 namespace Root {
-
-std::string LevelSheetHelpers::ReducedCell(SheetRow row, int ix) {
-    return SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, ix));
-}
 
 bool LevelSheetHelpers::IsDebugLevel(std::string_view levelID) {
     const size_t separator = levelID.rfind('_');

@@ -3,34 +3,39 @@
 #include <utility>
 
 #include "engine/base/numbers.h"
-#include "game/data/LevelSheetHelpers.h"
 
 namespace Root {
 
+namespace {
+
+using Row = LocationsSheetData;
+
+const SheetColumns<Row> Columns{
+    {"#scene", &Row::scene, parse::Text},
+    {"#gameplayDocument", &Row::gameplayDocument, parse::Text},
+    {"#storyDocument", &Row::storyDocument, parse::Text},
+};
+// Read only with types; its absence is then reported after the rows.
+const SheetColumns<Row> TypeColumn{{"#type", &Row::type, parse::Text, Optional}};
+
+}  // namespace
+
 LocationsSheet::LocationsSheet(std::string sheetName, bool loadWithType)
-    : ROOT_DictionaryBasedSheet(std::move(sheetName)), _loadWithType(loadWithType) {}
+    : ROOT_DictionaryBasedSheet(std::move(sheetName)), _loadWithType(loadWithType) {
+    DeclareColumns(Columns);
+    DeclareColumns(TypeColumn);
+}
 
 LocationsSheet::LocationsSheet(std::string_view text, std::string sheetName, bool loadWithType)
     : LocationsSheet(std::move(sheetName), loadWithType) {
     Fill(text);
 }
 
-void LocationsSheet::SetColumnNames(SheetRow header) {
-    // A missing "#type" is reported after the rows, and only when the sheet is read with types.
-    FindColumns(header, {{"#scene", &_sceneIx},
-                         {"#type", &_typeIx, false},
-                         {"#gameplayDocument", &_gameplayDocumentIx},
-                         {"#storyDocument", &_storyDocumentIx}});
-}
-
 // Without types the "#type" column is ignored, so every record's type stays none.
 void LocationsSheet::InternalAddRow(SheetRow row) {
-    LocationsSheetData data;
-    data.scene = LevelSheetHelpers::ReducedCell(row, _sceneIx);
+    Row data = ReadColumns(Columns, row);
     if (data.scene.empty()) return;
-    if (_loadWithType && _typeIx >= 0) data.type = LevelSheetHelpers::ReducedCell(row, _typeIx);
-    data.gameplayDocument = LevelSheetHelpers::ReducedCell(row, _gameplayDocumentIx);
-    data.storyDocument = LevelSheetHelpers::ReducedCell(row, _storyDocumentIx);
+    if (_loadWithType) ReadColumns(TypeColumn, row, data);
     Rows()[data.scene] = data;
     AddLocationNumber(data.scene);
 }
@@ -48,7 +53,7 @@ void LocationsSheet::AddLocationNumber(const std::string& scene) {
 }
 
 void LocationsSheet::CheckContent() {
-    if (_loadWithType && _typeIx < 0) LogSheetError("Missing column", "#type");
+    if (_loadWithType && !HasColumns(TypeColumn)) LogSheetError("Missing column", "#type");
 }
 
 const LocationsSheetData* LocationsSheet::Find(const std::string& location) const {

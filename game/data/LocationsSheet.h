@@ -28,8 +28,6 @@ public:
     // Built and read from a sheet file's text.
     LocationsSheet(std::string_view text, std::string sheetName, bool loadWithType);
 
-    void SetColumnNames(SheetRow header) override;
-
     // The location's gameplay (story) document; "" for a location not in the sheet.
     std::string GetGameplaySheet(const std::string& location) const;
     std::string GetStorySheet(const std::string& location) const;
@@ -46,10 +44,6 @@ private:
     const LocationsSheetData* Find(const std::string& location) const;
 
     bool _loadWithType;
-    int _sceneIx = -1;
-    int _typeIx = -1;
-    int _gameplayDocumentIx = -1;
-    int _storyDocumentIx = -1;
     std::map<int, std::string> _locationIdToLocationName;
 };
 

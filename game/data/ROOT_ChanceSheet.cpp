@@ -7,7 +7,6 @@
 #include "engine/base/text.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/RandomExprParser.h"
-#include "game/data/SheetReader.h"
 
 namespace Root {
 
@@ -27,20 +26,31 @@ std::vector<std::string> Tokens(const std::string& cell) {
     return engine::split(spaced, ' ', engine::SplitOptions::RemoveEmpty);
 }
 
+struct ChanceRow {
+    std::string object;
+    std::string groups;  // the level's membership cell
+};
+
+// Neither column is required: without the level's column names are used directly.
+const SheetColumns<ChanceRow> Columns{
+    {"#object", &ChanceRow::object, parse::AsWritten, Optional},
+    {LevelColumn, &ChanceRow::groups, parse::Trimmed, Optional},
+};
+
 }  // namespace
 
 ROOT_ChanceSheet::ROOT_ChanceSheet(const std::string& levelId, std::string sheetName)
-    : ROOT_Sheet(std::move(sheetName)), _levelId("#" + levelId) {}
+    : ROOT_Sheet(std::move(sheetName)), _levelId("#" + levelId) {
+    DeclareColumns(Columns, _levelId);
+}
 
 ROOT_ChanceSheet::ROOT_ChanceSheet(std::string_view text, const std::string& levelId, std::string sheetName)
     : ROOT_ChanceSheet(levelId, std::move(sheetName)) {
     Fill(text);
 }
 
-// Neither column is required: without the level's column names are used directly.
-void ROOT_ChanceSheet::SetColumnNames(SheetRow header) {
-    FindColumns(header, {{"#object", &_objectIx, false}, {_levelId, &_macrosIx, false}});
-    if (_macrosIx < 0) {
+void ROOT_ChanceSheet::OnColumnsFound(SheetRow /*header*/) {
+    if (!HasColumn(_levelId)) {
         ROOT_DebugManager::WarningPrompt("Could not read " + sheetName() +
                                          ". Groups will not work, only direct names!");
     }
@@ -49,16 +59,15 @@ void ROOT_ChanceSheet::SetColumnNames(SheetRow header) {
 // A token with an unreadable weight leaves its row out with an error naming the row, and reading goes
 // on: one typo must not cost the level every object below it.
 void ROOT_ChanceSheet::InternalAddRow(SheetRow row) {
-    if (_objectIx < 0 || _macrosIx < 0) return;
-    const std::string objectName(SheetReader::ValueOrNull(row, _objectIx));
-    if (objectName.empty()) return;
-    const std::string cell = engine::trim(SheetReader::ValueOrNull(row, _macrosIx));
-    if (cell.empty()) {
-        _disabled.insert(objectName);
+    if (!HasColumns(Columns)) return;
+    const ChanceRow cells = ReadColumns(Columns, row);
+    if (cells.object.empty()) return;
+    if (cells.groups.empty()) {
+        _disabled.insert(cells.object);
         return;
     }
-    if (const auto memberships = ReadMemberships(cell)) {
-        for (const Membership& membership : *memberships) AddMember(membership, objectName);
+    if (const auto memberships = ReadMemberships(cells.groups)) {
+        for (const Membership& membership : *memberships) AddMember(membership, cells.object);
     }
 }
 

@@ -14,8 +14,8 @@
 namespace Root {
 
 // A sheet of objects (customers, orders) whose per-level column says which named groups each object
-// belongs to and with what weight; level content is drawn from those groups. Derived sheets add their
-// own columns and call SetColumnNames, InternalAddRow and CheckContent of this class.
+// belongs to and with what weight; level content is drawn from those groups. Derived sheets declare
+// their own columns besides and call InternalAddRow and CheckContent of this class.
 //
 // A membership cell holds tokens separated by spaces or line feeds, each an optional weight, an optional
 // "%", an optional "*" and the group name: "vip", "3*vip", "25%vip", ".5vip".
@@ -25,8 +25,6 @@ public:
     ROOT_ChanceSheet(const std::string& levelId, std::string sheetName);
     // Built and filled from a sheet file's text, errors not warnings.
     ROOT_ChanceSheet(std::string_view text, const std::string& levelId, std::string sheetName);
-
-    void SetColumnNames(SheetRow header) override;
 
     // A drawn member of the group; the name itself when there is no such group, so a cell may name an
     // object directly.
@@ -39,12 +37,14 @@ public:
     // Objects whose level cell is empty: not used in this level.
     const std::set<std::string>& Disabled() const { return _disabled; }
     // Position of the level's column, -1 when missing.
-    int LevelColumnIx() const { return _macrosIx; }
+    int LevelColumnIx() const { return ColumnPosition(_levelId); }
 
     // "Macro '<group>':" and a line feed for every group.
     std::string ToString() const override;
 
 protected:
+    // Without the level's column there are no groups, after a prompt.
+    void OnColumnsFound(SheetRow header) override;
     void InternalAddRow(SheetRow row) override;
     // Gives every member its share of its group, also after a failed read.
     void CheckContent() override;
@@ -61,8 +61,6 @@ private:
     void AddMember(const Membership& membership, const std::string& objectName);
 
     std::string _levelId;
-    int _objectIx = -1;
-    int _macrosIx = -1;
     std::set<std::string> _disabled;
     std::map<std::string, RandomExpr> _macros;
 };

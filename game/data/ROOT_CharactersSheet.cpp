@@ -6,26 +6,33 @@
 
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/LevelSheetHelpers.h"
-#include "game/data/SheetReader.h"
 
 namespace Root {
 
-ROOT_CharactersSheet::ROOT_CharactersSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {}
+namespace {
+
+using Row = CharactersSheetData;
+
+const SheetColumns<Row> Columns{
+    {"#id", &Row::id, parse::Text},
+    {"#displayName", &Row::displayName, parse::Text},
+    {"#description", &Row::description, parse::Text},
+    {"#gender", &Row::gender, parse::Text},
+    {"#spineModel", &Row::spineModel, parse::Text},
+    {"#animationStart", &Row::animationStart, parse::Text},
+    {"#characterClass", &Row::characterClass, parse::Text},
+    {"#toggleItems", &Row::toggleItems, parse::Words},
+};
+
+}  // namespace
+
+ROOT_CharactersSheet::ROOT_CharactersSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {
+    DeclareColumns(Columns);
+}
 
 ROOT_CharactersSheet::ROOT_CharactersSheet(std::string_view text, std::string sheetName)
     : ROOT_CharactersSheet(std::move(sheetName)) {
     Fill(text);
-}
-
-void ROOT_CharactersSheet::SetColumnNames(SheetRow header) {
-    FindColumns(header, {{"#id", &_idIx},
-                         {"#displayName", &_displayNameIx},
-                         {"#description", &_descriptionIx},
-                         {"#gender", &_genderIx},
-                         {"#spineModel", &_spineModelIx},
-                         {"#animationStart", &_animationStartIx},
-                         {"#characterClass", &_characterClassIx},
-                         {"#toggleItems", &_toggleItemsIx}});
 }
 
 void ROOT_CharactersSheet::InternalAddRow(SheetRow row) {
@@ -39,15 +46,7 @@ void ROOT_CharactersSheet::InternalAddRow(SheetRow row) {
 }
 
 void ROOT_CharactersSheet::ReadRow(SheetRow row) {
-    CharactersSheetData data;
-    data.toggleItems = SheetReader::BuildArrayOfStrings(row, _toggleItemsIx);
-    data.id = LevelSheetHelpers::ReducedCell(row, _idIx);
-    data.displayName = LevelSheetHelpers::ReducedCell(row, _displayNameIx);
-    data.description = LevelSheetHelpers::ReducedCell(row, _descriptionIx);
-    data.gender = LevelSheetHelpers::ReducedCell(row, _genderIx);
-    data.spineModel = LevelSheetHelpers::ReducedCell(row, _spineModelIx);
-    data.animationStart = LevelSheetHelpers::ReducedCell(row, _animationStartIx);
-    data.characterClass = LevelSheetHelpers::ReducedCell(row, _characterClassIx);
+    Row data = ReadColumns(Columns, row);
     if (!Rows().contains(data.id)) _idsInRowOrder.push_back(data.id);
     std::string key = data.id;
     Rows()[std::move(key)] = std::move(data);

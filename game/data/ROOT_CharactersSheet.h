@@ -16,8 +16,6 @@ public:
     // Built and read from a sheet file's text.
     ROOT_CharactersSheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(SheetRow header) override;
-
     // The distinct classes of the records, each once, in the order of their first appearance; records
     // keep the place of their id's first row.
     std::vector<std::string> GetAllCharacterClasses() const;
@@ -29,14 +27,6 @@ protected:
 private:
     void ReadRow(SheetRow row);
 
-    int _idIx = -1;
-    int _displayNameIx = -1;
-    int _descriptionIx = -1;
-    int _genderIx = -1;
-    int _spineModelIx = -1;
-    int _animationStartIx = -1;
-    int _characterClassIx = -1;
-    int _toggleItemsIx = -1;
     // Ids in the order their first row came; Rows is ordered by id, not by file.
     std::vector<std::string> _idsInRowOrder;
 };

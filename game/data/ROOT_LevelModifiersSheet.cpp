@@ -5,12 +5,27 @@
 #include "engine/base/text.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/data/BalanceParameterModifier.h"
-#include "game/data/SheetReader.h"
 
 namespace Root {
 
+namespace {
+
+struct ModifierRow {
+    std::string name;   // "param" or "param@target"
+    std::string value;  // the level's modifier text
+};
+
+const SheetColumns<ModifierRow> Columns{
+    {"#modifier", &ModifierRow::name, parse::AsWritten, Optional},
+    {LevelColumn, &ModifierRow::value, parse::Trimmed, Optional},
+};
+
+}  // namespace
+
 ROOT_LevelModifiersSheet::ROOT_LevelModifiersSheet(const std::string& levelColumnId, std::string sheetName)
-    : ROOT_Sheet(std::move(sheetName)), _levelId("#" + levelColumnId) {}
+    : ROOT_Sheet(std::move(sheetName)), _levelId("#" + levelColumnId) {
+    DeclareColumns(Columns, _levelId);
+}
 
 ROOT_LevelModifiersSheet::ROOT_LevelModifiersSheet(std::string_view text, const std::string& levelColumnId,
                                                    std::string sheetName)
@@ -18,17 +33,16 @@ ROOT_LevelModifiersSheet::ROOT_LevelModifiersSheet(std::string_view text, const 
     Fill(text);
 }
 
-void ROOT_LevelModifiersSheet::SetColumnNames(SheetRow header) {
-    FindColumns(header, {{"#modifier", &_modifierIx, false}, {_levelId, &_levelIx, false}});
-    if (_modifierIx < 0)
+void ROOT_LevelModifiersSheet::OnColumnsFound(SheetRow /*header*/) {
+    if (!HasColumn("#modifier"))
         ROOT_DebugManager::WarningPrompt("Missing column #modifier in LevelModifiers for: " + _levelId + ".");
-    if (_levelIx < 0) ROOT_DebugManager::WarningPrompt("Could not read LevelModifiers for level: " + _levelId + ".");
+    if (!HasColumn(_levelId))
+        ROOT_DebugManager::WarningPrompt("Could not read LevelModifiers for level: " + _levelId + ".");
 }
 
 void ROOT_LevelModifiersSheet::InternalAddRow(SheetRow row) {
-    if (_modifierIx < 0 || _levelIx < 0) return;
-    const std::string value = engine::trim(SheetReader::ValueOrNull(row, _levelIx));
-    const std::string name(SheetReader::ValueOrNull(row, _modifierIx));
+    if (!HasColumns(Columns)) return;
+    const auto [name, value] = ReadColumns(Columns, row);
     if (!engine::contains(name, LEVEL_MODIFIER_NAME_AND_OBJECT_SEPARATOR)) {
         AddLevelModifier(name, "", value, false);
         return;

@@ -21,8 +21,6 @@ public:
     // Built and read from a sheet file's text.
     ROOT_LevelModifiersSheet(std::string_view text, const std::string& levelColumnId, std::string sheetName);
 
-    void SetColumnNames(SheetRow header) override;
-
     // Parameter -> target ("" for all) -> modifier.
     Mechanics::BalanceParameterModifiers& LevelModifiers() { return _levelModifiers; }
     const Mechanics::BalanceParameterModifiers& LevelModifiers() const { return _levelModifiers; }
@@ -33,12 +31,12 @@ public:
                           bool allowReplacement);
 
 protected:
+    // Without "#modifier" or the level's column nothing is read, after a prompt.
+    void OnColumnsFound(SheetRow header) override;
     void InternalAddRow(SheetRow row) override;
 
 private:
     std::string _levelId;
-    int _modifierIx = -1;
-    int _levelIx = -1;
     Mechanics::BalanceParameterModifiers _levelModifiers;
 };
 

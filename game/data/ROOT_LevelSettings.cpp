@@ -3,33 +3,45 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/base/text.h"
 #include "game/core/ROOT_DebugManager.h"
-#include "game/data/SheetReader.h"
 
 namespace Root {
 
+namespace {
+
+struct Setting {
+    std::string object;
+    std::string value;
+};
+
+const SheetColumns<Setting> Columns{
+    {"#object", &Setting::object, parse::AsWritten, Optional},
+    {LevelColumn, &Setting::value, parse::Trimmed, Optional},
+};
+
+}  // namespace
+
 ROOT_LevelSettings::ROOT_LevelSettings(const std::string& levelId, std::string sheetName)
-    : ROOT_DictionaryBasedSheet(std::move(sheetName)), _levelId("#" + levelId) {}
+    : ROOT_DictionaryBasedSheet(std::move(sheetName)), _levelId("#" + levelId) {
+    DeclareColumns(Columns, _levelId);
+}
 
 ROOT_LevelSettings::ROOT_LevelSettings(std::string_view text, const std::string& levelId, std::string sheetName)
     : ROOT_LevelSettings(levelId, std::move(sheetName)) {
     Fill(text);
 }
 
-void ROOT_LevelSettings::SetColumnNames(SheetRow header) {
-    FindColumns(header, {{"#object", &_objectIx, false}, {_levelId, &_macrosIx, false}});
-    if (_objectIx < 0) ROOT_DebugManager::ErrorPrompt("Column #object is missing!");
-    if (_macrosIx < 0) ROOT_DebugManager::WarningPrompt("Could not read LevelSettings data for level: " + _levelId);
+void ROOT_LevelSettings::OnColumnsFound(SheetRow /*header*/) {
+    if (!HasColumn("#object")) ROOT_DebugManager::ErrorPrompt("Column #object is missing!");
+    if (!HasColumn(_levelId)) ROOT_DebugManager::WarningPrompt("Could not read LevelSettings data for level: " + _levelId);
 }
 
 void ROOT_LevelSettings::InternalAddRow(SheetRow row) {
-    if (_objectIx < 0 || _macrosIx < 0) return;
-    std::string value = engine::trim(SheetReader::ValueOrNull(row, _macrosIx));
-    if (value.empty()) return;
-    std::string object(SheetReader::ValueOrNull(row, _objectIx));
-    if (Rows().contains(object)) throw std::runtime_error("the object " + object + " is set twice.");
-    Rows().emplace(std::move(object), std::move(value));
+    if (!HasColumns(Columns)) return;
+    Setting setting = ReadColumns(Columns, row);
+    if (setting.value.empty()) return;
+    if (Rows().contains(setting.object)) throw std::runtime_error("the object " + setting.object + " is set twice.");
+    Rows().emplace(std::move(setting.object), std::move(setting.value));
 }
 
 }  // namespace Root

@@ -14,16 +14,14 @@ public:
     // Built and read from a sheet file's text.
     ROOT_LevelSettings(std::string_view text, const std::string& levelId, std::string sheetName);
 
-    void SetColumnNames(SheetRow header) override;
-
 protected:
+    // Without "#object" or the level's column nothing is read, after a prompt.
+    void OnColumnsFound(SheetRow header) override;
     // A repeated object name is thrown, which ends the reading.
     void InternalAddRow(SheetRow row) override;
 
 private:
     std::string _levelId;  // "#" + level id: the header of the level's column
-    int _objectIx = -1;
-    int _macrosIx = -1;
 };
 
 }  // namespace Root

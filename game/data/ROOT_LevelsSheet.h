@@ -17,30 +17,9 @@ public:
     // Built and read from a sheet file's text.
     ROOT_LevelsSheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(SheetRow header) override;
-
 protected:
+    // A row that cannot be read is reported and left out; the sheet stays valid.
     void InternalAddRow(SheetRow row) override;
-
-private:
-    void ReadRow(SheetRow row);
-
-    int _levelIx = -1;
-    int _numberIx = -1;
-    int _unlockByIx = -1;
-    int _coinsCostIx = -1;
-    int _itemsCostIx = -1;
-    int _redManaRewardIx = -1;
-    int _blueManaRewardIx = -1;
-    int _greenManaRewardIx = -1;
-    int _goalIx = -1;
-    int _goalParamsIx = -1;
-    int _sO1Ix = -1;
-    int _so1ParamsIx = -1;
-    int _sO2Ix = -1;
-    int _so2ParamsIx = -1;
-    int _sO3Ix = -1;
-    int _so3ParamsIx = -1;
 };
 
 }  // namespace Root

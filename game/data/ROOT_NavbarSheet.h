@@ -16,8 +16,6 @@ public:
     // Built and read from a sheet file's text.
     ROOT_NavbarSheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(SheetRow header) override;
-
     // The titles of the added rows, in row order.
     const std::vector<std::string>& Titles() const { return _titles; }
 
@@ -28,10 +26,6 @@ protected:
 private:
     void ReadRow(SheetRow row);
 
-    int _chapterIx = -1;
-    int _episodeIx = -1;
-    int _levelsIx = -1;
-    int _titleIx = -1;
     std::vector<std::string> _titles;
 };
 

@@ -15,20 +15,12 @@ public:
     // Built and read from a sheet file's text.
     ROOT_ObjectiveSheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(SheetRow header) override;
-
     // The objective of exactly that name, or null.
     const ROOT_ObjectiveSheetData* GetObjectiveByName(const std::string& name) const;
 
 protected:
     // A later row of the same name replaces the earlier one.
     void InternalAddRow(SheetRow row) override;
-
-private:
-    int _nameIx = -1;
-    int _displayNameIx = -1;
-    int _descriptionWithoutParamIx = -1;
-    int _descriptionWithParamIx = -1;
 };
 
 }  // namespace Root

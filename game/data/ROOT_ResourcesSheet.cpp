@@ -9,29 +9,44 @@
 #include "engine/base/text.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_DebugManager.h"
-#include "game/data/LevelSheetHelpers.h"
 #include "game/data/ROOT_ResourcesManager.h"
 #include "game/data/ROOT_ResourcesSource.h"
 #include "game/data/SheetReader.h"
 
 namespace Root {
 
-ROOT_ResourcesSheet::ROOT_ResourcesSheet(std::string sheetName) : ROOT_ListBasedSheet(std::move(sheetName)) {}
+namespace {
+
+uint32_t InitialValue(std::string_view cell) {
+    if (const std::optional<uint32_t> value = engine::parseUInt32(parse::Text(cell))) return *value;
+    ROOT_DebugManager::Error("Couldn't parse #initial_value. It must be non negative integer number! Setting to zero.");
+    return 0;
+}
+
+using Row = ResourceSheetDataRow;
+
+const SheetColumns<Row> Columns{
+    {"#code_name", &Row::resourceCodeName, parse::Text},
+    {"#project_name", &Row::resourceProjectName, parse::Text},
+    {ROOT_ResourcesSheet::InitialValueColumnName, &Row::initialValue, InitialValue},
+};
+
+}  // namespace
+
+ROOT_ResourcesSheet::ROOT_ResourcesSheet(std::string sheetName) : ROOT_ListBasedSheet(std::move(sheetName)) {
+    DeclareColumns(Columns);
+}
 
 ROOT_ResourcesSheet::ROOT_ResourcesSheet(std::string_view text, std::string sheetName)
     : ROOT_ResourcesSheet(std::move(sheetName)) {
     Fill(text);
 }
 
-void ROOT_ResourcesSheet::SetColumnNames(SheetRow header) {
+void ROOT_ResourcesSheet::OnColumnsFound(SheetRow header) {
     for (size_t i = 0; i < header.size(); ++i) {
         const std::string_view name = header[i];
-        const bool named = name == "#code_name" || name == "#project_name" || name == InitialValueColumnName;
-        if (!named && name.starts_with('#')) _tagColumns[static_cast<int>(i)] = std::string(name);
+        if (!IsDeclaredColumn(name) && name.starts_with('#')) _tagColumns[static_cast<int>(i)] = std::string(name);
     }
-    FindColumns(header, {{"#code_name", &_codeNameIx},
-                         {"#project_name", &_projectNameIx},
-                         {std::string(InitialValueColumnName), &_initialValueIx}});
 }
 
 void ROOT_ResourcesSheet::OnAddingRowsFinished() {
@@ -45,20 +60,11 @@ void ROOT_ResourcesSheet::OnAddingRowsFinished() {
 }
 
 void ROOT_ResourcesSheet::InternalAddRow(SheetRow row) {
-    ResourceSheetDataRow data;
-    data.initialValue = ParseInitialValue(LevelSheetHelpers::ReducedCell(row, _initialValueIx));
+    Row data = ReadColumns(Columns, row);
     for (const auto& [position, header] : _tagColumns) {
         if (!engine::trim(SheetReader::ValueOrNull(row, position)).empty()) data.resourceTags.insert(header.substr(1));
     }
-    data.resourceCodeName = LevelSheetHelpers::ReducedCell(row, _codeNameIx);
-    data.resourceProjectName = LevelSheetHelpers::ReducedCell(row, _projectNameIx);
     Rows().push_back(std::move(data));
-}
-
-uint32_t ROOT_ResourcesSheet::ParseInitialValue(const std::string& text) {
-    if (const std::optional<uint32_t> value = engine::parseUInt32(text)) return *value;
-    ROOT_DebugManager::Error("Couldn't parse #initial_value. It must be non negative integer number! Setting to zero.");
-    return 0;
 }
 
 void ROOT_ResourcesSheet::CheckContent() {

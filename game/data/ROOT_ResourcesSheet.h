@@ -30,21 +30,17 @@ public:
     // Built and read from a sheet file's text.
     ROOT_ResourcesSheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(SheetRow header) override;
     // Registers the rows with the resources manager as one source (the reader calls it only after a
     // complete header).
     void OnAddingRowsFinished() override;
 
 protected:
+    // The tag columns: every "#" column that is not one of the named ones.
+    void OnColumnsFound(SheetRow header) override;
     void InternalAddRow(SheetRow row) override;
     void CheckContent() override;
 
 private:
-    static uint32_t ParseInitialValue(const std::string& text);
-
-    int _codeNameIx = -1;
-    int _projectNameIx = -1;
-    int _initialValueIx = -1;
     std::map<int, std::string> _tagColumns;  // position to header text
 };
 

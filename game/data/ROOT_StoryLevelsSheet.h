@@ -19,8 +19,6 @@ public:
     // Built and read from a sheet file's text.
     ROOT_StoryLevelsSheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(SheetRow header) override;
-
     // The level ids in the sheet's row order (Rows is ordered by id); a repeated id keeps its first place.
     const std::vector<std::string>& LevelIds() const { return _levelIds; }
 
@@ -39,28 +37,15 @@ public:
     void LoadLevelNumbers(const std::function<int(const std::string& levelID)>& getLevelNumber);
 
 protected:
+    // Debug levels are skipped before their cells are read; a row that cannot be read is reported and
+    // left out, and the sheet stays valid.
     void InternalAddRow(SheetRow row) override;
     void CheckContent() override;
 
 private:
-    void ReadRow(SheetRow row);
+    void ReadScores(SheetRow row, StoryLevelSheetData& data) const;
 
     std::vector<std::string> _levelIds;
-    int _levelIx = -1;
-    int _numberIx = -1;
-    int _unlockByIx = -1;
-    int _premiumEasyIx = -1;
-    int _premiumMediumIx = -1;
-    int _premiumHardIx = -1;
-    int _star1EasyIx = -1;
-    int _star2EasyIx = -1;
-    int _star3EasyIx = -1;
-    int _star1MediumIx = -1;
-    int _star2MediumIx = -1;
-    int _star3MediumIx = -1;
-    int _star1HardIx = -1;
-    int _star2HardIx = -1;
-    int _star3HardIx = -1;
 };
 
 }  // namespace Root

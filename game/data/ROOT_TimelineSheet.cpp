@@ -9,8 +9,6 @@
 #include "engine/base/text.h"
 #include "game/core/FUNCTIONS.h"
 #include "game/core/ROOT_DebugManager.h"
-#include "game/data/LevelSheetHelpers.h"
-#include "game/data/SheetReader.h"
 
 namespace Root {
 
@@ -28,7 +26,34 @@ std::optional<float> ReadNumber(std::string_view text) {
     return value;
 }
 
-std::vector<std::string> Words(SheetRow row, int ix) { return SheetReader::BuildArrayOfStrings(row, ix); }
+// A number cell; an unreadable one leaves the member's default.
+std::optional<float> Number(std::string_view cell) { return ReadNumber(parse::Text(cell)); }
+
+std::vector<std::string> Actors(std::string_view cell) {
+    std::vector<std::string> actors = parse::Words(cell);
+    for (std::string& actor : actors) actor = FUNCTIONS::TryReplaceActorName(actor);
+    return actors;
+}
+
+std::deque<std::string> Arguments(std::string_view cell) {
+    const std::vector<std::string> args = parse::Words(cell);
+    return {args.begin(), args.end()};
+}
+
+using Row = TimelineSheetData;
+
+// Required columns first: their errors come in this order.
+const SheetColumns<Row> Columns{
+    {"#event", &Row::ev, parse::Text},
+    {"#delay", &Row::delay, Number},
+    {"#actor", &Row::actors, Actors},
+    {"#place", &Row::places, parse::Words},
+    {"#arg", &Row::args, Arguments},
+    {"#text", &Row::text, parse::Text, Optional},
+    {"#cond", &Row::conditions, parse::Words, Optional},
+    {"#textModifier", &Row::textModifier, parse::Text, Optional},
+    {"#duration", &Row::duration, Number, Optional},
+};
 
 const engine::Regex& AddressRegex() {
     static const engine::Regex regex(ROOT_TimelineSheet::ADDRESS_REGEX_PATTERN, engine::RegexOptions::IgnoreCase);
@@ -68,7 +93,9 @@ std::optional<engine::Vector3> Offset(std::string_view text) {
 
 std::string TimelineSheetData::EventName() const { return engine::trim(ev, " ."); }
 
-ROOT_TimelineSheet::ROOT_TimelineSheet(std::string sheetName) : ROOT_ListBasedSheet(std::move(sheetName)) {}
+ROOT_TimelineSheet::ROOT_TimelineSheet(std::string sheetName) : ROOT_ListBasedSheet(std::move(sheetName)) {
+    DeclareColumns(Columns);
+}
 
 ROOT_TimelineSheet::ROOT_TimelineSheet(std::string_view text, std::string name)
     : ROOT_TimelineSheet(std::move(name)) {
@@ -76,42 +103,13 @@ ROOT_TimelineSheet::ROOT_TimelineSheet(std::string_view text, std::string name)
     if (Rows().empty()) ROOT_DebugManager::Warn(sheetName() + " is empty.");
 }
 
-void ROOT_TimelineSheet::SetColumnNames(SheetRow header) {
-    // Required columns first: their errors come in this order.
-    FindColumns(header, {{"#event", &_eventIx},
-                         {"#delay", &_delayIx},
-                         {"#actor", &_actorIx},
-                         {"#place", &_placeIx},
-                         {"#arg", &_argIx},
-                         {"#text", &_textIx, false},
-                         {"#cond", &_condIx, false},
-                         {"#textModifier", &_textModifierIx, false},
-                         {"#duration", &_durationIx, false}});
-}
-
 void ROOT_TimelineSheet::InternalAddRow(SheetRow row) {
     try {
-        Rows().push_back(BuildRow(row));
+        Rows().push_back(ReadColumns(Columns, row));
     } catch (const std::exception& failure) {
         ROOT_DebugManager::Error("Couldn't read StorySheet row (" + std::to_string(RowNumber()) +
                                  "): " + failure.what());
     }
-}
-
-TimelineSheetData ROOT_TimelineSheet::BuildRow(SheetRow row) const {
-    TimelineSheetData data;
-    data.ev = LevelSheetHelpers::ReducedCell(row, _eventIx);
-    data.delay = ReadNumber(LevelSheetHelpers::ReducedCell(row, _delayIx)).value_or(0.0f);
-    data.duration = ReadNumber(LevelSheetHelpers::ReducedCell(row, _durationIx)).value_or(-1.0f);
-    data.actors = Words(row, _actorIx);
-    for (std::string& actor : data.actors) actor = FUNCTIONS::TryReplaceActorName(actor);
-    data.places = Words(row, _placeIx);
-    const std::vector<std::string> args = Words(row, _argIx);
-    data.args.assign(args.begin(), args.end());
-    data.text = LevelSheetHelpers::ReducedCell(row, _textIx);
-    data.textModifier = LevelSheetHelpers::ReducedCell(row, _textModifierIx);
-    data.conditions = Words(row, _condIx);
-    return data;
 }
 
 ROOT_TimelineSheet ROOT_TimelineSheet::Clone() const {

@@ -49,8 +49,6 @@ public:
     // Filled from a sheet file's text; a sheet left without rows warns that it is empty.
     ROOT_TimelineSheet(std::string_view text, std::string name);
 
-    void SetColumnNames(SheetRow header) override;
-
     // Same name, a copy of every row with its own argument queue; the row's timeline actor and the
     // cutscene marks are not copied.
     ROOT_TimelineSheet Clone() const;
@@ -79,17 +77,6 @@ protected:
     void InternalAddRow(SheetRow row) override;
 
 private:
-    TimelineSheetData BuildRow(SheetRow row) const;
-
-    int _eventIx = -1;
-    int _delayIx = -1;
-    int _durationIx = -1;
-    int _actorIx = -1;
-    int _placeIx = -1;
-    int _argIx = -1;
-    int _textIx = -1;
-    int _textModifierIx = -1;
-    int _condIx = -1;
     bool _isGameCutscene = false;
 };
 

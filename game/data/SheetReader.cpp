@@ -316,10 +316,7 @@ std::string_view SheetReader::ValueOrNull(SheetRow row, int ix) {
 }
 
 std::vector<std::string> SheetReader::BuildArrayOfStrings(SheetRow row, int columnIndex) {
-    std::string reduced = ReduceWhiteSpaces(ValueOrNull(row, columnIndex));
-    if (reduced.empty()) return {};
-    // After the reduction single spaces are the only separators left, line feeds included.
-    return engine::split(reduced, ' ');
+    return parse::Words(ValueOrNull(row, columnIndex));
 }
 
 }  // namespace Root

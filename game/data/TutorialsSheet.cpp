@@ -2,36 +2,34 @@
 
 #include <utility>
 
-#include "game/data/LevelSheetHelpers.h"
-#include "game/data/SheetReader.h"
-
 namespace Root {
 
-TutorialsSheet::TutorialsSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {}
+namespace {
+
+using Row = TutorialsSheetData;
+
+const SheetColumns<Row> Columns{
+    {"#uniqueId", &Row::uniqueId, parse::Text},
+    {"#parameter", &Row::parameter, parse::Text},
+    {"#tutorialId", &Row::tutorialId, parse::Text},
+    {"#triggerEvent", &Row::triggerEvent, parse::Text},
+    {"#objectToSelect", &Row::objectsToSelect, parse::Words},
+    {"#bubbleSpeakerId", &Row::bubbleSpeakers, parse::Words},
+    {"#conditions", &Row::conditions, parse::Words},
+};
+
+}  // namespace
+
+TutorialsSheet::TutorialsSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {
+    DeclareColumns(Columns);
+}
 
 TutorialsSheet::TutorialsSheet(std::string_view text, std::string sheetName) : TutorialsSheet(std::move(sheetName)) {
     Fill(text);
 }
 
-void TutorialsSheet::SetColumnNames(SheetRow header) {
-    FindColumns(header, {{"#uniqueId", &_uniqueIdIx},
-                         {"#parameter", &_parameterIx},
-                         {"#tutorialId", &_tutorialIdIx},
-                         {"#triggerEvent", &_triggerEventIx},
-                         {"#objectToSelect", &_objectToSelectIx},
-                         {"#bubbleSpeakerId", &_bubbleSpeakerIdIx},
-                         {"#conditions", &_conditionsIx}});
-}
-
 void TutorialsSheet::InternalAddRow(SheetRow row) {
-    TutorialsSheetData data;
-    data.uniqueId = LevelSheetHelpers::ReducedCell(row, _uniqueIdIx);
-    data.parameter = LevelSheetHelpers::ReducedCell(row, _parameterIx);
-    data.tutorialId = LevelSheetHelpers::ReducedCell(row, _tutorialIdIx);
-    data.triggerEvent = LevelSheetHelpers::ReducedCell(row, _triggerEventIx);
-    data.objectsToSelect = SheetReader::BuildArrayOfStrings(row, _objectToSelectIx);
-    data.bubbleSpeakers = SheetReader::BuildArrayOfStrings(row, _bubbleSpeakerIdIx);
-    data.conditions = SheetReader::BuildArrayOfStrings(row, _conditionsIx);
+    Row data = ReadColumns(Columns, row);
     Rows()[data.uniqueId] = std::move(data);
 }
 

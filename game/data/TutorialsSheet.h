@@ -27,19 +27,8 @@ public:
     // Built and read from a sheet file's text.
     TutorialsSheet(std::string_view text, std::string sheetName);
 
-    void SetColumnNames(SheetRow header) override;
-
 protected:
     void InternalAddRow(SheetRow row) override;
-
-private:
-    int _uniqueIdIx = -1;
-    int _parameterIx = -1;
-    int _tutorialIdIx = -1;
-    int _triggerEventIx = -1;
-    int _objectToSelectIx = -1;
-    int _bubbleSpeakerIdIx = -1;
-    int _conditionsIx = -1;
 };
 
 }  // namespace Root

@@ -1,33 +1,43 @@
 #include "game/timemanagement/flow/level/TM_CritterSheet.h"
 
-#include "engine/base/text.h"
 #include "game/core/ROOT_DebugManager.h"
-#include "game/data/SheetReader.h"
 
 namespace TimeManagement {
 
+namespace {
+
+struct CritterRow {
+    std::string object;
+    std::string shows;  // any text lets the critter show
+};
+
+const Root::SheetColumns<CritterRow> Columns{
+    {"#object", &CritterRow::object, Root::parse::Trimmed, Root::Optional},
+    {Root::LevelColumn, &CritterRow::shows, Root::parse::Trimmed, Root::Optional},
+};
+
+}  // namespace
+
 TM_CritterSheet::TM_CritterSheet(std::string_view text, const std::string& levelId, std::string sheetName)
     : ROOT_Sheet(std::move(sheetName)), _levelId("#" + levelId) {
+    DeclareColumns(Columns, _levelId);
     Fill(text);
 }
 
-void TM_CritterSheet::SetColumnNames(Root::SheetRow header) {
-    FindColumns(header, {{"#object", &_objectIx, false}, {_levelId, &_macrosIx, false}});
-    if (_objectIx < 0) {
+void TM_CritterSheet::OnColumnsFound(Root::SheetRow /*header*/) {
+    if (!HasColumn("#object")) {
         Root::ROOT_DebugManager::ErrorPrompt("Column #object is missing!");
     }
-    if (_macrosIx < 0) {
+    if (!HasColumn(_levelId)) {
         Root::ROOT_DebugManager::WarningPrompt("Could not read Critter data for level: " + _levelId +
                                                ". Using default: all disabled.");
     }
 }
 
-// Any text in the level's column lets the critter show.
 void TM_CritterSheet::InternalAddRow(Root::SheetRow row) {
-    if (_objectIx < 0 || _macrosIx < 0) return;
-    const std::string object = engine::trim(Root::SheetReader::ValueOrNull(row, _objectIx));
-    if (object.empty()) return;
-    if (!engine::trim(Root::SheetReader::ValueOrNull(row, _macrosIx)).empty()) _enabled.insert(object);
+    if (!HasColumns(Columns)) return;
+    CritterRow cells = ReadColumns(Columns, row);
+    if (!cells.object.empty() && !cells.shows.empty()) _enabled.insert(std::move(cells.object));
 }
 
 }  // namespace TimeManagement

@@ -16,15 +16,13 @@ public:
     // Critters that may show in this level.
     const std::set<std::string>& Enabled() const { return _enabled; }
 
-    void SetColumnNames(Root::SheetRow header) override;
-
 protected:
+    // Without "#object" or the level's column nothing is read, after a prompt.
+    void OnColumnsFound(Root::SheetRow header) override;
     void InternalAddRow(Root::SheetRow row) override;
 
 private:
     std::string _levelId;
-    int _objectIx = -1;
-    int _macrosIx = -1;
     std::set<std::string> _enabled;
 };
 

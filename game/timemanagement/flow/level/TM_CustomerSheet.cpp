@@ -5,13 +5,22 @@
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
 #include "game/core/ROOT_DebugManager.h"
-#include "game/data/SheetReader.h"
 
 namespace TimeManagement {
 
 namespace {
 
-std::string Cell(Root::SheetRow row, int ix) { return engine::trim(Root::SheetReader::ValueOrNull(row, ix)); }
+struct CustomerRow {
+    std::string object;
+    std::string satisfactionDropSpeed;
+    std::string thinkingTime;
+};
+
+const Root::SheetColumns<CustomerRow> Columns{
+    {"#object", &CustomerRow::object, Root::parse::Trimmed, Root::Optional},
+    {"#satisfactionDropSpeed", &CustomerRow::satisfactionDropSpeed, Root::parse::Trimmed, Root::Optional},
+    {"#thinkingTime", &CustomerRow::thinkingTime, Root::parse::Trimmed, Root::Optional},
+};
 
 bool TryGet(const std::map<std::string, float>& values, const std::string& name, float& value) {
     const auto found = values.find(name);
@@ -23,6 +32,7 @@ bool TryGet(const std::map<std::string, float>& values, const std::string& name,
 
 TM_CustomerSheet::TM_CustomerSheet(std::string_view text, const std::string& levelId, std::string sheetName)
     : ROOT_ChanceSheet(levelId, std::move(sheetName)) {
+    DeclareColumns(Columns);
     Fill(text);
 }
 
@@ -34,26 +44,18 @@ bool TM_CustomerSheet::TryGetThinkingTime(const std::string& customerGroup, floa
     return TryGet(customerGroupThinkingTime, customerGroup, value);
 }
 
-void TM_CustomerSheet::SetColumnNames(Root::SheetRow header) {
-    ROOT_ChanceSheet::SetColumnNames(header);
-    FindColumns(header, {{"#object", &_orderIx, false},
-                         {"#satisfactionDropSpeed", &_satisfactionDropSpeedIx, false},
-                         {"#thinkingTime", &_thinkingTimeIx, false}});
-}
-
 void TM_CustomerSheet::InternalAddRow(Root::SheetRow row) {
     ROOT_ChanceSheet::InternalAddRow(row);
-    const std::string object = Cell(row, _orderIx);
-    if (object.empty()) return;
-    ReadValue(row, _satisfactionDropSpeedIx, "#satisfactionDropSpeed", object, customerGroupSatisfactionDropSpeed);
-    ReadValue(row, _thinkingTimeIx, "#thinkingTime", object, customerGroupThinkingTime);
+    const CustomerRow cells = ReadColumns(Columns, row);
+    if (cells.object.empty()) return;
+    ReadValue(cells.satisfactionDropSpeed, "#satisfactionDropSpeed", cells.object, customerGroupSatisfactionDropSpeed);
+    ReadValue(cells.thinkingTime, "#thinkingTime", cells.object, customerGroupThinkingTime);
 }
 
 // A decimal comma reads as a point. A second value for an object is reported and the first kept, so
 // the rows below still count.
-void TM_CustomerSheet::ReadValue(Root::SheetRow row, int ix, const std::string& column, const std::string& object,
+void TM_CustomerSheet::ReadValue(const std::string& cell, const std::string& column, const std::string& object,
                                  std::map<std::string, float>& values) {
-    const std::string cell = Cell(row, ix);
     if (cell.empty()) return;
     std::string dotted = cell;
     std::replace(dotted.begin(), dotted.end(), ',', '.');

@@ -20,18 +20,12 @@ public:
     std::map<std::string, float> customerGroupSatisfactionDropSpeed;
     std::map<std::string, float> customerGroupThinkingTime;
 
-    void SetColumnNames(Root::SheetRow header) override;
-
 protected:
     void InternalAddRow(Root::SheetRow row) override;
 
 private:
-    void ReadValue(Root::SheetRow row, int ix, const std::string& column, const std::string& object,
+    void ReadValue(const std::string& cell, const std::string& column, const std::string& object,
                    std::map<std::string, float>& values);
-
-    int _satisfactionDropSpeedIx = -1;
-    int _thinkingTimeIx = -1;
-    int _orderIx = -1;
 };
 
 }  // namespace TimeManagement

@@ -2,33 +2,44 @@
 
 #include "engine/base/text.h"
 #include "game/core/ROOT_DebugManager.h"
-#include "game/data/SheetReader.h"
 
 namespace TimeManagement {
 
+namespace {
+
+struct TargetRow {
+    std::string object;
+    std::string state;  // empty: disabled; "l" in any case: locked; anything else: enabled
+};
+
+const Root::SheetColumns<TargetRow> Columns{
+    {"#object", &TargetRow::object, Root::parse::Trimmed, Root::Optional},
+    {Root::LevelColumn, &TargetRow::state, Root::parse::Trimmed, Root::Optional},
+};
+
+}  // namespace
+
 TM_OrderTargetsSheet::TM_OrderTargetsSheet(std::string_view text, const std::string& levelId, std::string sheetName)
     : ROOT_Sheet(std::move(sheetName)), _levelId("#" + levelId) {
+    DeclareColumns(Columns, _levelId);
     Fill(text);
 }
 
-void TM_OrderTargetsSheet::SetColumnNames(Root::SheetRow header) {
-    FindColumns(header, {{"#object", &_objectIx, false}, {_levelId, &_macrosIx, false}});
-    if (_macrosIx < 0) {
+void TM_OrderTargetsSheet::OnColumnsFound(Root::SheetRow /*header*/) {
+    if (!HasColumn(_levelId)) {
         Root::ROOT_DebugManager::WarningPrompt("Could not read Order Target data for level: " + _levelId +
                                                ". Using default: all enabled.");
     }
 }
 
-// Empty: disabled; "l" in any case: locked; anything else: enabled.
 void TM_OrderTargetsSheet::InternalAddRow(Root::SheetRow row) {
-    if (_objectIx < 0 || _macrosIx < 0) return;
-    const std::string object = engine::trim(Root::SheetReader::ValueOrNull(row, _objectIx));
-    if (object.empty()) return;
-    const std::string cell = engine::trim(Root::SheetReader::ValueOrNull(row, _macrosIx));
-    if (cell.empty()) {
-        _disabled.insert(object);
-    } else if (engine::equalsIgnoreCase(cell, "l")) {
-        _locked.insert(object);
+    if (!HasColumns(Columns)) return;
+    TargetRow cells = ReadColumns(Columns, row);
+    if (cells.object.empty()) return;
+    if (cells.state.empty()) {
+        _disabled.insert(std::move(cells.object));
+    } else if (engine::equalsIgnoreCase(cells.state, "l")) {
+        _locked.insert(std::move(cells.object));
     }
 }
 

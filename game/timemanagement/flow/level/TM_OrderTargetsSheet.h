@@ -17,15 +17,13 @@ public:
     const std::set<std::string>& Disabled() const { return _disabled; }
     const std::set<std::string>& Locked() const { return _locked; }
 
-    void SetColumnNames(Root::SheetRow header) override;
-
 protected:
+    // Without the level's column every target is enabled, after a prompt.
+    void OnColumnsFound(Root::SheetRow header) override;
     void InternalAddRow(Root::SheetRow row) override;
 
 private:
     std::string _levelId;
-    int _objectIx = -1;
-    int _macrosIx = -1;
     std::set<std::string> _disabled;
     std::set<std::string> _locked;
 };

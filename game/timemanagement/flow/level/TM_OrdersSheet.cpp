@@ -25,10 +25,24 @@ int ToInt(float value) {
 
 std::string Cell(Root::SheetRow row, int ix) { return engine::trim(Root::SheetReader::ValueOrNull(row, ix)); }
 
+struct OrderRow {
+    std::string object;
+    std::string points;
+};
+
+// "#arg" (or, without it, "#new_item") is only found: it marks where the level columns begin.
+const Root::SheetColumns<OrderRow> Columns{
+    {"#object", &OrderRow::object, Root::parse::Trimmed, Root::Optional},
+    {"#points", &OrderRow::points, Root::parse::Trimmed, Root::Optional},
+    {"#arg", Root::Optional},
+    {"#new_item", Root::Optional},
+};
+
 }  // namespace
 
 TM_OrdersSheet::TM_OrdersSheet(std::string_view text, const std::string& levelId, std::string sheetName)
     : ROOT_ChanceSheet(levelId, std::move(sheetName)) {
+    DeclareColumns(Columns);
     Fill(text);
 }
 
@@ -38,38 +52,31 @@ int TM_OrdersSheet::GetPointsForItem(const std::string& itemName) const {
     return balance ? ToInt(balance->GetValueFloat(TM_MasterValuesNames::SCORE_PER_ITEM, 0)) : 0;
 }
 
-void TM_OrdersSheet::SetColumnNames(Root::SheetRow header) {
-    ROOT_ChanceSheet::SetColumnNames(header);
-    int newItemIx = -1;
-    FindColumns(header, {{"#object", &_orderIx, false},
-                         {"#points", &_pointsIx, false},
-                         {"#arg", &_argIx, false},
-                         {"#new_item", &newItemIx, false}});
-    if (_argIx < 0) _argIx = newItemIx;
-    _levelColumnIx = LevelColumnIx();
-    _lastBeforeLevelsIx = std::max({_pointsIx, _orderIx, _argIx});
-}
-
 void TM_OrdersSheet::InternalAddRow(Root::SheetRow row) {
     ROOT_ChanceSheet::InternalAddRow(row);
-    const std::string object = Cell(row, _orderIx);
-    if (object.empty()) return;
-    if (IsNewInLevel(row)) _newItems.insert(object);
-    ReadPoints(row, object);
+    const OrderRow cells = ReadColumns(Columns, row);
+    if (cells.object.empty()) return;
+    if (IsNewInLevel(row)) _newItems.insert(cells.object);
+    ReadPoints(cells.points, cells.object);
 }
 
 // New when every column of the earlier levels is empty for the row, or there is none.
 bool TM_OrdersSheet::IsNewInLevel(Root::SheetRow row) const {
-    if (_levelColumnIx <= 1) return false;
-    for (int ix = _lastBeforeLevelsIx + 1; ix < _levelColumnIx; ++ix) {
+    const int levelColumn = LevelColumnIx();
+    if (levelColumn <= 1) return false;
+    for (int ix = LastColumnBeforeLevels() + 1; ix < levelColumn; ++ix) {
         if (!Cell(row, ix).empty()) return false;
     }
     return true;
 }
 
+int TM_OrdersSheet::LastColumnBeforeLevels() const {
+    const int arg = HasColumn("#arg") ? ColumnPosition("#arg") : ColumnPosition("#new_item");
+    return std::max({ColumnPosition("#points"), ColumnPosition("#object"), arg});
+}
+
 // A second value for an object is reported and the first kept, so the rows below still count.
-void TM_OrdersSheet::ReadPoints(Root::SheetRow row, const std::string& object) {
-    const std::string cell = Cell(row, _pointsIx);
+void TM_OrdersSheet::ReadPoints(const std::string& cell, const std::string& object) {
     if (cell.empty()) return;
     const std::optional<int32_t> points = engine::parseInt(cell);
     if (!points) {

@@ -23,20 +23,15 @@ public:
 
     std::map<std::string, int> pointsForObject;
 
-    void SetColumnNames(Root::SheetRow header) override;
-
 protected:
     void InternalAddRow(Root::SheetRow row) override;
 
 private:
     bool IsNewInLevel(Root::SheetRow row) const;
-    void ReadPoints(Root::SheetRow row, const std::string& object);
+    // The last of the columns that come before the level columns.
+    int LastColumnBeforeLevels() const;
+    void ReadPoints(const std::string& cell, const std::string& object);
 
-    int _pointsIx = -1;
-    int _orderIx = -1;
-    int _argIx = -1;
-    int _levelColumnIx = -1;
-    int _lastBeforeLevelsIx = -1;
     std::set<std::string> _newItems;
 };
 
