@@ -143,6 +143,9 @@ public:
 
     // Hooks the CSV event log writers; each call adds a further set.
     void Init();
+
+private:
+    std::vector<engine::Subscription> _writers;  // the event-log lines Init hooked
 };
 
 }  // namespace TimeManagement
