@@ -61,15 +61,15 @@ public:
         return *this;
     }
 
-    Token addListener(std::function<void(Args...)> listener) { return m_runtime->subscribe(std::move(listener)); }
+    Token addListener(std::function<void(Args...)> listener) { return m_runtime->add(std::move(listener)); }
     template <class C>
     void addListener(std::type_identity_t<C>* target, void (C::*listener)(Args...)) {
-        m_runtime->subscribe(target, listener);
+        m_runtime->add(target, listener);
     }
-    void removeListener(Token token) { m_runtime->unsubscribe(token); }
+    void removeListener(Token token) { m_runtime->remove(token); }
     template <class C>
     void removeListener(std::type_identity_t<C>* target, void (C::*listener)(Args...)) {
-        m_runtime->unsubscribeFirst(target, listener);
+        m_runtime->removeFirst(target, listener);
     }
     // Only the listeners added by code; the persistent calls stay.
     void removeAllListeners() { m_runtime->clear(); }

@@ -37,7 +37,7 @@ void ROOT_AssetBundlesManager::Init() {
     _settings = LoadSettings();
     if (_provider) {
         if (ROOT_EventManager* events = Managers::EventManager()) {
-            events->MainMapLoaded.subscribe(this, &ROOT_AssetBundlesManager::OnMainMapLoaded);
+            _mainMapLoaded = events->MainMapLoaded.subscribe(this, &ROOT_AssetBundlesManager::OnMainMapLoaded);
         }
     }
     initialized = true;

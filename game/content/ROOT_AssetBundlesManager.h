@@ -9,6 +9,7 @@
 
 #include "engine/base/async.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "engine/media/asset_bundle.h"
 #include "game/content/AssetBundlesProvider.h"
@@ -105,6 +106,7 @@ private:
     bool initialized = false;
     std::unique_ptr<AssetBundlesSettings> _settings;
     std::unique_ptr<AssetBundlesProvider> _provider;
+    engine::Subscription _mainMapLoaded;
 };
 
 // Finding, unloading and reading bundles kept in plain lists.

@@ -47,8 +47,8 @@ void ROOT_LanguageManager::Init() {
     _fontHandlers.clear();
     SetLanguage(TryGetLanguage());
     if (ROOT_EventManager* events = Managers::EventManager()) {
-        events->LanguageChanged.unsubscribe(this, &ROOT_LanguageManager::OnLanguageChanged);
-        events->LanguageChanged.subscribe(this, &ROOT_LanguageManager::OnLanguageChanged);
+        // Replaces the subscription of an earlier Init: one handler however often it runs.
+        _languageChanged = events->LanguageChanged.subscribe(this, &ROOT_LanguageManager::OnLanguageChanged);
     }
     _initialized = true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "engine/media/font.h"
 #include "engine/media/sprite.h"
@@ -59,6 +60,7 @@ private:
     std::vector<engine::Ptr<ROOT_LanguageFontHandler>> _fontHandlers;
     engine::RoutineHandle _languageAssets;
     bool _initialized = false;
+    engine::Subscription _languageChanged;
 };
 
 }  // namespace Root

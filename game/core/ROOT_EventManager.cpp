@@ -63,14 +63,6 @@ void ROOT_EventManager::TryToFireResourceChangedId(const std::string& resourceNa
     OnResourceChangedId(id, value);
 }
 
-ROOT_EventManager::ResourceEvent* ROOT_EventManager::SubscribedResourceEvent(ResourceEvents& events,
-                                                                             const std::string& resource) {
-    const auto found = events.find(resource);
-    if (found != events.end()) return &found->second;
-    ROOT_DebugManager::Error("Resource event: " + resource + " events list was not found. Event not unsubscribed.");
-    return nullptr;
-}
-
 void ROOT_EventManager::RaiseResourceEvent(const ResourceEvents& events, const std::string& resource,
                                            std::uint32_t change, const std::string& sourceType,
                                            const std::string& source) {

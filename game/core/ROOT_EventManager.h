@@ -19,6 +19,13 @@ class TrackEntry;
 
 namespace Root {
 
+// Subscribes to an event of a hub found at run time (the bus, a mode's hub); nothing when there is none.
+template <class Hub, class... Args, class... Handler>
+[[nodiscard]] engine::Subscription SubscribeIfAny(Hub* hub, engine::Event<Args...> Hub::*event, Handler&&... handler) {
+    if (!hub) return {};
+    return (hub->*event).subscribe(std::forward<Handler>(handler)...);
+}
+
 class Button;
 class Collectible;
 class HiddenObject;
@@ -58,6 +65,8 @@ public:
     // Installs what Init subscribes, replacing what was installed.
     using OwnHandlers = void (*)(ROOT_EventManager& bus);
     static void SetOwnHandlers(OwnHandlers subscribe);
+    // Keeps one of those handlers subscribed for as long as the bus lives.
+    void KeepOwnHandler(engine::Subscription subscription) { _ownHandlers.push_back(std::move(subscription)); }
 
     // One line of the CSV event log, of type Default, Root or Gameplay.
     void LogDefaultEvent(const std::string& msg, const std::string& paramsNames,
@@ -66,29 +75,16 @@ public:
     void LogLevelEvent(const std::string& msg, const std::string& paramsNames, const std::vector<std::string>& values);
 
     // Per-resource handlers, keyed by the exact resource name. The handler is what engine::Event
-    // subscribes: a target and its member function, or a function (then the token is returned).
+    // subscribes: a target and its member function, or a function.
     template <class... Handler>
-    auto SubscribeSpecificResourceEarned(const std::string& resource, Handler&&... handler) {
+    [[nodiscard]] engine::Subscription SubscribeSpecificResourceEarned(const std::string& resource, Handler&&... handler) {
         return _resourcesSpecificEventsEarned[resource].subscribe(std::forward<Handler>(handler)...);
-    }
-    // A resource never subscribed is reported as an error and nothing changes.
-    template <class... Handler>
-    void UnsubscribeSpecificResourceEarned(const std::string& resource, Handler&&... handler) {
-        if (ResourceEvent* event = SubscribedResourceEvent(_resourcesSpecificEventsEarned, resource)) {
-            event->unsubscribe(std::forward<Handler>(handler)...);
-        }
     }
     void OnSpecificResourceEarned(const std::string& resource, std::uint32_t change, const std::string& sourceType,
                                   const std::string& source);
     template <class... Handler>
-    auto SubscribeSpecificResourceSpend(const std::string& resource, Handler&&... handler) {
+    [[nodiscard]] engine::Subscription SubscribeSpecificResourceSpend(const std::string& resource, Handler&&... handler) {
         return _resourcesSpecificEventsSpend[resource].subscribe(std::forward<Handler>(handler)...);
-    }
-    template <class... Handler>
-    void UnsubscribeSpecificResourceSpend(const std::string& resource, Handler&&... handler) {
-        if (ResourceEvent* event = SubscribedResourceEvent(_resourcesSpecificEventsSpend, resource)) {
-            event->unsubscribe(std::forward<Handler>(handler)...);
-        }
     }
     void OnSpecificResourceSpend(const std::string& resource, std::uint32_t change, const std::string& sourceType,
                                  const std::string& source);
@@ -367,13 +363,13 @@ protected:
 private:
     using ResourceEvents = std::map<std::string, ResourceEvent>;
 
-    // The resource's handler list; none, reported as an error, when it was never subscribed.
-    static ResourceEvent* SubscribedResourceEvent(ResourceEvents& events, const std::string& resource);
     static void RaiseResourceEvent(const ResourceEvents& events, const std::string& resource, std::uint32_t change,
                                    const std::string& sourceType, const std::string& source);
 
     ResourceEvents _resourcesSpecificEventsEarned;
     ResourceEvents _resourcesSpecificEventsSpend;
+    // Last: they end before the events they hold.
+    std::vector<engine::Subscription> _ownHandlers;
 };
 
 }  // namespace Root

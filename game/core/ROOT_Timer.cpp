@@ -27,7 +27,7 @@ void ROOT_Timer::ResetTime(float time) {
 }
 
 void ROOT_Timer::OnDestroy() {
-    for (engine::EventToken token : _delegates) _onTimerExpired.unsubscribe(token);
+    _delegates.clear();
 }
 
 }  // namespace Root

@@ -26,7 +26,7 @@ private:
     float _timer = 0;
     float _alertTime;
     engine::Event<> _onTimerExpired;
-    std::vector<engine::EventToken> _delegates;  // one per added action, in order
+    std::vector<engine::Subscription> _delegates;  // one per added action, in order
 };
 
 }  // namespace Root

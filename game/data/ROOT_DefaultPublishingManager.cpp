@@ -52,11 +52,7 @@ void ROOT_DefaultPublishingManager::SubscribeToEvents() {
         return;
     }
     // Init runs at the splash and again when the policy is accepted: a second handler would count twice.
-    if (ROOT_EventManager* previous = _subscribedEvents.get()) {
-        previous->MainMapLoaded.unsubscribe(this, &ROOT_DefaultPublishingManager::OnMainMapLoaded);
-    }
-    events->MainMapLoaded.subscribe(this, &ROOT_DefaultPublishingManager::OnMainMapLoaded);
-    _subscribedEvents = events;
+    _mainMapLoaded = events->MainMapLoaded.subscribe(this, &ROOT_DefaultPublishingManager::OnMainMapLoaded);
 }
 
 void ROOT_DefaultPublishingManager::OnMainMapLoaded() {

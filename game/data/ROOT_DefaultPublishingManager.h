@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/data/fields.h"
 #include "game/core/IPublishingManager.h"
@@ -57,7 +58,7 @@ protected:
     bool ShouldShowRateUs(const std::string& levelID) const;
 
 private:
-    engine::Ptr<ROOT_EventManager> _subscribedEvents;
+    engine::Subscription _mainMapLoaded;
 };
 
 }  // namespace Root

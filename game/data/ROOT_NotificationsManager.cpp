@@ -52,20 +52,13 @@ void ROOT_NotificationsManager::Init() {
     // A fetch that failed before Init raised TimeRefreshed already: waiting for it would never fire.
     if (IsDateSettled()) {
         FireWaitingNotifications();
-    } else if (auto* events = Managers::EventManager(); events && !_subscribedToTimeRefreshed) {
-        events->TimeRefreshed.subscribe(this, &ROOT_NotificationsManager::OnTimeRefreshed);
-        _subscribedToTimeRefreshed = true;
+    } else if (auto* events = Managers::EventManager(); events && !_timeRefreshed) {
+        _timeRefreshed = events->TimeRefreshed.subscribe(this, &ROOT_NotificationsManager::OnTimeRefreshed);
     }
     Initialised = true;
 }
 
-void ROOT_NotificationsManager::onDestroy() {
-    if (!_subscribedToTimeRefreshed) return;
-    if (auto* events = Managers::EventManager()) {
-        events->TimeRefreshed.unsubscribe(this, &ROOT_NotificationsManager::OnTimeRefreshed);
-    }
-    _subscribedToTimeRefreshed = false;
-}
+void ROOT_NotificationsManager::onDestroy() { _timeRefreshed.reset(); }
 
 void ROOT_NotificationsManager::OnTimeRefreshed() { FireWaitingNotifications(); }
 

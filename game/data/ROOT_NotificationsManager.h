@@ -6,6 +6,7 @@
 
 #include "engine/base/datetime.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/data/fields.h"
 #include "game/core/IManager.h"
 
@@ -60,7 +61,7 @@ private:
     const std::optional<engine::DateTime>& FireDate(const std::string& fireTimestamp);
 
     int _notificationsWaitingCount = 0;
-    bool _subscribedToTimeRefreshed = false;
+    engine::Subscription _timeRefreshed;
     std::map<std::string, std::optional<engine::DateTime>> _fireDates;
 };
 

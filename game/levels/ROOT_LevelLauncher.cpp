@@ -178,7 +178,8 @@ std::string ROOT_LevelLauncher::CurrentContentType() const {
 
 void ROOT_LevelLauncher::Init() {
     if (ROOT_EventManager* events = Managers::EventManager()) {
-        events->IsCutsceneStandaloneReset.subscribe(this, &ROOT_LevelLauncher::ResetFromCutscenesViewer);
+        _subscriptions.push_back(
+            events->IsCutsceneStandaloneReset.subscribe(this, &ROOT_LevelLauncher::ResetFromCutscenesViewer));
     }
     // Each scene of a content gets one root the story can switch on and off.
     ROOT_ScenesManager::SetTogglableMaker([](engine::GameObject& root, bool startsOn) {

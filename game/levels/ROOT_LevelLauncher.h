@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/data/ROOT_ResourcesIdsBitMap.h"
 #include "game/data/ILevelLauncher.h"
+#include "game/data/ROOT_ResourcesIdsBitMap.h"
 #include "game/data/TimelinePlayer.h"
 
 namespace Root {
@@ -299,6 +300,7 @@ private:
     engine::Routine TransitionNextFrame(engine::Ptr<StateManager> machine);
     // Set by DoGameplayComplete: the gameplay state's clear then neither finishes nor completes it again.
     bool _gameplayCompletedBySkip = false;
+    std::vector<engine::Subscription> _subscriptions;  // one per Init
 };
 
 }  // namespace Root

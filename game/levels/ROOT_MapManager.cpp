@@ -24,7 +24,7 @@ ROOT_MapManager* ROOT_MapManager::Instance() {
 
 void ROOT_MapManager::awake() {
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->SetMapManager(this);
-    if (ROOT_EventManager* events = Managers::EventManager()) events->MapLoaded.subscribe(this, &ROOT_MapManager::ShowNavbar);
+    if (ROOT_EventManager* events = Managers::EventManager()) _mapLoaded = events->MapLoaded.subscribe(this, &ROOT_MapManager::ShowNavbar);
 }
 
 void ROOT_MapManager::ShowNavbar() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "game/core/Difficulty.h"
 #include "game/ui/ILevelBriefingOpener.h"
 
@@ -32,6 +33,7 @@ protected:
     void awake() override;
     // It lives under the map view, which wakes it only when the map shows.
     void onEnable() override { ShowNavbar(); }
+    engine::Subscription _mapLoaded;
 };
 
 }  // namespace Root

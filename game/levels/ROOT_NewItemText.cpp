@@ -11,12 +11,10 @@ namespace Root {
 ENGINE_REGISTER(Root, ROOT_NewItemText, engine::Component)
 
 void ROOT_NewItemText::awake() {
-    if (ROOT_EventManager* events = Managers::EventManager()) events->LevelGameplayClear.subscribe(this, &ROOT_NewItemText::Destroy);
+    if (ROOT_EventManager* events = Managers::EventManager()) _levelCleared = events->LevelGameplayClear.subscribe(this, &ROOT_NewItemText::Destroy);
 }
 
-void ROOT_NewItemText::onDestroy() {
-    if (ROOT_EventManager* events = Managers::EventManager()) events->LevelGameplayClear.unsubscribe(this, &ROOT_NewItemText::Destroy);
-}
+void ROOT_NewItemText::onDestroy() { _levelCleared.reset(); }
 
 void ROOT_NewItemText::Destroy() { engine::destroy(gameObject()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace Root {
 
@@ -15,6 +16,7 @@ public:
 protected:
     void awake() override;
     void onDestroy() override;
+    engine::Subscription _levelCleared;
 };
 
 }  // namespace Root

@@ -92,9 +92,8 @@ void ROOT_ScoreBased_HUD::fields(engine::Fields& f) {
 
 void ROOT_ScoreBased_HUD::Init() {
     ROOT_HUD::Init();
-    if (ROOT_EventManager* events = Managers::EventManager(); events && !_subscribed) {
-        events->SideObjectiveComplete.subscribe(this, &ROOT_ScoreBased_HUD::OnSideObjectiveComplete);
-        _subscribed = true;
+    if (ROOT_EventManager* events = Managers::EventManager(); events && !_objectiveCompleted) {
+        _objectiveCompleted = events->SideObjectiveComplete.subscribe(this, &ROOT_ScoreBased_HUD::OnSideObjectiveComplete);
     }
     ShowScore(_displayedScore);
     SetStars();
@@ -125,8 +124,7 @@ void ROOT_ScoreBased_HUD::onEnable() {
 }
 
 void ROOT_ScoreBased_HUD::onDestroy() {
-    ROOT_EventManager* events = _subscribed ? Managers::EventManager() : nullptr;
-    if (events) events->SideObjectiveComplete.unsubscribe(this, &ROOT_ScoreBased_HUD::OnSideObjectiveComplete);
+    _objectiveCompleted.reset();
     ROOT_HUD::onDestroy();
 }
 

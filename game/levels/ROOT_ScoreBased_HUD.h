@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/math.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/ui/ROOT_Clock.h"
@@ -138,10 +139,10 @@ private:
     uint32_t _displayedStars = 0;
     uint32_t _displayedScore = 0;
     bool _initialized = false;
-    bool _subscribed = false;
     bool _clocksPending = false;  // Init ran while hidden and before the configuration
     engine::RoutineHandle _slideIn;
     engine::RoutineHandle _freezeFade;
+    engine::Subscription _objectiveCompleted;
 };
 
 }  // namespace Root

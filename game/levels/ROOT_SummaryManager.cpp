@@ -69,7 +69,8 @@ void ROOT_SummaryManager::fields(engine::Fields& f) { f("flyingRewardTemplate", 
 void ROOT_SummaryManager::Init() {
     if (const ROOT_UIManager* ui = Managers::UIManager()) summaryPopup = dynamic_cast<ROOT_SummaryPopup*>(ui->SummaryPopup());
     if (ROOT_EventManager* events = Managers::EventManager()) {
-        events->SummaryPopupClosed.subscribe<ROOT_SummaryManager>(this, &ROOT_SummaryManager::OnSummaryPopupClosed);
+        _subscriptions.push_back(
+            events->SummaryPopupClosed.subscribe<ROOT_SummaryManager>(this, &ROOT_SummaryManager::OnSummaryPopupClosed));
     }
 }
 

@@ -5,9 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/core/Difficulty.h"
@@ -89,6 +91,7 @@ private:
     int _diamondsToAnimateOnPopup = 0;
     Difficulty _currentDifficulty = Difficulty::Easy;
     bool _leaving = false;  // continue or replay runs; the summary's buttons do nothing more
+    std::vector<engine::Subscription> _subscriptions;  // one per Init
 };
 
 }  // namespace Root

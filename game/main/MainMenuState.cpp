@@ -17,7 +17,9 @@
 namespace Root {
 
 engine::Routine MainMenuState::Init() {
-    if (auto* events = Managers::EventManager()) events->PlayerProfileChanged.subscribe(this, &MainMenuState::ReloadMainMenu);
+    if (auto* events = Managers::EventManager()) {
+        _profileChanged = events->PlayerProfileChanged.subscribe(this, &MainMenuState::ReloadMainMenu);
+    }
     GameStateActions::ForcedSaveProfile();
     co_await GameStateActions::ClearAndLoadMainScene();
     if (auto* events = Managers::EventManager()) {
@@ -28,9 +30,7 @@ engine::Routine MainMenuState::Init() {
     co_await StateWithView<ROOT_MainMenuView>::Init();
 }
 
-void MainMenuState::Clear() {
-    if (auto* events = Managers::EventManager()) events->PlayerProfileChanged.unsubscribe(this, &MainMenuState::ReloadMainMenu);
-}
+void MainMenuState::Clear() { _profileChanged.reset(); }
 
 void MainMenuState::OnTransition() {
     GameStateActions::FadeOut(0.5f);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "game/main/StateWithView.h"
 #include "game/ui/ROOT_MainMenuView.h"
 
@@ -25,6 +26,7 @@ private:
     void OpenQuitConfirmation();
     // The Play decision once the intro is seen: the level to launch, or "" for the map.
     std::string LevelToLaunch() const;
+    engine::Subscription _profileChanged;
 };
 
 }  // namespace Root

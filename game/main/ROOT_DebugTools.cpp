@@ -95,10 +95,10 @@ void ROOT_DebugTools::fields(engine::Fields& f) {
 
 void ROOT_DebugTools::Init() {
     if (ROOT_EventManager* events = Managers::EventManager()) {
-        events->ContentLoaded.subscribe(this, &ROOT_DebugTools::OnContentLoaded);
-        events->TimelineStarted.subscribe(this, &ROOT_DebugTools::OnTimelineStarted);
-        events->LevelStateSkipped.subscribe(this, &ROOT_DebugTools::OnLevelStateSkipped);
-        events->LevelFinished.subscribe(this, &ROOT_DebugTools::OnLevelFinished);
+        _subscriptions.push_back(events->ContentLoaded.subscribe(this, &ROOT_DebugTools::OnContentLoaded));
+        _subscriptions.push_back(events->TimelineStarted.subscribe(this, &ROOT_DebugTools::OnTimelineStarted));
+        _subscriptions.push_back(events->LevelStateSkipped.subscribe(this, &ROOT_DebugTools::OnLevelStateSkipped));
+        _subscriptions.push_back(events->LevelFinished.subscribe(this, &ROOT_DebugTools::OnLevelFinished));
     }
     RegisterShortcuts();
     const engine::GameObject* viewerTemplate = animationViewerTemplate.get();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/core/IDebugTools.h"
@@ -168,6 +169,7 @@ private:
     bool _isShowingStoryGrid = false;
     bool _isShowingPathwayGrid = false;
     engine::Ptr<engine::GameObject> _animationViewer;
+    std::vector<engine::Subscription> _subscriptions;  // four per Init
 };
 
 }  // namespace Root

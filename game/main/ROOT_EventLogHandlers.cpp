@@ -65,9 +65,9 @@ constexpr auto NoValues = [](const auto&...) { return Values{}; };
 template <class... Args, class MakeValues>
 void LogOn(ROOT_EventManager& bus, engine::Event<Args...>& event, LogFunction log, const char* msg,
            const char* paramsNames, MakeValues values) {
-    event.subscribe(std::function<void(Args...)>([&bus, log, msg, paramsNames, values](Args... args) {
+    bus.KeepOwnHandler(event.subscribe(std::function<void(Args...)>([&bus, log, msg, paramsNames, values](Args... args) {
         (bus.*log)(msg, paramsNames, values(args...));
-    }));
+    })));
 }
 
 // The menus keep the default cross-fade.
@@ -102,21 +102,21 @@ void ROOT_EventLogHandlers::Subscribe(ROOT_EventManager& bus) {
 
     LogOn(bus, bus.TutorialEventFinished, levelLog, "Tutorial event finished.", "TutorialId",
           [](const ROOT_Tutorial* tutorial) { return Values{tutorial ? tutorial->ID() : ""}; });
-    bus.MainMenuLoaded.subscribe(SetMainMenuTheme);
-    bus.MainMapLoaded.subscribe(SetMapTheme);
+    bus.KeepOwnHandler(bus.MainMenuLoaded.subscribe(SetMainMenuTheme));
+    bus.KeepOwnHandler(bus.MainMapLoaded.subscribe(SetMapTheme));
     LogOn(bus, bus.AnimationEnded, defaultLog, "Actor ended playing animation:.", "Actor / Animation",
           [](const ROOT_Actor* actor, const TrackEntry* entry) {
               return Values{LogValue(actor), AnimationName(entry)};
           });
-    bus.TogglableEnabled.subscribe(
-        [&bus](engine::GameObject* obj) { bus.LogLevelEvent("Item enabled: ", LogValue(obj), {}); });
+    bus.KeepOwnHandler(bus.TogglableEnabled.subscribe(
+        [&bus](engine::GameObject* obj) { bus.LogLevelEvent("Item enabled: ", LogValue(obj), {}); }));
     LogOn(bus, bus.GameplayStarted, levelLog, "GameplayStarted", "LevelID", AllArgs);
     LogOn(bus, bus.GameplayFinished, levelLog, "GameplayFinished", "LevelID", AllArgs);
     LogOn(bus, bus.CutsceneStarted, levelLog, "CutsceneStarted", "ContentID", AllArgs);
     LogOn(bus, bus.CutsceneFinished, levelLog, "CutsceneFinished", "ContentID", AllArgs);
     LogOn(bus, bus.BoosterActivated, levelLog, "BoosterActivated", "boosterName", AllArgs);
     LogOn(bus, bus.BoosterClaimed, levelLog, "BoosterClaimed", "boosterName / source", AllArgs);
-    bus.ScoreAdded.subscribe([](std::uint32_t) {});
+    bus.KeepOwnHandler(bus.ScoreAdded.subscribe([](std::uint32_t) {}));
     LogOn(bus, bus.TimelineStarted, rootLog, "Timeline started.", "TimelineID",
           [](const TimelinePlayer* tl) { return Values{InstanceId(tl)}; });
     LogOn(bus, bus.TimelineFinished, rootLog, "Timeline finished.", "TimelineID/ Last step skipped",
@@ -125,8 +125,8 @@ void ROOT_EventLogHandlers::Subscribe(ROOT_EventManager& bus) {
           });
     LogOn(bus, bus.LevelStateSkipped, rootLog, "Timeline skipped.", "IsGameplay / Level With Cutscenes", AllArgs);
     LogOn(bus, bus.ContentLoaded, rootLog, "Content loaded.", "Level ID", AllArgs);
-    bus.ContentLoaded.subscribe([&bus](const std::string& /*contentID*/) { bus.OnRefreshUI(); });
-    bus.ContentLoaded.subscribe(SetContentTheme);
+    bus.KeepOwnHandler(bus.ContentLoaded.subscribe([&bus](const std::string& /*contentID*/) { bus.OnRefreshUI(); }));
+    bus.KeepOwnHandler(bus.ContentLoaded.subscribe(SetContentTheme));
     LogOn(bus, bus.AnimationStarted, defaultLog, "Actor started playing animation.", "Actor / Actor ID / Animation",
           [](const ROOT_Actor* actor, const TrackEntry* entry) {
               return Values{LogValue(actor), InstanceId(actor), AnimationName(entry)};
@@ -167,8 +167,8 @@ void ROOT_EventLogHandlers::Subscribe(ROOT_EventManager& bus) {
           });
     LogOn(bus, bus.UITutorialSequenceFinished, defaultLog, "UI tutorial sequence finished", "sequence ID", AllArgs);
     LogOn(bus, bus.LevelStarted, defaultLog, "Level started", "Level Name", AllArgs);
-    bus.LevelRestarted.subscribe(
-        [&bus](const std::string& levelID) { bus.LogDefaultEvent("Level restarted", levelID, {}); });
+    bus.KeepOwnHandler(bus.LevelRestarted.subscribe(
+        [&bus](const std::string& levelID) { bus.LogDefaultEvent("Level restarted", levelID, {}); }));
     LogOn(bus, bus.LevelKeepPlayingAfterFail, defaultLog, "Level keep playing after fail", "Level Name", AllArgs);
     LogOn(bus, bus.LevelComplete, rootLog, "Level complete.", "Level name / First complete", AllArgs);
     LogOn(bus, bus.LevelFailed, defaultLog, "Level failed", "Level Name", AllArgs);

@@ -19,15 +19,11 @@ void PlatfromButtonImage::Init() {
     _image = getComponent<Image>();
     DisplayImage();
     if (ROOT_EventManager* events = Managers::EventManager()) {
-        events->ControlsUpdated.subscribe(this, &PlatfromButtonImage::DisplayImage);
+        _subscriptions.push_back(events->ControlsUpdated.subscribe(this, &PlatfromButtonImage::DisplayImage));
     }
 }
 
-void PlatfromButtonImage::onDestroy() {
-    if (ROOT_EventManager* events = Managers::EventManager()) {
-        events->ControlsUpdated.unsubscribe(this, &PlatfromButtonImage::DisplayImage);
-    }
-}
+void PlatfromButtonImage::onDestroy() { _subscriptions.clear(); }
 
 void PlatfromButtonImage::DisplayImage() {
     Image* image = _image.get();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "game/ui/PlatformImageGetter.h"
 
@@ -26,6 +29,7 @@ protected:
 
 private:
     engine::Ptr<Image> _image;
+    std::vector<engine::Subscription> _subscriptions;  // one per Init
 };
 
 }  // namespace Root

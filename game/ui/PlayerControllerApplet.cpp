@@ -21,13 +21,14 @@ void PlayerControllerApplet::awake() {
         return;
     }
     _instance = this;
-    engine::Controllers::controllerDisconnected.subscribe(this, &PlayerControllerApplet::OnControllerDisconnected);
+    _disconnected =
+        engine::Controllers::controllerDisconnected.subscribe(this, &PlayerControllerApplet::OnControllerDisconnected);
     gameObject().dontDestroyOnLoad();
 }
 
 void PlayerControllerApplet::onDestroy() {
     if (_instance != this) return;
-    engine::Controllers::controllerDisconnected.unsubscribe(this, &PlayerControllerApplet::OnControllerDisconnected);
+    _disconnected.reset();
     _instance = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/routine.h"
 
 namespace Root {
@@ -31,6 +32,7 @@ private:
     engine::Routine AppletRoutine();
 
     static inline PlayerControllerApplet* _instance = nullptr;
+    engine::Subscription _disconnected;
 };
 
 }  // namespace Root

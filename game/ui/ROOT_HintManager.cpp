@@ -60,20 +60,14 @@ void ROOT_HintManager::SubscribeToPopups() {
     if (!events || events == _subscribedBus.get()) return;
     UnsubscribeFromPopups();
     _subscribedBus = events;
-    _popupOpenedToken = events->FirstInteractivePopupOpened.subscribe(
-        [this](ROOT_Popup* popup) { OnFirstInteractivePopupOpened(popup); });
-    _popupClosedToken = events->LastInteractivePopupClosed.subscribe(
-        [this](ROOT_Popup* popup) { OnLastInteractivePopupClosed(popup); });
+    _popupOpened = events->FirstInteractivePopupOpened.subscribe(this, &ROOT_HintManager::OnFirstInteractivePopupOpened);
+    _popupClosed = events->LastInteractivePopupClosed.subscribe(this, &ROOT_HintManager::OnLastInteractivePopupClosed);
 }
 
 void ROOT_HintManager::UnsubscribeFromPopups() {
-    if (ROOT_EventManager* events = _subscribedBus.get()) {
-        events->FirstInteractivePopupOpened.unsubscribe(_popupOpenedToken);
-        events->LastInteractivePopupClosed.unsubscribe(_popupClosedToken);
-    }
+    _popupOpened.reset();
+    _popupClosed.reset();
     _subscribedBus = nullptr;
-    _popupOpenedToken = {};
-    _popupClosedToken = {};
 }
 
 void ROOT_HintManager::onDestroy() { UnsubscribeFromPopups(); }

@@ -101,8 +101,8 @@ private:
     std::unique_ptr<ROOT_Timer> _hintPreSpawnTimer;
     int _initCount = 0;
     engine::Ptr<ROOT_EventManager> _subscribedBus;
-    engine::EventToken _popupOpenedToken;
-    engine::EventToken _popupClosedToken;
+    engine::Subscription _popupOpened;
+    engine::Subscription _popupClosed;
 };
 
 }  // namespace Root

@@ -23,15 +23,13 @@ void ROOT_NotificationHandler::fields(engine::Fields& f) {
 void ROOT_NotificationHandler::awake() {
     ROOT_EventManager* events = Managers::EventManager();
     if (!events) return;
-    events->NotificationAdded.subscribe(this, &ROOT_NotificationHandler::OnNotificationChanged);
-    events->NotificationRemoved.subscribe(this, &ROOT_NotificationHandler::OnNotificationChanged);
+    _added = events->NotificationAdded.subscribe(this, &ROOT_NotificationHandler::OnNotificationChanged);
+    _removed = events->NotificationRemoved.subscribe(this, &ROOT_NotificationHandler::OnNotificationChanged);
 }
 
 void ROOT_NotificationHandler::onDestroy() {
-    ROOT_EventManager* events = Managers::EventManager();
-    if (!events) return;
-    events->NotificationAdded.unsubscribe(this, &ROOT_NotificationHandler::OnNotificationChanged);
-    events->NotificationRemoved.unsubscribe(this, &ROOT_NotificationHandler::OnNotificationChanged);
+    _added.reset();
+    _removed.reset();
 }
 
 void ROOT_NotificationHandler::OnNotificationChanged(const std::string&) { Refresh(); }

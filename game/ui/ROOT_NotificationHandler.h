@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ private:
     void Show(bool visible, const std::string& resetTrigger, const std::string& setTrigger);
 
     bool _isVisible = false;
+    engine::Subscription _added;
+    engine::Subscription _removed;
 };
 
 }  // namespace Root

@@ -124,22 +124,13 @@ void ROOT_PlayerUIController::Init(engine::ControllerPlayer* player, engine::Con
     Clear();
     ROOT_EventManager* events = Managers::EventManager();
     if (!events) return;
-    _events = events;
-    events->AutoplayTargetFound.subscribe(this, &ROOT_PlayerUIController::OnAutoplayTargetFound);
-    events->TutorialClickForced.subscribe(this, &ROOT_PlayerUIController::OnTutorialClickForced);
-    events->TimelineFinished.subscribe(this, &ROOT_PlayerUIController::OnTimelineFinished);
-    events->ContentLoaded.subscribe(this, &ROOT_PlayerUIController::OnContentLoaded);
+    _subscriptions.push_back(events->AutoplayTargetFound.subscribe(this, &ROOT_PlayerUIController::OnAutoplayTargetFound));
+    _subscriptions.push_back(events->TutorialClickForced.subscribe(this, &ROOT_PlayerUIController::OnTutorialClickForced));
+    _subscriptions.push_back(events->TimelineFinished.subscribe(this, &ROOT_PlayerUIController::OnTimelineFinished));
+    _subscriptions.push_back(events->ContentLoaded.subscribe(this, &ROOT_PlayerUIController::OnContentLoaded));
 }
 
-void ROOT_PlayerUIController::Clear() {
-    ROOT_EventManager* events = _events.get();
-    if (!events) return;
-    events->AutoplayTargetFound.unsubscribe(this, &ROOT_PlayerUIController::OnAutoplayTargetFound);
-    events->TutorialClickForced.unsubscribe(this, &ROOT_PlayerUIController::OnTutorialClickForced);
-    events->TimelineFinished.unsubscribe(this, &ROOT_PlayerUIController::OnTimelineFinished);
-    events->ContentLoaded.unsubscribe(this, &ROOT_PlayerUIController::OnContentLoaded);
-    _events = nullptr;
-}
+void ROOT_PlayerUIController::Clear() { _subscriptions.clear(); }
 
 void ROOT_PlayerUIController::OnTutorialClickForced(engine::GameObject* target) {
     if (Mechanics::IPlayerController* mode = ModePlayerController()) mode->OnTutorialClickForced(target, InputPlayer());

@@ -16,7 +16,6 @@ namespace Root {
 
 class FlyingSelectionFrame;
 class MinigamePopup;
-class ROOT_EventManager;
 class TimelinePlayer;
 
 // The framework's player controller, fed whenever menus, popups, maps or minigames rather than a game
@@ -133,7 +132,7 @@ private:
     engine::Ptr<engine::RectTransform> _popupImage;
     engine::Ptr<engine::Camera> _minigamePopupCamera;
 
-    engine::Ptr<ROOT_EventManager> _events;
+    std::vector<engine::Subscription> _subscriptions;  // on the bus, from Init to Clear
 };
 
 }  // namespace Root

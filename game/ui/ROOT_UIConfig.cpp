@@ -119,9 +119,8 @@ void ROOT_UIConfig::Init() {
     ResetSkins();
     InitTemplates();
     if (ROOT_EventManager* events = Managers::EventManager()) {
-        // A second Init must not refresh twice per language.
-        events->LanguageSpritesLoaded.unsubscribe(this, &ROOT_UIConfig::RefreshTemplates);
-        events->LanguageSpritesLoaded.subscribe(this, &ROOT_UIConfig::RefreshTemplates);
+        // A second Init must not refresh twice per language: the new subscription replaces the old.
+        _spritesLoaded = events->LanguageSpritesLoaded.subscribe(this, &ROOT_UIConfig::RefreshTemplates);
     }
 }
 

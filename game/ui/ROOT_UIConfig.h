@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "game/core/AnimationSkinType.h"
 #include "game/core/ButtonSkin.h"
@@ -138,6 +139,7 @@ private:
     std::map<ScrollbarSkinType, std::shared_ptr<ScrollbarSkin>> _scrollbarSkin;
     std::map<CheckboxSkinType, std::shared_ptr<CheckboxSkin>> _checkboxSkin;
     std::map<AnimationSkinType, std::shared_ptr<std::vector<Sprite>>> _animationSkin;
+    engine::Subscription _spritesLoaded;
 };
 
 }  // namespace Root

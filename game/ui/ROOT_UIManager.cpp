@@ -214,7 +214,9 @@ void ROOT_UIManager::Init() {
     _initialized = true;
     if (ROOT_EventManager* events = Events()) events->OnUIInitialized();
     if (ROOT_LoadingDim* dim = _loadingDim.get()) dim->Init();
-    if (ROOT_EventManager* events = Events()) events->GamePaused.subscribe(this, &ROOT_UIManager::OnGamePaused);
+    if (ROOT_EventManager* events = Events()) {
+        _subscriptions.push_back(events->GamePaused.subscribe(this, &ROOT_UIManager::OnGamePaused));
+    }
 }
 
 // --- Registration ---

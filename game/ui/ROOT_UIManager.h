@@ -10,6 +10,7 @@
 
 #include "engine/base/math.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/data/fields.h"
@@ -390,6 +391,7 @@ private:
     std::list<engine::Ptr<ROOT_Popup>> _openedPopups;
     bool _curtainSheetLock = false;
     bool _curtainSheetContext = false;
+    std::vector<engine::Subscription> _subscriptions;  // one per Init
 };
 
 }  // namespace Root

@@ -60,7 +60,7 @@ public:
     void Refresh() override {
         if (_skinned) return;
         if (ROOT_EventManager* events = Managers::EventManager()) {
-            events->RefreshUI.subscribe(this, &SkinableControl::RefreshSkin);
+            _subscriptions.push_back(events->RefreshUI.subscribe(this, &SkinableControl::RefreshSkin));
         }
         UIGameSkin();
     }
@@ -74,7 +74,7 @@ protected:
         if (UISkins::UIInitialized()) {
             Refresh();
         } else if (ROOT_EventManager* events = Managers::EventManager()) {
-            events->UIInitialized.subscribe(this, &SkinableControl::RefreshOnce);
+            _subscriptions.push_back(events->UIInitialized.subscribe(this, &SkinableControl::RefreshOnce));
         }
     }
 
@@ -91,6 +91,7 @@ private:
 
     bool _skinned = false;
     std::shared_ptr<Record> _gameRecord;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace Root

@@ -10,7 +10,7 @@ void SkinableSlider::onEnable() {
     SkinableSliderBase::onEnable();
     if (UISkins::UIInitialized()) return;
     if (ROOT_EventManager* events = Managers::EventManager()) {
-        events->UIInitialized.subscribe(this, &SkinableSlider::UIGameSkin);
+        _subscriptions.push_back(events->UIInitialized.subscribe(this, &SkinableSlider::UIGameSkin));
     }
 }
 

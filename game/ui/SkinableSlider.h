@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/event.h"
 #include "game/core/SliderSkin.h"
 #include "game/ui/SkinableControl.h"
 #include "game/ui/Slider.h"
@@ -20,6 +23,7 @@ public:
 
 protected:
     void onEnable() override;
+    std::vector<engine::Subscription> _subscriptions;  // one per enable before the interface is up
 };
 
 }  // namespace Root

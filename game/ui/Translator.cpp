@@ -32,15 +32,11 @@ void Translator::JoinLanguageChanges() {
     if (_joinedLanguageChanges) return;
     ROOT_EventManager* events = Managers::EventManager();
     if (!events) return;
-    events->LanguageChanged.subscribe(this, &Translator::OnLanguageChanged);
+    _languageChanged = events->LanguageChanged.subscribe(this, &Translator::OnLanguageChanged);
     _joinedLanguageChanges = true;
 }
 
-void Translator::onDestroy() {
-    if (ROOT_EventManager* events = Managers::EventManager()) {
-        events->LanguageChanged.unsubscribe(this, &Translator::OnLanguageChanged);
-    }
-}
+void Translator::onDestroy() { _languageChanged.reset(); }
 
 engine::Text* Translator::Label() const { return _textObject ? _textObject.get() : _textMeshProObject.get(); }
 

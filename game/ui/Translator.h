@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/data/enums.h"
 #include "game/core/CONSTANTS.h"
@@ -54,6 +55,7 @@ private:
     engine::Ptr<engine::Text> _textMeshProObject;
     bool _initialized = false;
     bool _joinedLanguageChanges = false;  // not saved: each instance joins for itself
+    engine::Subscription _languageChanged;
 };
 
 }  // namespace Root

@@ -58,10 +58,11 @@ std::shared_ptr<const SkeletonData> testData() {
 class Recorder {
 public:
     explicit Recorder(AnimationState& state) {
-        state.start.subscribe([this](TrackEntry& e) { add("start", e); });
-        state.complete.subscribe([this](TrackEntry& e) { add("complete", e); });
-        state.end.subscribe([this](TrackEntry& e) { add("end", e); });
-        state.event.subscribe([this](TrackEntry& e, const SkeletonEvent& key) { add("event", e, ":" + key.name); });
+        m_subscriptions.push_back(state.start.subscribe([this](TrackEntry& e) { add("start", e); }));
+        m_subscriptions.push_back(state.complete.subscribe([this](TrackEntry& e) { add("complete", e); }));
+        m_subscriptions.push_back(state.end.subscribe([this](TrackEntry& e) { add("end", e); }));
+        m_subscriptions.push_back(
+            state.event.subscribe([this](TrackEntry& e, const SkeletonEvent& key) { add("event", e, ":" + key.name); }));
     }
     int frame = 0;
     std::vector<std::string> lines;
@@ -70,6 +71,8 @@ private:
     void add(const char* kind, TrackEntry& entry, const std::string& suffix = {}) {
         lines.push_back(std::to_string(frame) + ":" + kind + ":" + entry.animationName() + suffix);
     }
+
+    std::vector<Subscription> m_subscriptions;
 };
 
 // --- Timing ----------------------------------------------------------------------------------------------
@@ -183,7 +186,7 @@ TEST(SkeletonTiming, TrackEntryReportsItsAnimationAndTime) {
 TEST(SkeletonTiming, EventsCarryTheirPayload) {
     AnimationState state(testData());
     std::vector<SkeletonEvent> seen;
-    state.setAnimation(0, "one", false)->event.subscribe(
+    const Subscription payloads = state.setAnimation(0, "one", false)->event.subscribe(
         [&](TrackEntry&, const SkeletonEvent& key) { seen.push_back(key); });
     state.update(1);
     ASSERT_EQ(seen.size(), 1u);
@@ -212,9 +215,9 @@ TEST(SkeletonTiming, ReplacingEndsTheOldEntryAndDropsTheQueue) {
 TEST(SkeletonTiming, HandlersMayReplaceTheEntryMidUpdate) {
     AnimationState state(testData());
     std::vector<std::string> ended;
-    state.end.subscribe([&](TrackEntry& e) { ended.push_back(e.animationName() + "@" + std::to_string(e.trackTime())); });
+    const Subscription ends = state.end.subscribe([&](TrackEntry& e) { ended.push_back(e.animationName() + "@" + std::to_string(e.trackTime())); });
     TrackEntry* first = state.setAnimation(0, "walk", true);
-    first->complete.subscribe([&](TrackEntry&) { state.setAnimation(0, "one", false); });
+    const Subscription replacer = first->complete.subscribe([&](TrackEntry&) { state.setAnimation(0, "one", false); });
     // Without the stop, this update would wrap walk many more times.
     state.update(2);
     ASSERT_EQ(ended.size(), 1u);
@@ -562,7 +565,8 @@ TEST_F(SkeletonComponents, TimeFollowsTheComponentsClock) {
 TEST_F(SkeletonComponents, UpdateByZeroPosesAndRaisesTheFirstEvents) {
     auto& actor = make<SkeletonAnimation>("walk", false);
     std::vector<std::string> events;
-    actor.state().event.subscribe([&](TrackEntry&, const SkeletonEvent& key) { events.push_back(key.name); });
+    const Subscription names =
+        actor.state().event.subscribe([&](TrackEntry&, const SkeletonEvent& key) { events.push_back(key.name); });
     actor.update(0);
     EXPECT_EQ(events, std::vector<std::string>{"begin"});
     actor.update(0.5f);
@@ -618,7 +622,8 @@ TEST_F(SkeletonComponents, SetDataReinitialisesWithIt) {
 TEST_F(SkeletonComponents, TheGraphicVariantAdvancesTheSameWay) {
     auto& graphic = make<SkeletonGraphic>("one", false, std::make_unique<RectTransform>());
     std::vector<std::string> completed;
-    graphic.state().complete.subscribe([&](TrackEntry& e) { completed.push_back(e.animationName()); });
+    const Subscription completes =
+        graphic.state().complete.subscribe([&](TrackEntry& e) { completed.push_back(e.animationName()); });
     for (int i = 0; i < 4; ++i) loop.tick(0.25);
     EXPECT_EQ(completed, std::vector<std::string>{"one"});
     EXPECT_EQ(graphic.currentAnimationName(), "one");
@@ -626,7 +631,7 @@ TEST_F(SkeletonComponents, TheGraphicVariantAdvancesTheSameWay) {
 
 TEST_F(SkeletonComponents, AHandlerMayReinitialiseItsOwnPlayer) {
     auto& actor = make<SkeletonAnimation>("one", false);
-    actor.state().complete.subscribe([&](TrackEntry&) {
+    const Subscription reinitialiser = actor.state().complete.subscribe([&](TrackEntry&) {
         actor.animationName = "walk";
         actor.initialize(true);
     });

@@ -12,7 +12,7 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-// A plain class: not tracked, so it must unsubscribe itself.
+// A plain class: not tracked, so its subscriptions must end before it goes.
 struct Listener {
     std::string name;
     Trace* trace;
@@ -53,24 +53,26 @@ TEST(EventTest, RunsHandlersInSubscriptionOrderAndTwiceWhenAddedTwice) {
     Listener b{"b", &trace};
     Event<> event;
     event.raise();  // none: nothing
-    event.subscribe(&a, &Listener::onA);
-    event.subscribe(&b, &Listener::onA);
-    event.subscribe([&trace] { trace.push_back("fn"); });
-    event.subscribe(&a, &Listener::onA);
+    std::vector<Subscription> subscriptions;
+    subscriptions.push_back(event.subscribe(&a, &Listener::onA));
+    subscriptions.push_back(event.subscribe(&b, &Listener::onA));
+    subscriptions.push_back(event.subscribe([&trace] { trace.push_back("fn"); }));
+    subscriptions.push_back(event.subscribe(&a, &Listener::onA));
     event.raise();
     EXPECT_EQ(trace, (Trace{"a.a", "b.a", "fn", "a.a"}));
     EXPECT_EQ(event.count(), 4u);
 }
 
-TEST(EventTest, RemovesTheMostRecentOrTheFirstEqualRegistration) {
+TEST(EventTest, EndingASubscriptionRemovesItsOwnRegistrationOnly) {
     struct Case {
         const char* name;
-        bool first;
+        size_t ended;
         Trace expected;
     };
     const Case cases[] = {
-        {"most recent", false, {"a.a", "b.a", "a.b"}},
-        {"first", true, {"b.a", "a.b", "a.a"}},
+        {"first of two equal", 0, {"b.a", "a.b", "a.a"}},
+        {"last of two equal", 3, {"a.a", "b.a", "a.b"}},
+        {"same target, other function", 2, {"a.a", "b.a", "a.a"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,80 +80,123 @@ TEST(EventTest, RemovesTheMostRecentOrTheFirstEqualRegistration) {
         Listener a{"a", &trace};
         Listener b{"b", &trace};
         Event<> event;
-        event.subscribe(&a, &Listener::onA);
-        event.subscribe(&b, &Listener::onA);
-        event.subscribe(&a, &Listener::onB);
-        event.subscribe(&a, &Listener::onA);
-        if (c.first) event.unsubscribeFirst(&a, &Listener::onA);
-        else event.unsubscribe(&a, &Listener::onA);
+        std::vector<Subscription> subscriptions;
+        subscriptions.push_back(event.subscribe(&a, &Listener::onA));
+        subscriptions.push_back(event.subscribe(&b, &Listener::onA));
+        subscriptions.push_back(event.subscribe(&a, &Listener::onB));
+        subscriptions.push_back(event.subscribe(&a, &Listener::onA));
+        subscriptions[c.ended].reset();
+        subscriptions[c.ended].reset();  // a second time: nothing
         event.raise();
         EXPECT_EQ(trace, c.expected);
     }
 }
 
-TEST(EventTest, RemovingAnAbsentHandlerDoesNothing) {
-    Trace trace;
-    Listener a{"a", &trace};
-    Listener b{"b", &trace};
+TEST(EventTest, ASubscriptionEndsWhenDestroyedResetOrAssignedOverAndMovesAlong) {
+    int first = 0;
+    int second = 0;
     Event<> event;
-    event.unsubscribe(&a, &Listener::onA);
-    event.subscribe(&a, &Listener::onA);
-    event.unsubscribe(&b, &Listener::onA);  // same function, other target
-    event.unsubscribe(&a, &Listener::onB);  // same target, other function
-    event.unsubscribe(EventToken{});
-    event.unsubscribe(EventToken{12345});
+    Subscription held;
+    {
+        Subscription scoped = event.subscribe([&first] { ++first; });
+        event.raise();
+    }
     event.raise();
-    EXPECT_EQ(trace, Trace{"a.a"});
+    EXPECT_EQ(first, 1) << "destroyed";
+
+    held = event.subscribe([&first] { ++first; });
+    Subscription moved(std::move(held));
+    held.reset();  // moved from: holds nothing
+    event.raise();
+    EXPECT_EQ(first, 2) << "the moved-to one keeps the registration";
+
+    moved = event.subscribe([&second] { ++second; });
+    event.raise();
+    EXPECT_EQ(first, 2) << "assigned over";
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(event.count(), 1u);
+
+    moved.reset();
+    event.raise();
+    EXPECT_EQ(second, 1) << "reset";
+    EXPECT_EQ(event.count(), 0u);
 }
 
-TEST(EventTest, TokensRemoveOnlyTheirOwnFunction) {
-    Trace trace;
-    Event<int> event;
-    const EventToken first = event.subscribe([&trace](int v) { trace.push_back("first " + std::to_string(v)); });
-    const EventToken second = event.subscribe([&trace](int v) { trace.push_back("second " + std::to_string(v)); });
-    EXPECT_NE(first, second);
-    event.unsubscribe(first);
-    event.unsubscribe(first);
-    event.raise(7);
-    EXPECT_EQ(trace, Trace{"second 7"});
+TEST(EventTest, AnEventGoneFirstLeavesItsSubscriptionsNothingToEnd) {
+    Subscription kept;
+    Subscription cleared;
+    {
+        Event<int> event;
+        kept = event.subscribe([](int) {});
+        Event<> other;
+        cleared = other.subscribe([] {});
+        other.clear();
+        EXPECT_EQ(other.count(), 0u);
+        cleared.reset();
+    }
+    EXPECT_TRUE(kept) << "it has not ended its registration; the event went";
+    kept.reset();
+    EXPECT_FALSE(kept);
+    EXPECT_FALSE(cleared);
 }
 
-// Subscribes, unsubscribes itself or a later handler while the event is raised.
+// Subscribes, or ends its own or another's subscription, while the event is raised.
 struct Meddler {
     Event<>* event;
     Listener* victim;
     Listener* late;
     Trace* trace;
-    void removeSelf() {
+    Subscription own{};
+    Subscription victims{};
+    Subscription lates{};
+    void dropSelf() {
         trace->push_back("self");
-        event->unsubscribe(this, &Meddler::removeSelf);
+        own.reset();
     }
-    void removeVictim() {
+    void dropVictim() {
         trace->push_back("meddler");
-        event->unsubscribe(victim, &Listener::onA);
+        victims.reset();
     }
     void addLate() {
         trace->push_back("adder");
-        event->subscribe(late, &Listener::onA);
+        lates = event->subscribe(late, &Listener::onA);
     }
 };
 
-TEST(EventTest, HandlersMayChangeTheListDuringARaiseWhichRunsOverItsSnapshot) {
+TEST(EventTest, ARaiseRunsOverItsSnapshotLessTheSubscriptionsEndedMeanwhile) {
     Trace trace;
     Event<> event;
     Listener victim{"victim", &trace};
     Listener late{"late", &trace};
     Meddler meddler{&event, &victim, &late, &trace};
-    event.subscribe(&meddler, &Meddler::removeSelf);
-    event.subscribe(&meddler, &Meddler::removeVictim);
-    event.subscribe(&meddler, &Meddler::addLate);
-    event.subscribe(&victim, &Listener::onA);
+    meddler.own = event.subscribe(&meddler, &Meddler::dropSelf);
+    const Subscription dropper = event.subscribe(&meddler, &Meddler::dropVictim);
+    Subscription adder = event.subscribe(&meddler, &Meddler::addLate);
+    meddler.victims = event.subscribe(&victim, &Listener::onA);
     event.raise();
-    EXPECT_EQ(trace, (Trace{"self", "meddler", "adder", "victim.a"}));
+    EXPECT_EQ(trace, (Trace{"self", "meddler", "adder"})) << "the victim had not run: it is skipped; the late one waits";
     trace.clear();
-    event.unsubscribe(&meddler, &Meddler::addLate);
+    adder.reset();
     event.raise();
     EXPECT_EQ(trace, (Trace{"meddler", "late.a"}));
+}
+
+// Owns an event and the subscription of a handler that must not outlive it; the event goes first.
+struct Owner {
+    Subscription own;
+    Event<> event;
+};
+
+TEST(EventTest, AHandlerMayDestroyTheEventsOwnerDuringARaise) {
+    Trace trace;
+    auto owner = std::make_unique<Owner>();
+    const Subscription killer = owner->event.subscribe([&owner, &trace] {
+        trace.push_back("killer");
+        owner.reset();
+    });
+    owner->own = owner->event.subscribe([&trace] { trace.push_back("owned"); });
+    owner->event.raise();
+    EXPECT_EQ(trace, Trace{"killer"});
 }
 
 TEST(EventTest, DestroyedOwnersAreSkippedAndPrunedOnTheNextChange) {
@@ -160,9 +205,10 @@ TEST(EventTest, DestroyedOwnersAreSkippedAndPrunedOnTheNextChange) {
     auto dying = std::make_unique<ObjectListener>("dying", &trace);
     ObjectListener alive{"alive", &trace};
     auto button = std::make_unique<Button>(&trace);
-    event.subscribe(dying.get(), &ObjectListener::onA);
-    event.subscribe(&alive, &ObjectListener::onA);
-    event.subscribe(button.get(), &Clickable::onClick);
+    std::vector<Subscription> subscriptions;
+    subscriptions.push_back(event.subscribe(dying.get(), &ObjectListener::onA));
+    subscriptions.push_back(event.subscribe(&alive, &ObjectListener::onA));
+    subscriptions.push_back(event.subscribe(button.get(), &Clickable::onClick));
     const std::weak_ptr<const detail::Liveness> dyingEntry = detail::livenessOf(*dying);
 
     dying->destroy();
@@ -175,19 +221,21 @@ TEST(EventTest, DestroyedOwnersAreSkippedAndPrunedOnTheNextChange) {
     button.reset();
     event.raise();
     EXPECT_FALSE(dyingEntry.expired()) << "pruning waits for a change, a raise allocates nothing";
-    event.subscribe([] {});
+    subscriptions.push_back(event.subscribe([] {}));
     EXPECT_TRUE(dyingEntry.expired());
+    subscriptions.clear();  // the pruned ones' subscriptions end with nothing to remove
+    EXPECT_EQ(event.count(), 0u);
 }
 
 TEST(EventTest, HandlerExceptionReachesTheRaiserAndLeavesTheEventUsable) {
     Event<> event;
     int calls = 0;
-    event.subscribe([] { throw std::runtime_error("handler failed"); });
-    event.subscribe([&calls] { ++calls; });
+    const Subscription thrower = event.subscribe([] { throw std::runtime_error("handler failed"); });
+    const Subscription counter = event.subscribe([&calls] { ++calls; });
     EXPECT_THROW(event.raise(), std::runtime_error);
     EXPECT_EQ(calls, 0);
     event.clear();
-    event.subscribe([&calls] { ++calls; });
+    const Subscription again = event.subscribe([&calls] { ++calls; });
     event.raise();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(event.count(), 1u);
@@ -205,8 +253,8 @@ TEST(EventTest, PassesArgumentsToEveryHandler) {
     Event<int, const std::string&, int&> event;
     ArgsListener first;
     ArgsListener second;
-    event.subscribe(&first, &ArgsListener::onValues);
-    event.subscribe(&second, &ArgsListener::onValues);
+    const Subscription one = event.subscribe(&first, &ArgsListener::onValues);
+    const Subscription two = event.subscribe(&second, &ArgsListener::onValues);
     int total = 0;
     event.raise(3, "n", total);
     EXPECT_EQ(first.seen, "n3");
@@ -220,9 +268,9 @@ struct Skin {
 
 TEST(EventTest, StaticEventsWork) {
     int calls = 0;
-    const EventToken token = Skin::changed.subscribe([&calls] { ++calls; });
+    Subscription subscription = Skin::changed.subscribe([&calls] { ++calls; });
     Skin::changed.raise();
-    Skin::changed.unsubscribe(token);
+    subscription.reset();
     Skin::changed.raise();
     EXPECT_EQ(calls, 1);
 }

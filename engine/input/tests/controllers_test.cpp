@@ -204,8 +204,8 @@ TEST_F(ControllersTest, ActiveKindFollowsTheLastDeviceThatGaveInput) {
 TEST_F(ControllersTest, ConnectionChangesRaiseEventsOnTheirFrame) {
     std::vector<int> connected;
     std::vector<int> disconnected;
-    Controllers::controllerConnected.subscribe([&](int id) { connected.push_back(id); });
-    Controllers::controllerDisconnected.subscribe([&](int id) { disconnected.push_back(id); });
+    const Subscription connects = Controllers::controllerConnected.subscribe([&](int id) { connected.push_back(id); });
+    const Subscription disconnects = Controllers::controllerDisconnected.subscribe([&](int id) { disconnected.push_back(id); });
     script.connectController(1);
     script.connectController(2);
     step();

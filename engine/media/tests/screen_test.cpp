@@ -28,7 +28,7 @@ TEST_F(ScreenTest, HeadlessStartsAtFullHdWindowed) {
 
 TEST_F(ScreenTest, SizeChangedRaisesOnlyWhenTheSizeChanges) {
     int raised = 0;
-    Screen::sizeChanged().subscribe([&] { ++raised; });
+    const Subscription counting = Screen::sizeChanged().subscribe([&] { ++raised; });
     Screen::setResolution(1024, 768, true);
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(Screen::width(), 1024);
@@ -45,7 +45,7 @@ TEST_F(ScreenTest, SizeChangedRaisesOnlyWhenTheSizeChanges) {
 
 TEST_F(ScreenTest, ImpossibleSizesAreLoggedAndIgnored) {
     int raised = 0;
-    Screen::sizeChanged().subscribe([&] { ++raised; });
+    const Subscription counting = Screen::sizeChanged().subscribe([&] { ++raised; });
     LogCapture log;
     Screen::setResolution(0, 768, true);
     Screen::setResolution(800, -1, true);

@@ -20,7 +20,7 @@ protected:
         loop.addSystem(videos);
         GameObject& object = GameObject::create("Camera");
         player = object.addComponent<VideoPlayer>();
-        player->loopPointReached().subscribe([this](VideoPlayer&) { ++ends; });
+        counting = player->loopPointReached().subscribe([this](VideoPlayer&) { ++ends; });
     }
     ~VideoPlayerTest() override {
         loop.removeSystem(videos);
@@ -36,6 +36,7 @@ protected:
     VideoSystem videos;
     VideoPlayer* player = nullptr;
     int ends = 0;
+    Subscription counting;
 };
 
 TEST_F(VideoPlayerTest, DefaultsSuitAMovieOnACamera) {
@@ -122,7 +123,8 @@ TEST_F(VideoPlayerTest, EachAudioTrackHasItsOwnDirectVolume) {
 
 TEST_F(VideoPlayerTest, AHandlerMayDestroyThePlayerAtItsEnd) {
     useClip(0.25);
-    player->loopPointReached().subscribe([](VideoPlayer& ended) { destroy(ended.gameObject()); });
+    const Subscription destroyer =
+        player->loopPointReached().subscribe([](VideoPlayer& ended) { destroy(ended.gameObject()); });
     player->play();
     frames(3);
     EXPECT_EQ(ends, 1);

@@ -206,10 +206,10 @@ TEST_F(WindowInputTest, ClosingTheWindowQuitsTheLoop) {
 
 TEST_F(WindowInputTest, AResizedWindowSetsTheScreenSize) {
     int raised = 0;
-    const auto token = Screen::sizeChanged().subscribe([&raised] { ++raised; });
+    Subscription counting = Screen::sizeChanged().subscribe([&raised] { ++raised; });
     pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600);
     frame();
-    Screen::sizeChanged().unsubscribe(token);
+    counting.reset();
     EXPECT_EQ(Screen::width(), 800);
     EXPECT_EQ(Screen::height(), 600);
     EXPECT_EQ(raised, 1);
@@ -230,10 +230,10 @@ TEST_F(WindowInputTest, TheWindowFollowsASizeTheGameSets) {
 
 TEST_F(WindowInputTest, AWindowedGameAsksForAnotherWindowSize) {
     int raised = 0;
-    const auto token = Screen::sizeChanged().subscribe([&raised] { ++raised; });
+    Subscription counting = Screen::sizeChanged().subscribe([&raised] { ++raised; });
     Screen::requestWindowSize(1280, 720);
     frame();
-    Screen::sizeChanged().unsubscribe(token);
+    counting.reset();
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window->sdlWindow(), &width, &height);
@@ -288,8 +288,9 @@ private:
 TEST_F(WindowInputTest, AGameControllerConnectsHoldsItsNamedButtonsAndStickAxesAndDisconnects) {
     std::vector<int> connected;
     std::vector<int> disconnected;
-    Controllers::controllerConnected.subscribe([&connected](int id) { connected.push_back(id); });
-    Controllers::controllerDisconnected.subscribe([&disconnected](int id) { disconnected.push_back(id); });
+    const Subscription connects = Controllers::controllerConnected.subscribe([&connected](int id) { connected.push_back(id); });
+    const Subscription disconnects =
+        Controllers::controllerDisconnected.subscribe([&disconnected](int id) { disconnected.push_back(id); });
     // The hidden window never has focus, and pads talk only to a focused window otherwise.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     VirtualPad pad;

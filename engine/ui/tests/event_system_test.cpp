@@ -367,8 +367,8 @@ TEST_F(EventSystemTest, ButtonHoverNoticesAndHighlight) {
     Button& button = makeButton("Button", canvas.gameObject());
     int entered = 0;
     int exited = 0;
-    button.hoverEntered.subscribe([&] { ++entered; });
-    button.hoverExited.subscribe([&] { ++exited; });
+    const Subscription enter = button.hoverEntered.subscribe([&] { ++entered; });
+    const Subscription exit = button.hoverExited.subscribe([&] { ++exited; });
 
     input.moveMouse(centre);
     frame();

@@ -301,6 +301,48 @@ TEST_F(UIEventTest, ACallMayReplaceTheEventWhileItRuns) {
     EXPECT_EQ(trace(), (Trace{"Holder.ping", "Holder.ping", "code"})) << "the invoke finishes over its snapshot";
 }
 
+// Code listeners named by target and member function, as the UI code removes them.
+struct Listener {
+    std::string name;
+    UIEvent<>* event = nullptr;
+    Listener* victim = nullptr;
+    void onA() { trace().push_back(name + ".a"); }
+    void onB() { trace().push_back(name + ".b"); }
+    void removeVictim() {
+        trace().push_back(name + ".remove");
+        event->removeListener(victim, &Listener::onA);
+    }
+};
+
+TEST_F(UIEventTest, RemovingAListenerRemovesItsFirstEqualRegistrationAndNothingElse) {
+    UIEvent<> event;
+    Listener a{"a"};
+    Listener b{"b"};
+    event.addListener(&a, &Listener::onA);
+    event.addListener(&b, &Listener::onA);
+    event.addListener(&a, &Listener::onB);
+    event.addListener(&a, &Listener::onA);
+    const EventToken token = event.addListener([] { trace().push_back("fn"); });
+    event.removeListener(&a, &Listener::onA);
+    event.removeListener(&b, &Listener::onB);  // same target, other function: absent
+    event.removeListener(token);
+    event.removeListener(token);
+    event.removeListener(EventToken{});
+    event.invoke();
+    EXPECT_EQ(trace(), (Trace{"b.a", "a.b", "a.a"}));
+}
+
+TEST_F(UIEventTest, AListenerRemovedDuringAnInvokeStillRunsInIt) {
+    UIEvent<> event;
+    Listener victim{"victim"};
+    Listener remover{"remover", &event, &victim};
+    event.addListener(&remover, &Listener::removeVictim);
+    event.addListener(&victim, &Listener::onA);
+    event.invoke();
+    event.invoke();
+    EXPECT_EQ(trace(), (Trace{"remover.remove", "victim.a", "remover.remove"}));
+}
+
 }  // namespace
 }  // namespace uicalltest
 }  // namespace engine

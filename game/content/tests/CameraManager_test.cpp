@@ -383,7 +383,7 @@ TEST_F(CameraManagerTest, AWindowOutsideTheGameplayRangeIsAskedBackOncePerSize) 
 
 TEST_F(CameraManagerTest, ANewAspectReframesOnceAndRaisesScreenSizeChange) {
     int raised = 0;
-    events.ScreenSizeChange.subscribe([&raised] { ++raised; });
+    const engine::Subscription screenSizeChange = events.ScreenSizeChange.subscribe([&raised] { ++raised; });
     useExampleRanges();
     cameras.Init();
     cameras.InitInGameCalculation(true, nullptr);
@@ -422,7 +422,7 @@ TEST_F(CameraManagerTest, TheEarliestAddedActiveLocationConfigurationWins) {
 
 TEST_F(CameraManagerTest, AnotherActiveConfigurationReframesEvenAtTheSameAspect) {
     int raised = 0;
-    events.ScreenSizeChange.subscribe([&raised] { ++raised; });
+    const engine::Subscription screenSizeChange = events.ScreenSizeChange.subscribe([&raised] { ++raised; });
     cameras.Init();
     setScreen(2960, 1440);
     cameras.InitInGameCalculation(true, nullptr);

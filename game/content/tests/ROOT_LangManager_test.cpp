@@ -171,7 +171,7 @@ TEST_F(LangManagerTest, TwoQuickLanguageChangesRaiseLanguageChangedOnceForTheSec
     auto& host = *engine::GameObject::create("MainManager").addComponent<SheetsHost>();
     auto& events = *engine::GameObject::create("EventManager").addComponent<ROOT_EventManager>();
     std::vector<std::pair<Language, Language>> changes;
-    events.LanguageChanged.subscribe([&](Language from, Language to) { changes.emplace_back(from, to); });
+    const engine::Subscription languageChanged = events.LanguageChanged.subscribe([&](Language from, Language to) { changes.emplace_back(from, to); });
 
     CONSTANTS::SetLANGUAGE(Language::pl);
     EXPECT_TRUE(lang.isReloadingLanguage);

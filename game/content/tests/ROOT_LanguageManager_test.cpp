@@ -61,7 +61,7 @@ protected:
         languageConfig.defaultLanguage = Language::de;
         languageConfig.useSystemLangOnMobile = false;
         configs.SetLanguageConfig(&languageConfig);
-        events.LanguageSpritesLoaded.subscribe([this] { ++spritesLoaded; });
+        subscriptions.push_back(events.LanguageSpritesLoaded.subscribe([this] { ++spritesLoaded; }));
     }
     void TearDown() override { engine::Resources::clear(); }
 
@@ -106,6 +106,7 @@ protected:
     ROOT_AssetsManager& assets = add<ROOT_AssetsManager>("AssetsManager");
     ROOT_LanguageManager& languages = add<ROOT_LanguageManager>("LanguageManager");
     int spritesLoaded = 0;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(LanguageManagerTest, InitTakesTheStoredLanguageOrTheDefaultAndStoresIt) {

@@ -78,11 +78,11 @@ void ExpectRaisesInOrder(TestBus& bus, engine::Event<Args...>& event, void (ROOT
             journal.push_back(who);
         });
     };
-    const auto first = event.subscribe(recorder("first"));
-    const auto second = event.subscribe(recorder("second"));
+    engine::Subscription first = event.subscribe(recorder("first"));
+    engine::Subscription second = event.subscribe(recorder("second"));
     std::apply([&](const auto&... values) { (bus.*raiser)(values...); }, samples);
-    event.unsubscribe(first);
-    event.unsubscribe(second);
+    first.reset();
+    second.reset();
     EXPECT_EQ(journal, (Journal{"first", "second"}));
 }
 

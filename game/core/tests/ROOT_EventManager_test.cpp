@@ -14,7 +14,6 @@
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
-#include "game/core/CONSTANTS.h"
 #include "game/core/Managers.h"
 #include "game/core/ROOT_ResourcesIds.h"
 #include "game/core/tests/EventBusTable.h"
@@ -60,7 +59,7 @@ TEST_F(EventManagerTest, InitSubscribesWhatIsInstalledAndNothingWithoutIt) {
     for (const EventRow& row : EventTable()) EXPECT_EQ(row.count(bus), 0u) << row.name;
 
     ROOT_EventManager::SetOwnHandlers(
-        [](ROOT_EventManager& on) { on.LevelStarted.subscribe([](const std::string&) {}); });
+        [](ROOT_EventManager& on) { on.KeepOwnHandler(on.LevelStarted.subscribe([](const std::string&) {})); });
     ROOT_EventManager& other = *engine::GameObject::create("OtherBus").addComponent<ROOT_EventManager>();
     other.Init();
     ROOT_EventManager::SetOwnHandlers(nullptr);
@@ -69,9 +68,9 @@ TEST_F(EventManagerTest, InitSubscribesWhatIsInstalledAndNothingWithoutIt) {
 }
 
 TEST_F(EventManagerTest, ClassLevelSkinEventNeedsNoBus) {
-    const auto token = ROOT_EventManager::UISkinChanged.subscribe([this] { journal.push_back("skin"); });
+    engine::Subscription skin = ROOT_EventManager::UISkinChanged.subscribe([this] { journal.push_back("skin"); });
     ROOT_EventManager::OnUISkinChanged();
-    ROOT_EventManager::UISkinChanged.unsubscribe(token);
+    skin.reset();
     ROOT_EventManager::OnUISkinChanged();
     EXPECT_EQ(journal, (Journal{"skin"}));
 }
@@ -82,46 +81,39 @@ struct Listener {
     void Second(const std::string&) { journal->push_back("second"); }
 };
 
-TEST_F(EventManagerTest, SameHandlerTwiceRunsTwiceAndOneUnsubscribeRemovesTheLaterOne) {
+TEST_F(EventManagerTest, SameHandlerTwiceRunsTwiceAndEndingOneSubscriptionRemovesItsOwn) {
     Listener listener{&journal};
-    bus.LevelStarted.subscribe(&listener, &Listener::First);
-    bus.LevelStarted.subscribe(&listener, &Listener::Second);
-    bus.LevelStarted.subscribe(&listener, &Listener::First);
+    engine::Subscription first = bus.LevelStarted.subscribe(&listener, &Listener::First);
+    const engine::Subscription second = bus.LevelStarted.subscribe(&listener, &Listener::Second);
+    const engine::Subscription again = bus.LevelStarted.subscribe(&listener, &Listener::First);
     bus.OnLevelStarted("1_1");
     EXPECT_EQ(journal, (Journal{"first", "second", "first"}));
 
     journal.clear();
-    bus.LevelStarted.unsubscribe(&listener, &Listener::First);
+    first.reset();
     bus.OnLevelStarted("1_1");
-    EXPECT_EQ(journal, (Journal{"first", "second"}));
+    EXPECT_EQ(journal, (Journal{"second", "first"}));
 }
 
-TEST_F(EventManagerTest, UnsubscribingTheOnlyHandlerLeavesNone) {
-    const auto token = bus.LevelStarted.subscribe(note("only"));
-    bus.LevelStarted.unsubscribe(token);
+TEST_F(EventManagerTest, EndingTheOnlySubscriptionLeavesNoneAndReportsNothing) {
+    engine::Subscription only = bus.LevelStarted.subscribe(note("only"));
+    engine::LogCapture capture;
+    only.reset();
+    only.reset();
+    EXPECT_TRUE(capture.lines().empty());
     EXPECT_EQ(bus.LevelStarted.count(), 0u);
     bus.OnLevelStarted("1_1");
     EXPECT_TRUE(journal.empty());
 }
 
-TEST_F(EventManagerTest, UnsubscribingAHandlerThatIsNotSubscribedChangesAndReportsNothing) {
-    Listener listener{&journal};
-    bus.LevelStarted.subscribe(&listener, &Listener::First);
-    engine::LogCapture capture;
-    bus.LevelStarted.unsubscribe(&listener, &Listener::Second);
-    bus.LevelStarted.unsubscribe(engine::EventToken{12345});
-    EXPECT_TRUE(capture.lines().empty());
-    bus.OnLevelStarted("1_1");
-    EXPECT_EQ(journal, (Journal{"first"}));
-}
-
 TEST_F(EventManagerTest, HandlerSubscribedDuringARaiseRunsFromTheNextRaise) {
     bool subscribed = false;
-    bus.LevelStarted.subscribe([&](const std::string&) {
+    engine::Subscription added;
+    const engine::Subscription outer = bus.LevelStarted.subscribe([&](const std::string&) {
         journal.push_back("outer");
         if (subscribed) return;
         subscribed = true;
-        bus.LevelStarted.subscribe(note("added"));
+        added = bus.LevelStarted.subscribe(note("added"));
     });
     bus.OnLevelStarted("1_1");
     EXPECT_EQ(journal, (Journal{"outer"}));
@@ -129,25 +121,26 @@ TEST_F(EventManagerTest, HandlerSubscribedDuringARaiseRunsFromTheNextRaise) {
     EXPECT_EQ(journal, (Journal{"outer", "outer", "added"}));
 }
 
-TEST_F(EventManagerTest, HandlersUnsubscribedDuringARaiseStillRunInThatRaiseOnly) {
-    engine::EventToken self;
-    engine::EventToken later;
+TEST_F(EventManagerTest, SubscriptionsEndedDuringARaiseDoNotRunLaterInIt) {
+    engine::Subscription self;
+    engine::Subscription later;
     self = bus.LevelStarted.subscribe([&](const std::string&) {
         journal.push_back("self");
-        bus.LevelStarted.unsubscribe(self);
-        bus.LevelStarted.unsubscribe(later);
+        self.reset();
+        later.reset();
     });
     later = bus.LevelStarted.subscribe(note("later"));
     bus.OnLevelStarted("1_1");
     bus.OnLevelStarted("1_1");
-    EXPECT_EQ(journal, (Journal{"self", "later"}));
+    EXPECT_EQ(journal, (Journal{"self"}));
     EXPECT_EQ(bus.LevelStarted.count(), 0u);
 }
 
 TEST_F(EventManagerTest, FailingHandlerEndsTheRaiseAndReachesTheRaiser) {
-    bus.LevelStarted.subscribe(note("before"));
-    bus.LevelStarted.subscribe([](const std::string&) { throw std::runtime_error("handler failed"); });
-    bus.LevelStarted.subscribe(note("after"));
+    const engine::Subscription before = bus.LevelStarted.subscribe(note("before"));
+    const engine::Subscription failing =
+        bus.LevelStarted.subscribe([](const std::string&) { throw std::runtime_error("handler failed"); });
+    const engine::Subscription after = bus.LevelStarted.subscribe(note("after"));
     EXPECT_THROW(bus.OnLevelStarted("1_1"), std::runtime_error);
     EXPECT_EQ(journal, (Journal{"before"}));
 }
@@ -165,7 +158,8 @@ TEST_F(EventManagerTest, ResourceChangeRaisesTheIdEventForThePremiumCurrencyOnly
     };
     std::vector<std::pair<std::string, int>> names;
     std::vector<std::pair<std::uint64_t, int>> ids;
-    bus.ResourceChangedId.subscribe([&](ROOT_ResourceId id, int value) { ids.emplace_back(id, value); });
+    const engine::Subscription idChanges =
+        bus.ResourceChangedId.subscribe([&](ROOT_ResourceId id, int value) { ids.emplace_back(id, value); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.resource);
         ids.clear();
@@ -176,13 +170,13 @@ TEST_F(EventManagerTest, ResourceChangeRaisesTheIdEventForThePremiumCurrencyOnly
     }
 
     // With a name handler too, it hears the change first.
-    const auto token = bus.ResourceChangedName.subscribe([&](const std::string& name, int value) {
+    engine::Subscription nameChanges = bus.ResourceChangedName.subscribe([&](const std::string& name, int value) {
         names.emplace_back(name, value);
         EXPECT_TRUE(ids.empty());
     });
     ids.clear();
     bus.OnResourceChanged("premium_currency", 15);
-    bus.ResourceChangedName.unsubscribe(token);
+    nameChanges.reset();
     EXPECT_EQ(names, (std::vector<std::pair<std::string, int>>{{"premium_currency", 15}}));
     EXPECT_EQ(ids, (std::vector<std::pair<std::uint64_t, int>>{{2, 15}}));
 }
@@ -192,8 +186,7 @@ using ResourceHandler = std::function<void(std::uint32_t, const std::string&, co
 // The earned and the spent subscriptions, each on its own map.
 struct ResourceKind {
     const char* name;
-    std::function<engine::EventToken(ROOT_EventManager&, const std::string&, ResourceHandler)> subscribe;
-    std::function<void(ROOT_EventManager&, const std::string&, engine::EventToken)> unsubscribe;
+    std::function<engine::Subscription(ROOT_EventManager&, const std::string&, ResourceHandler)> subscribe;
     std::function<void(ROOT_EventManager&, const std::string&, std::uint32_t)> raise;
     std::function<void(ROOT_EventManager&, const std::string&, std::uint32_t)> raiseOther;
 };
@@ -204,9 +197,6 @@ const std::vector<ResourceKind>& ResourceKinds() {
          [](ROOT_EventManager& bus, const std::string& resource, ResourceHandler handler) {
              return bus.SubscribeSpecificResourceEarned(resource, std::move(handler));
          },
-         [](ROOT_EventManager& bus, const std::string& resource, engine::EventToken token) {
-             bus.UnsubscribeSpecificResourceEarned(resource, token);
-         },
          [](ROOT_EventManager& bus, const std::string& resource, std::uint32_t change) {
              bus.OnSpecificResourceEarned(resource, change, "reward", "level 1_1");
          },
@@ -216,9 +206,6 @@ const std::vector<ResourceKind>& ResourceKinds() {
         {"spent",
          [](ROOT_EventManager& bus, const std::string& resource, ResourceHandler handler) {
              return bus.SubscribeSpecificResourceSpend(resource, std::move(handler));
-         },
-         [](ROOT_EventManager& bus, const std::string& resource, engine::EventToken token) {
-             bus.UnsubscribeSpecificResourceSpend(resource, token);
          },
          [](ROOT_EventManager& bus, const std::string& resource, std::uint32_t change) {
              bus.OnSpecificResourceSpend(resource, change, "reward", "level 1_1");
@@ -239,7 +226,7 @@ protected:
         return *engine::GameObject::create("EventManager").addComponent<ROOT_EventManager>();
     }
 
-    engine::EventToken listen(ROOT_EventManager& on, const ResourceKind& kind, const std::string& resource,
+    engine::Subscription listen(ROOT_EventManager& on, const ResourceKind& kind, const std::string& resource,
                               std::string who) {
         return kind.subscribe(
             on, resource, [this, who](std::uint32_t change, const std::string& sourceType, const std::string& source) {
@@ -255,9 +242,9 @@ TEST_F(ResourceSubscriptionTest, HandlersHearOnlyTheirResourceExactlyAsNamed) {
         SCOPED_TRACE(kind.name);
         ROOT_EventManager& on = NewBus();
         heard.clear();
-        listen(on, kind, "premium_currency", "first");
-        listen(on, kind, "premium_currency", "second");
-        listen(on, kind, "Premium_Currency", "other case");
+        const engine::Subscription first = listen(on, kind, "premium_currency", "first");
+        const engine::Subscription second = listen(on, kind, "premium_currency", "second");
+        const engine::Subscription otherCase = listen(on, kind, "Premium_Currency", "other case");
         kind.raise(on, "premium_currency", 4000000000u);
         kind.raise(on, "coins", 3);
         kind.raiseOther(on, "premium_currency", 5);
@@ -266,49 +253,31 @@ TEST_F(ResourceSubscriptionTest, HandlersHearOnlyTheirResourceExactlyAsNamed) {
     }
 }
 
-TEST_F(ResourceSubscriptionTest, UnsubscribingTheLastHandlerKeepsTheResourceForNewSubscriptions) {
+TEST_F(ResourceSubscriptionTest, EndingTheLastSubscriptionKeepsTheResourceForNewOnes) {
     for (const ResourceKind& kind : ResourceKinds()) {
         SCOPED_TRACE(kind.name);
         ROOT_EventManager& on = NewBus();
         heard.clear();
-        const auto token = listen(on, kind, "coins", "old");
-        kind.unsubscribe(on, "coins", token);
+        listen(on, kind, "coins", "old").reset();
         kind.raise(on, "coins", 1);
         EXPECT_TRUE(heard.empty());
 
         engine::LogCapture capture;
-        listen(on, kind, "coins", "new");
+        const engine::Subscription fresh = listen(on, kind, "coins", "new");
         kind.raise(on, "coins", 2);
         EXPECT_EQ(heard, (Heard{{"new", 2, "reward", "level 1_1"}}));
         EXPECT_TRUE(capture.lines().empty());
     }
 }
 
-TEST_F(ResourceSubscriptionTest, UnsubscribingAResourceNeverSubscribedReportsAnError) {
-    CONSTANTS::SetIF_DEBUG_MODE(true);
-    for (const ResourceKind& kind : ResourceKinds()) {
-        SCOPED_TRACE(kind.name);
-        ROOT_EventManager& on = NewBus();
-        heard.clear();
-        listen(on, kind, "coins", "coins");
-        engine::LogCapture capture;
-        kind.unsubscribe(on, "gems", engine::EventToken{1});
-        EXPECT_TRUE(capture.contains("Resource event: gems events list was not found. Event not unsubscribed."));
-        EXPECT_EQ(capture.count(engine::LogLevel::Error), 1u);
-        kind.raise(on, "coins", 1);
-        EXPECT_EQ(heard.size(), 1u);
-    }
-    CONSTANTS::ResetForTests();
-}
-
-TEST_F(ResourceSubscriptionTest, MemberHandlersSubscribeAndUnsubscribeToo) {
+TEST_F(ResourceSubscriptionTest, MemberHandlersSubscribeToo) {
     struct Counter {
         std::uint32_t total = 0;
         void Add(std::uint32_t change, const std::string&, const std::string&) { total += change; }
     } counter;
-    bus.SubscribeSpecificResourceEarned("premium_currency", &counter, &Counter::Add);
+    engine::Subscription adding = bus.SubscribeSpecificResourceEarned("premium_currency", &counter, &Counter::Add);
     bus.OnSpecificResourceEarned("premium_currency", 5, "shop", "");
-    bus.UnsubscribeSpecificResourceEarned("premium_currency", &counter, &Counter::Add);
+    adding.reset();
     bus.OnSpecificResourceEarned("premium_currency", 7, "shop", "");
     EXPECT_EQ(counter.total, 5u);
 }

@@ -198,7 +198,7 @@ protected:
         server.route("/page", {200, "<html>hello</html>"});
         server.route("/blank", {200, ""});
         server.start();
-        bus.TimeRefreshed.subscribe([this] { ++refreshed; });
+        subscriptions.push_back(bus.TimeRefreshed.subscribe([this] { ++refreshed; }));
     }
 
     // Runs one date fetch to its end; returns the real time at which the answer was taken.
@@ -222,6 +222,7 @@ protected:
     LocalHttpServer server;
     ROOT_EventManager& bus = *engine::GameObject::create("EventManager").addComponent<ROOT_EventManager>();
     int refreshed = 0;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(DateFetchTest, AnAnswerSetsTheDateWhichThenAdvancesWithRealTime) {

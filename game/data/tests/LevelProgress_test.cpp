@@ -342,7 +342,7 @@ TEST_F(LevelProgressTest, CompletingRecordsTheFirstCompletionOnlyWithAStarOrWhen
         {"forced again", 1, true, true, true, true},
     };
     std::vector<std::pair<std::string, bool>> completions;
-    bus->LevelComplete.subscribe(
+    const engine::Subscription levelComplete = bus->LevelComplete.subscribe(
         [&](const std::string& level, bool first) { completions.emplace_back(level, first); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -374,7 +374,7 @@ TEST_F(LevelProgressTest, HandlingTheScoreAsksTheCurrentModeAndTheBestScoreOnlyG
 
     FakeMode* mode = connectMode();
     int rewardEvents = 0;
-    bus->LevelRewardsHandling.subscribe([&] { ++rewardEvents; });
+    const engine::Subscription levelRewardsHandling = bus->LevelRewardsHandling.subscribe([&] { ++rewardEvents; });
     profile->HandleScore("1_1");
     EXPECT_EQ(mode->handled, Texts{"1_1"});
     EXPECT_EQ(rewardEvents, 1);
@@ -406,7 +406,7 @@ TEST_F(LevelProgressTest, HintsSwitchOffAfterTheFirstCompletionOfTheConfiguredLe
 TEST_F(LevelProgressTest, CompletingTheLastUnlockedLevelOfTheEpisodeMovesOn) {
     startDemo();
     Texts episodes;
-    bus->EpisodeChanged.subscribe([&](const std::string& episode) { episodes.push_back(episode); });
+    const engine::Subscription episodeChanged = bus->EpisodeChanged.subscribe([&](const std::string& episode) { episodes.push_back(episode); });
     struct Case {
         std::string level;
         std::string current, episode, from, to;
@@ -543,7 +543,7 @@ TEST_F(LevelProgressTest, EpisodeProgressAndCrowns) {
 TEST_F(LevelProgressTest, CurrentEpisodeAndChapterFallBackToTheFirst) {
     startDemo();
     Texts episodes;
-    bus->EpisodeChanged.subscribe([&](const std::string& episode) { episodes.push_back(episode); });
+    const engine::Subscription episodeChanged = bus->EpisodeChanged.subscribe([&](const std::string& episode) { episodes.push_back(episode); });
     EXPECT_TRUE(profile->ShouldSetFirstEpisode());
     EXPECT_EQ(profile->CurrentEpisode(), "episode_1");
     EXPECT_FALSE(profile->ShouldSetFirstEpisode());

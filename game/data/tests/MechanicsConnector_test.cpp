@@ -245,7 +245,7 @@ protected:
         MechanicsConnectorTest::SetUp();
         merge = MechanicsConnector::GetMechanicsModel(MechanicsEnum::MERGE);
         match3 = MechanicsConnector::GetMechanicsModel(MechanicsEnum::MATCH_3);
-        MechanicsConnector::MechanicsModelChanged.subscribe([this](MechanicsEnum type) { raised.push_back(type); });
+        subscriptions.push_back(MechanicsConnector::MechanicsModelChanged.subscribe([this](MechanicsEnum type) { raised.push_back(type); }));
     }
 
     void expectCurrent(MechanicsModel* model, MechanicsEnum type, MechanicsEnum poolKey) const {
@@ -258,6 +258,7 @@ protected:
     MechanicsModel* merge = nullptr;
     MechanicsModel* match3 = nullptr;
     std::vector<MechanicsEnum> raised;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(CurrentMechanicTest, APooledModeBecomesCurrentAndNoneClearsIt) {

@@ -42,8 +42,8 @@ protected:
         time = base.addComponent<ROOT_TimeManager>();
         time->SetTestDateNow("2026-03-01T10:00:00");
         notifications = base.addComponent<ROOT_NotificationsManager>();
-        events->NotificationAdded.subscribe([this](const std::string& path) { added.push_back(path); });
-        events->NotificationRemoved.subscribe([this](const std::string& path) { removed.push_back(path); });
+        subscriptions.push_back(events->NotificationAdded.subscribe([this](const std::string& path) { added.push_back(path); }));
+        subscriptions.push_back(events->NotificationRemoved.subscribe([this](const std::string& path) { removed.push_back(path); }));
     }
     void TearDown() override { engine::Prefs::setInstancePath({}); }
 
@@ -67,6 +67,7 @@ protected:
     ROOT_NotificationsManager* notifications = nullptr;
     Paths added;
     Paths removed;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(NotificationsTest, ActivePathsMatchWholePartsIgnoringCase) {

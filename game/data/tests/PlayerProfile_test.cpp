@@ -22,7 +22,7 @@ class PlayerProfileTest : public SaveTest {
 protected:
     void SetUp() override {
         SaveTest::SetUp();
-        events->PlayerProfileSelected.subscribe([this](const std::string& name) { selections.push_back(name); });
+        subscriptions.push_back(events->PlayerProfileSelected.subscribe([this](const std::string& name) { selections.push_back(name); }));
     }
 
     // Stores slots named after the given names (an empty name leaves the index out) and the selection.
@@ -41,6 +41,7 @@ protected:
     }
 
     Names selections;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(PlayerProfileTest, FirstLaunchWritesTheLayoutVersionSelectionFlagAndNewSlot) {
@@ -149,8 +150,8 @@ TEST_F(PlayerProfileTest, CleanSaveKeepsOnlyThePrivacyPolicyAcceptance) {
     store().setString("Other", "x");
     CONSTANTS::SetPRIVACY_POLICY_ACCEPTED(true);
     std::vector<std::string> order;
-    events->PrePrefsCleared.subscribe([&] { order.push_back(store().hasKey("Other") ? "pre, kept" : "pre, gone"); });
-    events->PostPrefsCleared.subscribe([&] { order.push_back(store().hasKey("Other") ? "post, kept" : "post, gone"); });
+    const engine::Subscription prePrefsCleared = events->PrePrefsCleared.subscribe([&] { order.push_back(store().hasKey("Other") ? "pre, kept" : "pre, gone"); });
+    const engine::Subscription postPrefsCleared = events->PostPrefsCleared.subscribe([&] { order.push_back(store().hasKey("Other") ? "post, kept" : "post, gone"); });
     ASSERT_TRUE(profile.Save(true));
     EXPECT_EQ(order, (std::vector<std::string>{"pre, kept", "post, gone"}));
     EXPECT_EQ(storedKeys(),

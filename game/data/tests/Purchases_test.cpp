@@ -61,13 +61,13 @@ protected:
         Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT)
             ->SetLevelManager(levelManager);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
-        purchases->NotEnoughPremiumCurrency.subscribe([this] { calls.push_back("not enough"); });
-        purchases->ItemPurchased.subscribe([this](const std::string& source, const std::string& type,
+        subscriptions.push_back(purchases->NotEnoughPremiumCurrency.subscribe([this] { calls.push_back("not enough"); }));
+        subscriptions.push_back(purchases->ItemPurchased.subscribe([this](const std::string& source, const std::string& type,
                                                   const std::string& id, uint32_t amount, const std::string& currency,
                                                   float price) {
             calls.push_back("purchased " + source + " " + type + " " + id + " " + std::to_string(amount) + " " +
                             currency + " " + std::to_string(price));
-        });
+        }));
     }
     void TearDown() override {
         Mechanics::MechanicsConnector::ResetForTests();
@@ -99,6 +99,7 @@ protected:
     testing_services::FakeLevelLauncher* launcher = nullptr;
     PauseSpy* levelManager = nullptr;
     Calls calls;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 struct PurchaseCase {
@@ -119,10 +120,8 @@ TEST_P(PurchaseCollectibleTest, BuysWithPremiumCurrencyOrRefuses) {
     startWithPremium(c.premium);
     if (c.inLevel) launcher->levelID = "1_1";
     std::vector<std::tuple<uint32_t, std::string, std::string>> spent;
-    events->SubscribeSpecificResourceSpend("premium_currency",
-                                           [&](uint32_t n, const std::string& t, const std::string& s) {
-                                               spent.emplace_back(n, t, s);
-                                           });
+    const engine::Subscription spending = events->SubscribeSpecificResourceSpend(
+        "premium_currency", [&](uint32_t n, const std::string& t, const std::string& s) { spent.emplace_back(n, t, s); });
 
     buy(c.cost);
 

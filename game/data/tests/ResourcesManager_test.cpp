@@ -40,7 +40,7 @@ protected:
 
 TEST_F(ResourcesManagerTest, InitAddsTheSourcesResourcesAndRaisesItsEventOnce) {
     int initialised = 0;
-    events->ResourceManagerInitialized.subscribe([&] { ++initialised; });
+    const engine::Subscription resourceManagerInitialized = events->ResourceManagerInitialized.subscribe([&] { ++initialised; });
     startGame();
     manager->Init();
 
@@ -157,7 +157,7 @@ TEST_P(EarningLimitTest, EarningStopsAtTheLimitAndReportsTheExcess) {
     if (c.limit) limiter.Limit(*c.limit);
     manager->AddResourceLimiter(limiter, false);
     std::vector<uint32_t> passed;
-    events->ResourceLimitPassed.subscribe([&](const std::string& name, uint32_t overflow) {
+    const engine::Subscription resourceLimitPassed = events->ResourceLimitPassed.subscribe([&](const std::string& name, uint32_t overflow) {
         EXPECT_EQ(name, "coins");
         passed.push_back(overflow);
     });
@@ -211,7 +211,7 @@ TEST_P(TrySpendingTest, SpendsWhatIsHeldOrNothing) {
     startGame();
     manager->Resources()->AddResource("coins", 7, Tags({"currency"}), true);
     std::vector<Spent> specific;
-    events->SubscribeSpecificResourceSpend(
+    const engine::Subscription spending = events->SubscribeSpecificResourceSpend(
         "coins", [&](uint32_t amount, const std::string& type, const std::string& source) {
             specific.emplace_back("coins", amount, type, source);
         });
@@ -262,10 +262,10 @@ TEST_F(ResourcesManagerTest, ADisplayNameReachesItsResourceButNotItsOwnEvents) {
     startGame();
     std::vector<Spent> earned;
     std::vector<Spent> spent;
-    events->SubscribeSpecificResourceEarned("premium_currency", [&](uint32_t n, const std::string& t, const std::string& s) {
+    const engine::Subscription earning = events->SubscribeSpecificResourceEarned("premium_currency", [&](uint32_t n, const std::string& t, const std::string& s) {
         earned.emplace_back("premium_currency", n, t, s);
     });
-    events->SubscribeSpecificResourceSpend("premium_currency", [&](uint32_t n, const std::string& t, const std::string& s) {
+    const engine::Subscription spending = events->SubscribeSpecificResourceSpend("premium_currency", [&](uint32_t n, const std::string& t, const std::string& s) {
         spent.emplace_back("premium_currency", n, t, s);
     });
 

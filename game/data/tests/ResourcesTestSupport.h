@@ -36,9 +36,9 @@ protected:
         base = &engine::GameObject::create("Base");
         events = base->addComponent<ROOT_EventManager>();
         manager = base->addComponent<ROOT_ResourcesManager>();
-        events->ResourceChangedName.subscribe([this](const std::string& name, int change) {
+        subscriptions.push_back(events->ResourceChangedName.subscribe([this](const std::string& name, int change) {
             changes.emplace_back(name, change);
-        });
+        }));
     }
     // Where the game keeps its store: inside the test's data folder.
     static std::filesystem::path prefsPath() { return engine::Prefs::instance().path(); }
@@ -72,6 +72,7 @@ protected:
     ROOT_EventManager* events = nullptr;
     ROOT_ResourcesManager* manager = nullptr;
     std::vector<Change> changes;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 }  // namespace Root::testing_resources

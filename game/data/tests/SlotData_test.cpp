@@ -137,7 +137,7 @@ TEST_F(SlotDataTest, WatchedStatesOnlyGrow) {
     EXPECT_EQ(profile->SelectedSlot()->isIntroWatched, 2);
 
     std::vector<int> raised;
-    events->CutsceneWatched.subscribe(
+    const engine::Subscription cutsceneWatched = events->CutsceneWatched.subscribe(
         [&](const std::string&, TimelinePlayer*, int state, int) { raised.push_back(state); });
     TimelinePlayer* outro = timeline(TimelinePlayer::TimelineType::Outro);
     profile->SetCutsceneAsWatched("1_1", outro, 2, 9);

@@ -113,7 +113,7 @@ protected:
         scene.ui->briefingPopup = popup;
         scene.ui->Init();
         manager->externalBriefingScorePanel = makeScorePanelTemplate();
-        events->BriefingPopupOpen.subscribe([this](const std::string& level) { opened.push_back(level); });
+        subscriptions.push_back(events->BriefingPopupOpen.subscribe([this](const std::string& level) { opened.push_back(level); }));
         loop.tick(0.1);  // the mode's briefing manager registers on its first frame
     }
     void TearDown() override {
@@ -153,6 +153,7 @@ protected:
     Root::ROOT_BriefingPopup* popup = nullptr;
     Journal journal;
     Journal opened;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(BriefingTest, AnExampleLevelsBriefingAsksTheModeShowsTheScorePanelAndPlays) {

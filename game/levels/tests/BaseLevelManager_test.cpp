@@ -146,8 +146,8 @@ protected:
         nested->manager = manager;
         nested->parent = main;
         manager->main = main;
-        events->LevelFinished.subscribe([this](const std::string& id) { finished.push_back(id); });
-        events->LevelRestarted.subscribe([this](const std::string& id) { restarted.push_back(id); });
+        subscriptions.push_back(events->LevelFinished.subscribe([this](const std::string& id) { finished.push_back(id); }));
+        subscriptions.push_back(events->LevelRestarted.subscribe([this](const std::string& id) { restarted.push_back(id); }));
         launcher->levelID = "1_6";
         tick();  // the manager registers on its first frame
         manager->UpdateData();
@@ -179,6 +179,7 @@ protected:
     Gameplay* nested = nullptr;
     std::vector<std::string> finished;
     std::vector<std::string> restarted;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(BaseLevelManagerTest, OnlyTheCurrentGameplayIsTickedByTheFrameTimeTimesItsScaleWhileNotPaused) {

@@ -216,13 +216,13 @@ protected:
         source->AddResource(Root::ROOT_ResourcesSource::ROOT_ResourcesSourceEntry(
             "premium_currency", "Gems", 5, Root::testing_resources::Tags({"currency"}), std::nullopt));
         start(source);
-        events->SubscribeSpecificResourceEarned("premium_currency",
-                                                [this](uint32_t n, const std::string& type, const std::string& detail) {
-                                                    earned.emplace_back(n, type, detail);
-                                                });
+        earning = events->SubscribeSpecificResourceEarned(
+            "premium_currency",
+            [this](uint32_t n, const std::string& type, const std::string& detail) { earned.emplace_back(n, type, detail); });
     }
 
     std::vector<std::tuple<uint32_t, std::string, std::string>> earned;
+    engine::Subscription earning;
 };
 
 TEST_F(GameplayCoreResourcesTest, PremiumCurrencyIsEarnedAsAMinigameRewardForTheStarsReached) {

@@ -168,8 +168,8 @@ TEST_F(BoardInputTest, TheBackActionEscapesTheContentBeforeAnythingElse) {
 
 TEST_F(BoardInputTest, ABoardTutorialRaisesTheNodesPointerEvents) {
     Texts raised;
-    a->PointerDown.subscribe([&raised] { raised.push_back("down"); });
-    a->PointerUp.subscribe([&raised] { raised.push_back("up"); });
+    const engine::Subscription pointerDown = a->PointerDown.subscribe([&raised] { raised.push_back("down"); });
+    const engine::Subscription pointerUp = a->PointerUp.subscribe([&raised] { raised.push_back("up"); });
     Mechanics::BoardTutorial tutorial("first");
     EXPECT_TRUE(tutorial.IsTutorialInteractable());
     tutorial.OnItemTutorialPointerDown(*a);

@@ -377,10 +377,10 @@ TEST_F(ClickableNodeTest, TheDefaultOrderIsTheDrawOrderAndTheNegativeDepth) {
 TEST_F(ClickableNodeTest, ResettingTutorialEventsKeepsThePointerHandlersAndDestroyingRaisesItsAction) {
     Common::ClickableNode& node = AddNode();
     Texts raised;
-    node.PointerDown.subscribe([&raised] { raised.push_back("down"); });
-    node.PointerUp.subscribe([&raised] { raised.push_back("up"); });
-    node.TutorialPointerDown.subscribe([&raised] { raised.push_back("tutorial"); });
-    node.DestroyAction.subscribe([&raised] { raised.push_back("destroyed"); });
+    const engine::Subscription pointerDown = node.PointerDown.subscribe([&raised] { raised.push_back("down"); });
+    const engine::Subscription pointerUp = node.PointerUp.subscribe([&raised] { raised.push_back("up"); });
+    const engine::Subscription tutorialPointerDown = node.TutorialPointerDown.subscribe([&raised] { raised.push_back("tutorial"); });
+    const engine::Subscription destroyAction = node.DestroyAction.subscribe([&raised] { raised.push_back("destroyed"); });
     node.ResetTutorialEvents();
     EXPECT_EQ(node.TutorialPointerDown.count(), 0u);
     node.OnPointerDown();

@@ -162,18 +162,19 @@ private:
         const auto note = [this](const char* name) {
             return [this, name](const std::string& id) { journal.push_back(std::string(name) + " " + id); };
         };
-        events->LevelStarted.subscribe(note("LevelStarted"));
-        events->GameplayStarted.subscribe(note("GameplayStarted"));
-        events->GameplayFinished.subscribe(note("GameplayFinished"));
-        events->LevelGameplayClear.subscribe([this] { journal.push_back("LevelGameplayClear"); });
-        events->LevelEnded.subscribe(note("LevelEnded"));
-        events->LevelFailed.subscribe(note("LevelFailed"));
-        events->LevelFinished.subscribe(note("LevelFinished"));
-        events->CutsceneStarted.subscribe(note("CutsceneStarted"));
-        events->LevelStateSkipped.subscribe([this](bool isGameplay, bool) {
+        subscriptions.push_back(events->LevelStarted.subscribe(note("LevelStarted")));
+        subscriptions.push_back(events->GameplayStarted.subscribe(note("GameplayStarted")));
+        subscriptions.push_back(events->GameplayFinished.subscribe(note("GameplayFinished")));
+        subscriptions.push_back(events->LevelGameplayClear.subscribe([this] { journal.push_back("LevelGameplayClear"); }));
+        subscriptions.push_back(events->LevelEnded.subscribe(note("LevelEnded")));
+        subscriptions.push_back(events->LevelFailed.subscribe(note("LevelFailed")));
+        subscriptions.push_back(events->LevelFinished.subscribe(note("LevelFinished")));
+        subscriptions.push_back(events->CutsceneStarted.subscribe(note("CutsceneStarted")));
+        subscriptions.push_back(events->LevelStateSkipped.subscribe([this](bool isGameplay, bool) {
             journal.push_back(isGameplay ? "GameplaySkipped" : "CutsceneSkipped");
-        });
+        }));
     }
+    std::vector<engine::Subscription> subscriptions;
 };
 
 }  // namespace Root::testing_support

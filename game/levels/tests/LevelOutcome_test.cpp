@@ -171,7 +171,7 @@ TEST_F(LevelOutcomeTest, SkippingAPlayingTimelineRaisesItsSkipAndEndsIt) {
     TimelinePlayer* intro = launcher->CurrentTimeline();
     ASSERT_NE(intro, nullptr);
     std::vector<TimelinePlayer*> skipped;
-    events->TimelineSkipped.subscribe([&](TimelinePlayer* timeline) { skipped.push_back(timeline); });
+    const engine::Subscription timelineSkipped = events->TimelineSkipped.subscribe([&](TimelinePlayer* timeline) { skipped.push_back(timeline); });
     launcher->SkipCurrentTimeline(true, false);
     EXPECT_EQ(skipped, std::vector<TimelinePlayer*>{intro});
     EXPECT_EQ(Top(), "Gameplay") << "the skipped intro finished";

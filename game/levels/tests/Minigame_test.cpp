@@ -32,11 +32,12 @@ constexpr double FrameSeconds = 0.05;
 // Counts what the bus says of minigames.
 struct MinigameEvents {
     explicit MinigameEvents(ROOT_EventManager& bus) {
-        bus.MinigameStarted.subscribe([this](ROOT_Minigame*) { ++started; });
-        bus.MinigameFinished.subscribe([this](ROOT_Minigame*) { ++finished; });
+        subscriptions.push_back(bus.MinigameStarted.subscribe([this](ROOT_Minigame*) { ++started; }));
+        subscriptions.push_back(bus.MinigameFinished.subscribe([this](ROOT_Minigame*) { ++finished; }));
     }
     int started = 0;
     int finished = 0;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 class MinigameTest : public testing::Test, public MinigameScene {

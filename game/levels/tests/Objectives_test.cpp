@@ -143,9 +143,9 @@ protected:
         model->SetIngameMenu(modeMenu);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
 
-        events->SideObjectiveProgress.subscribe(
-            [this](ROOT_Objective*, int count, int goal) { progress.push_back({count, goal}); });
-        events->SideObjectiveComplete.subscribe([this](ROOT_Objective*, bool success) { completions.push_back(success); });
+        subscriptions.push_back(events->SideObjectiveProgress.subscribe(
+            [this](ROOT_Objective*, int count, int goal) { progress.push_back({count, goal}); }));
+        subscriptions.push_back(events->SideObjectiveComplete.subscribe([this](ROOT_Objective*, bool success) { completions.push_back(success); }));
     }
     void TearDown() override {
         Mechanics::MechanicsConnector::ResetForTests();
@@ -215,6 +215,7 @@ protected:
     Mechanics::testing_support::LevelManagerStandIn* level = nullptr;
     std::vector<Progress> progress;
     std::vector<bool> completions;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(ObjectivesTest, AGoalOfThreeCountsToItsCompletionAndPaysOnceUnlessForced) {

@@ -88,7 +88,7 @@ protected:
         core->star3Thresholds = 300;
         levelManager->mainGameplay = core;
         ui->SetGameSkin(engine::GameObject::create("Config").addComponent<ROOT_UIConfig>());
-        events->SummaryPopupClosed.subscribe([this] { ++closings; });
+        subscriptions.push_back(events->SummaryPopupClosed.subscribe([this] { ++closings; }));
     }
     void TearDown() override { Mechanics::MechanicsConnector::ResetForTests(); }
 
@@ -186,6 +186,7 @@ private:
         container->thirdRow = &Rect("Row3", area).transform();
         return area;
     }
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(SummaryTest, ThreeEarnedStarsShowThreeStarsAndContinueMovesTheLevelOnOnce) {

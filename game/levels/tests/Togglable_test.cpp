@@ -159,12 +159,12 @@ TEST_F(TogglableTest, ASimpleTogglableSwitchesItsObjectAndAnnouncesEverySwitch) 
         SimpleTogglable& togglable = *lamp.addComponent<SimpleTogglable>();
         lamp.setActive(c.wasActive);
         std::vector<engine::GameObject*> announced;
-        const auto token = events->TogglableEnabled.subscribe([&](engine::GameObject* obj) { announced.push_back(obj); });
+        engine::Subscription token = events->TogglableEnabled.subscribe([&](engine::GameObject* obj) { announced.push_back(obj); });
 
         togglable.Toggle(c.state);
         EXPECT_EQ(lamp.activeSelf(), c.active) << '"' << c.state << '"';
         EXPECT_EQ(announced, std::vector<engine::GameObject*>{&lamp}) << '"' << c.state << '"';
-        events->TogglableEnabled.unsubscribe(token);
+        token.reset();
     }
 }
 

@@ -51,12 +51,12 @@ struct BaseManagers {
     Example::FakeLevelManager& PlayContentsUntilEnded() {
         Example::FakeLevelManager& gameplay = Example::FakeLevelManager::Connect(*object);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
-        events->ContentLoaded.subscribe([](const std::string&) {
+        subscriptions.push_back(events->ContentLoaded.subscribe([](const std::string&) {
             Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
-        });
-        events->LevelEnded.subscribe([](const std::string&) {
+        }));
+        subscriptions.push_back(events->LevelEnded.subscribe([](const std::string&) {
             Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
-        });
+        }));
         return gameplay;
     }
 
@@ -79,6 +79,7 @@ struct BaseManagers {
     ROOT_LevelLauncher* launcher = nullptr;
     IdleMainManager* main = nullptr;
     StateManager* states = nullptr;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 }  // namespace Root::testing_support

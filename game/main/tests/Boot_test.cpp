@@ -259,7 +259,7 @@ TEST_F(BootTest, FocusLossAndPauseRaiseGamePausedOnlyWhileALevelIsPlayed) {
     openBase();
     ASSERT_TRUE(runUntil(onMainMenu));
     int paused = 0;
-    Managers::EventManager()->GamePaused.subscribe([&paused] { ++paused; });
+    const engine::Subscription gamePaused = Managers::EventManager()->GamePaused.subscribe([&paused] { ++paused; });
     ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
 
     struct Case {

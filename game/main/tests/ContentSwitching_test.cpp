@@ -422,7 +422,7 @@ TEST_F(ContentSwitchingTest, ContentLoadClearsShowsTheLoadingScreenThenHandsTheI
     engine::Ptr<engine::GameObject> oldSpawned = engine::findObject("Spawned");
     blocker->Show();
     std::vector<std::string> atContentLoaded;
-    events->ContentLoaded.subscribe([&](const std::string& id) {
+    const engine::Subscription contentLoaded = events->ContentLoaded.subscribe([&](const std::string& id) {
         atContentLoaded = {id, launcher->ContentID(), loadingMenu->LoadingVisualsShown() ? "visuals" : "no visuals",
                            main->IsLoadingScene ? "loading" : "not loading"};
     });

@@ -74,10 +74,10 @@ protected:
         profile = Managers::PlayerProfile();
         events = Managers::EventManager();
         ASSERT_TRUE(debug && tools && profile && events);
-        events->LevelComplete.subscribe(
-            [this](const std::string& id, bool first) { levelCompletes.emplace_back(id, first); });
-        events->CutsceneWatchedFirstTime.subscribe(
-            [this](const std::string& id, const std::string& type) { firstWatches.emplace_back(id, type); });
+        subscriptions.push_back(events->LevelComplete.subscribe(
+            [this](const std::string& id, bool first) { levelCompletes.emplace_back(id, first); }));
+        subscriptions.push_back(events->CutsceneWatchedFirstTime.subscribe(
+            [this](const std::string& id, const std::string& type) { firstWatches.emplace_back(id, type); }));
     }
     void TearDown() override {
         loop.reset();
@@ -116,6 +116,7 @@ protected:
     ROOT_EventManager* events = nullptr;
     std::vector<std::pair<std::string, bool>> levelCompletes;
     std::vector<std::pair<std::string, std::string>> firstWatches;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(DebugLevelJumps, CompleteLevelsUpToTheFifthLevelCompletesTheLevelsBeforeItAndUnlocksIt) {
@@ -159,7 +160,7 @@ TEST_F(DebugLevelJumps, CompleteLevelsForTheFirstLevelCompletesNothing) {
 TEST_F(DebugLevelJumps, UnlockAllCompletesEveryStoryLevelOnceAndReloadsTheMap) {
     record("1_2").completed = true;
     std::vector<std::string> byDebug;
-    events->LevelsCompletedByDebug.subscribe([&](const std::string& id) { byDebug.push_back(id); });
+    const engine::Subscription levelsCompletedByDebug = events->LevelsCompletedByDebug.subscribe([&](const std::string& id) { byDebug.push_back(id); });
 
     tools->UnlockLevels("", true);
 
@@ -258,7 +259,7 @@ TEST_F(DebugLevelJumps, GoToTargetLevelPlaysTheTypedLevelOfTheCurrentLocation) {
     launcher->startRoutine(launcher->UpdateData("2_1", true));
     ASSERT_EQ(launcher->LocationNo(), 2);
     std::vector<std::string> loaded;
-    events->ContentLoaded.subscribe([&](const std::string& id) { loaded.push_back(id); });
+    const engine::Subscription contentLoaded = events->ContentLoaded.subscribe([&](const std::string& id) { loaded.push_back(id); });
 
     // Without a connected game mode nothing happens.
     Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);

@@ -478,7 +478,7 @@ TEST_F(DebugToolsTest, ForceLevelFinishRecordsBothCutscenesAndEndsTheLevel) {
     TimelinePlayer* played = launcher->CreateAndAttachTimeline(TimelineType::Gameplay, &sheet);
     ASSERT_TRUE(launcher->IsPlayingContent());
     std::vector<std::string> finished;
-    events->LevelFinished.subscribe([&](const std::string& id) { finished.push_back(id); });
+    const engine::Subscription levelFinished = events->LevelFinished.subscribe([&](const std::string& id) { finished.push_back(id); });
     levelManager.calls.clear();
     tools->ForceLevelFinish();
 

@@ -210,7 +210,7 @@ TEST_F(GameStatesTest, SplashImagesComeFromTheSplashBundleOnlyWhenBundlesAreOnAn
 
 TEST_F(GameStatesTest, SplashHandsOverToTheMainMenuWheneverAskedButOnlyOnce) {
     int mainMenus = 0;
-    events->MainMenuLoaded.subscribe([&] { ++mainMenus; });
+    const engine::Subscription mainMenuLoaded = events->MainMenuLoaded.subscribe([&] { ++mainMenus; });
     SplashScreenState* splash = states->Push<SplashScreenState>(false);
     for (int i = 0; i < 20 && !splash->SplashAssetsReady(); ++i) tick(1);
     ASSERT_TRUE(splash->SplashAssetsReady());
@@ -268,7 +268,7 @@ TEST_F(GameStatesTest, AStateWithViewFadesTheCurtainInAfterItsHalfSecondWait) {
 TEST_F(GameStatesTest, MainMenuEntryClearsTheRestartNameSavesAndLoadsMain) {
     engine::Prefs::instance().setString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "Outro");
     int loaded = 0;
-    events->MainMenuLoaded.subscribe([&] { ++loaded; });
+    const engine::Subscription mainMenuLoaded = events->MainMenuLoaded.subscribe([&] { ++loaded; });
     states->Set<MainMenuState>(false);
     tick(20);
     EXPECT_EQ(continueSceneName(), "");
@@ -327,7 +327,7 @@ TEST_F(GameStatesTest, MainMenuEscapeAsksToQuitAndAnEscapeOfZeroOnlyFadesOut) {
 
 TEST_F(GameStatesTest, MainMenuReloadsItselfWhenTheProfileChanges) {
     int loaded = 0;
-    events->MainMenuLoaded.subscribe([&] { ++loaded; });
+    const engine::Subscription mainMenuLoaded = events->MainMenuLoaded.subscribe([&] { ++loaded; });
     states->Set<MainMenuState>(false);
     tick(20);
     events->OnPlayerProfileChanged();

@@ -93,8 +93,8 @@ TEST_F(EventLoggingTest, InitSubscribesTheBussOwnSixtySixHandlers) {
 
 TEST_F(EventLoggingTest, HandlersSubscribedAfterInitRunAfterTheBussOwn) {
     Journal journal;
-    bus.RefreshUI.subscribe([&] { journal.push_back("refresh"); });
-    bus.ContentLoaded.subscribe([&](const std::string&) { journal.push_back("later"); });
+    const engine::Subscription refreshUI = bus.RefreshUI.subscribe([&] { journal.push_back("refresh"); });
+    const engine::Subscription contentLoaded = bus.ContentLoaded.subscribe([&](const std::string&) { journal.push_back("later"); });
     bus.OnContentLoaded("");
     EXPECT_EQ(journal, (Journal{"refresh", "later"}));
 }
@@ -334,7 +334,7 @@ TEST_F(EventLoggingTest, NoneObjectsAndUnnamedValuesStillWriteTheirLines) {
 
 TEST_F(EventLoggingTest, AMenuContentLoadWritesItsLineThenRefreshesTheUI) {
     std::vector<Lines> linesAtRefresh;
-    bus.RefreshUI.subscribe([&] { linesAtRefresh.push_back(LoggedLines()); });
+    const engine::Subscription refreshUI = bus.RefreshUI.subscribe([&] { linesAtRefresh.push_back(LoggedLines()); });
     bus.OnContentLoaded("");
     EXPECT_EQ(linesAtRefresh, (std::vector<Lines>{{"Root;Content loaded.;Level ID;"}}));
     EXPECT_EQ(LoggedLines(), (Lines{"Root;Content loaded.;Level ID;"}));

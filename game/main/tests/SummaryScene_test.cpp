@@ -51,7 +51,7 @@ TEST_F(SummarySceneTest, TheSummaryShowsItsStarsAndItsContinueButtonTakesTheClic
     auto rewards = std::make_shared<LevelRewardData>(1234);
     for (int i = 0; i < 3; ++i) rewards->AddMainReward(std::make_shared<LevelRewardEntity>("star", 1, true, true));
     int closings = 0;
-    Managers::EventManager()->SummaryPopupClosed.subscribe([&closings] { ++closings; });
+    const engine::Subscription summaryPopupClosed = Managers::EventManager()->SummaryPopupClosed.subscribe([&closings] { ++closings; });
     manager->ShowSummaryPopup(rewards);
     frames(4);
     ASSERT_TRUE(popup->Visible());

@@ -166,8 +166,7 @@ void ROOT_Actor::SetSkin(const std::string& skinName) {
 void ROOT_Actor::ListenToAnimationStarts() {
     engine::AnimationState& state = skeletonAnimation->state();
     // Once per state, however often Init or a swap runs.
-    state.start.unsubscribe(this, &ROOT_Actor::HandleTrackStart);
-    state.start.subscribe(this, &ROOT_Actor::HandleTrackStart);
+    _trackStarts = state.start.subscribe(this, &ROOT_Actor::HandleTrackStart);
 }
 
 void ROOT_Actor::HandleTrackStart(engine::TrackEntry& trackEntry) {

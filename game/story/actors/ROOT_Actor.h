@@ -9,6 +9,7 @@
 #include "engine/anim/skeleton_data.h"
 #include "engine/base/math.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "game/content/IPreloadableActor.h"
 #include "game/story/actors/MovementDirection.h"
 
@@ -150,6 +151,7 @@ private:
     engine::Ptr<ROOT_Movement> _movement;
     engine::Ptr<ROOT_PathWalker> _pathWalker;
     bool _sitting = false;
+    engine::Subscription _trackStarts;
 };
 
 }  // namespace Root

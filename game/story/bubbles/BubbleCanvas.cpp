@@ -95,19 +95,13 @@ void BubbleCanvas::awake() { RefreshCanvas(); }
 void BubbleCanvas::start() {
     RefreshCanvas();
     if (ROOT_EventManager* events = Managers::EventManager()) {
-        events->ScreenSizeChange.subscribe(this, &BubbleCanvas::OnScreenSizeChange);
-        events->PopupOpened.subscribe(this, &BubbleCanvas::OnPopupOpened);
-        events->PopupClosed.subscribe(this, &BubbleCanvas::OnPopupClosed);
+        _subscriptions.push_back(events->ScreenSizeChange.subscribe(this, &BubbleCanvas::OnScreenSizeChange));
+        _subscriptions.push_back(events->PopupOpened.subscribe(this, &BubbleCanvas::OnPopupOpened));
+        _subscriptions.push_back(events->PopupClosed.subscribe(this, &BubbleCanvas::OnPopupClosed));
     }
 }
 
-void BubbleCanvas::onDestroy() {
-    ROOT_EventManager* events = Managers::EventManager();
-    if (!events) return;
-    events->ScreenSizeChange.unsubscribe(this, &BubbleCanvas::OnScreenSizeChange);
-    events->PopupOpened.unsubscribe(this, &BubbleCanvas::OnPopupOpened);
-    events->PopupClosed.unsubscribe(this, &BubbleCanvas::OnPopupClosed);
-}
+void BubbleCanvas::onDestroy() { _subscriptions.clear(); }
 
 void BubbleCanvas::lateUpdate() {
     if (!_mustAlign) return;

@@ -7,6 +7,7 @@
 
 #include "engine/base/math.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "game/content/IBubbleCanvas.h"
 #include "game/story/bubbles/Bubble.h"
@@ -111,6 +112,7 @@ private:
     engine::Rect canvasR;
     int pauseGamePopupsOpened = 0;
     std::shared_ptr<engine::GameObject> _loadedTemplate;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace Root

@@ -18,7 +18,7 @@ void BubbleComponent::SetBubble(Bubble* newBubble) {
 
 void BubbleComponent::Init() { SubscribeToEvents(); }
 
-void BubbleComponent::onDisable() { UnsubscribeFromEvents(); }
+void BubbleComponent::onDisable() { _subscriptions.clear(); }
 
 void BubbleComponent::ShowNormalBackgrounds() const {
     const Bubble* owner = bubble.get();
@@ -60,11 +60,8 @@ void SpritesBubbleComponent::SetBubble(Bubble* newBubble) {
 void SpritesBubbleComponent::OnSetSprites(const BubbleSprites& list) { sprites = list; }
 
 void SpritesBubbleComponent::SubscribeToEvents() {
-    if (Bubble* owner = bubble.get()) owner->onSetSprites.subscribe(this, &SpritesBubbleComponent::OnSetSprites);
-}
-
-void SpritesBubbleComponent::UnsubscribeFromEvents() {
-    if (Bubble* owner = bubble.get()) owner->onSetSprites.unsubscribe(this, &SpritesBubbleComponent::OnSetSprites);
+    Bubble* owner = bubble.get();
+    if (owner) _subscriptions.push_back(owner->onSetSprites.subscribe(this, &SpritesBubbleComponent::OnSetSprites));
 }
 
 }  // namespace Root

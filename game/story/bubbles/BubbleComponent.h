@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "game/story/bubbles/Bubble.h"
 
@@ -21,8 +24,6 @@ public:
 
 protected:
     void onDisable() override;
-    // Drops what SubscribeToEvents subscribed; the bubble object hides between shows.
-    virtual void UnsubscribeFromEvents() {}
 
     // The balloon's plain rectangle picture and its fill mask picture.
     void ShowNormalBackgrounds() const;
@@ -35,6 +36,8 @@ protected:
 
     engine::Ptr<Bubble> bubble;
     engine::Ptr<engine::GameObject> bubbleSceneObject;
+    // What SubscribeToEvents subscribed, dropped on disable: the bubble object hides between shows.
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 // A body that shows the bubble's pictures and follows changes of them while shown.
@@ -45,8 +48,6 @@ public:
     void OnSetSprites(const BubbleSprites& list);
 
 protected:
-    void UnsubscribeFromEvents() override;
-
     BubbleSprites sprites;
 };
 

@@ -187,15 +187,8 @@ void BubbleComponentCompound::OnDeactivate() { _updatedItem = nullptr; }
 void BubbleComponentCompound::SubscribeToEvents() {
     Bubble* owner = bubble.get();
     if (!owner) return;
-    owner->onSetAlpha.subscribe(this, &BubbleComponentCompound::OnSetAlpha);
-    owner->onDeactivate.subscribe(this, &BubbleComponentCompound::OnDeactivate);
-}
-
-void BubbleComponentCompound::UnsubscribeFromEvents() {
-    Bubble* owner = bubble.get();
-    if (!owner) return;
-    owner->onSetAlpha.unsubscribe(this, &BubbleComponentCompound::OnSetAlpha);
-    owner->onDeactivate.unsubscribe(this, &BubbleComponentCompound::OnDeactivate);
+    _subscriptions.push_back(owner->onSetAlpha.subscribe(this, &BubbleComponentCompound::OnSetAlpha));
+    _subscriptions.push_back(owner->onDeactivate.subscribe(this, &BubbleComponentCompound::OnDeactivate));
 }
 
 }  // namespace Root

@@ -52,7 +52,6 @@ public:
 
 protected:
     void awake() override;
-    void UnsubscribeFromEvents() override;
 
 private:
     // The icon shows the sprite's texture at iconsScale times its size; none empties it.

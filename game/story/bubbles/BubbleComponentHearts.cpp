@@ -152,11 +152,8 @@ void BubbleComponentHearts::PlaceRow() {
 }
 
 void BubbleComponentHearts::SubscribeToEvents() {
-    if (Bubble* owner = bubble.get()) owner->onSetAlpha.subscribe(this, &BubbleComponentHearts::OnSetAlpha);
-}
-
-void BubbleComponentHearts::UnsubscribeFromEvents() {
-    if (Bubble* owner = bubble.get()) owner->onSetAlpha.unsubscribe(this, &BubbleComponentHearts::OnSetAlpha);
+    Bubble* owner = bubble.get();
+    if (owner) _subscriptions.push_back(owner->onSetAlpha.subscribe(this, &BubbleComponentHearts::OnSetAlpha));
 }
 
 void BubbleComponentHearts::AnimateComponent() { AnimateLastHeart(1.5f, {3, 3, 0}); }

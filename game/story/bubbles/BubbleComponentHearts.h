@@ -74,7 +74,6 @@ public:
 
 protected:
     void awake() override;
-    void UnsubscribeFromEvents() override;
 
 private:
     void ShowContainers(int shown);

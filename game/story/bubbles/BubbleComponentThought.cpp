@@ -81,12 +81,8 @@ void BubbleComponentThought::OnSetAlpha(float alpha) { SetGraphicAlpha(roundedRI
 
 void BubbleComponentThought::SubscribeToEvents() {
     SpritesBubbleComponent::SubscribeToEvents();
-    if (Bubble* owner = bubble.get()) owner->onSetAlpha.subscribe(this, &BubbleComponentThought::OnSetAlpha);
-}
-
-void BubbleComponentThought::UnsubscribeFromEvents() {
-    SpritesBubbleComponent::UnsubscribeFromEvents();
-    if (Bubble* owner = bubble.get()) owner->onSetAlpha.unsubscribe(this, &BubbleComponentThought::OnSetAlpha);
+    Bubble* owner = bubble.get();
+    if (owner) _subscriptions.push_back(owner->onSetAlpha.subscribe(this, &BubbleComponentThought::OnSetAlpha));
 }
 
 }  // namespace Root

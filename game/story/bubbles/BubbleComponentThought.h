@@ -31,7 +31,6 @@ public:
 protected:
     void awake() override;
     void update() override;
-    void UnsubscribeFromEvents() override;
 
 private:
     // The picture of one entry, or nothing and transparent for an empty one.

@@ -19,8 +19,7 @@ void SkeletalCutscene::Play() {
     engine::AnimationState& state = animation->state();
     state.setAnimation(0, animation->animationName, false);
     // One handler however often it plays: a second play must not end the cutscene twice.
-    state.complete.unsubscribe(this, &SkeletalCutscene::OnAnimationComplete);
-    state.complete.subscribe(this, &SkeletalCutscene::OnAnimationComplete);
+    _completed = state.complete.subscribe(this, &SkeletalCutscene::OnAnimationComplete);
 }
 
 void SkeletalCutscene::Finish() {

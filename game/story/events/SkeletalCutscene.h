@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "game/story/events/Cutscene.h"
 
@@ -21,6 +22,7 @@ public:
 
 private:
     void OnAnimationComplete(engine::TrackEntry& entry);
+    engine::Subscription _completed;
 };
 
 }  // namespace Root

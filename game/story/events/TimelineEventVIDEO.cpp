@@ -113,7 +113,7 @@ void TimelineEventVIDEO::Play() {
     player->isLooping = false;
     player->renderMode = engine::VideoRenderMode::CameraFarPlane;
     player->setClip(_videoToPlay);
-    player->loopPointReached().subscribe(this, &TimelineEventVIDEO::OnClipEnd);
+    _clipEnded = player->loopPointReached().subscribe(this, &TimelineEventVIDEO::OnClipEnd);
     for (int track = 0; track < player->audioTrackCount(); ++track) {
         player->setDirectAudioVolume(track, audio ? audio->SoundVolume() : 1);
     }
@@ -135,10 +135,8 @@ void TimelineEventVIDEO::Skip() {
         }
     }
     TimelineEvent::Skip();
-    if (engine::VideoPlayer* player = _videoPlayer.get()) {
-        player->loopPointReached().unsubscribe(this, &TimelineEventVIDEO::OnClipEnd);
-        player->setEnabled(false);
-    }
+    _clipEnded.reset();
+    if (engine::VideoPlayer* player = _videoPlayer.get()) player->setEnabled(false);
 }
 
 void TimelineEventVIDEO::onDestroy() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/media/video.h"
 #include "game/story/timeline/TimelineEvent.h"
@@ -45,6 +46,7 @@ private:
     int _cullingMaskBeforeVideo = -1;
     float _musicVolumeBeforeVideo = 1;
     std::shared_ptr<engine::VideoClip> _videoToPlay;
+    engine::Subscription _clipEnded;
 };
 
 }  // namespace Root

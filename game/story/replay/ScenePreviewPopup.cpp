@@ -119,10 +119,10 @@ void ScenePreviewPopup::AddSlot(const ScenePreviewSlot& original, const std::str
     if (!selectable) return;
     engine::Ptr<ScenePreviewPopup> self = this;
     engine::Ptr<ScenePreviewSlot> hovered = slot;
-    selectable->onHover.subscribe([self, hovered] {
+    _hovers.push_back(selectable->onHover.subscribe([self, hovered] {
         const auto* rect = hovered ? engine::rectTransformOf(hovered->gameObject()) : nullptr;
         if (self && rect) self->ChangeScrollRectHorizontalValue(*rect);
-    });
+    }));
 }
 
 void ScenePreviewPopup::ScrollLeft() { SetScrollRectVelocity(scrollSpeed); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/story/replay/IRectScroller.h"
@@ -54,6 +55,7 @@ private:
     void ScrollRight();
 
     std::vector<engine::Ptr<ScenePreviewSlot>> _slots;
+    std::vector<engine::Subscription> _hovers;  // one per slot: scrolls to it
     engine::Ptr<IRectScroller> _rectScroller;
 };
 

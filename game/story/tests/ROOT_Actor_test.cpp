@@ -41,9 +41,9 @@ class ActorTest : public testing::Test {
 protected:
     ActorTest() {
         loop.addSystem(skeletons);
-        bus.AnimationStarted.subscribe(
-            [this](ROOT_Actor*, TrackEntry* entry) { started.push_back(entry->animationName()); });
-        bus.AnimationMissing.subscribe([this](ROOT_Actor*, const std::string& name) { missing.push_back(name); });
+        subscriptions.push_back(bus.AnimationStarted.subscribe(
+            [this](ROOT_Actor*, TrackEntry* entry) { started.push_back(entry->animationName()); }));
+        subscriptions.push_back(bus.AnimationMissing.subscribe([this](ROOT_Actor*, const std::string& name) { missing.push_back(name); }));
     }
 
     ~ActorTest() override { loop.removeSystem(skeletons); }
@@ -66,6 +66,7 @@ protected:
     ROOT_Actor& actor = anna.actor;
     std::vector<std::string> started;
     std::vector<std::string> missing;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(ActorTest, InitShowsTheDefaultSkeletonPlayingTheIdleOrTheGivenAnimation) {

@@ -46,9 +46,9 @@ protected:
     std::vector<std::string> journal;
 
     PathWalkerTest() {
-        events.PathWalkerReachedTarget.subscribe([this](ROOT_PathWalker* walker, ROOT_PathTarget* target) {
+        subscriptions.push_back(events.PathWalkerReachedTarget.subscribe([this](ROOT_PathWalker* walker, ROOT_PathTarget* target) {
             journal.push_back("reached " + walker->name() + " " + target->name());
-        });
+        }));
     }
 
     // A walker standing on the node, with a mover unless told otherwise; its first frame has run.
@@ -96,6 +96,7 @@ protected:
         graph.Link("A", Direction::N, "B", Transition::Teleport);
         graph.Link("B", Direction::E, "Goal");
     }
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(PathWalkerTest, AWalkHandsEachEdgeToTheMoverAndEndsOnTheTargetsNode) {

@@ -93,8 +93,8 @@ protected:
     void SetUp() override {
         SaveTest::SetUp();
         launcher = engine::GameObject::create("Launcher").addComponent<testing_services::FakeLevelLauncher>();
-        events->CutsceneWatchedFirstTime.subscribe(
-            [this](const std::string& name, const std::string& type) { firstTimes.push_back(name + " " + type); });
+        subscriptions.push_back(events->CutsceneWatchedFirstTime.subscribe(
+            [this](const std::string& name, const std::string& type) { firstTimes.push_back(name + " " + type); }));
     }
 
     // A game cutscene of that type, or a level's cutscene for CutsceneType::None.
@@ -121,6 +121,7 @@ protected:
     testing_services::FakeLevelLauncher* launcher = nullptr;
     std::deque<ROOT_TimelineSheet> sheets;
     Texts firstTimes;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(CutsceneWatchTest, AGameCutsceneRecordsItsOwnWatchedStateWhichOnlyRises) {
@@ -198,13 +199,13 @@ protected:
         auto record = [this](std::string kind) {
             return [this, kind](const std::string& levelID) { raised.push_back(kind + " " + levelID); };
         };
-        events->LevelFinished.subscribe(record("finished"));
-        events->LevelFailed.subscribe(record("failed"));
-        events->LevelKeepPlayingAfterFail.subscribe(record("keeps playing"));
-        events->SubscribeSpecificResourceSpend("premium_currency",
-                                               [this](uint32_t amount, const std::string& type, const std::string& source) {
-                                                   spends.push_back(std::to_string(amount) + " " + type + " " + source);
-                                               });
+        subscriptions.push_back(events->LevelFinished.subscribe(record("finished")));
+        subscriptions.push_back(events->LevelFailed.subscribe(record("failed")));
+        subscriptions.push_back(events->LevelKeepPlayingAfterFail.subscribe(record("keeps playing")));
+        subscriptions.push_back(events->SubscribeSpecificResourceSpend(
+            "premium_currency", [this](uint32_t amount, const std::string& type, const std::string& source) {
+                spends.push_back(std::to_string(amount) + " " + type + " " + source);
+            }));
         sheet.Rows() = {Row("FADEIN"), Row("FADEIN"), Row("FADEIN")};
         timeline = engine::GameObject::create("Timeline").addComponent<Example::PricedTimeline>();
         timeline->type = Type::Gameplay;
@@ -232,6 +233,7 @@ protected:
     ROOT_Timeline* timeline = nullptr;
     Texts raised;
     Texts spends;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(TimelineFailTest, TheTimeoutPopupOffersKeepPlayingWhileABlockFollows) {

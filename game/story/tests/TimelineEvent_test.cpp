@@ -33,7 +33,7 @@ TEST_F(TimelineEventTest, EmptyingAndSkippingFinishAtOnceWithoutPlaying) {
     };
     auto* events = engine::GameObject::create("Events").addComponent<ROOT_EventManager>();
     int announced = 0;
-    events->TimelineEventStarted.subscribe([&](TimelineEvent*) { ++announced; });
+    const engine::Subscription timelineEventStarted = events->TimelineEventStarted.subscribe([&](TimelineEvent*) { ++announced; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProbeEvent& e = MakeEvent();
@@ -50,7 +50,7 @@ TEST_F(TimelineEventTest, EmptyingAndSkippingFinishAtOnceWithoutPlaying) {
 TEST_F(TimelineEventTest, TryingToPlayAnnouncesTheStartAndPlaysOrNot) {
     auto* events = engine::GameObject::create("Events").addComponent<ROOT_EventManager>();
     std::vector<TimelineEvent*> announced;
-    events->TimelineEventStarted.subscribe([&](TimelineEvent* e) { announced.push_back(e); });
+    const engine::Subscription timelineEventStarted = events->TimelineEventStarted.subscribe([&](TimelineEvent* e) { announced.push_back(e); });
     struct Case {
         const char* name;
         bool prepares;

@@ -114,7 +114,7 @@ TEST_F(TimelineTest, ACutsceneIsAnIntroOrAnOutro) {
 TEST_F(TimelineTest, WatchedCutscenesAreRecordedInTheSlotAndOnlyGrow) {
     ROOT_PlayerProfile& profile = bootProfile();
     std::vector<std::pair<std::string, std::string>> firstTimes;
-    events->CutsceneWatchedFirstTime.subscribe(
+    const engine::Subscription cutsceneWatchedFirstTime = events->CutsceneWatchedFirstTime.subscribe(
         [&](const std::string& name, const std::string& type) { firstTimes.emplace_back(name, type); });
     const ROOT_LevelData& level = *profile.GetLevelData("1_2");
     const ROOT_Slot& slot = *profile.SelectedSlot();

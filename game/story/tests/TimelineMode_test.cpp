@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         Mechanics::MechanicsConnector::ResetForTests();
         events = engine::GameObject::create("Events").addComponent<ROOT_EventManager>();
-        events->AllEventsFinished.subscribe([this] { ++allEventsFinished; });
+        subscriptions.push_back(events->AllEventsFinished.subscribe([this] { ++allEventsFinished; }));
         mode = engine::GameObject::create("Mode").addComponent<Example::HoldingTimeline>();
         Tick();  // the mode's timeline takes its slot
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
@@ -59,6 +59,7 @@ protected:
     ROOT_EventManager* events = nullptr;
     Example::HoldingTimeline* mode = nullptr;
     int allEventsFinished = 0;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(TimelineModeTest, AGameplayTimelineEndsItsEventsOnceItsModeHasFinished) {

@@ -269,7 +269,7 @@ TEST_F(TutorialEventsTest, TheAnswerSetsTheLevelsTutorialSwitchAndNoSkipsTheTuto
 
 TEST_F(TutorialEventsTest, PlayedByTheTimelineAnsweringNoJumpsOverTheTutorialsRows) {
     std::vector<int> startedRows;
-    events->TimelineEventStarted.subscribe([&startedRows](TimelineEvent* te) { startedRows.push_back(te->SourceRow()); });
+    const engine::Subscription timelineEventStarted = events->TimelineEventStarted.subscribe([&startedRows](TimelineEvent* te) { startedRows.push_back(te->SourceRow()); });
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "yes" : "no");
         startedRows.clear();

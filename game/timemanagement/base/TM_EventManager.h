@@ -145,6 +145,9 @@ public:
     // Hooks the CSV event log writers; each call adds a further set. Defined beside the simulation's
     // types it writes (simulation/TM_EventLog.cpp).
     void Init();
+
+private:
+    std::vector<engine::Subscription> _writers;  // the event-log lines Init hooked
 };
 
 }  // namespace TimeManagement

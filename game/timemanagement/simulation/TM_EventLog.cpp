@@ -97,114 +97,114 @@ std::string InteractionTypeName(OperativeInteractionType type) {
     return ix < names.size() ? names[ix] : std::to_string(ix);
 }
 
-void HookOrderAndCustomerWriters(TM_EventManager& hub) {
-    hub.OrderComplete.subscribe([](TM_Order* o, bool s) {
+void HookOrderAndCustomerWriters(TM_EventManager& hub, std::vector<engine::Subscription>& kept) {
+    kept.push_back(hub.OrderComplete.subscribe([](TM_Order* o, bool s) {
         const TM_Customer* customer = CustomerOf(o);
         LogGameplay("Order complete.", "Customer / Customer ID / Success?", {Name(customer), Id(customer), Flag(s)});
-    });
-    hub.OrderService.subscribe([](TM_Operative* op, TM_Order* o, const std::vector<Item*>& items) {
+    }));
+    kept.push_back(hub.OrderService.subscribe([](TM_Operative* op, TM_Order* o, const std::vector<Item*>& items) {
         const TM_Customer* customer = CustomerOf(o);
         LogGameplay("Order service.", "Operative / Customer / Customer ID / Served items",
                     {Name(op), Name(customer), Id(customer), ItemList(items)});
-    });
-    hub.CustomerOrder.subscribe([](TM_Customer* c) {
+    }));
+    kept.push_back(hub.CustomerOrder.subscribe([](TM_Customer* c) {
         const TM_Order* order = c ? c->order.get() : nullptr;
         LogGameplay("Customer ordered.", "Customer / Customer ID / Items",
                     {Name(c), Id(c), order ? ItemList(order->itemsLeft) : ""});
-    });
-    hub.CustomerCheckout.subscribe([](TM_Customer* c) {
+    }));
+    kept.push_back(hub.CustomerCheckout.subscribe([](TM_Customer* c) {
         LogGameplay("Customer checked out.", "Customer / Customer ID", {Name(c), Id(c)});
-    });
-    hub.CustomerTimeout.subscribe([](TM_OrderTarget* /*ot*/, TM_Customer* c) {
+    }));
+    kept.push_back(hub.CustomerTimeout.subscribe([](TM_OrderTarget* /*ot*/, TM_Customer* c) {
         LogGameplay("Customer timeout.</color>", "Customer / Customer ID ", {Name(c), Id(c)});
-    });
-    hub.SimpleServiceComplete.subscribe([](TM_Customer* /*c*/, TM_OrderTargetSimple* /*ots*/, bool s) {
+    }));
+    kept.push_back(hub.SimpleServiceComplete.subscribe([](TM_Customer* /*c*/, TM_OrderTargetSimple* /*ots*/, bool s) {
         LogGameplay("Simple service complete.", "Success", {Flag(s)});
-    });
-    hub.CustomerHeartsChange.subscribe([](TM_Customer* cust, int hearts) {
+    }));
+    kept.push_back(hub.CustomerHeartsChange.subscribe([](TM_Customer* cust, int hearts) {
         LogGameplay("Customer hearts changed: ", "Customer / hearts", {Name(cust), std::to_string(hearts)});
-    });
-    hub.OrderShown.subscribe([](TM_Order* o, Root::Bubble* bubble) {
+    }));
+    kept.push_back(hub.OrderShown.subscribe([](TM_Order* o, Root::Bubble* bubble) {
         LogGameplay("Order was shown", "Customer/Order/OrderBubble", {o ? o->ToString() : "", Name(bubble)});
-    });
+    }));
 }
 
-void HookOperativeAndStationWriters(TM_EventManager& hub) {
-    hub.ItemPicked.subscribe([](TM_Operative* o, Item* it) {
+void HookOperativeAndStationWriters(TM_EventManager& hub, std::vector<engine::Subscription>& kept) {
+    kept.push_back(hub.ItemPicked.subscribe([](TM_Operative* o, Item* it) {
         LogGameplay("Operative picked item.", "Operative / item", {Name(o), Name(it)});
-    });
-    hub.OperativeTargetAdded.subscribe([](OperativeTarget* ot, TM_Operative* o) {
+    }));
+    kept.push_back(hub.OperativeTargetAdded.subscribe([](OperativeTarget* ot, TM_Operative* o) {
         LogGameplay("Operative target added to operative.", "Operative target / operative", {Name(ot), Name(o)});
-    });
-    hub.InventoryFull.subscribe([] { LogGameplay("Inventory Full"); });
-    hub.ClickableActorReachedTarget.subscribe([](TM_ClickableActor* ca, Root::ROOT_PathTarget* pt) {
+    }));
+    kept.push_back(hub.InventoryFull.subscribe([] { LogGameplay("Inventory Full"); }));
+    kept.push_back(hub.ClickableActorReachedTarget.subscribe([](TM_ClickableActor* ca, Root::ROOT_PathTarget* pt) {
         LogGameplay("Clickable actor reached target.", "Actor / Target", {Name(ca), Name(pt)});
-    });
-    hub.StockerRestocked.subscribe([](TM_Stocker* st) {
+    }));
+    kept.push_back(hub.StockerRestocked.subscribe([](TM_Stocker* st) {
         LogGameplay("Stocker restocked.", "Stocker / Count", {Name(st), st ? std::to_string(st->Count()) : ""});
-    });
-    hub.ProgressPointComplete.subscribe(
-        [](TM_ProgressPoint* pp) { LogGameplay("Progress point complete.", "Progress Point", {Name(pp)}); });
-    hub.ProgressPointValueChange.subscribe([](TM_ProgressPoint* pp) {
+    }));
+    kept.push_back(hub.ProgressPointComplete.subscribe(
+        [](TM_ProgressPoint* pp) { LogGameplay("Progress point complete.", "Progress Point", {Name(pp)}); }));
+    kept.push_back(hub.ProgressPointValueChange.subscribe([](TM_ProgressPoint* pp) {
         LogGameplay("Progress point value change.", "Progress Point / Value",
                     {Name(pp), pp ? engine::formatShortest(pp->progress) : ""});
-    });
-    hub.CookerChangeState.subscribe([](ItemCooker* c, ItemCookerState s, const ItemCooker::CookerRecipe* r) {
+    }));
+    kept.push_back(hub.CookerChangeState.subscribe([](ItemCooker* c, ItemCookerState s, const ItemCooker::CookerRecipe* r) {
         LogGameplay("Cooker changed state.", "Cooker / State / Input item / Output item",
                     {Name(c), CookerStateName(s), RecipeItem(r, &ItemMaker::Recipe::input),
                      RecipeItem(r, &ItemMaker::Recipe::output)});
-    });
-    hub.StockerDecrement.subscribe(
-        [](TM_Stocker* st) { LogGameplay("Stocker decrement:", "Stocker", {TextForm(st)}); });
-    hub.ItemWasted.subscribe([](Item* it) { LogGameplay("Item wasted.", "Item", {TextForm(it)}); });
-    hub.InteractionSeries.subscribe([](OperativeInteractionType type, int count) {
+    }));
+    kept.push_back(hub.StockerDecrement.subscribe(
+        [](TM_Stocker* st) { LogGameplay("Stocker decrement:", "Stocker", {TextForm(st)}); }));
+    kept.push_back(hub.ItemWasted.subscribe([](Item* it) { LogGameplay("Item wasted.", "Item", {TextForm(it)}); }));
+    kept.push_back(hub.InteractionSeries.subscribe([](OperativeInteractionType type, int count) {
         LogGameplay("Interation Series", "Interaction Type / Count",
                     {InteractionTypeName(type), std::to_string(count)});
-    });
-    hub.StageableChanged.subscribe([](Stageable* s, int stageIndex) {
+    }));
+    kept.push_back(hub.StageableChanged.subscribe([](Stageable* s, int stageIndex) {
         LogGameplay("Stageable changed stage:", "Stageable / Stage inex", {Name(s), std::to_string(stageIndex)});
-    });
-    hub.OperativeIdle.subscribe([](TM_Operative* o) { LogGameplay("Operative Idle:", "Operative", {Name(o)}); });
-    hub.CompoundIngredientAdded.subscribe([](Item* i, bool first) {
+    }));
+    kept.push_back(hub.OperativeIdle.subscribe([](TM_Operative* o) { LogGameplay("Operative Idle:", "Operative", {Name(o)}); }));
+    kept.push_back(hub.CompoundIngredientAdded.subscribe([](Item* i, bool first) {
         LogGameplay("Compound ingredient added.", "Item / New compound started?", {TextForm(i), Flag(first)});
-    });
-    hub.OrderTargetSetDirty.subscribe([](TM_OrderTarget* ot, bool isDirty) {
+    }));
+    kept.push_back(hub.OrderTargetSetDirty.subscribe([](TM_OrderTarget* ot, bool isDirty) {
         LogGameplay("OrderTarget set dirty", "Order Target / is Dirty", {Name(ot), Flag(isDirty)});
-    });
-    hub.OrderTargetSpawned.subscribe([](OrderTargetVariantSwitch* factory, TM_OrderTarget* orderTarget) {
+    }));
+    kept.push_back(hub.OrderTargetSpawned.subscribe([](OrderTargetVariantSwitch* factory, TM_OrderTarget* orderTarget) {
         LogGameplay("Order Target spawned by factory", "Factory / Order Target", {Name(factory), Name(orderTarget)});
-    });
-    hub.CleanEvent.subscribe(
-        [](Root::BubbleSpeaker* ot) { LogGameplay("CleanableEventStarted", "BubbleSpeaker", {Name(ot)}); });
-    hub.ServicePointDespawned.subscribe([](TM_ServicePoint* servicePoint) {
+    }));
+    kept.push_back(hub.CleanEvent.subscribe(
+        [](Root::BubbleSpeaker* ot) { LogGameplay("CleanableEventStarted", "BubbleSpeaker", {Name(ot)}); }));
+    kept.push_back(hub.ServicePointDespawned.subscribe([](TM_ServicePoint* servicePoint) {
         LogGameplay("Service Point despawned", "Service Point", {Name(servicePoint)});
-    });
+    }));
 }
 
-void HookLevelWriters(TM_EventManager& hub) {
-    hub.BonusEarned.subscribe([](BonusType bt, int seriesSize, unsigned score) {
+void HookLevelWriters(TM_EventManager& hub, std::vector<engine::Subscription>& kept) {
+    kept.push_back(hub.BonusEarned.subscribe([](BonusType bt, int seriesSize, unsigned score) {
         LogGameplay("Earned bonus.", "Bonus type / Series Size / Score",
                     {BonusName(bt), std::to_string(seriesSize), std::to_string(score)});
-    });
-    hub.CritterFound.subscribe(
-        [](const std::string& levelName) { LogGameplay("Critter found", "Level", {levelName}); });
-    hub.StarReached.subscribe(
-        [](unsigned starsCount) { LogGameplay("Star reached.", "Star nr", {std::to_string(starsCount)}); });
-    hub.CritterShowed.subscribe([](Critter* /*critter*/) { LogGameplay("Critter showed"); });
-    hub.MLTransitionAnimationEnded.subscribe([] { Log(LogKind::Default, "ML transition animation ended", "", {}); });
-    hub.DeleteItemAttemptCallback.subscribe([] { LogGameplay("Delete item attempt"); });
-    hub.TimeManagementGameplayActivated.subscribe(
-        [] { Log(LogKind::Root, "Time Management Gameplay activated", "", {}); });
+    }));
+    kept.push_back(hub.CritterFound.subscribe(
+        [](const std::string& levelName) { LogGameplay("Critter found", "Level", {levelName}); }));
+    kept.push_back(hub.StarReached.subscribe(
+        [](unsigned starsCount) { LogGameplay("Star reached.", "Star nr", {std::to_string(starsCount)}); }));
+    kept.push_back(hub.CritterShowed.subscribe([](Critter* /*critter*/) { LogGameplay("Critter showed"); }));
+    kept.push_back(hub.MLTransitionAnimationEnded.subscribe([] { Log(LogKind::Default, "ML transition animation ended", "", {}); }));
+    kept.push_back(hub.DeleteItemAttemptCallback.subscribe([] { LogGameplay("Delete item attempt"); }));
+    kept.push_back(hub.TimeManagementGameplayActivated.subscribe(
+        [] { Log(LogKind::Root, "Time Management Gameplay activated", "", {}); }));
     // The item's name stands where the value names go.
-    hub.NewItemShown.subscribe([](Item* item) { LogGameplay("New Item shown", Name(item)); });
+    kept.push_back(hub.NewItemShown.subscribe([](Item* item) { LogGameplay("New Item shown", Name(item)); }));
 }
 
 }  // namespace
 
 void TM_EventManager::Init() {
-    HookOrderAndCustomerWriters(*this);
-    HookOperativeAndStationWriters(*this);
-    HookLevelWriters(*this);
+    HookOrderAndCustomerWriters(*this, _writers);
+    HookOperativeAndStationWriters(*this, _writers);
+    HookLevelWriters(*this, _writers);
 }
 
 }  // namespace TimeManagement

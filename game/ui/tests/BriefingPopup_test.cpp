@@ -35,7 +35,7 @@ class BriefingPopupTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Paths::setShipped(GAME_SOURCE_DIR "/assets");
-        events->PopupShow.subscribe([this](ROOT_Popup*) { journal.push_back("shown"); });
+        subscriptions.push_back(events->PopupShow.subscribe([this](ROOT_Popup*) { journal.push_back("shown"); }));
         scene.ui->Init();
     }
 
@@ -58,6 +58,7 @@ protected:
     ROOT_EventManager* events = engine::GameObject::create("Events").addComponent<ROOT_EventManager>();
     UITestScene scene;
     Journal journal;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(BriefingPopupTest, TheStarsOnTheNavbarForOneTwoOrThreeStars) {

@@ -109,9 +109,9 @@ TEST_F(ConfirmationPopupTest, OnTopLastPutsThePopupOverTheDimAtTheEndAndClosingB
     engine::GameObject* parent = popup->gameObject().parent();
     UITestScene::AddRect("Other", scene.onTopCanvas);
     bool setLast = false;
-    events->ConfirmationPopupSetTop.subscribe([&](bool last) { setLast = last; });
+    const engine::Subscription confirmationPopupSetTop = events->ConfirmationPopupSetTop.subscribe([&](bool last) { setLast = last; });
     int closes = 0;
-    events->ConfirmationPopupClose.subscribe([&] { ++closes; });
+    const engine::Subscription confirmationPopupClose = events->ConfirmationPopupClose.subscribe([&] { ++closes; });
 
     openQuestion("", "", true, true);
     const engine::GameObject* onTop = scene.onTopCanvas;

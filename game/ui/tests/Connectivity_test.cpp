@@ -32,7 +32,7 @@ protected:
         popup = scene.AddConfirmationPopup();
         scene.ui->confirmationPopup = popup;
         download = base.addComponent<ROOT_DownloadManager>();
-        events->ConnectionChanged.subscribe([this](bool available) { changes.push_back(available); });
+        subscriptions.push_back(events->ConnectionChanged.subscribe([this](bool available) { changes.push_back(available); }));
         loop.tick(0.25);  // the popup wires its buttons on its first frame
     }
     void TearDown() override { engine::Reachability::setForTests(std::nullopt); }
@@ -52,6 +52,7 @@ protected:
     ROOT_ConfirmationPopup* popup = nullptr;
     ROOT_DownloadManager* download = nullptr;
     std::vector<bool> changes;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(ConnectivityTest, ConnectionTypeNamesTheReachability) {
@@ -132,7 +133,7 @@ TEST_F(ConnectivityTest, HandleErrorShowsTheMessageOfItsType) {
 
 TEST_F(ConnectivityTest, OfflinePopupComesBackWhileOfflineAndReportsTheConnectionOnceItReturns) {
     int restored = 0;
-    download->ConnectionRestoredAfterOfflinePopup.subscribe([&] { ++restored; });
+    const engine::Subscription connectionRestoredAfterOfflinePopup = download->ConnectionRestoredAfterOfflinePopup.subscribe([&] { ++restored; });
 
     download->BlockPlayingByOfflinePopupIfNoConnection();
     EXPECT_FALSE(popupOpen()) << "online: nothing to block";

@@ -184,9 +184,9 @@ protected:
     void SetUp() override {
         GenericPopupsTest::SetUp();
         loop.tick(0.25);
-        events->DownloadPopupClosed.subscribe([this](const std::string& type, const std::string&, bool canceled) {
+        subscriptions.push_back(events->DownloadPopupClosed.subscribe([this](const std::string& type, const std::string&, bool canceled) {
             journal.push_back(type + (canceled ? " declined" : " accepted"));
-        });
+        }));
     }
 
     ROOT_DownloadManagerPopup* popup =
@@ -198,6 +198,7 @@ protected:
             p.acceptButton = UITestScene::AddRect("Accept", &root).addComponent<SkinableButton>();
             p.declineButton = UITestScene::AddRect("Decline", &root).addComponent<SkinableButton>();
         });
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(DownloadPopupTest, TheBarNeverGoesBackUnlessForced) {
@@ -440,7 +441,7 @@ TEST_F(PrivacyPolicyPopupTest, OpenedTwiceItShowsOnlyTheSecondOpeningsLinks) {
 
 TEST_F(PrivacyPolicyPopupTest, AcceptingStoresTheAcceptanceAndAnnouncesItOnce) {
     int accepted = 0;
-    events->AllPoliciesAccepted.subscribe([&] { ++accepted; });
+    const engine::Subscription allPoliciesAccepted = events->AllPoliciesAccepted.subscribe([&] { ++accepted; });
     for (int opening = 0; opening < 2; ++opening) {
         popup->Open({});
         popup->acceptButton->onClick.invoke();

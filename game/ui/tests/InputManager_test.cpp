@@ -301,7 +301,7 @@ TEST_F(InputManagerTest, AForcedTutorialClickFinishesTheStoredEventAndTellsTheBu
     auto& object = engine::GameObject::create("Target");
     auto* tutorialEvent = object.addComponent<SpyTutorialEvent>();
     std::vector<engine::GameObject*> forced;
-    events->TutorialClickForced.subscribe([&](engine::GameObject* target) { forced.push_back(target); });
+    const engine::Subscription tutorialClickForced = events->TutorialClickForced.subscribe([&](engine::GameObject* target) { forced.push_back(target); });
 
     ITutorialBlockingEvent* storedEvent = nullptr;
     engine::GameObject* storedObject = &object;

@@ -140,7 +140,7 @@ TEST_F(MenusAndViewsTest, RestoringShowsTheViewThatWasActiveOnlyOnce) {
 TEST_F(MenusAndViewsTest, ShowingTheCurrentViewAgainShowsAndAnnouncesItAgain) {
     SpyView* a = addView("A");
     int shown = 0;
-    events->ViewShown.subscribe([&](ROOT_View* view) { shown += view == a; });
+    const engine::Subscription viewShown = events->ViewShown.subscribe([&](ROOT_View* view) { shown += view == a; });
     views->ShowView(a);
     views->ShowView(a);
     views->ShowView(nullptr);

@@ -219,7 +219,7 @@ TEST_F(PlayerControllerTest, PressesOutsideTheUiReachTheClickCallbacksFrameByFra
     AddClickable("Piece", {0, 0, 0});
     AddClickable("Elsewhere", {3, 0, 0});
     int releases = 0;
-    input->ControllerUp.subscribe([&] { ++releases; });
+    const engine::Subscription controllerUp = input->ControllerUp.subscribe([&] { ++releases; });
 
     script.moveMouse({960, 540});
     script.mouseDown(0);

@@ -39,8 +39,8 @@ protected:
         Mechanics::MechanicsConnector::Init();
         Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE)->SetLevelManager(level);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
-        events->PopupHide.subscribe([this](ROOT_Popup* popup) { journal.push_back("hide " + popup->name()); });
-        events->PopupShow.subscribe([this](ROOT_Popup* popup) { journal.push_back("show " + popup->name()); });
+        subscriptions.push_back(events->PopupHide.subscribe([this](ROOT_Popup* popup) { journal.push_back("hide " + popup->name()); }));
+        subscriptions.push_back(events->PopupShow.subscribe([this](ROOT_Popup* popup) { journal.push_back("show " + popup->name()); }));
     }
     void TearDown() override { Mechanics::MechanicsConnector::ResetForTests(); }
 
@@ -66,6 +66,7 @@ protected:
     UITestScene scene;
     ROOT_UIManager* ui = scene.ui;
     Journal journal;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(PopupTest, APopupMadeBeforeTheUIsInitIsPreparedByItAndOneMadeAfterPreparesItself) {

@@ -119,7 +119,7 @@ TEST_F(ScrollableListPopupTest, NextGoesDownFourRowsWithTheButtonsLockedMeanwhil
 
 TEST_F(ScrollableListPopupTest, TheEndOfItsClosingHidesItWithoutThePopupHiddenEvent) {
     int hidden = 0;
-    events->PopupHide.subscribe([&](ROOT_Popup*) { ++hidden; });
+    const engine::Subscription popupHide = events->PopupHide.subscribe([&](ROOT_Popup*) { ++hidden; });
     popup->Open();
     popup->OnAnimationFinish();
     EXPECT_FALSE(popup->IsOpen());

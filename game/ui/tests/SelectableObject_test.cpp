@@ -67,7 +67,7 @@ TEST_F(SelectableObjectTest, OnlyActiveObjectsThatNeedSelectingCanBeSelected) {
     EXPECT_FALSE(selectable->CheckIfActive());
 
     int hovers = 0;
-    selectable->onHover.subscribe([&] { ++hovers; });
+    const engine::Subscription onHover = selectable->onHover.subscribe([&] { ++hovers; });
     selectable->OnHover(0);
     EXPECT_EQ(hovers, 1);
 }

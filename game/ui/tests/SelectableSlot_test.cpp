@@ -99,7 +99,7 @@ TEST_F(SelectableSlotTest, TheSlotWorksItsFirstActiveStation) {
     EXPECT_EQ(slot->GetInteractionObject(B::ButtonLeft), nullptr);
 
     int hovers = 0;
-    accessor->onHover.subscribe([&] { ++hovers; });
+    const engine::Subscription onHover = accessor->onHover.subscribe([&] { ++hovers; });
     accessor->OnHover(1);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Open select 1"}));
     EXPECT_EQ(hovers, 0) << "the accessor does not raise the base hover";

@@ -447,7 +447,7 @@ TEST_F(SkinableControlsTest, AButtonTracksItsPressShowsItsSelectionAndReportsIts
 
     std::vector<std::string> heard;
     button.onClick.addListener([&] { heard.push_back("listener"); });
-    events.ButtonClick.subscribe([&](Button* clicked) { heard.push_back(clicked ? clicked->name() : "none"); });
+    const engine::Subscription buttonClick = events.ButtonClick.subscribe([&](Button* clicked) { heard.push_back(clicked ? clicked->name() : "none"); });
     button.onPointerClick(pointer);
     EXPECT_EQ(heard, (std::vector<std::string>{"listener", "Play"}));
     (void)input;

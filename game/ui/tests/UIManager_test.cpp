@@ -144,10 +144,10 @@ TEST_F(UIManagerTest, ClosingOpenPopupsSkipsDebugAndNavbarAndDropsDestroyedEntri
 
 TEST_F(UIManagerTest, InteractiveEventsMarkTheFirstOpenedAndTheLastClosed) {
     std::vector<std::string> journal;
-    events->FirstInteractivePopupOpened.subscribe([&](ROOT_Popup* p) { journal.push_back("first " + p->name()); });
-    events->LastInteractivePopupClosed.subscribe([&](ROOT_Popup* p) { journal.push_back("last " + p->name()); });
-    events->PopupOpened.subscribe([&](ROOT_Popup* p) { journal.push_back("opened " + p->name()); });
-    events->PopupClosed.subscribe([&](ROOT_Popup* p) { journal.push_back("closed " + p->name()); });
+    const engine::Subscription firstInteractivePopupOpened = events->FirstInteractivePopupOpened.subscribe([&](ROOT_Popup* p) { journal.push_back("first " + p->name()); });
+    const engine::Subscription lastInteractivePopupClosed = events->LastInteractivePopupClosed.subscribe([&](ROOT_Popup* p) { journal.push_back("last " + p->name()); });
+    const engine::Subscription popupOpened = events->PopupOpened.subscribe([&](ROOT_Popup* p) { journal.push_back("opened " + p->name()); });
+    const engine::Subscription popupClosed = events->PopupClosed.subscribe([&](ROOT_Popup* p) { journal.push_back("closed " + p->name()); });
     ROOT_Popup* a = addPopup("A");
     ROOT_Popup* b = addPopup("B");
     a->Open();
@@ -223,7 +223,7 @@ TEST_F(UIManagerTest, ShowMenuKeepsAtMostOneMenuEnabled) {
     Menu* first = UITestScene::AddRect("First", scene.mainCanvas).addComponent<Menu>();
     Menu* second = UITestScene::AddRect("Second", scene.mainCanvas).addComponent<Menu>();
     std::vector<Menu*> shown;
-    events->MenuShown.subscribe([&](Menu* menu) { shown.push_back(menu); });
+    const engine::Subscription menuShown = events->MenuShown.subscribe([&](Menu* menu) { shown.push_back(menu); });
 
     ui->ShowMenu(first);
     ui->ShowMenu(second);

@@ -70,37 +70,30 @@ bool TM_AudioManager::CompoundSound(ItemType type, bool first, Marker& marker) {
 
 void TM_AudioManager::Init() {
     if (TM_EventManager* hub = TM_Managers::EventManager()) {
-        hub->ItemPicked.subscribe(this, &TM_AudioManager::OnItemPicked);
-        hub->CritterFound.subscribe(this, &TM_AudioManager::OnCritterFound);
-        hub->OperativeTargetAdded.subscribe(this, &TM_AudioManager::OnTargetAdded);
-        hub->CustomerConsume.subscribe(this, &TM_AudioManager::OnCustomerConsume);
-        hub->StarReached.subscribe(this, &TM_AudioManager::OnStarReached);
-        hub->OrderComplete.subscribe(this, &TM_AudioManager::OnOrderComplete);
-        hub->BonusEarned.subscribe(this, &TM_AudioManager::OnBonusEarned);
-        hub->CustomerOrder.subscribe(this, &TM_AudioManager::OnCustomerOrder);
-        hub->CustomerCheckout.subscribe(this, &TM_AudioManager::OnCustomerCheckout);
-        hub->CritterShowed.subscribe(this, &TM_AudioManager::OnCritterShowed);
-        hub->CookerChangeState.subscribe(this, &TM_AudioManager::OnCookerChangeState);
-        hub->OrderTargetSpawned.subscribe(this, &TM_AudioManager::OnOrderTargetSpawned);
-        hub->ServicePointDespawned.subscribe(this, &TM_AudioManager::OnServicePointDespawned);
-        hub->ProgressPointComplete.subscribe(this, &TM_AudioManager::OnProgressPointComplete);
-        hub->CleanStarted.subscribe(this, &TM_AudioManager::OnCleanStarted);
-        hub->CompoundIngredientAdded.subscribe(this, &TM_AudioManager::OnCompoundIngredientAdded);
+        _subscriptions.push_back(hub->ItemPicked.subscribe(this, &TM_AudioManager::OnItemPicked));
+        _subscriptions.push_back(hub->CritterFound.subscribe(this, &TM_AudioManager::OnCritterFound));
+        _subscriptions.push_back(hub->OperativeTargetAdded.subscribe(this, &TM_AudioManager::OnTargetAdded));
+        _subscriptions.push_back(hub->CustomerConsume.subscribe(this, &TM_AudioManager::OnCustomerConsume));
+        _subscriptions.push_back(hub->StarReached.subscribe(this, &TM_AudioManager::OnStarReached));
+        _subscriptions.push_back(hub->OrderComplete.subscribe(this, &TM_AudioManager::OnOrderComplete));
+        _subscriptions.push_back(hub->BonusEarned.subscribe(this, &TM_AudioManager::OnBonusEarned));
+        _subscriptions.push_back(hub->CustomerOrder.subscribe(this, &TM_AudioManager::OnCustomerOrder));
+        _subscriptions.push_back(hub->CustomerCheckout.subscribe(this, &TM_AudioManager::OnCustomerCheckout));
+        _subscriptions.push_back(hub->CritterShowed.subscribe(this, &TM_AudioManager::OnCritterShowed));
+        _subscriptions.push_back(hub->CookerChangeState.subscribe(this, &TM_AudioManager::OnCookerChangeState));
+        _subscriptions.push_back(hub->OrderTargetSpawned.subscribe(this, &TM_AudioManager::OnOrderTargetSpawned));
+        _subscriptions.push_back(hub->ServicePointDespawned.subscribe(this, &TM_AudioManager::OnServicePointDespawned));
+        _subscriptions.push_back(hub->ProgressPointComplete.subscribe(this, &TM_AudioManager::OnProgressPointComplete));
+        _subscriptions.push_back(hub->CleanStarted.subscribe(this, &TM_AudioManager::OnCleanStarted));
+        _subscriptions.push_back(hub->CompoundIngredientAdded.subscribe(this, &TM_AudioManager::OnCompoundIngredientAdded));
     }
     if (Root::ROOT_EventManager* bus = Root::Managers::EventManager()) {
-        bus->HiddenObjectFound.subscribe(this, &TM_AudioManager::OnHiddenObjectFound);
-        _hookedToBus = true;
+        _subscriptions.push_back(bus->HiddenObjectFound.subscribe(this, &TM_AudioManager::OnHiddenObjectFound));
     }
 }
 
 // The bus outlives the level scene: its handler goes with the scene.
-void TM_AudioManager::onDestroy() {
-    if (!_hookedToBus) return;
-    if (Root::ROOT_EventManager* bus = Root::Managers::EventManager()) {
-        bus->HiddenObjectFound.unsubscribe(this, &TM_AudioManager::OnHiddenObjectFound);
-    }
-    _hookedToBus = false;
-}
+void TM_AudioManager::onDestroy() { _subscriptions.clear(); }
 
 void TM_AudioManager::OnPlayGameSound(Marker marker, const engine::GameObject* object) {
     const TM_LevelManager* level = TM_Managers::LevelManager();

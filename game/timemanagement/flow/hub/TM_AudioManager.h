@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/event.h"
 #include "game/core/GameSoundMarker.h"
 #include "game/levels/MechanicBases.h"
 #include "game/timemanagement/base/TM_SimulationTypes.h"
@@ -60,7 +63,7 @@ private:
     void OnCleanStarted();
     void OnCompoundIngredientAdded(Item* item, bool first);
 
-    bool _hookedToBus = false;
+    std::vector<engine::Subscription> _subscriptions;  // on the hub and the bus, per Init
 };
 
 }  // namespace TimeManagement

@@ -61,8 +61,8 @@ void TM_Autoplay::start() {
     BaseAutoplay::start();
     TM_EventManager* hub = TM_Managers::EventManager();
     if (!hub) return;
-    hub->StartOrderService.subscribe(this, &TM_Autoplay::OnStartOrderService);
-    hub->CritterShowed.subscribe(this, &TM_Autoplay::OnCritterShowed);
+    _orderServiceStarted = hub->StartOrderService.subscribe(this, &TM_Autoplay::OnStartOrderService);
+    _critterShowed = hub->CritterShowed.subscribe(this, &TM_Autoplay::OnCritterShowed);
 }
 
 engine::Component* TM_Autoplay::TableToClean() {

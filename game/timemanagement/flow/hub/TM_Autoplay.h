@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "game/levels/MechanicBases.h"
 
@@ -62,6 +63,8 @@ private:
 
     bool _isMainOperativeServeCooldown = false;
     bool _isHelperServeCooldown = false;
+    engine::Subscription _orderServiceStarted;
+    engine::Subscription _critterShowed;
 };
 
 }  // namespace TimeManagement

@@ -173,21 +173,21 @@ void TM_HintManager::Subscribe() {
     const Root::ROOT_HintManager* hints = Hints();
     TM_EventManager* hub = TM_Managers::EventManager();
     if (!hints || !hints->HintsEnabled() || !hub) return;
-    _subscriptions.RemoveAll();
-    _subscriptions.OnHub(this, &TM_EventManager::OperativeTargetAdded, &TM_HintManager::OnOperativeTargetAdded);
-    _subscriptions.OnHub(this, &TM_EventManager::OrderComplete, &TM_HintManager::OnOrderComplete);
-    _subscriptions.OnHub(this, &TM_EventManager::OrderService, &TM_HintManager::OnOrderService);
-    _subscriptions.OnHub(this, &TM_EventManager::Checkout, &TM_HintManager::OnCheckout);
-    _subscriptions.OnHub(this, &TM_EventManager::CustomerTimeout, &TM_HintManager::OnCustomerTimeout);
-    _subscriptions.OnHub(this, &TM_EventManager::ItemWasted, &TM_HintManager::OnItemWasted);
-    _subscriptions.OnHub(this, &TM_EventManager::ItemPicked, &TM_HintManager::OnItemPicked);
-    _subscriptions.OnHub(this, &TM_EventManager::SimpleServiceComplete, &TM_HintManager::OnSimpleServiceComplete);
-    _subscriptions.OnHub(this, &TM_EventManager::OrderTargetSetDirty, &TM_HintManager::OnOrderTargetSetDirty);
+    _subscriptions.clear();
+    _subscriptions.push_back(hub->OperativeTargetAdded.subscribe(this, &TM_HintManager::OnOperativeTargetAdded));
+    _subscriptions.push_back(hub->OrderComplete.subscribe(this, &TM_HintManager::OnOrderComplete));
+    _subscriptions.push_back(hub->OrderService.subscribe(this, &TM_HintManager::OnOrderService));
+    _subscriptions.push_back(hub->Checkout.subscribe(this, &TM_HintManager::OnCheckout));
+    _subscriptions.push_back(hub->CustomerTimeout.subscribe(this, &TM_HintManager::OnCustomerTimeout));
+    _subscriptions.push_back(hub->ItemWasted.subscribe(this, &TM_HintManager::OnItemWasted));
+    _subscriptions.push_back(hub->ItemPicked.subscribe(this, &TM_HintManager::OnItemPicked));
+    _subscriptions.push_back(hub->SimpleServiceComplete.subscribe(this, &TM_HintManager::OnSimpleServiceComplete));
+    _subscriptions.push_back(hub->OrderTargetSetDirty.subscribe(this, &TM_HintManager::OnOrderTargetSetDirty));
     _subscribedHub = hub;
 }
 
 void TM_HintManager::Unsubscribe() {
-    _subscriptions.RemoveAll();
+    _subscriptions.clear();
     _subscribedHub = nullptr;
 }
 

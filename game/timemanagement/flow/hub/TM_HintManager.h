@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/data/reflected.h"
 #include "game/levels/MechanicBases.h"
-#include "game/timemanagement/simulation/objectives/HubSubscriptions.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
 
 namespace Root {
@@ -121,7 +121,7 @@ private:
     // Read by the timeout reaction; nothing assigns it.
     engine::Ptr<TM_CheckoutRegister> _checkoutRegister;
     bool _compoundItemInAssembly = false;
-    HubSubscriptions _subscriptions;
+    std::vector<engine::Subscription> _subscriptions;  // on the hub; a hub gone first is fine
     engine::Ptr<TM_EventManager> _subscribedHub;  // none while unhooked, or once its hub is gone
     // The pre-spawn timer ran out inside its own tick; it is cleared once the tick returns.
     bool _preSpawnTimerDone = false;

@@ -117,16 +117,13 @@ void TM_LevelManager::start() {
     BaseLevelManager::start();
     Root::ROOT_EventManager* events = Root::Managers::EventManager();
     if (!events) return;
-    _gameBus = events;
-    events->MinigameStarted.subscribe(this, &TM_LevelManager::OnMinigameStarted);
-    events->MinigameFinished.subscribe(this, &TM_LevelManager::OnMinigameFinished);
+    _minigameStarted = events->MinigameStarted.subscribe(this, &TM_LevelManager::OnMinigameStarted);
+    _minigameFinished = events->MinigameFinished.subscribe(this, &TM_LevelManager::OnMinigameFinished);
 }
 
 void TM_LevelManager::onDestroy() {
-    Root::ROOT_EventManager* events = _gameBus.get();
-    if (!events) return;
-    events->MinigameStarted.unsubscribe(this, &TM_LevelManager::OnMinigameStarted);
-    events->MinigameFinished.unsubscribe(this, &TM_LevelManager::OnMinigameFinished);
+    _minigameStarted.reset();
+    _minigameFinished.reset();
 }
 
 // --- Content load ---

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
@@ -23,7 +24,6 @@ class GameObject;
 }
 
 namespace Root {
-class ROOT_EventManager;
 class ROOT_Timeline;
 class ROOT_TimelineSheet;
 class TimelinePlayer;
@@ -182,7 +182,8 @@ private:
     mutable engine::Ptr<TM_GameplayCore> _mainGameplay;
     engine::Ptr<TM_CheckoutRegister> _checkoutRegister;
     std::map<std::string, engine::Ptr<Item>> _allItems;
-    engine::Ptr<Root::ROOT_EventManager> _gameBus;
+    engine::Subscription _minigameStarted;
+    engine::Subscription _minigameFinished;
     engine::Ptr<TM_EventManager> _initializedHub;
 };
 

@@ -30,7 +30,7 @@ void PulseItems(const engine::GameObject& object) {
 
 void TM_VFXManager::Init() {
     if (TM_EventManager* hub = TM_Managers::EventManager()) {
-        hub->OperativeTargetAdded.subscribe(this, &TM_VFXManager::OnAddOperativeTarget);
+        _subscriptions.push_back(hub->OperativeTargetAdded.subscribe(this, &TM_VFXManager::OnAddOperativeTarget));
     }
 }
 

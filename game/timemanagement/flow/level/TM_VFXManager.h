@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace TimeManagement {
 
@@ -17,6 +20,7 @@ public:
 
 protected:
     void start() override { Init(); }
+    std::vector<engine::Subscription> _subscriptions;  // one per Init
 };
 
 }  // namespace TimeManagement

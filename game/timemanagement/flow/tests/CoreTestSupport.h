@@ -60,14 +60,14 @@ protected:
         engine::GameObject& coreObject = engine::GameObject::create("Core");
         coreObject.addComponent<Root::BubbleSpeaker>();
         core = coreObject.addComponent<PricedCore>();
-        hub->StarReached.subscribe([this](unsigned stars) { starsRaised.push_back(stars); });
-        hub->BonusEarned.subscribe([this](BonusType type, int seriesSize, unsigned score) {
+        subscriptions.push_back(hub->StarReached.subscribe([this](unsigned stars) { starsRaised.push_back(stars); }));
+        subscriptions.push_back(hub->BonusEarned.subscribe([this](BonusType type, int seriesSize, unsigned score) {
             bonuses.push_back({type, seriesSize, score});
-        });
-        hub->InteractionSeries.subscribe(
-            [this](OperativeInteractionType type, int count) { series.emplace_back(type, count); });
-        hub->CritterFound.subscribe([this](const std::string& level) { crittersFound.push_back(level); });
-        hub->CritterShowed.subscribe([this](Critter*) { ++critterShows; });
+        }));
+        subscriptions.push_back(hub->InteractionSeries.subscribe(
+            [this](OperativeInteractionType type, int count) { series.emplace_back(type, count); }));
+        subscriptions.push_back(hub->CritterFound.subscribe([this](const std::string& level) { crittersFound.push_back(level); }));
+        subscriptions.push_back(hub->CritterShowed.subscribe([this](Critter*) { ++critterShows; }));
     }
 
     struct Bonus {
@@ -94,6 +94,7 @@ protected:
     std::vector<std::pair<OperativeInteractionType, int>> series;
     std::vector<std::string> crittersFound;
     int critterShows = 0;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 }  // namespace TimeManagement::testing_support

@@ -50,33 +50,33 @@ protected:
     TM_EventManager& hub = Add<TM_EventManager>("TimeManagement");
 };
 
-// Counts its calls; a second listener may take it off during a raise.
+// Counts its calls; a second listener may end its subscription during a raise.
 struct Listener {
     int calls = 0;
+    engine::Subscription subscription;
     void OnComplete(TM_Order*, bool) { ++calls; }
 };
 
-TEST_F(EventHubTest, HandlersRunInOrderAsOftenAsAddedAndAChangeDuringARaiseCountsFromTheNext) {
+TEST_F(EventHubTest, HandlersRunInOrderAsOftenAsAddedAndOneEndedDuringARaiseRunsNoMore) {
     Listener listener;
     hub.OnOrderComplete(nullptr, true);
-    hub.OrderComplete.subscribe(&listener, &Listener::OnComplete);
-    hub.OrderComplete.subscribe(&listener, &Listener::OnComplete);
+    engine::Subscription once = hub.OrderComplete.subscribe(&listener, &Listener::OnComplete);
+    const engine::Subscription twice = hub.OrderComplete.subscribe(&listener, &Listener::OnComplete);
     hub.OnOrderComplete(nullptr, true);
     EXPECT_EQ(listener.calls, 2);
 
-    hub.OrderComplete.unsubscribe(&listener, &Listener::OnComplete);
+    once.reset();
     hub.OnOrderComplete(nullptr, true);
     EXPECT_EQ(listener.calls, 3);
 
-    // Added first, so it runs before the listener and takes it off in the middle of the raise.
+    // Added first, so it runs before the listener and ends its subscription in the middle of the raise.
     hub.OrderComplete.clear();
-    hub.OrderComplete.subscribe(
-        [&](TM_Order*, bool) { hub.OrderComplete.unsubscribe(&listener, &Listener::OnComplete); });
-    hub.OrderComplete.subscribe(&listener, &Listener::OnComplete);
+    const engine::Subscription ender =
+        hub.OrderComplete.subscribe([&](TM_Order*, bool) { listener.subscription.reset(); });
+    listener.subscription = hub.OrderComplete.subscribe(&listener, &Listener::OnComplete);
     hub.OnOrderComplete(nullptr, false);
-    EXPECT_EQ(listener.calls, 4);
-    hub.OnOrderComplete(nullptr, false);
-    EXPECT_EQ(listener.calls, 4);
+    EXPECT_EQ(listener.calls, 3);
+    EXPECT_EQ(hub.OrderComplete.count(), 1u);
 }
 
 TEST_F(EventHubTest, NothingIsLoggedWithoutInit) {

@@ -300,7 +300,7 @@ TEST_F(GameplayCoreTest, OnlyTheLevelsNewItemsAreAnnounced) {
     engine::GameObject::create("bread").addComponent<Item>();
     Item* pie = engine::GameObject::create("pie").addComponent<Item>();
     std::vector<Item*> shown;
-    hub->NewItemShown.subscribe([&shown](Item* item) { shown.push_back(item); });
+    const engine::Subscription newItemShown = hub->NewItemShown.subscribe([&shown](Item* item) { shown.push_back(item); });
     core->InitNewItems();
     EXPECT_EQ(shown, std::vector<Item*>{pie});
     ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::NONE);

@@ -44,7 +44,7 @@ protected:
             itemView->cancelMark = UiObject("Cancel", &slot).addComponent<engine::Image>();
             view->itemViews.emplace_back(itemView);
         }
-        hub.ItemWasted.subscribe([this](Item* item) { wasted.push_back(item); });
+        subscriptions.push_back(hub.ItemWasted.subscribe([this](Item* item) { wasted.push_back(item); }));
         loop.tick(kFrame);
     }
 
@@ -60,6 +60,7 @@ protected:
     Item& milk = MakeItem("Milk");
     Item& cake = MakeItem("Cake");
     std::vector<Item*> wasted;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(HudTray, ASmallerTrayShowsItsSlotsAndTheCritterSlot) {
@@ -135,7 +136,7 @@ TEST_F(HudTray, ATutorialBlockKeepsTheItemUnlessItWaitsForThisSlot) {
     auto& input = *engine::GameObject::create("Input").addComponent<Root::ROOT_InputManager>();
     auto& step = *engine::GameObject::create("Step").addComponent<BlockingStep>();
     int attempts = 0;
-    hub.DeleteItemAttemptCallback.subscribe([&] { ++attempts; });
+    const engine::Subscription deleteItemAttemptCallback = hub.DeleteItemAttemptCallback.subscribe([&] { ++attempts; });
     anna.SetInventorySize(3);
     anna.AddInventoryItem(&bread);
     Frames(1);

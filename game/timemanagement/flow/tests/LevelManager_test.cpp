@@ -272,7 +272,7 @@ TEST_F(LevelManagerTest, SkippingBeforeTheGameplayIsPreparedPlaysAGameplayTimeli
     levelManager.GameplaySheet = std::make_unique<Root::ROOT_TimelineSheet>();
     levelManager.GameplaySheet->Rows() = {Root::testing_support::Row("STOCKER", {"Cups"}, {}, {"+2"})};
     std::vector<std::pair<bool, bool>> skipped;
-    events.LevelStateSkipped.subscribe([&](bool gameplay, bool withCutscenes) { skipped.emplace_back(gameplay, withCutscenes); });
+    const engine::Subscription levelStateSkipped = events.LevelStateSkipped.subscribe([&](bool gameplay, bool withCutscenes) { skipped.emplace_back(gameplay, withCutscenes); });
     cups->SetCounter(3);
 
     levelManager.SkipGameplay();

@@ -49,10 +49,10 @@ protected:
         balance.values = {{"firstCustomerThinkTime", 1}, {"satisfactionTable", 4}, {"restockExtraCapacity", 10}};
         Start();
         globalSpawn->gameObject().setTag("Spawn");  // the level finds its customers' spawn by the tag
-        events.AllEventsFinished.subscribe([this] { gameplayEndFrame = frame; });
-        hub.CustomerOrder.subscribe([this](TM_Customer* customer) {
+        subscriptions.push_back(events.AllEventsFinished.subscribe([this] { gameplayEndFrame = frame; }));
+        subscriptions.push_back(hub.CustomerOrder.subscribe([this](TM_Customer* customer) {
             ordersShown.push_back(customer && customer->order ? customer->order->ToString() : "");
-        });
+        }));
     }
 
     // The level manager prepares the level and its gameplay and plays the sheet, as the launcher does.
@@ -96,6 +96,7 @@ protected:
     Texts ordersShown;
     engine::Ptr<TM_Order> served;
     int servings = 0;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(LevelTimelineTest, ASheetSetsUpTheLevelAndEndsTheFrameAfterItsLastCustomerLeaves) {

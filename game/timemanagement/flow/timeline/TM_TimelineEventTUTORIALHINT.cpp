@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
 #include "game/core/Managers.h"
+#include "game/core/ROOT_EventManager.h"
 #include "game/core/ROOT_DebugManager.h"
 #include "game/ui/ROOT_InputManager.h"
 #include "game/timemanagement/base/TM_EventManager.h"
@@ -18,13 +19,15 @@ void TM_TimelineEventTUTORIALHINT::Play() {
     TM_EventManager* hub = TM_Managers::EventManager();
     const std::string& kind = _arg["arg"];
     if (kind == INVENTORYFULL_PARAMETER) {
-        if (hub) hub->InventoryFull.subscribe(this, &TM_TimelineEventTUTORIALHINT::OnInventoryFull);
+        _hubMoment = Root::SubscribeIfAny(hub, &TM_EventManager::InventoryFull, this, &TM_TimelineEventTUTORIALHINT::OnInventoryFull);
         Finish();
     } else if (kind == DELETEITEM_PARAMETER) {
-        if (hub) hub->DeleteItemAttemptCallback.subscribe(this, &TM_TimelineEventTUTORIALHINT::OnDeleteItemAttempt);
+        _hubMoment = Root::SubscribeIfAny(hub, &TM_EventManager::DeleteItemAttemptCallback, this,
+                                          &TM_TimelineEventTUTORIALHINT::OnDeleteItemAttempt);
         Finish();
     } else if (kind == ORDERTARGETDIRTY_PARAMETER) {
-        if (hub) hub->OrderTargetSetDirty.subscribe(this, &TM_TimelineEventTUTORIALHINT::OnOrderTargetSetDirty);
+        _hubMoment = Root::SubscribeIfAny(hub, &TM_EventManager::OrderTargetSetDirty, this,
+                                          &TM_TimelineEventTUTORIALHINT::OnOrderTargetSetDirty);
     } else {
         Root::ROOT_DebugManager::Info("default");
         ShowTutorial(_hintText, _bubbleSpeaker.get(), _hintedObject.get(), _bubbleType);
@@ -33,9 +36,7 @@ void TM_TimelineEventTUTORIALHINT::Play() {
 
 void TM_TimelineEventTUTORIALHINT::OnInventoryFull() {
     ShowTutorial(_hintText, _bubbleSpeaker.get(), _hintedObject.get(), _bubbleType);
-    if (TM_EventManager* hub = TM_Managers::EventManager()) {
-        hub->InventoryFull.unsubscribe(this, &TM_TimelineEventTUTORIALHINT::OnInventoryFull);
-    }
+    _hubMoment.reset();
 }
 
 void TM_TimelineEventTUTORIALHINT::OnDeleteItemAttempt() {
@@ -48,9 +49,7 @@ void TM_TimelineEventTUTORIALHINT::OnOrderTargetSetDirty(TM_OrderTarget* orderTa
     const auto named = _arg.find("obj");
     if (named != _arg.end() && named->second != orderTarget->gameObject().name()) return;
     ShowTutorial(_hintText, nullptr, nullptr, _bubbleType);
-    if (TM_EventManager* hub = TM_Managers::EventManager()) {
-        hub->OrderTargetSetDirty.unsubscribe(this, &TM_TimelineEventTUTORIALHINT::OnOrderTargetSetDirty);
-    }
+    _hubMoment.reset();
 }
 
 void TM_TimelineEventTUTORIALHINT::ShowTextAlone() {
@@ -66,16 +65,8 @@ void TM_TimelineEventTUTORIALHINT::ShowTextAlone() {
 }
 
 void TM_TimelineEventTUTORIALHINT::onDestroy() {
-    Unsubscribe();
+    _hubMoment.reset();
     TimelineEventTUTORIALHINT::onDestroy();
-}
-
-void TM_TimelineEventTUTORIALHINT::Unsubscribe() {
-    TM_EventManager* hub = TM_Managers::EventManager();
-    if (!hub) return;
-    hub->InventoryFull.unsubscribe(this, &TM_TimelineEventTUTORIALHINT::OnInventoryFull);
-    hub->DeleteItemAttemptCallback.unsubscribe(this, &TM_TimelineEventTUTORIALHINT::OnDeleteItemAttempt);
-    hub->OrderTargetSetDirty.unsubscribe(this, &TM_TimelineEventTUTORIALHINT::OnOrderTargetSetDirty);
 }
 
 }  // namespace TimeManagement

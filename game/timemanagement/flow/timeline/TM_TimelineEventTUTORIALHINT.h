@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "game/story/events/TimelineEventTUTORIALHINT.h"
 
 namespace TimeManagement {
@@ -24,7 +25,8 @@ private:
     void OnOrderTargetSetDirty(TM_OrderTarget* orderTarget, bool isDirty);
     // The hint's text alone, keeping the blocker of the step that waits meanwhile.
     void ShowTextAlone();
-    void Unsubscribe();
+
+    engine::Subscription _hubMoment;  // the moment of the level it waits for, until it shows again
 };
 
 }  // namespace TimeManagement

@@ -76,11 +76,8 @@ std::unique_ptr<Root::ROOT_TutorialTriggerEvent> Make() {
 
 }  // namespace
 
-TM_EventManager* Manager::HubSubscription::FindHub() { return TM_Managers::EventManager(); }
-
 void Manager::CookerDoneTutorialTriggerEvent::AssignEvent() {
-    _subscription.Add(&TM_EventManager::CookerChangeState,
-                      [this](ItemCooker* c, ItemCookerState s, const ItemCooker::CookerRecipe* r) { OnCookerChangeState(c, s, r); });
+    Listen(&TM_EventManager::CookerChangeState, &CookerDoneTutorialTriggerEvent::OnCookerChangeState);
 }
 void Manager::CookerDoneTutorialTriggerEvent::OnCookerChangeState(ItemCooker* cooker, ItemCookerState state,
                                                                   const ItemCooker::CookerRecipe* /*recipe*/) {
@@ -88,13 +85,12 @@ void Manager::CookerDoneTutorialTriggerEvent::OnCookerChangeState(ItemCooker* co
 }
 
 void Manager::RestockerDecrementTutorialTriggerEvent::AssignEvent() {
-    _subscription.Add(&TM_EventManager::StockerDecrement, [this](TM_Stocker* s) { OnRestockerDecrement(s); });
+    Listen(&TM_EventManager::StockerDecrement, &RestockerDecrementTutorialTriggerEvent::OnRestockerDecrement);
 }
 void Manager::RestockerDecrementTutorialTriggerEvent::OnRestockerDecrement(TM_Stocker* /*stocker*/) { HandleAction(); }
 
 void Manager::CookerStartTutorialTriggerEvent::AssignEvent() {
-    _subscription.Add(&TM_EventManager::CookerChangeState,
-                      [this](ItemCooker* c, ItemCookerState s, const ItemCooker::CookerRecipe* r) { OnCookerChangeState(c, s, r); });
+    Listen(&TM_EventManager::CookerChangeState, &CookerStartTutorialTriggerEvent::OnCookerChangeState);
 }
 void Manager::CookerStartTutorialTriggerEvent::OnCookerChangeState(ItemCooker* cooker, ItemCookerState state,
                                                                    const ItemCooker::CookerRecipe* /*recipe*/) {
@@ -102,22 +98,22 @@ void Manager::CookerStartTutorialTriggerEvent::OnCookerChangeState(ItemCooker* c
 }
 
 void Manager::CritterShowedTutorialTriggerEvent::AssignEvent() {
-    _subscription.Add(&TM_EventManager::CritterShowed, [this](Critter* c) { OnCritterShowed(c); });
+    Listen(&TM_EventManager::CritterShowed, &CritterShowedTutorialTriggerEvent::OnCritterShowed);
 }
 void Manager::CritterShowedTutorialTriggerEvent::OnCritterShowed(Critter* /*critter*/) { HandleAction(); }
 
 void Manager::CustomerCheckoutTutorialTriggerEvent::AssignEvent() {
-    _subscription.Add(&TM_EventManager::CustomerCheckout, [this](TM_Customer* c) { OnCustomerCheckout(c); });
+    Listen(&TM_EventManager::CustomerCheckout, &CustomerCheckoutTutorialTriggerEvent::OnCustomerCheckout);
 }
 void Manager::CustomerCheckoutTutorialTriggerEvent::OnCustomerCheckout(TM_Customer* /*customer*/) { HandleAction(); }
 
 void Manager::CustomerPaidTutorialTriggerEvent::AssignEvent() {
-    _subscription.Add(&TM_EventManager::CustomerPaid, [this](TM_Customer* c) { OnCustomerPaid(c); });
+    Listen(&TM_EventManager::CustomerPaid, &CustomerPaidTutorialTriggerEvent::OnCustomerPaid);
 }
 void Manager::CustomerPaidTutorialTriggerEvent::OnCustomerPaid(TM_Customer* /*customer*/) { HandleAction(); }
 
 void Manager::CleanActionTutorialTriggerEvent::AssignEvent() {
-    _subscription.Add(&TM_EventManager::CleanEvent, [this](Root::BubbleSpeaker* s) { OnCleanEvent(s); });
+    Listen(&TM_EventManager::CleanEvent, &CleanActionTutorialTriggerEvent::OnCleanEvent);
 }
 void Manager::CleanActionTutorialTriggerEvent::OnCleanEvent(Root::BubbleSpeaker* speaker) {
     if (speaker) FireForEachObjectNamed(*this, ObjectName(speaker));
@@ -134,8 +130,7 @@ void Manager::OrderShownTutorialTriggerEvent::Init(TriggerAction action, AssignH
 }
 void Manager::OrderShownTutorialTriggerEvent::AssignEvent() {
     if (!_targetTriggerAction) return;
-    _subscription.Add(&TM_EventManager::OrderShown,
-                      [this](TM_Order* o, Root::Bubble* b) { (this->*_targetTriggerAction)(o, b); });
+    Listen(&TM_EventManager::OrderShown, _targetTriggerAction);
 }
 void Manager::OrderShownTutorialTriggerEvent::OnOrderShown(TM_Order* /*order*/, Root::Bubble* /*bubble*/) {
     HandleAction();
@@ -147,14 +142,14 @@ void Manager::OrderShownTutorialTriggerEvent::OnTargetOrderShown(TM_Order* order
 }
 
 void Manager::NewItemShownTutorialTriggerEvent::AssignEvent() {
-    _subscription.Add(&TM_EventManager::NewItemShown, [this](Item* i) { OnNewItemShown(i); });
+    Listen(&TM_EventManager::NewItemShown, &NewItemShownTutorialTriggerEvent::OnNewItemShown);
 }
 void Manager::NewItemShownTutorialTriggerEvent::OnNewItemShown(Item* item) {
     if (item) FireForEachObjectNamed(*this, ObjectName(item));
 }
 
 void Manager::InventoryFullTutorialTriggerEvent::AssignEvent() {
-    _subscription.Add(&TM_EventManager::InventoryFull, [this] { OnInventoryFull(); });
+    Listen(&TM_EventManager::InventoryFull, &InventoryFullTutorialTriggerEvent::OnInventoryFull);
 }
 void Manager::InventoryFullTutorialTriggerEvent::OnInventoryFull() { HandleAction(); }
 
@@ -169,8 +164,7 @@ void Manager::ItemPickedTutorialTriggerEvent::Init(TriggerAction action, AssignH
 }
 void Manager::ItemPickedTutorialTriggerEvent::AssignEvent() {
     if (!_targetTriggerAction) return;
-    _subscription.Add(&TM_EventManager::ItemPicked,
-                      [this](TM_Operative* o, Item* i) { (this->*_targetTriggerAction)(o, i); });
+    Listen(&TM_EventManager::ItemPicked, _targetTriggerAction);
 }
 bool Manager::ItemPickedTutorialTriggerEvent::Matches(const TM_Operative* operative, const Item* item) const {
     return item && IsMainOperative(operative) && ObjectName(item) == eventValue;
@@ -187,13 +181,12 @@ void Manager::ItemPickedTutorialTriggerEvent::OnTargetItemPicked(TM_Operative* o
 }
 
 void Manager::MLAnimationTransitionEndedTutorialTriggerEvent::AssignEvent() {
-    _subscription.Add(&TM_EventManager::MLTransitionAnimationEnded, [this] { OnMLTransitionAnimationEnded(); });
+    Listen(&TM_EventManager::MLTransitionAnimationEnded, &MLAnimationTransitionEndedTutorialTriggerEvent::OnMLTransitionAnimationEnded);
 }
 void Manager::MLAnimationTransitionEndedTutorialTriggerEvent::OnMLTransitionAnimationEnded() { HandleAction(); }
 
 void Manager::CustomerHeartsChangedTutorialTriggerEvent::AssignEvent() {
-    _subscription.Add(&TM_EventManager::CustomerHeartsChange,
-                      [this](TM_Customer* c, int hearts) { OnCustomerHeartsChange(c, hearts); });
+    Listen(&TM_EventManager::CustomerHeartsChange, &CustomerHeartsChangedTutorialTriggerEvent::OnCustomerHeartsChange);
 }
 void Manager::CustomerHeartsChangedTutorialTriggerEvent::OnCustomerHeartsChange(TM_Customer* /*customer*/,
                                                                                 int /*hearts*/) {
@@ -221,7 +214,7 @@ void Manager::OrderCompleteTutorialTriggerEvent::Init(TriggerAction action, Assi
 }
 void Manager::OrderCompleteTutorialTriggerEvent::AssignEvent() {
     if (!_targetTriggerAction) return;
-    _subscription.Add(&TM_EventManager::OrderComplete, [this](TM_Order* o, bool s) { (this->*_targetTriggerAction)(o, s); });
+    Listen(&TM_EventManager::OrderComplete, _targetTriggerAction);
 }
 bool Manager::OrderCompleteTutorialTriggerEvent::Matches(const TM_Order* order, bool success) const {
     return eventValue.empty() || (success && order && order->ContainsItemName(eventValue));

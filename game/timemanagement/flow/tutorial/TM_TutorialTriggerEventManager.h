@@ -1,14 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/core/event.h"
-#include "engine/core/object.h"
+#include "game/core/ROOT_EventManager.h"
 #include "game/guidance/ROOT_TutorialTriggerEventManager.h"
 #include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 
 namespace TimeManagement {
@@ -16,41 +15,20 @@ namespace TimeManagement {
 // The mode's tutorial trigger names: each makes a trigger that listens to the level's event hub.
 class TM_TutorialTriggerEventManager : public Root::ROOT_TutorialTriggerEventManager {
 public:
-    // One handler on one hub event, removed again when replaced, removed or destroyed; nothing while the
-    // level has no hub.
-    class HubSubscription {
-    public:
-        HubSubscription() = default;
-        HubSubscription(const HubSubscription&) = delete;
-        HubSubscription& operator=(const HubSubscription&) = delete;
-        ~HubSubscription() { Remove(); }
-
-        template <class... Args, class Handler>
-        void Add(engine::Event<Args...> TM_EventManager::*event, Handler handler) {
-            Remove();
-            TM_EventManager* hub = FindHub();
-            if (!hub) return;
-            const engine::EventToken token = (hub->*event).subscribe(std::function<void(Args...)>(std::move(handler)));
-            _remove = [kept = engine::Ptr<TM_EventManager>(hub), event, token] {
-                if (TM_EventManager* alive = kept.get()) (alive->*event).unsubscribe(token);
-            };
-        }
-        void Remove() {
-            if (_remove) std::exchange(_remove, {})();
-        }
-
-    private:
-        static TM_EventManager* FindHub();
-        std::function<void()> _remove;
-    };
-
     // A trigger that listens to one hub event while assigned; unassigning lets the event go.
     class HubTutorialTriggerEvent : public Root::ROOT_TutorialTriggerEvent {
     public:
-        void UnAssignEvent() override { _subscription.Remove(); }
+        void UnAssignEvent() override { _subscription.reset(); }
 
     protected:
-        HubSubscription _subscription;
+        // Listens to an event of the level's hub in place of what it listened to; nothing while there is none.
+        template <class C, class... Args>
+        void Listen(engine::Event<Args...> TM_EventManager::*event, void (C::*handler)(Args...)) {
+            _subscription = Root::SubscribeIfAny(TM_Managers::EventManager(), event, static_cast<C*>(this), handler);
+        }
+
+    private:
+        engine::Subscription _subscription;
     };
 
     // The cooker of an object to spotlight is done: once per object of its name.

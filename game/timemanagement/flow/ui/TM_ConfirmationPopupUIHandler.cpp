@@ -23,8 +23,8 @@ void TM_ConfirmationPopupUIHandler::start() {
     Root::ROOT_EventManager* events = Root::Managers::EventManager();
     if (!events) return;
     using Self = TM_ConfirmationPopupUIHandler;
-    events->ConfirmationPopupSetTop.subscribe<Self>(this, &Self::SetTutorialHighlightOnTop);
-    events->ConfirmationPopupClose.subscribe<Self>(this, &Self::OnConfirmationPopupClose);
+    _setTop = events->ConfirmationPopupSetTop.subscribe<Self>(this, &Self::SetTutorialHighlightOnTop);
+    _closed = events->ConfirmationPopupClose.subscribe<Self>(this, &Self::OnConfirmationPopupClose);
 }
 
 void TM_ConfirmationPopupUIHandler::SetTutorialHighlightOnTop(bool setLast) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace TimeManagement {
 
@@ -14,6 +15,8 @@ public:
 protected:
     // Listens to the bus for as long as it lives.
     void start() override;
+    engine::Subscription _setTop;
+    engine::Subscription _closed;
 };
 
 }  // namespace TimeManagement

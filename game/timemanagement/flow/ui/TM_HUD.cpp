@@ -29,9 +29,8 @@ void TM_HUD::Init() {
     for (std::size_t i = 0; i < animators.size(); ++i) {
         _starsAnimators[i] = animators[i] ? &animators[i]->gameObject() : nullptr;
     }
-    if (TM_EventManager* hub = TM_Managers::EventManager(); hub && !_hookedToHub) {
-        hub->CritterFound.subscribe(this, &TM_HUD::OnCritterFound);
-        _hookedToHub = true;
+    if (TM_EventManager* hub = TM_Managers::EventManager(); hub && !_critterFound) {
+        _critterFound = hub->CritterFound.subscribe(this, &TM_HUD::OnCritterFound);
     }
     ShowCritter(false);
     if (InventoryView* tray = inventory.get()) {
@@ -41,8 +40,7 @@ void TM_HUD::Init() {
 }
 
 void TM_HUD::onDestroy() {
-    TM_EventManager* hub = _hookedToHub ? TM_Managers::EventManager() : nullptr;
-    if (hub) hub->CritterFound.unsubscribe(this, &TM_HUD::OnCritterFound);
+    _critterFound.reset();
     ROOT_ScoreBased_HUD::onDestroy();
 }
 

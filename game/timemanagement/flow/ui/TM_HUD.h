@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "game/levels/ROOT_ScoreBased_HUD.h"
 
@@ -45,7 +46,7 @@ private:
     void ShowCritter(bool show);
 
     std::array<engine::Ptr<engine::GameObject>, 3> _starsAnimators;
-    bool _hookedToHub = false;
+    engine::Subscription _critterFound;
 };
 
 }  // namespace TimeManagement

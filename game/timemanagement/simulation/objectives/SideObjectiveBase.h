@@ -8,7 +8,6 @@
 #include "game/levels/ROOT_Objective.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
-#include "game/timemanagement/simulation/objectives/HubSubscriptions.h"
 
 namespace TimeManagement {
 
@@ -16,7 +15,7 @@ namespace TimeManagement {
 // removed together, and the name tests the kinds apply to authored lists.
 class SideObjectiveBase : public Root::ROOT_Objective {
 public:
-    void UnsubscribeFromEvents() override { _subscriptions.RemoveAll(); }
+    void UnsubscribeFromEvents() override { _subscriptions.clear(); }
 
     static bool Listed(const std::vector<std::string>& names, const std::string& name);
     // An empty list accepts every name.
@@ -29,11 +28,11 @@ public:
 protected:
     template <class C, class... Args>
     void OnHub(engine::Event<Args...> TM_EventManager::* event, void (C::*handler)(Args...)) {
-        _subscriptions.OnHub(static_cast<C*>(this), event, handler);
+        _subscriptions.push_back(Root::SubscribeIfAny(TM_Managers::EventManager(), event, static_cast<C*>(this), handler));
     }
     template <class C, class... Args>
     void OnBus(engine::Event<Args...> Root::ROOT_EventManager::* event, void (C::*handler)(Args...)) {
-        _subscriptions.OnBus(static_cast<C*>(this), event, handler);
+        _subscriptions.push_back(Root::SubscribeIfAny(Root::Managers::EventManager(), event, static_cast<C*>(this), handler));
     }
 
     // Score, then the success test.
@@ -60,7 +59,7 @@ protected:
     static void ShowOnPanelBar(float fraction);
 
 private:
-    HubSubscriptions _subscriptions;
+    std::vector<engine::Subscription> _subscriptions;  // on the hub and the bus; a hub gone first is fine
 };
 
 }  // namespace TimeManagement

@@ -175,7 +175,7 @@ void TM_Operative::Init() {
         movement->gameplaySpeed = BalanceFloat("operativeGameplaySpeed", movement->gameplaySpeed);
     }
     if (TM_EventManager* events = Events()) {
-        events->ServicePointDespawned.subscribe(this, &TM_Operative::OnTargetServicePointDespawn);
+        _subscriptions.push_back(events->ServicePointDespawned.subscribe(this, &TM_Operative::OnTargetServicePointDespawn));
     }
 }
 

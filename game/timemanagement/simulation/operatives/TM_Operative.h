@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/story/actors/ROOT_PathWalker.h"
@@ -185,6 +186,7 @@ private:
     bool _isBusy = false;
     int _inventorySize = 0;
     Compound _compound;
+    std::vector<engine::Subscription> _subscriptions;  // one per Init
 };
 
 }  // namespace TimeManagement

@@ -58,7 +58,7 @@ protected:
     Achievements() {
         profile->slots.push_back(std::make_shared<Root::ROOT_Slot>());
         Root::Managers::SetPlayerProfile(profile);
-        bus.AchievementUnlocked.subscribe([this](Root::ROOT_Achievement*) { ++unlocks; });
+        subscriptions.push_back(bus.AchievementUnlocked.subscribe([this](Root::ROOT_Achievement*) { ++unlocks; }));
     }
     ~Achievements() override { Root::Managers::SetPlayerProfile(nullptr); }
 
@@ -101,6 +101,7 @@ protected:
         const auto found = saved.find(achievement.Type());
         return found == saved.end() ? 0 : found->second;
     }
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(Achievements, StagesUnlockInAuthoredOrderOnceEachAndNothingCountsOnceAllAreReached) {

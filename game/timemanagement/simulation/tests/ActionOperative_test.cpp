@@ -60,9 +60,9 @@ protected:
         guest = &Customer("Counter");
         counter->Customer = guest;
         counter->IsOccupied = true;
-        hub.UseCharacterComplete.subscribe([this](ActionOperative* who, bool success) {
+        subscriptions.push_back(hub.UseCharacterComplete.subscribe([this](ActionOperative* who, bool success) {
             if (success) completed.push_back(who);
-        });
+        }));
     }
 
     void Click(engine::GameObject& go) { controller.CallMouseEvent(&go, ActionButtonEventType::ButtonDown, 0); }
@@ -86,6 +86,7 @@ protected:
     engine::SkeletonAnimation* mesh = nullptr;
     TM_Customer* guest = nullptr;
     std::vector<ActionOperative*> completed;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(ActionOperativeTest, TheFirstClickPicksItAndTheSecondSendsItToTheSeatedGuest) {

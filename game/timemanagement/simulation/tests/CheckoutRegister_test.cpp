@@ -57,11 +57,11 @@ protected:
         }
         checkoutRegister = object.addComponent<TM_CheckoutRegister>();
         object.setActive(true);
-        events.CustomerPaid.subscribe(
-            [this](TM_Customer* customer) { payments.emplace_back(customer->name(), engine::Time::frameCount()); });
-        events.BonusEarned.subscribe([this](BonusType type, int seriesSize, unsigned score) {
+        subscriptions.push_back(events.CustomerPaid.subscribe(
+            [this](TM_Customer* customer) { payments.emplace_back(customer->name(), engine::Time::frameCount()); }));
+        subscriptions.push_back(events.BonusEarned.subscribe([this](BonusType type, int seriesSize, unsigned score) {
             bonuses.push_back({type, seriesSize, score, engine::Time::frameCount()});
-        });
+        }));
         Frames(1);
     }
     ~CheckoutRegisterTest() override { Root::IMainManagerServices::SetConfig(nullptr); }
@@ -79,6 +79,7 @@ protected:
         checkoutRegister->Interact(worker, [this] { ++finishes; });
     }
     long Now() const { return engine::Time::frameCount(); }
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(CheckoutRegisterTest, OneVisitTakesEveryWaitingPaymentSpacedByTheCheckoutTimeWithAComboFromTheSecond) {

@@ -41,8 +41,8 @@ protected:
         clickable->Init(kennel, false);
         clickable->Targets = {counter, bench, cake};
         clickable->AssociatedActors = {owner};
-        hub.ClickableActorReachedTarget.subscribe(
-            [this](TM_ClickableActor*, Root::ROOT_PathTarget* target) { reached.push_back(target); });
+        subscriptions.push_back(hub.ClickableActorReachedTarget.subscribe(
+            [this](TM_ClickableActor*, Root::ROOT_PathTarget* target) { reached.push_back(target); }));
     }
 
     Root::ROOT_PathTarget* Stop(const std::string& name, const std::string& node) {
@@ -82,6 +82,7 @@ protected:
     Root::ROOT_PathTarget* bench = nullptr;
     Root::ROOT_PathTarget* cake = nullptr;
     std::vector<Root::ROOT_PathTarget*> reached;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(ClickableActorStops, ATapSendsItHomeFromWhereItStartsOverUntilItReachesTheGoal) {

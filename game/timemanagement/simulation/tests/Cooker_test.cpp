@@ -54,10 +54,10 @@ protected:
         anna.SetInventorySize(2);
         // The cooked bread goes to the tray.
         bread.gameObject().addComponent<ItemMaker>()->recipes.push_back({nullptr, &bread});
-        hub.CookerChangeState.subscribe(
-            [this](ItemCooker*, State state, const ItemCooker::CookerRecipe*) { changes.push_back(state); });
-        hub.CookerItemPicked.subscribe([this](ItemCooker*, Item* item) { picked.push_back(item); });
-        hub.InventoryFull.subscribe([this] { ++inventoryFull; });
+        subscriptions.push_back(hub.CookerChangeState.subscribe(
+            [this](ItemCooker*, State state, const ItemCooker::CookerRecipe*) { changes.push_back(state); }));
+        subscriptions.push_back(hub.CookerItemPicked.subscribe([this](ItemCooker*, Item* item) { picked.push_back(item); }));
+        subscriptions.push_back(hub.InventoryFull.subscribe([this] { ++inventoryFull; }));
     }
 
     // An item that the cooker can show.
@@ -135,6 +135,7 @@ protected:
         for (const auto& entry : anna.Inventory()) items.push_back(entry->item.get());
         return items;
     }
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(Cooker, ACookingShowsItsStagesThenHoldsWarnsBurnsAndEmpties) {

@@ -229,9 +229,9 @@ TEST_F(CustomerTest, LeavingWalksToThePlacesDespawnPointAndDespawnsThere) {
         customer.CurrentTarget = counter;
         engine::Ptr<TM_Customer> handle(&customer);
         std::vector<int> hearts;
-        const auto token = hub.CustomerHeartsChange.subscribe([&hearts](TM_Customer*, int h) { hearts.push_back(h); });
+        engine::Subscription token = hub.CustomerHeartsChange.subscribe([&hearts](TM_Customer*, int h) { hearts.push_back(h); });
         customer.PerformAction(c.action);
-        hub.CustomerHeartsChange.unsubscribe(token);
+        token.reset();
         EXPECT_EQ(customer.GetCurrentTarget(), c.forced ? forcedExit : exit);
         EXPECT_EQ(hearts, c.forced ? std::vector<int>{0} : std::vector<int>{});
         EXPECT_TRUE(orderManager.customers.empty());
@@ -297,12 +297,12 @@ TEST_F(CustomerTest, ASkippedRowMakesItsCustomerLeaveAtOnce) {
     counter->IsOccupied = true;
     engine::Ptr<TM_Customer> handle(&customer);
     int completions = 0;
-    const auto token = hub.OrderComplete.subscribe([&completions](TM_Order*, bool success) {
+    engine::Subscription token = hub.OrderComplete.subscribe([&completions](TM_Order*, bool success) {
         EXPECT_FALSE(success);
         ++completions;
     });
     customer.InstantLeave();
-    hub.OrderComplete.unsubscribe(token);
+    token.reset();
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(handle) << "despawned without walking";
     EXPECT_FALSE(counter->IsOccupied);
@@ -336,9 +336,9 @@ protected:
 
     Run RunFor(TM_Customer& customer, int frames) {
         Run run;
-        const auto hearts = hub.CustomerHeartsChange.subscribe(
+        engine::Subscription hearts = hub.CustomerHeartsChange.subscribe(
             [&run, this](TM_Customer*, int h) { run.heartEvents.emplace_back(frame, h); });
-        const auto timeout = hub.CustomerTimeout.subscribe(
+        engine::Subscription timeout = hub.CustomerTimeout.subscribe(
             [&run, this](TM_OrderTarget*, TM_Customer*) { run.timeoutFrame = frame; });
         engine::Ptr<TM_Customer> handle(&customer);
         for (frame = 1; frame <= frames && handle && !run.timeoutFrame; ++frame) {
@@ -346,8 +346,8 @@ protected:
             Step(handle);
             if (handle && handle->Hearts() != before) run.heartChangeFrames.push_back(frame);
         }
-        hub.CustomerHeartsChange.unsubscribe(hearts);
-        hub.CustomerTimeout.unsubscribe(timeout);
+        hearts.reset();
+        timeout.reset();
         return run;
     }
 
@@ -418,11 +418,11 @@ TEST_F(CustomerPatienceTest, ARenewableCustomerWhosePatienceRunsOutOrdersAgainAt
     ASSERT_TRUE(customer.isAlive()) << "a renewing customer stays";
     customer.satisfactionDropSpeed = 0.5f;
     int ordersAgain = 0;
-    const auto token = hub.CustomerOrder.subscribe([&ordersAgain](TM_Customer*) { ++ordersAgain; });
+    engine::Subscription token = hub.CustomerOrder.subscribe([&ordersAgain](TM_Customer*) { ++ordersAgain; });
     engine::Ptr<TM_Customer> handle(&customer);
     int frames = 0;
     for (; frames < 120 && ordersAgain == 0; ++frames) Step(handle);
-    hub.CustomerOrder.unsubscribe(token);
+    token.reset();
     ASSERT_EQ(ordersAgain, 1);
     EXPECT_NEAR(frames * Frame, 1, 3 * Frame) << "the renewal delay";
     EXPECT_EQ(customer.OrderTarget.get(), counter);

@@ -23,8 +23,9 @@ protected:
     std::vector<HiddenObject*> found;
 
     HiddenObjectTest() {
-        bus.HiddenObjectFound.subscribe([this](HiddenObject* object) { found.push_back(object); });
+        subscriptions.push_back(bus.HiddenObjectFound.subscribe([this](HiddenObject* object) { found.push_back(object); }));
     }
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(HiddenObjectTest, APressHidesTheObjectAndAnnouncesOneFind) {

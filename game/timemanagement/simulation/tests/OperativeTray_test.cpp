@@ -269,7 +269,7 @@ protected:
 
 TEST_F(SharedTray, HelpersPickUpIntoTheMainTray) {
     std::vector<std::pair<TM_Operative*, Item*>> picked;
-    hub.ItemPicked.subscribe([&](TM_Operative* o, Item* i) { picked.emplace_back(o, i); });
+    const engine::Subscription itemPicked = hub.ItemPicked.subscribe([&](TM_Operative* o, Item* i) { picked.emplace_back(o, i); });
     anna.SetInventorySize(3);
 
     bob.AddInventoryItem(&bread);
@@ -327,7 +327,7 @@ TEST_F(SharedTray, BookedItemIsOnItsWayUnlessItsCookerIsStillCooking) {
 TEST_F(SharedTray, FullTrayRefusesADispenserButTakesAnExchange) {
     Item& cake = MakeItem("Cake");
     int fullReports = 0;
-    hub.InventoryFull.subscribe([&] { ++fullReports; });
+    const engine::Subscription inventoryFull = hub.InventoryFull.subscribe([&] { ++fullReports; });
     anna.SetInventorySize(3);
     for (Item* item : {&bread, &bread, &milk}) anna.AddInventoryItem(item);
     auto& dispenser = *engine::GameObject::create("Dispenser").addComponent<ItemMaker>();
@@ -400,7 +400,7 @@ TEST_F(TrayView, FreeSlotIsTheFirstEmptyOrTheOneWaitingForThatItem) {
 
 TEST_F(TrayView, ForcedRemovalWastesTheSlotsItem) {
     std::vector<Item*> wasted;
-    hub.ItemWasted.subscribe([&](Item* item) { wasted.push_back(item); });
+    const engine::Subscription itemWasted = hub.ItemWasted.subscribe([&](Item* item) { wasted.push_back(item); });
     anna.SetInventorySize(3);
     anna.AddInventoryItem(&bread);
     anna.AddInventoryItem(&milk);

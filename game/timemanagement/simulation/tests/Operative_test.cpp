@@ -379,9 +379,9 @@ TEST_F(OperativeInLevel, EveryScheduledVisitIsAnnounced) {
     ScriptedTarget& counter = Target("Counter", "B");
     TM_Operative& anna = Hired("Anna", TM_OperativeRole::Main);
     std::vector<std::pair<OperativeTarget*, TM_Operative*>> added;
-    hub.OperativeTargetAdded.subscribe([&](OperativeTarget* t, TM_Operative* o) { added.emplace_back(t, o); });
+    const engine::Subscription operativeTargetAdded = hub.OperativeTargetAdded.subscribe([&](OperativeTarget* t, TM_Operative* o) { added.emplace_back(t, o); });
     int idles = 0;
-    hub.OperativeIdle.subscribe([&](TM_Operative*) { ++idles; });
+    const engine::Subscription operativeIdle = hub.OperativeIdle.subscribe([&](TM_Operative*) { ++idles; });
 
     anna.AddTarget(&counter);
     anna.AddTarget(&counter, false, false, false, false, false);
@@ -539,7 +539,7 @@ TEST_F(ActionOperativeInLevel, TwoClicksSendItToActOnASeatedCustomer) {
     place.IsOccupied = true;
     guest.satisfaction = 3;
     std::vector<bool> completed;
-    hub.UseCharacterComplete.subscribe([&](ActionOperative*, bool success) { completed.push_back(success); });
+    const engine::Subscription useCharacterComplete = hub.UseCharacterComplete.subscribe([&](ActionOperative*, bool success) { completed.push_back(success); });
 
     home.Interact(&cook, false);
     EXPECT_TRUE(level.ActionOperativeTargeted);
@@ -598,7 +598,7 @@ protected:
 
 TEST_F(ClickableActorInLevel, ReachingTheGoalIsReportedAndLaterTapsDoNothing) {
     std::vector<Root::ROOT_PathTarget*> reached;
-    hub.ClickableActorReachedTarget.subscribe(
+    const engine::Subscription clickableActorReachedTarget = hub.ClickableActorReachedTarget.subscribe(
         [&](TM_ClickableActor*, Root::ROOT_PathTarget* target) { reached.push_back(target); });
 
     clickable.TryReachTarget();

@@ -41,7 +41,7 @@ TEST_F(TableTest, AGroupOfThreeAtATableForFourThinksOnlyOnceAllThreeSitEachChair
     guest.thinkingTime = 0.5f;
     GiveOrder(guest, {MakeItem("Soup")});
     int orders = 0;
-    hub.CustomerOrder.subscribe([&](TM_Customer*) { ++orders; });
+    const engine::Subscription customerOrder = hub.CustomerOrder.subscribe([&](TM_Customer*) { ++orders; });
 
     guest.PerformNextAction();
     EXPECT_EQ(table.SeatedCount(), 1);
@@ -151,7 +151,7 @@ TEST_F(TableTest, DishesShowOnTheOccupiedChairsWhileTheGroupEatsForTheBalancesEa
     guest.nextCustomConsumeTime = 5;
     table.SitDown(0, guest, table.transform());
     int consumes = 0;
-    hub.CustomerConsume.subscribe([&](TM_Customer*) { ++consumes; });
+    const engine::Subscription customerConsume = hub.CustomerConsume.subscribe([&](TM_Customer*) { ++consumes; });
 
     guest.nextAction = Action::Consume;
     guest.PerformNextAction();
@@ -366,7 +366,7 @@ TEST_F(BoatTest, ProceedingToCheckoutFromABoatPaysByItsPaymentTypeAndAnEmptyPati
         boat.IsDirty = false;
         TM_Customer& guest = Aboard(c.satisfaction);
         bool zeroHearts = false;
-        const auto subscription = hub.CustomerHeartsChange.subscribe([&](TM_Customer*, int hearts) {
+        engine::Subscription subscription = hub.CustomerHeartsChange.subscribe([&](TM_Customer*, int hearts) {
             zeroHearts = zeroHearts || hearts == 0;
         });
         guest.nextAction = Action::ProceedToCheckout;
@@ -381,7 +381,7 @@ TEST_F(BoatTest, ProceedingToCheckoutFromABoatPaysByItsPaymentTypeAndAnEmptyPati
         if (!c.leaving) {
             EXPECT_EQ(guest.nextAction, Action::Leave) << "checks out here";
         }
-        hub.CustomerHeartsChange.unsubscribe(subscription);
+        subscription.reset();
         engine::destroy(guest.gameObject());
         loop.tick(Frame);
     }
@@ -420,7 +420,7 @@ TEST_F(ChangingRoomTest, TheCustomerWalksInsideAndConsumesThereForTheEatTimeOnTh
     balance.values["customerEatTime"] = 2;
     TM_Customer& guest = GroupAt(room, 1);
     int consumes = 0;
-    hub.CustomerConsume.subscribe([&](TM_Customer*) { ++consumes; });
+    const engine::Subscription customerConsume = hub.CustomerConsume.subscribe([&](TM_Customer*) { ++consumes; });
 
     guest.nextAction = Action::Consume;
     guest.PerformNextAction();
@@ -470,7 +470,7 @@ protected:
 
     TM_OrderTargetSimple& spot = KindPlace<TM_OrderTargetSimple>("Spot_1", "Counter");
     std::vector<bool> outcomes;
-    const engine::EventToken subscription = hub.SimpleServiceComplete.subscribe(
+    engine::Subscription subscription = hub.SimpleServiceComplete.subscribe(
         [this](TM_Customer*, TM_OrderTargetSimple* at, bool success) {
             EXPECT_EQ(at, &spot);
             outcomes.push_back(success);

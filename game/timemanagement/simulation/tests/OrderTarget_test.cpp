@@ -75,11 +75,11 @@ TEST_F(OrderTargetTest, APlaceOutsideTheTimeManagementModeHidesItsParent) {
 TEST_F(OrderTargetTest, PreparingAPlaceThatStartsDirtyReportsCleanThenDirtyAndOneCleanEvent) {
     std::vector<bool> dirtyReports;
     int cleanEvents = 0;
-    events.OrderTargetSetDirty.subscribe([&](TM_OrderTarget* target, bool dirty) {
+    const engine::Subscription orderTargetSetDirty = events.OrderTargetSetDirty.subscribe([&](TM_OrderTarget* target, bool dirty) {
         EXPECT_EQ(target, &place);
         dirtyReports.push_back(dirty);
     });
-    events.CleanEvent.subscribe([&](Root::BubbleSpeaker*) { ++cleanEvents; });
+    const engine::Subscription cleanEvent = events.CleanEvent.subscribe([&](Root::BubbleSpeaker*) { ++cleanEvents; });
     place.dirtyOnInit = true;
     place.cleanable = true;
 
@@ -501,7 +501,7 @@ TEST_F(OrderTargetTest, ACustomerArrivingAtAPlaceRunsItsStepsFromOccupyingToPayi
     guest.thinkingTime = 0.5f;
     guest.nextAction = Action::Occupy;
     int consumed = 0;
-    events.CustomerConsume.subscribe([&consumed](TM_Customer*) { ++consumed; });
+    const engine::Subscription customerConsume = events.CustomerConsume.subscribe([&consumed](TM_Customer*) { ++consumed; });
 
     place.Interact(guest, {});
     EXPECT_TRUE(place.IsOccupied);

@@ -140,7 +140,7 @@ TEST_F(OrderTest, ServingOneOfTwoItemsRedrawsTheBubbleAfterTheBubbleCheckTime) {
     engine::Ptr<TM_Customer> handle(&customer);
     std::vector<int> serviceFrames;
     int frame = 0;
-    const auto token = hub.OrderService.subscribe(
+    engine::Subscription token = hub.OrderService.subscribe(
         [&](TM_Operative*, TM_Order* served, const std::vector<Item*>& items) {
             EXPECT_EQ(served, &order);
             EXPECT_EQ(items, std::vector<Item*>{bread});
@@ -154,7 +154,7 @@ TEST_F(OrderTest, ServingOneOfTwoItemsRedrawsTheBubbleAfterTheBubbleCheckTime) {
     for (frame = 1; frame <= 10; ++frame) Step(handle);
     customer.Resume();
     for (frame = 11; frame <= 60 && serviceFrames.empty(); ++frame) Step(handle);
-    hub.OrderService.unsubscribe(token);
+    token.reset();
 
     ASSERT_EQ(serviceFrames.size(), 1u);
     EXPECT_EQ(serviceFrames[0], 10 + 27) << "0.45 s of counted frames";
@@ -170,13 +170,13 @@ TEST_F(OrderTest, AServiceWhoseCustomerIsGoneEndsInsteadOfWaiting) {
     balance.values["orderBubbleCheckTime"] = 0.5f;
     TM_Order& order = GiveOrder(customer, {MakeItem("bread"), MakeItem("tea")});
     int services = 0;
-    const auto token = hub.OrderService.subscribe([&](TM_Operative*, TM_Order*, const std::vector<Item*>&) { ++services; });
+    engine::Subscription token = hub.OrderService.subscribe([&](TM_Operative*, TM_Order*, const std::vector<Item*>&) { ++services; });
     std::vector<Item*> first = {order.itemsLeft[0].get()};
     Serve(order, first);
     engine::Ptr<TM_Customer> handle(&customer);
     engine::destroy(customer.gameObject());
     for (int frame = 0; frame < 5; ++frame) loop.tick(Frame);
-    hub.OrderService.unsubscribe(token);
+    token.reset();
     EXPECT_FALSE(handle);
     EXPECT_EQ(services, 0) << "nothing is reported for an order that went with its customer";
 }
@@ -197,11 +197,11 @@ TEST_F(OrderTest, TheServiceAnimationEndsOnceTheCustomerIsGone) {
 TEST_F(OrderTest, CompletionIsReportedOnceAndRenewalStartsOver) {
     TM_Order& order = GiveOrder(customer, {MakeItem("bread")});
     std::vector<bool> completions;
-    const auto token = hub.OrderComplete.subscribe([&](TM_Order*, bool success) { completions.push_back(success); });
+    engine::Subscription token = hub.OrderComplete.subscribe([&](TM_Order*, bool success) { completions.push_back(success); });
     order.Activate();
     order.CompleteOrder(false, false);
     order.CompleteOrder(true, false);
-    hub.OrderComplete.unsubscribe(token);
+    token.reset();
     EXPECT_EQ(completions, std::vector<bool>{false});
     EXPECT_FALSE(order.Active);
     EXPECT_TRUE(orderManager.orders.empty());
@@ -285,7 +285,7 @@ TEST_F(OrderTest, BonusesOfACompletedOrder) {
     for (const auto& c : cases) {
         balance.values["tipForOrder"] = c.tip;
         Bonuses earned;
-        const auto token = hub.BonusEarned.subscribe(
+        engine::Subscription token = hub.BonusEarned.subscribe(
             [&earned](BonusType type, int, unsigned score) { earned.emplace_back(type, score); });
         customer.order = nullptr;
         Item* bread = MakeItem("bread");
@@ -300,7 +300,7 @@ TEST_F(OrderTest, BonusesOfACompletedOrder) {
         ASSERT_TRUE(order.Success) << c.name;
         order.timer = c.timer;
         order.EarnBonuses();
-        hub.BonusEarned.unsubscribe(token);
+        token.reset();
         EXPECT_EQ(earned, c.earned) << c.name;
     }
 }

@@ -36,8 +36,8 @@ protected:
 
     ProgressPoint() {
         garden.progressBar = &bar;
-        hub.ProgressPointComplete.subscribe([this](TM_ProgressPoint*) { ++completed; });
-        hub.ProgressPointValueChange.subscribe([this](TM_ProgressPoint*) { ++valueChanges; });
+        subscriptions.push_back(hub.ProgressPointComplete.subscribe([this](TM_ProgressPoint*) { ++completed; }));
+        subscriptions.push_back(hub.ProgressPointValueChange.subscribe([this](TM_ProgressPoint*) { ++valueChanges; }));
     }
 
     // Level preparation, then the side objective shows the point.
@@ -52,6 +52,7 @@ protected:
         for (int i = 0; i < 4 && !garden.working; ++i) Step(anna);
     }
     void WorkFor(double seconds) { Step(anna, static_cast<int>(seconds / kFrame)); }
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(ProgressPoint, AnUninterruptedBarFillsInTenSecondsOfWork) {
@@ -151,7 +152,7 @@ TEST_F(ProgressPoint, AStageObjectStepsAsTheBarFills) {
         Prepare();
         std::vector<float> stepsAt;
         std::vector<int> stages;
-        hub.StageableChanged.subscribe([&](Stageable*, int stage) {
+        const engine::Subscription stageChanges = hub.StageableChanged.subscribe([&](Stageable*, int stage) {
             stepsAt.push_back(garden.progress);
             stages.push_back(stage);
         });

@@ -203,7 +203,7 @@ TEST_F(ServicePointTest, AKeyedPlaceGivesItsKeyBackAndGoes) {
     counter->cleanable = true;
     counter->IsDirty = true;
     std::vector<TM_ServicePoint*> despawned;
-    hub.ServicePointDespawned.subscribe([&despawned](TM_ServicePoint* p) { despawned.push_back(p); });
+    const engine::Subscription servicePointDespawned = hub.ServicePointDespawned.subscribe([&despawned](TM_ServicePoint* p) { despawned.push_back(p); });
     engine::Ptr<TM_ServicePoint> handle(&point);
 
     Arrive();

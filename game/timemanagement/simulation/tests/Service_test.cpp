@@ -39,7 +39,7 @@ protected:
         dispenser.recipes.push_back({nullptr, &bread});
         point.node = counter->node;
         graph.Graph().SetGuides(point);
-        hub.OrderComplete.subscribe([this](TM_Order*, bool success) { completed.push_back(success); });
+        subscriptions.push_back(hub.OrderComplete.subscribe([this](TM_Order*, bool success) { completed.push_back(success); }));
         loop.tick(Frame);
         anna.SetNodes(&graph["Counter"], &graph["Counter"]);
         anna.SetInventorySize(3);
@@ -96,6 +96,7 @@ protected:
             anna.OnUpdate();
         }
     }
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(BreadCounter, ThreeGuestsAreServedBreadOneAfterAnother) {
@@ -155,12 +156,12 @@ protected:
         counter->ServicePoint = &point;
         balance.values["checkoutTime"] = CheckoutTime;
         balance.values["cashComboBonus"] = ComboBonus;
-        hub.CustomerPaid.subscribe(
-            [this](TM_Customer* customer) { payments.emplace_back(customer->name(), engine::Time::time()); });
-        hub.Checkout.subscribe([this](Root::ROOT_PathWalker*, TM_CheckoutRegister*) { ++registerVisits; });
-        hub.BonusEarned.subscribe([this](BonusType type, int seriesSize, unsigned score) {
+        subscriptions.push_back(hub.CustomerPaid.subscribe(
+            [this](TM_Customer* customer) { payments.emplace_back(customer->name(), engine::Time::time()); }));
+        subscriptions.push_back(hub.Checkout.subscribe([this](Root::ROOT_PathWalker*, TM_CheckoutRegister*) { ++registerVisits; }));
+        subscriptions.push_back(hub.BonusEarned.subscribe([this](BonusType type, int seriesSize, unsigned score) {
             if (type == BonusType::Combo) combos.emplace_back(seriesSize, score);
-        });
+        }));
     }
 
     // A guest coming from the spawn to the counter for bread.
@@ -187,6 +188,7 @@ protected:
     bool AllGuestsGone() const {
         return std::none_of(guests.begin(), guests.end(), [](const engine::Ptr<TM_Customer>& guest) { return guest; });
     }
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(BreadShop, ThreeGuestsBuyBreadAndPayInOneRegisterVisitWithARisingCombo) {

@@ -60,10 +60,10 @@ protected:
         variants.keys.emplace_back(roomKey);
         variants.orderTargetTemplates.emplace_back(&Template());
         variants.orderTargetSlots.emplace_back(&slot);
-        hub.OrderTargetSpawned.subscribe([this](OrderTargetVariantSwitch* from, TM_OrderTarget* place) {
+        subscriptions.push_back(hub.OrderTargetSpawned.subscribe([this](OrderTargetVariantSwitch* from, TM_OrderTarget* place) {
             EXPECT_EQ(from, &variants);
             spawned.push_back(place);
-        });
+        }));
     }
 
     // An inactive room with a picture and one follower place.
@@ -84,6 +84,7 @@ protected:
         *engine::GameObject::create("Variants").addComponent<OrderTargetVariantSwitch>();
     OrderTargetSlot& slot = Slot("Slot_1", {5, 1, 0});
     std::vector<TM_OrderTarget*> spawned;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(VariantSwitchTest, AKeyCreatesItsPlaceInTheSlotWithTheSlotsWalkingDataShownWhenTheKeyLands) {

@@ -34,8 +34,8 @@ protected:
     std::vector<std::pair<std::string, int>> changes;
 
     StageableTest() {
-        events.StageableChanged.subscribe(
-            [this](Stageable* s, int index) { changes.emplace_back(s ? s->name() : "?", index); });
+        subscriptions.push_back(events.StageableChanged.subscribe(
+            [this](Stageable* s, int index) { changes.emplace_back(s ? s->name() : "?", index); }));
     }
 
     template <class T = Stageable>
@@ -53,6 +53,7 @@ protected:
         }
         return frames;
     }
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(StageableTest, EachStageShowsItsSpriteAnimationAndObjectAndLeavingAStageUndoesItsObject) {

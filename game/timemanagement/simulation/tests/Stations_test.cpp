@@ -29,7 +29,7 @@ protected:
 
     Stations() {
         anna.SetInventorySize(2);
-        events.InventoryFull.subscribe([this] { ++inventoryFull; });
+        subscriptions.push_back(events.InventoryFull.subscribe([this] { ++inventoryFull; }));
     }
 
     // A station on an object of its own, optionally a supply with a count.
@@ -59,6 +59,7 @@ protected:
         for (const auto& entry : anna.Inventory()) items.push_back(entry->item.get());
         return items;
     }
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(Stations, RecipesNeedRoomOrAnExchange) {
@@ -269,7 +270,7 @@ TEST(StageableSteps, ActionsMoveWithinTheStagesAndReportEachChange) {
     Root::testing_support::ScopedGameState state{"tm-stageable"};
     TM_EventManager& events = *engine::GameObject::create("Events").addComponent<TM_EventManager>();
     std::vector<int> changes;
-    events.StageableChanged.subscribe([&changes](Stageable*, int index) { changes.push_back(index); });
+    const engine::Subscription stageableChanged = events.StageableChanged.subscribe([&changes](Stageable*, int index) { changes.push_back(index); });
     Stageable& plant = *engine::GameObject::create("Plant").addComponent<Stageable>();
     plant.stages.resize(3);
     plant.initialStageIndex = 7;

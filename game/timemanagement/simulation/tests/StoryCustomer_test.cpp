@@ -64,7 +64,7 @@ TEST_F(StoryCustomerVisits, ItLosesPatienceOnlyWhileOrderingAndWithoutHeartsEven
     balance.values["simpleServiceDropSpeed"] = 1;
     balance.values["satisfactionDropSpeed"] = 100;
     int heartsEvents = 0;
-    hub.CustomerHeartsChange.subscribe([&](TM_Customer*, int) { ++heartsEvents; });
+    const engine::Subscription customerHeartsChange = hub.CustomerHeartsChange.subscribe([&](TM_Customer*, int) { ++heartsEvents; });
     Row();
     const TM_CustomerMood mood = story.mood;
     Step(handle);

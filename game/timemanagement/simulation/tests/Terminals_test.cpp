@@ -179,8 +179,8 @@ protected:
         car.addComponent<TM_OrderTarget>();
         car.setActive(false);
         garage.orderTargetTemplates = {&car};
-        events.OrderTargetSpawned.subscribe(
-            [this](OrderTargetVariantSwitch*, TM_OrderTarget* place) { spawned.push_back(place); });
+        subscriptions.push_back(events.OrderTargetSpawned.subscribe(
+            [this](OrderTargetVariantSwitch*, TM_OrderTarget* place) { spawned.push_back(place); }));
     }
     TM_Stocker& Stock(int count) {
         setterObject.setActive(false);
@@ -197,6 +197,7 @@ protected:
         hook.Interact(worker, {});
         Frames(2);
     }
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(KeySetterTest, WorkTakesOneKeyFromTheStockAndPutsAVariantIntoTheFreeSlot) {

@@ -315,7 +315,7 @@ TEST_F(OperativeVisitTest, AClickOnATargetsBubbleSchedulesItForTheOperativeOfIts
     levelManager.operatives[static_cast<size_t>(TM_OperativeRole::Main)] = &worker;
     levelManager.operatives[static_cast<size_t>(TM_OperativeRole::Helper1)] = &helper;
     std::vector<std::string> scheduledBy;
-    events.OperativeTargetAdded.subscribe(
+    const engine::Subscription operativeTargetAdded = events.OperativeTargetAdded.subscribe(
         [&scheduledBy](OperativeTarget*, TM_Operative* operative) { scheduledBy.push_back(operative->name()); });
     const struct {
         TM_OperativeRole role;
