@@ -51,7 +51,7 @@ void headlessPlayThrough(benchmark::State& state) {
         forgetEarlierRun(data);
         std::ostringstream out;
         state.ResumeTiming();
-        const int code = app::runGame(options, out);
+        const int code = app::runGame(options, out, out);
         if (code != 0 || out.str().find("MapState\n") == std::string::npos) {
             state.SkipWithError("the run did not end on the map");
             break;

@@ -8,20 +8,20 @@ namespace Root {
 
 namespace {
 
-using Row = BalanceSheetData;
+using BalanceRow = BalanceSheetData;
 
 // Missing columns show up row by row, not at the header.
-const SheetColumns<Row> Columns{
-    {"#parameter", &Row::parameter, parse::Text, EveryRow},
-    {"#easy", &Row::easy, parse::Text, EveryRow},
-    {"#medium", &Row::medium, parse::Text, EveryRow},
-    {"#hard", &Row::hard, parse::Text, EveryRow},
+const SheetColumns<BalanceRow> BalanceColumns{
+    {"#parameter", &BalanceRow::parameter, parse::Text, EveryRow},
+    {"#easy", &BalanceRow::easy, parse::Text, EveryRow},
+    {"#medium", &BalanceRow::medium, parse::Text, EveryRow},
+    {"#hard", &BalanceRow::hard, parse::Text, EveryRow},
 };
 
 }  // namespace
 
 BalanceSheet::BalanceSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {
-    DeclareColumns(Columns);
+    DeclareColumns(BalanceColumns);
 }
 
 BalanceSheet::BalanceSheet(std::string_view text, std::string sheetName) : BalanceSheet(std::move(sheetName)) {
@@ -30,7 +30,7 @@ BalanceSheet::BalanceSheet(std::string_view text, std::string sheetName) : Balan
 
 void BalanceSheet::InternalAddRow(SheetRow row) {
     try {
-        Row data = ReadColumns(Columns, row);
+        BalanceRow data = ReadColumns(BalanceColumns, row);
         Rows()[data.parameter] = std::move(data);
     } catch (const std::exception& error) {
         ROOT_DebugManager::ErrorPrompt("Couldn't read BalanceSheet row (" + std::to_string(RowNumber()) +

@@ -8,20 +8,20 @@ namespace Root {
 
 namespace {
 
-using Row = CharacterSlotsSheetData;
+using CharacterSlotsRow = CharacterSlotsSheetData;
 
-const SheetColumns<Row> Columns{
-    {"#characterClass", &Row::characterClass, parse::Text},
-    {"#slot1", &Row::slot1, parse::Text},
-    {"#slot2", &Row::slot2, parse::Text},
-    {"#slot3", &Row::slot3, parse::Text},
-    {"#slot4", &Row::slot4, parse::Text},
+const SheetColumns<CharacterSlotsRow> CharacterSlotsColumns{
+    {"#characterClass", &CharacterSlotsRow::characterClass, parse::Text},
+    {"#slot1", &CharacterSlotsRow::slot1, parse::Text},
+    {"#slot2", &CharacterSlotsRow::slot2, parse::Text},
+    {"#slot3", &CharacterSlotsRow::slot3, parse::Text},
+    {"#slot4", &CharacterSlotsRow::slot4, parse::Text},
 };
 
 }  // namespace
 
 CharacterSlotsSheet::CharacterSlotsSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {
-    DeclareColumns(Columns);
+    DeclareColumns(CharacterSlotsColumns);
 }
 
 CharacterSlotsSheet::CharacterSlotsSheet(std::string_view text, std::string sheetName)
@@ -30,7 +30,7 @@ CharacterSlotsSheet::CharacterSlotsSheet(std::string_view text, std::string shee
 }
 
 void CharacterSlotsSheet::InternalAddRow(SheetRow row) {
-    Row data = ReadColumns(Columns, row);
+    CharacterSlotsRow data = ReadColumns(CharacterSlotsColumns, row);
     std::string key = data.characterClass;
     Rows().insert_or_assign(std::move(key), std::move(data));
 }

@@ -12,12 +12,12 @@ struct Entry {
 };
 
 // Ids and values are not reduced: translations keep their spacing, and a key is looked up as written.
-const SheetColumns<Entry> Columns{{"#id", &Entry::id, parse::AsWritten}, {"#value", &Entry::value, parse::AsWritten}};
+const SheetColumns<Entry> DictionaryColumns{{"#id", &Entry::id, parse::AsWritten}, {"#value", &Entry::value, parse::AsWritten}};
 
 }  // namespace
 
 DictionarySheet::DictionarySheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {
-    DeclareColumns(Columns);
+    DeclareColumns(DictionaryColumns);
 }
 
 DictionarySheet::DictionarySheet(std::string_view text, std::string sheetName)
@@ -26,7 +26,7 @@ DictionarySheet::DictionarySheet(std::string_view text, std::string sheetName)
 }
 
 void DictionarySheet::InternalAddRow(SheetRow row) {
-    Entry entry = ReadColumns(Columns, row);
+    Entry entry = ReadColumns(DictionaryColumns, row);
     Rows()[std::move(entry.id)] = std::move(entry.value);
 }
 

@@ -6,24 +6,24 @@ namespace Root {
 
 namespace {
 
-using Row = LevelPackagesSheetData;
+using LevelPackagesRow = LevelPackagesSheetData;
 
-const SheetColumns<Row> Columns{
-    {"#packageId", &Row::packageId, parse::Text},
-    {"#location", &Row::location, parse::Text},
-    {"#title", &Row::title, parse::Text},
-    {"#levels", &Row::levels, parse::Words},
-    {"#r_diamonds", &Row::premiumReward, parse::UInt32Or0},
-    {"#r_coins", &Row::virtualReward, parse::UInt32Or0},
-    {"#r_hearts", &Row::heartsReward, parse::UInt32Or0},
-    {"#r_boosters", &Row::boostersRewards, parse::Words},
-    {"#r_items", &Row::itemsRewards, parse::Words},
+const SheetColumns<LevelPackagesRow> LevelPackagesColumns{
+    {"#packageId", &LevelPackagesRow::packageId, parse::Text},
+    {"#location", &LevelPackagesRow::location, parse::Text},
+    {"#title", &LevelPackagesRow::title, parse::Text},
+    {"#levels", &LevelPackagesRow::levels, parse::Words},
+    {"#r_diamonds", &LevelPackagesRow::premiumReward, parse::UInt32Or0},
+    {"#r_coins", &LevelPackagesRow::virtualReward, parse::UInt32Or0},
+    {"#r_hearts", &LevelPackagesRow::heartsReward, parse::UInt32Or0},
+    {"#r_boosters", &LevelPackagesRow::boostersRewards, parse::Words},
+    {"#r_items", &LevelPackagesRow::itemsRewards, parse::Words},
 };
 
 }  // namespace
 
 LevelPackagesSheet::LevelPackagesSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {
-    DeclareColumns(Columns);
+    DeclareColumns(LevelPackagesColumns);
 }
 
 LevelPackagesSheet::LevelPackagesSheet(std::string_view text, std::string sheetName)
@@ -32,7 +32,7 @@ LevelPackagesSheet::LevelPackagesSheet(std::string_view text, std::string sheetN
 }
 
 void LevelPackagesSheet::InternalAddRow(SheetRow row) {
-    Row data = ReadColumns(Columns, row);
+    LevelPackagesRow data = ReadColumns(LevelPackagesColumns, row);
     std::string key = data.packageId;
     Rows().insert_or_assign(std::move(key), std::move(data));
 }

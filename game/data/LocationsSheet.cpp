@@ -8,22 +8,22 @@ namespace Root {
 
 namespace {
 
-using Row = LocationsSheetData;
+using LocationsRow = LocationsSheetData;
 
-const SheetColumns<Row> Columns{
-    {"#scene", &Row::scene, parse::Text},
-    {"#gameplayDocument", &Row::gameplayDocument, parse::Text},
-    {"#storyDocument", &Row::storyDocument, parse::Text},
+const SheetColumns<LocationsRow> LocationsColumns{
+    {"#scene", &LocationsRow::scene, parse::Text},
+    {"#gameplayDocument", &LocationsRow::gameplayDocument, parse::Text},
+    {"#storyDocument", &LocationsRow::storyDocument, parse::Text},
 };
 // Read only with types; its absence is then reported after the rows.
-const SheetColumns<Row> TypeColumn{{"#type", &Row::type, parse::Text, Optional}};
+const SheetColumns<LocationsRow> LocationsTypeColumn{{"#type", &LocationsRow::type, parse::Text, Optional}};
 
 }  // namespace
 
 LocationsSheet::LocationsSheet(std::string sheetName, bool loadWithType)
     : ROOT_DictionaryBasedSheet(std::move(sheetName)), _loadWithType(loadWithType) {
-    DeclareColumns(Columns);
-    DeclareColumns(TypeColumn);
+    DeclareColumns(LocationsColumns);
+    DeclareColumns(LocationsTypeColumn);
 }
 
 LocationsSheet::LocationsSheet(std::string_view text, std::string sheetName, bool loadWithType)
@@ -33,9 +33,9 @@ LocationsSheet::LocationsSheet(std::string_view text, std::string sheetName, boo
 
 // Without types the "#type" column is ignored, so every record's type stays none.
 void LocationsSheet::InternalAddRow(SheetRow row) {
-    Row data = ReadColumns(Columns, row);
+    LocationsRow data = ReadColumns(LocationsColumns, row);
     if (data.scene.empty()) return;
-    if (_loadWithType) ReadColumns(TypeColumn, row, data);
+    if (_loadWithType) ReadColumns(LocationsTypeColumn, row, data);
     Rows()[data.scene] = data;
     AddLocationNumber(data.scene);
 }
@@ -53,7 +53,7 @@ void LocationsSheet::AddLocationNumber(const std::string& scene) {
 }
 
 void LocationsSheet::CheckContent() {
-    if (_loadWithType && !HasColumns(TypeColumn)) LogSheetError("Missing column", "#type");
+    if (_loadWithType && !HasColumns(LocationsTypeColumn)) LogSheetError("Missing column", "#type");
 }
 
 const LocationsSheetData* LocationsSheet::Find(const std::string& location) const {

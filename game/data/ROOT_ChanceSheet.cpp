@@ -32,7 +32,7 @@ struct ChanceRow {
 };
 
 // Neither column is required: without the level's column names are used directly.
-const SheetColumns<ChanceRow> Columns{
+const SheetColumns<ChanceRow> ChanceColumns{
     {"#object", &ChanceRow::object, parse::AsWritten, Optional},
     {LevelColumn, &ChanceRow::groups, parse::Trimmed, Optional},
 };
@@ -41,7 +41,7 @@ const SheetColumns<ChanceRow> Columns{
 
 ROOT_ChanceSheet::ROOT_ChanceSheet(const std::string& levelId, std::string sheetName)
     : ROOT_Sheet(std::move(sheetName)), _levelId("#" + levelId) {
-    DeclareColumns(Columns, _levelId);
+    DeclareColumns(ChanceColumns, _levelId);
 }
 
 ROOT_ChanceSheet::ROOT_ChanceSheet(std::string_view text, const std::string& levelId, std::string sheetName)
@@ -59,8 +59,8 @@ void ROOT_ChanceSheet::OnColumnsFound(SheetRow /*header*/) {
 // A token with an unreadable weight leaves its row out with an error naming the row, and reading goes
 // on: one typo must not cost the level every object below it.
 void ROOT_ChanceSheet::InternalAddRow(SheetRow row) {
-    if (!HasColumns(Columns)) return;
-    const ChanceRow cells = ReadColumns(Columns, row);
+    if (!HasColumns(ChanceColumns)) return;
+    const ChanceRow cells = ReadColumns(ChanceColumns, row);
     if (cells.object.empty()) return;
     if (cells.groups.empty()) {
         _disabled.insert(cells.object);

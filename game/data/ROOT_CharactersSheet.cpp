@@ -11,23 +11,23 @@ namespace Root {
 
 namespace {
 
-using Row = CharactersSheetData;
+using CharactersRow = CharactersSheetData;
 
-const SheetColumns<Row> Columns{
-    {"#id", &Row::id, parse::Text},
-    {"#displayName", &Row::displayName, parse::Text},
-    {"#description", &Row::description, parse::Text},
-    {"#gender", &Row::gender, parse::Text},
-    {"#spineModel", &Row::spineModel, parse::Text},
-    {"#animationStart", &Row::animationStart, parse::Text},
-    {"#characterClass", &Row::characterClass, parse::Text},
-    {"#toggleItems", &Row::toggleItems, parse::Words},
+const SheetColumns<CharactersRow> CharactersColumns{
+    {"#id", &CharactersRow::id, parse::Text},
+    {"#displayName", &CharactersRow::displayName, parse::Text},
+    {"#description", &CharactersRow::description, parse::Text},
+    {"#gender", &CharactersRow::gender, parse::Text},
+    {"#spineModel", &CharactersRow::spineModel, parse::Text},
+    {"#animationStart", &CharactersRow::animationStart, parse::Text},
+    {"#characterClass", &CharactersRow::characterClass, parse::Text},
+    {"#toggleItems", &CharactersRow::toggleItems, parse::Words},
 };
 
 }  // namespace
 
 ROOT_CharactersSheet::ROOT_CharactersSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {
-    DeclareColumns(Columns);
+    DeclareColumns(CharactersColumns);
 }
 
 ROOT_CharactersSheet::ROOT_CharactersSheet(std::string_view text, std::string sheetName)
@@ -46,7 +46,7 @@ void ROOT_CharactersSheet::InternalAddRow(SheetRow row) {
 }
 
 void ROOT_CharactersSheet::ReadRow(SheetRow row) {
-    Row data = ReadColumns(Columns, row);
+    CharactersRow data = ReadColumns(CharactersColumns, row);
     if (!Rows().contains(data.id)) _idsInRowOrder.push_back(data.id);
     std::string key = data.id;
     Rows()[std::move(key)] = std::move(data);

@@ -15,7 +15,7 @@ struct ModifierRow {
     std::string value;  // the level's modifier text
 };
 
-const SheetColumns<ModifierRow> Columns{
+const SheetColumns<ModifierRow> LevelModifiersColumns{
     {"#modifier", &ModifierRow::name, parse::AsWritten, Optional},
     {LevelColumn, &ModifierRow::value, parse::Trimmed, Optional},
 };
@@ -24,7 +24,7 @@ const SheetColumns<ModifierRow> Columns{
 
 ROOT_LevelModifiersSheet::ROOT_LevelModifiersSheet(const std::string& levelColumnId, std::string sheetName)
     : ROOT_Sheet(std::move(sheetName)), _levelId("#" + levelColumnId) {
-    DeclareColumns(Columns, _levelId);
+    DeclareColumns(LevelModifiersColumns, _levelId);
 }
 
 ROOT_LevelModifiersSheet::ROOT_LevelModifiersSheet(std::string_view text, const std::string& levelColumnId,
@@ -41,8 +41,8 @@ void ROOT_LevelModifiersSheet::OnColumnsFound(SheetRow /*header*/) {
 }
 
 void ROOT_LevelModifiersSheet::InternalAddRow(SheetRow row) {
-    if (!HasColumns(Columns)) return;
-    const auto [name, value] = ReadColumns(Columns, row);
+    if (!HasColumns(LevelModifiersColumns)) return;
+    const auto [name, value] = ReadColumns(LevelModifiersColumns, row);
     if (!engine::contains(name, LEVEL_MODIFIER_NAME_AND_OBJECT_SEPARATOR)) {
         AddLevelModifier(name, "", value, false);
         return;

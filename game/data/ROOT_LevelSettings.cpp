@@ -14,7 +14,7 @@ struct Setting {
     std::string value;
 };
 
-const SheetColumns<Setting> Columns{
+const SheetColumns<Setting> LevelSettingsColumns{
     {"#object", &Setting::object, parse::AsWritten, Optional},
     {LevelColumn, &Setting::value, parse::Trimmed, Optional},
 };
@@ -23,7 +23,7 @@ const SheetColumns<Setting> Columns{
 
 ROOT_LevelSettings::ROOT_LevelSettings(const std::string& levelId, std::string sheetName)
     : ROOT_DictionaryBasedSheet(std::move(sheetName)), _levelId("#" + levelId) {
-    DeclareColumns(Columns, _levelId);
+    DeclareColumns(LevelSettingsColumns, _levelId);
 }
 
 ROOT_LevelSettings::ROOT_LevelSettings(std::string_view text, const std::string& levelId, std::string sheetName)
@@ -37,8 +37,8 @@ void ROOT_LevelSettings::OnColumnsFound(SheetRow /*header*/) {
 }
 
 void ROOT_LevelSettings::InternalAddRow(SheetRow row) {
-    if (!HasColumns(Columns)) return;
-    Setting setting = ReadColumns(Columns, row);
+    if (!HasColumns(LevelSettingsColumns)) return;
+    Setting setting = ReadColumns(LevelSettingsColumns, row);
     if (setting.value.empty()) return;
     if (Rows().contains(setting.object)) throw std::runtime_error("the object " + setting.object + " is set twice.");
     Rows().emplace(std::move(setting.object), std::move(setting.value));

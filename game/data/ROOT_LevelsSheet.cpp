@@ -9,32 +9,32 @@ namespace Root {
 
 namespace {
 
-using Row = ROOT_LevelSheetData;
+using LevelsRow = ROOT_LevelSheetData;
 
 // Required columns first, in the order their absence is reported.
-const SheetColumns<Row> Columns{
-    {"#level", &Row::level, parse::Text},
-    {"#number", &Row::number, parse::Text},
-    {"#unlockBy", &Row::unlockBy, parse::Words},
-    {"#C_coins", &Row::coinsCost, parse::UInt32Or0},
-    {"#C_items", &Row::itemsCost, parse::Text},
-    {"#R_MR", &Row::redManaReward, parse::UInt32Or0},
-    {"#R_MB", &Row::blueManaReward, parse::UInt32Or0},
-    {"#R_MG", &Row::greenManaReward, parse::UInt32Or0},
-    {"#Goal", &Row::goal, parse::Text, Optional},
-    {"#Goal_params", &Row::goalParams, parse::Text, Optional},
-    {"#SO1", &Row::sO1, parse::Text, Optional},
-    {"#so1_params", &Row::so1Params, parse::Text, Optional},
-    {"#SO2", &Row::sO2, parse::Text, Optional},
-    {"#so2_params", &Row::so2Params, parse::Text, Optional},
-    {"#SO3", &Row::sO3, parse::Text, Optional},
-    {"#so3_params", &Row::so3Params, parse::Text, Optional},
+const SheetColumns<LevelsRow> LevelsColumns{
+    {"#level", &LevelsRow::level, parse::Text},
+    {"#number", &LevelsRow::number, parse::Text},
+    {"#unlockBy", &LevelsRow::unlockBy, parse::Words},
+    {"#C_coins", &LevelsRow::coinsCost, parse::UInt32Or0},
+    {"#C_items", &LevelsRow::itemsCost, parse::Text},
+    {"#R_MR", &LevelsRow::redManaReward, parse::UInt32Or0},
+    {"#R_MB", &LevelsRow::blueManaReward, parse::UInt32Or0},
+    {"#R_MG", &LevelsRow::greenManaReward, parse::UInt32Or0},
+    {"#Goal", &LevelsRow::goal, parse::Text, Optional},
+    {"#Goal_params", &LevelsRow::goalParams, parse::Text, Optional},
+    {"#SO1", &LevelsRow::sO1, parse::Text, Optional},
+    {"#so1_params", &LevelsRow::so1Params, parse::Text, Optional},
+    {"#SO2", &LevelsRow::sO2, parse::Text, Optional},
+    {"#so2_params", &LevelsRow::so2Params, parse::Text, Optional},
+    {"#SO3", &LevelsRow::sO3, parse::Text, Optional},
+    {"#so3_params", &LevelsRow::so3Params, parse::Text, Optional},
 };
 
 }  // namespace
 
 ROOT_LevelsSheet::ROOT_LevelsSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {
-    DeclareColumns(Columns);
+    DeclareColumns(LevelsColumns);
 }
 
 ROOT_LevelsSheet::ROOT_LevelsSheet(std::string_view text, std::string sheetName)
@@ -44,7 +44,7 @@ ROOT_LevelsSheet::ROOT_LevelsSheet(std::string_view text, std::string sheetName)
 
 void ROOT_LevelsSheet::InternalAddRow(SheetRow row) {
     try {
-        Row data = ReadColumns(Columns, row);
+        LevelsRow data = ReadColumns(LevelsColumns, row);
         std::string key = data.level;
         Rows()[std::move(key)] = std::move(data);
     } catch (const std::exception&) {

@@ -9,7 +9,7 @@ namespace Root {
 
 namespace {
 
-const SheetColumns<NavbarSheetData> Columns{
+const SheetColumns<NavbarSheetData> NavbarColumns{
     {"#episode", &NavbarSheetData::episode, parse::Text},
     {"#chapter", &NavbarSheetData::chapter, parse::Text},
     {"#levels", &NavbarSheetData::levels, parse::Words},
@@ -19,7 +19,7 @@ const SheetColumns<NavbarSheetData> Columns{
 }  // namespace
 
 ROOT_NavbarSheet::ROOT_NavbarSheet(std::string sheetName) : ROOT_ListBasedSheet(std::move(sheetName)) {
-    DeclareColumns(Columns);
+    DeclareColumns(NavbarColumns);
 }
 
 ROOT_NavbarSheet::ROOT_NavbarSheet(std::string_view text, std::string sheetName)
@@ -36,7 +36,7 @@ void ROOT_NavbarSheet::InternalAddRow(SheetRow row) {
 }
 
 void ROOT_NavbarSheet::ReadRow(SheetRow row) {
-    NavbarSheetData data = ReadColumns(Columns, row);
+    NavbarSheetData data = ReadColumns(NavbarColumns, row);
     const size_t listed = data.levels.size();
     std::erase_if(data.levels, [](const std::string& level) { return LevelSheetHelpers::IsDebugLevel(level); });
     // A page of debug levels only is no page at all; a page listing nothing is kept as it stands.

@@ -6,19 +6,19 @@ namespace Root {
 
 namespace {
 
-using Row = ROOT_ObjectiveSheetData;
+using ObjectiveRow = ROOT_ObjectiveSheetData;
 
-const SheetColumns<Row> Columns{
-    {"#name", &Row::name, parse::Text},
-    {"#display_name", &Row::displayName, parse::Text},
-    {"#description_without_param", &Row::descriptionWithoutParam, parse::Text},
-    {"#description_with_param", &Row::descriptionWithParam, parse::Text},
+const SheetColumns<ObjectiveRow> ObjectiveColumns{
+    {"#name", &ObjectiveRow::name, parse::Text},
+    {"#display_name", &ObjectiveRow::displayName, parse::Text},
+    {"#description_without_param", &ObjectiveRow::descriptionWithoutParam, parse::Text},
+    {"#description_with_param", &ObjectiveRow::descriptionWithParam, parse::Text},
 };
 
 }  // namespace
 
 ROOT_ObjectiveSheet::ROOT_ObjectiveSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {
-    DeclareColumns(Columns);
+    DeclareColumns(ObjectiveColumns);
 }
 
 ROOT_ObjectiveSheet::ROOT_ObjectiveSheet(std::string_view text, std::string sheetName)
@@ -27,7 +27,7 @@ ROOT_ObjectiveSheet::ROOT_ObjectiveSheet(std::string_view text, std::string shee
 }
 
 void ROOT_ObjectiveSheet::InternalAddRow(SheetRow row) {
-    Row data = ReadColumns(Columns, row);
+    ObjectiveRow data = ReadColumns(ObjectiveColumns, row);
     std::string key = data.name;
     Rows().insert_or_assign(std::move(key), std::move(data));
 }

@@ -23,18 +23,18 @@ uint32_t InitialValue(std::string_view cell) {
     return 0;
 }
 
-using Row = ResourceSheetDataRow;
+using ResourcesRow = ResourceSheetDataRow;
 
-const SheetColumns<Row> Columns{
-    {"#code_name", &Row::resourceCodeName, parse::Text},
-    {"#project_name", &Row::resourceProjectName, parse::Text},
-    {ROOT_ResourcesSheet::InitialValueColumnName, &Row::initialValue, InitialValue},
+const SheetColumns<ResourcesRow> ResourcesColumns{
+    {"#code_name", &ResourcesRow::resourceCodeName, parse::Text},
+    {"#project_name", &ResourcesRow::resourceProjectName, parse::Text},
+    {ROOT_ResourcesSheet::InitialValueColumnName, &ResourcesRow::initialValue, InitialValue},
 };
 
 }  // namespace
 
 ROOT_ResourcesSheet::ROOT_ResourcesSheet(std::string sheetName) : ROOT_ListBasedSheet(std::move(sheetName)) {
-    DeclareColumns(Columns);
+    DeclareColumns(ResourcesColumns);
 }
 
 ROOT_ResourcesSheet::ROOT_ResourcesSheet(std::string_view text, std::string sheetName)
@@ -60,7 +60,7 @@ void ROOT_ResourcesSheet::OnAddingRowsFinished() {
 }
 
 void ROOT_ResourcesSheet::InternalAddRow(SheetRow row) {
-    Row data = ReadColumns(Columns, row);
+    ResourcesRow data = ReadColumns(ResourcesColumns, row);
     for (const auto& [position, header] : _tagColumns) {
         if (!engine::trim(SheetReader::ValueOrNull(row, position)).empty()) data.resourceTags.insert(header.substr(1));
     }

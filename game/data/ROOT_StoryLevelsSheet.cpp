@@ -10,42 +10,42 @@ namespace Root {
 
 namespace {
 
-using Row = StoryLevelSheetData;
+using StoryLevelsRow = StoryLevelSheetData;
 
-const SheetColumns<Row> Ids{
-    {"#level", &Row::level, parse::Text},
-    {"#number", &Row::number, parse::Text},
-    {"#unlockBy", &Row::unlockBy, parse::Words, Optional},
+const SheetColumns<StoryLevelsRow> StoryLevelsIds{
+    {"#level", &StoryLevelsRow::level, parse::Text},
+    {"#number", &StoryLevelsRow::number, parse::Text},
+    {"#unlockBy", &StoryLevelsRow::unlockBy, parse::Words, Optional},
 };
 // "#S1" and "#S1M" name one column: whichever comes later in the header wins. A cell that is not an
 // integer fails the row.
-const SheetColumns<Row> Scores{
-    {{"#S1", "#S1M"}, &Row::star1Medium, parse::Int32},
-    {{"#S2", "#S2M"}, &Row::star2Medium, parse::Int32},
-    {{"#S3", "#S3M"}, &Row::star3Medium, parse::Int32},
-    {"#PCE", &Row::premiumCurrencyRewardEasy, parse::Int32, Optional},
-    {"#PCM", &Row::premiumCurrencyRewardMedium, parse::Int32, Optional},
-    {"#PCH", &Row::premiumCurrencyRewardHard, parse::Int32, Optional},
+const SheetColumns<StoryLevelsRow> StoryLevelsScores{
+    {{"#S1", "#S1M"}, &StoryLevelsRow::star1Medium, parse::Int32},
+    {{"#S2", "#S2M"}, &StoryLevelsRow::star2Medium, parse::Int32},
+    {{"#S3", "#S3M"}, &StoryLevelsRow::star3Medium, parse::Int32},
+    {"#PCE", &StoryLevelsRow::premiumCurrencyRewardEasy, parse::Int32, Optional},
+    {"#PCM", &StoryLevelsRow::premiumCurrencyRewardMedium, parse::Int32, Optional},
+    {"#PCH", &StoryLevelsRow::premiumCurrencyRewardHard, parse::Int32, Optional},
 };
 // A difficulty's star scores are read only when all three of its columns exist; else the defaults stay.
-const SheetColumns<Row> EasyStars{
-    {"#S1E", &Row::star1Easy, parse::Int32, Optional},
-    {"#S2E", &Row::star2Easy, parse::Int32, Optional},
-    {"#S3E", &Row::star3Easy, parse::Int32, Optional},
+const SheetColumns<StoryLevelsRow> StoryLevelsEasyStars{
+    {"#S1E", &StoryLevelsRow::star1Easy, parse::Int32, Optional},
+    {"#S2E", &StoryLevelsRow::star2Easy, parse::Int32, Optional},
+    {"#S3E", &StoryLevelsRow::star3Easy, parse::Int32, Optional},
 };
-const SheetColumns<Row> HardStars{
-    {"#S1H", &Row::star1Hard, parse::Int32, Optional},
-    {"#S2H", &Row::star2Hard, parse::Int32, Optional},
-    {"#S3H", &Row::star3Hard, parse::Int32, Optional},
+const SheetColumns<StoryLevelsRow> StoryLevelsHardStars{
+    {"#S1H", &StoryLevelsRow::star1Hard, parse::Int32, Optional},
+    {"#S2H", &StoryLevelsRow::star2Hard, parse::Int32, Optional},
+    {"#S3H", &StoryLevelsRow::star3Hard, parse::Int32, Optional},
 };
 
 }  // namespace
 
 ROOT_StoryLevelsSheet::ROOT_StoryLevelsSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {
-    DeclareColumns(Ids);
-    DeclareColumns(Scores);
-    DeclareColumns(EasyStars);
-    DeclareColumns(HardStars);
+    DeclareColumns(StoryLevelsIds);
+    DeclareColumns(StoryLevelsScores);
+    DeclareColumns(StoryLevelsEasyStars);
+    DeclareColumns(StoryLevelsHardStars);
 }
 
 ROOT_StoryLevelsSheet::ROOT_StoryLevelsSheet(std::string_view text, std::string sheetName)
@@ -54,7 +54,7 @@ ROOT_StoryLevelsSheet::ROOT_StoryLevelsSheet(std::string_view text, std::string 
 }
 
 void ROOT_StoryLevelsSheet::InternalAddRow(SheetRow row) {
-    Row data = ReadColumns(Ids, row);
+    StoryLevelsRow data = ReadColumns(StoryLevelsIds, row);
     if (LevelSheetHelpers::IsDebugLevel(data.level)) return;
     try {
         ReadScores(row, data);
@@ -68,10 +68,10 @@ void ROOT_StoryLevelsSheet::InternalAddRow(SheetRow row) {
     if (added) _levelIds.push_back(entry->first);
 }
 
-void ROOT_StoryLevelsSheet::ReadScores(SheetRow row, Row& data) const {
-    ReadColumns(Scores, row, data);
-    if (HasColumns(EasyStars)) ReadColumns(EasyStars, row, data);
-    if (HasColumns(HardStars)) ReadColumns(HardStars, row, data);
+void ROOT_StoryLevelsSheet::ReadScores(SheetRow row, StoryLevelsRow& data) const {
+    ReadColumns(StoryLevelsScores, row, data);
+    if (HasColumns(StoryLevelsEasyStars)) ReadColumns(StoryLevelsEasyStars, row, data);
+    if (HasColumns(StoryLevelsHardStars)) ReadColumns(StoryLevelsHardStars, row, data);
 }
 
 void ROOT_StoryLevelsSheet::CheckContent() {
@@ -79,11 +79,11 @@ void ROOT_StoryLevelsSheet::CheckContent() {
 }
 
 bool ROOT_StoryLevelsSheet::IsThereEasyDifficulty() const {
-    return HasColumns(EasyStars);
+    return HasColumns(StoryLevelsEasyStars);
 }
 
 bool ROOT_StoryLevelsSheet::IsThereHardDifficulty() const {
-    return HasColumns(HardStars);
+    return HasColumns(StoryLevelsHardStars);
 }
 
 int ROOT_StoryLevelsSheet::GetPremiumResourceForDifficulty(const std::string& levelID, Difficulty difficulty) const {

@@ -40,19 +40,19 @@ std::deque<std::string> Arguments(std::string_view cell) {
     return {args.begin(), args.end()};
 }
 
-using Row = TimelineSheetData;
+using TimelineRow = TimelineSheetData;
 
 // Required columns first: their errors come in this order.
-const SheetColumns<Row> Columns{
-    {"#event", &Row::ev, parse::Text},
-    {"#delay", &Row::delay, Number},
-    {"#actor", &Row::actors, Actors},
-    {"#place", &Row::places, parse::Words},
-    {"#arg", &Row::args, Arguments},
-    {"#text", &Row::text, parse::Text, Optional},
-    {"#cond", &Row::conditions, parse::Words, Optional},
-    {"#textModifier", &Row::textModifier, parse::Text, Optional},
-    {"#duration", &Row::duration, Number, Optional},
+const SheetColumns<TimelineRow> TimelineColumns{
+    {"#event", &TimelineRow::ev, parse::Text},
+    {"#delay", &TimelineRow::delay, Number},
+    {"#actor", &TimelineRow::actors, Actors},
+    {"#place", &TimelineRow::places, parse::Words},
+    {"#arg", &TimelineRow::args, Arguments},
+    {"#text", &TimelineRow::text, parse::Text, Optional},
+    {"#cond", &TimelineRow::conditions, parse::Words, Optional},
+    {"#textModifier", &TimelineRow::textModifier, parse::Text, Optional},
+    {"#duration", &TimelineRow::duration, Number, Optional},
 };
 
 const engine::Regex& AddressRegex() {
@@ -94,7 +94,7 @@ std::optional<engine::Vector3> Offset(std::string_view text) {
 std::string TimelineSheetData::EventName() const { return engine::trim(ev, " ."); }
 
 ROOT_TimelineSheet::ROOT_TimelineSheet(std::string sheetName) : ROOT_ListBasedSheet(std::move(sheetName)) {
-    DeclareColumns(Columns);
+    DeclareColumns(TimelineColumns);
 }
 
 ROOT_TimelineSheet::ROOT_TimelineSheet(std::string_view text, std::string name)
@@ -105,7 +105,7 @@ ROOT_TimelineSheet::ROOT_TimelineSheet(std::string_view text, std::string name)
 
 void ROOT_TimelineSheet::InternalAddRow(SheetRow row) {
     try {
-        Rows().push_back(ReadColumns(Columns, row));
+        Rows().push_back(ReadColumns(TimelineColumns, row));
     } catch (const std::exception& failure) {
         ROOT_DebugManager::Error("Couldn't read StorySheet row (" + std::to_string(RowNumber()) +
                                  "): " + failure.what());

@@ -6,22 +6,22 @@ namespace Root {
 
 namespace {
 
-using Row = TutorialsSheetData;
+using TutorialsRow = TutorialsSheetData;
 
-const SheetColumns<Row> Columns{
-    {"#uniqueId", &Row::uniqueId, parse::Text},
-    {"#parameter", &Row::parameter, parse::Text},
-    {"#tutorialId", &Row::tutorialId, parse::Text},
-    {"#triggerEvent", &Row::triggerEvent, parse::Text},
-    {"#objectToSelect", &Row::objectsToSelect, parse::Words},
-    {"#bubbleSpeakerId", &Row::bubbleSpeakers, parse::Words},
-    {"#conditions", &Row::conditions, parse::Words},
+const SheetColumns<TutorialsRow> TutorialsColumns{
+    {"#uniqueId", &TutorialsRow::uniqueId, parse::Text},
+    {"#parameter", &TutorialsRow::parameter, parse::Text},
+    {"#tutorialId", &TutorialsRow::tutorialId, parse::Text},
+    {"#triggerEvent", &TutorialsRow::triggerEvent, parse::Text},
+    {"#objectToSelect", &TutorialsRow::objectsToSelect, parse::Words},
+    {"#bubbleSpeakerId", &TutorialsRow::bubbleSpeakers, parse::Words},
+    {"#conditions", &TutorialsRow::conditions, parse::Words},
 };
 
 }  // namespace
 
 TutorialsSheet::TutorialsSheet(std::string sheetName) : ROOT_DictionaryBasedSheet(std::move(sheetName)) {
-    DeclareColumns(Columns);
+    DeclareColumns(TutorialsColumns);
 }
 
 TutorialsSheet::TutorialsSheet(std::string_view text, std::string sheetName) : TutorialsSheet(std::move(sheetName)) {
@@ -29,7 +29,7 @@ TutorialsSheet::TutorialsSheet(std::string_view text, std::string sheetName) : T
 }
 
 void TutorialsSheet::InternalAddRow(SheetRow row) {
-    Row data = ReadColumns(Columns, row);
+    TutorialsRow data = ReadColumns(TutorialsColumns, row);
     Rows()[data.uniqueId] = std::move(data);
 }
 

@@ -32,7 +32,7 @@ ROOT_LevelLauncher& LauncherOf(const State& state) { return *state.getComponent<
 
 ROOT_EventManager* Events() { return Managers::EventManager(); }
 
-ROOT_IngameMenu* IngameMenu() {
+ROOT_IngameMenu* LevelIngameMenu() {
     ROOT_UIManager* ui = Managers::UIManager();
     return ui ? ui->GameplayMenu() : nullptr;
 }
@@ -43,7 +43,7 @@ void SetControlAllowed(bool allowed) {
 
 // The in-game menu in its cutscene form: a game cutscene's, or a level's with its cutscene buttons.
 void StartCutsceneMenu(const ROOT_LevelLauncher& launcher, bool levelCutsceneInstant) {
-    ROOT_IngameMenu* menu = IngameMenu();
+    ROOT_IngameMenu* menu = LevelIngameMenu();
     if (!menu) return;
     if (launcher.IsCurrentContentCutscene()) menu->StartGameCutscene(true);
     else menu->StartLevelCutscene(levelCutsceneInstant, true, true);

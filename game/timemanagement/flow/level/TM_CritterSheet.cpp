@@ -11,7 +11,7 @@ struct CritterRow {
     std::string shows;  // any text lets the critter show
 };
 
-const Root::SheetColumns<CritterRow> Columns{
+const Root::SheetColumns<CritterRow> CritterColumns{
     {"#object", &CritterRow::object, Root::parse::Trimmed, Root::Optional},
     {Root::LevelColumn, &CritterRow::shows, Root::parse::Trimmed, Root::Optional},
 };
@@ -20,7 +20,7 @@ const Root::SheetColumns<CritterRow> Columns{
 
 TM_CritterSheet::TM_CritterSheet(std::string_view text, const std::string& levelId, std::string sheetName)
     : ROOT_Sheet(std::move(sheetName)), _levelId("#" + levelId) {
-    DeclareColumns(Columns, _levelId);
+    DeclareColumns(CritterColumns, _levelId);
     Fill(text);
 }
 
@@ -35,8 +35,8 @@ void TM_CritterSheet::OnColumnsFound(Root::SheetRow /*header*/) {
 }
 
 void TM_CritterSheet::InternalAddRow(Root::SheetRow row) {
-    if (!HasColumns(Columns)) return;
-    CritterRow cells = ReadColumns(Columns, row);
+    if (!HasColumns(CritterColumns)) return;
+    CritterRow cells = ReadColumns(CritterColumns, row);
     if (!cells.object.empty() && !cells.shows.empty()) _enabled.insert(std::move(cells.object));
 }
 

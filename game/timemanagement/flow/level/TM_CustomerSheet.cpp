@@ -16,7 +16,7 @@ struct CustomerRow {
     std::string thinkingTime;
 };
 
-const Root::SheetColumns<CustomerRow> Columns{
+const Root::SheetColumns<CustomerRow> CustomerColumns{
     {"#object", &CustomerRow::object, Root::parse::Trimmed, Root::Optional},
     {"#satisfactionDropSpeed", &CustomerRow::satisfactionDropSpeed, Root::parse::Trimmed, Root::Optional},
     {"#thinkingTime", &CustomerRow::thinkingTime, Root::parse::Trimmed, Root::Optional},
@@ -32,7 +32,7 @@ bool TryGet(const std::map<std::string, float>& values, const std::string& name,
 
 TM_CustomerSheet::TM_CustomerSheet(std::string_view text, const std::string& levelId, std::string sheetName)
     : ROOT_ChanceSheet(levelId, std::move(sheetName)) {
-    DeclareColumns(Columns);
+    DeclareColumns(CustomerColumns);
     Fill(text);
 }
 
@@ -46,7 +46,7 @@ bool TM_CustomerSheet::TryGetThinkingTime(const std::string& customerGroup, floa
 
 void TM_CustomerSheet::InternalAddRow(Root::SheetRow row) {
     ROOT_ChanceSheet::InternalAddRow(row);
-    const CustomerRow cells = ReadColumns(Columns, row);
+    const CustomerRow cells = ReadColumns(CustomerColumns, row);
     if (cells.object.empty()) return;
     ReadValue(cells.satisfactionDropSpeed, "#satisfactionDropSpeed", cells.object, customerGroupSatisfactionDropSpeed);
     ReadValue(cells.thinkingTime, "#thinkingTime", cells.object, customerGroupThinkingTime);

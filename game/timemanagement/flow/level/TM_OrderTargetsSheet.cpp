@@ -12,7 +12,7 @@ struct TargetRow {
     std::string state;  // empty: disabled; "l" in any case: locked; anything else: enabled
 };
 
-const Root::SheetColumns<TargetRow> Columns{
+const Root::SheetColumns<TargetRow> OrderTargetsColumns{
     {"#object", &TargetRow::object, Root::parse::Trimmed, Root::Optional},
     {Root::LevelColumn, &TargetRow::state, Root::parse::Trimmed, Root::Optional},
 };
@@ -21,7 +21,7 @@ const Root::SheetColumns<TargetRow> Columns{
 
 TM_OrderTargetsSheet::TM_OrderTargetsSheet(std::string_view text, const std::string& levelId, std::string sheetName)
     : ROOT_Sheet(std::move(sheetName)), _levelId("#" + levelId) {
-    DeclareColumns(Columns, _levelId);
+    DeclareColumns(OrderTargetsColumns, _levelId);
     Fill(text);
 }
 
@@ -33,8 +33,8 @@ void TM_OrderTargetsSheet::OnColumnsFound(Root::SheetRow /*header*/) {
 }
 
 void TM_OrderTargetsSheet::InternalAddRow(Root::SheetRow row) {
-    if (!HasColumns(Columns)) return;
-    TargetRow cells = ReadColumns(Columns, row);
+    if (!HasColumns(OrderTargetsColumns)) return;
+    TargetRow cells = ReadColumns(OrderTargetsColumns, row);
     if (cells.object.empty()) return;
     if (cells.state.empty()) {
         _disabled.insert(std::move(cells.object));

@@ -31,7 +31,7 @@ struct OrderRow {
 };
 
 // "#arg" (or, without it, "#new_item") is only found: it marks where the level columns begin.
-const Root::SheetColumns<OrderRow> Columns{
+const Root::SheetColumns<OrderRow> OrdersColumns{
     {"#object", &OrderRow::object, Root::parse::Trimmed, Root::Optional},
     {"#points", &OrderRow::points, Root::parse::Trimmed, Root::Optional},
     {"#arg", Root::Optional},
@@ -42,7 +42,7 @@ const Root::SheetColumns<OrderRow> Columns{
 
 TM_OrdersSheet::TM_OrdersSheet(std::string_view text, const std::string& levelId, std::string sheetName)
     : ROOT_ChanceSheet(levelId, std::move(sheetName)) {
-    DeclareColumns(Columns);
+    DeclareColumns(OrdersColumns);
     Fill(text);
 }
 
@@ -54,7 +54,7 @@ int TM_OrdersSheet::GetPointsForItem(const std::string& itemName) const {
 
 void TM_OrdersSheet::InternalAddRow(Root::SheetRow row) {
     ROOT_ChanceSheet::InternalAddRow(row);
-    const OrderRow cells = ReadColumns(Columns, row);
+    const OrderRow cells = ReadColumns(OrdersColumns, row);
     if (cells.object.empty()) return;
     if (IsNewInLevel(row)) _newItems.insert(cells.object);
     ReadPoints(cells.points, cells.object);
