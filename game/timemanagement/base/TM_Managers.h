@@ -6,6 +6,7 @@ class TM_AudioManager;
 class TM_BalanceManager;
 class TM_BalanceQueries;
 class TM_ConfigManager;
+class TM_CustomerRoster;
 class TM_DebugManager;
 class TM_EventManager;
 class TM_GameplayCore;
@@ -49,8 +50,10 @@ struct TM_Managers {
 
     // The timeline that registered itself; none when it is gone.
     static TM_Timeline* Timeline();
+    // The same timeline's customer lists, what the simulation keeps up to date.
+    static TM_CustomerRoster* CustomerRoster();
     // Taken only while no live timeline is kept; a second live one is reported and ignored.
-    static void SetTimeline(TM_Timeline* timeline);
+    static void SetTimeline(TM_CustomerRoster* timeline);
 };
 
 }  // namespace TimeManagement

@@ -29,7 +29,7 @@
 #include "game/timemanagement/simulation/stations/TM_ProgressPoint.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
-#include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
+#include "game/timemanagement/flow/tests/OperativeTestSupport.h"
 #include "game/ui/ITutorialBlockingEvent.h"
 #include "game/ui/ROOT_InputManager.h"
 

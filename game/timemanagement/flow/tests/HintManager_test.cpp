@@ -28,7 +28,7 @@
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
-#include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
+#include "game/timemanagement/flow/tests/OperativeTestSupport.h"
 #include "game/ui/ROOT_HintManager.h"
 #include "game/ui/ROOT_HintPointer.h"
 

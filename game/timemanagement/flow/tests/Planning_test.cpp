@@ -25,7 +25,7 @@
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
-#include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
+#include "game/timemanagement/flow/tests/OperativeTestSupport.h"
 
 namespace TimeManagement {
 namespace {

@@ -412,26 +412,6 @@ void TM_Timeline::ExtendByNextQueuedOrdersIfTheyExist(Root::ROOT_Timeline* timel
     }
 }
 
-namespace {
-
-engine::Ptr<TM_Timeline>& TimelineSlot() {
-    static engine::Ptr<TM_Timeline> timeline;
-    static const bool registered = (Root::Managers::ForgetOnReset([] { TimelineSlot() = nullptr; }), true);
-    (void)registered;
-    return timeline;
-}
-
-}  // namespace
-
-TM_Timeline* TM_Managers::Timeline() { return TimelineSlot().get(); }
-
-void TM_Managers::SetTimeline(TM_Timeline* timeline) {
-    engine::Ptr<TM_Timeline>& slot = TimelineSlot();
-    if (slot && slot.get() != timeline) {
-        Root::ROOT_DebugManager::Error("There are multiple TM_Timeline components in scene!");
-        return;
-    }
-    slot = timeline;
-}
+TM_Timeline* TM_Managers::Timeline() { return dynamic_cast<TM_Timeline*>(CustomerRoster()); }
 
 }  // namespace TimeManagement

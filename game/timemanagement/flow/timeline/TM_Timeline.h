@@ -7,6 +7,7 @@
 
 #include "engine/core/object.h"
 #include "game/story/BaseTimeline.h"
+#include "game/timemanagement/base/TM_CustomerRoster.h"
 
 namespace TimeManagement {
 
@@ -16,7 +17,7 @@ class TimelineEventORDER;
 
 // The mode's part of the story timeline: it makes the mode's event kinds from sheet rows and keeps the
 // customer bookkeeping of the gameplay timeline, which may end only once no customer holds it open.
-class TM_Timeline : public ::Mechanics::BaseTimeline {
+class TM_Timeline : public ::Mechanics::BaseTimeline, public TM_CustomerRoster {
 public:
     void SkipToBreak(bool startNextTimeline, bool ignoreBrakes) override;
     bool Finished() const override;
@@ -31,12 +32,12 @@ public:
                                      bool& allowToContinueBlock) override;
     void NotFinished() override {}
 
-    void TryAddActiveCustomer(TM_Customer* customer);
-    void RemoveActiveCustomer(TM_Customer* customer);
+    void TryAddActiveCustomer(TM_Customer* customer) override;
+    void RemoveActiveCustomer(TM_Customer* customer) override;
     void TryAddSpawnedCustomer(TM_Customer* customer);
-    void TryAddLeavingCustomer(TM_Customer* customer);
+    void TryAddLeavingCustomer(TM_Customer* customer) override;
     void TryAddLeftoverCustomer(TM_Customer* customer);
-    void TryRemovingLeavingCustomer(TM_Customer* customer);
+    void TryRemovingLeavingCustomer(TM_Customer* customer) override;
     void AddClickableActor(TM_ClickableActor* clickableActor);
     // Despawns the leftover customers that are no story customers, and leftover followers.
     void DeleteLeftoverCustomers();
@@ -49,7 +50,7 @@ public:
     static std::function<void()> StockerSetupCallback(const Root::TimelineSheetData& row);
 
     // Customer timeline id ("#" kept) to the index of its last order the timeline has released.
-    std::map<std::string, int>& CustomerQueuedOrderPlayed() { return _customerQueuedOrderPlayed; }
+    std::map<std::string, int>& CustomerQueuedOrderPlayed() override { return _customerQueuedOrderPlayed; }
     const std::vector<engine::Ptr<TM_Customer>>& ActiveCustomers() const { return _activeCustomers; }
     const std::vector<engine::Ptr<TM_ClickableActor>>& ClickableActors() const { return _clickableActors; }
     const std::vector<engine::Ptr<TM_Customer>>& SpawnedCustomers() const { return _spawnedCustomers; }

@@ -414,7 +414,7 @@ void TimelineEventORDER::SetUpCustomerForVisit() {
     if (TM_Timeline* timeline = TM_Managers::Timeline()) timeline->TryAddActiveCustomer(&guest);
     if (_placeParams.contains(TM_CONSTANTS::KEY_ID)) SetCustomerKey(PlaceParam(TM_CONSTANTS::KEY_ID));
     guest.thinkingTime = ThinkingTime();
-    TimelineEventORDER* previous = guest.orderEvent.get();
+    TM_OrderRow* previous = guest.orderEvent.get();
     if (previous && previous != this) {
         if (!previous->Finished()) {
             Warning("Customer: " + guest.gameObject().name() + " got new Order event before previous one was finished");

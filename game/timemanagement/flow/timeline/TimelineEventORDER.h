@@ -9,6 +9,7 @@
 
 #include "engine/core/object.h"
 #include "game/story/timeline/TimelineEvent.h"
+#include "game/timemanagement/base/TM_OrderRow.h"
 
 namespace engine {
 class GameObject;
@@ -29,7 +30,7 @@ class TM_StoryCustomer;
 
 // A customer group's visit: the row brings the customer in to its order target, and the event stays alive
 // for the whole visit to answer the customer (renewing, the next order, successes, targets of later orders).
-class TimelineEventORDER : public Root::TimelineEvent {
+class TimelineEventORDER : public Root::TimelineEvent, public TM_OrderRow {
 public:
     // The success limit of "rnw" or "fac" given without a number.
     static constexpr int ENOUGH_TO_FULFILL = 99999;
@@ -51,6 +52,7 @@ public:
     void Init(const std::string& actorName, const std::string& place, const std::vector<std::string>& followers,
               const std::deque<std::string>& order, const std::string& text, const std::string& customerTimelineId);
 
+    bool Finished() const override { return Root::TimelineEvent::Finished(); }
     bool Skippable() const override;
     void Skip() override;
     void OnUpdate() override;
@@ -60,20 +62,20 @@ public:
     TM_CustomerTarget* SpawnPoint() const;
     int GetGroupSize() const;
     // Both hold only while the current story timeline has events left to finish.
-    bool Renewable() const;
+    bool Renewable() const override;
     bool IsFactory() const;
 
     // The target for an order of the category (or an order-target object of that name) for the group.
-    TM_OrderTarget* GetOrderTarget(const std::string& orderTargetCategory, int customerGroupSize);
+    TM_OrderTarget* GetOrderTarget(const std::string& orderTargetCategory, int customerGroupSize) override;
     static std::vector<TM_OrderTarget*> GetTargetsInCategory(const std::string& orderTargetCategory);
 
-    void SetCustomerKey(const std::string& keyName);
-    void RemoveCustomerFromActiveList();
+    void SetCustomerKey(const std::string& keyName) override;
+    void RemoveCustomerFromActiveList() override;
     // The order to renew with: the one at the success count, the last one past the end.
-    std::queue<std::string> GetOrderFromSequence() const;
-    void Success();
-    void IncreaseSuccessLimit();
-    void DecreaseSuccessLimit();
+    std::queue<std::string> GetOrderFromSequence() const override;
+    void Success() override;
+    void IncreaseSuccessLimit() override;
+    void DecreaseSuccessLimit() override;
 
     // Always at least one (possibly empty) order.
     std::vector<std::queue<std::string>> GetOrderSequence() const;

@@ -15,6 +15,9 @@ public:
     // Where the customer goes after its service ("tgt"), none without one; read by the simulation.
     engine::Ptr<TM_OrderTarget> afterServiceOrderTarget;
 
+    bool IsSimpleService() const override { return true; }
+    TM_OrderTarget* AfterServiceOrderTarget() const override { return afterServiceOrderTarget.get(); }
+
 protected:
     void Play() override;
 

@@ -46,6 +46,10 @@ InventoryView* CurrentHudTray() {
     return hud ? hud->inventory.get() : nullptr;
 }
 
+// The simulation finds the current view through the base's tray interface.
+[[maybe_unused]] const bool inventoryViewFinderSet =
+    (TM_TrayView::SetFinder([]() -> TM_TrayView* { return InventoryView::Current(); }), true);
+
 }  // namespace
 
 void InventoryView::fields(engine::Fields& f) {
@@ -59,6 +63,10 @@ InventoryView* InventoryView::Current() {
 }
 
 void InventoryView::awake() { LastView() = this; }
+
+void InventoryView::FinishDiscard() {
+    if (ItemView* removing = GetItemViewIsRemovingItem()) removing->ForceRemoveItem();
+}
 
 void InventoryView::onDestroy() {
     if (LastView().get() == this) LastView() = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/timemanagement/base/TM_SimulationTypes.h"
+#include "game/timemanagement/base/TM_TrayView.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +23,7 @@ class TM_Operative;
 
 // The HUD's tray view: mirrors an operative's tray slot by slot and tells the stations where an item
 // lands. Without a known operative (before the first Activate) every query answers none.
-class InventoryView : public engine::Component {
+class InventoryView : public engine::Component, public TM_TrayView {
 public:
     // Whose tray the view shows.
     TM_OperativeRole operativeRole = TM_OperativeRole::Main;
@@ -49,7 +50,7 @@ public:
     void RefreshItemViewsRoutines();
     // Takes the operative, rebuilds the slots for its tray size and plays the show animation; the view
     // refreshes every frame after.
-    void Activate();
+    void Activate() override;
     // Every slot hidden, the view inactive.
     void Init();
     // Every cancel mark hidden.
@@ -57,6 +58,11 @@ public:
     void SetOrientation(bool vertical) { inventoryVertical = vertical; }
     // Lays the slots out anew after the show animation.
     void LagRefresh();
+
+    bool ShowsItem(const Item* item) const override { return GetSlotWithItem(item) != nullptr; }
+    bool HasFreeSlotFor(const Item* item) override { return GetFreeSlotForItem(item) != nullptr; }
+    bool IsDiscarding() const override { return GetItemViewIsRemovingItem() != nullptr; }
+    void FinishDiscard() override;
 
     TM_Operative* Operative() const { return operative.get(); }
     int InventorySize() const { return inventorySize; }

@@ -5,7 +5,6 @@
 #include "game/timemanagement/base/TM_Balance.h"
 #include "game/timemanagement/base/TM_GameplayScoring.h"
 #include "game/timemanagement/base/TM_LevelFacts.h"
-#include "game/timemanagement/flow/timeline/TM_Timeline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,9 +26,10 @@
 #include "game/story/bubbles/BubbleComponentHearts.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/base/TM_CustomerRoster.h"
 #include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/base/TM_OrderRow.h"
 #include "game/timemanagement/simulation/customers/TM_OrderManager.h"
-#include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 #include "game/timemanagement/simulation/customers/Follower.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
@@ -117,7 +117,7 @@ bool TM_Customer::CanDeleteCustomer() const {
 }
 
 bool TM_Customer::QueuedOrderPlayed() const {
-    TM_Timeline* timeline = TM_Managers::Timeline();
+    TM_CustomerRoster* timeline = TM_Managers::CustomerRoster();
     if (!timeline) return false;
     const auto& released = timeline->CustomerQueuedOrderPlayed();
     const auto found = released.find(TimelineId);
@@ -242,8 +242,8 @@ void TM_Customer::TakePlace(TM_CustomerTarget& place, TM_CustomerTarget& target)
     OrderTarget = target.getComponent<TM_OrderTarget>();
     if (TM_OrderTarget* orderPlace = OrderTarget.get()) {
         if (orderPlace->satisfactionMode == TM_OrderTarget::SatisfactionChangeMode::Freeze) {
-            if (TimelineEventORDER* event = orderEvent.get()) event->RemoveCustomerFromActiveList();
-        } else if (TM_Timeline* timeline = TM_Managers::Timeline()) {
+            if (TM_OrderRow* event = orderEvent.get()) event->RemoveCustomerFromActiveList();
+        } else if (TM_CustomerRoster* timeline = TM_Managers::CustomerRoster()) {
             timeline->TryAddActiveCustomer(this);
         }
         _despawnPoint = nullptr;
@@ -378,7 +378,7 @@ bool TM_Customer::ProceedToNextOrderOrCheckout(TM_OrderTarget* place, engine::Ro
         PlayOrder(next, false);
         return false;
     }
-    TimelineEventORDER* event = orderEvent.get();
+    TM_OrderRow* event = orderEvent.get();
     TM_OrderTarget* nextPlace = nullptr;
     if (event) {
         event->SetCustomerKey(next->orderKeyName);
@@ -395,7 +395,7 @@ void TM_Customer::PlayRenewalAnimation(TM_OrderTarget* place) {
 }
 
 bool TM_Customer::IsRenewable() const {
-    const TimelineEventORDER* event = orderEvent.get();
+    const TM_OrderRow* event = orderEvent.get();
     return event && event->Renewable();
 }
 
@@ -408,7 +408,7 @@ void TM_Customer::PlayOrder(TM_Order* nextOrder, bool allowSatisfactionDrop) {
     if (!nextOrder) return;
     order = nextOrder;
     IsWaitingForQueuedOrder = false;
-    TimelineEventORDER* event = orderEvent.get();
+    TM_OrderRow* event = orderEvent.get();
     if (event) event->SetCustomerKey(nextOrder->orderKeyName);
     GetConsumeAnimations();
     TM_OrderTarget* place = event ? event->GetOrderTarget(nextOrder->orderTargetCategory, GroupSize()) : nullptr;
@@ -492,7 +492,7 @@ engine::Routine TM_Customer::DelayedOrder(float delay, Action action) {
 }
 
 engine::Routine TM_Customer::Leave(bool forcedLeave) {
-    if (TM_Timeline* timeline = TM_Managers::Timeline()) timeline->TryAddLeavingCustomer(this);
+    if (TM_CustomerRoster* timeline = TM_Managers::CustomerRoster()) timeline->TryAddLeavingCustomer(this);
     satisfactionDropAllowed = false;
     HideBubble();
     TM_OrderTarget* place = OrderTarget.get();
@@ -546,7 +546,7 @@ TM_CheckoutRegister* TM_Customer::CheckoutRegister() {
 }
 
 void TM_Customer::GoToDespawnPoint(TM_CustomerTarget* target) {
-    if (TM_Timeline* timeline = TM_Managers::Timeline()) timeline->RemoveActiveCustomer(this);
+    if (TM_CustomerRoster* timeline = TM_Managers::CustomerRoster()) timeline->RemoveActiveCustomer(this);
     if (target) {
         engine::Ptr<TM_Customer> self(this);
         WalkTo(target, [self] {
@@ -592,7 +592,7 @@ void TM_Customer::Despawn() {
     }
     if (Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher()) launcher->SpawnedActors.erase(name());
     _listensForQueuedOrders = false;
-    if (TM_Timeline* timeline = TM_Managers::Timeline()) timeline->TryRemovingLeavingCustomer(this);
+    if (TM_CustomerRoster* timeline = TM_Managers::CustomerRoster()) timeline->TryRemovingLeavingCustomer(this);
     engine::destroy(gameObject());
 }
 

@@ -30,7 +30,7 @@ class TM_FollowerTarget;
 class TM_CustomerTarget;
 class TM_Order;
 class TM_OrderTarget;
-class TimelineEventORDER;
+class TM_OrderRow;
 
 // A walking guest of a time-management level: goes to order targets, runs their steps (occupy, think,
 // order, consume, checkout), loses patience while it waits, pays and walks out. Owns its orders and its
@@ -44,7 +44,7 @@ public:
     ~TM_Customer() override;
 
     // The order row that drives the visit; one the timeline destroyed reads as none.
-    engine::Ptr<TimelineEventORDER> orderEvent;
+    engine::Ptr<TM_OrderRow> orderEvent;
     int dialogueOptionIndex = -1;
     bool ignoreHint = false;
     bool useAutoDialog = false;

@@ -23,9 +23,9 @@
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/base/TM_OrderRow.h"
 #include "game/levels/IMinigameLauncher.h"
 #include "game/timemanagement/simulation/customers/TM_OrderManager.h"
-#include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
@@ -126,7 +126,7 @@ void TM_Order::AddItem(Item* item) {
 
 void TM_Order::Renew() {
     TM_Customer* owner = customer.get();
-    const TimelineEventORDER* event = owner ? owner->orderEvent.get() : nullptr;
+    const TM_OrderRow* event = owner ? owner->orderEvent.get() : nullptr;
     if (event) Populate(event->GetOrderFromSequence());
     if (owner) owner->SetSatisfaction(5);
     Complete = false;
@@ -465,7 +465,7 @@ void TM_Order::CompleteOrder(bool success, bool /*minigameServed*/) {
     }
     TM_Customer* owner = customer.get();
     if (success) {
-        if (TimelineEventORDER* event = owner ? owner->orderEvent.get() : nullptr) event->Success();
+        if (TM_OrderRow* event = owner ? owner->orderEvent.get() : nullptr) event->Success();
     } else if (const TM_Order* current = owner ? owner->order.get() : nullptr;
                current && current->ItemsHaveMinigame() && place && place->cleanable) {
         place->SetDirty(true);
@@ -503,7 +503,7 @@ void TM_Order::OrderMinigameIsFinishedFailed(TM_Operative* /*worker*/, std::vect
     HandleMinigameService(false);
     TM_Customer* owner = customer.get();
     if (!owner || dynamic_cast<TM_StoryCustomer*>(owner)) return;
-    const TimelineEventORDER* event = owner->orderEvent.get();
+    const TM_OrderRow* event = owner->orderEvent.get();
     if (event && event->Renewable()) return;
     if (TM_OrderTarget* place = Place(); place && place->cleanable) place->SetDirty(true);
     owner->PerformAction(TM_CustomerAction::ForcedLeave);

@@ -9,7 +9,7 @@
 #include "game/core/Managers.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/timemanagement/base/TM_Managers.h"
-#include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
+#include "game/timemanagement/base/TM_OrderRow.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 
@@ -106,7 +106,7 @@ void TM_StoryCustomer::PlayServedAnimation(TM_OrderTarget* place) {
 engine::Routine TM_StoryCustomer::FinishOrder() {
     co_await engine::NextFrame{};
     HideBubble();
-    if (TimelineEventORDER* event = orderEvent.get()) event->RemoveCustomerFromActiveList();
+    if (TM_OrderRow* event = orderEvent.get()) event->RemoveCustomerFromActiveList();
     nextAction = Action::Occupy;
     satisfaction = kFullPatience;
     OrderTarget = nullptr;
@@ -127,7 +127,7 @@ void TM_StoryCustomer::DropPatience() {
 }
 
 void TM_StoryCustomer::InstantLeave() {
-    if (TimelineEventORDER* event = orderEvent.get()) event->RemoveCustomerFromActiveList();
+    if (TM_OrderRow* event = orderEvent.get()) event->RemoveCustomerFromActiveList();
     stopRoutine(_lastActionRoutine);
     if (TM_OrderTarget* place = OrderTarget.get()) {
         place->FollowersRelease(followers);

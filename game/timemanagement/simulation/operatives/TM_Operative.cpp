@@ -22,7 +22,7 @@
 #include "game/timemanagement/base/TM_CONSTANTS.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
-#include "game/timemanagement/flow/ui/InventoryView.h"
+#include "game/timemanagement/base/TM_TrayView.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/operatives/IdleAnimations.h"
 #include "game/timemanagement/simulation/stations/Item.h"
@@ -187,7 +187,7 @@ void TM_Operative::SetInventorySize(int size) {
         size = std::clamp(size, 0, TM_CONSTANTS::INVENTORY_MAX_SIZE);
     }
     _inventorySize = size;
-    if (InventoryView* view = InventoryView::Current()) view->Activate();
+    if (TM_TrayView* view = TM_TrayView::Current()) view->Activate();
 }
 
 void TM_Operative::AddTarget(OperativeTarget* target, bool addAsFirst, bool breakLock, bool ignoreLock,

@@ -25,9 +25,8 @@
 #include "game/story/bubbles/ROOT_BubbleShowData.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/base/TM_TrayView.h"
 #include "game/timemanagement/simulation/customers/TM_OrderManager.h"
-#include "game/timemanagement/flow/ui/InventoryView.h"
-#include "game/timemanagement/flow/ui/ItemView.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
@@ -251,10 +250,10 @@ std::function<void()> ItemMaker::AutoServeAction(Item* input, Item* output) {
 
 std::function<void()> ItemMaker::TrayAction(Item* input, Item* output) {
     TM_Operative* operative = _operative.get();
-    InventoryView* view = InventoryView::Current();
+    TM_TrayView* view = TM_TrayView::Current();
     const bool freeSlot = operative->InventoryCount() < operative->InventorySize();
     const bool exchange = input && !IsVirtual(input);
-    const bool discardRunning = view && view->GetItemViewIsRemovingItem();
+    const bool discardRunning = view && view->IsDiscarding();
     if (!freeSlot && !exchange && !discardRunning) {
         ReportFullTray();
         return {};
@@ -407,14 +406,10 @@ void ItemMaker::FinishCompound(Item* stationItem, Item* input, Item* output, TM_
 
 void ItemMaker::AddItemToInventory(Item* output, Item* input) {
     if (!_operative || !output) return;
-    if (InventoryView* view = InventoryView::Current()) {
-        ItemView* slot = view->GetFreeSlotForItem(output);
-        if (!slot) {
-            ItemView* removing = view->GetItemViewIsRemovingItem();
-            if (!removing) return;
-            removing->ForceRemoveItem();
-            if (!view->GetFreeSlotForItem(output)) return;
-        }
+    if (TM_TrayView* view = TM_TrayView::Current(); view && !view->HasFreeSlotFor(output)) {
+        if (!view->IsDiscarding()) return;
+        view->FinishDiscard();
+        if (!view->HasFreeSlotFor(output)) return;
     }
     if (input && input->IsReal()) _operative->RemoveInventoryItem(input);
     _operative->AddInventoryItem(output);

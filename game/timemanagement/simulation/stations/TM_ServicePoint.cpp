@@ -26,10 +26,10 @@
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_GameplayScoring.h"
 #include "game/timemanagement/base/TM_Managers.h"
+#include "game/timemanagement/base/TM_TrayView.h"
 #include "game/timemanagement/simulation/operatives/TM_OperativeActionManager.h"
 #include "game/levels/IMinigameLauncher.h"
 #include "game/timemanagement/simulation/customers/TM_OrderManager.h"
-#include "game/timemanagement/flow/ui/InventoryView.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
@@ -377,8 +377,8 @@ engine::Routine TM_ServicePoint::Clean(engine::Ptr<Root::ROOT_PathWalker> walker
     }
     place->IsBeingCleaned = true;
     if (cleaningItem) {
-        if (InventoryView* view = InventoryView::Current(); view && place->animateFlyingItemOnClean &&
-                                                             view->GetSlotWithItem(cleaningItem)) {
+        if (TM_TrayView* view = TM_TrayView::Current(); view && place->animateFlyingItemOnClean &&
+                                                           view->ShowsItem(cleaningItem)) {
             engine::Ptr<TM_ServicePoint> self(this);
             engine::Ptr<Item> flying(cleaningItem);
             invokeAfter(FlightTime, [self, flying] {
@@ -519,7 +519,7 @@ engine::Routine TM_ServicePoint::ServeRoutine(engine::Ptr<TM_Operative> worker) 
 }
 
 engine::Routine TM_ServicePoint::FlyItems(engine::Ptr<TM_Operative> worker, std::vector<engine::Ptr<Item>> items) {
-    InventoryView* view = InventoryView::Current();
+    TM_TrayView* view = TM_TrayView::Current();
     TM_OrderManager* orders = TM_Managers::OrderManager();
     bool lastLands = false;
     std::vector<Item*> served(items.size());
@@ -529,7 +529,7 @@ engine::Routine TM_ServicePoint::FlyItems(engine::Ptr<TM_Operative> worker, std:
         Item* item = items[i].get();
         if (!item) continue;
         // Without a tray view on screen the items still leave the tray; only the picture is missing.
-        if (view && !view->GetSlotWithItem(item)) continue;
+        if (view && !view->ShowsItem(item)) continue;
         if (orders) orders->currentlyDeliveringItems.emplace_back(item);
         const bool last = i + 1 == items.size();
         lastLands = lastLands || last;

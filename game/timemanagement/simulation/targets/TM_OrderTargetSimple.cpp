@@ -11,7 +11,7 @@
 #include "game/timemanagement/base/TM_BalanceQueries.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
-#include "game/timemanagement/flow/timeline/TimelineEventSIMPLESERVICE.h"
+#include "game/timemanagement/base/TM_OrderRow.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 
@@ -94,7 +94,7 @@ engine::Routine TM_OrderTargetSimple::Order(engine::Ptr<TM_Customer> customer) {
     }
     RaiseServiceComplete(ordering, this, false);
     if (!customer) co_return;
-    const TimelineEventORDER* event = customer->orderEvent.get();
+    const TM_OrderRow* event = customer->orderEvent.get();
     if (!event || !event->Finished()) customer->PerformAction(Action::ForcedLeave);
 }
 
@@ -112,11 +112,11 @@ engine::Routine TM_OrderTargetSimple::OnServiceFinished(engine::Ptr<TM_Customer>
         if (!customer) co_return;
     }
     if (TM_Order* order = customer->order.get()) order->Deactivate();
-    auto* event = dynamic_cast<TimelineEventSIMPLESERVICE*>(customer->orderEvent.get());
-    if (event && event->Renewable())
+    const TM_OrderRow* event = customer->orderEvent.get();
+    if (event && event->IsSimpleService() && event->Renewable())
         StayForRenewal(*customer);
     else
-        MoveOn(*customer, event ? event->afterServiceOrderTarget.get() : nullptr);
+        MoveOn(*customer, event ? event->AfterServiceOrderTarget() : nullptr);
     RaiseServiceComplete(customer.get(), this, true);
 }
 

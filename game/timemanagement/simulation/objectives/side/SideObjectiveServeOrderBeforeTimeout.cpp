@@ -5,7 +5,7 @@
 
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
+#include "game/timemanagement/base/TM_OrderRow.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/stations/Item.h"
@@ -46,7 +46,7 @@ void SideObjectiveServeOrderBeforeTimeout::Init() {
 void SideObjectiveServeOrderBeforeTimeout::OnOrderComplete(TM_Order* order, bool success) {
     TM_Customer* customer = order ? order->customer.get() : nullptr;
     if (!customer || !IsCharacter(targetCustomerName, customer->name())) return;
-    TimelineEventORDER* event = customer->orderEvent.get();
+    TM_OrderRow* event = customer->orderEvent.get();
     if (!success) {
         if (event) event->DecreaseSuccessLimit();
         order->FailOrder();

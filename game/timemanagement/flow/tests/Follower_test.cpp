@@ -7,10 +7,10 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 #include "game/timemanagement/simulation/customers/Follower.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/targets/TM_FollowerTarget.h"
-#include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 
 namespace TimeManagement {
 namespace {

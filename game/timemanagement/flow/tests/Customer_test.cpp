@@ -17,7 +17,7 @@
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
-#include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
+#include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 
 namespace TimeManagement {
 namespace {

@@ -17,10 +17,10 @@
 #include "game/data/ROOT_BalanceManager.h"
 #include "game/levels/ROOT_Minigame.h"
 #include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/flow/tests/OperativeTestSupport.h"
 #include "game/timemanagement/simulation/stations/FillCooker.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
-#include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
 #include "game/timemanagement/simulation/tests/TargetsTestSupport.h"
 
 namespace TimeManagement {

@@ -22,7 +22,7 @@
 #include "game/timemanagement/simulation/targets/TM_OrderTargetChangingRoom.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTargetSimple.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTargetTable.h"
-#include "game/timemanagement/simulation/tests/KindsTestSupport.h"
+#include "game/timemanagement/flow/tests/KindsTestSupport.h"
 
 namespace TimeManagement {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
-#include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 
 namespace TimeManagement {
 namespace {

@@ -12,12 +12,12 @@
 
 #include "engine/base/log.h"
 #include "engine/core/time.h"
+#include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutTarget.h"
-#include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 
 namespace TimeManagement {
 namespace {

@@ -5,11 +5,11 @@
 #include "engine/base/log.h"
 #include "engine/core/scene.h"
 #include "game/levels/ROOT_Minigame.h"
-#include "game/minigames/MinigameLauncher.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
+#include "game/timemanagement/simulation/stations/MinigameLauncher.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
-#include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 
 namespace Minigames {
 namespace {

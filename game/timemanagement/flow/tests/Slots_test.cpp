@@ -14,6 +14,7 @@
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/timemanagement/flow/tests/KindsTestSupport.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
@@ -23,7 +24,6 @@
 #include "game/timemanagement/simulation/targets/TM_FollowerTarget.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTargetBoat.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTargetSimple.h"
-#include "game/timemanagement/simulation/tests/KindsTestSupport.h"
 
 namespace TimeManagement {
 namespace {

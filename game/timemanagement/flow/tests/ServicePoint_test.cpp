@@ -8,13 +8,13 @@
 #include "game/levels/IMinigameLauncher.h"
 #include "game/levels/ROOT_Minigame.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/ServiceCondition.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 #include "game/timemanagement/simulation/stations/TM_SimpleServicePoint.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/targets/KeySetter.h"
-#include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 
 namespace TimeManagement {
 namespace {

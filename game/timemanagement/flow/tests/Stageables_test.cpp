@@ -12,6 +12,7 @@
 #include "engine/media/sprite_renderer.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/tests/ActorTestSupport.h"
+#include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Mechanics.h"
 #include "game/timemanagement/simulation/stations/TM_ProgressPoint.h"
@@ -19,7 +20,6 @@
 #include "game/timemanagement/simulation/targets/OperativeTarget.h"
 #include "game/timemanagement/simulation/targets/SlaveStageable.h"
 #include "game/timemanagement/simulation/targets/Stageable.h"
-#include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 #include "game/timemanagement/simulation/tests/TargetsTestSupport.h"
 
 namespace TimeManagement {

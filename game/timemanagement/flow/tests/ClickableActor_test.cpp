@@ -17,7 +17,7 @@
 #include "game/ui/SelectableStation.h"
 #include "game/timemanagement/flow/hub/TM_PlayerController.h"
 #include "game/timemanagement/simulation/operatives/TM_ClickableActor.h"
-#include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
+#include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 
 namespace TimeManagement {
 namespace {

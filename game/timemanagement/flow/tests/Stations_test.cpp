@@ -7,11 +7,11 @@
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/tests/BubbleTestSupport.h"
 #include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/flow/tests/OperativeTestSupport.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/stations/TM_RestockReward.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/targets/Stageable.h"
-#include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
 
 namespace TimeManagement {
 namespace {

@@ -22,7 +22,7 @@
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
-#include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
+#include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 
 namespace TimeManagement {
 namespace {

@@ -9,11 +9,11 @@
 #include "game/data/MechanicsConnector.h"
 #include "game/story/actors/Chair.h"
 #include "game/story/actors/ROOT_Actor.h"
+#include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 #include "game/timemanagement/simulation/customers/Follower.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/targets/TM_FollowerTarget.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
-#include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 
 namespace TimeManagement::testing_support {
 

@@ -12,9 +12,9 @@
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/tests/BubbleTestSupport.h"
 #include "game/timemanagement/base/TM_EventManager.h"
+#include "game/timemanagement/flow/tests/OperativeTestSupport.h"
 #include "game/timemanagement/simulation/stations/TM_ProgressPoint.h"
 #include "game/timemanagement/simulation/targets/Stageable.h"
-#include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
 #include "game/timemanagement/simulation/tests/TargetsTestSupport.h"
 
 namespace TimeManagement {

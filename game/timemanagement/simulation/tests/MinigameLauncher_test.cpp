@@ -1,4 +1,4 @@
-#include "game/minigames/MinigameLauncher.h"
+#include "game/timemanagement/simulation/stations/MinigameLauncher.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "engine/base/log.h"
 #include "engine/core/destroy.h"
 #include "game/data/ROOT_FlyingObject.h"
+#include "game/timemanagement/flow/tests/OperativeTestSupport.h"
 #include "game/timemanagement/flow/ui/InventoryView.h"
 #include "game/timemanagement/flow/ui/ItemView.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
-#include "game/timemanagement/simulation/tests/OperativeTestSupport.h"
 
 namespace TimeManagement {
 namespace {

@@ -9,11 +9,11 @@
 #include "game/story/tests/BubbleTestSupport.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
-#include "game/timemanagement/simulation/tests/CustomerTestSupport.h"
 
 namespace TimeManagement {
 namespace {

@@ -5,10 +5,10 @@
 #include "game/levels/ROOT_LevelLauncher.h"
 #include "game/levels/ROOT_MinigameReward.h"
 #include "game/levels/tests/MinigameTestSupport.h"
-#include "game/minigames/MinigameLauncher.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/timemanagement/simulation/stations/MinigameLauncher.h"
 
 namespace Minigames {
 namespace {
