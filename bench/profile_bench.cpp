@@ -14,13 +14,13 @@
 #include "engine/core/tests/tick_until.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_MainConfig.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/config/ROOT_MainConfig.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/data/ROOT_MainSpreadSheet.h"
-#include "game/data/ROOT_PlayerProfile.h"
-#include "game/data/ROOT_ResourcesManager.h"
-#include "game/data/ROOT_ResourcesSource.h"
+#include "game/data/sheets/ROOT_MainSpreadSheet.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/economy/ROOT_ResourcesManager.h"
+#include "game/data/economy/ROOT_ResourcesSource.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "engine/base/numbers.h"
 #include "engine/data/json.h"
-#include "game/data/ROOT_ListBasedSheet.h"
-#include "game/data/SheetReader.h"
+#include "game/data/sheets/ROOT_ListBasedSheet.h"
+#include "game/data/sheets/SheetReader.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "game/data/LevelData.h"
-#include "game/data/ROOT_Slot.h"
-#include "game/data/ZipConverter.h"
+#include "game/data/profile/LevelData.h"
+#include "game/data/profile/ROOT_Slot.h"
+#include "game/data/profile/ZipConverter.h"
 
 namespace {
 

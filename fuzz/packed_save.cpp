@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "fuzz_input.h"
-#include "game/data/ZipConverter.h"
+#include "game/data/profile/ZipConverter.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <stdexcept>
 
 #include "fuzz_input.h"
-#include "game/data/RandomExprParser.h"
+#include "game/data/sheets/RandomExprParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quietLog();

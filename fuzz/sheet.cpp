@@ -1,8 +1,8 @@
 // Sheet files: the same text read as a dictionary, a resources list and a levels sheet.
 #include "fuzz_input.h"
-#include "game/data/DictionarySheet.h"
-#include "game/data/ROOT_LevelsSheet.h"
-#include "game/data/ROOT_ResourcesSheet.h"
+#include "game/data/economy/ROOT_ResourcesSheet.h"
+#include "game/data/levels/ROOT_LevelsSheet.h"
+#include "game/data/sheets/DictionarySheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quietLog();

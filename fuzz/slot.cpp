@@ -2,8 +2,8 @@
 #include <exception>
 
 #include "fuzz_input.h"
-#include "game/data/ROOT_Slot.h"
-#include "game/data/SlotJsonConverter.h"
+#include "game/data/profile/ROOT_Slot.h"
+#include "game/data/profile/SlotJsonConverter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quietLog();

@@ -1,6 +1,6 @@
 // Cutscene timeline sheets.
 #include "fuzz_input.h"
-#include "game/data/CutscenesSpreadSheet.h"
+#include "game/data/sheets/CutscenesSpreadSheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quietLog();

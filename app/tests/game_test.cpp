@@ -21,11 +21,11 @@
 #include "engine/render/tests/picture.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/CsvEventLog.h"
-#include "game/core/Managers.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/core/debug/CsvEventLog.h"
+#include "game/core/managers/Managers.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/data/modes/MechanicsConnector.h"
 
 namespace {
 

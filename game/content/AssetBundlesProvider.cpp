@@ -8,10 +8,10 @@
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
 #include "game/content/ROOT_AssetBundlesManager.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/core/util/FUNCTIONS.h"
 
 namespace Root {
 namespace {

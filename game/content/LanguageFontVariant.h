@@ -3,7 +3,7 @@
 #include "engine/data/fields.h"
 #include "engine/data/reflected.h"
 #include "engine/ui/text.h"
-#include "game/core/CONSTANTS.h"
+#include "game/core/util/CONSTANTS.h"
 
 namespace Root {
 

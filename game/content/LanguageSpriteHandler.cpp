@@ -2,8 +2,8 @@
 
 #include "engine/data/type_registry.h"
 #include "engine/ui/image.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/CONSTANTS.h"
 
 namespace Root {
 

@@ -13,7 +13,7 @@
 #include "engine/core/routine.h"
 #include "engine/media/asset_bundle.h"
 #include "game/content/AssetBundlesProvider.h"
-#include "game/core/AssetBundlesSettings.h"
+#include "game/core/config/AssetBundlesSettings.h"
 
 namespace Root {
 

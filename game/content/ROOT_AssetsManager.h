@@ -16,8 +16,8 @@
 #include "engine/media/resources.h"
 #include "engine/media/sprite.h"
 #include "game/content/ILoadingScreen.h"
-#include "game/core/CONSTANTS.h"
-#include "game/data/StoryLevelSheetData.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/data/levels/StoryLevelSheetData.h"
 
 namespace Root {
 

@@ -9,9 +9,9 @@
 #include "engine/storage/prefs.h"
 #include "game/content/ObjectSoundConfig.h"
 #include "game/content/SoundConfig.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 
 namespace Root {
 

@@ -8,9 +8,9 @@
 #include "engine/core/routine.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
-#include "game/core/GameSoundMarker.h"
-#include "game/core/MinigameSoundMarker.h"
-#include "game/core/UISoundMarker.h"
+#include "game/core/config/GameSoundMarker.h"
+#include "game/core/config/MinigameSoundMarker.h"
+#include "game/core/config/UISoundMarker.h"
 
 namespace Root {
 

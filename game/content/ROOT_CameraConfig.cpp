@@ -5,8 +5,8 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/content/ROOT_CameraManager.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_ConfigManager.h"
+#include "game/core/config/ROOT_ConfigManager.h"
+#include "game/core/managers/Managers.h"
 
 namespace Root {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/core/AspectRatioSettings.h"
+#include "game/core/config/AspectRatioSettings.h"
 
 namespace Root {
 

@@ -13,11 +13,11 @@
 #include "engine/ui/canvas.h"
 #include "game/content/IBubbleCanvas.h"
 #include "game/content/IIngameMenuFraming.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/core/ROOT_EventManager.h"
-#include "game/data/ILevelLauncher.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/core/util/FUNCTIONS.h"
+#include "game/data/services/ILevelLauncher.h"
 
 namespace Root {
 

@@ -10,7 +10,7 @@
 #include "engine/core/routine.h"
 #include "game/content/MinigamePopupType.h"
 #include "game/content/ROOT_CameraConfig.h"
-#include "game/core/Extensions.h"
+#include "game/core/util/Extensions.h"
 
 namespace engine {
 class Camera;

@@ -6,11 +6,11 @@
 
 #include "engine/base/text.h"
 #include "engine/data/type_registry.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/core/util/FUNCTIONS.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 
 namespace Root {
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
-#include "game/core/ILanguageChanges.h"
-#include "game/data/ITranslations.h"
+#include "game/core/managers/ILanguageChanges.h"
+#include "game/data/services/ITranslations.h"
 
 namespace Root {
 

@@ -7,7 +7,7 @@
 #include "engine/data/fields.h"
 #include "engine/ui/text.h"
 #include "game/content/LanguageFontVariant.h"
-#include "game/core/CONSTANTS.h"
+#include "game/core/util/CONSTANTS.h"
 
 namespace Root {
 

@@ -10,9 +10,9 @@
 #include "game/content/LanguageSpriteHandler.h"
 #include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_LanguageFontHandler.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/core/util/FUNCTIONS.h"
 
 namespace Root {
 

@@ -10,7 +10,7 @@
 #include "engine/media/font.h"
 #include "engine/media/sprite.h"
 #include "game/content/LanguageSpriteType.h"
-#include "game/core/CONSTANTS.h"
+#include "game/core/util/CONSTANTS.h"
 
 namespace Root {
 

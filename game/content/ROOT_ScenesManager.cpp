@@ -11,14 +11,14 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/data/type_registry.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/core/ROOT_MainConfig.h"
-#include "game/data/ILevelLauncher.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/core/config/ROOT_MainConfig.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/core/util/FUNCTIONS.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/services/ILevelLauncher.h"
 
 namespace Root {
 

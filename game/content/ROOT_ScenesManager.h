@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_manager.h"
-#include "game/data/IContentScenes.h"
+#include "game/data/services/IContentScenes.h"
 
 namespace Root {
 

@@ -10,9 +10,9 @@
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "engine/ui/image.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/FUNCTIONS.h"
 
 namespace Root {
 

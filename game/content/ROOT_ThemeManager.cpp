@@ -6,10 +6,10 @@
 #include "engine/data/type_registry.h"
 #include "engine/media/audio_clip.h"
 #include "game/content/ROOT_AudioManager.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_ConfigManager.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/ILevelLauncher.h"
+#include "game/core/config/ROOT_ConfigManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/services/ILevelLauncher.h"
 
 namespace Root {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "game/core/Theme.h"
-#include "game/core/ThemeConfig.h"
+#include "game/core/config/Theme.h"
+#include "game/core/config/ThemeConfig.h"
 
 namespace Root {
 

@@ -3,8 +3,8 @@
 #include "engine/base/random.h"
 #include "engine/data/type_registry.h"
 #include "game/content/ROOT_AudioManager.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
 
 namespace Root {
 

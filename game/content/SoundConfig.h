@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/core/AudioData.h"
-#include "game/core/GameSoundMarker.h"
-#include "game/core/MinigameSoundMarker.h"
-#include "game/core/UISoundMarker.h"
+#include "game/core/config/AudioData.h"
+#include "game/core/config/GameSoundMarker.h"
+#include "game/core/config/MinigameSoundMarker.h"
+#include "game/core/config/UISoundMarker.h"
 
 namespace Root {
 

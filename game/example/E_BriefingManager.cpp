@@ -2,7 +2,7 @@
 
 #include "engine/data/type_registry.h"
 #include "game/example/E_Unsupported.h"
-#include "game/ui/ROOT_BriefingPopup.h"
+#include "game/ui/popups/ROOT_BriefingPopup.h"
 
 namespace Example {
 

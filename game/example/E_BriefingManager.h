@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/levels/MechanicBases.h"
+#include "game/levels/modes/MechanicBases.h"
 
 namespace Example {
 

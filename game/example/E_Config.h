@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/data/MechanicConfigSpreadsheet.h"
-#include "game/levels/BaseBalance.h"
-#include "game/levels/MechanicValues.h"
+#include "game/data/modes/MechanicConfigSpreadsheet.h"
+#include "game/levels/modes/BaseBalance.h"
+#include "game/levels/modes/MechanicValues.h"
 
 // The example mode's configuration: its spreadsheet, config manager, balance and balance defaults.
 namespace Example {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/levels/BaseDebugManager.h"
+#include "game/levels/modes/BaseDebugManager.h"
 
 namespace Example {
 

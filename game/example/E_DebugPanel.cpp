@@ -4,9 +4,9 @@
 #include "engine/data/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 
 namespace Example {
 

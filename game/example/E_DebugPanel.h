@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "game/levels/BaseDebugPanel.h"
+#include "game/levels/modes/BaseDebugPanel.h"
 
 namespace engine {
 class Button;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/levels/BaseGameplayCore.h"
+#include "game/levels/modes/BaseGameplayCore.h"
 
 namespace Example {
 

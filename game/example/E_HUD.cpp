@@ -2,12 +2,12 @@
 
 #include "engine/core/ptr_field.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/data/ILevelManager.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/levels/ROOT_LevelLauncher.h"
-#include "game/levels/ROOT_Minigame.h"
-#include "game/ui/SkinableButton.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/modes/ILevelManager.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/levels/modes/ROOT_Minigame.h"
+#include "game/ui/skins/SkinableButton.h"
 
 namespace Example {
 

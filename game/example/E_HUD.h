@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "game/levels/ROOT_ScoreBased_HUD.h"
+#include "game/levels/hud/ROOT_ScoreBased_HUD.h"
 
 namespace Root {
 class SkinableButton;

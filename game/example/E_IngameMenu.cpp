@@ -2,10 +2,10 @@
 
 #include "engine/data/type_registry.h"
 #include "game/content/ROOT_CameraManager.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/example/E_HUD.h"
 #include "game/example/E_Unsupported.h"
-#include "game/ui/ROOT_IngameMenu.h"
+#include "game/ui/menus/ROOT_IngameMenu.h"
 
 namespace Example {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/BaseIngameMenu.h"
+#include "game/levels/modes/BaseIngameMenu.h"
 
 namespace Example {
 

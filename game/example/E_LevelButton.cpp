@@ -5,14 +5,14 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/data/ROOT_LevelData.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/profile/ROOT_LevelData.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/example/E_LevelManager.h"
-#include "game/levels/BaseGameplayCore.h"
-#include "game/levels/ROOT_LevelLauncher.h"
-#include "game/ui/ROOT_NavbarPopup.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/levels/modes/BaseGameplayCore.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/popups/ROOT_NavbarPopup.h"
 
 namespace Example {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ui/ROOT_LevelButton.h"
+#include "game/ui/widgets/ROOT_LevelButton.h"
 
 namespace Example {
 

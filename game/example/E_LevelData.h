@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/MechanicLevelData.h"
+#include "game/data/profile/MechanicLevelData.h"
 
 namespace Example {
 

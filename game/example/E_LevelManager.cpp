@@ -3,8 +3,8 @@
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/LevelRewardData.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/data/economy/LevelRewardData.h"
 #include "game/example/E_GameplayCore.h"
 #include "game/example/E_Unsupported.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/object.h"
-#include "game/levels/BaseLevelManager.h"
+#include "game/levels/modes/BaseLevelManager.h"
 
 namespace Example {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/BaseLocationConnector.h"
+#include "game/levels/modes/BaseLocationConnector.h"
 
 namespace Example {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/BaseMainManager.h"
+#include "game/data/modes/BaseMainManager.h"
 
 namespace Example {
 

@@ -1,6 +1,6 @@
 #include "game/example/E_Managers.h"
 
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/example/E_Config.h"
 #include "game/example/E_DebugManager.h"
 #include "game/example/E_LevelManager.h"

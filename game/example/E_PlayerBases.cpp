@@ -1,12 +1,12 @@
 #include "game/example/E_PlayerBases.h"
 
-#include "game/core/Managers.h"
-#include "game/data/LevelRewardData.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/data/ROOT_LevelData.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/economy/LevelRewardData.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/profile/ROOT_LevelData.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/example/E_Unsupported.h"
-#include "game/levels/ROOT_Minigame.h"
+#include "game/levels/modes/ROOT_Minigame.h"
 
 namespace Example {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/data/BasePlayerBases.h"
+#include "game/data/modes/BasePlayerBases.h"
 
 // The example mode's player profile and controller, made by its main manager.
 namespace Example {

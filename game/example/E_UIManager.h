@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/example/E_IngameMenu.h"
-#include "game/levels/BaseUIManager.h"
+#include "game/levels/modes/BaseUIManager.h"
 
 namespace Example {
 

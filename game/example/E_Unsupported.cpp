@@ -1,6 +1,6 @@
 #include "game/example/E_Unsupported.h"
 
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 
 namespace Example {
 

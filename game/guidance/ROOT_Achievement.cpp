@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/base/app.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/guidance/ROOT_AchievementsMessagePopup.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 

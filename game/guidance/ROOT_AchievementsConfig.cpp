@@ -3,8 +3,8 @@
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/ROOT_ConfigManager.h"
+#include "game/core/config/ROOT_ConfigManager.h"
+#include "game/core/util/CONSTANTS.h"
 #include "game/guidance/ROOT_Achievement.h"
 
 namespace Root {

@@ -1,7 +1,7 @@
 #include "game/guidance/ROOT_AchievementsPopup.h"
 
 #include "engine/data/type_registry.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 

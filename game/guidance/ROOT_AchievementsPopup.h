@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/ROOT_Popup.h"
+#include "game/ui/popups/ROOT_Popup.h"
 
 namespace Root {
 

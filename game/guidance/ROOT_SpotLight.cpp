@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 

@@ -6,11 +6,11 @@
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/guidance/ROOT_SpotLight.h"
 #include "game/guidance/ROOT_Tutorial.h"
-#include "game/ui/ROOT_InputBlocker.h"
-#include "game/ui/ROOT_InputManager.h"
+#include "game/ui/input/ROOT_InputBlocker.h"
+#include "game/ui/input/ROOT_InputManager.h"
 
 namespace Root {
 

@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/data/ITutorials.h"
+#include "game/data/services/ITutorials.h"
 #include "game/guidance/ROOT_SpotLight.h"
 
 namespace engine {

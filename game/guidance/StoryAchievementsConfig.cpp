@@ -1,7 +1,7 @@
 #include "game/guidance/StoryAchievementsConfig.h"
 
 #include "engine/data/type_registry.h"
-#include "game/core/ROOT_ConfigManager.h"
+#include "game/core/config/ROOT_ConfigManager.h"
 #include "game/guidance/ROOT_StoryAchievement.h"
 
 namespace Root {

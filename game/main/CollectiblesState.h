@@ -4,7 +4,7 @@
 
 #include "engine/core/object.h"
 #include "game/guidance/ROOT_CollectiblesSceneManager.h"
-#include "game/core/State.h"
+#include "game/core/states/State.h"
 
 namespace Root {
 

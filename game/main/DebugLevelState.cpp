@@ -1,6 +1,6 @@
 #include "game/main/DebugLevelState.h"
 
-#include "game/core/DebugData.h"
+#include "game/core/debug/DebugData.h"
 #include "game/main/ROOT_MainManager.h"
 
 namespace Root {

@@ -2,10 +2,10 @@
 
 #include "game/main/GameStateActions.h"
 #include "game/main/MainMenuState.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/ui/ROOT_SettingsPopup.h"
+#include "game/ui/popups/ROOT_SettingsPopup.h"
 
 namespace Root {
 

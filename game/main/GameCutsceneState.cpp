@@ -1,12 +1,12 @@
 #include "game/main/GameCutsceneState.h"
 
-#include "game/core/CONSTANTS.h"
+#include "game/core/util/CONSTANTS.h"
 #include "game/main/GameStateActions.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/core/StateManager.h"
-#include "game/data/ROOT_PlayerProfile.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/core/states/StateManager.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 
 namespace Root {
 

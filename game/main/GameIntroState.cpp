@@ -1,17 +1,17 @@
 #include "game/main/GameIntroState.h"
 
-#include "game/core/CONSTANTS.h"
+#include "game/core/util/CONSTANTS.h"
 #include "game/main/GameStateActions.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/main/MapState.h"
-#include "game/core/ROOT_MainConfig.h"
+#include "game/core/config/ROOT_MainConfig.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/data/ROOT_LevelData.h"
-#include "game/data/ROOT_LevelsHierarchy.h"
-#include "game/data/ROOT_PlayerProfile.h"
-#include "game/levels/ROOT_LevelLauncher.h"
-#include "game/ui/ROOT_InputBlocker.h"
-#include "game/ui/ROOT_InputManager.h"
+#include "game/data/profile/ROOT_LevelData.h"
+#include "game/data/levels/ROOT_LevelsHierarchy.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/ui/input/ROOT_InputBlocker.h"
+#include "game/ui/input/ROOT_InputManager.h"
 
 namespace Root {
 

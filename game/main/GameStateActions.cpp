@@ -3,15 +3,15 @@
 #include "engine/storage/prefs.h"
 #include "game/content/ROOT_LangManager.h"
 #include "game/content/ROOT_ScenesManager.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/Managers.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/core/util/FUNCTIONS.h"
+#include "game/core/managers/Managers.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/core/StateManager.h"
-#include "game/data/ROOT_PlayerProfile.h"
-#include "game/ui/ROOT_ConfirmationPopup.h"
-#include "game/ui/ROOT_SettingsPopup.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/core/states/StateManager.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/ui/popups/ROOT_ConfirmationPopup.h"
+#include "game/ui/popups/ROOT_SettingsPopup.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 

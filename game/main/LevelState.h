@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/State.h"
+#include "game/core/states/State.h"
 
 namespace Root {
 

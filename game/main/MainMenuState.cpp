@@ -2,17 +2,17 @@
 
 #include "engine/base/app.h"
 #include "game/content/ROOT_ScenesManager.h"
-#include "game/core/CONSTANTS.h"
+#include "game/core/util/CONSTANTS.h"
 #include "game/main/GameIntroState.h"
 #include "game/main/GameStateActions.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/main/MapState.h"
-#include "game/core/ROOT_EventManager.h"
-#include "game/core/ROOT_MainConfig.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/core/config/ROOT_MainConfig.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/data/ROOT_LevelsHierarchy.h"
-#include "game/data/ROOT_PlayerProfile.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/data/levels/ROOT_LevelsHierarchy.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 

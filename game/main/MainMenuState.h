@@ -4,7 +4,7 @@
 
 #include "engine/core/event.h"
 #include "game/main/StateWithView.h"
-#include "game/ui/ROOT_MainMenuView.h"
+#include "game/ui/menus/ROOT_MainMenuView.h"
 
 namespace Root {
 

@@ -1,13 +1,13 @@
 #include "game/main/MapState.h"
 
 #include "game/main/GameStateActions.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/levels/ROOT_LevelLauncher.h"
-#include "game/ui/IResourcesCountersController.h"
-#include "game/ui/ROOT_InputManager.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/ui/manager/IResourcesCountersController.h"
+#include "game/ui/input/ROOT_InputManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/main/StateWithView.h"
-#include "game/ui/ROOT_MainMapView.h"
+#include "game/ui/menus/ROOT_MainMapView.h"
 
 namespace Root {
 

@@ -3,8 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/FUNCTIONS.h"
 #include "game/main/ROOT_MainManager.h"
 
 namespace Root {

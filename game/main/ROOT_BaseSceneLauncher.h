@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "game/core/DebugData.h"
+#include "game/core/debug/DebugData.h"
 
 namespace Root {
 

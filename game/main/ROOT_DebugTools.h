@@ -9,7 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/core/IDebugTools.h"
+#include "game/core/debug/IDebugTools.h"
 
 namespace engine {
 class GameObject;

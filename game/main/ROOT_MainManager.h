@@ -12,12 +12,12 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/media/screen.h"
-#include "game/core/DebugData.h"
-#include "game/core/Difficulty.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/IManager.h"
-#include "game/core/StateManager.h"
+#include "game/core/debug/DebugData.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/core/managers/IManager.h"
+#include "game/core/states/StateManager.h"
+#include "game/core/util/Difficulty.h"
+#include "game/core/util/FUNCTIONS.h"
 
 namespace Root {
 

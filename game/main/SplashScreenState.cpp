@@ -11,16 +11,16 @@
 #include "engine/media/sprite.h"
 #include "engine/storage/paths.h"
 #include "game/content/ROOT_AssetBundlesManager.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/IPublishingManager.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/core/util/FUNCTIONS.h"
+#include "game/core/managers/IPublishingManager.h"
 #include "game/main/MainMenuState.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_ConfigManager.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/config/ROOT_ConfigManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/meta/ROOT_SplashScreenSettings.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 namespace {

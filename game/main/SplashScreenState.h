@@ -6,8 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/media/asset_bundle.h"
-#include "game/core/Sprite.h"
-#include "game/core/State.h"
+#include "game/core/states/State.h"
+#include "game/core/util/Sprite.h"
 
 namespace Root {
 

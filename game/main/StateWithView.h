@@ -5,12 +5,12 @@
 #include <typeinfo>
 
 #include "engine/core/object.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/core/State.h"
-#include "game/core/StateManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/states/State.h"
+#include "game/core/states/StateManager.h"
 #include "game/main/GameStateActions.h"
-#include "game/ui/ROOT_ViewsManager.h"
+#include "game/ui/menus/ROOT_ViewsManager.h"
 
 namespace Root {
 

@@ -1,9 +1,9 @@
 #include "game/main/StoryAchievementsMenu.h"
 
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/ROOT_CoinsLabelMenu.h"
+#include "game/ui/menus/ROOT_CoinsLabelMenu.h"
 
 namespace Root {
 

@@ -3,10 +3,10 @@
 #include "game/content/ROOT_ScenesManager.h"
 #include "game/main/CollectiblesState.h"
 #include "game/main/GameStateActions.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/State.h"
+#include "game/core/states/State.h"
 
 namespace Root {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/data/MechanicLevelData.h"
+#include "game/data/profile/MechanicLevelData.h"
 
 namespace Match3 {
 

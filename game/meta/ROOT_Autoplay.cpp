@@ -1,12 +1,12 @@
 #include "game/meta/ROOT_Autoplay.h"
 
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/data/MechanicsModel.h"
-#include "game/ui/ROOT_TimelineRewardPopup.h"
-#include "game/ui/ROOT_UIManager.h"
-#include "game/ui/SkinableButton.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/modes/MechanicsModel.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/popups/ROOT_TimelineRewardPopup.h"
+#include "game/ui/skins/SkinableButton.h"
 
 namespace Root {
 

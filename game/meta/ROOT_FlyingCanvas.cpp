@@ -1,8 +1,8 @@
 #include "game/meta/ROOT_FlyingCanvas.h"
 
 #include "engine/data/type_registry.h"
-#include "game/ui/ROOT_CanvasesReferences.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_CanvasesReferences.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 

@@ -1,7 +1,7 @@
 #include "game/minigames/HnS_LevelData.h"
 
 #include "engine/data/type_registry.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/data/modes/MechanicsConnector.h"
 
 namespace HackNSlash {
 

@@ -7,12 +7,12 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/ROOT_LangManager.h"
-#include "game/core/Managers.h"
-#include "game/data/ILevelManager.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/levels/ROOT_Minigame.h"
-#include "game/ui/SkinableImage.h"
-#include "game/ui/SkinableText.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/modes/ILevelManager.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/levels/modes/ROOT_Minigame.h"
+#include "game/ui/skins/SkinableImage.h"
+#include "game/ui/skins/SkinableText.h"
 
 namespace Minigames {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "game/ui/ROOT_Popup.h"
+#include "game/ui/popups/ROOT_Popup.h"
 
 namespace engine {
 class HorizontalLayoutGroup;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/ITimeline.h"
-#include "game/levels/RegisteredMechanicComponent.h"
+#include "game/data/modes/ITimeline.h"
+#include "game/levels/modes/RegisteredMechanicComponent.h"
 
 namespace Mechanics {
 

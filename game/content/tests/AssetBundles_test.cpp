@@ -15,10 +15,10 @@
 #include "engine/storage/prefs.h"
 #include "game/content/AssetBundlesProvider.h"
 #include "game/content/ROOT_AssetBundlesManager.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/core/tests/ScopedGameState.h"
 
 namespace Root {

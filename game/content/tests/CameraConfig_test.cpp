@@ -10,8 +10,8 @@
 #include "game/content/ROOT_CameraConfig.h"
 #include "game/content/ROOT_CameraManager.h"
 #include "game/content/ROOT_LocationCameraConfig.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_ConfigManager.h"
+#include "game/core/config/ROOT_ConfigManager.h"
+#include "game/core/managers/Managers.h"
 #include "game/core/tests/ScopedGameState.h"
 
 namespace Root {

@@ -17,9 +17,9 @@
 #include "game/content/ROOT_CameraConfig.h"
 #include "game/content/ROOT_CameraManager.h"
 #include "game/content/ROOT_LocationCameraConfig.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/ILevelLauncher.h"
+#include "game/data/services/ILevelLauncher.h"
 
 namespace Root {
 namespace {

@@ -10,12 +10,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/ui/text_metrics.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/util/FUNCTIONS.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 
 namespace Root {
 namespace {

@@ -21,9 +21,9 @@
 #include "game/content/LanguageSpriteHandler.h"
 #include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_LanguageFontHandler.h"
-#include "game/core/LanguageConfig.h"
-#include "game/core/ROOT_ConfigManager.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/config/LanguageConfig.h"
+#include "game/core/config/ROOT_ConfigManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
 
 namespace Root {

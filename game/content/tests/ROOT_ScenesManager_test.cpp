@@ -12,12 +12,12 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/tests/tick_until.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/ROOT_MainConfig.h"
-#include "game/data/LocationsSheet.h"
-#include "game/data/MechanicConfigSpreadsheet.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/core/config/ROOT_MainConfig.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/data/levels/LocationsSheet.h"
+#include "game/data/modes/MechanicConfigSpreadsheet.h"
+#include "game/data/modes/MechanicsConnector.h"
 
 namespace Root {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 #include "game/content/ROOT_AudioManager.h"
-#include "game/core/ROOT_ConfigManager.h"
+#include "game/core/config/ROOT_ConfigManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/tests/ServicesTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/data/save_json.h"
-#include "game/core/AssetBundlesSettings.h"
+#include "game/core/config/AssetBundlesSettings.h"
 
 namespace Root {
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/storage/prefs.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_MainConfig.h"
+#include "game/core/config/ROOT_MainConfig.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/core/managers/Managers.h"
 #include "game/core/tests/ScopedGameState.h"
+#include "game/core/util/CONSTANTS.h"
 
 namespace Root {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/core/component.h"
 #include "engine/storage/files.h"
-#include "game/core/CsvEventLog.h"
-#include "game/core/IDebugTools.h"
+#include "game/core/debug/CsvEventLog.h"
+#include "game/core/debug/IDebugTools.h"
 
 // What the tests of every layer share about the core: debug tools that do nothing and the lines of the
 // run's CSV event log.

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 
 // Every instance event of the bus in one table, for the bus's own tests and those of the handlers that
 // the top library subscribes at Init.

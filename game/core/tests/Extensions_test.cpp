@@ -21,7 +21,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "game/core/Extensions.h"
+#include "game/core/util/Extensions.h"
 
 namespace ExtensionsTest {
 

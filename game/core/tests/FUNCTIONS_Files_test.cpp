@@ -7,8 +7,8 @@
 
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/FUNCTIONS.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/core/util/FUNCTIONS.h"
 
 namespace Root {
 namespace {

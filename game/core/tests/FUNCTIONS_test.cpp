@@ -15,11 +15,11 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/storage/prefs.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/LanguageConfig.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_ConfigManager.h"
+#include "game/core/config/LanguageConfig.h"
+#include "game/core/config/ROOT_ConfigManager.h"
+#include "game/core/managers/Managers.h"
 #include "game/core/tests/ScopedGameState.h"
+#include "game/core/util/FUNCTIONS.h"
 
 namespace Root {
 namespace {

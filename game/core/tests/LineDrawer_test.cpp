@@ -1,4 +1,4 @@
-#include "game/core/LineDrawer.h"
+#include "game/core/debug/LineDrawer.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/IManager.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/core/managers/IManager.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "game/core/MainThreadActions.h"
+#include "game/core/managers/MainThreadActions.h"
 
 #include <gtest/gtest.h>
 

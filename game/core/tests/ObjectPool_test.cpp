@@ -1,4 +1,4 @@
-#include "game/core/ObjectPool.h"
+#include "game/core/util/ObjectPool.h"
 
 #include <gtest/gtest.h>
 

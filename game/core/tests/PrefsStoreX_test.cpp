@@ -1,4 +1,4 @@
-#include "game/core/PrefsStoreX.h"
+#include "game/core/util/PrefsStoreX.h"
 
 #include <gtest/gtest.h>
 

@@ -14,11 +14,11 @@
 #include "engine/core/loop.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/CsvEventLog.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/CsvEventLog.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
 #include "game/core/tests/ScopedGameState.h"
+#include "game/core/util/CONSTANTS.h"
 
 namespace Root {
 namespace {

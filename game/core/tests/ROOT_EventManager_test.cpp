@@ -1,4 +1,4 @@
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_ResourcesIds.h"
+#include "game/core/managers/Managers.h"
 #include "game/core/tests/EventBusTable.h"
+#include "game/core/util/ROOT_ResourcesIds.h"
 
 namespace Root {
 namespace {

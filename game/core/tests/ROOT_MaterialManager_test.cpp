@@ -1,4 +1,4 @@
-#include "game/core/ROOT_MaterialManager.h"
+#include "game/core/debug/ROOT_MaterialManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/ROOT_ResourcesIds.h"
+#include "game/core/util/ROOT_ResourcesIds.h"
 
 #include <gtest/gtest.h>
 

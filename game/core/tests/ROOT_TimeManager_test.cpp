@@ -1,4 +1,4 @@
-#include "game/core/ROOT_TimeManager.h"
+#include "game/core/managers/ROOT_TimeManager.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "engine/core/tests/tick_until.h"
 #include "engine/core/time.h"
 #include "engine/storage/tests/local_http_server.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
 
 namespace Root {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/ROOT_Timer.h"
+#include "game/core/util/ROOT_Timer.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/CsvEventLog.h"
-#include "game/core/Managers.h"
+#include "game/core/debug/CsvEventLog.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/CONSTANTS.h"
 
 namespace Root::testing_support {
 

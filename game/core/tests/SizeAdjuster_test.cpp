@@ -1,4 +1,4 @@
-#include "game/core/SizeAdjuster.h"
+#include "game/core/util/SizeAdjuster.h"
 
 #include <gtest/gtest.h>
 

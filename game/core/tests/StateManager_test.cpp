@@ -1,4 +1,4 @@
-#include "game/core/StateManager.h"
+#include "game/core/states/StateManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/TransitionInformation.h"
+#include "game/core/states/TransitionInformation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/data/BaseMainManager.h"
+#include "game/data/modes/BaseMainManager.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/tests/tick_until.h"
 #include "engine/storage/paths.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/ROOT_MainConfig.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/data/ROOT_MainSpreadSheet.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/config/ROOT_MainConfig.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/sheets/ROOT_MainSpreadSheet.h"
 #include "game/data/tests/MechanicsTestSupport.h"
 #include "game/data/tests/SheetTestSupport.h"
 

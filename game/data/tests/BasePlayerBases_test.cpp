@@ -1,4 +1,4 @@
-#include "game/data/BasePlayerBases.h"
+#include "game/data/modes/BasePlayerBases.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "engine/base/log.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/data/modes/MechanicsConnector.h"
 
 namespace Example {
 

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/BoardCONSTANTS.h"
-#include "game/data/BoardLevelDataSheet.h"
-#include "game/data/CharacterSlotsSheet.h"
-#include "game/data/LevelPackagesSheet.h"
-#include "game/data/ROOT_LevelSettings.h"
-#include "game/data/ROOT_ObjectiveSheet.h"
+#include "game/data/levels/LevelPackagesSheet.h"
+#include "game/data/levels/ROOT_LevelSettings.h"
+#include "game/data/levels/ROOT_ObjectiveSheet.h"
+#include "game/data/modes/BoardCONSTANTS.h"
+#include "game/data/modes/BoardLevelDataSheet.h"
+#include "game/data/sheets/CharacterSlotsSheet.h"
 #include "game/data/tests/SheetTestSupport.h"
 
 namespace Root::testing_sheets {

@@ -10,7 +10,7 @@
 
 #include "engine/base/random.h"
 #include "engine/data/json.h"
-#include "game/data/ROOT_ChanceSheet.h"
+#include "game/data/sheets/ROOT_ChanceSheet.h"
 #include "game/data/tests/SheetTestSupport.h"
 
 namespace Root::testing_sheets {

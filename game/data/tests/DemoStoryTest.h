@@ -9,12 +9,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/storage/paths.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/ROOT_MainConfig.h"
-#include "game/data/LocationsSheet.h"
-#include "game/data/ROOT_LevelsHierarchy.h"
-#include "game/data/ROOT_MainSpreadSheet.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/config/ROOT_MainConfig.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/data/levels/LocationsSheet.h"
+#include "game/data/levels/ROOT_LevelsHierarchy.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/sheets/ROOT_MainSpreadSheet.h"
 #include "game/data/tests/ServicesTestSupport.h"
 #include "game/data/tests/SheetTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "game/data/LevelRewardData.h"
+#include "game/data/economy/LevelRewardData.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ROOT_ResourcesIds.h"
+#include "game/core/util/ROOT_ResourcesIds.h"
 
 namespace Root {
 namespace {

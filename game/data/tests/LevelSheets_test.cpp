@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/storage/files.h"
-#include "game/data/LevelSheetHelpers.h"
-#include "game/data/ROOT_CharactersSheet.h"
-#include "game/data/ROOT_LevelsSheet.h"
-#include "game/data/ROOT_NavbarSheet.h"
-#include "game/data/ROOT_StoryLevelsSheet.h"
+#include "game/data/levels/ROOT_LevelsSheet.h"
+#include "game/data/levels/ROOT_NavbarSheet.h"
+#include "game/data/levels/ROOT_StoryLevelsSheet.h"
+#include "game/data/sheets/LevelSheetHelpers.h"
+#include "game/data/sheets/ROOT_CharactersSheet.h"
 #include "game/data/tests/SheetTestSupport.h"
 
 namespace Root {

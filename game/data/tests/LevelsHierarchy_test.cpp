@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/storage/files.h"
-#include "game/data/LocationsSheet.h"
-#include "game/data/ROOT_LevelsHierarchy.h"
-#include "game/data/ROOT_NavbarSheet.h"
+#include "game/data/levels/LocationsSheet.h"
+#include "game/data/levels/ROOT_LevelsHierarchy.h"
+#include "game/data/levels/ROOT_NavbarSheet.h"
 #include "game/data/tests/ServicesTestSupport.h"
 #include "game/data/tests/SheetTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "game/data/MechanicsConnector.h"
+#include "game/data/modes/MechanicsConnector.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "engine/core/destroy.h"
 #include "engine/core/loop.h"
 #include "engine/data/type_registry.h"
-#include "game/data/MechanicComponent.h"
-#include "game/data/MechanicObject.h"
+#include "game/data/modes/MechanicComponent.h"
+#include "game/data/modes/MechanicObject.h"
 #include "game/data/tests/MechanicsTestSupport.h"
 
 // Classes whose root namespace decides their mode.

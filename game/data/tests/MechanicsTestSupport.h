@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/data/IBoardManager.h"
-#include "game/data/IDebugManager.h"
-#include "game/data/IIngameMenu.h"
-#include "game/data/ILevelManager.h"
-#include "game/data/IMainManager.h"
-#include "game/data/IPlayerInventoryManager.h"
-#include "game/data/IPlayerProfile.h"
-#include "game/data/ITimeline.h"
+#include "game/data/modes/IBoardManager.h"
+#include "game/data/modes/IDebugManager.h"
+#include "game/data/modes/IIngameMenu.h"
+#include "game/data/modes/ILevelManager.h"
+#include "game/data/modes/IMainManager.h"
+#include "game/data/modes/IPlayerInventoryManager.h"
+#include "game/data/modes/IPlayerProfile.h"
+#include "game/data/modes/ITimeline.h"
 
 // Do-nothing implementations of the mode interfaces: a test's fake derives from one (and from
 // engine::Component when it fills a model slot) and overrides only what the test watches.

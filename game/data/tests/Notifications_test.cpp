@@ -8,12 +8,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/storage/prefs.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
-#include "game/core/ROOT_TimeManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_TimeManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/ROOT_NotificationsManager.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/data/profile/ROOT_NotificationsManager.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 
 namespace Root {
 namespace {

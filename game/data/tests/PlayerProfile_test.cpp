@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/data/IInputBlocker.h"
-#include "game/data/ITutorials.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/data/services/IInputBlocker.h"
+#include "game/data/services/ITutorials.h"
 #include "game/data/tests/SaveTestSupport.h"
 
 namespace Root::testing_saves {

@@ -11,14 +11,14 @@
 #include "engine/core/loop.h"
 #include "engine/data/field_context.h"
 #include "engine/storage/prefs.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/DefaultMobilePublishingManager.h"
-#include "game/data/ROOT_DefaultPublishingManager.h"
-#include "game/data/ROOT_LevelData.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/data/profile/ROOT_LevelData.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/services/DefaultMobilePublishingManager.h"
+#include "game/data/services/ROOT_DefaultPublishingManager.h"
 
 namespace Root {
 namespace {

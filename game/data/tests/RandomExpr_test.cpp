@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/base/random.h"
-#include "game/data/RandomExpr.h"
-#include "game/data/RandomExprParser.h"
+#include "game/data/sheets/RandomExpr.h"
+#include "game/data/sheets/RandomExprParser.h"
 
 namespace Root {
 namespace {

@@ -12,9 +12,9 @@
 
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
-#include "game/data/ROOT_ResourceLimiter.h"
-#include "game/data/ROOT_ResourcesSheet.h"
-#include "game/data/ROOT_Slot.h"
+#include "game/data/economy/ROOT_ResourceLimiter.h"
+#include "game/data/economy/ROOT_ResourcesSheet.h"
+#include "game/data/profile/ROOT_Slot.h"
 #include "game/data/tests/ResourcesTestSupport.h"
 
 namespace Root::testing_resources {

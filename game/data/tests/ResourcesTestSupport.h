@@ -15,12 +15,12 @@
 #include "engine/core/loop.h"
 #include "engine/data/json.h"
 #include "engine/storage/prefs.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/ROOT_PlayerProfile.h"
-#include "game/data/ROOT_ResourcesManager.h"
-#include "game/data/ROOT_ResourcesSource.h"
+#include "game/data/economy/ROOT_ResourcesManager.h"
+#include "game/data/economy/ROOT_ResourcesSource.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 
 namespace Root::testing_resources {
 

@@ -8,10 +8,10 @@
 
 #include "engine/data/field_context.h"
 #include "engine/data/json.h"
-#include "game/core/ROOT_Resource.h"
-#include "game/core/ROOT_ResourcesIds.h"
-#include "game/data/ROOT_Resources.h"
-#include "game/data/ROOT_ResourcesIdsBitMap.h"
+#include "game/core/util/ROOT_Resource.h"
+#include "game/core/util/ROOT_ResourcesIds.h"
+#include "game/data/economy/ROOT_Resources.h"
+#include "game/data/economy/ROOT_ResourcesIdsBitMap.h"
 
 namespace Root {
 namespace {

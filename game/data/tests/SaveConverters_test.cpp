@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "game/data/ConvertV1.h"
-#include "game/data/SaveVersions.h"
+#include "game/data/profile/ConvertV1.h"
+#include "game/data/profile/SaveVersions.h"
 #include "game/data/tests/SaveTestSupport.h"
 
 namespace Root::testing_saves {

@@ -16,11 +16,11 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/storage/prefs.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/ROOT_PlayerProfile.h"
-#include "game/data/ROOT_Slot.h"
-#include "game/data/SlotJsonConverter.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/profile/ROOT_Slot.h"
+#include "game/data/profile/SlotJsonConverter.h"
 
 namespace Root {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "engine/base/numbers.h"
 #include "engine/core/component.h"
-#include "game/data/IContentScenes.h"
-#include "game/data/ILevelLauncher.h"
-#include "game/data/ITranslations.h"
+#include "game/data/services/IContentScenes.h"
+#include "game/data/services/ILevelLauncher.h"
+#include "game/data/services/ITranslations.h"
 
 // Stand-ins for the services the data reaches above itself: the data's tests link no library above it.
 namespace Root::testing_services {

@@ -7,9 +7,9 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
-#include "game/data/ROOT_DictionaryBasedSheet.h"
-#include "game/data/SheetReader.h"
-#include "game/data/SpreadSheet.h"
+#include "game/data/sheets/ROOT_DictionaryBasedSheet.h"
+#include "game/data/sheets/SheetReader.h"
+#include "game/data/sheets/SpreadSheet.h"
 #include "game/data/tests/SheetTestSupport.h"
 
 namespace Root::testing_sheets {

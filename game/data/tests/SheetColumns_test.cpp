@@ -8,7 +8,7 @@
 
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
-#include "game/data/ROOT_ListBasedSheet.h"
+#include "game/data/sheets/ROOT_ListBasedSheet.h"
 #include "game/data/tests/SheetTestSupport.h"
 
 namespace Root::testing_sheets {

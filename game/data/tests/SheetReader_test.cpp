@@ -8,9 +8,9 @@
 
 #include "engine/base/log.h"
 #include "engine/core/loop.h"
-#include "game/core/CONSTANTS.h"
-#include "game/data/CustomWebRequest.h"
-#include "game/data/SheetReader.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/data/sheets/CustomWebRequest.h"
+#include "game/data/sheets/SheetReader.h"
 #include "game/data/tests/SheetTestSupport.h"
 
 namespace Root::testing_sheets {

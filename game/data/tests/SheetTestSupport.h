@@ -17,13 +17,13 @@
 #include "engine/core/tests/tick_until.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/CsvEventLog.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/CsvEventLog.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/ROOT_ListBasedSheet.h"
-#include "game/data/SpreadSheet.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/data/sheets/ROOT_ListBasedSheet.h"
+#include "game/data/sheets/SpreadSheet.h"
 
 namespace Root::testing_sheets {
 

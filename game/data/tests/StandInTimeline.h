@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/TimelinePlayer.h"
+#include "game/data/services/TimelinePlayer.h"
 
 namespace Root::testing_services {
 

@@ -5,8 +5,8 @@
 
 #include "engine/base/datetime.h"
 #include "engine/core/loop.h"
-#include "game/data/StringExtension.h"
-#include "game/data/SupportedLanguagesExtention.h"
+#include "game/data/sheets/StringExtension.h"
+#include "game/data/sheets/SupportedLanguagesExtention.h"
 
 namespace Root {
 namespace {

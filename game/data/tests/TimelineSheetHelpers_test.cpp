@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/Extensions.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/data/ROOT_TimelineSheet.h"
+#include "game/core/util/Extensions.h"
+#include "game/core/util/FUNCTIONS.h"
+#include "game/data/sheets/ROOT_TimelineSheet.h"
 
 namespace Root {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/data/ROOT_TimelineSheet.h"
+#include "game/core/util/FUNCTIONS.h"
+#include "game/data/sheets/ROOT_TimelineSheet.h"
 #include "game/data/tests/SheetTestSupport.h"
 
 namespace Root::testing_sheets {

@@ -7,7 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/md5.h"
 #include "engine/storage/zip.h"
-#include "game/data/ZipConverter.h"
+#include "game/data/profile/ZipConverter.h"
 
 namespace Root {
 namespace {

@@ -6,12 +6,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/example/E_HUD.h"
-#include "game/levels/ROOT_Minigame.h"
+#include "game/levels/modes/ROOT_Minigame.h"
 #include "game/levels/tests/LevelMachineTest.h"
 #include "game/levels/tests/LevelTestSupport.h"
-#include "game/ui/SkinableButton.h"
+#include "game/ui/skins/SkinableButton.h"
 
 namespace Example {
 namespace {

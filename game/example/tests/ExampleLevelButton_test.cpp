@@ -8,13 +8,13 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/core/tests/MainManagerStandIn.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/LevelData.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/data/profile/LevelData.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/example/E_LevelButton.h"
-#include "game/ui/SkinableButton.h"
+#include "game/ui/skins/SkinableButton.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Example {

@@ -1,4 +1,4 @@
-#include "game/levels/BaseLevelManager.h"
+#include "game/levels/modes/BaseLevelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +13,16 @@
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/paths.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/MainManagerStandIn.h"
-#include "game/data/BalanceParameter.h"
-#include "game/data/IBalanceManager.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/data/economy/BalanceParameter.h"
+#include "game/data/economy/IBalanceManager.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/data/tests/MechanicsTestSupport.h"
 #include "game/data/tests/SheetTestSupport.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 
 // A fake example mode: its level manager, gameplays, balance manager and profile part.
 namespace Example {

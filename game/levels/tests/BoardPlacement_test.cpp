@@ -13,15 +13,15 @@
 #include "engine/media/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/ROOT_CameraManager.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/data/ROOT_LevelSettings.h"
-#include "game/levels/BoardBordersController.h"
-#include "game/levels/BoardManager.h"
-#include "game/levels/COMMON_Managers.h"
-#include "game/levels/ClickableNode.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/data/levels/ROOT_LevelSettings.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/levels/board/BoardBordersController.h"
+#include "game/levels/board/BoardManager.h"
+#include "game/levels/board/ClickableNode.h"
+#include "game/levels/modes/COMMON_Managers.h"
 
 namespace Example {
 namespace {

@@ -12,11 +12,11 @@
 #include "engine/core/transform.h"
 #include "engine/data/fields.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/MasterValuesSheet.h"
-#include "game/levels/COMMON_Managers.h"
-#include "game/levels/MechanicValues.h"
-#include "game/levels/ScoreAnimationData.h"
-#include "game/levels/VFXManager.h"
+#include "game/data/sheets/MasterValuesSheet.h"
+#include "game/levels/hud/ScoreAnimationData.h"
+#include "game/levels/hud/VFXManager.h"
+#include "game/levels/modes/COMMON_Managers.h"
+#include "game/levels/modes/MechanicValues.h"
 
 namespace Common {
 namespace {

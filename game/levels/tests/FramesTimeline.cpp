@@ -1,9 +1,9 @@
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/data/ILevelLauncher.h"
-#include "game/data/IScreenCurtain.h"
-#include "game/data/TimelinePlayer.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/services/ILevelLauncher.h"
+#include "game/data/services/IScreenCurtain.h"
+#include "game/data/services/TimelinePlayer.h"
 
 namespace Root::testing_levels {
 namespace {

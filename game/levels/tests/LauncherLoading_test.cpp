@@ -8,10 +8,10 @@
 #include "engine/base/log.h"
 #include "engine/core/destroy.h"
 #include "game/content/IPreloadableActor.h"
-#include "game/data/CutscenesSpreadSheet.h"
-#include "game/data/ROOT_LevelData.h"
-#include "game/levels/IPathWalker.h"
-#include "game/levels/Togglable.h"
+#include "game/data/profile/ROOT_LevelData.h"
+#include "game/data/sheets/CutscenesSpreadSheet.h"
+#include "game/levels/launcher/IPathWalker.h"
+#include "game/levels/launcher/Togglable.h"
 #include "game/levels/tests/LauncherTestSupport.h"
 
 namespace Root::testing_launcher {

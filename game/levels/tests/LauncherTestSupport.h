@@ -11,16 +11,16 @@
 
 #include "engine/core/loop.h"
 #include "engine/storage/paths.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/ROOT_MainConfig.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/data/ROOT_LevelsHierarchy.h"
-#include "game/data/ROOT_MainSpreadSheet.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/config/ROOT_MainConfig.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/data/levels/ROOT_LevelsHierarchy.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/sheets/ROOT_MainSpreadSheet.h"
 #include "game/data/tests/MechanicsTestSupport.h"
 #include "game/data/tests/ServicesTestSupport.h"
 #include "game/data/tests/SheetTestSupport.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 
 // A mode the launcher loads levels of: what it was asked, in order, into one journal.
 namespace Example {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "game/core/CONSTANTS.h"
-#include "game/data/LevelRewardData.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/data/economy/LevelRewardData.h"
 #include "game/levels/tests/LevelMachineTest.h"
 #include "game/meta/ROOT_Autoplay.h"
-#include "game/ui/ROOT_ConfirmationPopup.h"
-#include "game/ui/SkinableButton.h"
+#include "game/ui/popups/ROOT_ConfirmationPopup.h"
+#include "game/ui/skins/SkinableButton.h"
 
 namespace Root {
 namespace {

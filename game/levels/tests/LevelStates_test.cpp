@@ -1,4 +1,4 @@
-#include "game/levels/LevelStates.h"
+#include "game/levels/launcher/LevelStates.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/data/TimelinePlayer.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/services/TimelinePlayer.h"
 #include "game/data/tests/MechanicsTestSupport.h"
 
 namespace Root::testing_support {

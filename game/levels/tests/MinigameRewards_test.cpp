@@ -1,4 +1,4 @@
-#include "game/levels/ROOT_MinigameReward.h"
+#include "game/levels/modes/ROOT_MinigameReward.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include "engine/data/type_registry.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
-#include "game/data/BalanceParameter.h"
-#include "game/data/IBalanceManager.h"
-#include "game/data/ROOT_BalanceManager.h"
-#include "game/levels/ROOT_BackgroundBasedMinigame.h"
-#include "game/levels/ROOT_MinigameManager.h"
+#include "game/data/economy/BalanceParameter.h"
+#include "game/data/economy/IBalanceManager.h"
+#include "game/data/economy/ROOT_BalanceManager.h"
+#include "game/levels/modes/ROOT_BackgroundBasedMinigame.h"
+#include "game/levels/modes/ROOT_MinigameManager.h"
 #include "game/levels/tests/MinigameTestSupport.h"
 
 namespace Example {

@@ -8,13 +8,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/data/tests/MechanicsTestSupport.h"
-#include "game/levels/ROOT_Minigame.h"
-#include "game/levels/ROOT_MinigameReward.h"
-#include "game/ui/MinigamePopup.h"
+#include "game/levels/modes/ROOT_Minigame.h"
+#include "game/levels/modes/ROOT_MinigameReward.h"
+#include "game/ui/popups/MinigamePopup.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Example {

@@ -1,4 +1,4 @@
-#include "game/levels/ROOT_Minigame.h"
+#include "game/levels/modes/ROOT_Minigame.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "engine/ui/image.h"
 #include "engine/data/type_registry.h"
 #include "game/levels/tests/MinigameTestSupport.h"
-#include "game/levels/MinigameElement.h"
-#include "game/ui/ITutorialBlockingEvent.h"
+#include "game/levels/modes/MinigameElement.h"
+#include "game/ui/manager/ITutorialBlockingEvent.h"
 
 namespace Root::testing_support {
 ENGINE_REGISTER(Root, MinigameGears, Root::ROOT_Minigame)

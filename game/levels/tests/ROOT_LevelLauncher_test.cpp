@@ -1,4 +1,4 @@
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 #include "engine/base/log.h"
 #include "engine/core/loop.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
-#include "game/data/CutscenesSpreadSheet.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/data/sheets/CutscenesSpreadSheet.h"
 #include "game/levels/tests/LauncherTestSupport.h"
 
 namespace Root {

@@ -7,8 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/levels/ScoreLabel.h"
-#include "game/levels/ScoreLabelCanvas.h"
+#include "game/levels/hud/ScoreLabel.h"
+#include "game/levels/hud/ScoreLabelCanvas.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Root {

@@ -5,9 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/ROOT_EventManager.h"
-#include "game/levels/ROOT_NewItemText.h"
-#include "game/levels/SkeletonGraphicFitter.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/levels/hud/ROOT_NewItemText.h"
+#include "game/levels/hud/SkeletonGraphicFitter.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Root {

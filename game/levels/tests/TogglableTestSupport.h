@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "game/levels/Togglable.h"
+#include "game/levels/launcher/Togglable.h"
 
 namespace Root::testing_support {
 

@@ -10,12 +10,12 @@
 #include "engine/input/scripted_input.h"
 #include "engine/media/screen.h"
 #include "engine/storage/paths.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/main/MainMenuState.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/main/tests/BootDriver.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Root {

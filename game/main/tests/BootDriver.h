@@ -5,9 +5,9 @@
 #include "engine/base/app.h"
 #include "engine/core/loop.h"
 #include "engine/core/tests/tick_until.h"
-#include "game/core/DebugData.h"
+#include "game/core/debug/DebugData.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/data/modes/MechanicsConnector.h"
 
 namespace Root::testing_support {
 

@@ -5,12 +5,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/loop.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/ui/ROOT_ConfirmationPopup.h"
-#include "game/ui/ROOT_Popup.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/popups/ROOT_ConfirmationPopup.h"
+#include "game/ui/popups/ROOT_Popup.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Root {

@@ -1,11 +1,11 @@
-#include "game/data/MechanicLevelData.h"
+#include "game/data/profile/MechanicLevelData.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/data/save_json.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/example/E_LevelData.h"
-#include "game/levels/ML_LevelData.h"
+#include "game/levels/modes/ML_LevelData.h"
 #include "game/match3/M3_LevelData.h"
 #include "game/merge/MRG_LevelData.h"
 #include "game/minigames/HnS_LevelData.h"

@@ -5,7 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/data/json.h"
-#include "game/data/SlotJsonConverter.h"
+#include "game/data/profile/SlotJsonConverter.h"
 #include "game/data/tests/SaveTestSupport.h"
 #include "game/merge/MRG_LevelData.h"
 #include "game/timemanagement/base/TM_LevelData.h"

@@ -7,12 +7,12 @@
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
-#include "game/core/StateManager.h"
-#include "game/core/TransitionInformation.h"
+#include "game/core/states/StateManager.h"
+#include "game/core/states/TransitionInformation.h"
 #include "game/core/tests/MainManagerStandIn.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/ui/ROOT_View.h"
-#include "game/ui/ROOT_ViewsManager.h"
+#include "game/ui/menus/ROOT_View.h"
+#include "game/ui/menus/ROOT_ViewsManager.h"
 
 namespace Root {
 namespace {

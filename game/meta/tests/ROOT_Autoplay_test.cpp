@@ -4,15 +4,15 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/IAutoplay.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/data/MechanicsModel.h"
-#include "game/ui/ROOT_Popup.h"
-#include "game/ui/ROOT_TimelineRewardPopup.h"
-#include "game/ui/ROOT_UIManager.h"
-#include "game/ui/SkinableButton.h"
+#include "game/data/modes/IAutoplay.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/modes/MechanicsModel.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/popups/ROOT_Popup.h"
+#include "game/ui/popups/ROOT_TimelineRewardPopup.h"
+#include "game/ui/skins/SkinableButton.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Root {

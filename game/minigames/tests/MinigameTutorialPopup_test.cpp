@@ -11,8 +11,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/content/ROOT_LangManager.h"
 #include "game/levels/tests/MinigameTestSupport.h"
-#include "game/ui/SkinableImage.h"
-#include "game/ui/SkinableText.h"
+#include "game/ui/skins/SkinableImage.h"
+#include "game/ui/skins/SkinableText.h"
 
 namespace Minigames {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
 
 namespace Root {
 

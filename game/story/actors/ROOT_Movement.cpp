@@ -9,10 +9,10 @@
 #include "engine/core/transform.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/ROOT_BalanceManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/FUNCTIONS.h"
+#include "game/data/economy/ROOT_BalanceManager.h"
 #include "game/story/actors/ROOT_Actor.h"
 
 namespace Root {

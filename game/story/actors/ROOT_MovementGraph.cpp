@@ -5,8 +5,8 @@
 #include "engine/core/find.h"
 #include "engine/core/transform.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
 #include "game/story/actors/ROOT_PathTarget.h"
 
 namespace Root {

@@ -6,7 +6,7 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/media/material.h"
-#include "game/data/MovementGridMetrics.h"
+#include "game/data/sheets/MovementGridMetrics.h"
 
 namespace Root {
 

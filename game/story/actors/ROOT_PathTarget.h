@@ -10,7 +10,7 @@
 #include "engine/core/ptr_field.h"
 #include "engine/media/renderer.h"
 #include "engine/media/sprite_renderer.h"
-#include "game/levels/IPathTarget.h"
+#include "game/levels/launcher/IPathTarget.h"
 #include "game/story/actors/Chair.h"
 #include "game/story/actors/ROOT_MovementGraph.h"
 

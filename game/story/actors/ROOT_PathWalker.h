@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "game/levels/IPathWalker.h"
+#include "game/levels/launcher/IPathWalker.h"
 #include "game/story/actors/ROOT_Movement.h"
 #include "game/story/actors/ROOT_MovementGraphNode.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/ui/InputView.h"
+#include "game/ui/navigation/InputView.h"
 
 namespace engine {
 class BoxCollider2D;

@@ -3,9 +3,9 @@
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
 #include "game/content/IBubbleCanvas.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/story/bubbles/IBubbleHost.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleCanvasAccess.h"
 #include "game/story/bubbles/BubbleUi.h"

@@ -7,10 +7,10 @@
 #include "engine/media/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/Managers.h"
-#include "game/data/ILevelLauncher.h"
-#include "game/data/ILevelManager.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/modes/ILevelManager.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/services/ILevelLauncher.h"
 #include "game/story/bubbles/BubbleUi.h"
 
 namespace Root {

@@ -9,13 +9,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleCanvasAccess.h"
 #include "game/story/bubbles/BubbleUi.h"
 #include "game/story/bubbles/IBubbleHost.h"
-#include "game/ui/ROOT_InputManager.h"
-#include "game/ui/SelectableObject.h"
+#include "game/ui/input/ROOT_InputManager.h"
+#include "game/ui/navigation/SelectableObject.h"
 
 namespace Root {
 

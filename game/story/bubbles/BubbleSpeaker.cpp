@@ -5,7 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/story/bubbles/BubbleCanvasAccess.h"
 
 namespace Root {

@@ -4,7 +4,7 @@
 #include "engine/media/sprite.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 
 namespace Root {
 

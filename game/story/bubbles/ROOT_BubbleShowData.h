@@ -7,7 +7,7 @@
 
 #include "engine/base/math.h"
 #include "engine/core/object.h"
-#include "game/core/UISoundMarker.h"
+#include "game/core/config/UISoundMarker.h"
 #include "game/story/bubbles/Bubble.h"
 
 namespace engine {

@@ -26,16 +26,16 @@
 #include "engine/ui/text.h"
 #include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_CameraManager.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/ILevelManager.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/core/util/FUNCTIONS.h"
+#include "game/data/modes/ILevelManager.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/debug/AnimationViewerList.h"
 #include "game/story/debug/AnimationViewerSlot.h"
-#include "game/ui/ROOT_InputManager.h"
+#include "game/ui/input/ROOT_InputManager.h"
 
 namespace Root {
 

@@ -8,7 +8,7 @@
 #include "engine/core/object.h"
 #include "game/content/IPreloadableActor.h"
 #include "game/content/ROOT_AssetBundlesManager.h"
-#include "game/ui/InputView.h"
+#include "game/ui/navigation/InputView.h"
 
 namespace engine {
 class Button;

@@ -8,11 +8,11 @@
 #include "engine/data/type_registry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "game/core/IDebugTools.h"
-#include "game/core/Managers.h"
+#include "game/core/debug/IDebugTools.h"
+#include "game/core/managers/Managers.h"
 #include "game/story/debug/AnimationViewer.h"
 #include "game/story/debug/AnimationViewerSlot.h"
-#include "game/ui/Button.h"
+#include "game/ui/controls/Button.h"
 
 namespace Root {
 

@@ -1,7 +1,7 @@
 #include "game/story/debug/ROOT_TimelineDebugPanel.h"
 
-#include "game/core/IDebugTools.h"
-#include "game/core/Managers.h"
+#include "game/core/debug/IDebugTools.h"
+#include "game/core/managers/Managers.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 
 namespace Root {

@@ -1,7 +1,7 @@
 #include "game/story/events/SheetFade.h"
 
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 
 namespace Root {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/story/timeline/TimelineEvent.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/find.h"
 #include "engine/data/type_registry.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/story/actors/ROOT_Movement.h"
 
 namespace Root {

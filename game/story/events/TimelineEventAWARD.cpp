@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "engine/data/type_registry.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/core/Sprite.h"
-#include "game/data/ITranslations.h"
-#include "game/ui/ROOT_TimelineRewardPopup.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/FUNCTIONS.h"
+#include "game/core/util/Sprite.h"
+#include "game/data/services/ITranslations.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/popups/ROOT_TimelineRewardPopup.h"
 
 namespace Root {
 

@@ -2,7 +2,7 @@
 
 #include "engine/data/type_registry.h"
 #include "game/content/ROOT_CameraManager.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 
 namespace Root {
 

@@ -6,11 +6,11 @@
 #include "engine/data/type_registry.h"
 #include "engine/ui/canvas.h"
 #include "game/content/ROOT_CameraManager.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/ITranslations.h"
-#include "game/ui/ROOT_UIManager.h"
-#include "game/ui/Text.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/services/ITranslations.h"
+#include "game/ui/controls/Text.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 

@@ -1,8 +1,8 @@
 #include "game/story/events/TimelineEventFADEIN.h"
 
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/core/managers/Managers.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 
 namespace Root {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/levels/ROOT_Minigame.h"
+#include "game/levels/modes/ROOT_Minigame.h"
 #include "game/story/timeline/TimelineEvent.h"
 
 namespace Root {

@@ -7,11 +7,11 @@
 #include "engine/data/type_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/Managers.h"
-#include "game/levels/ROOT_ObjectivesUI.h"
-#include "game/ui/PopupParts.h"
-#include "game/ui/ROOT_IngameMenu.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/levels/hud/ROOT_ObjectivesUI.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/menus/ROOT_IngameMenu.h"
+#include "game/ui/popups/PopupParts.h"
 
 namespace Root {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/FUNCTIONS.h"
+#include "game/core/util/FUNCTIONS.h"
 #include "game/story/timeline/TimelineEvent.h"
 
 namespace Root {

@@ -5,9 +5,9 @@
 #include "engine/media/audio_source.h"
 #include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_AudioManager.h"
-#include "game/core/ClipSet.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/Managers.h"
+#include "game/core/config/ClipSet.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/FUNCTIONS.h"
 
 namespace Root {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_ConfigManager.h"
+#include "game/core/config/ROOT_ConfigManager.h"
+#include "game/core/managers/Managers.h"
 #include "game/guidance/ROOT_Achievement.h"
 #include "game/guidance/StoryAchievementsConfig.h"
 

@@ -1,9 +1,9 @@
 #include "game/story/events/TimelineEventTEXT.h"
 
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/ui/ROOT_StoryTextPopup.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/popups/ROOT_StoryTextPopup.h"
 
 namespace Root {
 

@@ -2,7 +2,7 @@
 
 #include "engine/data/type_registry.h"
 #include "game/content/ROOT_ThemeManager.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 
 namespace Root {

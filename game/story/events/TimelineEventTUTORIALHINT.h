@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "game/core/FUNCTIONS.h"
+#include "game/core/util/FUNCTIONS.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/timeline/TimelineEvent.h"
 

@@ -13,12 +13,12 @@
 #include "engine/storage/paths.h"
 #include "game/content/ROOT_AudioManager.h"
 #include "game/content/ROOT_CameraManager.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_ConfigManager.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/core/ROOT_MainConfig.h"
+#include "game/core/config/ROOT_ConfigManager.h"
+#include "game/core/config/ROOT_MainConfig.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/core/util/FUNCTIONS.h"
 
 namespace Root {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
-#include "game/core/FUNCTIONS.h"
+#include "game/core/util/FUNCTIONS.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 
 namespace Root {

@@ -1,8 +1,8 @@
 #include "game/story/replay/IntroScenePreviewSlot.h"
 
 #include "engine/data/type_registry.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/core/managers/Managers.h"
 #include "game/story/replay/SlotWatched.h"
 
 namespace Root {

@@ -6,15 +6,15 @@
 #include "engine/data/type_registry.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/ROOT_PlayerProfile.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/story/replay/ROOT_IntroStoryJournalRow.h"
 #include "game/story/replay/ROOT_OutroStoryJournalRow.h"
-#include "game/ui/ROOT_InputManager.h"
-#include "game/ui/SelectableObject.h"
+#include "game/ui/input/ROOT_InputManager.h"
+#include "game/ui/navigation/SelectableObject.h"
 
 namespace Root {
 

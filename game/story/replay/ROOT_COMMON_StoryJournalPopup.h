@@ -5,7 +5,7 @@
 
 #include "engine/core/object.h"
 #include "game/story/replay/ROOT_StoryJournalRow.h"
-#include "game/ui/ROOT_ScrollRectPopup.h"
+#include "game/ui/popups/ROOT_ScrollRectPopup.h"
 
 namespace engine {
 class RectTransform;

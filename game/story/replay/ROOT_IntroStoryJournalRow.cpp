@@ -1,13 +1,13 @@
 #include "game/story/replay/ROOT_IntroStoryJournalRow.h"
 
 #include "engine/data/type_registry.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/Managers.h"
-#include "game/data/ITranslations.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/services/ITranslations.h"
 #include "game/story/replay/SlotWatched.h"
-#include "game/ui/Button.h"
-#include "game/ui/SkinableImage.h"
+#include "game/ui/controls/Button.h"
+#include "game/ui/skins/SkinableImage.h"
 
 namespace Root {
 

@@ -10,13 +10,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/content/ROOT_AssetsManager.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/Managers.h"
-#include "game/data/CutscenesSpreadSheet.h"
-#include "game/data/ROOT_MainSpreadSheet.h"
-#include "game/data/ROOT_PlayerProfile.h"
-#include "game/ui/ROOT_InputManager.h"
-#include "game/ui/SelectableObject.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/sheets/CutscenesSpreadSheet.h"
+#include "game/data/sheets/ROOT_MainSpreadSheet.h"
+#include "game/ui/input/ROOT_InputManager.h"
+#include "game/ui/navigation/SelectableObject.h"
 
 namespace Root {
 

@@ -8,7 +8,7 @@
 #include "engine/core/routine.h"
 #include "game/story/replay/IRectScroller.h"
 #include "game/story/replay/ScenePreviewSlot.h"
-#include "game/ui/ROOT_ScrollRectPopup.h"
+#include "game/ui/popups/ROOT_ScrollRectPopup.h"
 
 namespace engine {
 class Button;

@@ -5,8 +5,8 @@
 #include "engine/data/type_registry.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/ROOT_CameraManager.h"
-#include "game/core/Extensions.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/Extensions.h"
 #include "game/story/replay/ScenePreviewPopup.h"
 
 namespace Root {

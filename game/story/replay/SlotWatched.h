@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/core/Managers.h"
-#include "game/data/ROOT_PlayerProfile.h"
-#include "game/data/ROOT_Slot.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/profile/ROOT_Slot.h"
 
 namespace Root {
 

@@ -19,11 +19,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/ROOT_TimelineSheet.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/data/sheets/ROOT_TimelineSheet.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/story/actors/Chair.h"
 #include "game/story/actors/ROOT_Movement.h"
 #include "game/story/actors/ROOT_MovementGrid.h"
@@ -39,8 +39,8 @@
 #include "game/story/tests/BubbleTestSupport.h"
 #include "game/story/tests/MovementGraphTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
-#include "game/ui/ROOT_CanvasesReferences.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_CanvasesReferences.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 namespace {

@@ -26,18 +26,18 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/content/ROOT_CameraManager.h"
-#include "game/core/CONSTANTS.h"
 #include "game/core/tests/CoreTestKit.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/data/tests/MechanicsTestSupport.h"
 #include "game/story/debug/AnimationViewer.h"
 #include "game/story/debug/AnimationViewerList.h"
 #include "game/story/debug/AnimationViewerSlot.h"
 #include "game/story/tests/ActorTestSupport.h"
-#include "game/ui/Button.h"
-#include "game/ui/InputView.h"
-#include "game/ui/ROOT_InputManager.h"
+#include "game/ui/controls/Button.h"
+#include "game/ui/input/ROOT_InputManager.h"
+#include "game/ui/navigation/InputView.h"
 
 namespace Root {
 namespace {

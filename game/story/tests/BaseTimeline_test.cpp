@@ -8,7 +8,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/story/timeline/TimelineEvent.h"
 
 namespace Example {

@@ -13,9 +13,9 @@
 #include "game/story/bubbles/BubbleComponentCompound.h"
 #include "game/story/bubbles/BubbleComponentHearts.h"
 #include "game/story/bubbles/BubbleComponentThought.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/data/tests/MechanicsTestSupport.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/story/tests/BubbleTestSupport.h"
 
 namespace Example {

@@ -12,8 +12,8 @@
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/bubbles/IBubbleHost.h"
 #include "game/story/tests/BubbleTestSupport.h"
-#include "game/ui/ROOT_CanvasesReferences.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_CanvasesReferences.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 namespace {

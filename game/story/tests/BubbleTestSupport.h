@@ -18,8 +18,8 @@
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleCanvas.h"
 #include "game/story/bubbles/BubbleComponent.h"
-#include "game/ui/ROOT_CanvasesReferences.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_CanvasesReferences.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root::testing_support {
 

@@ -9,7 +9,7 @@
 #include "engine/core/find.h"
 #include "engine/core/scene_file.h"
 #include "engine/core/scene_manager.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/story/tests/MovementGraphTestSupport.h"
 
 namespace Root {

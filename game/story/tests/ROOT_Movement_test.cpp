@@ -9,7 +9,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/transform.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/ROOT_BalanceManager.h"
+#include "game/data/economy/ROOT_BalanceManager.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_Movement.h"
 #include "game/story/tests/ActorTestSupport.h"

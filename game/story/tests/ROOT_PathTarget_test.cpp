@@ -7,7 +7,7 @@
 #include "engine/core/loop.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_PathTarget.h"
 
 namespace Root {

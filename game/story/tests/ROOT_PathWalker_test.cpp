@@ -8,7 +8,7 @@
 #include "engine/core/destroy.h"
 #include "engine/core/loop.h"
 #include "engine/core/time.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_Movement.h"
 #include "game/story/actors/ROOT_PathWalker.h"

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/MainManagerStandIn.h"
-#include "game/data/LevelData.h"
-#include "game/data/ROOT_LevelData.h"
-#include "game/data/ROOT_PlayerProfile.h"
-#include "game/data/ROOT_StoryLevelsSheet.h"
+#include "game/data/levels/ROOT_StoryLevelsSheet.h"
+#include "game/data/profile/LevelData.h"
+#include "game/data/profile/ROOT_LevelData.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/data/tests/DemoStoryTest.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Root::testing_support {

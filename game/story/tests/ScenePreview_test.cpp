@@ -15,17 +15,17 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/content/ROOT_AssetsManager.h"
-#include "game/data/CutscenesSpreadSheet.h"
-#include "game/data/ROOT_Slot.h"
+#include "game/data/profile/ROOT_Slot.h"
+#include "game/data/sheets/CutscenesSpreadSheet.h"
 #include "game/story/replay/IntroScenePreviewSlot.h"
 #include "game/story/replay/OutroScenePreviewSlot.h"
 #include "game/story/replay/ScenePreviewPopup.h"
 #include "game/story/replay/ScenePreviewRectScroller.h"
 #include "game/story/replay/ScenePreviewSlot.h"
 #include "game/story/tests/ReplayTestSupport.h"
-#include "game/ui/Button.h"
-#include "game/ui/Image.h"
-#include "game/ui/SelectableObject.h"
+#include "game/ui/controls/Button.h"
+#include "game/ui/controls/Image.h"
+#include "game/ui/navigation/SelectableObject.h"
 
 namespace Root {
 namespace {

@@ -11,15 +11,15 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/data/ROOT_Slot.h"
+#include "game/data/profile/ROOT_Slot.h"
 #include "game/story/replay/ROOT_COMMON_StoryJournalPopup.h"
 #include "game/story/replay/ROOT_IntroStoryJournalRow.h"
 #include "game/story/replay/ROOT_OutroStoryJournalRow.h"
 #include "game/story/replay/ROOT_StoryJournalRow.h"
 #include "game/story/tests/ReplayTestSupport.h"
-#include "game/ui/Button.h"
-#include "game/ui/SelectableObject.h"
-#include "game/ui/SkinableImage.h"
+#include "game/ui/controls/Button.h"
+#include "game/ui/navigation/SelectableObject.h"
+#include "game/ui/skins/SkinableImage.h"
 
 namespace Root {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/story/tests/TimelineTestSupport.h"
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/CONSTANTS.h"
-#include "game/data/ROOT_LevelData.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/data/profile/ROOT_LevelData.h"
 #include "game/data/tests/SaveTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root::testing_saves {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/ROOT_EventManager.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/story/BaseTimeline.h"
 #include "game/story/tests/TimelineTestSupport.h"
 

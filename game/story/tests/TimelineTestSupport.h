@@ -12,7 +12,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/ROOT_TimelineSheet.h"
+#include "game/data/sheets/ROOT_TimelineSheet.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/story/timeline/TimelineEvent.h"
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/ILevelLauncher.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/data/services/ILevelLauncher.h"
 #include "game/levels/tests/LevelTestSupport.h"
-#include "game/ui/ROOT_InputManager.h"
+#include "game/ui/input/ROOT_InputManager.h"
 #include "game/story/tests/TimelineTestSupport.h"
 
 namespace Root {

@@ -9,10 +9,10 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/data/ROOT_TimelineSheet.h"
-#include "game/data/PaymentPopupGoal.h"
-#include "game/data/TimelinePlayer.h"
-#include "game/ui/ROOT_COMMON_PaymentPopup.h"
+#include "game/data/sheets/ROOT_TimelineSheet.h"
+#include "game/data/economy/PaymentPopupGoal.h"
+#include "game/data/services/TimelinePlayer.h"
+#include "game/ui/popups/ROOT_COMMON_PaymentPopup.h"
 
 namespace engine {
 class GameObject;

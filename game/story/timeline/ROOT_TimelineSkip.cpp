@@ -1,11 +1,11 @@
 #include "game/story/timeline/ROOT_Timeline.h"
 
 #include "engine/core/destroy.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/core/ROOT_EventManager.h"
-#include "game/data/ILevelLauncher.h"
-#include "game/data/ITimeline.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/data/modes/ITimeline.h"
+#include "game/data/services/ILevelLauncher.h"
 #include "game/story/timeline/TimelineEvent.h"
 
 namespace Root {

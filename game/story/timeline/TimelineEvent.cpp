@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 
 namespace Root {

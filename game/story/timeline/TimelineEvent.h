@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/ui/ITutorialBlockingEvent.h"
+#include "game/ui/manager/ITutorialBlockingEvent.h"
 
 namespace Root {
 

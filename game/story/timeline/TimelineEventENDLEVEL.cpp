@@ -1,8 +1,8 @@
 #include "game/story/timeline/TimelineEventENDLEVEL.h"
 
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/data/IDayEndPopupOpener.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/modes/IDayEndPopupOpener.h"
 
 namespace Root {
 

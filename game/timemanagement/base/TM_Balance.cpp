@@ -1,7 +1,7 @@
 #include "game/timemanagement/base/TM_Balance.h"
 
-#include "game/core/Managers.h"
-#include "game/data/ROOT_BalanceManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/economy/ROOT_BalanceManager.h"
 
 namespace TimeManagement::TM_Balance {
 

@@ -1,7 +1,7 @@
 #include "game/timemanagement/base/TM_EventManager.h"
 
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/timemanagement/base/TM_Managers.h"
 
 namespace TimeManagement {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/MechanicLevelData.h"
+#include "game/data/profile/MechanicLevelData.h"
 
 namespace TimeManagement {
 

@@ -1,8 +1,8 @@
 #include "game/timemanagement/base/TM_Managers.h"
 
 #include "engine/core/object.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
 #include "game/timemanagement/base/TM_BalanceQueries.h"
 #include "game/timemanagement/base/TM_CustomerRoster.h"
 #include "game/timemanagement/base/TM_GameplayScoring.h"

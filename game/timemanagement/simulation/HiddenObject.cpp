@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
-#include "game/ui/ROOT_ClickCallback.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/ui/input/ROOT_ClickCallback.h"
 
 namespace Root {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/base/numbers.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/core/util/FUNCTIONS.h"
 #include "game/story/actors/ROOT_PathTarget.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"

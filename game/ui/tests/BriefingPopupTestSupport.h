@@ -8,9 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/ui/BriefingStar.h"
-#include "game/ui/ROOT_BriefingPopup.h"
+#include "game/ui/popups/ROOT_BriefingPopup.h"
 #include "game/ui/tests/UITestScene.h"
+#include "game/ui/widgets/BriefingStar.h"
 
 namespace Root::testing_support {
 

@@ -8,13 +8,13 @@
 #include "engine/core/transform.h"
 #include "engine/storage/paths.h"
 #include "engine/ui/button.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/ui/BriefingStar.h"
-#include "game/ui/ROOT_BriefingPopup.h"
-#include "game/ui/RewardPlaceHolder.h"
+#include "game/ui/popups/ROOT_BriefingPopup.h"
 #include "game/ui/tests/BriefingPopupTestSupport.h"
 #include "game/ui/tests/UITestScene.h"
+#include "game/ui/widgets/BriefingStar.h"
+#include "game/ui/widgets/RewardPlaceHolder.h"
 
 namespace Root {
 namespace {

@@ -8,14 +8,14 @@
 #include "engine/media/sprite.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "game/core/ROOT_ConfigManager.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/config/ROOT_ConfigManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/ui/Button.h"
-#include "game/ui/Image.h"
-#include "game/ui/NintendoSwitchImageGetter.h"
-#include "game/ui/PlatfromButtonImage.h"
-#include "game/ui/RadialSliderHandle.h"
+#include "game/ui/controls/Button.h"
+#include "game/ui/controls/Image.h"
+#include "game/ui/controls/RadialSliderHandle.h"
+#include "game/ui/input/NintendoSwitchImageGetter.h"
+#include "game/ui/input/PlatfromButtonImage.h"
 
 namespace Root {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/ui/event_data.h"
-#include "game/ui/ROOT_ClickCallback.h"
+#include "game/ui/input/ROOT_ClickCallback.h"
 
 namespace Root {
 namespace {

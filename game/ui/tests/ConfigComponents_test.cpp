@@ -10,15 +10,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "game/content/ROOT_AudioManager.h"
-#include "game/core/AnimatorConfig.h"
-#include "game/core/ClipSet.h"
-#include "game/core/CustomInputViewsConfig.h"
-#include "game/core/CustomTemplatesConfig.h"
-#include "game/core/LanguageConfig.h"
-#include "game/core/Managers.h"
+#include "game/core/skins/AnimatorConfig.h"
+#include "game/core/config/ClipSet.h"
+#include "game/core/config/CustomInputViewsConfig.h"
+#include "game/core/config/CustomTemplatesConfig.h"
+#include "game/core/config/LanguageConfig.h"
+#include "game/core/managers/Managers.h"
 #include "game/content/SoundConfig.h"
-#include "game/core/ThemeConfig.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/core/config/ThemeConfig.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Root {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/content/ROOT_LangManager.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/ui/ROOT_ConfirmationPopup.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/popups/ROOT_ConfirmationPopup.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Root {

@@ -7,12 +7,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/storage/reachability.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/ui/ROOT_ConfirmationPopup.h"
-#include "game/ui/ROOT_DownloadManager.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_DownloadManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/popups/ROOT_ConfirmationPopup.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Root {

@@ -11,12 +11,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_module.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/ControllerCursor.h"
-#include "game/ui/CursorReceiver.h"
-#include "game/ui/FlyingSelectionFrame.h"
-#include "game/ui/PlayerControllerApplet.h"
-#include "game/ui/ReticleCursorInputModule.h"
-#include "game/ui/SelectableObject.h"
+#include "game/ui/input/ControllerCursor.h"
+#include "game/ui/input/CursorReceiver.h"
+#include "game/ui/input/PlayerControllerApplet.h"
+#include "game/ui/input/ReticleCursorInputModule.h"
+#include "game/ui/navigation/FlyingSelectionFrame.h"
+#include "game/ui/navigation/SelectableObject.h"
 #include "game/ui/tests/InputTestSupport.h"
 
 namespace Root {

@@ -1,4 +1,4 @@
-#include "game/ui/ROOT_HintManager.h"
+#include "game/ui/hints/ROOT_HintManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,17 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/transform.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/core/ROOT_EventManager.h"
-#include "game/core/ROOT_Timer.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/IHintManager.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/data/MechanicsModel.h"
-#include "game/data/ROOT_PlayerProfile.h"
-#include "game/ui/HintPoint.h"
-#include "game/ui/ROOT_HintPointer.h"
+#include "game/core/util/ROOT_Timer.h"
+#include "game/data/modes/IHintManager.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/modes/MechanicsModel.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/ui/hints/HintPoint.h"
+#include "game/ui/hints/ROOT_HintPointer.h"
 
 namespace Root {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/ROOT_ClickCallback.h"
-#include "game/ui/ROOT_InputBlocker.h"
+#include "game/ui/input/ROOT_ClickCallback.h"
+#include "game/ui/input/ROOT_InputBlocker.h"
 #include "game/ui/tests/InputTestSupport.h"
 
 namespace Root {

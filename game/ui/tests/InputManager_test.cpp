@@ -7,8 +7,8 @@
 #include "engine/input/key_code.h"
 #include "engine/ui/image.h"
 #include "game/core/tests/MainManagerStandIn.h"
-#include "game/ui/FlyingSelectionFrame.h"
-#include "game/ui/ITutorialBlockingEvent.h"
+#include "game/ui/manager/ITutorialBlockingEvent.h"
+#include "game/ui/navigation/FlyingSelectionFrame.h"
 #include "game/ui/tests/InputTestSupport.h"
 
 namespace Root {

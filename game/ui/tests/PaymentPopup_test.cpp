@@ -10,11 +10,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/ui/ROOT_COMMON_PaymentPopup.h"
-#include "game/ui/ROOT_UIManager.h"
-#include "game/ui/SkinableImage.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/popups/ROOT_COMMON_PaymentPopup.h"
+#include "game/ui/skins/SkinableImage.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Root {

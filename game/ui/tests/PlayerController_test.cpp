@@ -12,13 +12,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/tests/MainManagerStandIn.h"
-#include "game/data/ILevelManager.h"
+#include "game/data/modes/ILevelManager.h"
 #include "game/data/tests/MechanicsTestSupport.h"
 #include "game/data/tests/ServicesTestSupport.h"
-#include "game/data/IPlayerController.h"
-#include "game/ui/ROOT_ClickCallback.h"
-#include "game/ui/ROOT_InputBlocker.h"
-#include "game/ui/ROOT_InputData.h"
+#include "game/data/modes/IPlayerController.h"
+#include "game/ui/input/ROOT_ClickCallback.h"
+#include "game/ui/input/ROOT_InputBlocker.h"
+#include "game/ui/input/ROOT_InputData.h"
 #include "game/ui/tests/InputTestSupport.h"
 
 namespace Root {

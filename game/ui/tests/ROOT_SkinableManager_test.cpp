@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "game/ui/ROOT_SkinableManager.h"
-#include "game/ui/ROOT_UIConfig.h"
-#include "game/ui/UILocationConfig.h"
+#include "game/ui/manager/ROOT_UIConfig.h"
+#include "game/ui/skins/ROOT_SkinableManager.h"
+#include "game/ui/skins/UILocationConfig.h"
 #include "game/ui/tests/SkinTestSupport.h"
 
 namespace Root {

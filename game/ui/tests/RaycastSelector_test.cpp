@@ -8,11 +8,11 @@
 #include "engine/core/loop.h"
 #include "engine/physics/colliders2d.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/ui/RaycastAccessorsGroup.h"
-#include "game/ui/RaycastSelector.h"
-#include "game/ui/SelectableObject.h"
-#include "game/ui/SelectableSlot.h"
-#include "game/ui/SelectableSlotRaycastAccessor.h"
+#include "game/ui/navigation/RaycastAccessorsGroup.h"
+#include "game/ui/navigation/RaycastSelector.h"
+#include "game/ui/navigation/SelectableObject.h"
+#include "game/ui/navigation/SelectableSlot.h"
+#include "game/ui/navigation/SelectableSlotRaycastAccessor.h"
 
 namespace Root {
 namespace {

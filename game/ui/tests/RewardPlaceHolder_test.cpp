@@ -1,4 +1,4 @@
-#include "game/ui/RewardPlaceHolder.h"
+#include "game/ui/widgets/RewardPlaceHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "engine/core/game_object.h"
 #include "engine/data/data_file.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/LevelRewardUIData.h"
-#include "game/ui/SkinableImage.h"
-#include "game/ui/SkinableText.h"
+#include "game/ui/skins/SkinableImage.h"
+#include "game/ui/skins/SkinableText.h"
 #include "game/ui/tests/SkinTestSupport.h"
+#include "game/ui/widgets/LevelRewardUIData.h"
 
 namespace Root {
 namespace {

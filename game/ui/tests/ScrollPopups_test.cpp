@@ -15,15 +15,15 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/ui/ROOT_ScrollRectPopup.h"
-#include "game/ui/ROOT_ScrollableListPopup.h"
-#include "game/ui/ROOT_UIManager.h"
-#include "game/ui/UI_LoopingScrollSnap.h"
-#include "game/ui/UI_ResizableLoopingScrollSnap.h"
-#include "game/ui/UnlockTimer.h"
+#include "game/ui/controls/UI_LoopingScrollSnap.h"
+#include "game/ui/controls/UI_ResizableLoopingScrollSnap.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/popups/ROOT_ScrollRectPopup.h"
+#include "game/ui/popups/ROOT_ScrollableListPopup.h"
 #include "game/ui/tests/UITestScene.h"
+#include "game/ui/widgets/UnlockTimer.h"
 
 namespace Root {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/loop.h"
 #include "engine/physics/colliders2d.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/SelectableObject.h"
+#include "game/ui/navigation/SelectableObject.h"
 
 namespace Root {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/physics/colliders2d.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/SelectableStation.h"
+#include "game/ui/navigation/SelectableStation.h"
 #include "game/ui/tests/InputTestSupport.h"
 
 namespace Root {

@@ -10,9 +10,9 @@
 #include "engine/media/sprite.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/ui/Image.h"
-#include "game/ui/ROOT_SkinableManager.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/controls/Image.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/skins/ROOT_SkinableManager.h"
 
 namespace Root::testing_support {
 

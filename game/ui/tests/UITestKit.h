@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/core/Difficulty.h"
-#include "game/ui/ILevelBriefingOpener.h"
+#include "game/core/util/Difficulty.h"
+#include "game/ui/manager/ILevelBriefingOpener.h"
 
 // What the tests of the UI and the layers above it share about the UI's interfaces.
 namespace Root::testing_support {

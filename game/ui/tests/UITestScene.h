@@ -13,12 +13,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/ui/ROOT_CanvasesReferences.h"
-#include "game/ui/ROOT_ConfirmationPopup.h"
-#include "game/ui/ROOT_LoadingDim.h"
-#include "game/ui/ROOT_Popup.h"
-#include "game/ui/ROOT_UIManager.h"
-#include "game/ui/SkinableButton.h"
+#include "game/ui/manager/ROOT_CanvasesReferences.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/menus/ROOT_LoadingDim.h"
+#include "game/ui/popups/ROOT_ConfirmationPopup.h"
+#include "game/ui/popups/ROOT_Popup.h"
+#include "game/ui/skins/SkinableButton.h"
 
 namespace Root::testing_support {
 

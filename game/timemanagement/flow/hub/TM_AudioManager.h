@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "game/core/GameSoundMarker.h"
-#include "game/levels/MechanicBases.h"
+#include "game/core/config/GameSoundMarker.h"
+#include "game/levels/modes/MechanicBases.h"
 #include "game/timemanagement/base/TM_SimulationTypes.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
 

@@ -11,13 +11,13 @@
 #include "engine/data/enums.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/slider.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/guidance/ROOT_SpotLight.h"
 #include "game/guidance/ROOT_Tutorial.h"
 #include "game/guidance/ROOT_TutorialManager.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/flow/hub/TM_PlayerController.h"
@@ -31,7 +31,7 @@
 #include "game/timemanagement/simulation/stations/TM_ProgressPoint.h"
 #include "game/timemanagement/simulation/targets/OperativeTarget.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
-#include "game/ui/ROOT_InputManager.h"
+#include "game/ui/input/ROOT_InputManager.h"
 
 namespace TimeManagement {
 

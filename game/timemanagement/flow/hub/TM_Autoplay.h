@@ -4,7 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
-#include "game/levels/MechanicBases.h"
+#include "game/levels/modes/MechanicBases.h"
 
 namespace engine {
 class Component;

@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/data/ROOT_BalanceManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/economy/ROOT_BalanceManager.h"
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/base/TM_Managers.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/levels/BaseBalance.h"
+#include "game/levels/modes/BaseBalance.h"
 #include "game/timemanagement/base/TM_BalanceQueries.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/levels/MechanicBases.h"
+#include "game/levels/modes/MechanicBases.h"
 
 namespace engine {
 class Component;

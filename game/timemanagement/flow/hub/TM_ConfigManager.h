@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "game/levels/BaseBalance.h"
+#include "game/levels/modes/BaseBalance.h"
 
 namespace TimeManagement {
 

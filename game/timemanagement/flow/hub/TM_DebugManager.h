@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/BaseDebugManager.h"
+#include "game/levels/modes/BaseDebugManager.h"
 
 namespace Root {
 class TimelineEvent;

@@ -13,8 +13,8 @@
 #include "engine/data/type_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/ui/button.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_Timer.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/ROOT_Timer.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
@@ -28,8 +28,8 @@
 #include "game/timemanagement/simulation/targets/OperativeTarget.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
-#include "game/ui/ROOT_HintManager.h"
-#include "game/ui/ROOT_HintPointer.h"
+#include "game/ui/hints/ROOT_HintManager.h"
+#include "game/ui/hints/ROOT_HintPointer.h"
 
 namespace TimeManagement {
 

@@ -5,7 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/data/reflected.h"
-#include "game/levels/MechanicBases.h"
+#include "game/levels/modes/MechanicBases.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
 
 namespace Root {

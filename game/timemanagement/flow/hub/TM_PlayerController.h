@@ -6,8 +6,8 @@
 
 #include "engine/base/math.h"
 #include "engine/core/object.h"
-#include "game/data/BasePlayerBases.h"
-#include "game/ui/InputTypes.h"
+#include "game/data/modes/BasePlayerBases.h"
+#include "game/ui/input/InputTypes.h"
 
 namespace engine {
 class Collider2D;

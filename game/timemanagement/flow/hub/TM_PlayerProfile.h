@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/data/BasePlayerBases.h"
+#include "game/data/modes/BasePlayerBases.h"
 
 namespace Root {
 class LevelRewardData;

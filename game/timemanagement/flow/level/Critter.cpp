@@ -6,7 +6,7 @@
 #include "engine/data/type_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/colliders2d.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/ui/SelectableStation.h"
+#include "game/ui/navigation/SelectableStation.h"
 
 namespace TimeManagement {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/BaseBalance.h"
+#include "game/levels/modes/BaseBalance.h"
 
 namespace TimeManagement {
 

@@ -1,6 +1,6 @@
 #include "game/timemanagement/flow/level/TM_ConfigSpreadsheet.h"
 
-#include "game/data/MechanicsConnector.h"
+#include "game/data/modes/MechanicsConnector.h"
 
 namespace TimeManagement {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/data/MechanicConfigSpreadsheet.h"
+#include "game/data/modes/MechanicConfigSpreadsheet.h"
 
 namespace TimeManagement {
 

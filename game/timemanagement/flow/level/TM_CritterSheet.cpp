@@ -1,6 +1,6 @@
 #include "game/timemanagement/flow/level/TM_CritterSheet.h"
 
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 
 namespace TimeManagement {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/data/ROOT_Sheet.h"
+#include "game/data/sheets/ROOT_Sheet.h"
 
 namespace TimeManagement {
 

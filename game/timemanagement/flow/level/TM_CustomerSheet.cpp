@@ -4,7 +4,7 @@
 
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 
 namespace TimeManagement {
 

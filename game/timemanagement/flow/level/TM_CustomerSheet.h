@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/data/ROOT_ChanceSheet.h"
+#include "game/data/sheets/ROOT_ChanceSheet.h"
 
 namespace TimeManagement {
 

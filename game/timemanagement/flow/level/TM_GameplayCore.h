@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/levels/BaseGameplayCore.h"
+#include "game/levels/modes/BaseGameplayCore.h"
 #include "game/timemanagement/base/TM_GameplayScoring.h"
 #include "game/timemanagement/base/TM_SimulationTypes.h"
 

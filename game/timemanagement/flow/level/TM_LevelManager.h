@@ -13,9 +13,9 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
-#include "game/data/StoryLevelSheetData.h"
-#include "game/levels/BaseLevelManager.h"
-#include "game/levels/ScoreAnimationData.h"
+#include "game/data/levels/StoryLevelSheetData.h"
+#include "game/levels/hud/ScoreAnimationData.h"
+#include "game/levels/modes/BaseLevelManager.h"
 #include "game/timemanagement/base/TM_LevelFacts.h"
 #include "game/timemanagement/base/TM_SimulationTypes.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/CustomWebRequest.h"
-#include "game/data/SheetReader.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/data/sheets/CustomWebRequest.h"
+#include "game/data/sheets/SheetReader.h"
 #include "game/timemanagement/flow/level/TM_CritterSheet.h"
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/level/TM_OrderTargetsSheet.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "game/levels/BaseLocationConnector.h"
+#include "game/levels/modes/BaseLocationConnector.h"
 
 namespace TimeManagement {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/MechanicValues.h"
+#include "game/levels/modes/MechanicValues.h"
 
 namespace TimeManagement {
 

@@ -1,7 +1,7 @@
 #include "game/timemanagement/flow/level/TM_OrderTargetsSheet.h"
 
 #include "engine/base/text.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 
 namespace TimeManagement {
 

@@ -6,10 +6,10 @@
 
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/ROOT_BalanceManager.h"
-#include "game/data/SheetReader.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/economy/ROOT_BalanceManager.h"
+#include "game/data/sheets/SheetReader.h"
 #include "game/timemanagement/flow/level/TM_MasterValuesNames.h"
 
 namespace TimeManagement {

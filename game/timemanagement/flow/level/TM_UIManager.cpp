@@ -3,14 +3,14 @@
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "game/core/ImageSkinType.h"
-#include "game/core/Managers.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/data/MechanicsModel.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/skins/ImageSkinType.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/modes/MechanicsModel.h"
 #include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/ui/TM_MinigameGameplayRewardPopup.h"
-#include "game/ui/ROOT_SkinableManager.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/skins/ROOT_SkinableManager.h"
 
 namespace TimeManagement {
 

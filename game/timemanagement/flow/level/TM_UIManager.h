@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/core/object.h"
-#include "game/core/Difficulty.h"
-#include "game/core/Sprite.h"
-#include "game/levels/BaseUIManager.h"
+#include "game/core/util/Difficulty.h"
+#include "game/core/util/Sprite.h"
+#include "game/levels/modes/BaseUIManager.h"
 #include "game/timemanagement/flow/ui/TM_IngameMenu.h"
 
 namespace TimeManagement {

@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/levels/VFXManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/levels/hud/VFXManager.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/stations/Item.h"

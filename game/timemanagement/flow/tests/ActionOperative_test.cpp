@@ -15,7 +15,7 @@
 #include "engine/media/audio_source.h"
 #include "game/content/ROOT_AudioManager.h"
 #include "game/story/actors/ROOT_Actor.h"
-#include "game/ui/ROOT_InputManager.h"
+#include "game/ui/input/ROOT_InputManager.h"
 #include "game/timemanagement/simulation/operatives/TM_OperativeActionManager.h"
 #include "game/timemanagement/flow/hub/TM_PlayerController.h"
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"

@@ -13,7 +13,7 @@
 #include "engine/media/audio_source.h"
 #include "game/content/ROOT_AudioManager.h"
 #include "game/content/SoundConfig.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/timemanagement/flow/hub/TM_AudioManager.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"

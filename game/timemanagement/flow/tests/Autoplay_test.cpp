@@ -12,10 +12,10 @@
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/colliders2d.h"
-#include "game/core/CONSTANTS.h"
+#include "game/core/util/CONSTANTS.h"
 #include "game/guidance/ROOT_Tutorial.h"
 #include "game/guidance/ROOT_TutorialManager.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/level/Critter.h"
@@ -30,8 +30,8 @@
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 #include "game/timemanagement/flow/tests/OperativeTestSupport.h"
-#include "game/ui/ITutorialBlockingEvent.h"
-#include "game/ui/ROOT_InputManager.h"
+#include "game/ui/manager/ITutorialBlockingEvent.h"
+#include "game/ui/input/ROOT_InputManager.h"
 
 namespace TimeManagement {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/base/log.h"
 #include "engine/core/time.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/ROOT_MainConfig.h"
+#include "game/core/config/ROOT_MainConfig.h"
+#include "game/core/managers/IMainManagerServices.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/tests/MovementGraphTestSupport.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"

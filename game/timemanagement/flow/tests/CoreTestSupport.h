@@ -11,7 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/ROOT_BalanceManager.h"
+#include "game/data/economy/ROOT_BalanceManager.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/flow/hub/TM_ConfigManager.h"
 #include "game/timemanagement/base/TM_EventManager.h"

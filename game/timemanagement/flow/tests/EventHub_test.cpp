@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/CoreTestKit.h"
+#include "game/core/util/CONSTANTS.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/base/TM_EventManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/tests/CustomerTestSupport.h"

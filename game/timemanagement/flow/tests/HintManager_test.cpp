@@ -14,10 +14,10 @@
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/colliders2d.h"
-#include "game/core/Managers.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/data/MechanicsModel.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/modes/MechanicsModel.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/TM_OrderManager.h"
@@ -29,8 +29,8 @@
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 #include "game/timemanagement/flow/tests/OperativeTestSupport.h"
-#include "game/ui/ROOT_HintManager.h"
-#include "game/ui/ROOT_HintPointer.h"
+#include "game/ui/hints/ROOT_HintManager.h"
+#include "game/ui/hints/ROOT_HintPointer.h"
 
 namespace TimeManagement {
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/data/json.h"
-#include "game/core/CONSTANTS.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/data/BalanceParameter.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/data/ROOT_BalanceManager.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/data/economy/BalanceParameter.h"
+#include "game/data/economy/ROOT_BalanceManager.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/timemanagement/flow/hub/TM_BalanceManager.h"
 
 namespace TimeManagement::testing_hub {

@@ -19,8 +19,8 @@
 #include "game/timemanagement/flow/ui/TM_IngameMenu.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
-#include "game/ui/ITutorialBlockingEvent.h"
-#include "game/ui/ROOT_InputManager.h"
+#include "game/ui/input/ROOT_InputManager.h"
+#include "game/ui/manager/ITutorialBlockingEvent.h"
 
 namespace TimeManagement {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "game/core/ROOT_EventManager.h"
-#include "game/data/ROOT_TimelineSheet.h"
-#include "game/data/StoryLevelSheetData.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/data/levels/StoryLevelSheetData.h"
+#include "game/data/sheets/ROOT_TimelineSheet.h"
 #include "game/story/tests/TimelineTestSupport.h"
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/tests/OrderTestSupport.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/levels/ROOT_LevelLauncher.h"
-#include "game/levels/ROOT_MinigameReward.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/levels/modes/ROOT_MinigameReward.h"
 #include "game/levels/tests/MinigameTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"

@@ -4,7 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/core/scene.h"
-#include "game/levels/ROOT_Minigame.h"
+#include "game/levels/modes/ROOT_Minigame.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"

@@ -12,7 +12,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/story/tests/MovementGraphTestSupport.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"

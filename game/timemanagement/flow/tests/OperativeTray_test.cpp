@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/core/destroy.h"
-#include "game/data/ROOT_FlyingObject.h"
+#include "game/data/economy/ROOT_FlyingObject.h"
 #include "game/timemanagement/flow/tests/OperativeTestSupport.h"
 #include "game/timemanagement/flow/ui/InventoryView.h"
 #include "game/timemanagement/flow/ui/ItemView.h"

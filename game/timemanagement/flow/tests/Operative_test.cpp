@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/destroy.h"
-#include "game/data/ROOT_BalanceManager.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/data/economy/ROOT_BalanceManager.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/story/tests/ActorTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "engine/core/find.h"

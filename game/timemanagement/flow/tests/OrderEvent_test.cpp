@@ -9,7 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
-#include "game/data/ROOT_TimelineSheet.h"
+#include "game/data/sheets/ROOT_TimelineSheet.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/tests/OrderTestSupport.h"

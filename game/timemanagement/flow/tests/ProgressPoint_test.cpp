@@ -7,7 +7,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/scene_file.h"
 #include "engine/ui/slider.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/tests/BubbleTestSupport.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/media/sprite_renderer.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/levels/IMinigameLauncher.h"
-#include "game/levels/ROOT_Minigame.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/levels/modes/IMinigameLauncher.h"
+#include "game/levels/modes/ROOT_Minigame.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"

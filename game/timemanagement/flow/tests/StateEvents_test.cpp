@@ -9,7 +9,7 @@
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/story/actors/ROOT_ActorStateManager.h"
 #include "game/story/tests/TimelineTestSupport.h"
@@ -30,7 +30,7 @@
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
-#include "game/ui/ROOT_InputManager.h"
+#include "game/ui/input/ROOT_InputManager.h"
 
 namespace TimeManagement {
 namespace {

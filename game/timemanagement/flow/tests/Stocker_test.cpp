@@ -10,9 +10,9 @@
 #include "engine/core/scene_file.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
-#include "game/data/BalanceParameterModifier.h"
-#include "game/data/ROOT_BalanceManager.h"
-#include "game/levels/ROOT_Minigame.h"
+#include "game/data/economy/BalanceParameterModifier.h"
+#include "game/data/economy/ROOT_BalanceManager.h"
+#include "game/levels/modes/ROOT_Minigame.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/simulation/customers/TM_OrderManager.h"
@@ -23,9 +23,9 @@
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 #include "game/timemanagement/flow/tests/OperativeTestSupport.h"
-#include "game/ui/MinigamePopup.h"
-#include "game/ui/ROOT_SkinableManager.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/popups/MinigamePopup.h"
+#include "game/ui/skins/ROOT_SkinableManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace TimeManagement {
 namespace {

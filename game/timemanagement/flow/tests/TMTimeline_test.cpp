@@ -9,8 +9,8 @@
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/data/ROOT_TimelineSheet.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/sheets/ROOT_TimelineSheet.h"
 #include "game/story/tests/TimelineTestSupport.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/base/TM_Managers.h"

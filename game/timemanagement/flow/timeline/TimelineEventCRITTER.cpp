@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/data/type_registry.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/base/TM_Managers.h"
 

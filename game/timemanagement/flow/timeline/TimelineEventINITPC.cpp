@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
-#include "game/core/FUNCTIONS.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/util/FUNCTIONS.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/timemanagement/base/TM_CONSTANTS.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/base/TM_Managers.h"

@@ -3,7 +3,7 @@
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 
 namespace TimeManagement {

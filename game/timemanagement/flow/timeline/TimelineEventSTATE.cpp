@@ -2,7 +2,7 @@
 
 #include "engine/data/type_registry.h"
 #include "game/content/ROOT_CameraManager.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/story/actors/ROOT_ActorStateManager.h"
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"

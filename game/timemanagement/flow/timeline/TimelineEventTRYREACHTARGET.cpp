@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathTarget.h"
 #include "game/timemanagement/flow/timeline/TM_TimelineActors.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/guidance/ROOT_Tutorial.h"
 #include "game/guidance/ROOT_TutorialManager.h"
 #include "game/story/bubbles/Bubble.h"
@@ -15,8 +15,8 @@
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
-#include "game/ui/ROOT_InputBlocker.h"
-#include "game/ui/ROOT_InputManager.h"
+#include "game/ui/input/ROOT_InputBlocker.h"
+#include "game/ui/input/ROOT_InputManager.h"
 
 namespace TimeManagement {
 

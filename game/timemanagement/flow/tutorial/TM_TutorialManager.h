@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/levels/MechanicBases.h"
+#include "game/levels/modes/MechanicBases.h"
 #include "game/timemanagement/flow/tutorial/TM_TutorialTriggerEventManager.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/guidance/ROOT_TutorialTriggerEventManager.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"

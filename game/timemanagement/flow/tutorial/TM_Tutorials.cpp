@@ -1,7 +1,7 @@
 #include "game/timemanagement/flow/tutorial/TM_Tutorials.h"
 
 #include "engine/core/game_object.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/guidance/ROOT_TutorialManager.h"
 
 namespace TimeManagement {

@@ -14,13 +14,13 @@
 #include "engine/storage/paths.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/StoryLevelSheetData.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/levels/StoryLevelSheetData.h"
 #include "game/timemanagement/flow/hub/TM_BriefingManager.h"
-#include "game/ui/BriefingBonus.h"
-#include "game/ui/PopupParts.h"
+#include "game/ui/popups/PopupParts.h"
+#include "game/ui/widgets/BriefingBonus.h"
 
 namespace TimeManagement {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/ui/ROOT_BriefingPopup.h"
+#include "game/ui/popups/ROOT_BriefingPopup.h"
 
 namespace engine {
 class HorizontalLayoutGroup;

@@ -1,8 +1,8 @@
 #include "game/timemanagement/flow/ui/TM_ConfirmationPopupUIHandler.h"
 
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/guidance/ROOT_SpotLight.h"
 #include "game/guidance/ROOT_TutorialManager.h"
 

@@ -6,13 +6,13 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/image.h"
-#include "game/core/Managers.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/level/TM_UIManager.h"
 #include "game/timemanagement/flow/ui/InventoryView.h"
-#include "game/ui/SkinParts.h"
+#include "game/ui/skins/SkinParts.h"
 
 namespace TimeManagement {
 

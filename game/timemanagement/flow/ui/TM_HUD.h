@@ -6,7 +6,7 @@
 #include "engine/base/math.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
-#include "game/levels/ROOT_ScoreBased_HUD.h"
+#include "game/levels/hud/ROOT_ScoreBased_HUD.h"
 
 namespace engine {
 class GameObject;

@@ -8,16 +8,16 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/content/ROOT_CameraManager.h"
-#include "game/core/IDebugTools.h"
-#include "game/core/Managers.h"
-#include "game/levels/ObjectiveSet.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/core/debug/IDebugTools.h"
+#include "game/core/managers/Managers.h"
+#include "game/levels/hud/ObjectiveSet.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/flow/ui/InventoryView.h"
 #include "game/timemanagement/flow/ui/TM_HUD.h"
-#include "game/ui/ROOT_IngameMenu.h"
-#include "game/ui/ROOT_Popup.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/menus/ROOT_IngameMenu.h"
+#include "game/ui/popups/ROOT_Popup.h"
 
 namespace TimeManagement {
 

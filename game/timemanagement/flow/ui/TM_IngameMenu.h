@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "game/data/IDayEndPopupOpener.h"
-#include "game/levels/BaseIngameMenu.h"
+#include "game/data/modes/IDayEndPopupOpener.h"
+#include "game/levels/modes/BaseIngameMenu.h"
 
 namespace Root {
 class ObjectiveSet;

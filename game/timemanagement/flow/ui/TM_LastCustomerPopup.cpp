@@ -7,8 +7,8 @@
 #include "engine/data/type_registry.h"
 #include "engine/ui/text.h"
 #include "game/content/ROOT_AudioManager.h"
-#include "game/core/UISoundMarker.h"
-#include "game/data/ITranslations.h"
+#include "game/core/config/UISoundMarker.h"
+#include "game/data/services/ITranslations.h"
 
 namespace TimeManagement {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/core/Sprite.h"
-#include "game/core/UISoundMarker.h"
-#include "game/ui/ROOT_LevelButton.h"
+#include "game/core/config/UISoundMarker.h"
+#include "game/core/util/Sprite.h"
+#include "game/ui/widgets/ROOT_LevelButton.h"
 
 namespace Root {
 class AwardIcon;

@@ -6,15 +6,15 @@
 #include "engine/data/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/core/Difficulty.h"
-#include "game/core/Managers.h"
-#include "game/data/LevelData.h"
-#include "game/data/ROOT_LevelData.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/Difficulty.h"
+#include "game/data/profile/LevelData.h"
+#include "game/data/profile/ROOT_LevelData.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/timemanagement/base/TM_LevelData.h"
 #include "game/timemanagement/flow/level/TM_UIManager.h"
-#include "game/ui/ROOT_UIManager.h"
-#include "game/ui/SkinParts.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/skins/SkinParts.h"
 
 namespace TimeManagement {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/levels/ROOT_COMMON_LevelMenuRow.h"
+#include "game/levels/launcher/ROOT_COMMON_LevelMenuRow.h"
 
 namespace engine {
 class Image;

@@ -8,8 +8,8 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/text.h"
-#include "game/core/Managers.h"
-#include "game/data/ROOT_ResourcesManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/economy/ROOT_ResourcesManager.h"
 
 namespace TimeManagement {
 

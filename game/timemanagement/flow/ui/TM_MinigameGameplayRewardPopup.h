@@ -5,7 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/ui/ROOT_Popup.h"
+#include "game/ui/popups/ROOT_Popup.h"
 
 namespace engine {
 class Text;

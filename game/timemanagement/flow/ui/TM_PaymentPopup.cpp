@@ -5,11 +5,11 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/image.h"
-#include "game/core/Difficulty.h"
+#include "game/core/util/Difficulty.h"
 #include "game/timemanagement/flow/level/TM_UIManager.h"
-#include "game/ui/PopupParts.h"
-#include "game/ui/ROOT_ContentBonus.h"
-#include "game/ui/SkinParts.h"
+#include "game/ui/popups/PopupParts.h"
+#include "game/ui/skins/SkinParts.h"
+#include "game/ui/widgets/ROOT_ContentBonus.h"
 
 namespace TimeManagement {
 

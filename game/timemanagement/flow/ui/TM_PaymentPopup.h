@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "game/ui/ROOT_COMMON_PaymentPopup.h"
+#include "game/ui/popups/ROOT_COMMON_PaymentPopup.h"
 
 namespace Root {
 class ROOT_ContentBonus;

@@ -8,8 +8,8 @@
 #include "engine/data/type_registry.h"
 #include "engine/ui/text.h"
 #include "game/content/ROOT_AudioManager.h"
-#include "game/core/UISoundMarker.h"
-#include "game/ui/SummaryStar.h"
+#include "game/core/config/UISoundMarker.h"
+#include "game/ui/widgets/SummaryStar.h"
 
 namespace TimeManagement {
 

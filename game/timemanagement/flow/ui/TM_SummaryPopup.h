@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/levels/ROOT_SummaryPopup.h"
+#include "game/levels/launcher/ROOT_SummaryPopup.h"
 
 namespace engine {
 class Text;

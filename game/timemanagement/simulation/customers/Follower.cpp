@@ -1,7 +1,7 @@
 #include "game/timemanagement/simulation/customers/Follower.h"
 
 // Before any header of the station logic class, whose name hides the framework namespace of the bases.
-#include "game/levels/BaseLevelManager.h"
+#include "game/levels/modes/BaseLevelManager.h"
 #include "game/timemanagement/base/TM_LevelFacts.h"
 
 #include <algorithm>
@@ -9,8 +9,8 @@
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/core/managers/Managers.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
 

@@ -1,7 +1,7 @@
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 
 // Before any header of the station logic class, whose name hides the framework namespace of the bases.
-#include "game/levels/BaseLevelManager.h"
+#include "game/levels/modes/BaseLevelManager.h"
 #include "game/timemanagement/base/TM_Balance.h"
 #include "game/timemanagement/base/TM_GameplayScoring.h"
 #include "game/timemanagement/base/TM_LevelFacts.h"
@@ -17,10 +17,10 @@
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite.h"
 #include "game/content/ROOT_AudioManager.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/ROOT_BalanceManager.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/data/economy/ROOT_BalanceManager.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleComponentHearts.h"
@@ -40,7 +40,7 @@
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTargetOccupiable.h"
 #include "game/timemanagement/simulation/targets/TM_QueueTarget.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace TimeManagement {
 

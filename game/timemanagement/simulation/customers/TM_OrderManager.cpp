@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/timemanagement/base/TM_LevelFacts.h"
 #include "game/timemanagement/base/TM_Managers.h"

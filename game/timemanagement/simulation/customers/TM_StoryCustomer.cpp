@@ -1,12 +1,12 @@
 #include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
 
 // Before any header of the station logic class, whose name hides the framework namespace of the bases.
-#include "game/levels/BaseLevelManager.h"
+#include "game/levels/modes/BaseLevelManager.h"
 #include "game/timemanagement/base/TM_Balance.h"
 
 #include "engine/core/time.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/base/TM_OrderRow.h"

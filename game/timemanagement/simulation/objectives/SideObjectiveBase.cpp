@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/type_registry.h"
-#include "game/levels/ROOT_ObjectivesUI.h"
+#include "game/levels/hud/ROOT_ObjectivesUI.h"
 
 namespace TimeManagement {
 

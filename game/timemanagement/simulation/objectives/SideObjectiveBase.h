@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
-#include "game/levels/ROOT_Objective.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/levels/hud/ROOT_Objective.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
 

@@ -1,7 +1,7 @@
 #include "game/timemanagement/simulation/operatives/ActionOperative.h"
 
 // Before any header that declares the station base, whose name hides the framework's namespace.
-#include "game/levels/BaseLevelManager.h"
+#include "game/levels/modes/BaseLevelManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/time.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/timemanagement/base/TM_Balance.h"
 #include "game/timemanagement/base/TM_Managers.h"

@@ -1,7 +1,7 @@
 #include "game/timemanagement/simulation/operatives/IdleAnimations.h"
 
 // Before any header that declares the station base, whose name hides the framework's namespace.
-#include "game/levels/BaseLevelManager.h"
+#include "game/levels/modes/BaseLevelManager.h"
 #include "game/timemanagement/base/TM_LevelFacts.h"
 
 #include <queue>
@@ -10,8 +10,8 @@
 
 #include "engine/base/random.h"
 #include "engine/core/time.h"
-#include "game/core/Managers.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/core/managers/Managers.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/base/TM_Managers.h"

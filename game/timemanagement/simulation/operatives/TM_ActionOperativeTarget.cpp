@@ -1,7 +1,7 @@
 #include "game/timemanagement/simulation/operatives/TM_ActionOperativeTarget.h"
 
 // Before any header that declares the station base, whose name hides the framework's namespace.
-#include "game/levels/BaseLevelManager.h"
+#include "game/levels/modes/BaseLevelManager.h"
 #include "game/timemanagement/base/TM_Balance.h"
 #include "game/timemanagement/base/TM_LevelFacts.h"
 
@@ -10,7 +10,7 @@
 #include "engine/data/type_registry.h"
 #include "engine/media/audio_clip.h"
 #include "game/content/ROOT_AudioManager.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/operatives/TM_OperativeActionManager.h"

@@ -1,14 +1,14 @@
 #include "game/timemanagement/simulation/operatives/TM_ClickableActor.h"
 
 // Before any header that declares the station base, whose name hides the framework's namespace.
-#include "game/levels/BaseLevelManager.h"
+#include "game/levels/modes/BaseLevelManager.h"
 #include "game/timemanagement/base/TM_Balance.h"
 
 #include "engine/data/type_registry.h"
 #include "engine/media/renderer.h"
 #include "engine/physics/colliders2d.h"
-#include "game/core/Managers.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/core/managers/Managers.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathTarget.h"
 #include "game/story/actors/ROOT_PathWalker.h"
@@ -20,9 +20,9 @@
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
-#include "game/ui/ROOT_UIManager.h"
-#include "game/ui/SelectableStation.h"
-#include "game/ui/SkinParts.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/navigation/SelectableStation.h"
+#include "game/ui/skins/SkinParts.h"
 
 namespace TimeManagement {
 

@@ -1,7 +1,7 @@
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 
 // Before any header that declares the station base, whose name hides the framework's namespace.
-#include "game/levels/BaseLevelManager.h"
+#include "game/levels/modes/BaseLevelManager.h"
 #include "game/timemanagement/base/TM_LevelFacts.h"
 
 #include <algorithm>
@@ -10,10 +10,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/ROOT_BalanceManager.h"
-#include "game/data/ROOT_FlyingObject.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/economy/ROOT_BalanceManager.h"
+#include "game/data/economy/ROOT_FlyingObject.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_Movement.h"
 #include "game/story/bubbles/Bubble.h"

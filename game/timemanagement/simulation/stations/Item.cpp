@@ -6,7 +6,7 @@
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/story/bubbles/BubbleUi.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/data/modes/MechanicsConnector.h"
 
 namespace TimeManagement {
 

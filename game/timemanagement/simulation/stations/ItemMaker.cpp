@@ -1,6 +1,6 @@
 // The framework's level manager header comes first: it names the framework's namespace, which the
 // station base hides inside this namespace once declared.
-#include "game/levels/BaseLevelManager.h"
+#include "game/levels/modes/BaseLevelManager.h"
 #include "game/timemanagement/base/TM_LevelFacts.h"
 
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
@@ -13,11 +13,11 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite_renderer.h"
-#include "game/core/Extensions.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/levels/ScoreLabelCanvas.h"
-#include "game/levels/VFXManager.h"
+#include "game/core/util/Extensions.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/levels/hud/ScoreLabelCanvas.h"
+#include "game/levels/hud/VFXManager.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleCanvas.h"
 #include "game/story/bubbles/BubbleComponentCompound.h"
@@ -35,7 +35,7 @@
 #include "game/timemanagement/simulation/stations/TM_RestockReward.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/targets/OperativeTarget.h"
-#include "game/ui/ROOT_UIManager.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace TimeManagement {
 

@@ -9,11 +9,11 @@
 #include "engine/core/scene.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/ILevelManager.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/levels/ROOT_Minigame.h"
-#include "game/levels/ROOT_MinigameReward.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/data/modes/ILevelManager.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/levels/modes/ROOT_Minigame.h"
+#include "game/levels/modes/ROOT_MinigameReward.h"
 
 namespace Minigames {
 

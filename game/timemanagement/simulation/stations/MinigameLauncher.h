@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/levels/IMinigameLauncher.h"
+#include "game/levels/modes/IMinigameLauncher.h"
 #include "game/timemanagement/simulation/stations/Mechanics.h"
 
 namespace Root {

@@ -6,9 +6,9 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite_renderer.h"
-#include "game/core/Managers.h"
-#include "game/ui/ROOT_UIManager.h"
-#include "game/ui/SkinParts.h"
+#include "game/core/managers/Managers.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/skins/SkinParts.h"
 
 namespace TimeManagement {
 

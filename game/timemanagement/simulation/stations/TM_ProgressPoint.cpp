@@ -7,9 +7,9 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/slider.h"
-#include "game/core/Extensions.h"
-#include "game/core/Managers.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/core/util/Extensions.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathWalker.h"
 #include "game/story/bubbles/Bubble.h"
@@ -21,8 +21,8 @@
 #include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/targets/Stageable.h"
-#include "game/ui/ROOT_UIManager.h"
-#include "game/ui/SkinParts.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/skins/SkinParts.h"
 
 namespace TimeManagement {
 

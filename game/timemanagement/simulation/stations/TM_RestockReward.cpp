@@ -5,11 +5,11 @@
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite.h"
 #include "engine/ui/image.h"
-#include "game/levels/ROOT_Minigame.h"
+#include "game/levels/modes/ROOT_Minigame.h"
 #include "game/timemanagement/base/TM_GameplayScoring.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
-#include "game/ui/MinigamePopup.h"
-#include "game/ui/SkinParts.h"
+#include "game/ui/popups/MinigamePopup.h"
+#include "game/ui/skins/SkinParts.h"
 
 namespace TimeManagement {
 

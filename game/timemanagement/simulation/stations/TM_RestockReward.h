@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/core/ptr_field.h"
-#include "game/core/Sprite.h"
-#include "game/levels/ROOT_MinigameReward.h"
+#include "game/core/util/Sprite.h"
+#include "game/levels/modes/ROOT_MinigameReward.h"
 
 namespace TimeManagement {
 

@@ -1,6 +1,6 @@
 // The framework's level manager header comes first: it names the framework's namespace, which the
 // station base hides inside this namespace once declared.
-#include "game/levels/BaseLevelManager.h"
+#include "game/levels/modes/BaseLevelManager.h"
 #include "game/timemanagement/base/TM_LevelFacts.h"
 
 #include "game/timemanagement/base/TM_Balance.h"
@@ -16,9 +16,9 @@
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/content/ROOT_LangManager.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/ROOT_BalanceManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/data/economy/ROOT_BalanceManager.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleCanvas.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
@@ -28,7 +28,7 @@
 #include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/base/TM_TrayView.h"
 #include "game/timemanagement/simulation/operatives/TM_OperativeActionManager.h"
-#include "game/levels/IMinigameLauncher.h"
+#include "game/levels/modes/IMinigameLauncher.h"
 #include "game/timemanagement/simulation/customers/TM_OrderManager.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"

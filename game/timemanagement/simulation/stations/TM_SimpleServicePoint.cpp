@@ -1,6 +1,6 @@
 // The framework's level manager header comes first: it names the framework's namespace, which the
 // station base hides inside this namespace once declared.
-#include "game/levels/BaseLevelManager.h"
+#include "game/levels/modes/BaseLevelManager.h"
 
 #include "game/timemanagement/base/TM_Balance.h"
 #include "game/timemanagement/simulation/stations/TM_SimpleServicePoint.h"
@@ -9,7 +9,7 @@
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
-#include "game/core/Managers.h"
+#include "game/core/managers/Managers.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"

@@ -10,7 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite_renderer.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/story/actors/ROOT_Movement.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_GameplayScoring.h"

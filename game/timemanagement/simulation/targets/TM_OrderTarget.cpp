@@ -9,11 +9,11 @@
 #include "engine/core/transform.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite.h"
-#include "game/core/Managers.h"
-#include "game/core/ROOT_DebugManager.h"
-#include "game/data/MechanicsConnector.h"
-#include "game/data/ROOT_BalanceManager.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/economy/ROOT_BalanceManager.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathWalker.h"
 #include "game/story/bubbles/BubbleCanvas.h"
@@ -32,8 +32,8 @@
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 #include "game/timemanagement/simulation/targets/OrderTerminal.h"
 #include "game/timemanagement/simulation/targets/TM_CheckoutRegister.h"
-#include "game/ui/ROOT_UIManager.h"
-#include "game/ui/SkinParts.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/skins/SkinParts.h"
 
 namespace TimeManagement {
 

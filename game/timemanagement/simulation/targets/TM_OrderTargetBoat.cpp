@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite_renderer.h"
-#include "game/core/ROOT_DebugManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/timemanagement/base/TM_Balance.h"

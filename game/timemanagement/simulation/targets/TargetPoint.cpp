@@ -2,7 +2,7 @@
 
 #include "engine/core/ptr_field.h"
 #include "engine/data/type_registry.h"
-#include "game/core/CONSTANTS.h"
+#include "game/core/util/CONSTANTS.h"
 #include "game/timemanagement/simulation/targets/OperativeTarget.h"
 
 namespace TimeManagement {

@@ -13,12 +13,12 @@
 #include "engine/core/scene_file.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/slider.h"
-#include "game/data/BalanceParameter.h"
-#include "game/data/IBalanceManager.h"
-#include "game/data/ROOT_BalanceManager.h"
-#include "game/levels/MinigameElement.h"
+#include "game/data/economy/BalanceParameter.h"
+#include "game/data/economy/IBalanceManager.h"
+#include "game/data/economy/ROOT_BalanceManager.h"
+#include "game/levels/modes/MinigameElement.h"
 #include "game/levels/tests/MinigameTestSupport.h"
-#include "game/ui/ROOT_ClickCallback.h"
+#include "game/ui/input/ROOT_ClickCallback.h"
 
 namespace Minigames {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/core/Managers.h"
-#include "game/core/ROOT_EventManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/guidance/ROOT_Achievement.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_Managers.h"

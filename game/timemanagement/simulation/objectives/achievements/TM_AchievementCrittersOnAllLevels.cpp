@@ -2,8 +2,8 @@
 
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "game/data/LevelData.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/data/profile/LevelData.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/timemanagement/base/TM_LevelData.h"
 
 namespace TimeManagement {

@@ -4,14 +4,14 @@
 
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/data/LevelData.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/data/profile/LevelData.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/timemanagement/base/TM_LevelData.h"
-#include "game/core/ROOT_ResourcesIds.h"
-#include "game/data/ILevelManager.h"
-#include "game/data/LevelRewardData.h"
-#include "game/data/MechanicsConnector.h"
+#include "game/core/util/ROOT_ResourcesIds.h"
+#include "game/data/modes/ILevelManager.h"
+#include "game/data/economy/LevelRewardData.h"
+#include "game/data/modes/MechanicsConnector.h"
 
 namespace TimeManagement {
 

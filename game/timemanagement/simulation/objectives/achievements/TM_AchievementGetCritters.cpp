@@ -2,10 +2,10 @@
 
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "game/core/IMainManagerServices.h"
-#include "game/data/LevelData.h"
-#include "game/data/ROOT_MainSpreadSheet.h"
-#include "game/data/ROOT_PlayerProfile.h"
+#include "game/core/managers/IMainManagerServices.h"
+#include "game/data/profile/LevelData.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/sheets/ROOT_MainSpreadSheet.h"
 #include "game/timemanagement/base/TM_LevelData.h"
 
 namespace TimeManagement {

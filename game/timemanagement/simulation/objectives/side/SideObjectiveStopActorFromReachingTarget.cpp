@@ -3,8 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "game/core/Managers.h"
-#include "game/levels/ROOT_LevelLauncher.h"
+#include "game/core/managers/Managers.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/timemanagement/simulation/operatives/TM_ClickableActor.h"
 

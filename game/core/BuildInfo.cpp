@@ -1,9 +1,0 @@
-#include "game/core/BuildInfo.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER(Root, BuildInfo, engine::Reflected)
-
-}  // namespace Root

@@ -1,9 +1,0 @@
-#include "game/core/HowToPlayPanel.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER(Root, HowToPlayPanel, engine::Component)
-
-}  // namespace Root

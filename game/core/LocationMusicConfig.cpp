@@ -1,9 +1,0 @@
-#include "game/core/LocationMusicConfig.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER(Root, LocationMusicConfig, MusicConfig)
-
-}  // namespace Root

@@ -1,9 +1,0 @@
-#include "game/core/MusicConfig.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER(Root, MusicConfig, engine::Component)
-
-}  // namespace Root

@@ -1,9 +1,0 @@
-#include "game/core/NintendoSwitchManager.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER(Root, NintendoSwitchManager, engine::Component)
-
-}  // namespace Root

@@ -1,9 +1,0 @@
-#include "game/core/PreviouslyGameData.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER(Root, PreviouslyGameData, engine::Reflected)
-
-}  // namespace Root

@@ -1,9 +1,0 @@
-#include "game/core/ServicesConfig.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER(Root, ServicesConfig, engine::Component)
-
-}  // namespace Root

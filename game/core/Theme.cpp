@@ -1,9 +1,0 @@
-#include "game/core/Theme.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER(Root, Theme, engine::Component)
-
-}  // namespace Root

@@ -1,9 +1,0 @@
-#include "game/data/ILevelLauncher.h"
-
-namespace Root {
-
-bool ILevelLauncher::IsContentCutscene(const std::string& contentID) {
-    return contentID == "Intro" || contentID == "Outro" || contentID == "Credits";
-}
-
-}  // namespace Root

@@ -1,9 +1,0 @@
-#include "game/data/MechanicLevelData.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Mechanics {
-
-ENGINE_REGISTER_ABSTRACT(Mechanics, MechanicLevelData, engine::Reflected)
-
-}  // namespace Mechanics

@@ -1,7 +1,0 @@
-#include "game/data/SlotJsonConverter.h"
-
-namespace Root {
-
-void SlotJsonConverter::ApplySettings() { engine::SaveJson::setModuleName(MODULE_NAME); }
-
-}  // namespace Root

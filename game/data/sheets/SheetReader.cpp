@@ -1,0 +1,322 @@
+#include "game/data/sheets/SheetReader.h"
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/base/numbers.h"
+#include "engine/base/text.h"
+#include "engine/data/json.h"
+#include "engine/storage/files.h"
+#include "engine/storage/paths.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/CONSTANTS.h"
+#include "game/data/sheets/ROOT_Sheet.h"
+
+namespace Root {
+
+namespace {
+
+namespace dom = simdjson::dom;
+
+constexpr const char* OnlineSheetsWarning =
+    "Trying to load online sheets, but online sheets are not allowed through Scripting Define Symbols. "
+    "Using offline sheets instead.";
+constexpr const char* OnlineSpreadSheetWarning =
+    "Trying to load online spreadsheet, but online sheets are not allowed through Scripting Define Symbols. "
+    "Returning null.";
+
+std::function<void()>& reloadSheetPrompt() {
+    static std::function<void()> prompt;
+    return prompt;
+}
+
+template <class Integer>
+void appendInteger(Integer value, std::string& out) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, static_cast<size_t>(end - digits));
+}
+
+// A cell in its text form, appended to out: texts as they are, integers without a point, other numbers
+// shortest round-trip, booleans "True"/"False", null "", arrays and objects as compact JSON.
+void appendCellText(dom::element cell, std::string& out) {
+    switch (cell.type()) {
+        case dom::element_type::STRING: out += std::string_view(cell); return;
+        case dom::element_type::INT64: appendInteger(int64_t(cell), out); return;
+        case dom::element_type::UINT64: appendInteger(uint64_t(cell), out); return;
+        case dom::element_type::DOUBLE: out += engine::formatShortest(double(cell)); return;
+        case dom::element_type::BOOL: out += engine::formatBool(bool(cell)); return;
+        case dom::element_type::NULL_VALUE: return;
+        default: out += simdjson::minify(cell); return;
+    }
+}
+
+std::string cellText(dom::element cell) {
+    std::string text;
+    appendCellText(cell, text);
+    return text;
+}
+
+// The rows of "values"; throws when the member is missing. A "values" that is not a list gives none.
+std::optional<dom::array> valuesOf(dom::object file) {
+    dom::element values;
+    if (file["values"].get(values) != simdjson::SUCCESS)
+        throw std::runtime_error("the sheet file has no \"values\" member.");
+    dom::array list;
+    if (values.get_array().get(list) != simdjson::SUCCESS) return std::nullopt;
+    return list;
+}
+
+// The length of the longest row, header included; throws on a row that is not a list of cells.
+size_t longestRow(dom::array rows) {
+    size_t longest = 0;
+    size_t rowNumber = 0;
+    for (dom::element rowValue : rows) {
+        ++rowNumber;
+        dom::array cells;
+        if (rowValue.get_array().get(cells) != simdjson::SUCCESS)
+            throw std::runtime_error("row " + std::to_string(rowNumber) + " is not a list of cells.");
+        longest = std::max(longest, cells.size());
+    }
+    return longest;
+}
+
+// One row's cells as views, reused from row to row. Text cells point into the parsed document; other
+// cells are written into a scratch text and pointed at only once the row is complete, since the
+// scratch text moves while it grows.
+class RowCells {
+public:
+    // The cells of a row already checked to be a list, padded with empty cells up to length.
+    SheetRow read(dom::element rowValue, size_t length) {
+        dom::array cells = rowValue.get_array().value_unsafe();
+        m_views.resize(std::max(length, cells.size()));
+        m_scratch.clear();
+        m_formatted.clear();
+        size_t i = 0;
+        for (dom::element cell : cells) place(cell, i++);
+        std::fill(m_views.begin() + static_cast<std::ptrdiff_t>(i), m_views.end(), std::string_view());
+        for (const Formatted& f : m_formatted) m_views[f.cell] = std::string_view(m_scratch).substr(f.begin, f.size);
+        return m_views;
+    }
+
+private:
+    struct Formatted {
+        size_t cell, begin, size;
+    };
+
+    void place(dom::element cell, size_t i) {
+        if (cell.type() == dom::element_type::STRING) {
+            m_views[i] = std::string_view(cell);
+            return;
+        }
+        const size_t begin = m_scratch.size();
+        appendCellText(cell, m_scratch);
+        m_formatted.push_back({i, begin, m_scratch.size() - begin});
+    }
+
+    std::vector<std::string_view> m_views;
+    std::string m_scratch;
+    std::vector<Formatted> m_formatted;
+};
+
+// Header, then every data row padded to the longest row.
+void feedSheet(std::optional<dom::array> values, ROOT_Sheet& targetSheet) {
+    if (!values) return;
+    dom::array rows = *values;
+    auto it = rows.begin();
+    if (it == rows.end()) return;
+    const size_t longest = longestRow(rows);
+    RowCells row;
+    targetSheet.SetColumnNames(row.read(*it, 0));
+    if (!targetSheet.IsSheetValid()) return;
+    targetSheet.ReserveRows(rows.size() - 1);
+    for (++it; it != rows.end(); ++it) targetSheet.AddRow(row.read(*it, longest));
+    targetSheet.OnAddingRowsFinished();
+}
+
+// A parser kept between sheets (it keeps its padded copy of the text and its document buffers). A sheet
+// that reads another sheet from inside its own operations gets a fresh one, since the outer document,
+// which the rows' views point into, is still being read.
+class ParseScope {
+public:
+    ParseScope() { ++depth(); }
+    ~ParseScope() { --depth(); }
+    ParseScope(const ParseScope&) = delete;
+    ParseScope& operator=(const ParseScope&) = delete;
+
+    simdjson::simdjson_result<dom::element> parse(std::string_view text) {
+        return parser().parse(text.data(), text.size(), true);
+    }
+
+private:
+    dom::parser& parser() {
+        if (depth() > 1) return m_nested;
+        thread_local dom::parser shared;
+        return shared;
+    }
+    static int& depth() {
+        thread_local int value = 0;
+        return value;
+    }
+    dom::parser m_nested;
+};
+
+// True when reducing cannot change the text: printable ASCII with single spaces between words only,
+// the common cell, which then skips the decoding of the full white-space rule.
+bool isReduced(std::string_view text) {
+    char previous = ' ';  // so that a leading space fails
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < ' ' || byte >= 0x80 || (c == ' ' && previous == ' ')) return false;
+        previous = c;
+    }
+    return text.empty() || previous != ' ';
+}
+
+// The value of an error-form file's message, or none for the rate limit (which is retried instead).
+std::optional<std::string> errorValue(dom::element error) {
+    dom::object errorObject;
+    if (error.get_object().get(errorObject) != simdjson::SUCCESS) return std::string();
+    dom::element status;
+    if (errorObject["status"].get(status) != simdjson::SUCCESS) return std::string();
+    std::string text = cellText(status);
+    if (text == "RESOURCE_EXHAUSTED") return std::nullopt;
+    if (text == "INVALID_ARGUMENT") return std::string("Unknown spreadsheet ID or missing sheet.");
+    if (text == "PERMISSION_DENIED")
+        return std::string("Sheet is not public. Set sheet as available to everyone with link.");
+    return text;
+}
+
+}  // namespace
+
+std::shared_ptr<CustomWebRequest> SheetReader::GetSheet(const std::string& spreadSheetId,
+                                                        const std::string& sheetName, bool /*useCustomApi*/,
+                                                        bool forceOffline, bool /*optional*/) {
+    if (!CONSTANTS::IF_ONLINE_MODE() || forceOffline) return GetSheetRequestFromAssets(spreadSheetId, sheetName);
+    // The custom and the base online interfaces both fall back to the shipped files after the same
+    // warning, so which of them the flags pick makes no difference.
+    return GetSheetRequestFromOnlineApi(spreadSheetId, sheetName);
+}
+
+std::shared_ptr<CustomWebRequest> SheetReader::GetSheetRequestFromOnlineApi(const std::string& spreadSheetId,
+                                                                            const std::string& sheetName) {
+    ROOT_DebugManager::Warn(OnlineSheetsWarning);
+    return GetSheetRequestFromAssets(spreadSheetId, sheetName);
+}
+
+std::shared_ptr<CustomWebRequest> SheetReader::GetSheetRequestFromAssets(const std::string& document,
+                                                                         const std::string& worksheet,
+                                                                         bool /*useError*/) {
+    auto request = std::make_shared<CustomWebRequest>();
+    std::string reason;
+    std::optional<std::filesystem::path> path =
+        engine::resolveInside(engine::Paths::shipped(), document + "/" + worksheet + ".json", &reason);
+    // A refused path leaves the request without a read: done, unsuccessful and empty.
+    if (!path) {
+        ROOT_DebugManager::SheetError(SheetName(document, worksheet), "Sheet file outside the shipped files.",
+                                      reason);
+        return request;
+    }
+    request->Load(path->string(), false);
+    return request;
+}
+
+std::shared_ptr<CustomWebRequest> SheetReader::GetSpreadSheet(const std::string& /*spreadSheetId*/,
+                                                              bool /*useCustomApi*/) {
+    ROOT_DebugManager::Warn(OnlineSpreadSheetWarning);
+    return nullptr;
+}
+
+std::optional<std::string> SheetReader::GetResourceSheetText(const std::string& spreadSheetId,
+                                                             const std::string& sheetName, bool /*forceOffline*/) {
+    std::optional<std::filesystem::path> path = engine::resolveInside(
+        engine::Paths::resources(), "GameSheets/" + spreadSheetId + "/" + sheetName + ".json");
+    if (!path) return std::nullopt;
+    return engine::readText(*path);
+}
+
+void SheetReader::LoadSheet(std::string_view sheet, ROOT_Sheet& targetSheet, bool onlyWarnings) {
+    ParseScope scope;
+    dom::object file;
+    if (scope.parse(sheet).get_object().get(file) != simdjson::SUCCESS) {
+        TryToLog("SheetReader.LoadSheet: Could not read sheet (empty json), " + std::string(sheet) +
+                 targetSheet.ToString());
+        return;
+    }
+    dom::element error;
+    if (file["error"].get(error) == simdjson::SUCCESS) {
+        std::optional<std::string> value = errorValue(error);
+        if (!value) {
+            ReloadSheet();
+            return;
+        }
+        TryToLogSheetProblem(targetSheet.sheetName(), "Error reading sheet", *value, onlyWarnings);
+        return;
+    }
+    try {
+        feedSheet(valuesOf(file), targetSheet);
+    } catch (const std::exception& failure) {
+        TryToLogSheetProblem(targetSheet.sheetName(), std::string("Sheet is empty. ") + failure.what(), "", false);
+    }
+}
+
+void SheetReader::ReloadSheet() {
+    if (!reloadSheetPrompt()) {
+        ROOT_DebugManager::Warn("SheetReader.ReloadSheet: no retry prompt installed; the sheet stays empty.");
+        return;
+    }
+    reloadSheetPrompt()();
+}
+
+void SheetReader::SetReloadSheetPrompt(std::function<void()> prompt) {
+    reloadSheetPrompt() = std::move(prompt);
+}
+
+void SheetReader::TryToLog(const std::string& message) { ROOT_DebugManager::Info(message); }
+
+void SheetReader::TryToLogSheetProblem(const std::string& sheet, const std::string& error, const std::string& value,
+                                       bool asWarning) {
+    if (ROOT_DebugManager* debug = Managers::DebugManager()) {
+        debug->LogSheetProblem(sheet, error, value, asWarning);
+        return;
+    }
+    // Without the debug manager a sheet problem is an error line, a warning too.
+    ROOT_DebugManager::SheetError(sheet, error, value);
+}
+
+std::string SheetReader::SheetName(const std::string& docName, const std::string& sheetName) {
+    return docName + "/" + sheetName;
+}
+
+std::string SheetReader::LevelSheetName(const std::string& docName, const std::string& levelName,
+                                        const std::string& sheetName) {
+    return SheetName(docName + "(" + levelName + ")", sheetName);
+}
+
+engine::Routine SheetReader::WaitUntilDone(std::vector<std::shared_ptr<CustomWebRequest>> requests) {
+    const auto allDone = [&requests] {
+        return std::all_of(requests.begin(), requests.end(), [](const auto& r) { return !r || r->IsDone(); });
+    };
+    for (int poll = 0; poll != 0 || !allDone(); poll = (poll + 1) % 4) co_await engine::NextFrame{};
+}
+
+std::string SheetReader::ReduceWhiteSpaces(std::string_view text) {
+    if (isReduced(text)) return std::string(text);
+    return engine::collapseWhiteSpace(engine::trim(text));
+}
+
+std::string_view SheetReader::ValueOrNull(SheetRow row, int ix) {
+    if (ix < 0 || static_cast<size_t>(ix) >= row.size()) return {};
+    return row[static_cast<size_t>(ix)];
+}
+
+std::vector<std::string> SheetReader::BuildArrayOfStrings(SheetRow row, int columnIndex) {
+    return parse::Words(ValueOrNull(row, columnIndex));
+}
+
+}  // namespace Root

@@ -1,9 +1,0 @@
-#include "game/ui/ExternalPanel.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER_ABSTRACT(Root, ExternalPanel, engine::Component)
-
-}  // namespace Root

@@ -1,9 +1,0 @@
-#include "game/ui/SkinableButton.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER(Root, SkinableButton, Button)
-
-}  // namespace Root

@@ -1,9 +1,0 @@
-#include "game/ui/SkinableCheckbox.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER(Root, SkinableCheckbox, Checkbox)
-
-}  // namespace Root

@@ -1,9 +1,0 @@
-#include "game/ui/SkinableImage.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER(Root, SkinableImage, Image)
-
-}  // namespace Root

@@ -1,9 +1,0 @@
-#include "game/ui/SkinablePanel.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER(Root, SkinablePanel, Panel)
-
-}  // namespace Root

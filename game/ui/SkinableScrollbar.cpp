@@ -1,9 +1,0 @@
-#include "game/ui/SkinableScrollbar.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER(Root, SkinableScrollbar, Scrollbar)
-
-}  // namespace Root

@@ -1,9 +1,0 @@
-#include "game/ui/SkinableText.h"
-
-#include "engine/data/type_registry.h"
-
-namespace Root {
-
-ENGINE_REGISTER(Root, SkinableText, Text)
-
-}  // namespace Root

@@ -1,0 +1,39 @@
+#include "game/ui/debug/ROOT_DebugPanel.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/ptr_field.h"
+#include "engine/data/type_registry.h"
+#include "engine/ui/button.h"
+#include "game/core/managers/Managers.h"
+
+namespace Root {
+
+ENGINE_REGISTER_ABSTRACT(Root, ROOT_DebugPanel, engine::Component)
+
+void ROOT_DebugPanel::fields(engine::Fields& f) { f("buttons", buttons); }
+
+void ROOT_DebugPanel::Init() {
+    if (_initialized || !Managers::DebugManager()) return;
+    _initialized = true;
+    InitButtons();
+}
+
+void ROOT_DebugPanel::AddSubPanel(ROOT_DebugPanel* panel) {
+    if (panel) _subPanels.emplace_back(panel);
+}
+
+void ROOT_DebugPanel::Show() {
+    gameObject().setActive(true);
+    OnShow();
+}
+
+void ROOT_DebugPanel::SetButtonsState(bool isEnabled) {
+    for (const engine::Ptr<engine::Button>& button : buttons) {
+        if (button) button->setInteractable(isEnabled);
+    }
+    for (const engine::Ptr<ROOT_DebugPanel>& panel : _subPanels) {
+        if (panel) panel->SetButtonsState(isEnabled);
+    }
+}
+
+}  // namespace Root

@@ -1,0 +1,16 @@
+#include "game/ui/menus/ROOT_MapMenu.h"
+
+#include "engine/data/type_registry.h"
+#include "game/core/managers/Managers.h"
+#include "game/ui/manager/ROOT_UIManager.h"
+
+namespace Root {
+
+ENGINE_REGISTER(Root, ROOT_MapMenu, Root::Menu)
+
+bool ROOT_MapMenu::IsReadyToInit() const {
+    const ROOT_UIManager* ui = Managers::UIManager();
+    return ui && ui->MapManager();
+}
+
+}  // namespace Root
