@@ -46,7 +46,7 @@ float ease(Ease kind, float t);
 // camelCase names: "linear", "inBack", "outBack", "inQuart", "outQuad", "outExpo", ...
 std::string_view easeName(Ease kind);
 // The ease with that name; none for an unknown name.
-std::optional<Ease> easeFromName(std::string_view name);
+[[nodiscard]] std::optional<Ease> easeFromName(std::string_view name);
 
 namespace easing {
 // A damped wobble for punches: 0 at both ends, about 0.9 at its first peak (t = 0.1), fading out.

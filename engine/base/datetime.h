@@ -71,7 +71,7 @@ public:
     static constexpr DateTime minValue() { return DateTime(); }
     static DateTime maxValue() { return DateTime(MaxTicks); }
     // A calendar date and time; std::nullopt when any part is out of range (month 13, 30 February...).
-    static std::optional<DateTime> fromParts(int year, int month, int day, int hour = 0, int minute = 0,
+    [[nodiscard]] static std::optional<DateTime> fromParts(int year, int month, int day, int hour = 0, int minute = 0,
                                              int second = 0, int millisecond = 0,
                                              DateTimeKind kind = DateTimeKind::Unspecified);
 
@@ -121,13 +121,13 @@ public:
     // ISO 8601: "yyyy-MM-dd", then optionally "T" (or a blank) and "HH:mm[:ss[.f...]]", then optionally
     // "Z" (a UTC value) or "+hh:mm"/"+hhmm"/"+hh" (converted to a local value); without a zone the
     // value is unspecified. Fraction digits past the seventh are dropped. Blanks around are allowed.
-    static std::optional<DateTime> parseIso(std::string_view text);
+    [[nodiscard]] static std::optional<DateTime> parseIso(std::string_view text);
     // Exact parse with the tokens of format(): "MM", "dd", "HH"... take two digits, "M", "d", "H"... one
     // or two, "yyyy" four, "f"s their count; "yy" means 2000..2049 for 00..49 and 1950..1999 otherwise;
     // K reads an optional zone as parseIso does. Missing date parts are 1, missing time parts 0.
-    static std::optional<DateTime> parseExact(std::string_view text, std::string_view pattern);
+    [[nodiscard]] static std::optional<DateTime> parseExact(std::string_view text, std::string_view pattern);
     // ISO 8601, then "MM/dd/yyyy HH:mm:ss", then "MM/dd/yyyy".
-    static std::optional<DateTime> parse(std::string_view text);
+    [[nodiscard]] static std::optional<DateTime> parse(std::string_view text);
 
     friend DateTime operator+(DateTime a, TimeSpan b) { return a.add(b); }
     friend DateTime operator-(DateTime a, TimeSpan b) { return a.add(-b); }

@@ -16,13 +16,13 @@ namespace engine {
 // (ignored), one "." decimal mark, an exponent, and the culture's currency symbol before or after the
 // number: "¤" invariant, "£" en-GB. "Infinity" and "NaN" (any case, optional sign) are accepted too.
 // Magnitudes beyond the type give +-infinity, tiny ones zero. Anything else fails.
-std::optional<double> parseFloatInvariant(std::string_view text);
+[[nodiscard]] std::optional<double> parseFloatInvariant(std::string_view text);
 std::optional<double> parseFloatEnGb(std::string_view text);
 std::optional<float> parseFloat32Invariant(std::string_view text);
 std::optional<float> parseFloat32EnGb(std::string_view text);
 
 // Integers: blanks around and one leading sign allowed ("-0" is a valid unsigned); overflow fails.
-std::optional<int32_t> parseInt(std::string_view text);
+[[nodiscard]] std::optional<int32_t> parseInt(std::string_view text);
 std::optional<int64_t> parseInt64(std::string_view text);
 std::optional<uint32_t> parseUInt32(std::string_view text);
 std::optional<uint64_t> parseUInt64(std::string_view text);

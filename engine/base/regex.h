@@ -42,9 +42,9 @@ public:
     const std::string& pattern() const { return m_pattern; }
 
     // The whole text must match; a pattern ending in "\Z" may leave one final "\n" unmatched.
-    std::optional<RegexMatch> match(std::string_view text) const;
+    [[nodiscard]] std::optional<RegexMatch> match(std::string_view text) const;
     // The first match anywhere in the text.
-    std::optional<RegexMatch> search(std::string_view text) const;
+    [[nodiscard]] std::optional<RegexMatch> search(std::string_view text) const;
     // Every non-overlapping match, left to right.
     std::vector<RegexMatch> searchAll(std::string_view text) const;
     // Whether the pattern occurs anywhere in the text (anchors make it a whole-text test).
@@ -55,7 +55,7 @@ public:
     std::string replace(std::string_view text, const std::function<std::string(const RegexMatch&)>& evaluator) const;
 
 private:
-    std::optional<RegexMatch> wholeMatch(std::string_view text) const;
+    [[nodiscard]] std::optional<RegexMatch> wholeMatch(std::string_view text) const;
 
     std::string m_pattern;
     std::regex m_regex;

@@ -82,7 +82,7 @@ std::string join(const Range& parts, std::string_view separator) {
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 // "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" (hex, any case) or a colour name (any case).
-std::optional<Color> parseHtmlColor(std::string_view text);
+[[nodiscard]] std::optional<Color> parseHtmlColor(std::string_view text);
 // "RRGGBB" and "RRGGBBAA", upper-case hex without '#'; channels are clamped to 0..1.
 std::string toHtmlRGB(Color color);
 std::string toHtmlRGBA(Color color);

@@ -49,15 +49,15 @@ public:
 
     // Component queries forwarded to the object (see GameObject).
     template <class T, Match M = Match::Derived>
-    T* getComponent() const;
+    [[nodiscard]] T* getComponent() const;
     template <class T, Match M = Match::Derived>
-    std::vector<T*> getComponents() const;
+    [[nodiscard]] std::vector<T*> getComponents() const;
     template <class T, Match M = Match::Derived>
-    T* getComponentInChildren(bool includeInactive = false) const;
+    [[nodiscard]] T* getComponentInChildren(bool includeInactive = false) const;
     template <class T, Match M = Match::Derived>
-    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    [[nodiscard]] std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     template <class T, Match M = Match::Derived>
-    T* getComponentInParent(bool includeInactive = false) const;
+    [[nodiscard]] T* getComponentInParent(bool includeInactive = false) const;
 
     // Runs the routine's first step at once; refused (logged, empty handle) on an inactive or destroyed host.
     RoutineHandle startRoutine(Routine routine);

@@ -17,7 +17,7 @@ std::vector<GameObject*> searchRoots();
 
 // First component of type T on an active object (or on any object with includeInactive).
 template <class T, Match M = Match::Derived>
-T* findObjectOfType(bool includeInactive = false) {
+[[nodiscard]] T* findObjectOfType(bool includeInactive = false) {
     for (GameObject* root : detail::searchRoots()) {
         if (T* found = root->getComponentInChildren<T, M>(includeInactive)) return found;
     }
@@ -25,7 +25,7 @@ T* findObjectOfType(bool includeInactive = false) {
 }
 
 template <class T, Match M = Match::Derived>
-std::vector<T*> findObjectsOfType(bool includeInactive = false) {
+[[nodiscard]] std::vector<T*> findObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
     for (GameObject* root : detail::searchRoots()) {
         for (T* match : root->getComponentsInChildren<T, M>(includeInactive)) found.push_back(match);

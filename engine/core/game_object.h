@@ -62,7 +62,7 @@ public:
     // nullptr (logged) when out of range.
     GameObject* child(int index) const;
     // Direct child with that name, first in order.
-    GameObject* findChild(std::string_view name) const;
+    [[nodiscard]] GameObject* findChild(std::string_view name) const;
     // Any descendant with that name, depth-first, parent before children.
     GameObject* findDeep(std::string_view name) const;
     // Descendant by relative path of child names ("Yes/Text").
@@ -99,20 +99,20 @@ public:
     Component* attach(std::unique_ptr<Component> component);
 
     template <class T, Match M = Match::Derived>
-    T* getComponent() const;
+    [[nodiscard]] T* getComponent() const;
     // First enabled one.
     template <class T, Match M = Match::Derived>
     T* getEnabledComponent() const;
     template <class T, Match M = Match::Derived>
-    std::vector<T*> getComponents() const;
+    [[nodiscard]] std::vector<T*> getComponents() const;
     // This object and its descendants, depth-first, parent before children; inactive ones skipped unless asked.
     template <class T, Match M = Match::Derived>
-    T* getComponentInChildren(bool includeInactive = false) const;
+    [[nodiscard]] T* getComponentInChildren(bool includeInactive = false) const;
     template <class T, Match M = Match::Derived>
-    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    [[nodiscard]] std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     // This object, then its ancestors nearest first.
     template <class T, Match M = Match::Derived>
-    T* getComponentInParent(bool includeInactive = false) const;
+    [[nodiscard]] T* getComponentInParent(bool includeInactive = false) const;
 
     // Visits this object and its descendants depth-first, parent before children, as f(GameObject&);
     // stops when f returns true. Queries are const, yet they hand out the objects they find.

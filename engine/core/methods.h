@@ -58,7 +58,7 @@ struct MethodParameter<R (*)(Self&, P)> { using type = P; };
 
 // The kind a value of type T is passed as; none for types a call by name cannot carry.
 template <class T>
-constexpr std::optional<MethodArgKind> kindOfType() {
+[[nodiscard]] constexpr std::optional<MethodArgKind> kindOfType() {
     using Plain = std::remove_cvref_t<T>;
     if constexpr (std::is_same_v<Plain, bool>) return MethodArgKind::Bool;
     else if constexpr (std::is_floating_point_v<Plain>) return MethodArgKind::Float;

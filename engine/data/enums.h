@@ -39,7 +39,7 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) {
 namespace detail {
 
 template <class E>
-std::optional<E> parseEnumNumber(std::string_view text) {
+[[nodiscard]] std::optional<E> parseEnumNumber(std::string_view text) {
     using U = std::underlying_type_t<E>;
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     U number{};
@@ -49,7 +49,7 @@ std::optional<E> parseEnumNumber(std::string_view text) {
 }
 
 template <NamedEnum E>
-std::optional<E> findEnumName(std::string_view text, bool ignoreCase) {
+[[nodiscard]] std::optional<E> findEnumName(std::string_view text, bool ignoreCase) {
     for (const auto& entry : engineEnumTable(E{}).entries()) {
         if (ignoreCase ? equalsIgnoreCase(entry.name, text) : entry.name == text) return entry.value;
     }
@@ -72,7 +72,7 @@ std::string enumToName(E value) {
 
 // A name in any (ASCII) case, or a number; surrounding blanks ignored.
 template <NamedEnum E>
-std::optional<E> parseEnumIgnoreCase(std::string_view text) {
+[[nodiscard]] std::optional<E> parseEnumIgnoreCase(std::string_view text) {
     text = trimBlanks(text);
     if (auto named = detail::findEnumName<E>(text, true)) return named;
     return detail::parseEnumNumber<E>(text);
@@ -80,13 +80,13 @@ std::optional<E> parseEnumIgnoreCase(std::string_view text) {
 
 // Exactly a name, same case, nothing around it; numbers refused.
 template <NamedEnum E>
-std::optional<E> parseEnumName(std::string_view text) {
+[[nodiscard]] std::optional<E> parseEnumName(std::string_view text) {
     return detail::findEnumName<E>(text, false);
 }
 
 // A name in the same case, or a number; surrounding blanks ignored.
 template <NamedEnum E>
-std::optional<E> parseEnum(std::string_view text) {
+[[nodiscard]] std::optional<E> parseEnum(std::string_view text) {
     text = trimBlanks(text);
     if (auto named = detail::findEnumName<E>(text, false)) return named;
     return detail::parseEnumNumber<E>(text);

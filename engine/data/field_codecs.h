@@ -29,13 +29,13 @@ void valueError(FieldContext& ctx, std::string_view expected, const Json& got);
 // Null standing for an empty text, array, map or record, or for none; strict data files refuse it.
 inline bool readsAsEmpty(const Json& value, const FieldContext& ctx) { return value.is_null() && !ctx.strict; }
 // Integers (or integral floats, but not in strict data files) within [min, max]; anything else is an error.
-std::optional<std::int64_t> readSigned(const Json& value, std::int64_t min, std::int64_t max, FieldContext& ctx);
+[[nodiscard]] std::optional<std::int64_t> readSigned(const Json& value, std::int64_t min, std::int64_t max, FieldContext& ctx);
 std::optional<std::uint64_t> readUnsigned(const Json& value, std::uint64_t max, FieldContext& ctx);
 // Numbers, and the texts "NaN", "Infinity", "-Infinity" that the writers use for the non-finite (not in strict
 // data files).
-std::optional<double> readDouble(const Json& value, FieldContext& ctx);
+[[nodiscard]] std::optional<double> readDouble(const Json& value, FieldContext& ctx);
 // As readDouble, refusing finite values beyond the float range.
-std::optional<float> readFloat(const Json& value, FieldContext& ctx);
+[[nodiscard]] std::optional<float> readFloat(const Json& value, FieldContext& ctx);
 // Shortest round-trip numbers; non-finite values as the texts above (JSON has no such numbers).
 void writeDouble(double value, JsonOut& out);
 void writeFloat(float value, JsonOut& out);

@@ -75,7 +75,7 @@ bool setFloatField(Reflected& object, std::string_view name, float value);
 std::string printFields(Reflected& object);
 std::vector<std::string> fieldNames(Reflected& object);
 // One member written as JSON; no value when the object has no such member.
-std::optional<Json> getField(Reflected& object, std::string_view name, FieldContext& ctx);
+[[nodiscard]] std::optional<Json> getField(Reflected& object, std::string_view name, FieldContext& ctx);
 
 template <class T>
 void Fields::write(std::string_view name, const T& value) {

@@ -12,7 +12,7 @@ namespace engine {
 using Json = nlohmann::ordered_json;
 
 // Parses text; malformed, over-deep or empty text gives no value and the reason in `error`. Never throws.
-std::optional<Json> parseJson(std::string_view text, std::string* error = nullptr);
+[[nodiscard]] std::optional<Json> parseJson(std::string_view text, std::string* error = nullptr);
 
 // Compact text; invalid UTF-8 in strings is replaced rather than thrown.
 std::string dumpJson(const Json& value);

@@ -32,7 +32,7 @@ std::string keyName(KeyCode key);
 // A key's name in any ASCII case, or an alias: "enter" and "return" (Return), "esc", "up", "down", "left",
 // "right", "ctrl", "shift", "alt" (the left ones), digits "0".."9" (the Alpha keys). None for unknown text
 // and for "None".
-std::optional<KeyCode> keyFromName(std::string_view name);
+[[nodiscard]] std::optional<KeyCode> keyFromName(std::string_view name);
 
 // Lets scene data and saves read and write KeyCode fields by name.
 const EnumTable<KeyCode>& engineEnumTable(KeyCode);

@@ -37,7 +37,7 @@ struct WavInfo {
 
 namespace detail {
 // Reads the RIFF/WAVE header up to the data chunk; none, with the reason in *error, for anything else.
-std::optional<WavInfo> readWavInfo(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+[[nodiscard]] std::optional<WavInfo> readWavInfo(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 }  // namespace detail
 
 // Clips by name, as scene data and the game name them: "ui/click" is the shipped file audio/ui/click.wav.

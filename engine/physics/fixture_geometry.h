@@ -28,7 +28,7 @@ b2DistanceProxy coreProxy(const b2Fixture& fixture);
 float coreDistance(const b2Fixture& fixture, const b2DistanceProxy& probe, const b2Transform& probeTransform,
                    Vector2* nearest = nullptr);
 // A circle of radius r (0 for a ray) swept from origin along a unit direction, from outside the fixture.
-std::optional<SweepHit> sweepFixture(const b2Fixture& fixture, Vector2 origin, Vector2 direction, float r);
+[[nodiscard]] std::optional<SweepHit> sweepFixture(const b2Fixture& fixture, Vector2 origin, Vector2 direction, float r);
 // Calls f(b2Fixture&) for every fixture whose box (Box2D's, a little grown) touches box; f returns false to stop.
 template <class F>
 void queryBox(b2World& world, const b2AABB& box, F&& f) {

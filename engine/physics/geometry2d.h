@@ -67,10 +67,10 @@ struct SweepHit {
     Vector2 normal;
 };
 // Circle of radius r (0 for a ray) against a disc.
-std::optional<SweepHit> sweepDisc(Vector2 origin, Vector2 direction, float r, Vector2 centre, float discRadius);
+[[nodiscard]] std::optional<SweepHit> sweepDisc(Vector2 origin, Vector2 direction, float r, Vector2 centre, float discRadius);
 // Against the sausage around a segment: its two sides and rounded ends.
-std::optional<SweepHit> sweepSegment(Vector2 origin, Vector2 direction, float r, Vector2 a, Vector2 b);
+[[nodiscard]] std::optional<SweepHit> sweepSegment(Vector2 origin, Vector2 direction, float r, Vector2 a, Vector2 b);
 // Against a closed convex polygon, from outside.
-std::optional<SweepHit> sweepPolygon(Vector2 origin, Vector2 direction, float r, std::span<const Vector2> corners);
+[[nodiscard]] std::optional<SweepHit> sweepPolygon(Vector2 origin, Vector2 direction, float r, std::span<const Vector2> corners);
 
 }  // namespace engine::detail

@@ -43,7 +43,7 @@ private:
     void disconnect(SDL_JoystickID id, InputState& state);
     void applyPadButton(const SDL_ControllerButtonEvent& button, InputState& state) const;
     void applyPadAxis(const SDL_ControllerAxisEvent& axis, InputState& state) const;
-    std::optional<int> freeSlot() const;
+    [[nodiscard]] std::optional<int> freeSlot() const;
     // The engine's small finger id for an SDL finger; a new one takes the lowest free id.
     int fingerId(SDL_FingerID finger);
 
@@ -53,8 +53,8 @@ private:
 };
 
 // The engine's key for an SDL key; none for keys the engine has no name for.
-std::optional<KeyCode> keyFromSdl(SDL_Keycode key);
+[[nodiscard]] std::optional<KeyCode> keyFromSdl(SDL_Keycode key);
 // An SDL mouse button (1 left, 2 middle, 3 right) as the engine's 0 left, 1 right, 2 middle.
-std::optional<int> mouseButtonFromSdl(Uint8 button);
+[[nodiscard]] std::optional<int> mouseButtonFromSdl(Uint8 button);
 
 }  // namespace engine

@@ -24,10 +24,10 @@ enum class ListMode { TopLevel, Recursive };
 // byte-wise so the order never depends on the locale or the file system. A missing folder lists nothing.
 std::vector<std::string> listFiles(const std::filesystem::path& folder, ListMode mode = ListMode::TopLevel);
 
-std::optional<std::vector<uint8_t>> readBytes(const std::filesystem::path& path, std::string* error = nullptr);
+[[nodiscard]] std::optional<std::vector<uint8_t>> readBytes(const std::filesystem::path& path, std::string* error = nullptr);
 std::optional<std::string> readText(const std::filesystem::path& path, std::string* error = nullptr);
 // The text split at every "\n" ("\r" is kept); a final "\n" ends the last line instead of starting one.
-std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path, std::string* error = nullptr);
+[[nodiscard]] std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path, std::string* error = nullptr);
 std::vector<std::string> splitLines(std::string_view text);
 
 // Whole-file read whose result lands when the main thread polls isDone(). Requests are made and

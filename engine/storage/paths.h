@@ -38,7 +38,7 @@ public:
 
 // root / name, unless the name (from data) could reach outside root: empty, absolute, a ".."
 // component, a backslash, a NUL or a colon. Then none, with the reason in *error (if given).
-std::optional<std::filesystem::path> resolveInside(const std::filesystem::path& root, std::string_view name,
+[[nodiscard]] std::optional<std::filesystem::path> resolveInside(const std::filesystem::path& root, std::string_view name,
                                                    std::string* error = nullptr);
 
 // A name from data (a sheet, a content id, the key-value store) that becomes one part of a file, bundle,

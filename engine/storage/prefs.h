@@ -85,7 +85,7 @@ private:
     };
 
     // Opens the file and loads every entry; on failure the store is left closed and unchanged.
-    std::optional<Failure> connect();
+    [[nodiscard]] std::optional<Failure> connect();
     void disconnect();
     bool setAside();
     bool writeChanges();

@@ -26,7 +26,7 @@ int slideAxis(SlideDirection direction);
 bool slideReversed(SlideDirection direction);
 float along(Vector2 v, int axis);
 // For a navigation move along the direction's axis: whether it raises the value; none across the axis.
-std::optional<bool> moveRaisesValue(MoveDirection move, SlideDirection direction);
+[[nodiscard]] std::optional<bool> moveRaisesValue(MoveDirection move, SlideDirection direction);
 // A move along the control's axis steps its value and is used; any other move navigates as from any
 // selectable. Control is a slider or a scrollbar.
 template <class Control>
@@ -44,10 +44,10 @@ void setAlong(Vector2& v, int axis, float value);
 // The camera that maps screen points onto the component's canvas: none for an overlay canvas.
 const Camera* eventCameraFor(const Component& component);
 // The screen point in the rectangle's local space; none when it misses the rectangle's plane.
-std::optional<Vector2> screenToLocal(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
+[[nodiscard]] std::optional<Vector2> screenToLocal(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
 // Where a local point falls across rect along the direction, 0..1 (clamped); none when the rectangle
 // has no length along it.
-std::optional<float> slideFraction(const Rect& rect, Vector2 local, SlideDirection direction);
+[[nodiscard]] std::optional<float> slideFraction(const Rect& rect, Vector2 local, SlideDirection direction);
 
 }  // namespace detail
 }  // namespace engine

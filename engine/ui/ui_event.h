@@ -27,7 +27,7 @@ namespace detail {
 // The kind of argument an event's dynamic calls pass on: its single argument's, when a call by name
 // can carry it.
 template <class... Args>
-constexpr std::optional<MethodArgKind> dynamicKind() {
+[[nodiscard]] constexpr std::optional<MethodArgKind> dynamicKind() {
     if constexpr (sizeof...(Args) == 1) return kindOfType<Args...>();
     else return std::nullopt;
 }
