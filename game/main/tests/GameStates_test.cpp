@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,7 @@ protected:
     void SetUp() override {
         Mechanics::MechanicsConnector::ResetForTests();
         engine::Paths::setShipped(GAME_SOURCE_DIR "/assets");
-        testing_support::BaseManagers managers;
+        testing_support::BaseManagers& managers = base.emplace();
         managers.PlayContentsUntilEnded();
         events = managers.events;
         ui = managers.ui;
@@ -133,6 +134,7 @@ protected:
     ROOT_LevelLauncher* launcher = nullptr;
     testing_support::IdleMainManager* main = nullptr;
     StateManager* states = nullptr;
+    std::optional<testing_support::BaseManagers> base;  // kept: its subscriptions set the mode each content runs
     std::shared_ptr<ROOT_PlayerProfile> profile;
 };
 
