@@ -8,6 +8,7 @@
 #include "engine/base/demangle.h"
 #include "engine/base/text.h"
 #include "game/core/debug/ROOT_DebugManager.h"
+#include "game/data/modes/ILevelManager.h"
 
 namespace Mechanics {
 
@@ -127,6 +128,11 @@ bool MechanicsConnector::IsMechanicConnected() { return CurrentMechanicsModel() 
 ILevelManager* MechanicsConnector::CurrentLevelManager() {
     const MechanicsModel* model = CurrentMechanicsModel();
     return model ? model->LevelManager() : nullptr;
+}
+
+Root::ROOT_Minigame* MechanicsConnector::CurrentMainGameplay() {
+    const ILevelManager* levelManager = CurrentLevelManager();
+    return levelManager ? levelManager->MainGameplay() : nullptr;
 }
 
 bool MechanicsConnector::IsThisMechanicConnected(MechanicsEnum type) {

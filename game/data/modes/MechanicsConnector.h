@@ -14,6 +14,10 @@
 #include "game/data/modes/MechanicsModel.h"
 #include "game/data/profile/MechanicLevelData.h"
 
+namespace Root {
+class ROOT_Minigame;
+}
+
 namespace Mechanics {
 
 class ILevelManager;
@@ -82,6 +86,8 @@ public:
     static MechanicsModel* CurrentMechanicsModel();
     // The current mode's level manager; none without a mode or before its level manager registers.
     static ILevelManager* CurrentLevelManager();
+    // The current level manager's main gameplay; none without one.
+    static Root::ROOT_Minigame* CurrentMainGameplay();
     static void SetCurrentMechanicsModel(MechanicsModel* model);
     // The value last given to SetCurrentMechanic.
     static MechanicsEnum CurrentMechanicsType();

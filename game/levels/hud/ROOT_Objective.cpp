@@ -38,10 +38,7 @@ void ROOT_Objective::fields(engine::Fields& f) {
     f("displayName", displayName)("descriptionKey", descriptionKey);
 }
 
-ROOT_Minigame* ROOT_Objective::MainGameplay() {
-    const Mechanics::ILevelManager* levels = Mechanics::MechanicsConnector::CurrentLevelManager();
-    return levels ? levels->MainGameplay() : nullptr;
-}
+ROOT_Minigame* ROOT_Objective::MainGameplay() { return Mechanics::MechanicsConnector::CurrentMainGameplay(); }
 
 void ROOT_Objective::awake() { _placedSucceedAtTimelineEnd = succeedAtTimelineEnd; }
 

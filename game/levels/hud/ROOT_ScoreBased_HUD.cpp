@@ -42,12 +42,6 @@ namespace {
 constexpr float FreezeFadeTime = 0.5f;
 constexpr float OneStarMark = 0.9f;
 
-// The connected mode's main gameplay; none without a mode or before its gameplay exists.
-ROOT_Minigame* MainGameplay() {
-    if (!Mechanics::MechanicsConnector::IsMechanicConnected()) return nullptr;
-    const Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
-    return levelManager ? levelManager->MainGameplay() : nullptr;
-}
 
 const ROOT_UIConfig* UIConfig() {
     const ROOT_ConfigManager* config = Managers::ConfigManager();
@@ -116,7 +110,7 @@ void ROOT_ScoreBased_HUD::start() {
 void ROOT_ScoreBased_HUD::onEnable() {
     if (_clocksPending) SetupClocks();
     if (Mechanics::MechanicsConnector::IsMechanicConnected()) {
-        if (MainGameplay()) PrepareHUDOnEnable();
+        if (Mechanics::MechanicsConnector::CurrentMainGameplay()) PrepareHUDOnEnable();
         else ShowScore(0);
     }
     if (StoryLevelsLoaded()) SetLevelLabel();
@@ -129,7 +123,7 @@ void ROOT_ScoreBased_HUD::onDestroy() {
 }
 
 void ROOT_ScoreBased_HUD::PrepareHUDOnEnable() {
-    const ROOT_Minigame* gameplay = MainGameplay();
+    const ROOT_Minigame* gameplay = Mechanics::MechanicsConnector::CurrentMainGameplay();
     if (!gameplay) return;
     _displayedScore = gameplay->Score();
     ShowScore(_displayedScore);
@@ -145,7 +139,7 @@ void ROOT_ScoreBased_HUD::ShowStarsUpTo(uint32_t stars) {
 void ROOT_ScoreBased_HUD::UpdateProgressBar(uint32_t targetScore) {
     float value = 1;
     if (Mechanics::MechanicsConnector::IsMechanicConnected()) {
-        const ROOT_Minigame* gameplay = MainGameplay();
+        const ROOT_Minigame* gameplay = Mechanics::MechanicsConnector::CurrentMainGameplay();
         // The bar stays as it is until the mode's gameplay exists.
         if (!gameplay) return;
         value = ProgressForScore(
@@ -156,7 +150,7 @@ void ROOT_ScoreBased_HUD::UpdateProgressBar(uint32_t targetScore) {
 }
 
 void ROOT_ScoreBased_HUD::ResetScoreView() {
-    if (const ROOT_Minigame* gameplay = MainGameplay()) _displayedScore = gameplay->Score();
+    if (const ROOT_Minigame* gameplay = Mechanics::MechanicsConnector::CurrentMainGameplay()) _displayedScore = gameplay->Score();
     ShowScore(_displayedScore);
     UpdateProgressBar(_displayedScore);
     for (engine::Animator* animator : StarAnimators()) {
@@ -191,7 +185,7 @@ void ROOT_ScoreBased_HUD::ShowScore(uint32_t score) {
 
 void ROOT_ScoreBased_HUD::DisplayStar(int starNumber) {
     if (starNumber < 1 || starNumber > 3) return;
-    const ROOT_Minigame* gameplay = MainGameplay();
+    const ROOT_Minigame* gameplay = Mechanics::MechanicsConnector::CurrentMainGameplay();
     const std::array<engine::Image*, 3> images{star1Image.get(), star2Image.get(), star3Image.get()};
     engine::Image* image = images[static_cast<size_t>(starNumber - 1)];
     if (!gameplay || !image) return;

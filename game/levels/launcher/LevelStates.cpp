@@ -20,11 +20,6 @@
 
 namespace Root {
 
-ROOT_Minigame* CurrentMainGameplay() {
-    Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
-    return levelManager ? levelManager->MainGameplay() : nullptr;
-}
-
 namespace {
 
 // The states live on the launcher's object.

@@ -10,11 +10,6 @@ class ILevelManager;
 
 namespace Root {
 
-class ROOT_Minigame;
-
-// The current mode's main gameplay; none without a connected mode.
-ROOT_Minigame* CurrentMainGameplay();
-
 // The five states of one content's level machine; all they read and write is on the level launcher and
 // the current mode. Init picks the first phase.
 class LevelInitState : public State {

@@ -40,11 +40,6 @@ ENGINE_REGISTER(Root, ROOT_SummaryManager, engine::Component)
 
 namespace {
 
-ROOT_Minigame* SummaryGameplay() {
-    const Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
-    return levelManager ? levelManager->MainGameplay() : nullptr;
-}
-
 IResourcesCountersController* ResourcesCounters() {
     IResourcesCountersController* counters = nullptr;
     const ROOT_UIManager* ui = Managers::UIManager();
@@ -93,7 +88,7 @@ void ROOT_SummaryManager::ShowSummaryPopup(std::shared_ptr<LevelRewardData> rewa
     popup->ClearRewards();
     PrepareResourcesUI();
     _diamondsToAnimateOnPopup = 0;
-    ROOT_Minigame* gameplay = SummaryGameplay();
+    ROOT_Minigame* gameplay = Mechanics::MechanicsConnector::CurrentMainGameplay();
     _currentDifficulty = gameplay ? gameplay->CurrentDifficulty : Difficulty::Easy;
     if (auto* core = dynamic_cast<Mechanics::BaseGameplayCore*>(gameplay)) core->SeenSummary = true;
     PrepareMainRewards(*rewardData);
@@ -120,7 +115,7 @@ void ROOT_SummaryManager::PrepareMainRewards(const LevelRewardData& rewardData) 
 
 void ROOT_SummaryManager::PrepareStarsInOrder(const LevelRewardData::Entities& rewardEntities) {
     ROOT_SummaryPopup* popup = SummaryPopup();
-    const ROOT_Minigame* gameplay = SummaryGameplay();
+    const ROOT_Minigame* gameplay = Mechanics::MechanicsConnector::CurrentMainGameplay();
     for (int i = 0; i < static_cast<int>(rewardEntities.size()); ++i) {
         const int threshold = gameplay ? gameplay->GetThresholdByIndex(i) : 0;
         SummaryStar* star = popup ? popup->GetStarByIndex(i) : nullptr;
