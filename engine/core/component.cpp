@@ -25,6 +25,10 @@ void Component::setEnabled(bool enabled) {
     if (m_gameObject && isAlive()) detail::Lifecycle::refresh(*this);
 }
 
+void Component::update() { m_missingHooks |= detail::hookBit(detail::Hook::Update); }
+void Component::lateUpdate() { m_missingHooks |= detail::hookBit(detail::Hook::LateUpdate); }
+void Component::fixedUpdate() { m_missingHooks |= detail::hookBit(detail::Hook::FixedUpdate); }
+
 bool Component::isActiveAndEnabled() const { return m_enabled && onActiveObject(); }
 
 bool Component::onActiveObject() const {

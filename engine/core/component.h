@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <typeinfo>
 #include <vector>
@@ -72,9 +73,6 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void fixedUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
@@ -84,6 +82,13 @@ protected:
     virtual void onBecameInvisible() {}
 
 private:
+    // The per-frame hooks, overridden by the classes that have them. The base versions only note that the
+    // class has none, and the loop stops calling it for that pass. Private, so that no override can call the
+    // base version and drop its own class from the pass.
+    virtual void update();
+    virtual void lateUpdate();
+    virtual void fixedUpdate();
+
     friend class GameObject;
     friend class detail::Lifecycle;
     friend class detail::InstanceMembership;
@@ -101,6 +106,7 @@ private:
     bool m_started = false;
     bool m_hostActive = false;  // the object was live and active at the last refresh
     bool m_destroying = false;
+    std::uint16_t m_missingHooks = 0;  // a bit per detail::Hook the class turned out not to override
     // Instance lists the component is in while enabled (see instances.h); the lifecycle joins and leaves them.
     detail::InstanceMembership* m_memberships = nullptr;
 };

@@ -116,14 +116,16 @@ void Lifecycle::refresh(Component& c) {
     c.m_hostActive = active;
 }
 
-void Lifecycle::startIfPending(Component& c) {
-    if (!c.isAlive() || !c.m_enableDelivered || c.m_started) return;
+bool Lifecycle::startIfPending(Component& c) {
+    if (!c.isAlive() || !c.m_enableDelivered || c.m_started) return false;
     c.m_started = true;
     invoke(c, Hook::Start);
+    return true;
 }
 
-void Lifecycle::runIfStarted(Component& c, Hook hook) {
+bool Lifecycle::runIfStarted(Component& c, Hook hook) {
     if (c.isAlive() && c.m_enableDelivered && c.m_started) invoke(c, hook);
+    return (c.m_missingHooks & hookBit(hook)) == 0;
 }
 
 void Lifecycle::notify(Component& c, Hook hook, bool flag) {

@@ -23,6 +23,9 @@ enum class Hook {
     BecameInvisible,
 };
 
+// The bit of a hook in a set of hooks.
+constexpr unsigned hookBit(Hook hook) { return 1u << static_cast<unsigned>(hook); }
+
 // The one place that calls component hooks and keeps their awake / enable / start state.
 class Lifecycle {
 public:
@@ -35,8 +38,10 @@ public:
     static void refresh(Component& component);
 
     // Loop passes: start once before the first update; per-frame hooks only on started, enabled components.
-    static void startIfPending(Component& component);
-    static void runIfStarted(Component& component, Hook hook);
+    // startIfPending says whether it started the component; runIfStarted whether its class has the hook,
+    // which it learns on the first call.
+    static bool startIfPending(Component& component);
+    static bool runIfStarted(Component& component, Hook hook);
     // Application-wide notices (pause, focus, quit) to components of live objects.
     static void notify(Component& component, Hook hook, bool flag = false);
 

@@ -75,6 +75,29 @@ void Loop::eachComponent(F&& f) {
 }
 
 template <class F>
+void Loop::eachListed(detail::Pass pass, F&& visit) {
+    detail::PassList& list = detail::World::get().passList(pass);
+    // Components that join during the pass lie past `count`: they take part from the next frame.
+    const size_t count = list.size();
+    for (size_t index = 0; index < count; ++index) {
+        Component* component = list.at(index);
+        if (component && !visit(*component, index)) list.drop(index);
+    }
+}
+
+void Loop::runStarts() {
+    eachListed(detail::Pass::Start, [](Component& c, size_t index) {
+        if (!detail::Lifecycle::startIfPending(c)) return true;
+        detail::World::get().listStarted(index);
+        return false;
+    });
+}
+
+void Loop::runHook(detail::Pass pass, detail::Hook hook) {
+    eachListed(pass, [hook](Component& c, size_t) { return detail::Lifecycle::runIfStarted(c, hook); });
+}
+
+template <class F>
 void Loop::eachSystem(const char* phase, F&& f) {
     const std::vector<LoopSystem*> systems = m_systems;
     for (LoopSystem* system : systems) {
@@ -91,7 +114,7 @@ void Loop::eachSystem(const char* phase, F&& f) {
 bool Loop::tick(double frameDt, double realDt) {
     if (m_quit) return false;
     using detail::Hook;
-    using detail::Lifecycle;
+    using detail::Pass;
 
     // Time first: every phase of this frame sees the same clocks.
     Time::advance(frameDt, realDt);
@@ -99,13 +122,13 @@ bool Loop::tick(double frameDt, double realDt) {
     // Files asked for since the last frame are read here, so the frame a read lands on never depends on the disk.
     FileRequest::runQueued();
     // Starts due since the last frame: components enabled after this point wait for the next one.
-    eachComponent([](Component& c) { Lifecycle::startIfPending(c); });
+    runStarts();
     eachSystem("input", [](LoopSystem& s) { s.input(); });
     runFixedSteps();
-    eachComponent([](Component& c) { Lifecycle::runIfStarted(c, Hook::Update); });
+    runHook(Pass::Update, Hook::Update);
     m_scheduler.resumeFrame();
     eachSystem("animate", [](LoopSystem& s) { s.animate(); });
-    eachComponent([](Component& c) { Lifecycle::runIfStarted(c, Hook::LateUpdate); });
+    runHook(Pass::LateUpdate, Hook::LateUpdate);
     eachSystem("render", [](LoopSystem& s) { s.render(); });
     // End-of-frame waits resume within this tick, after drawing.
     m_scheduler.resumeEndOfFrame();
@@ -124,7 +147,7 @@ void Loop::runFixedSteps() {
     // The tolerance keeps summed frame times (0.1 x 10) from missing a step by rounding.
     while (m_fixedAccumulator >= step - 1e-9 && steps < maxFixedStepsPerTick) {
         Time::setInFixedStep(true);
-        eachComponent([](Component& c) { detail::Lifecycle::runIfStarted(c, detail::Hook::FixedUpdate); });
+        runHook(detail::Pass::FixedUpdate, detail::Hook::FixedUpdate);
         eachSystem("fixedStep", [step](LoopSystem& s) { s.fixedStep(step); });
         Time::setInFixedStep(false);
         m_fixedAccumulator -= step;

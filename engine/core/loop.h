@@ -8,6 +8,11 @@ namespace engine {
 
 class Component;
 
+namespace detail {
+enum class Hook;
+enum class Pass;
+}  // namespace detail
+
 // A later area's part of the frame (input, physics, animation, drawing); the loop calls it in its phases.
 class LoopSystem {
 public:
@@ -55,6 +60,11 @@ public:
 private:
     template <class F>
     void eachComponent(F&& f);
+    // Visits a pass's listed components; `visit(component, index)` says whether the component stays listed.
+    template <class F>
+    void eachListed(detail::Pass pass, F&& visit);
+    void runStarts();
+    void runHook(detail::Pass pass, detail::Hook hook);
     template <class F>
     void eachSystem(const char* phase, F&& f);
     void runFixedSteps();

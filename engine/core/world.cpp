@@ -13,13 +13,46 @@ World& World::get() {
     return world;
 }
 
-void World::add(Component& component) { m_components.emplace_back(&component); }
+void PassList::drop(size_t index) {
+    m_entries[index].component = nullptr;
+    m_dropped = true;
+}
+
+void PassList::compact(bool destroyedAny) {
+    if (!destroyedAny && !m_dropped) return;
+    std::erase_if(m_entries, [](const Entry& entry) { return !entry.component; });
+    m_dropped = false;
+}
+
+void PassList::insert(const Entry& entry) {
+    const auto byCreation = [](const Entry& a, const Entry& b) { return a.created < b.created; };
+    if (m_entries.empty() || m_entries.back().created < entry.created) m_entries.push_back(entry);
+    else m_entries.insert(std::upper_bound(m_entries.begin(), m_entries.end(), entry, byCreation), entry);
+}
+
+void World::add(Component& component) {
+    m_components.emplace_back(&component);
+    passList(Pass::Start).m_entries.push_back({Ptr<Component>(&component), m_created++});
+}
+
+void World::listStarted(size_t index) {
+    const PassList::Entry& started = passList(Pass::Start).m_entries[index];
+    for (Pass pass : {Pass::FixedUpdate, Pass::Update, Pass::LateUpdate}) passList(pass).insert(started);
+}
 
 void World::bury(std::unique_ptr<GameObject> object) { m_deadObjects.push_back(std::move(object)); }
 void World::bury(std::unique_ptr<Component> component) { m_deadComponents.push_back(std::move(component)); }
 void World::bury(std::unique_ptr<Scene> scene) { m_deadScenes.push_back(std::move(scene)); }
 
 void World::freeDestroyed() {
+    // Lists are compacted only when something left them, so a quiet frame walks none of them.
+    const bool freed = freeBuried();
+    if (freed) std::erase_if(m_components, [](const Ptr<Component>& slot) { return !slot; });
+    for (PassList& list : m_passes) list.compact(freed);
+}
+
+bool World::freeBuried() {
+    bool freed = false;
     // A destructor may destroy more; keep going until nothing is left.
     while (!m_deadComponents.empty() || !m_deadObjects.empty() || !m_deadScenes.empty()) {
         auto components = std::move(m_deadComponents);
@@ -28,8 +61,9 @@ void World::freeDestroyed() {
         components.clear();
         objects.clear();
         scenes.clear();
+        freed = true;
     }
-    std::erase_if(m_components, [](const Ptr<Component>& slot) { return !slot; });
+    return freed;
 }
 
 Scene& World::addScene(std::string name, int buildIndex) {
@@ -86,6 +120,7 @@ void World::reset() {
     m_active = nullptr;
     freeDestroyed();
     m_components.clear();
+    m_passes = {};
 }
 
 }  // namespace engine::detail

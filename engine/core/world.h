@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,33 @@ class Scene;
 
 namespace engine::detail {
 
+// The loop's component passes; each walks its own list.
+enum class Pass { Start, FixedUpdate, Update, LateUpdate };
+
+// The components one pass visits, in creation order. A pass walks the entries present when it began, so
+// what joins during it waits for the next frame. Entries read as none once dropped or destroyed, and
+// compact() removes them between frames.
+class PassList {
+public:
+    size_t size() const { return m_entries.size(); }
+    Component* at(size_t index) const { return m_entries[index].component.get(); }
+    void drop(size_t index);
+    // Removes dropped entries, and the destroyed ones too when anything was destroyed.
+    void compact(bool destroyedAny);
+
+private:
+    friend class World;
+    struct Entry {
+        Ptr<Component> component;
+        std::uint64_t created;  // the component's place in creation order
+    };
+    // At its place in creation order; a component created after every listed one goes last at once.
+    void insert(const Entry& entry);
+
+    std::vector<Entry> m_entries;
+    bool m_dropped = false;
+};
+
 // Process-wide state of the running game: components in creation order, loaded scenes, and what was
 // destroyed this frame and waits to be freed. The loop resets it when it ends.
 class World {
@@ -25,6 +54,12 @@ public:
     // while a pass runs lie past the count it read first, so passes see a snapshot without copying.
     size_t componentSlots() const { return m_components.size(); }
     Component* componentAt(size_t slot) const { return m_components[slot].get(); }
+
+    // A new component waits in the start pass; once started it moves to the per-frame passes, and each of
+    // those drops it as soon as its class proves to lack the pass's hook.
+    PassList& passList(Pass pass) { return m_passes[static_cast<size_t>(pass)]; }
+    // Lists the start pass's entry `index` in the per-frame passes.
+    void listStarted(size_t index);
 
     // Keeps destroyed things until the frame's end, when freeDestroyed() releases them (children first).
     void bury(std::unique_ptr<GameObject> object);
@@ -50,7 +85,12 @@ public:
     void reset();
 
 private:
+    // Frees what was buried; false when nothing was.
+    bool freeBuried();
+
     std::vector<Ptr<Component>> m_components;
+    std::array<PassList, 4> m_passes;
+    std::uint64_t m_created = 0;
     std::vector<std::unique_ptr<GameObject>> m_deadObjects;
     std::vector<std::unique_ptr<Component>> m_deadComponents;
     std::vector<std::unique_ptr<Scene>> m_deadScenes;
