@@ -215,8 +215,15 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
 
 template <class T, Match M>
 T* GameObject::getComponentInParent(bool includeInactive) const {
-    for (const GameObject* object = this; object; object = object->parent()) {
-        if (!includeInactive && !object->activeInHierarchy()) continue;
+    // Up to the highest inactive object everything is inactive in the hierarchy, and above it nothing is:
+    // one walk instead of one per ancestor.
+    const GameObject* from = this;
+    if (!includeInactive) {
+        for (const GameObject* object = this; object; object = object->m_parent) {
+            if (!object->m_activeSelf) from = object->m_parent;
+        }
+    }
+    for (const GameObject* object = from; object; object = object->m_parent) {
         if (T* found = object->getComponent<T, M>()) return found;
     }
     return nullptr;

@@ -145,6 +145,26 @@ TEST_F(ComponentQueryTest, ANewClassAfterTheFirstLookupGetsItsOwnAnswer) {
               (std::vector<Handler*>{static_cast<Handler*>(button), static_cast<Handler*>(big)}));
 }
 
+TEST_F(ComponentQueryTest, InParentSkipsObjectsInactiveInTheHierarchy) {
+    // Object > A (inactive) > B > C (inactive) > D, each with a Base.
+    std::vector<Base*> bases{object.addComponent<Base>()};
+    GameObject* at = &object;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        at = &GameObject::create(name, at);
+        bases.push_back(at->addComponent<Base>());
+    }
+    GameObject& d = *at;
+    EXPECT_EQ(d.getComponentInParent<Base>(), bases[4]);
+    d.parent()->setActive(false);
+    EXPECT_EQ(d.getComponentInParent<Base>(), bases[2]);
+    EXPECT_EQ(d.getComponentInParent<Base>(true), bases[4]);
+    object.findDeep("A")->setActive(false);
+    EXPECT_EQ(d.getComponentInParent<Base>(), bases[0]);
+    object.setActive(false);
+    EXPECT_EQ(d.getComponentInParent<Base>(), nullptr);
+    EXPECT_EQ(d.getComponentInParent<Base>(true), bases[4]);
+}
+
 template <int N>
 struct Tag {};
 
