@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/type_match.h"
 
 namespace engine {
 
@@ -22,13 +24,20 @@ class InstanceMembership;
 enum class Match { Derived, Exact };
 
 namespace detail {
+// candidate as a T (per M), or nullptr. After the first candidate of its run-time class, a lookup in the
+// class's cached match and an add: no dynamic_cast, no type-name compare.
 template <class T, Match M, class From>
 T* matchAs(From* candidate) {
     if (!candidate) return nullptr;
-    if constexpr (M == Match::Exact) {
-        if (typeid(*candidate) != typeid(T)) return nullptr;
+    if constexpr (M == Match::Derived && std::is_convertible_v<From*, T*>) {
+        return candidate;
+    } else {
+        const std::type_info& type = typeid(*candidate);
+        const TypeMatch* match = typeMatches<T>.find(type);
+        if (!match) match = &typeMatches<T>.add(type, workOutMatch<T>(*candidate));
+        if (!(M == Match::Exact ? match->exact : match->derived)) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(candidate) + match->offset);
     }
-    return dynamic_cast<T*>(candidate);
 }
 }  // namespace detail
 

@@ -127,6 +127,9 @@ private:
     friend class Scene;
 
     bool isLive() const;
+    // getComponents into one list, so that a search of many objects builds no list per object.
+    template <class T, Match M>
+    void appendComponents(std::vector<T*>& found) const;
     template <class F>
     bool visitTree(bool includeInactive, F& f) const;
     std::vector<std::unique_ptr<GameObject>>* siblings() const;
@@ -180,11 +183,16 @@ T* GameObject::getEnabledComponent() const {
 }
 
 template <class T, Match M>
-std::vector<T*> GameObject::getComponents() const {
-    std::vector<T*> found;
+void GameObject::appendComponents(std::vector<T*>& found) const {
     for (const auto& component : m_components) {
         if (T* match = detail::matchAs<T, M>(component.get())) found.push_back(match);
     }
+}
+
+template <class T, Match M>
+std::vector<T*> GameObject::getComponents() const {
+    std::vector<T*> found;
+    appendComponents<T, M>(found);
     return found;
 }
 
@@ -199,7 +207,7 @@ template <class T, Match M>
 std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     visit(includeInactive, [&](GameObject& object) {
-        for (T* match : object.getComponents<T, M>()) found.push_back(match);
+        object.appendComponents<T, M>(found);
         return false;
     });
     return found;
@@ -207,8 +215,15 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
 
 template <class T, Match M>
 T* GameObject::getComponentInParent(bool includeInactive) const {
-    for (const GameObject* object = this; object; object = object->parent()) {
-        if (!includeInactive && !object->activeInHierarchy()) continue;
+    // Up to the highest inactive object everything is inactive in the hierarchy, and above it nothing is:
+    // one walk instead of one per ancestor.
+    const GameObject* from = this;
+    if (!includeInactive) {
+        for (const GameObject* object = this; object; object = object->m_parent) {
+            if (!object->m_activeSelf) from = object->m_parent;
+        }
+    }
+    for (const GameObject* object = from; object; object = object->m_parent) {
         if (T* found = object->getComponent<T, M>()) return found;
     }
     return nullptr;
