@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -29,16 +31,49 @@ NetworkReachability probeInterfaces() {
     return found ? NetworkReachability::Lan : NetworkReachability::None;
 }
 
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The last answer of the interface check and when it was taken.
+struct Cache {
+    std::mutex mutex;
+    std::function<NetworkReachability()> check = probeInterfaces;
+    std::function<double()> clock = steadySeconds;
+    std::optional<NetworkReachability> answer;
+    double checkedAt = 0;
+};
+
+Cache& cache() {
+    static Cache kept;
+    return kept;
+}
+
 }  // namespace
 
 NetworkReachability Reachability::get() {
     int stub = g_stub.load();
     if (stub >= 0) return static_cast<NetworkReachability>(stub);
-    return probeInterfaces();
+    Cache& kept = cache();
+    const std::lock_guard lock(kept.mutex);
+    const double now = kept.clock();
+    if (!kept.answer || now - kept.checkedAt >= refreshSeconds) {
+        kept.answer = kept.check();
+        kept.checkedAt = now;
+    }
+    return *kept.answer;
 }
 
 void Reachability::setForTests(std::optional<NetworkReachability> value) {
     g_stub.store(value ? static_cast<int>(*value) : -1);
+}
+
+void Reachability::setCheckForTests(std::function<NetworkReachability()> check, std::function<double()> clock) {
+    Cache& kept = cache();
+    const std::lock_guard lock(kept.mutex);
+    kept.check = check ? std::move(check) : probeInterfaces;
+    kept.clock = clock ? std::move(clock) : steadySeconds;
+    kept.answer.reset();
 }
 
 }  // namespace engine

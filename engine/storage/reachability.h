@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -9,11 +10,18 @@ enum class NetworkReachability { None, Carrier, Lan };
 
 class Reachability {
 public:
+    // Seconds of real time an answer of the interface check is kept: callers ask every frame, and each check
+    // asks the system for every interface.
+    static constexpr double refreshSeconds = 1;
+
     // The stub when one is set; otherwise Lan while a non-loopback interface is up with an address,
-    // else None. Desktops never report Carrier.
+    // else None, as last checked at most refreshSeconds ago. Desktops never report Carrier.
     static NetworkReachability get();
-    // Fixes what get() reports; none returns to the real check.
+    // Fixes what get() reports, from this call on; none returns to the real check.
     static void setForTests(std::optional<NetworkReachability> value);
+    // Replaces the interface check and the clock (seconds of real time); empty ones return to the real
+    // check and the steady clock. Forgets the kept answer.
+    static void setCheckForTests(std::function<NetworkReachability()> check, std::function<double()> clock);
 };
 
 }  // namespace engine

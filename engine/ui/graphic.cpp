@@ -33,11 +33,11 @@ Color Graphic::drawnColor() const {
 
 bool Graphic::raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     if (!raycastTarget || !isActiveAndEnabled()) return false;
-    if (!CanvasGroup::allowsRaycasts(gameObject())) return false;
+    // The groups last: walking up the hierarchy costs more than the rectangle test, which most graphics fail.
     Vector2 local;
     const RectTransform& rect = rectTransform();
     if (!RectTransformUtility::screenPointToLocalPointInRectangle(rect, screenPoint, eventCamera, local)) return false;
-    return hitsLocalPoint(local);
+    return hitsLocalPoint(local) && CanvasGroup::allowsRaycasts(gameObject());
 }
 
 bool Graphic::hitsLocalPoint(Vector2 local) const { return detail::containsWithEdges(rectTransform().rect(), local); }

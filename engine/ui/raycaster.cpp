@@ -49,37 +49,51 @@ int GraphicRaycaster::renderOrderPriority() const {
     return static_cast<int>(std::find(canvases.begin(), canvases.end(), own) - canvases.begin());
 }
 
+bool GraphicRaycaster::leavesSubtree(const GameObject& object) const {
+    const Canvas* canvas = object.getComponent<Canvas>();
+    if (canvas && !canvas->enabled()) return true;
+    const GraphicRaycaster* raycaster = object.getComponent<GraphicRaycaster>();
+    return raycaster && raycaster != this;
+}
+
 void GraphicRaycaster::raycast(const PointerEventData& data, std::vector<RaycastResult>& results) {
     Canvas* own = canvas();
     if (!own || !isActiveAndEnabled()) return;
+    // The own object answers to its first raycaster only; a disabled canvas on it or above hides everything.
+    if (gameObject().getComponent<GraphicRaycaster>() != this || detail::hiddenByCanvas(gameObject())) return;
     Camera* camera = eventCamera();
-    const Vector3 viewDirection = camera ? forwardOf(camera->transform()) : Vector3::forward();
-
-    // Depth is the drawing order among this canvas's graphics: parents before children, later siblings on top.
+    const Hits hits{data, results, *own, camera, camera ? forwardOf(camera->transform()) : Vector3::forward()};
     int depth = 0;
-    gameObject().visit(false, [&](GameObject& object) {
-        for (Graphic* graphic : object.getComponents<Graphic>()) {
-            const int drawnAt = depth++;
-            // A nested canvas with a raycaster of its own answers for its graphics.
-            if (object.getComponentInParent<GraphicRaycaster>(true) != this) continue;
-            if (detail::hiddenByCanvas(object)) continue;
-            if (!graphic->raycast(data.position, camera)) continue;
-            if (ignoreReversedGraphics && dot(viewDirection, forwardOf(graphic->transform())) <= 0) continue;
+    collect(gameObject(), hits, depth);
+}
 
-            RaycastResult hit;
-            RectTransformUtility::screenPointToWorldPointInRectangle(graphic->rectTransform(), data.position,
-                                                                     camera, hit.worldPosition);
-            hit.gameObject = &object;
-            hit.module = this;
-            hit.distance = camera ? dot(hit.worldPosition - camera->transform().position(), viewDirection) : 0;
-            hit.screenPosition = data.position;
-            const Canvas* drawnBy = graphic->canvas();
-            hit.sortingOrder = drawnBy ? drawnBy->effectiveSortingOrder() : own->effectiveSortingOrder();
-            hit.depth = drawnAt;
-            results.push_back(hit);
-        }
-        return false;
-    });
+// Depth is the drawing order among this canvas's graphics: parents before children, later siblings on top.
+void GraphicRaycaster::collect(const GameObject& object, const Hits& hits, int& depth) {
+    for (Graphic* graphic : object.getComponents<Graphic>()) {
+        const int drawnAt = depth++;
+        if (!graphic->raycast(hits.data.position, hits.camera)) continue;
+        if (ignoreReversedGraphics && dot(hits.viewDirection, forwardOf(graphic->transform())) <= 0) continue;
+        hits.results.push_back(hitOf(*graphic, hits, drawnAt));
+    }
+    for (int i = 0; i < object.childCount(); ++i) {
+        const GameObject& child = *object.child(i);
+        if (child.activeSelf() && !leavesSubtree(child)) collect(child, hits, depth);
+    }
+}
+
+RaycastResult GraphicRaycaster::hitOf(const Graphic& graphic, const Hits& hits, int depth) {
+    const Camera* camera = hits.camera;
+    RaycastResult hit;
+    RectTransformUtility::screenPointToWorldPointInRectangle(graphic.rectTransform(), hits.data.position, camera,
+                                                             hit.worldPosition);
+    hit.gameObject = &graphic.gameObject();
+    hit.module = this;
+    hit.distance = camera ? dot(hit.worldPosition - camera->transform().position(), hits.viewDirection) : 0;
+    hit.screenPosition = hits.data.position;
+    const Canvas* drawnBy = graphic.canvas();
+    hit.sortingOrder = drawnBy ? drawnBy->effectiveSortingOrder() : hits.canvas.effectiveSortingOrder();
+    hit.depth = depth;
+    return hit;
 }
 
 void GraphicRaycaster::fields(Fields& f) { f("ignoreReversedGraphics", ignoreReversedGraphics); }

@@ -11,6 +11,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Graphic;
 
 // Finds what a pointer hits in one world (a canvas's graphics; a later round adds 2D colliders). The event
 // system asks every enabled raycaster and sorts their hits together.
@@ -47,8 +48,23 @@ public:
     void fields(Fields& fields) override;
 
 private:
+    // What one raycast looks for and where its hits go.
+    struct Hits {
+        const PointerEventData& data;
+        std::vector<RaycastResult>& results;
+        const Canvas& canvas;
+        const Camera* camera;
+        Vector3 viewDirection;
+    };
+
     Canvas* canvas() const;
     bool isOverlay() const;
+    // Whether the object and everything under it is not this raycaster's: hidden by a disabled canvas, or
+    // answered for by a nested raycaster of its own.
+    bool leavesSubtree(const GameObject& object) const;
+    // The object's hits, then its active children's; depth counts the graphics passed, in drawing order.
+    void collect(const GameObject& object, const Hits& hits, int& depth);
+    RaycastResult hitOf(const Graphic& graphic, const Hits& hits, int depth);
 };
 
 }  // namespace engine

@@ -76,18 +76,27 @@ void BubbleComponentHearts::ComponentSpecificUpdate() {
     owner->SetMasksEnabled(false);
 
     float left = owner->mood;
-    ShowContainers(static_cast<int>(std::ceil(left)));
-    if (engine::HorizontalLayoutGroup* group = heartLayoutGroup.get()) {
-        group->calculateLayoutInputHorizontal();
-        group->setLayoutHorizontal();
-    }
-    if (engine::ContentSizeFitter* fitter = heartContentSizeFitter.get()) fitter->setLayoutHorizontal();
+    LayOutRow(static_cast<int>(std::ceil(left)));
     for (const auto& container : heartContainers) {
         if (container) DrawHeart(*container, left);
     }
     const float rowWidth = SizeOf(heartsLayoutRT.get()).x;
     if (rowWidth > owner->Size().x) owner->SetSize({rowWidth, owner->Size().y});
     PlaceRow();
+}
+
+void BubbleComponentHearts::LayOutRow(int shown) {
+    // The mood changes every frame, the number of hearts seldom: the same number in a row of the same
+    // size lays out as before.
+    const RowKey key{std::max(shown, 0), SizeOf(heartsLayoutRT.get())};
+    if (_laidOutRow == key) return;
+    ShowContainers(shown);
+    if (engine::HorizontalLayoutGroup* group = heartLayoutGroup.get()) {
+        group->calculateLayoutInputHorizontal();
+        group->setLayoutHorizontal();
+    }
+    if (engine::ContentSizeFitter* fitter = heartContentSizeFitter.get()) fitter->setLayoutHorizontal();
+    _laidOutRow = key;
 }
 
 void BubbleComponentHearts::ShowContainers(int shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -76,6 +77,15 @@ protected:
     void awake() override;
 
 private:
+    // What the row's layout depends on: the hearts shown and the row's size before it is laid out.
+    struct RowKey {
+        int shown = 0;
+        engine::Vector2 size;
+        bool operator==(const RowKey&) const = default;
+    };
+
+    // Shows that many hearts and lays the row out, unless it was laid out so already.
+    void LayOutRow(int shown);
     void ShowContainers(int shown);
     // The running value is what is left of the mood for this heart and the ones after it.
     void DrawHeart(BubbleHeartContainer& container, float& left);
@@ -86,6 +96,7 @@ private:
     engine::Ptr<engine::HorizontalLayoutGroup> heartLayoutGroup;
     engine::Vector3 defaultPosition{};
     int _shownHearts = 0;
+    std::optional<RowKey> _laidOutRow;
 };
 
 }  // namespace Root

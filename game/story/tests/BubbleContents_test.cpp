@@ -113,6 +113,24 @@ TEST_F(HeartsTest, AShakeKeepsRunningWhileTheMoodStaysLowAndStopsWhenItRises) {
     EXPECT_FALSE(Shaking(last));
 }
 
+TEST_F(HeartsTest, TheRowIsLaidOutAgainOnlyWhenTheNumberOfHeartsChanges) {
+    BubbleComponentHearts& hearts = ShowHearts(2.5f);
+    engine::RectTransform& first = *hearts.heartContainers[0]->rectTransform();
+    const engine::Vector2 laidOut = first.anchoredPosition();
+    // Moved by hand: only a new layout puts it back.
+    const engine::Vector2 moved = laidOut + engine::Vector2{7, 0};
+    first.setAnchoredPosition(moved);
+
+    hearts.GetBubble()->SetMood(2.2f);
+    EXPECT_EQ(first.anchoredPosition(), moved);
+    const BubbleHeartContainer& last = *hearts.heartContainers[2];
+    EXPECT_NEAR(last.maskRectTransform()->height(), 0.2f * last.heartRectTransform()->height(), 1e-3);
+
+    hearts.GetBubble()->SetMood(1.5f);
+    EXPECT_EQ(hearts.ShownHearts(), 2);
+    EXPECT_NE(first.anchoredPosition(), moved);
+}
+
 TEST_F(HeartsTest, ARowWiderThanTheBalloonWidensIt) {
     BubbleComponentHearts& hearts = ShowHearts(5);
     const float row = hearts.heartsLayoutRT->width();
