@@ -159,14 +159,15 @@ constexpr auto kPowersOfTen = [] {
 
 // "-"? digits with at most one point, the common number of data files, read straight: when the digits and
 // the decimals both fit the type exactly, one correctly rounded division gives what the full rules give.
-// None for any other text, which the full rules decide (the same value for a longer plain decimal, and
-// the bad forms and out-of-range magnitudes).
+// False for any other text, which the full rules decide (the same value for a longer plain decimal, and
+// the bad forms and out-of-range magnitudes). The value comes back apart from the answer, since an
+// optional float leaves the registers through memory.
 template <class T>
-std::optional<T> parsePlainDecimal(std::string_view text) {
+bool readPlainDecimal(std::string_view text, T& value) {
     constexpr uint64_t kExactDigits = uint64_t(1) << std::numeric_limits<T>::digits;
     const bool negative = text.starts_with('-');
     if (negative) text.remove_prefix(1);
-    if (text.empty() || text.size() > 19) return std::nullopt;  // so the digits never overflow
+    if (text.empty() || text.size() > 19) return false;  // so the digits never overflow
     uint64_t digits = 0;
     int decimals = 0;
     bool pointSeen = false;
@@ -177,13 +178,21 @@ std::optional<T> parsePlainDecimal(std::string_view text) {
         } else if (c == '.' && !pointSeen) {
             pointSeen = true;
         } else {
-            return std::nullopt;
+            return false;
         }
     }
-    if (text.size() == 1 && pointSeen) return std::nullopt;  // "." alone
-    if (digits > kExactDigits || decimals > kExactPowersOfTen<T>) return std::nullopt;
-    const T value = static_cast<T>(digits) / kPowersOfTen<T>[static_cast<size_t>(decimals)];
-    return negative ? -value : value;
+    if (text.size() == 1 && pointSeen) return false;  // "." alone
+    if (digits > kExactDigits || decimals > kExactPowersOfTen<T>) return false;
+    value = static_cast<T>(digits) / kPowersOfTen<T>[static_cast<size_t>(decimals)];
+    if (negative) value = -value;
+    return true;
+}
+
+template <class T>
+std::optional<T> parsePlainDecimal(std::string_view text) {
+    T value{};
+    if (!readPlainDecimal(text, value)) return std::nullopt;
+    return value;
 }
 
 template <class T>
@@ -211,8 +220,14 @@ std::optional<T> parseFloatFullRules(std::string_view text, std::string_view cur
 
 template <class T>
 std::optional<T> parseFloatAnyStyle(std::string_view text, std::string_view currency) {
-    if (auto plain = parsePlainDecimal<T>(text)) return plain;
+    if (T value{}; readPlainDecimal(text, value)) return value;
     return parseFloatFullRules<T>(text, currency);
+}
+
+template <class T>
+T parseFloatAnyStyleOr0(std::string_view text, std::string_view currency) {
+    if (T value{}; readPlainDecimal(text, value)) return value;
+    return parseFloatFullRules<T>(text, currency).value_or(T(0));
 }
 
 constexpr std::string_view kInvariantCurrency = "\u00A4";
@@ -465,6 +480,9 @@ std::optional<float> parseFloat32InvariantFullRules(std::string_view text) {
     return parseFloatFullRules<float>(text, kInvariantCurrency);
 }
 }  // namespace detail
+
+double parseFloatInvariantOr0(std::string_view text) { return parseFloatAnyStyleOr0<double>(text, kInvariantCurrency); }
+float parseFloat32InvariantOr0(std::string_view text) { return parseFloatAnyStyleOr0<float>(text, kInvariantCurrency); }
 
 std::optional<int32_t> parseInt(std::string_view text) { return parseInteger<int32_t>(text); }
 std::optional<int64_t> parseInt64(std::string_view text) { return parseInteger<int64_t>(text); }

@@ -41,8 +41,8 @@ inline int32_t parseIntOr0(std::string_view text) { return parseInt(text).value_
 inline int64_t parseInt64Or0(std::string_view text) { return parseInt64(text).value_or(0); }
 inline uint32_t parseUInt32Or0(std::string_view text) { return parseUInt32(text).value_or(0); }
 inline uint64_t parseUInt64Or0(std::string_view text) { return parseUInt64(text).value_or(0); }
-inline double parseFloatInvariantOr0(std::string_view text) { return parseFloatInvariant(text).value_or(0.0); }
-inline float parseFloat32InvariantOr0(std::string_view text) { return parseFloat32Invariant(text).value_or(0.0f); }
+double parseFloatInvariantOr0(std::string_view text);
+float parseFloat32InvariantOr0(std::string_view text);
 
 // "True" / "False".
 std::string formatBool(bool value);

@@ -100,18 +100,19 @@ bool sameBits(std::optional<T> a, std::optional<T> b) {
 // The short path must give exactly what the full rules give, or step aside for them.
 template <class T>
 void expectShortPathAgrees(const std::string& text, std::optional<T> plain, std::optional<T> full,
-                           std::optional<T> parsed) {
+                           std::optional<T> parsed, T parsedOr0) {
     if (plain) {
         EXPECT_TRUE(sameBits(plain, full)) << '"' << text << "\" " << *plain << " vs " << full.value_or(-1);
     }
     EXPECT_TRUE(sameBits(parsed, full)) << '"' << text << '"';
+    EXPECT_TRUE(sameBits(std::optional(parsedOr0), std::optional(full.value_or(T(0))))) << '"' << text << '"';
 }
 
 void expectShortPathAgrees(const std::string& text) {
     expectShortPathAgrees(text, detail::parsePlainDecimal(text), detail::parseFloatInvariantFullRules(text),
-                          parseFloatInvariant(text));
+                          parseFloatInvariant(text), parseFloatInvariantOr0(text));
     expectShortPathAgrees(text, detail::parsePlainDecimal32(text), detail::parseFloat32InvariantFullRules(text),
-                          parseFloat32Invariant(text));
+                          parseFloat32Invariant(text), parseFloat32InvariantOr0(text));
 }
 
 TEST(ParseFloat, PlainDecimalsTakeAShortPathThatAgreesWithTheFullRules) {
