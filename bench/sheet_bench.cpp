@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/base/numbers.h"
@@ -43,12 +44,11 @@ public:
 protected:
     void InternalAddRow(Root::SheetRow row) override {
         using Root::SheetReader;
-        Item& item = Rows().emplace_back();
-        item.id = SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _idIx));
-        item.name = SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _nameIx));
-        item.value = engine::parseFloat32InvariantOr0(SheetReader::ValueOrNull(row, _valueIx));
-        item.weight = SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _weightIx));
-        item.flags = SheetReader::ValueOrNull(row, _flagsIx);
+        Rows().emplace_back(SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _idIx)),
+                            SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _nameIx)),
+                            engine::parseFloat32InvariantOr0(SheetReader::ValueOrNull(row, _valueIx)),
+                            SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _weightIx)),
+                            std::string(SheetReader::ValueOrNull(row, _flagsIx)));
     }
 
 private:
@@ -70,25 +70,44 @@ void setBytes(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
-void loadSheet(benchmark::State& state) {
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Reads the sheet into a fresh Sheet each iteration. Between iterations, outside the measured time, a raw
+// simdjson parse of the same text: "vs_simdjson" is raw parse time / sheet read time, both taken side by
+// side so that a busy machine slows them alike (1 would be a reader as fast as the bare parse).
+template <class Sheet, class Keep>
+void readSheet(benchmark::State& state, Keep keep) {
     const std::string text = makeSheet();
+    simdjson::dom::parser parser;
+    double sheetSeconds = 0;
+    double rawSeconds = 0;
     for (auto _ : state) {
-        ItemsSheet sheet;
+        auto start = std::chrono::steady_clock::now();
+        Sheet sheet;
         Root::SheetReader::LoadSheet(text, sheet);
-        benchmark::DoNotOptimize(sheet.Rows().data());
+        keep(sheet);
+        sheetSeconds += secondsSince(start);
+        state.PauseTiming();
+        start = std::chrono::steady_clock::now();
+        simdjson::dom::element doc;
+        auto error = parser.parse(text).get(doc);
+        benchmark::DoNotOptimize(error);
+        rawSeconds += secondsSince(start);
+        state.ResumeTiming();
     }
     setBytes(state, text);
+    state.counters["vs_simdjson"] = sheetSeconds > 0 ? rawSeconds / sheetSeconds : 0;
+}
+
+void loadSheet(benchmark::State& state) {
+    readSheet<ItemsSheet>(state, [](ItemsSheet& sheet) { benchmark::DoNotOptimize(sheet.Rows().data()); });
 }
 BENCHMARK(loadSheet)->Unit(benchmark::kMillisecond);
 
 void loadSheetReaderOnly(benchmark::State& state) {
-    const std::string text = makeSheet();
-    for (auto _ : state) {
-        CountingSheet sheet;
-        Root::SheetReader::LoadSheet(text, sheet);
-        benchmark::DoNotOptimize(sheet.cells);
-    }
-    setBytes(state, text);
+    readSheet<CountingSheet>(state, [](CountingSheet& sheet) { benchmark::DoNotOptimize(sheet.cells); });
 }
 BENCHMARK(loadSheetReaderOnly)->Unit(benchmark::kMillisecond);
 

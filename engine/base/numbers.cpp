@@ -1,6 +1,7 @@
 #include "engine/base/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -138,21 +139,64 @@ std::optional<T> parseSpecial(std::string_view text) {
     return std::nullopt;
 }
 
-// Digits with points only, the common number of data files, read straight; none when the text needs the
-// full rules (which give the same value for such a text, and decide the rest: bad forms, out of range).
+// The powers of ten a float or double holds exactly: 10^10 and 10^22 at most.
 template <class T>
-std::optional<T> parsePlainDecimal(std::string_view text) {
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c) || c == '.'; })) return std::nullopt;
-    T value{};
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
-    if (error != std::errc() || end != last) return std::nullopt;
+constexpr int kExactPowersOfTen = std::numeric_limits<T>::digits == 24 ? 10 : 22;
+
+template <class T>
+constexpr T powerOfTen(int exponent) {
+    T value = 1;
+    for (int i = 0; i < exponent; ++i) value *= 10;
     return value;
 }
 
 template <class T>
-std::optional<T> parseFloatAnyStyle(std::string_view text, std::string_view currency) {
-    if (auto plain = parsePlainDecimal<T>(text)) return plain;
+constexpr auto kPowersOfTen = [] {
+    std::array<T, kExactPowersOfTen<T> + 1> powers{};
+    for (int i = 0; i < static_cast<int>(powers.size()); ++i) powers[static_cast<size_t>(i)] = powerOfTen<T>(i);
+    return powers;
+}();
+
+// "-"? digits with at most one point, the common number of data files, read straight: when the digits and
+// the decimals both fit the type exactly, one correctly rounded division gives what the full rules give.
+// False for any other text, which the full rules decide (the same value for a longer plain decimal, and
+// the bad forms and out-of-range magnitudes). The value comes back apart from the answer, since an
+// optional float leaves the registers through memory.
+template <class T>
+bool readPlainDecimal(std::string_view text, T& value) {
+    constexpr uint64_t kExactDigits = uint64_t(1) << std::numeric_limits<T>::digits;
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    if (text.empty() || text.size() > 19) return false;  // so the digits never overflow
+    uint64_t digits = 0;
+    int decimals = 0;
+    bool pointSeen = false;
+    for (char c : text) {
+        if (isDigit(c)) {
+            digits = digits * 10 + static_cast<uint64_t>(c - '0');
+            decimals += pointSeen;
+        } else if (c == '.' && !pointSeen) {
+            pointSeen = true;
+        } else {
+            return false;
+        }
+    }
+    if (text.size() == 1 && pointSeen) return false;  // "." alone
+    if (digits > kExactDigits || decimals > kExactPowersOfTen<T>) return false;
+    value = static_cast<T>(digits) / kPowersOfTen<T>[static_cast<size_t>(decimals)];
+    if (negative) value = -value;
+    return true;
+}
+
+template <class T>
+std::optional<T> parsePlainDecimal(std::string_view text) {
+    T value{};
+    if (!readPlainDecimal(text, value)) return std::nullopt;
+    return value;
+}
+
+template <class T>
+std::optional<T> parseFloatFullRules(std::string_view text, std::string_view currency) {
     text = trimBlanks(text);
     if (auto special = parseSpecial<T>(text)) return special;
     Decorations decorations;
@@ -172,6 +216,18 @@ std::optional<T> parseFloatAnyStyle(std::string_view text, std::string_view curr
         return std::nullopt;
     }
     return decorations.negative ? -value : value;
+}
+
+template <class T>
+std::optional<T> parseFloatAnyStyle(std::string_view text, std::string_view currency) {
+    if (T value{}; readPlainDecimal(text, value)) return value;
+    return parseFloatFullRules<T>(text, currency);
+}
+
+template <class T>
+T parseFloatAnyStyleOr0(std::string_view text, std::string_view currency) {
+    if (T value{}; readPlainDecimal(text, value)) return value;
+    return parseFloatFullRules<T>(text, currency).value_or(T(0));
 }
 
 constexpr std::string_view kInvariantCurrency = "\u00A4";
@@ -413,6 +469,20 @@ std::optional<double> parseFloatInvariant(std::string_view text) { return parseF
 std::optional<double> parseFloatEnGb(std::string_view text) { return parseFloatAnyStyle<double>(text, kPoundSign); }
 std::optional<float> parseFloat32Invariant(std::string_view text) { return parseFloatAnyStyle<float>(text, kInvariantCurrency); }
 std::optional<float> parseFloat32EnGb(std::string_view text) { return parseFloatAnyStyle<float>(text, kPoundSign); }
+
+namespace detail {
+std::optional<double> parsePlainDecimal(std::string_view text) { return engine::parsePlainDecimal<double>(text); }
+std::optional<float> parsePlainDecimal32(std::string_view text) { return engine::parsePlainDecimal<float>(text); }
+std::optional<double> parseFloatInvariantFullRules(std::string_view text) {
+    return parseFloatFullRules<double>(text, kInvariantCurrency);
+}
+std::optional<float> parseFloat32InvariantFullRules(std::string_view text) {
+    return parseFloatFullRules<float>(text, kInvariantCurrency);
+}
+}  // namespace detail
+
+double parseFloatInvariantOr0(std::string_view text) { return parseFloatAnyStyleOr0<double>(text, kInvariantCurrency); }
+float parseFloat32InvariantOr0(std::string_view text) { return parseFloatAnyStyleOr0<float>(text, kInvariantCurrency); }
 
 std::optional<int32_t> parseInt(std::string_view text) { return parseInteger<int32_t>(text); }
 std::optional<int64_t> parseInt64(std::string_view text) { return parseInteger<int64_t>(text); }

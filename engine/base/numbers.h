@@ -21,6 +21,15 @@ std::optional<double> parseFloatEnGb(std::string_view text);
 std::optional<float> parseFloat32Invariant(std::string_view text);
 std::optional<float> parseFloat32EnGb(std::string_view text);
 
+namespace detail {
+// The float parsers' two paths apart, for the tests that hold the short one to the full rules: the
+// short path reads plain decimals ("-"? digits with one point at most) and gives none for other text.
+std::optional<double> parsePlainDecimal(std::string_view text);
+std::optional<float> parsePlainDecimal32(std::string_view text);
+std::optional<double> parseFloatInvariantFullRules(std::string_view text);
+std::optional<float> parseFloat32InvariantFullRules(std::string_view text);
+}  // namespace detail
+
 // Integers: blanks around and one leading sign allowed ("-0" is a valid unsigned); overflow fails.
 [[nodiscard]] std::optional<int32_t> parseInt(std::string_view text);
 std::optional<int64_t> parseInt64(std::string_view text);
@@ -32,8 +41,8 @@ inline int32_t parseIntOr0(std::string_view text) { return parseInt(text).value_
 inline int64_t parseInt64Or0(std::string_view text) { return parseInt64(text).value_or(0); }
 inline uint32_t parseUInt32Or0(std::string_view text) { return parseUInt32(text).value_or(0); }
 inline uint64_t parseUInt64Or0(std::string_view text) { return parseUInt64(text).value_or(0); }
-inline double parseFloatInvariantOr0(std::string_view text) { return parseFloatInvariant(text).value_or(0.0); }
-inline float parseFloat32InvariantOr0(std::string_view text) { return parseFloat32Invariant(text).value_or(0.0f); }
+double parseFloatInvariantOr0(std::string_view text);
+float parseFloat32InvariantOr0(std::string_view text);
 
 // "True" / "False".
 std::string formatBool(bool value);

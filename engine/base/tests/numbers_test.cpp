@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "engine/base/log.h"
 
@@ -84,6 +88,103 @@ TEST(ParseFloat32, RoundsOnceToSinglePrecision) {
     EXPECT_EQ(parseFloat32Invariant("0.1"), 0.1f);
     EXPECT_EQ(parseFloat32EnGb("\u00A30.3"), 0.3f);
     EXPECT_EQ(parseFloat32Invariant("x"), std::nullopt);
+}
+
+// Same value to the bit (so -0 differs from 0), or both none.
+template <class T>
+bool sameBits(std::optional<T> a, std::optional<T> b) {
+    if (!a || !b) return !a && !b;
+    return std::memcmp(&*a, &*b, sizeof(T)) == 0;
+}
+
+// The short path must give exactly what the full rules give, or step aside for them.
+template <class T>
+void expectShortPathAgrees(const std::string& text, std::optional<T> plain, std::optional<T> full,
+                           std::optional<T> parsed, T parsedOr0) {
+    if (plain) {
+        EXPECT_TRUE(sameBits(plain, full)) << '"' << text << "\" " << *plain << " vs " << full.value_or(-1);
+    }
+    EXPECT_TRUE(sameBits(parsed, full)) << '"' << text << '"';
+    EXPECT_TRUE(sameBits(std::optional(parsedOr0), std::optional(full.value_or(T(0))))) << '"' << text << '"';
+}
+
+void expectShortPathAgrees(const std::string& text) {
+    expectShortPathAgrees(text, detail::parsePlainDecimal(text), detail::parseFloatInvariantFullRules(text),
+                          parseFloatInvariant(text), parseFloatInvariantOr0(text));
+    expectShortPathAgrees(text, detail::parsePlainDecimal32(text), detail::parseFloat32InvariantFullRules(text),
+                          parseFloat32Invariant(text), parseFloat32InvariantOr0(text));
+}
+
+TEST(ParseFloat, PlainDecimalsTakeAShortPathThatAgreesWithTheFullRules) {
+    struct Case {
+        const char* text;
+        bool shortForDouble;
+        bool shortForFloat;
+    };
+    const Case cases[] = {
+        {"0", true, true},
+        {"-0", true, true},
+        {"-0.0", true, true},
+        {"12.5", true, true},
+        {"-12.5", true, true},
+        {"007", true, true},
+        {"007.50", true, true},
+        {"1.", true, true},
+        {".5", true, true},
+        {"-.5", true, true},
+        {"0.1", true, true},
+        {"0.3", true, true},
+        {"3.1415927", true, false},  // eight digits: more than a float holds exactly
+        {"16777216", true, true},    // 2^24
+        {"16777217", true, false},
+        {"9007199254740992", true, false},  // 2^53
+        {"9007199254740993", false, false},
+        {"2147483648", true, false},
+        {"4294967296", true, false},
+        {"0.0000000001", true, true},    // ten decimals
+        {"0.00000000001", true, false},  // eleven
+        {"0.0000000000000000000001", false, false},
+        {"1234567890123456789", false, false},
+        {"12345678901234567890", false, false},
+        {"99999999999999999999999", false, false},
+        {"340282356779733661637539395458142568448", false, false},
+        {"1e5", false, false},
+        {"1E5", false, false},
+        {"1.5e-3", false, false},
+        {"1e39", false, false},
+        {" 1", false, false},
+        {"1 ", false, false},
+        {"+1", false, false},
+        {"--1", false, false},
+        {"1,000", false, false},
+        {"1.2.3", false, false},
+        {"", false, false},
+        {"-", false, false},
+        {".", false, false},
+        {"-.", false, false},
+        {"nan", false, false},
+        {"\u00A41", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(detail::parsePlainDecimal(c.text).has_value(), c.shortForDouble) << '"' << c.text << '"';
+        EXPECT_EQ(detail::parsePlainDecimal32(c.text).has_value(), c.shortForFloat) << '"' << c.text << '"';
+        expectShortPathAgrees(c.text);
+    }
+}
+
+TEST(ParseFloat, RandomPlainDecimalsAgreeWithTheFullRules) {
+    std::mt19937_64 random(20261229);
+    for (int i = 0; i < 100000; ++i) {
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const size_t length = 1 + random() % 19;
+        const size_t point = random() % (length + 2);  // length + 1: no point
+        for (size_t j = 0; j < length; ++j) {
+            if (j == point) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (point == length) text += '.';
+        expectShortPathAgrees(text);
+    }
 }
 
 TEST(ParseInt, AllowsSignAndBlanksAndRejectsOverflow) {

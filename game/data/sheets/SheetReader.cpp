@@ -310,11 +310,6 @@ std::string SheetReader::ReduceWhiteSpaces(std::string_view text) {
     return engine::collapseWhiteSpace(engine::trim(text));
 }
 
-std::string_view SheetReader::ValueOrNull(SheetRow row, int ix) {
-    if (ix < 0 || static_cast<size_t>(ix) >= row.size()) return {};
-    return row[static_cast<size_t>(ix)];
-}
-
 std::vector<std::string> SheetReader::BuildArrayOfStrings(SheetRow row, int columnIndex) {
     return parse::Words(ValueOrNull(row, columnIndex));
 }
