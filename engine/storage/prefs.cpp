@@ -4,9 +4,12 @@
 
 #include <bit>
 #include <charconv>
+#include <condition_variable>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/storage/paths.h"
@@ -111,9 +114,98 @@ fs::path& sharedInstancePath() {
 
 }  // namespace
 
+// Runs the store's transactions in the order they were handed over. Batches handed over while one is
+// written wait as one, so a burst of saves costs one transaction; a batch that failed is kept and goes with
+// the next one.
+class Prefs::Writer {
+public:
+    explicit Writer(Prefs& store) : m_store(store), m_thread([this] { run(); }) {}
+    // Writes what was handed over, then stops.
+    ~Writer() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    // The batch's ticket, for wait().
+    std::uint64_t handOver(Batch batch) {
+        std::uint64_t ticket = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            m_queued.add(std::move(batch));
+            ticket = ++m_handedOver;
+        }
+        m_wake.notify_one();
+        return ticket;
+    }
+
+    // Once the batch of the ticket has been written or has failed: true when nothing failed is left.
+    bool wait(std::uint64_t ticket) {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [&] { return m_written >= ticket; });
+        return !m_failed;
+    }
+
+    bool lastFailed() {
+        std::lock_guard lock(m_mutex);
+        return m_failed;
+    }
+
+private:
+    void run() {
+        Batch kept;  // what failed so far; the writer thread's own
+        for (;;) {
+            std::uint64_t ticket = 0;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stopping || m_handedOver != m_written; });
+                if (m_handedOver == m_written) return;
+                kept.add(std::move(m_queued));
+                m_queued = {};
+                ticket = m_handedOver;
+            }
+            const bool written = kept.empty() || m_store.write(kept);
+            if (written) kept = {};
+            {
+                std::lock_guard lock(m_mutex);
+                m_written = ticket;
+                m_failed = !written;
+            }
+            m_done.notify_all();
+        }
+    }
+
+    Prefs& m_store;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;  // a batch or the stop came
+    std::condition_variable m_done;  // a batch was written or failed
+    Batch m_queued;
+    std::uint64_t m_handedOver = 0;
+    std::uint64_t m_written = 0;  // the last ticket tried
+    bool m_failed = false;        // the last try failed
+    bool m_stopping = false;
+    std::thread m_thread;  // last: it starts once everything above is built
+};
+
+void Prefs::Batch::add(Batch&& later) {
+    if (later.clear) {
+        *this = std::move(later);
+        return;
+    }
+    for (auto& [key, value] : later.entries) entries.insert_or_assign(key, std::move(value));
+}
+
 Prefs::Prefs(Key, fs::path path) : m_path(std::move(path)) {}
 
-Prefs::~Prefs() { disconnect(); }
+Prefs::~Prefs() {
+    m_writer.reset();  // the saves handed over reach the disk first
+    disconnect();
+}
 
 std::unique_ptr<Prefs> Prefs::open(const fs::path& path) {
     auto prefs = std::make_unique<Prefs>(Key{}, path);
@@ -292,32 +384,58 @@ void Prefs::deleteAll() {
 }
 
 bool Prefs::save() {
-    if (m_changed.empty() && !m_clearStored) return true;
+    if (!hasChanges() && !m_writer) return true;
     if (!m_db) {
         log::error("Prefs: cannot save \"" + m_path.string() + "\": the store has no usable file");
         return false;
     }
-    if (!writeChanges()) return false;
-    m_changed.clear();
-    m_clearStored = false;
-    return true;
+    Writer& thread = writer();
+    return thread.wait(thread.handOver(takeChanges()));
 }
 
-// One transaction for the whole save: either every change lands or none does.
-bool Prefs::writeChanges() {
+bool Prefs::saveInBackground() {
+    const bool failedBefore = m_writer && m_writer->lastFailed();
+    // After a failure an empty save still tries the kept changes again.
+    if (!hasChanges() && !failedBefore) return true;
+    if (!m_db) {
+        log::error("Prefs: cannot save \"" + m_path.string() + "\": the store has no usable file");
+        return false;
+    }
+    writer().handOver(takeChanges());
+    return !failedBefore;
+}
+
+Prefs::Batch Prefs::takeChanges() {
+    Batch batch;
+    batch.clear = m_clearStored;
+    for (const std::string& key : m_changed) {
+        auto found = m_values.find(key);
+        batch.entries.emplace(key, found == m_values.end() ? std::nullopt : std::optional<Value>(found->second));
+    }
+    m_changed.clear();
+    m_clearStored = false;
+    return batch;
+}
+
+Prefs::Writer& Prefs::writer() {
+    if (!m_writer) m_writer = std::make_unique<Writer>(*this);
+    return *m_writer;
+}
+
+// One transaction for the whole batch: either every change lands or none does.
+bool Prefs::write(const Batch& batch) {
     detail::PrefsStatements& sql = *m_statements;
     int code = runToEnd(sql.begin.get());
-    if (code == SQLITE_OK && m_clearStored) code = runToEnd(sql.clear.get());
-    for (auto key = m_changed.begin(); code == SQLITE_OK && key != m_changed.end(); ++key) {
-        auto found = m_values.find(*key);
-        sqlite3_stmt* statement = found == m_values.end() ? sql.remove.get() : sql.upsert.get();
-        sqlite3_bind_text(statement, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
-        if (found != m_values.end()) {
-            const Value& value = found->second;
-            sqlite3_bind_int(statement, 2, static_cast<int>(value.index()));
-            if (auto* i = std::get_if<int>(&value)) sqlite3_bind_int(statement, 3, *i);
-            if (auto* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, 3, *f);
-            if (auto* s = std::get_if<std::string>(&value)) {
+    if (code == SQLITE_OK && batch.clear) code = runToEnd(sql.clear.get());
+    for (auto entry = batch.entries.begin(); code == SQLITE_OK && entry != batch.entries.end(); ++entry) {
+        const auto& [key, value] = *entry;
+        sqlite3_stmt* statement = value ? sql.upsert.get() : sql.remove.get();
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (value) {
+            sqlite3_bind_int(statement, 2, static_cast<int>(value->index()));
+            if (auto* i = std::get_if<int>(&*value)) sqlite3_bind_int(statement, 3, *i);
+            if (auto* f = std::get_if<float>(&*value)) sqlite3_bind_double(statement, 3, *f);
+            if (auto* s = std::get_if<std::string>(&*value)) {
                 sqlite3_bind_text64(statement, 3, s->data(), s->size(), SQLITE_STATIC, SQLITE_UTF8);
             }
         }

@@ -23,8 +23,8 @@ struct SqliteCloser {
 }  // namespace detail
 
 // The persistent key-value store: typed int, float and text entries. Reads and sets work on memory;
-// save() writes every change in one SQLite transaction, so a crash keeps the last whole save.
-// Main thread only.
+// a save writes every change in one SQLite transaction, so a crash keeps the last whole save. The
+// transactions run on the store's writer thread, in the order the saves were made. Main thread only.
 class Prefs {
     struct Key {};
 
@@ -65,9 +65,14 @@ public:
     void deleteKey(std::string_view key);
     void deleteAll();
 
-    // Writes what changed since the last save in one transaction; false (logged) if it could not,
-    // and then the changes stay pending for the next save.
+    // Writes what changed since the last save in one transaction and returns once it is on disk, with every
+    // save handed over before it; false (logged) if it could not, and then the changes stay pending for the
+    // next save. Closing the store waits the same way for the saves handed over, not for unsaved changes.
     bool save();
+    // Hands what changed to the writer thread and returns at once, so no frame waits for the disk. A failed
+    // write is logged there and its changes go with the next save. False (logged) when the store has no
+    // usable file, or when the last write failed.
+    bool saveInBackground();
 
     // Every entry, keys sorted byte-wise.
     std::vector<Entry> allEntries() const;
@@ -83,12 +88,28 @@ private:
         int code;  // SQLite result code
         std::string message;
     };
+    // What one transaction writes: every entry set (a value) or deleted (none), after clearing the table
+    // on request.
+    struct Batch {
+        bool clear = false;
+        std::map<std::string, std::optional<Value>, std::less<>> entries;
+
+        bool empty() const { return !clear && entries.empty(); }
+        // Takes in a later batch: its entries win, and a clear drops everything earlier.
+        void add(Batch&& later);
+    };
+    class Writer;
 
     // Opens the file and loads every entry; on failure the store is left closed and unchanged.
     [[nodiscard]] std::optional<Failure> connect();
     void disconnect();
     bool setAside();
-    bool writeChanges();
+    bool hasChanges() const { return !m_changed.empty() || m_clearStored; }
+    // The pending changes as a batch; nothing is pending afterwards.
+    Batch takeChanges();
+    Writer& writer();
+    // Runs on the writer thread.
+    bool write(const Batch& batch);
     // Sets key to Stored(value) unless it holds that already (floats compared bit for bit).
     template <class T, class Stored>
     void store(std::string_view key, const T& value);
@@ -102,6 +123,8 @@ private:
     std::map<std::string, Value, std::less<>> m_values;
     std::set<std::string, std::less<>> m_changed;  // set or deleted since the last save
     bool m_clearStored = false;                    // deleteAll() since the last save
+    // Started by the first save; the connection and statements are its own from then on.
+    std::unique_ptr<Writer> m_writer;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <cmath>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -175,6 +177,63 @@ TEST_F(PrefsTest, OnlyValuesThatDifferFromWhatItHoldsAreWrittenAgain) {
     }
 }
 
+// Saves handed to the writer thread are on disk for whoever looks after a save() or a close, both of which
+// wait for them; a change made after the hand-over is not.
+TEST_F(PrefsTest, BackgroundSavesReachTheFileBeforeASaveOrACloseReturns) {
+    struct Case {
+        const char* name;
+        bool closeRightAfter;
+    };
+    for (const Case& c : {Case{"then save()", false}, Case{"then closed at once", true}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(storePath().parent_path());
+        auto prefs = openStore();
+        for (int round = 0; round < 20; ++round) {
+            prefs->setInt("round", round);
+            prefs->setString("slot" + std::to_string(round % 4), std::string(8 * 1024, char('a' + round)));
+            ASSERT_TRUE(prefs->saveInBackground());
+        }
+        prefs->deleteKey("slot0");
+        ASSERT_TRUE(prefs->saveInBackground());
+        prefs->setInt("unsaved", 1);
+        if (c.closeRightAfter) prefs.reset();
+        else ASSERT_TRUE(prefs->save());
+        auto stored = openStore();
+        EXPECT_EQ(stored->getInt("round"), 19);
+        EXPECT_FALSE(stored->hasKey("slot0"));
+        EXPECT_EQ(stored->getString("slot3"), std::string(8 * 1024, 't'));
+        EXPECT_EQ(stored->hasKey("unsaved"), !c.closeRightAfter);
+    }
+}
+
+// Another connection holds the write lock: the background save fails, says so, and its changes go with
+// the next save once the lock is gone.
+TEST_F(PrefsTest, AFailedBackgroundSaveIsLoggedAndWrittenWithTheNextSave) {
+    auto prefs = openStore();
+    prefs->setInt("first", 1);
+    ASSERT_TRUE(prefs->save());
+
+    sqlite3* locker = nullptr;
+    ASSERT_EQ(sqlite3_open(storePath().c_str(), &locker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture capture;
+    prefs->setInt("second", 2);
+    ASSERT_TRUE(prefs->saveInBackground()) << "nothing has failed yet";
+    prefs->setInt("third", 3);
+    EXPECT_FALSE(prefs->save());
+    EXPECT_TRUE(capture.contains("changes stay pending"));
+    EXPECT_FALSE(prefs->saveInBackground()) << "the last write failed";
+    sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(locker);
+
+    EXPECT_TRUE(prefs->save());
+    prefs.reset();
+    auto stored = openStore();
+    EXPECT_EQ(stored->getInt("first"), 1);
+    EXPECT_EQ(stored->getInt("second"), 2);
+    EXPECT_EQ(stored->getInt("third"), 3);
+}
+
 TEST_F(PrefsTest, EntriesAreSortedByBytesWithKindAndValue) {
     auto prefs = openStore();
     prefs->setString("b", "text");
@@ -240,6 +299,7 @@ TEST_F(PrefsTest, StoreWithoutUsableFileStillWorksInMemoryButCannotSave) {
     prefs->setInt("x", 3);
     EXPECT_EQ(prefs->getInt("x"), 3);
     EXPECT_FALSE(prefs->save());
+    EXPECT_FALSE(prefs->saveInBackground());
     EXPECT_EQ(fileBytes(m_temp / "blocked"), "a file where the folder should be");
 }
 
