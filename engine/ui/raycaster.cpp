@@ -49,35 +49,49 @@ int GraphicRaycaster::renderOrderPriority() const {
     return static_cast<int>(std::find(canvases.begin(), canvases.end(), own) - canvases.begin());
 }
 
-bool GraphicRaycaster::leavesSubtree(const GameObject& object) const {
-    const Canvas* canvas = object.getComponent<Canvas>();
-    if (canvas && !canvas->enabled()) return true;
-    const GraphicRaycaster* raycaster = object.getComponent<GraphicRaycaster>();
-    return raycaster && raycaster != this;
-}
-
 void GraphicRaycaster::raycast(const PointerEventData& data, std::vector<RaycastResult>& results) {
     Canvas* own = canvas();
-    if (!own || !isActiveAndEnabled()) return;
-    // The own object answers to its first raycaster only; a disabled canvas on it or above hides everything.
-    if (gameObject().getComponent<GraphicRaycaster>() != this || detail::hiddenByCanvas(gameObject())) return;
+    // A disabled canvas on the own object or above hides everything.
+    if (!own || !isActiveAndEnabled() || detail::hiddenByCanvas(gameObject())) return;
     Camera* camera = eventCamera();
     const Hits hits{data, results, *own, camera, camera ? forwardOf(camera->transform()) : Vector3::forward()};
     int depth = 0;
     collect(gameObject(), hits, depth);
 }
 
+GraphicRaycaster::Holdings GraphicRaycaster::holdingsOf(const GameObject& object) {
+    Holdings held;
+    // The transform, always first, is none of them.
+    for (int i = 1; i < object.componentCount(); ++i) {
+        Component* component = object.componentAt(i);
+        if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+            held.graphics.push_back(graphic);
+        } else if (const auto* canvas = dynamic_cast<const Canvas*>(component)) {
+            if (!held.canvas) held.canvas = canvas;
+        } else if (!held.raycaster) {
+            held.raycaster = dynamic_cast<const GraphicRaycaster*>(component);
+        }
+    }
+    return held;
+}
+
 // Depth is the drawing order among this canvas's graphics: parents before children, later siblings on top.
 void GraphicRaycaster::collect(const GameObject& object, const Hits& hits, int& depth) {
-    for (Graphic* graphic : object.getComponents<Graphic>()) {
+    const Holdings held = holdingsOf(object);
+    // Nothing under a disabled canvas is hit; a nested raycaster answers for its own subtree (and an object
+    // answers to its first raycaster only).
+    if (held.canvas && !held.canvas->enabled()) return;
+    if (held.raycaster && held.raycaster != this) return;
+    for (Graphic* graphic : held.graphics) {
         const int drawnAt = depth++;
+        // The hit test before anything else the graphic needs: few graphics lie under the pointer.
         if (!graphic->raycast(hits.data.position, hits.camera)) continue;
         if (ignoreReversedGraphics && dot(hits.viewDirection, forwardOf(graphic->transform())) <= 0) continue;
         hits.results.push_back(hitOf(*graphic, hits, drawnAt));
     }
     for (int i = 0; i < object.childCount(); ++i) {
         const GameObject& child = *object.child(i);
-        if (child.activeSelf() && !leavesSubtree(child)) collect(child, hits, depth);
+        if (child.activeSelf()) collect(child, hits, depth);
     }
 }
 

@@ -57,12 +57,18 @@ private:
         Vector3 viewDirection;
     };
 
+    // What a raycast needs of one object's components, found in one pass.
+    struct Holdings {
+        std::vector<Graphic*> graphics;
+        const Canvas* canvas = nullptr;               // the first
+        const GraphicRaycaster* raycaster = nullptr;  // the first
+    };
+
     Canvas* canvas() const;
     bool isOverlay() const;
-    // Whether the object and everything under it is not this raycaster's: hidden by a disabled canvas, or
-    // answered for by a nested raycaster of its own.
-    bool leavesSubtree(const GameObject& object) const;
-    // The object's hits, then its active children's; depth counts the graphics passed, in drawing order.
+    static Holdings holdingsOf(const GameObject& object);
+    // The object's hits, then its active children's, unless the subtree is not this raycaster's; depth
+    // counts the graphics passed, in drawing order.
     void collect(const GameObject& object, const Hits& hits, int& depth);
     RaycastResult hitOf(const Graphic& graphic, const Hits& hits, int depth);
 };

@@ -362,6 +362,92 @@ TEST_F(EventSystemTest, EnterAndExitFollowThePointerUpToTheSharedParent) {
     EXPECT_EQ(Recorder::journal(), (Lines{"B.exit", "Panel.exit"}));
 }
 
+// The UI changes under a pointer that stays put: each case takes the target away, then brings it back.
+struct StillPointerCase {
+    const char* name;
+    void (*hide)(GameObject& panel, GameObject& target, bool hidden);
+    friend void PrintTo(const StillPointerCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class StillPointerTest : public EventSystemTest, public testing::WithParamInterface<StillPointerCase> {};
+
+TEST_P(StillPointerTest, UiChangingUnderAStillPointerSendsExitThenEnter) {
+    Canvas& canvas = makeCanvas("Canvas");
+    GameObject& panel = GameObject::create("Panel", &canvas.gameObject(), std::make_unique<RectTransform>());
+    static_cast<RectTransform&>(panel.transform()).setSizeDelta({1000, 1000});
+    GameObject& target = makeRect("Target", panel);
+    target.addComponent<Recorder>();
+    input.moveMouse(centre);
+    frame();
+    ASSERT_EQ(Recorder::journal(), (Lines{"Target.enter"}));
+
+    Recorder::journal().clear();
+    GetParam().hide(panel, target, true);
+    frame();
+    frame();
+    EXPECT_EQ(Recorder::journal(), (Lines{"Target.exit"}));
+
+    Recorder::journal().clear();
+    GetParam().hide(panel, target, false);
+    frame();
+    frame();
+    EXPECT_EQ(Recorder::journal(), (Lines{"Target.enter"}));
+}
+
+template <class T>
+T& componentOn(GameObject& object) {
+    T* found = object.getComponent<T>();
+    return found ? *found : *object.addComponent<T>();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StillPointer, StillPointerTest,
+    testing::Values(
+        StillPointerCase{"TargetMoves",
+                         [](GameObject&, GameObject& target, bool hidden) {
+                             static_cast<RectTransform&>(target.transform())
+                                 .setAnchoredPosition(hidden ? Vector2{300, 0} : Vector2{});
+                         }},
+        StillPointerCase{"ParentMoves",
+                         [](GameObject& panel, GameObject&, bool hidden) {
+                             static_cast<RectTransform&>(panel.transform())
+                                 .setAnchoredPosition(hidden ? Vector2{0, 300} : Vector2{});
+                         }},
+        StillPointerCase{"RaycastTargetOff",
+                         [](GameObject&, GameObject& target, bool hidden) {
+                             target.getComponent<Graphic>()->raycastTarget = !hidden;
+                         }},
+        StillPointerCase{"GraphicDisabled",
+                         [](GameObject&, GameObject& target, bool hidden) {
+                             target.getComponent<Graphic>()->setEnabled(!hidden);
+                         }},
+        StillPointerCase{"GroupStopsBlocking",
+                         [](GameObject& panel, GameObject&, bool hidden) {
+                             componentOn<CanvasGroup>(panel).blocksRaycasts = !hidden;
+                         }},
+        StillPointerCase{"NestedCanvasDisabled",
+                         [](GameObject& panel, GameObject&, bool hidden) {
+                             componentOn<Canvas>(panel).setEnabled(!hidden);
+                         }}),
+    [](const testing::TestParamInfo<StillPointerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EventSystemTest, APressAndReleaseWithoutMovingClick) {
+    Canvas& canvas = makeCanvas("Canvas");
+    Button& button = makeButton("Button", canvas.gameObject());
+    int clicks = 0;
+    countClicks(button, clicks);
+    input.moveMouse(centre);
+    frame();
+    frame();
+
+    input.mouseDown(0);
+    frame();
+    input.mouseUp(0);
+    frame();
+
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventSystemTest, ButtonHoverNoticesAndHighlight) {
     Canvas& canvas = makeCanvas("Canvas");
     Button& button = makeButton("Button", canvas.gameObject());

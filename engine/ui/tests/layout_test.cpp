@@ -328,6 +328,28 @@ TEST_F(LayoutTest, PendingRebuildRunsForTheTopmostGroupInTheChain) {
     EXPECT_FLOAT_EQ(rectOf(column).rect().height, 0) << "a disabled label asks for no room";
 }
 
+TEST_F(LayoutTest, SettingALabelToWhatItAlreadyHasMarksNoLayout) {
+    root.addComponent<VerticalLayoutGroup>()->setChildForceExpandHeight(false);
+    GameObject& label = makeRect("Label", &root, {10, 10});
+    auto* text = label.addComponent<Text>();
+    text->setFontSize(16);
+    text->setText("Hi");
+    LayoutRebuilder::rebuildPending();
+    const Vector2 laidOut = rectOf(label).anchoredPosition();
+    // Moved by hand, which marks nothing: only a new layout puts it back.
+    const Vector2 moved = laidOut + Vector2{0, 30};
+    rectOf(label).setAnchoredPosition(moved);
+
+    text->setText("Hi");
+    text->setFontSize(16);
+    LayoutRebuilder::rebuildPending();
+    EXPECT_EQ(rectOf(label).anchoredPosition(), moved);
+
+    text->setText("Hi!");
+    LayoutRebuilder::rebuildPending();
+    EXPECT_EQ(rectOf(label).anchoredPosition(), laidOut);
+}
+
 TEST_F(LayoutTest, GroupNoticesChildrenComingAndGoing) {
     auto* group = root.addComponent<VerticalLayoutGroup>();
     group->setChildForceExpandHeight(false);
