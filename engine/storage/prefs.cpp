@@ -151,6 +151,12 @@ public:
         return !m_failed;
     }
 
+    bool waitForAll() {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [&] { return m_written == m_handedOver; });
+        return !m_failed;
+    }
+
     bool lastFailed() {
         std::lock_guard lock(m_mutex);
         return m_failed;
@@ -404,6 +410,8 @@ bool Prefs::saveInBackground() {
     writer().handOver(takeChanges());
     return !failedBefore;
 }
+
+bool Prefs::waitForSaves() { return !m_writer || m_writer->waitForAll(); }
 
 Prefs::Batch Prefs::takeChanges() {
     Batch batch;

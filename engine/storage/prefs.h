@@ -73,6 +73,9 @@ public:
     // write is logged there and its changes go with the next save. False (logged) when the store has no
     // usable file, or when the last write failed.
     bool saveInBackground();
+    // Returns once every save handed over has been written or has failed: true when none failed. Unsaved
+    // changes stay unsaved.
+    bool waitForSaves();
 
     // Every entry, keys sorted byte-wise.
     std::vector<Entry> allEntries() const;
