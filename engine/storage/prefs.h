@@ -108,6 +108,8 @@ private:
     void disconnect();
     bool setAside();
     bool hasChanges() const { return !m_changed.empty() || m_clearStored; }
+    // False (logged) without a usable file.
+    bool hasFile() const;
     // The pending changes as a batch; nothing is pending afterwards.
     Batch takeChanges();
     Writer& writer();

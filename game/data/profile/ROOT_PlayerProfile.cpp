@@ -215,15 +215,26 @@ void ROOT_PlayerProfile::InitSlots() {
     AddNewSlotWithoutChecks();
 }
 
+namespace {
+
+bool Reported(bool saved) {
+    if (!saved) ROOT_DebugManager::Error("The player profile couldn't be saved: the store did not write.");
+    return saved;
+}
+
+}  // namespace
+
 bool ROOT_PlayerProfile::Save(bool cleanFirst) {
     TryToCleanPrefs(cleanFirst);
     WriteToStore(true);
-    if (Store().save()) return true;
-    ROOT_DebugManager::Error("The player profile couldn't be saved: the store did not write.");
-    return false;
+    return Reported(Store().save());
 }
 
-bool ROOT_PlayerProfile::ForcedSave(bool cleanFirst) { return Save(cleanFirst); }
+bool ROOT_PlayerProfile::ForcedSave(bool cleanFirst) {
+    TryToCleanPrefs(cleanFirst);
+    WriteToStore(true);
+    return Reported(Store().saveInBackground());
+}
 
 bool ROOT_PlayerProfile::SaveChanges() {
     if (_openSaveBatches > 0) {
@@ -232,9 +243,7 @@ bool ROOT_PlayerProfile::SaveChanges() {
     }
     _saveWaitsForBatch = false;
     WriteToStore(false);
-    if (Store().saveInBackground()) return true;
-    ROOT_DebugManager::Error("The player profile couldn't be saved: the store did not write.");
-    return false;
+    return Reported(Store().saveInBackground());
 }
 
 void ROOT_PlayerProfile::WriteToStore(bool everySlot) {

@@ -34,7 +34,8 @@ public:
     // Suffix of the key under which the raw text of a slot that could not be read is kept.
     static inline const std::string UNREADABLE_SUFFIX = ".unreadable";
 
-    // Builds the profile: one default slot, then every stored slot read, then the store rewritten.
+    // Builds the profile: one default slot, then every stored slot read, then the store rewritten (in the
+    // background).
     ROOT_PlayerProfile();
     virtual ~ROOT_PlayerProfile() = default;
     ROOT_PlayerProfile(const ROOT_PlayerProfile&) = delete;
@@ -94,6 +95,7 @@ public:
     // cleaning the store first on request, and returns once it is on disk; the store writes only the texts
     // it does not hold already. False (logged) when the store could not write.
     bool Save(bool cleanFirst);
+    // The same, but the store writes on its writer thread, so the frame does not wait for the disk.
     bool ForcedSave(bool cleanFirst);
     // The save of the game's frames: the same keys, but only the selected slot and the slots that are new,
     // replaced or marked changed are serialised again (the others keep their stored texts), and the store

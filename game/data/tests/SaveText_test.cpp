@@ -168,6 +168,7 @@ TEST_F(SaveChangesTest, OnlyTheSelectedSlotAndSlotsThatChangedAreSerialisedAgain
          },
          {1, 1, 0, 0}},
         {"a full save", [](ROOT_PlayerProfile& p) { p.Save(false); }, {1, 1, 1, 1}},
+        {"a forced save", [](ROOT_PlayerProfile& p) { p.ForcedSave(false); }, {1, 1, 1, 1}},
         {"after the store was cleaned", [](ROOT_PlayerProfile& p) {
              store().deleteAll();
              p.SaveChanges();
