@@ -8,7 +8,9 @@
 
 namespace {
 
-// Every resource change rewrites the four save slots and saves: this is that hot path.
+// Four changed slot texts saved round after round, through save() (back once on disk) or saveInBackground()
+// (back once handed to the writer thread; the writer coalesces what comes while it writes).
+template <bool InBackground>
 void saveFourSlots(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("prefs_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -18,11 +20,12 @@ void saveFourSlots(benchmark::State& state) {
     for (auto _ : state) {
         slot[0] = static_cast<char>('a' + round++ % 26);  // a real change every time
         for (int i = 0; i < 4; ++i) prefs->setString("PlayerProfile" + std::to_string(i), slot);
-        benchmark::DoNotOptimize(prefs->save());
+        benchmark::DoNotOptimize(InBackground ? prefs->saveInBackground() : prefs->save());
     }
     prefs.reset();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(saveFourSlots)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveFourSlots<false>)->Name("saveFourSlots")->Unit(benchmark::kMillisecond);
+BENCHMARK(saveFourSlots<true>)->Name("saveFourSlotsInBackground")->Unit(benchmark::kMillisecond);
 
 }  // namespace

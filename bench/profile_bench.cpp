@@ -104,8 +104,10 @@ private:
 double Seconds(Clock::duration elapsed) { return std::chrono::duration<double>(elapsed).count(); }
 
 // Four slots, each with a record per demo level and every resource, written to a store of its own; beside
-// it, a raw commit of the same texts and the ratio of the two.
-void earnSavesTheWholeProfile(benchmark::State& state) {
+// it, a raw commit of the same four texts through save(), which returns once they are on disk. The earn's
+// time is the frame's: it serialises the selected slot and hands it to the store's writer thread. "earn to
+// disk" adds the wait until that write is on disk, which no frame makes.
+void earnSavesTheChangedSlot(benchmark::State& state) {
     BenchGame game;
     engine::Loop loop;
     auto* config = engine::GameObject::create("MainConfig").addComponent<Root::ROOT_MainConfig>();
@@ -130,6 +132,7 @@ void earnSavesTheWholeProfile(benchmark::State& state) {
     auto* resources = engine::GameObject::create("Resources").addComponent<Root::ROOT_ResourcesManager>();
     resources->AddResourcesSource(ResourcesSource());
     resources->Init();
+    profile->Save(false);
 
     std::vector<std::string> texts;
     size_t bytes = 0;
@@ -140,23 +143,31 @@ void earnSavesTheWholeProfile(benchmark::State& state) {
     RawCommit raw(std::move(texts), game.data() / "raw.sqlite");
 
     // Earn and raw commit take turns, so that both meet the same disk and load.
+    engine::Prefs& store = engine::Prefs::instance();
     double earnSeconds = 0;
+    double toDiskSeconds = 0;
     double rawSeconds = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         resources->EarnResource(ResourceName(0), 1);
         const Clock::time_point earned = Clock::now();
+        benchmark::DoNotOptimize(store.waitForSaves());
+        const Clock::time_point onDisk = Clock::now();
         raw.commit();
         const double earn = Seconds(earned - start);
         state.SetIterationTime(earn);
         earnSeconds += earn;
-        rawSeconds += Seconds(Clock::now() - earned);
+        toDiskSeconds += Seconds(onDisk - start);
+        rawSeconds += Seconds(Clock::now() - onDisk);
     }
+    const auto perIteration = [&](double seconds) { return 1e6 * seconds / static_cast<double>(state.iterations()); };
     state.counters["levels per slot"] = static_cast<double>(profile->SelectedSlot()->levelsDatas.size());
     state.counters["profile bytes"] = static_cast<double>(bytes);
-    state.counters["raw commit us"] = 1e6 * rawSeconds / static_cast<double>(state.iterations());
+    state.counters["raw commit us"] = perIteration(rawSeconds);
+    state.counters["earn to disk us"] = perIteration(toDiskSeconds);
     state.counters["earn / raw commit"] = earnSeconds / rawSeconds;
+    state.counters["earn to disk / raw commit"] = toDiskSeconds / rawSeconds;
 }
-BENCHMARK(earnSavesTheWholeProfile)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(earnSavesTheChangedSlot)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace

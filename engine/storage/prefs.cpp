@@ -132,22 +132,19 @@ public:
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
-    // The batch's ticket, for wait().
-    std::uint64_t handOver(Batch batch) {
-        std::uint64_t ticket = 0;
+    void handOver(Batch batch) {
         {
             std::lock_guard lock(m_mutex);
             m_queued.add(std::move(batch));
-            ticket = ++m_handedOver;
+            ++m_handedOver;
         }
         m_wake.notify_one();
-        return ticket;
     }
 
-    // Once the batch of the ticket has been written or has failed: true when nothing failed is left.
-    bool wait(std::uint64_t ticket) {
+    // Once every batch handed over has been written or has failed: true when nothing failed is left.
+    bool waitForAll() {
         std::unique_lock lock(m_mutex);
-        m_done.wait(lock, [&] { return m_written >= ticket; });
+        m_done.wait(lock, [&] { return m_written == m_handedOver; });
         return !m_failed;
     }
 
@@ -160,20 +157,20 @@ private:
     void run() {
         Batch kept;  // what failed so far; the writer thread's own
         for (;;) {
-            std::uint64_t ticket = 0;
+            std::uint64_t taken = 0;
             {
                 std::unique_lock lock(m_mutex);
                 m_wake.wait(lock, [&] { return m_stopping || m_handedOver != m_written; });
                 if (m_handedOver == m_written) return;
                 kept.add(std::move(m_queued));
                 m_queued = {};
-                ticket = m_handedOver;
+                taken = m_handedOver;
             }
             const bool written = kept.empty() || m_store.write(kept);
             if (written) kept = {};
             {
                 std::lock_guard lock(m_mutex);
-                m_written = ticket;
+                m_written = taken;
                 m_failed = !written;
             }
             m_done.notify_all();
@@ -185,8 +182,8 @@ private:
     std::condition_variable m_wake;  // a batch or the stop came
     std::condition_variable m_done;  // a batch was written or failed
     Batch m_queued;
-    std::uint64_t m_handedOver = 0;
-    std::uint64_t m_written = 0;  // the last ticket tried
+    std::uint64_t m_handedOver = 0;  // batches
+    std::uint64_t m_written = 0;     // batches tried
     bool m_failed = false;        // the last try failed
     bool m_stopping = false;
     std::thread m_thread;  // last: it starts once everything above is built
@@ -385,25 +382,28 @@ void Prefs::deleteAll() {
 
 bool Prefs::save() {
     if (!hasChanges() && !m_writer) return true;
-    if (!m_db) {
-        log::error("Prefs: cannot save \"" + m_path.string() + "\": the store has no usable file");
-        return false;
-    }
+    if (!hasFile()) return false;
     Writer& thread = writer();
-    return thread.wait(thread.handOver(takeChanges()));
+    thread.handOver(takeChanges());
+    return thread.waitForAll();
 }
 
 bool Prefs::saveInBackground() {
     const bool failedBefore = m_writer && m_writer->lastFailed();
     // After a failure an empty save still tries the kept changes again.
     if (!hasChanges() && !failedBefore) return true;
-    if (!m_db) {
-        log::error("Prefs: cannot save \"" + m_path.string() + "\": the store has no usable file");
-        return false;
-    }
+    if (!hasFile()) return false;
     writer().handOver(takeChanges());
     return !failedBefore;
 }
+
+bool Prefs::hasFile() const {
+    if (m_db) return true;
+    log::error("Prefs: cannot save \"" + m_path.string() + "\": the store has no usable file");
+    return false;
+}
+
+bool Prefs::waitForSaves() { return !m_writer || m_writer->waitForAll(); }
 
 Prefs::Batch Prefs::takeChanges() {
     Batch batch;

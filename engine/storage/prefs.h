@@ -73,6 +73,9 @@ public:
     // write is logged there and its changes go with the next save. False (logged) when the store has no
     // usable file, or when the last write failed.
     bool saveInBackground();
+    // Returns once every save handed over has been written or has failed: true when none failed. Unsaved
+    // changes stay unsaved.
+    bool waitForSaves();
 
     // Every entry, keys sorted byte-wise.
     std::vector<Entry> allEntries() const;
@@ -105,6 +108,8 @@ private:
     void disconnect();
     bool setAside();
     bool hasChanges() const { return !m_changed.empty() || m_clearStored; }
+    // False (logged) without a usable file.
+    bool hasFile() const;
     // The pending changes as a batch; nothing is pending afterwards.
     Batch takeChanges();
     Writer& writer();

@@ -50,7 +50,7 @@ void GameCutsceneState::ClearWatchedCutscene(int ROOT_Slot::*watched) {
         if (ROOT_Slot* slot = profile->SelectedSlot(); slot && slot->*watched <= 0) {
             slot->*watched = CONSTANTS::CUTSCENE_SKIPPED;
         }
-        profile->Save(false);
+        profile->SaveChanges();
     }
     GameCutsceneState::Clear();
 }

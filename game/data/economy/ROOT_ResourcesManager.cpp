@@ -287,7 +287,7 @@ void ROOT_ResourcesManager::SaveProfile() {
         ROOT_DebugManager::Error("Resources: there is no player profile to save the resources to.");
         return;
     }
-    if (!profile->Save(false)) ROOT_DebugManager::Error("Resources: the player profile could not be saved.");
+    if (!profile->SaveChanges()) ROOT_DebugManager::Error("Resources: the player profile could not be saved.");
 }
 
 ROOT_ResourcesManager* Managers::ResourcesManager() {

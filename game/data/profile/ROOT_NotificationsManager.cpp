@@ -70,7 +70,7 @@ void ROOT_NotificationsManager::AddNotification(const std::string& path) {
     ROOT_PlayerProfile* profile = ProfileFor("AddNotification");
     if (!profile) return;
     InternalAddNotification(path);
-    profile->Save(false);
+    profile->SaveChanges();
 }
 
 void ROOT_NotificationsManager::InternalAddNotification(const std::string& path) {
@@ -87,7 +87,7 @@ void ROOT_NotificationsManager::RemoveNotification(const std::string& path) {
         return ROOT_PlayerProfile::IsNotificationPath(entry.NotificationPath(), path);
     });
     if (auto* events = Managers::EventManager()) events->OnNotificationRemoved(path);
-    profile->Save(false);
+    profile->SaveChanges();
 }
 
 bool ROOT_NotificationsManager::TryRemovingNotification(const std::string& name) {
@@ -118,7 +118,7 @@ void ROOT_NotificationsManager::FireNotificationAt(const std::string& path, cons
     ROOT_PlayerProfile* profile = ProfileFor("FireNotificationAt");
     if (!profile) return;
     profile->NotificationsQueue().emplace_back(StringExtension::ConvertToSlotString(dateTime), path);
-    profile->Save(false);
+    profile->SaveChanges();
     ++_notificationsWaitingCount;
 }
 
@@ -143,7 +143,7 @@ void ROOT_NotificationsManager::FireWaitingNotifications() {
     if (!firedPaths.empty() || queue.empty()) _fireDates.clear();
     if (firedPaths.empty()) return;
     for (const std::string& path : firedPaths) InternalAddNotification(path);
-    if (ROOT_PlayerProfile* current = Managers::PlayerProfile()) current->Save(false);
+    if (ROOT_PlayerProfile* current = Managers::PlayerProfile()) current->SaveChanges();
 }
 
 bool ROOT_NotificationsManager::IsNotificationReadyToFire(const ROOT_NotificationsQueueData& entry,

@@ -158,6 +158,8 @@ ROOT_Slot& ROOT_PlayerProfile::Slot() const {
 
 void ROOT_PlayerProfile::SelectSlot(int slotIndex) {
     if (slotIndex < 0 || slotIndex >= SlotsCount()) return;
+    // The slot left may hold changes not saved yet.
+    MarkSlotChanged(Slot());
     DecodeSlotAtIndex(Store().getString(SlotKey(slotIndex)), slotIndex);
     selectedSlot = slotIndex;
     PrepareSelectedSlot();
@@ -213,19 +215,69 @@ void ROOT_PlayerProfile::InitSlots() {
     AddNewSlotWithoutChecks();
 }
 
+namespace {
+
+bool Reported(bool saved) {
+    if (!saved) ROOT_DebugManager::Error("The player profile couldn't be saved: the store did not write.");
+    return saved;
+}
+
+}  // namespace
+
 bool ROOT_PlayerProfile::Save(bool cleanFirst) {
     TryToCleanPrefs(cleanFirst);
+    WriteToStore(true);
+    return Reported(Store().save());
+}
+
+bool ROOT_PlayerProfile::ForcedSave(bool cleanFirst) {
+    TryToCleanPrefs(cleanFirst);
+    WriteToStore(true);
+    return Reported(Store().saveInBackground());
+}
+
+bool ROOT_PlayerProfile::SaveChanges() {
+    if (_openSaveBatches > 0) {
+        _saveWaitsForBatch = true;
+        return true;
+    }
+    _saveWaitsForBatch = false;
+    WriteToStore(false);
+    return Reported(Store().saveInBackground());
+}
+
+void ROOT_PlayerProfile::WriteToStore(bool everySlot) {
     engine::Prefs& store = Store();
     store.setString(VERSION_KEY, Version);
     store.setInt(SELECTED_SLOT_KEY, selectedSlot);
     store.setInt(FIRST_LAUNCH_KEY, _firstLaunch ? 1 : 0);
-    for (int i = 0; i < SlotsCount(); ++i) store.setString(SlotKey(i), slots[static_cast<size_t>(i)]->Serialize());
-    if (store.save()) return true;
-    ROOT_DebugManager::Error("The player profile couldn't be saved: the store did not write.");
-    return false;
+    _storedSlots.resize(slots.size());
+    for (int i = 0; i < SlotsCount(); ++i) {
+        const std::shared_ptr<ROOT_Slot>& slot = slots[static_cast<size_t>(i)];
+        std::weak_ptr<const ROOT_Slot>& stored = _storedSlots[static_cast<size_t>(i)];
+        // The slot selected at the last write may have changed since; a cleaned store holds no text to keep.
+        const bool keep = !everySlot && i != selectedSlot && i != _writtenSelection && stored.lock() == slot &&
+                          store.hasKey(SlotKey(i));
+        if (keep) continue;
+        store.setString(SlotKey(i), slot->Serialize());
+        stored = slot;
+    }
+    _writtenSelection = selectedSlot;
 }
 
-bool ROOT_PlayerProfile::ForcedSave(bool cleanFirst) { return Save(cleanFirst); }
+void ROOT_PlayerProfile::MarkSlotChanged(const ROOT_Slot& slot) {
+    for (std::weak_ptr<const ROOT_Slot>& stored : _storedSlots) {
+        if (stored.lock().get() == &slot) stored.reset();
+    }
+}
+
+ROOT_PlayerProfile::SaveBatch::SaveBatch(ROOT_PlayerProfile& profile) : _profile(profile) {
+    ++_profile._openSaveBatches;
+}
+
+ROOT_PlayerProfile::SaveBatch::~SaveBatch() {
+    if (--_profile._openSaveBatches == 0 && _profile._saveWaitsForBatch) _profile.SaveChanges();
+}
 
 void ROOT_PlayerProfile::TryToCleanPrefs(bool clean) {
     if (!clean) return;

@@ -34,7 +34,8 @@ public:
     // Suffix of the key under which the raw text of a slot that could not be read is kept.
     static inline const std::string UNREADABLE_SUFFIX = ".unreadable";
 
-    // Builds the profile: one default slot, then every stored slot read, then the store rewritten.
+    // Builds the profile: one default slot, then every stored slot read, then the store rewritten (in the
+    // background).
     ROOT_PlayerProfile();
     virtual ~ROOT_PlayerProfile() = default;
     ROOT_PlayerProfile(const ROOT_PlayerProfile&) = delete;
@@ -91,10 +92,31 @@ public:
     // Empties the slot list and appends one new slot; the selected index does not change.
     void InitSlots();
     // Writes "version", "selectedSlot", "FIRST_LAUNCH_KEY" and every slot in one store transaction, after
-    // cleaning the store first on request; the store writes only the texts it does not hold already. False
-    // (logged) when the store could not write.
+    // cleaning the store first on request, and returns once it is on disk; the store writes only the texts
+    // it does not hold already. False (logged) when the store could not write.
     bool Save(bool cleanFirst);
+    // The same, but the store writes on its writer thread, so the frame does not wait for the disk.
     bool ForcedSave(bool cleanFirst);
+    // The save of the game's frames: the same keys, but only the selected slot and the slots that are new,
+    // replaced or marked changed are serialised again (the others keep their stored texts), and the store
+    // writes them on its writer thread. Inside a SaveBatch it runs when the batch ends. False (logged) when
+    // the store's last write failed; its changes go with this one.
+    bool SaveChanges();
+    // A slot other than the selected one was changed in place: the next SaveChanges serialises it again.
+    void MarkSlotChanged(const ROOT_Slot& slot);
+
+    // While one is alive, SaveChanges calls wait for the last one to end and run there once: the saves of a
+    // level's end are one transaction. Lives inside a call on the profile.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(ROOT_PlayerProfile& profile);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        ROOT_PlayerProfile& _profile;
+    };
     // With clean: deletes every key of the store but the privacy-policy acceptance, between the
     // PrePrefsCleared and PostPrefsCleared events.
     void TryToCleanPrefs(bool clean);
@@ -342,6 +364,8 @@ private:
     void ChooseCurrentLevel();
     std::string SlotKey(int index) const;
     void SaveIfChanged(bool changed);
+    // Sets the profile's keys in the store: every slot's text, or only those SaveChanges writes.
+    void WriteToStore(bool everySlot);
     static void LogDeserializationError(const std::exception& failure);
     ROOT_Slot& Slot() const;
 
@@ -349,6 +373,11 @@ private:
     bool _handledScoreForLevel = false;
     bool _isAnyButtonUnlockedOnNextPage = false;
     std::string _lastLevel;
+    // By index, the slot whose text the store holds; empty once that slot changed in place.
+    std::vector<std::weak_ptr<const ROOT_Slot>> _storedSlots;
+    int _writtenSelection = 0;  // selectedSlot at the last write
+    int _openSaveBatches = 0;
+    bool _saveWaitsForBatch = false;
 };
 
 template <class T>

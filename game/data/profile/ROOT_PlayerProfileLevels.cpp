@@ -301,6 +301,7 @@ void ROOT_PlayerProfile::UnlockLevel(const std::string& level, ROOT_Slot* save) 
     if (!record) return;
     record->unlocked = true;
     record->unlockAnimationPlayed = true;
+    if (save) MarkSlotChanged(*save);
 }
 
 void ROOT_PlayerProfile::UnlockLevel(const ROOT_Level& level, ROOT_Slot* save) { UnlockLevel(level.id, save); }
@@ -344,7 +345,7 @@ void ROOT_PlayerProfile::UpdateLevelData(const std::string& levelName, bool forc
     if (levelManager) record->bestScore = std::max(record->bestScore, levelManager->MainGameplayScore());
     HandleHintAutoDisable(levelName, firstComplete);
     if (ROOT_EventManager* bus = events()) bus->OnLevelComplete(levelName, firstComplete);
-    ForcedSave(false);
+    SaveChanges();
 }
 
 void ROOT_PlayerProfile::SetLevelCompleted(const std::string& /*levelName*/, ROOT_LevelData& selectedRootLevel,

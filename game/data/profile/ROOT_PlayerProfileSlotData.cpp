@@ -30,22 +30,22 @@ void RaiseTo(int& watched, int state) { watched = std::max(watched, state); }
 bool ROOT_PlayerProfile::ShowHints() const { return Slot().showHints; }
 void ROOT_PlayerProfile::SetShowHints(bool value) {
     Slot().showHints = value;
-    Save(false);
+    SaveChanges();
 }
 bool ROOT_PlayerProfile::ShowEventTutorials() const { return Slot().showEventTutorials; }
 void ROOT_PlayerProfile::SetShowEventTutorials(bool value) {
     Slot().showEventTutorials = value;
-    Save(false);
+    SaveChanges();
 }
 bool ROOT_PlayerProfile::PlayMusic() const { return Slot().playMusic; }
 void ROOT_PlayerProfile::SetPlayMusic(bool value) {
     Slot().playMusic = value;
-    Save(false);
+    SaveChanges();
 }
 bool ROOT_PlayerProfile::PlaySound() const { return Slot().playSound; }
 void ROOT_PlayerProfile::SetPlaySound(bool value) {
     Slot().playSound = value;
-    Save(false);
+    SaveChanges();
 }
 
 Difficulty ROOT_PlayerProfile::CurrentDifficulty() const { return Slot().Difficulty(); }
@@ -88,11 +88,11 @@ void ROOT_PlayerProfile::AddAchievementScore(const std::string& type, int score)
 void ROOT_PlayerProfile::SetAchievementScore(const std::string& type, int score) { Slot().achievements[type] = score; }
 void ROOT_PlayerProfile::UnlockAchievement(const std::string& type) {
     Slot().unlockedAchievements.insert(type);
-    Save(false);
+    SaveChanges();
 }
 void ROOT_PlayerProfile::OnAchievementSeen(const std::string& type) {
     Slot().seenAchievements.insert(type);
-    Save(false);
+    SaveChanges();
 }
 
 std::set<std::string> ROOT_PlayerProfile::GetUnlockedAchievements(bool includeStory) const {
@@ -141,14 +141,14 @@ void ROOT_PlayerProfile::SetStageRewardTakenOfAchievement(const std::string& ach
 const std::vector<std::string>& ROOT_PlayerProfile::SeenTutorials() const { return Slot().seenUITutorials; }
 void ROOT_PlayerProfile::SetSeenTutorials(std::vector<std::string> tutorials) {
     Slot().seenUITutorials = std::move(tutorials);
-    Save(false);
+    SaveChanges();
 }
 
 void ROOT_PlayerProfile::AddSeenTutorial(const std::string& tutorialID) {
     auto& seen = Slot().seenUITutorials;
     if (std::find(seen.begin(), seen.end(), tutorialID) != seen.end()) return;
     seen.push_back(tutorialID);
-    Save(false);
+    SaveChanges();
 }
 
 void ROOT_PlayerProfile::AddSeenTutorials(const std::vector<std::string>& tutorials) {
@@ -163,12 +163,12 @@ void ROOT_PlayerProfile::AddSeenItem(const std::string& name, const std::string&
 
 void ROOT_PlayerProfile::DiscoverLocation(const std::string& locationName) {
     Slot().discoveredLocations.insert(locationName);
-    Save(false);
+    SaveChanges();
 }
 
 void ROOT_PlayerProfile::DiscoverLocations(const std::vector<std::string>& locationsNames) {
     Slot().discoveredLocations.insert(locationsNames.begin(), locationsNames.end());
-    Save(false);
+    SaveChanges();
 }
 
 bool ROOT_PlayerProfile::IsLocationDiscovered(const std::string& locationName) const {
@@ -182,13 +182,13 @@ bool ROOT_PlayerProfile::IsAnyLocationDiscovered(const std::vector<std::string>&
 
 void ROOT_PlayerProfile::PurchaseCollectible(const std::string& collectibleName) {
     Slot().purchasedCollectibles.insert(collectibleName);
-    Save(false);
+    SaveChanges();
 }
 
 const std::set<std::string>& ROOT_PlayerProfile::PurchasedCollectibles() const { return Slot().purchasedCollectibles; }
 void ROOT_PlayerProfile::SetPurchasedCollectibles(std::set<std::string> collectibles) {
     Slot().purchasedCollectibles = std::move(collectibles);
-    Save(false);
+    SaveChanges();
 }
 
 uint32_t ROOT_PlayerProfile::CheapestCollectiblePrice() const { return Slot().collectiblesData.CheapestPrice(); }
@@ -212,7 +212,7 @@ void ROOT_PlayerProfile::SetCutsceneAsWatched(const std::string& levelName, Time
     ROOT_LevelData& rootData = (*record)->RootData();
     if (timeline->type == TimelinePlayer::TimelineType::Intro) RaiseTo(rootData.introWatched, state);
     else if (timeline->type == TimelinePlayer::TimelineType::Outro) RaiseTo(rootData.outroWatched, state);
-    Save(false);
+    SaveChanges();
     if (auto* events = Managers::EventManager()) events->OnCutsceneWatched(levelName, timeline, state, lastStepNumber);
 }
 

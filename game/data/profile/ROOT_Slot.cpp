@@ -24,6 +24,8 @@ constexpr uint32_t NO_CHEAPEST_PRICE = 2147483647;
 void ConvertNow(ROOT_Slot& slot) {
     if (auto* saveManager = Managers::SaveManager()) {
         saveManager->ConvertToCurrentVersion(slot);
+        // A slot converted on a later frame may not be the selected one: its text is stale now.
+        if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) profile->MarkSlotChanged(slot);
         return;
     }
     ROOT_DebugManager::Warn("No save manager: the slot of " + slot.playerName + " is not converted.");

@@ -55,9 +55,11 @@ protected:
         return manager->Resources()->TryGetFromName(codeName, resource) ? resource->value : 0;
     }
 
-    // The amount the store holds for the selected slot, read through a connection of its own, so only
-    // what a save committed counts; none when the slot holds no such resource.
+    // The amount the store holds for the selected slot, read through a connection of its own once the
+    // saves handed to the store's writer have run, so only what a save committed counts; none when the slot
+    // holds no such resource.
     std::optional<uint32_t> savedValue(const std::string& codeName) const {
+        engine::Prefs::instance().waitForSaves();
         const std::string text = engine::Prefs::open(prefsPath())->getString("PlayerProfile0");
         std::optional<engine::Json> slot = engine::parseJson(text);
         if (!slot || !slot->contains("resources")) return std::nullopt;

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/data/tests/SaveTestSupport.h"
 
@@ -93,6 +96,111 @@ TEST_F(SaveTest, OnlySlotsWhoseTextChangedAreWrittenAgain) {
         EXPECT_EQ(stored->getString("PlayerProfile1"), c.outsideTextKept ? "outside" : unchanged);
         EXPECT_EQ(stored->getString("version"), "1");
     }
+}
+
+// Counts how often its text is built: what a save serialises again.
+class CountingSlot : public ROOT_Slot {
+public:
+    using ROOT_Slot::ROOT_Slot;
+    std::string Serialize() override {
+        ++serialised;
+        return ROOT_Slot::Serialize();
+    }
+    int serialised = 0;
+};
+
+class SaveChangesTest : public SaveTest {
+protected:
+    // Four counted slots, the first selected, all saved once.
+    ROOT_PlayerProfile& bootCountedProfile() {
+        ROOT_PlayerProfile& profile = bootProfile();
+        profile.slots.clear();
+        for (const char* name : {"A", "B", "C", "D"}) profile.slots.push_back(std::make_shared<CountingSlot>(name));
+        EXPECT_TRUE(profile.Save(false));
+        resetCounts(profile);
+        return profile;
+    }
+    static void resetCounts(ROOT_PlayerProfile& profile) {
+        for (const auto& slot : profile.slots) Counted(*slot).serialised = 0;
+    }
+    static CountingSlot& Counted(ROOT_Slot& slot) { return dynamic_cast<CountingSlot&>(slot); }
+    static std::vector<int> Counts(const ROOT_PlayerProfile& profile) {
+        std::vector<int> counts;
+        for (const auto& slot : profile.slots) counts.push_back(Counted(*slot).serialised);
+        return counts;
+    }
+    // What a fresh look at the file finds is every slot's current text.
+    void expectFileHoldsEverySlot(const ROOT_PlayerProfile& profile) {
+        ASSERT_TRUE(store().save());
+        auto stored = engine::Prefs::open(store().path());
+        for (int i = 0; i < profile.SlotsCount(); ++i) {
+            EXPECT_EQ(stored->getString("PlayerProfile" + std::to_string(i)), profile.slots[i]->ROOT_Slot::Serialize())
+                << "slot " << i;
+        }
+    }
+};
+
+TEST_F(SaveChangesTest, OnlyTheSelectedSlotAndSlotsThatChangedAreSerialisedAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(ROOT_PlayerProfile&)> change;
+        std::vector<int> serialised;  // by slot
+    };
+    const Case cases[] = {
+        {"a change of the selected slot", [](ROOT_PlayerProfile& p) { p.SetShowHints(false); }, {1, 0, 0, 0}},
+        {"another slot changed and marked",
+         [](ROOT_PlayerProfile& p) {
+             p.slots[2]->playerName = "Renamed";
+             p.MarkSlotChanged(*p.slots[2]);
+             p.SetShowHints(true);
+         },
+         {1, 0, 1, 0}},
+        {"another slot replaced",
+         [](ROOT_PlayerProfile& p) {
+             p.slots[3] = std::make_shared<CountingSlot>("Replaced");
+             p.SaveChanges();
+         },
+         {1, 0, 0, 1}},
+        {"another slot selected: the one left goes too",
+         [](ROOT_PlayerProfile& p) {
+             p.selectedSlot = 1;
+             p.SetPlayMusic(false);
+         },
+         {1, 1, 0, 0}},
+        {"a full save", [](ROOT_PlayerProfile& p) { p.Save(false); }, {1, 1, 1, 1}},
+        {"a forced save", [](ROOT_PlayerProfile& p) { p.ForcedSave(false); }, {1, 1, 1, 1}},
+        {"after the store was cleaned", [](ROOT_PlayerProfile& p) {
+             store().deleteAll();
+             p.SaveChanges();
+         },
+         {1, 1, 1, 1}},
+    };
+    ROOT_PlayerProfile& profile = bootCountedProfile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetCounts(profile);
+        c.change(profile);
+        EXPECT_EQ(Counts(profile), c.serialised);
+        expectFileHoldsEverySlot(profile);
+    }
+}
+
+TEST_F(SaveChangesTest, TheSavesOfABatchRunOnceWhenTheLastBatchEnds) {
+    ROOT_PlayerProfile& profile = bootCountedProfile();
+    const std::string before = store().getString("PlayerProfile0");
+    {
+        const ROOT_PlayerProfile::SaveBatch outer(profile);
+        {
+            const ROOT_PlayerProfile::SaveBatch inner(profile);
+            profile.SetShowHints(false);
+            profile.SetPlayMusic(false);
+        }
+        profile.SetPlaySound(false);
+        EXPECT_EQ(Counts(profile), (std::vector<int>{0, 0, 0, 0}));
+        EXPECT_EQ(store().getString("PlayerProfile0"), before);
+    }
+    EXPECT_EQ(Counts(profile), (std::vector<int>{1, 0, 0, 0}));
+    expectFileHoldsEverySlot(profile);
 }
 
 }  // namespace

@@ -136,6 +136,8 @@ void BaseLevelManager::CompleteLevel(const std::string& levelName, bool forceCom
         ROOT_DebugManager::Warn("CompleteLevel: there is no player profile to record " + levelName + ".");
         return;
     }
+    // The rewards' earns and the level's record are saved as one.
+    const Root::ROOT_PlayerProfile::SaveBatch oneSave(*profile);
     const Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
     if (launcher && launcher->GameplayStarted()) {
         // Readers of the reward data expect a record, so a missing result keeps the one there is.
