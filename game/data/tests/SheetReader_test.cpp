@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/core/loop.h"
 #include "game/core/util/CONSTANTS.h"
 #include "game/data/sheets/CustomWebRequest.h"
@@ -154,6 +155,23 @@ TEST(SheetReaderText, ReduceWhiteSpacesAndArrays) {
     EXPECT_EQ(SheetReader::ValueOrNull(row, 3), "");
     EXPECT_EQ(SheetReader::ValueOrNull(row, -1), "");
     EXPECT_EQ(SheetReader::SheetName("Doc", "Tab"), "Doc/Tab");
+}
+
+// The quick test for texts that need no reduction reads eight bytes at a time: every length around a
+// word, with a single odd character or a pair of spaces at every position, reduces as the full rule does.
+TEST(SheetReaderText, ReduceWhiteSpacesAgreesWithTheFullRuleAtEveryPosition) {
+    const std::string odd[] = {" ", "  ", "\t", "\n", "\x01", "\x7f", "\u00E9", "\u00A0", "\u3000"};
+    for (size_t length = 1; length <= 24; ++length) {
+        const std::string plain = std::string("abcdefgh ijklmnop qrstuvwxyz").substr(0, length);
+        EXPECT_EQ(SheetReader::ReduceWhiteSpaces(plain), engine::collapseWhiteSpace(engine::trim(plain))) << plain;
+        for (size_t at = 0; at < length; ++at) {
+            for (const std::string& character : odd) {
+                const std::string text = plain.substr(0, at) + character + plain.substr(at + 1);
+                EXPECT_EQ(SheetReader::ReduceWhiteSpaces(text), engine::collapseWhiteSpace(engine::trim(text)))
+                    << '"' << text << '"';
+            }
+        }
+    }
 }
 
 TEST_F(SheetReaderTest, GetSheetReadsTheShippedFile) {
