@@ -112,10 +112,7 @@ private:
     };
 
     void place(dom::element cell, size_t i) {
-        if (cell.type() == dom::element_type::STRING) {
-            m_views[i] = std::string_view(cell);
-            return;
-        }
+        if (cell.get_string().get(m_views[i]) == simdjson::SUCCESS) return;
         const size_t begin = m_scratch.size();
         appendCellText(cell, m_scratch);
         m_formatted.push_back({i, begin, m_scratch.size() - begin});
@@ -214,6 +211,12 @@ bool isReduced(std::string_view text) {
         if (!isReducedWord(wordAt<uint64_t>(text.data() + i))) return false;
     }
     return isReducedWord(wordAt<uint64_t>(text.data() + last));
+}
+
+// SheetReader::ReduceWhiteSpaces, here for CellText to build its string in place too.
+std::string reduce(std::string_view text) {
+    if (isReduced(text)) return std::string(text);
+    return engine::collapseWhiteSpace(engine::trim(text));
 }
 
 // The value of an error-form file's message, or none for the rate limit (which is retried instead).
@@ -343,9 +346,10 @@ engine::Routine SheetReader::WaitUntilDone(std::vector<std::shared_ptr<CustomWeb
     for (int poll = 0; poll != 0 || !allDone(); poll = (poll + 1) % 4) co_await engine::NextFrame{};
 }
 
-std::string SheetReader::ReduceWhiteSpaces(std::string_view text) {
-    if (isReduced(text)) return std::string(text);
-    return engine::collapseWhiteSpace(engine::trim(text));
+std::string SheetReader::ReduceWhiteSpaces(std::string_view text) { return reduce(text); }
+
+CellText::operator std::string() const {
+    return m_reduced ? reduce(m_cell) : std::string(m_cell);
 }
 
 std::vector<std::string> SheetReader::BuildArrayOfStrings(SheetRow row, int columnIndex) {

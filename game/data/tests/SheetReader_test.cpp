@@ -144,7 +144,11 @@ TEST(SheetReaderText, ReduceWhiteSpacesAndArrays) {
         {"  a \t\n b  c ", "a b c"}, {" \n ", ""}, {"", ""}, {"item_1 two", "item_1 two"},
         {"a  b", "a b"}, {" a", "a"}, {"a ", "a"}, {"a\u00A0b", "a b"}, {"\u00E9 x", "\u00E9 x"},
     };
-    for (const auto& [text, reduced] : reductions) EXPECT_EQ(SheetReader::ReduceWhiteSpaces(text), reduced) << text;
+    for (const auto& [text, reduced] : reductions) {
+        EXPECT_EQ(SheetReader::ReduceWhiteSpaces(text), reduced) << text;
+        EXPECT_EQ(std::string(CellText(text, true)), reduced) << text;
+        EXPECT_EQ(std::string(CellText(text, false)), text);
+    }
     const std::vector<std::string_view> row = {" a\nb  c ", "", "single"};
     EXPECT_EQ(SheetReader::BuildArrayOfStrings(row, 0), (Cells{"a", "b", "c"}));
     EXPECT_EQ(SheetReader::BuildArrayOfStrings(row, 1), Cells{});
