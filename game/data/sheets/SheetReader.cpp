@@ -213,12 +213,6 @@ bool isReduced(std::string_view text) {
     return isReducedWord(wordAt<uint64_t>(text.data() + last));
 }
 
-// SheetReader::ReduceWhiteSpaces, here for CellText to build its string in place too.
-std::string reduce(std::string_view text) {
-    if (isReduced(text)) return std::string(text);
-    return engine::collapseWhiteSpace(engine::trim(text));
-}
-
 // The value of an error-form file's message, or none for the rate limit (which is retried instead).
 std::optional<std::string> errorValue(dom::element error) {
     dom::object errorObject;
@@ -346,10 +340,9 @@ engine::Routine SheetReader::WaitUntilDone(std::vector<std::shared_ptr<CustomWeb
     for (int poll = 0; poll != 0 || !allDone(); poll = (poll + 1) % 4) co_await engine::NextFrame{};
 }
 
-std::string SheetReader::ReduceWhiteSpaces(std::string_view text) { return reduce(text); }
-
-CellText::operator std::string() const {
-    return m_reduced ? reduce(m_cell) : std::string(m_cell);
+std::string SheetReader::ReduceWhiteSpaces(std::string_view text) {
+    if (isReduced(text)) return std::string(text);
+    return engine::collapseWhiteSpace(engine::trim(text));
 }
 
 std::vector<std::string> SheetReader::BuildArrayOfStrings(SheetRow row, int columnIndex) {

@@ -76,7 +76,7 @@ class CellText {
 public:
     // reduced: SheetReader::ReduceWhiteSpaces of the cell; otherwise the cell as written.
     CellText(std::string_view cell, bool reduced) : m_cell(cell), m_reduced(reduced) {}
-    operator std::string() const;
+    operator std::string() const { return m_reduced ? SheetReader::ReduceWhiteSpaces(m_cell) : std::string(m_cell); }
 
 private:
     std::string_view m_cell;
