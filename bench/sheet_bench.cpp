@@ -44,11 +44,10 @@ public:
 protected:
     void InternalAddRow(Root::SheetRow row) override {
         using Root::SheetReader;
-        Rows().emplace_back(SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _idIx)),
-                            SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _nameIx)),
-                            engine::parseFloat32InvariantOr0(SheetReader::ValueOrNull(row, _valueIx)),
-                            SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _weightIx)),
-                            std::string(SheetReader::ValueOrNull(row, _flagsIx)));
+        const auto cell = [row](int ix) { return SheetReader::ValueOrNull(row, ix); };
+        Rows().emplace_back(Root::CellText(cell(_idIx), true), Root::CellText(cell(_nameIx), true),
+                            engine::parseFloat32InvariantOr0(cell(_valueIx)), Root::CellText(cell(_weightIx), true),
+                            Root::CellText(cell(_flagsIx), false));
     }
 
 private:

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -110,10 +112,7 @@ private:
     };
 
     void place(dom::element cell, size_t i) {
-        if (cell.type() == dom::element_type::STRING) {
-            m_views[i] = std::string_view(cell);
-            return;
-        }
+        if (cell.get_string().get(m_views[i]) == simdjson::SUCCESS) return;
         const size_t begin = m_scratch.size();
         appendCellText(cell, m_scratch);
         m_formatted.push_back({i, begin, m_scratch.size() - begin});
@@ -166,16 +165,52 @@ private:
     dom::parser m_nested;
 };
 
-// True when reducing cannot change the text: printable ASCII with single spaces between words only,
-// the common cell, which then skips the decoding of the full white-space rule.
-bool isReduced(std::string_view text) {
-    char previous = ' ';  // so that a leading space fails
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < ' ' || byte >= 0x80 || (c == ' ' && previous == ' ')) return false;
-        previous = c;
+constexpr uint64_t kEachByte = 0x0101010101010101;
+
+// True when the eight bytes are printable ASCII with no two spaces side by side.
+bool isReducedWord(uint64_t word) {
+    const uint64_t highBits = kEachByte * 0x80;
+    // A byte below 0x20 sets its high bit in the difference (a borrow only follows a byte that already
+    // failed); a byte from 0x80 up has it set already.
+    if ((word | (word - kEachByte * 0x20)) & highBits) return false;
+    const uint64_t spaces = word ^ (kEachByte * ' ');  // zero where a space is
+    const uint64_t spaceBits = ~(((spaces & ~highBits) + ~highBits) | spaces) & highBits;
+    return (spaceBits & (spaceBits >> 8)) == 0;
+}
+
+template <class Word>
+Word wordAt(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// A text shorter than a word, checked in words padded with 'x' (which passes): its first and last four
+// bytes, or its first, middle and last byte (repeating one of the ends, which are no spaces).
+bool isReducedShort(std::string_view text) {
+    const uint64_t padding = kEachByte * 'x';
+    const char* bytes = text.data();
+    const size_t size = text.size();
+    if (size >= 4) {
+        return isReducedWord(padding << 32 | wordAt<uint32_t>(bytes)) &&
+               isReducedWord(padding << 32 | wordAt<uint32_t>(bytes + size - 4));
     }
-    return text.empty() || previous != ' ';
+    const auto byte = [bytes](size_t i) { return uint64_t(static_cast<unsigned char>(bytes[i])); };
+    return isReducedWord(padding << 24 | byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16);
+}
+
+// True when reducing cannot change the text: printable ASCII with single spaces between words only,
+// the common cell, which then skips the decoding of the full white-space rule. Eight bytes at a time,
+// the words overlapping by one byte so that every pair of neighbours shares a word.
+bool isReduced(std::string_view text) {
+    if (text.empty()) return true;
+    if (text.front() == ' ' || text.back() == ' ') return false;
+    if (text.size() < sizeof(uint64_t)) return isReducedShort(text);
+    const size_t last = text.size() - sizeof(uint64_t);
+    for (size_t i = 0; i < last; i += sizeof(uint64_t) - 1) {
+        if (!isReducedWord(wordAt<uint64_t>(text.data() + i))) return false;
+    }
+    return isReducedWord(wordAt<uint64_t>(text.data() + last));
 }
 
 // The value of an error-form file's message, or none for the rate limit (which is retried instead).

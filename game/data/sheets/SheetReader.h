@@ -70,4 +70,17 @@ private:
                                                                           const std::string& sheetName);
 };
 
+// A cell's text for a record's string member, made into a string only there: a member initialised from it
+// (emplace_back of an aggregate, aggregate initialisation) is built in place, with no temporary to move.
+class CellText {
+public:
+    // reduced: SheetReader::ReduceWhiteSpaces of the cell; otherwise the cell as written.
+    CellText(std::string_view cell, bool reduced) : m_cell(cell), m_reduced(reduced) {}
+    operator std::string() const { return m_reduced ? SheetReader::ReduceWhiteSpaces(m_cell) : std::string(m_cell); }
+
+private:
+    std::string_view m_cell;
+    bool m_reduced;
+};
+
 }  // namespace Root

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/core/loop.h"
 #include "game/core/util/CONSTANTS.h"
 #include "game/data/sheets/CustomWebRequest.h"
@@ -143,7 +144,11 @@ TEST(SheetReaderText, ReduceWhiteSpacesAndArrays) {
         {"  a \t\n b  c ", "a b c"}, {" \n ", ""}, {"", ""}, {"item_1 two", "item_1 two"},
         {"a  b", "a b"}, {" a", "a"}, {"a ", "a"}, {"a\u00A0b", "a b"}, {"\u00E9 x", "\u00E9 x"},
     };
-    for (const auto& [text, reduced] : reductions) EXPECT_EQ(SheetReader::ReduceWhiteSpaces(text), reduced) << text;
+    for (const auto& [text, reduced] : reductions) {
+        EXPECT_EQ(SheetReader::ReduceWhiteSpaces(text), reduced) << text;
+        EXPECT_EQ(std::string(CellText(text, true)), reduced) << text;
+        EXPECT_EQ(std::string(CellText(text, false)), text);
+    }
     const std::vector<std::string_view> row = {" a\nb  c ", "", "single"};
     EXPECT_EQ(SheetReader::BuildArrayOfStrings(row, 0), (Cells{"a", "b", "c"}));
     EXPECT_EQ(SheetReader::BuildArrayOfStrings(row, 1), Cells{});
@@ -154,6 +159,23 @@ TEST(SheetReaderText, ReduceWhiteSpacesAndArrays) {
     EXPECT_EQ(SheetReader::ValueOrNull(row, 3), "");
     EXPECT_EQ(SheetReader::ValueOrNull(row, -1), "");
     EXPECT_EQ(SheetReader::SheetName("Doc", "Tab"), "Doc/Tab");
+}
+
+// The quick test for texts that need no reduction reads eight bytes at a time: every length around a
+// word, with a single odd character or a pair of spaces at every position, reduces as the full rule does.
+TEST(SheetReaderText, ReduceWhiteSpacesAgreesWithTheFullRuleAtEveryPosition) {
+    const std::string odd[] = {" ", "  ", "\t", "\n", "\x01", "\x7f", "\u00E9", "\u00A0", "\u3000"};
+    for (size_t length = 1; length <= 24; ++length) {
+        const std::string plain = std::string("abcdefgh ijklmnop qrstuvwxyz").substr(0, length);
+        EXPECT_EQ(SheetReader::ReduceWhiteSpaces(plain), engine::collapseWhiteSpace(engine::trim(plain))) << plain;
+        for (size_t at = 0; at < length; ++at) {
+            for (const std::string& character : odd) {
+                const std::string text = plain.substr(0, at) + character + plain.substr(at + 1);
+                EXPECT_EQ(SheetReader::ReduceWhiteSpaces(text), engine::collapseWhiteSpace(engine::trim(text)))
+                    << '"' << text << '"';
+            }
+        }
+    }
 }
 
 TEST_F(SheetReaderTest, GetSheetReadsTheShippedFile) {
