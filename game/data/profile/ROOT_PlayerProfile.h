@@ -363,7 +363,6 @@ private:
     void KeepUnreadableText(const std::string& key, const std::string& text);
     void ChooseCurrentLevel();
     std::string SlotKey(int index) const;
-    void SaveIfChanged(bool changed);
     // Sets the profile's keys in the store: every slot's text, or only those SaveChanges writes.
     void WriteToStore(bool everySlot);
     static void LogDeserializationError(const std::exception& failure);
