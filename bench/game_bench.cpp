@@ -26,7 +26,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -395,7 +394,7 @@ void idleMainMenu(benchmark::State& state, Setup& setup) {
     measureWindow(state, setup, setup.demoAssets, {"--print-state"}, window(300, 1800), onTop);
 }
 
-// A frame of the diner's first level, from its first order to its last.
+// A frame of the diner's first level while its gameplay runs, between its intro and its summary.
 void dinerLevel(benchmark::State& state, Setup& setup) {
     measureWindow(state, setup, setup.demoAssets, levelFlags(DinerLevel), window(1110, 3810), levelCheck(-1));
 }
