@@ -36,9 +36,7 @@
 #include "engine/media/video.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/display.h"
-#include "engine/render/mixer_audio.h"
-#include "engine/render/screenshot.h"
-#include "engine/render/window.h"
+#include "engine/render/render_module.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
@@ -255,14 +253,28 @@ private:
     std::chrono::steady_clock::time_point m_nextStart;
 };
 
+// The render module for a run that draws, in a window or into screenshots; none for one that does not.
+// Loaded before the run starts, so a module that cannot be loaded fails the start (error says why).
+const engine::RenderModuleEntries* renderModuleFor(const Options& options, bool windowed, std::string& error) {
+    if (!windowed && !options.screenshot && options.frameShots.empty()) return nullptr;
+    const engine::RenderModule& module = engine::RenderModule::besideExecutable();
+    if (!module.isLoaded()) {
+        error = module.error();
+        return nullptr;
+    }
+    return &module.entries();
+}
+
 // Writes the frames asked for by --screenshot-at as they end; remembers the first file that failed.
 class FrameShots {
 public:
-    explicit FrameShots(const std::vector<Options::FrameShot>& shots) : m_shots(shots) {}
+    // render: the loaded render module's entries, when there are shots.
+    FrameShots(const std::vector<Options::FrameShot>& shots, const engine::RenderModuleEntries* render)
+        : m_shots(shots), m_render(render) {}
 
     void afterFrame(int frame) {
         for (const Options::FrameShot& shot : m_shots) {
-            if (shot.frame != frame || engine::saveScreenshot(shot.file) || m_failed) continue;
+            if (shot.frame != frame || m_render->saveScreenshot(shot.file) || m_failed) continue;
             m_failed = shot.file;
         }
     }
@@ -270,6 +282,7 @@ public:
 
 private:
     const std::vector<Options::FrameShot>& m_shots;
+    const engine::RenderModuleEntries* m_render;
     std::optional<std::string> m_failed;
 };
 
@@ -279,12 +292,13 @@ struct FramesRun {
     std::string refusal;  // a flag value found bad during the run
 };
 
-FramesRun runFrames(engine::Loop& loop, const Options& options, bool fromClock, RunEnd& end) {
+FramesRun runFrames(engine::Loop& loop, const Options& options, const engine::RenderModuleEntries* render,
+                    bool fromClock, RunEnd& end) {
     PlayPresser presser(options.pressPlay);
     DebugStart debugStart(options.debugLevel);
     AutoplayStart autoplayStart(options.autoplay);
     FrameClock clock(options, fromClock);
-    FrameShots shots(options.frameShots);
+    FrameShots shots(options.frameShots, render);
     const int limit = frameLimit(options);
     int ran = 0;
     while (ran < limit && clock.tick(loop)) {
@@ -335,17 +349,17 @@ void printPrefs(std::ostream& out) {
     out << all.dump() << "\n";
 }
 
-// The window and its sound when the run has one; nothing of it headless. The window is added to the
-// loop first, so the events it pumps are sampled in the same frame.
+// The window and its sound when the run has one, from the render module; nothing of it headless. The
+// window is added to the loop first, so the events it pumps are sampled in the same frame.
 class Output {
 public:
-    Output(engine::Loop& loop, bool windowed) : m_loop(loop) {
+    Output(engine::Loop& loop, const engine::RenderModuleEntries* render, bool windowed) : m_loop(loop) {
         if (!windowed) return;
-        m_window = std::make_unique<engine::Window>();
+        m_window = render->openWindow();
         m_loop.addSystem(*m_window);
         // A window in memory has nobody to hear it.
         if (!onScreen()) return;
-        m_audio = std::make_unique<engine::MixerAudio>();
+        m_audio = render->openAudio();
         engine::Audio::setBackend(m_audio.get());
     }
     ~Output() {
@@ -354,15 +368,15 @@ public:
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
-    engine::Window* window() const { return m_window.get(); }
+    engine::GameWindow* window() const { return m_window.get(); }
     // Whether somebody can see the run: a window on a screen, not headless or in memory.
     bool onScreen() const { return m_window && m_window->onScreen(); }
     bool failed() const { return m_window && !m_window->isOpen(); }
 
 private:
     engine::Loop& m_loop;
-    std::unique_ptr<engine::Window> m_window;
-    std::unique_ptr<engine::MixerAudio> m_audio;
+    std::unique_ptr<engine::GameWindow> m_window;
+    std::unique_ptr<engine::AudioBackend> m_audio;
 };
 
 // The other areas' parts of the frame, in the order the frame needs them: physics in the fixed steps;
@@ -398,7 +412,7 @@ private:
 // the devices when one is given. Outlives the loop's ticks; uninstalls itself at the end of the run.
 class Devices {
 public:
-    Devices(engine::Loop& loop, const Options& options, engine::Window* window) : m_loop(loop) {
+    Devices(engine::Loop& loop, const Options& options, engine::GameWindow* window) : m_loop(loop) {
         engine::Input::reset();
         engine::Controllers::reset();
         engine::Controllers::loadMapping(engine::Paths::shipped() / "input" / "mapping.json");
@@ -455,9 +469,15 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
             err << "error: " << error << "\n";
             return 1;
         }
-        engine::Loop loop;
         const bool windowed = wantsWindow(options, engine::displayPresent());
-        const Output output(loop, windowed);
+        std::string renderError;
+        const engine::RenderModuleEntries* render = renderModuleFor(options, windowed, renderError);
+        if (!renderError.empty()) {
+            err << "error: " << renderError << "\n";
+            return 1;
+        }
+        engine::Loop loop;
+        const Output output(loop, render, windowed);
         if (output.failed()) {
             err << "error: the game window could not be opened\n";
             return 1;
@@ -478,13 +498,13 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         }
         RunEnd end(options, devices.script());
         if (!output.onScreen() && !options.frames) out << end.announcement() << "\n";
-        const FramesRun run = runFrames(loop, options, fromClock, end);
+        const FramesRun run = runFrames(loop, options, render, fromClock, end);
         if (!run.refusal.empty()) {
             err << "game: " << run.refusal << "\n";
             return 2;
         }
         std::optional<std::string> failedShot = run.failedShot;
-        if (!failedShot && options.screenshot && !engine::saveScreenshot(*options.screenshot)) {
+        if (!failedShot && options.screenshot && !render->saveScreenshot(*options.screenshot)) {
             failedShot = options.screenshot;
         }
         if (options.printState) printStates(out);

@@ -28,6 +28,21 @@ function(add_project_library name)
   set_property(GLOBAL APPEND PROPERTY PROJECT_LIBRARIES ${name})
 endfunction()
 
+# add_project_module(name SOURCES... USES... LINKS...): a shared library in bin/, beside the programs that load
+# it at run time. It compiles against the headers of the USES libraries but links none of their code, which
+# it takes from the program that loads it: one copy of the engine's state. LINKS are what it links itself.
+function(add_project_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;USES;LINKS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  target_link_libraries(${name} PRIVATE project_options ${ARG_LINKS})
+  foreach(lib IN LISTS ARG_USES)
+    # Both properties are read with those of everything the library links publicly.
+    target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>)
+  endforeach()
+endfunction()
+
 # add_header_library(name): a library of headers only.
 function(add_header_library name)
   add_library(${name} INTERFACE)

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -1002,6 +1004,37 @@ TEST_F(CutsceneRun, AShotInTheMiddleOfTheIntroShowsTheWaiterSpeakingInTheDiner) 
     };
     for (const auto& [point, colour] : expected) {
         EXPECT_TRUE(engine::test::near(picture.at(point), colour)) << point.x << ", " << point.y << ": " << picture.at(point);
+    }
+}
+
+// The game program copied alone into a folder: a run that draws needs the render module beside it.
+TEST_F(GameRun, WithoutItsRenderModuleTheGameRunsHeadlessButARunThatDrawsFailsToStart) {
+    const std::filesystem::path alone = m_data / "alone" / "game";
+    std::filesystem::create_directories(alone.parent_path());
+    std::filesystem::copy_file(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "game", alone);
+    const std::filesystem::path printed = m_data / "printed.txt";
+    const std::string missing = "error: the window and screenshot module could not be loaded: " +
+                                (alone.parent_path() / "libengine_render_sdl.so").string();
+    const struct {
+        std::string flags;
+        int code;
+        std::string printed;
+    } cases[] = {
+        {"--headless", 0, "ran 2 frames"},
+        {"--headless --screenshot '" + (m_data / "shot.png").string() + "'", 1, missing},
+        {"--window", 1, missing},
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.flags);
+        const std::string command = "'" + alone.string() + "' --assets '" GAME_SOURCE_DIR "/assets' --data-dir '" +
+                                    (m_data / "data").string() + "' --frames 2 " + run.flags + " >'" +
+                                    printed.string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(printed);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(WIFEXITED(status)) << text;
+        EXPECT_EQ(WEXITSTATUS(status), run.code) << text;
+        EXPECT_NE(text.find(run.printed), std::string::npos) << text;
     }
 }
 

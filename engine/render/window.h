@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/loop.h"
 #include "engine/render/frame_painter.h"
+#include "engine/render/render_module.h"
 #include "engine/render/sdl_input.h"
 #include "engine/render/sdl_session.h"
 
@@ -17,7 +17,7 @@ namespace engine {
 // focus and minimising reach the components, and device events go to devices() while that is the input
 // back end. Add it before the InputSystem so a frame's events are sampled in that frame. Without a display
 // it opens in memory, so it also runs on machines with no screen.
-class Window : public LoopSystem {
+class Window : public GameWindow {
 public:
     struct Settings {
         std::string title = "Story game";
@@ -31,12 +31,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // False (logged) when SDL or the window could not start; it then does nothing.
-    bool isOpen() const { return m_renderer != nullptr; }
-    // Open on a screen, not in memory only (where there is nobody to hear its sound either).
-    bool onScreen() const { return isOpen() && !m_session.inMemory(); }
-    // The window's keyboard, mouse, touches and controllers; pass it to Input::setBackend.
-    SdlInput& devices() { return m_devices; }
+    bool isOpen() const override { return m_renderer != nullptr; }
+    bool onScreen() const override { return isOpen() && !m_session.inMemory(); }
+    SdlInput& devices() override { return m_devices; }
     SDL_Window* sdlWindow() const { return m_window.get(); }
 
     void input() override;
