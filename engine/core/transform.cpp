@@ -8,14 +8,82 @@ namespace engine {
 
 ENGINE_REGISTER(engine, Transform, Component)
 
+namespace {
+// Stamps are never reused, so a new parent at a freed one's address still reads as a change.
+std::uint64_t lastStamp = 0;
+}  // namespace
+
 Transform* Transform::parent() const {
     GameObject* parentObject = gameObject().parent();
     return parentObject ? &parentObject->transform() : nullptr;
 }
 
-Vector3 Transform::position() const {
+std::uint64_t Transform::refreshed() const {
     const Transform* up = parent();
-    return up ? up->transformPoint(localPosition()) : localPosition();
+    const std::uint64_t upStamp = up ? up->refreshed() : 0;
+    if (m_cache.stamp != 0 && m_cache.parent == up && m_cache.parentStamp == upStamp) return m_cache.stamp;
+    m_cache.parent = up;
+    m_cache.parentStamp = upStamp;
+    m_cache.stamp = ++lastStamp;
+    m_cache.parts = 0;
+    return m_cache.stamp;
+}
+
+template <class T, class Compute>
+const T& Transform::part(Part which, T& slot, Compute compute) const {
+    if (m_cache.parts & which) return slot;
+    slot = compute();
+    m_cache.parts |= which;
+    return slot;
+}
+
+// Each value is built from the parent's in the same operations, in the same order, as a walk up the chain.
+const Matrix4x4& Transform::freshToWorld() const {
+    return part(ToWorld, m_cache.toWorld, [this] {
+        const Matrix4x4 local = Matrix4x4::trs(freshLocalPosition(), m_localRotation, m_localScale);
+        const Transform* up = m_cache.parent;
+        return up ? up->freshToWorld() * local : local;
+    });
+}
+
+const Matrix4x4& Transform::freshToLocal() const {
+    return part(ToLocal, m_cache.toLocal, [this] {
+        const Matrix4x4 local = Matrix4x4::inverseTrs(freshLocalPosition(), m_localRotation, m_localScale);
+        const Transform* up = m_cache.parent;
+        return up ? local * up->freshToLocal() : local;
+    });
+}
+
+const Vector3& Transform::freshPosition() const {
+    return part(Position, m_cache.position, [this] {
+        const Transform* up = m_cache.parent;
+        return up ? up->freshToWorld().multiplyPoint(freshLocalPosition()) : freshLocalPosition();
+    });
+}
+
+const Quaternion& Transform::freshRotation() const {
+    return part(Rotation, m_cache.rotation, [this] {
+        const Transform* up = m_cache.parent;
+        return up ? up->freshRotation() * m_localRotation : m_localRotation;
+    });
+}
+
+const Vector3& Transform::freshLossyScale() const {
+    return part(LossyScale, m_cache.lossyScale, [this] {
+        const Transform* up = m_cache.parent;
+        return up ? scale(up->freshLossyScale(), m_localScale) : m_localScale;
+    });
+}
+
+void Transform::setLocalPosition(Vector3 position) {
+    if (detail::sameBits(m_localPosition, position)) return;
+    m_localPosition = position;
+    placementChanged();
+}
+
+Vector3 Transform::position() const {
+    refreshed();
+    return freshPosition();
 }
 
 void Transform::setPosition(Vector3 position) {
@@ -23,11 +91,16 @@ void Transform::setPosition(Vector3 position) {
     setLocalPosition(up ? up->inverseTransformPoint(position) : position);
 }
 
-void Transform::setLocalRotation(Quaternion rotation) { m_localRotation = rotation.normalized(); }
+void Transform::setLocalRotation(Quaternion rotation) {
+    const Quaternion normalized = rotation.normalized();
+    if (detail::sameBits(m_localRotation, normalized)) return;
+    m_localRotation = normalized;
+    placementChanged();
+}
 
 Quaternion Transform::rotation() const {
-    const Transform* up = parent();
-    return up ? up->rotation() * m_localRotation : m_localRotation;
+    refreshed();
+    return freshRotation();
 }
 
 void Transform::setRotation(Quaternion rotation) {
@@ -40,9 +113,15 @@ void Transform::setLocalEulerAngles(Vector3 degrees) { setLocalRotation(Quaterni
 Vector3 Transform::eulerAngles() const { return rotation().eulerAngles(); }
 void Transform::setEulerAngles(Vector3 degrees) { setRotation(Quaternion::euler(degrees)); }
 
+void Transform::setLocalScale(Vector3 scale) {
+    if (detail::sameBits(m_localScale, scale)) return;
+    m_localScale = scale;
+    placementChanged();
+}
+
 Vector3 Transform::lossyScale() const {
-    const Transform* up = parent();
-    return up ? scale(up->lossyScale(), m_localScale) : m_localScale;
+    refreshed();
+    return freshLossyScale();
 }
 
 void Transform::setWorldPlacement(const Placement& placement) {
@@ -50,34 +129,42 @@ void Transform::setWorldPlacement(const Placement& placement) {
     setRotation(placement.rotation);
     const Transform* up = parent();
     if (!up) {
-        m_localScale = placement.scale;
+        setLocalScale(placement.scale);
         return;
     }
     const Vector3 by = up->lossyScale();
-    const auto part = [](float value, float divisor) { return divisor == 0 ? value : value / divisor; };
-    m_localScale = {part(placement.scale.x, by.x), part(placement.scale.y, by.y), part(placement.scale.z, by.z)};
+    const auto divided = [](float value, float divisor) { return divisor == 0 ? value : value / divisor; };
+    setLocalScale({divided(placement.scale.x, by.x), divided(placement.scale.y, by.y),
+                   divided(placement.scale.z, by.z)});
 }
 
 void Transform::translate(Vector3 delta) { setPosition(position() + rotation() * delta); }
 void Transform::translateWorld(Vector3 delta) { setPosition(position() + delta); }
 
-Vector3 Transform::transformPoint(Vector3 local) const { return localToWorldMatrix().multiplyPoint(local); }
-Vector3 Transform::inverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().multiplyPoint(world); }
+Vector3 Transform::transformPoint(Vector3 local) const {
+    refreshed();
+    return freshToWorld().multiplyPoint(local);
+}
+
+Vector3 Transform::inverseTransformPoint(Vector3 world) const {
+    refreshed();
+    return freshToLocal().multiplyPoint(world);
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::trs(localPosition(), m_localRotation, m_localScale);
-    const Transform* up = parent();
-    return up ? up->localToWorldMatrix() * local : local;
+    refreshed();
+    return freshToWorld();
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    const Matrix4x4 local = Matrix4x4::inverseTrs(localPosition(), m_localRotation, m_localScale);
-    const Transform* up = parent();
-    return up ? local * up->worldToLocalMatrix() : local;
+    refreshed();
+    return freshToLocal();
 }
 
 void Transform::fields(Fields& f) {
     f("position", m_localPosition)("rotation", m_localRotation)("scale", m_localScale);
+    // Reading scene data or a copy writes the members directly.
+    placementChanged();
 }
 
 }  // namespace engine

@@ -1,17 +1,32 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 
 namespace engine {
 
+namespace detail {
+// Equal to the bit: a setter given what it holds (even -0 for 0) changes nothing, so caches stay.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace detail
+
 // Placement of a GameObject relative to its parent: position, rotation and scale. Every object has one,
 // first in its component list; subclasses (rect transforms) are chosen when the object is created.
+// World values are cached: a read checks the chain of parents (each keeps a stamp of its own cache) and
+// recomputes only what a change of this transform or an ancestor, or a new parent, made stale.
 class Transform : public Component {
 public:
     // Virtual so that a rect transform can derive x and y from its anchors.
     virtual Vector3 localPosition() const { return m_localPosition; }
-    virtual void setLocalPosition(Vector3 position) { m_localPosition = position; }
+    virtual void setLocalPosition(Vector3 position);
     Vector3 position() const;
     void setPosition(Vector3 position);
 
@@ -27,7 +42,7 @@ public:
 
     // A negative x mirrors.
     Vector3 localScale() const { return m_localScale; }
-    void setLocalScale(Vector3 scale) { m_localScale = scale; }
+    void setLocalScale(Vector3 scale);
     // Product of the scales up the chain; exact only without rotated, non-uniformly scaled parents.
     Vector3 lossyScale() const;
 
@@ -54,12 +69,51 @@ public:
     // The parent's transform; nullptr for a root.
     Transform* parent() const;
 
+    // Changes whenever the world placement (or a rect transform's rectangle) may have changed, here or
+    // above: a pass that keeps its stamp from last time can skip an object that did not move.
+    std::uint64_t worldStamp() const { return refreshed(); }
+
     void fields(Fields& fields) override;
 
+protected:
+    // This transform's cache is stale, and so, through their stamps, are those of everything below it.
+    void placementChanged() { m_cache.stamp = 0; }
+    // Checks the cache against the parent chain, starting a new stamp when it is stale; returns the stamp.
+    std::uint64_t refreshed() const;
+    // The stamp of the cache as it stands; valid right after refreshed().
+    std::uint64_t currentStamp() const { return m_cache.stamp; }
+    // The parent the cache was checked against; valid right after refreshed().
+    const Transform* checkedParent() const { return m_cache.parent; }
+    // The local position as the cache reads it, right after refreshed().
+    virtual Vector3 freshLocalPosition() const { return m_localPosition; }
+
 private:
+    enum Part : std::uint8_t { ToWorld = 1, ToLocal = 2, Position = 4, Rotation = 8, LossyScale = 16 };
+    struct WorldCache {
+        const Transform* parent = nullptr;  // the parent it was built under: compared, never followed stale
+        std::uint64_t parentStamp = 0;
+        std::uint64_t stamp = 0;  // 0: stale
+        std::uint8_t parts = 0;   // which values below are computed for this stamp
+        Matrix4x4 toWorld;
+        Matrix4x4 toLocal;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 lossyScale;
+    };
+
+    // The world values, computed on first use for the current stamp; right after refreshed().
+    const Matrix4x4& freshToWorld() const;
+    const Matrix4x4& freshToLocal() const;
+    const Vector3& freshPosition() const;
+    const Quaternion& freshRotation() const;
+    const Vector3& freshLossyScale() const;
+    template <class T, class Compute>
+    const T& part(Part which, T& slot, Compute compute) const;
+
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale{1, 1, 1};
+    mutable WorldCache m_cache;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/find.h"
 #include "engine/core/instances.h"
 #include "engine/core/layers.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
@@ -25,30 +26,86 @@ float ratio(float part, float whole) { return whole == 0 ? 0 : part / whole; }
 
 const std::vector<Camera*>& Camera::enabledCameras() { return detail::instancesOf<Camera>(); }
 
-bool Camera::sees(const Bounds& world) const {
+bool Camera::View::sees(const Bounds& world) const {
     const Vector3 min = world.min();
     const Vector3 max = world.max();
-    Bounds view{worldToViewportPoint(min), {}};
+    Bounds box{toViewport(min), {}};
     for (int corner = 1; corner < 8; ++corner) {
         const Vector3 point{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z};
-        view.encapsulate(worldToViewportPoint(point));
+        box.encapsulate(toViewport(point));
     }
     // Touching an edge is not enough to be seen.
-    const Vector3 low = view.min();
-    const Vector3 high = view.max();
+    const Vector3 low = box.min();
+    const Vector3 high = box.max();
     return low.x < 1 && high.x > 0 && low.y < 1 && high.y > 0 && high.z >= nearClipPlane && low.z <= farClipPlane;
 }
 
-Camera* Camera::main() {
-    for (Camera* camera : findObjectsOfType<Camera>()) {
-        if (camera->enabled() && camera->gameObject().compareTag("MainCamera")) return camera;
+Camera::View Camera::view() const {
+    const Transform& placed = transform();
+    return {placed.rotation().inverse(), placed.position(), aspect(), orthographicSize, fieldOfView,
+            nearClipPlane, farClipPlane, cullingMask, orthographic ? 1 : 0};
+}
+
+namespace {
+
+// Enabled, on an active object of a loaded scene: what a scene-wide search of enabled cameras finds. The
+// list holds what the lifecycle enabled; this also drops one whose object is leaving mid-cascade.
+bool searchable(const Camera& camera) {
+    const GameObject& object = camera.gameObject();
+    const Scene* scene = object.scene();
+    return camera.enabled() && object.activeInHierarchy() && scene && scene->isLoaded();
+}
+
+// Where a scene-wide search meets the camera: its root's place among the searched roots, then the sibling
+// places down to its object (a parent before its children, as a prefix sorts first), then its place there.
+using SearchPlace = std::pair<std::vector<int>, int>;
+
+SearchPlace searchPlace(const Camera& camera, const std::vector<GameObject*>& roots) {
+    std::vector<int> path;
+    const GameObject* object = &camera.gameObject();
+    for (; object->parent(); object = object->parent()) path.push_back(object->siblingIndex());
+    const auto root = std::find(roots.begin(), roots.end(), object);
+    path.push_back(static_cast<int>(root - roots.begin()));
+    std::reverse(path.begin(), path.end());
+    return {std::move(path), camera.gameObject().indexOf(camera)};
+}
+
+// The cameras in scene-search order.
+void sortAsSearched(std::vector<Camera*>& cameras) {
+    if (cameras.size() < 2) return;
+    const std::vector<GameObject*> roots = detail::searchRoots();
+    std::vector<std::pair<SearchPlace, Camera*>> placed;
+    for (Camera* camera : cameras) placed.emplace_back(searchPlace(*camera, roots), camera);
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < placed.size(); ++i) cameras[i] = placed[i].second;
+}
+
+bool isMain(const Camera& camera) { return camera.gameObject().compareTag("MainCamera") && searchable(camera); }
+
+std::vector<Camera*> searchableCameras(bool mainOnly) {
+    std::vector<Camera*> cameras;
+    for (Camera* camera : Camera::enabledCameras()) {
+        if (mainOnly ? isMain(*camera) : searchable(*camera)) cameras.push_back(camera);
     }
-    return nullptr;
+    sortAsSearched(cameras);
+    return cameras;
+}
+
+}  // namespace
+
+Camera* Camera::main() {
+    // Nearly always there is one: then no order is needed.
+    Camera* only = nullptr;
+    for (Camera* camera : enabledCameras()) {
+        if (!isMain(*camera)) continue;
+        if (only) return searchableCameras(true).front();
+        only = camera;
+    }
+    return only;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> cameras = findObjectsOfType<Camera>();
-    std::erase_if(cameras, [](Camera* camera) { return !camera->enabled(); });
+    std::vector<Camera*> cameras = searchableCameras(false);
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
@@ -71,20 +128,26 @@ float Camera::aspect() const {
     return pixels.height > 0 ? pixels.width / pixels.height : 1.0f;
 }
 
-float Camera::halfHeightAt(float distance) const {
+namespace {
+
+// Half the view's height in world units at a distance from the camera plane.
+float halfHeightAt(bool orthographic, float orthographicSize, float fieldOfView, float distance) {
     if (orthographic) return orthographicSize;
     return distance * std::tan(fieldOfView * 0.5f * mathf::deg2Rad);
 }
 
-Vector3 Camera::worldToViewportPoint(Vector3 world) const {
-    const Transform& view = transform();
-    const Vector3 local = view.rotation().inverse() * (world - view.position());
-    const float halfHeight = halfHeightAt(local.z);
-    return {0.5f + ratio(local.x, 2 * halfHeight * aspect()), 0.5f + ratio(local.y, 2 * halfHeight), local.z};
+}  // namespace
+
+Vector3 Camera::View::toViewport(Vector3 world) const {
+    const Vector3 local = inverseRotation * (world - position);
+    const float halfHeight = halfHeightAt(orthographic != 0, orthographicSize, fieldOfView, local.z);
+    return {0.5f + ratio(local.x, 2 * halfHeight * aspect), 0.5f + ratio(local.y, 2 * halfHeight), local.z};
 }
 
+Vector3 Camera::worldToViewportPoint(Vector3 world) const { return view().toViewport(world); }
+
 Vector3 Camera::viewportToWorldPoint(Vector3 viewport) const {
-    const float halfHeight = halfHeightAt(viewport.z);
+    const float halfHeight = halfHeightAt(orthographic, orthographicSize, fieldOfView, viewport.z);
     const Vector3 local{(viewport.x - 0.5f) * 2 * halfHeight * aspect(), (viewport.y - 0.5f) * 2 * halfHeight,
                         viewport.z};
     const Transform& view = transform();

@@ -37,7 +37,8 @@ public:
     int targetHeight = 0;
     int targetDisplay = 0;
 
-    // The main camera: the first enabled one on an active object tagged "MainCamera", else nullptr.
+    // The main camera: the first enabled one on an active object tagged "MainCamera", else nullptr. "First"
+    // is in scene-search order; the tag is read at the call, so the enabled list answers without a search.
     static Camera* main();
     // Enabled cameras on active objects of the loaded scenes, by depth; ties keep scene order.
     static std::vector<Camera*> allCameras();
@@ -52,14 +53,34 @@ public:
     int pixelHeight() const;
     // Width over height of the viewport (1 when it has no height).
     float aspect() const;
-    bool cullsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1) != 0; }
+    bool cullsLayer(int layer) const { return maskHas(cullingMask, layer); }
 
     // Enabled cameras on active objects, in the order they were enabled (what per-frame passes walk).
     static const std::vector<Camera*>& enabledCameras();
 
-    // The world box overlaps the view: inside the viewport and between the near and far planes (exact for
-    // orthographic cameras; for perspective ones, boxes wholly in front of the camera).
-    bool sees(const Bounds& world) const;
+    // What the world-to-viewport mapping and the view test read of a camera, taken once: a pass over many
+    // boxes takes it per camera, and two equal views see the same boxes.
+    struct View {
+        Quaternion inverseRotation;
+        Vector3 position;
+        float aspect = 1;
+        float orthographicSize = 5;
+        float fieldOfView = 60;
+        float nearClipPlane = 0.3f;
+        float farClipPlane = 1000;
+        int cullingMask = allLayers;
+        int orthographic = 1;  // an int so that two views compare as plain bytes
+
+        Vector3 toViewport(Vector3 world) const;
+        // The world box overlaps the view: inside the viewport and between the near and far planes (exact
+        // for orthographic cameras; for perspective ones, boxes wholly in front of the camera).
+        bool sees(const Bounds& world) const;
+        bool cullsLayer(int layer) const { return maskHas(cullingMask, layer); }
+    };
+    View view() const;
+
+    // As View::sees, for this camera now.
+    bool sees(const Bounds& world) const { return view().sees(world); }
 
     Vector3 worldToViewportPoint(Vector3 world) const;
     Vector3 viewportToWorldPoint(Vector3 viewport) const;
@@ -71,8 +92,7 @@ public:
     void fields(Fields& fields) override;
 
 private:
-    // Half the view's height in world units at a distance from the camera plane.
-    float halfHeightAt(float distance) const;
+    static bool maskHas(int mask, int layer) { return layer >= 0 && layer < 32 && (mask >> layer & 1) != 0; }
 
     detail::ListedWhileEnabled<Camera> m_listed{*this};
 };

@@ -3,17 +3,47 @@
 #include <algorithm>
 
 #include "engine/core/lifecycle.h"
-#include "engine/media/camera.h"
+#include "engine/core/transform.h"
 
 namespace engine {
 
+namespace {
+
+// The list is in creation order, so a search by instance id finds a member.
+bool listed(const std::vector<Renderer*>& byCreation, const Renderer* renderer) {
+    const auto earlier = [](const Renderer* a, const Renderer* b) { return a->instanceId() < b->instanceId(); };
+    const auto at = std::lower_bound(byCreation.begin(), byCreation.end(), renderer, earlier);
+    return at != byCreation.end() && *at == renderer;
+}
+
+bool sameViews(const std::vector<Camera::View>& a, const std::vector<Camera::View>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return detail::sameBits(x, y);
+           });
+}
+
+}  // namespace
+
 void RendererVisibility::render() { update(); }
 
-bool RendererVisibility::seen(const Renderer& renderer, const std::vector<Camera*>& cameras) {
+void RendererVisibility::takeViews(const std::vector<Camera*>& cameras) {
+    std::vector<Camera::View> views;
+    for (const Camera* camera : cameras) views.push_back(camera->view());
+    if (sameViews(views, m_views)) return;
+    m_views = std::move(views);
+    m_sights.clear();
+}
+
+bool RendererVisibility::seen(const Renderer& renderer) {
     const int layer = renderer.gameObject().layer();
     const Bounds bounds = renderer.bounds();
-    return std::any_of(cameras.begin(), cameras.end(),
-                       [&](const Camera* camera) { return camera->cullsLayer(layer) && camera->sees(bounds); });
+    const auto [entry, first] = m_sights.try_emplace(&renderer);
+    Sight& sight = entry->second;
+    if (!first && sight.layer == layer && detail::sameBits(sight.bounds, bounds)) return sight.seen;
+    sight = {bounds, layer, std::any_of(m_views.begin(), m_views.end(), [&](const Camera::View& view) {
+                 return view.cullsLayer(layer) && view.sees(bounds);
+             })};
+    return sight.seen;
 }
 
 void RendererVisibility::notify(Renderer& renderer, bool visible) {
@@ -29,15 +59,18 @@ void RendererVisibility::notify(Renderer& renderer, bool visible) {
 }
 
 void RendererVisibility::update() {
+    // The cameras enabled as the pass starts; a hook that moves one is seen by the renderers after it.
     const std::vector<Camera*> cameras = Camera::enabledCameras();
+    takeViews(cameras);
     // Renderers that left the pass (disabled, deactivated) while seen are seen no more.
     const std::vector<Ptr<Renderer>> before = std::move(m_visible);
     m_visible.clear();
     const std::vector<Renderer*> current = Renderer::enabledRenderers();
     for (const Ptr<Renderer>& handle : before) {
         Renderer* renderer = handle.get();
-        if (renderer && std::find(current.begin(), current.end(), renderer) == current.end()) {
+        if (renderer && !listed(current, renderer)) {
             notify(*renderer, false);
+            takeViews(cameras);
         }
     }
     // Hooks may enable, disable or destroy renderers: walk handles to the ones enabled now.
@@ -46,9 +79,15 @@ void RendererVisibility::update() {
     for (const Ptr<Renderer>& handle : renderers) {
         Renderer* renderer = handle.get();
         if (!renderer || !renderer->isActiveAndEnabled()) continue;
-        const bool visible = seen(*renderer, cameras);
+        const bool visible = seen(*renderer);
         if (visible) m_visible.push_back(handle);
-        if (visible != renderer->m_visible) notify(*renderer, visible);
+        if (visible == renderer->m_visible) continue;
+        notify(*renderer, visible);
+        takeViews(cameras);
+    }
+    // Answers for renderers gone from the list only take room.
+    if (m_sights.size() > 2 * current.size() + 64) {
+        std::erase_if(m_sights, [&](const auto& entry) { return !listed(current, entry.first); });
     }
 }
 

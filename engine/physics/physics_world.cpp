@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/contacts2d.h"
 #include "engine/physics/fixture_geometry.h"
@@ -132,8 +133,7 @@ void PhysicsWorld::add(Rigidbody2D& body) {
     def.fixedRotation = body.m_freezeRotation;
     def.enabled = body.m_simulated;
     body.m_body = m_world.CreateBody(&def);
-    body.m_syncedPosition = pose.position;
-    body.m_syncedAngle = pose.angle;
+    keepSynced(body, pose);
     insertByCreation(m_bodies, body);
 }
 
@@ -162,24 +162,37 @@ void PhysicsWorld::syncAll() {
 
 void PhysicsWorld::sync(Collider2D& collider) {
     if (!collider.m_binding) return;
-    if (Rigidbody2D* body = collider.getComponentInParent<Rigidbody2D>()) syncBody(*body);
+    if (Rigidbody2D* body = riderOf(collider)) syncBody(*body);
     placeCollider(collider);
+}
+
+Rigidbody2D* PhysicsWorld::riderOf(const Collider2D& collider) const {
+    // A body with a Box2D side is in m_bodies: with none, no search up the hierarchy can find one.
+    if (m_bodies.empty()) return nullptr;
+    Rigidbody2D* rider = collider.getComponentInParent<Rigidbody2D>();
+    return rider && rider->m_body ? rider : nullptr;
+}
+
+void PhysicsWorld::keepSynced(Rigidbody2D& body, const Pose2& pose) {
+    body.m_syncedPosition = pose.position;
+    body.m_syncedAngle = pose.angle;
+    body.m_syncedStamp = body.transform().worldStamp();
 }
 
 void PhysicsWorld::syncBody(Rigidbody2D& body) {
     if (!body.m_body) return;
+    // Unmoved since its pose was synced: that pose is the transform's still.
+    if (body.m_syncedStamp == body.transform().worldStamp()) return;
     const Pose2 pose = Pose2::of(body.transform());
     if (pose.near({body.m_syncedPosition, body.m_syncedAngle})) return;
     body.m_body->SetTransform(toB2(pose.position), pose.angle);
     body.m_body->SetAwake(true);
-    body.m_syncedPosition = pose.position;
-    body.m_syncedAngle = pose.angle;
+    keepSynced(body, pose);
 }
 
 void PhysicsWorld::placeCollider(Collider2D& collider) {
     ColliderBinding& binding = *collider.m_binding;
-    Rigidbody2D* rider = collider.getComponentInParent<Rigidbody2D>();
-    if (rider && !rider->m_body) rider = nullptr;
+    Rigidbody2D* rider = riderOf(collider);
     if (rider != binding.rider) {
         dropFixtures(collider);
         binding.rider = rider;
@@ -188,6 +201,18 @@ void PhysicsWorld::placeCollider(Collider2D& collider) {
         m_world.DestroyBody(binding.ownBody);
         binding.ownBody = nullptr;
     }
+    const std::uint64_t stamp = collider.transform().worldStamp();
+    if (binding.built && binding.shapeVersion == collider.m_shapeVersion && binding.placedStamp == stamp &&
+        sameBits(poseOf(rider ? *rider->m_body : *binding.ownBody), binding.placedBodyPose)) {
+        return;
+    }
+    placeMoved(collider, rider);
+    binding.placedStamp = stamp;
+    binding.placedBodyPose = poseOf(rider ? *rider->m_body : *binding.ownBody);
+}
+
+void PhysicsWorld::placeMoved(Collider2D& collider, Rigidbody2D* rider) {
+    ColliderBinding& binding = *collider.m_binding;
     const Pose2 pose = Pose2::of(collider.transform());
     if (!rider && !binding.ownBody) {
         b2BodyDef def;
@@ -302,9 +327,7 @@ void PhysicsWorld::writeBack() {
             euler.z = now.angle * mathf::rad2Deg;
             transform.setEulerAngles(euler);
         }
-        const Pose2 written = Pose2::of(transform);
-        body->m_syncedPosition = written.position;
-        body->m_syncedAngle = written.angle;
+        keepSynced(*body, Pose2::of(transform));
     }
 }
 

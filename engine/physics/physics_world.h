@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -27,6 +28,10 @@ struct ColliderBinding {
     Affine2 placed;
     int shapeVersion = 0;
     bool built = false;
+    // The collider's world stamp and its body's pose after the last placement: while both hold, placing it
+    // again would change nothing.
+    std::uint64_t placedStamp = 0;
+    Pose2 placedBodyPose;
 };
 
 // The Box2D world and the registry of enabled colliders and bodies (joined on enable, left on disable), in
@@ -75,8 +80,13 @@ private:
 
     PhysicsWorld();
 
+    // The body the collider rides on: the nearest above it (itself included) while that one has a Box2D side.
+    Rigidbody2D* riderOf(const Collider2D& collider) const;
     void syncBody(Rigidbody2D& body);
+    static void keepSynced(Rigidbody2D& body, const Pose2& pose);
     void placeCollider(Collider2D& collider);
+    // The collider's body and fixtures to its transform, after a move or a change.
+    void placeMoved(Collider2D& collider, Rigidbody2D* rider);
     void dropFixtures(Collider2D& collider);
     void buildFixtures(Collider2D& collider, b2Body& body, const Affine2& placed);
     void moveBodies(float dt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/base/math.h"
@@ -78,6 +79,8 @@ private:
     // The transform's pose last given to or taken from the body: a change means the game moved it.
     Vector2 m_syncedPosition;
     float m_syncedAngle = 0;
+    // The transform's world stamp when that pose was taken: while it holds, the transform has not moved.
+    std::uint64_t m_syncedStamp = 0;
     std::optional<Vector2> m_pendingMove;
     Vector2 m_velocityBeforeMove;
 };

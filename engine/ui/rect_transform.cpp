@@ -63,27 +63,53 @@ RectTransform* rectTransformOf(const Component& component) { return rectTransfor
 
 RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
 
-Vector2 RectTransform::anchorReference() const {
-    const Rect parent = parentRectOf(*this);
+Vector2 RectTransform::anchorReference(const Rect& parent) const {
     const Vector2 low = parent.min() + scale(m_anchorMin, parent.size());
     const Vector2 high = parent.min() + scale(m_anchorMax, parent.size());
     return low + scale(high - low, m_pivot);
 }
 
+Rect RectTransform::rectIn(const Rect& parent) const {
+    const Vector2 size = scale(parent.size(), m_anchorMax - m_anchorMin) + m_sizeDelta;
+    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+}
+
+const RectTransform::RectCache& RectTransform::freshRect() const {
+    if (m_rectCache.stamp == currentStamp()) return m_rectCache;
+    const auto* up = dynamic_cast<const RectTransform*>(checkedParent());
+    const Rect parent = up ? up->freshRect().rect : Rect{};
+    m_rectCache.rect = rectIn(parent);
+    const Vector2 at = anchorReference(parent) + m_anchoredPosition;
+    m_rectCache.localPosition = {at.x, at.y, Transform::localPosition().z};
+    m_rectCache.stamp = currentStamp();
+    return m_rectCache;
+}
+
 Vector3 RectTransform::localPosition() const {
-    const Vector2 at = anchorReference() + m_anchoredPosition;
-    return {at.x, at.y, Transform::localPosition().z};
+    refreshed();
+    return freshLocalPosition();
 }
 
 void RectTransform::setLocalPosition(Vector3 position) {
-    m_anchoredPosition = position.xy() - anchorReference();
+    setAnchoredPosition(position.xy() - anchorReference(parentRectOf(*this)));
     Transform::setLocalPosition(position);
 }
 
 void RectTransform::setAnchorMin(Vector2 value) { resize(m_anchorMin, value); }
 void RectTransform::setAnchorMax(Vector2 value) { resize(m_anchorMax, value); }
-void RectTransform::setPivot(Vector2 value) { m_pivot = value; }
-void RectTransform::setAnchoredPosition(Vector2 value) { m_anchoredPosition = value; }
+
+void RectTransform::setPivot(Vector2 value) {
+    if (detail::sameBits(m_pivot, value)) return;
+    m_pivot = value;
+    placementChanged();
+}
+
+void RectTransform::setAnchoredPosition(Vector2 value) {
+    if (detail::sameBits(m_anchoredPosition, value)) return;
+    m_anchoredPosition = value;
+    placementChanged();
+}
+
 void RectTransform::setSizeDelta(Vector2 value) { resize(m_sizeDelta, value); }
 
 // A size set from code lays out the group around it again; setting the same value marks nothing, so the
@@ -91,6 +117,7 @@ void RectTransform::setSizeDelta(Vector2 value) { resize(m_sizeDelta, value); }
 void RectTransform::resize(Vector2& member, Vector2 value) {
     if (member == value) return;
     member = value;
+    placementChanged();
     LayoutRebuilder::markLayoutForRebuild(*this);
 }
 
@@ -103,18 +130,18 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::setOffsetMin(Vector2 value) {
     const Vector2 shift = value - offsetMin();
     resize(m_sizeDelta, m_sizeDelta - shift);
-    m_anchoredPosition += scale(shift, Vector2::one() - m_pivot);
+    setAnchoredPosition(m_anchoredPosition + scale(shift, Vector2::one() - m_pivot));
 }
 
 void RectTransform::setOffsetMax(Vector2 value) {
     const Vector2 shift = value - offsetMax();
     resize(m_sizeDelta, m_sizeDelta + shift);
-    m_anchoredPosition += scale(shift, m_pivot);
+    setAnchoredPosition(m_anchoredPosition + scale(shift, m_pivot));
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 size = scale(parentRectOf(*this).size(), m_anchorMax - m_anchorMin) + m_sizeDelta;
-    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+    refreshed();
+    return freshRect().rect;
 }
 
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
@@ -134,6 +161,7 @@ void RectTransform::setInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     along(m_sizeDelta, axis) = size;
     const float pivot = along(m_pivot, axis);
     along(m_anchoredPosition, axis) = fromEnd ? -inset - size * (1 - pivot) : inset + size * pivot;
+    placementChanged();
     LayoutRebuilder::markLayoutForRebuild(*this);
 }
 
@@ -145,9 +173,13 @@ std::array<Vector3, 4> RectTransform::localCorners() const {
 }
 
 std::array<Vector3, 4> RectTransform::worldCorners() const {
+    const std::uint64_t stamp = refreshed();
+    if (m_rectCache.cornersStamp == stamp) return m_rectCache.worldCorners;
     std::array<Vector3, 4> corners = localCorners();
     const Matrix4x4 toWorld = localToWorldMatrix();
     for (Vector3& corner : corners) corner = toWorld.multiplyPoint(corner);
+    m_rectCache.worldCorners = corners;
+    m_rectCache.cornersStamp = stamp;
     return corners;
 }
 
@@ -158,6 +190,8 @@ void RectTransform::fields(Fields& f) {
     f.property("scale", [this] { return localScale(); }, [this](Vector3 v) { setLocalScale(v); });
     f("anchorMin", m_anchorMin)("anchorMax", m_anchorMax)("pivot", m_pivot)("sizeDelta", m_sizeDelta);
     f("anchoredPosition", m_anchoredPosition);
+    // Reading scene data or a copy writes the members directly.
+    placementChanged();
 }
 
 Vector2 RectTransformUtility::worldToScreenPoint(const Camera* camera, Vector3 world) {

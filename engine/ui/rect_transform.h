@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/base/math.h"
 #include "engine/core/transform.h"
@@ -13,7 +14,8 @@ class GameObject;
 
 // A transform that places a rectangle inside its parent's rectangle: anchors (fractions of the parent
 // rectangle), a pivot (fraction of its own), an anchored position and a size delta. Anchors, pivot,
-// anchored position and size delta are the stored truth; the local x and y follow them.
+// anchored position and size delta are the stored truth; the local x and y follow them. The rectangle, local
+// position and world corners are cached with the world placement, stale together.
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
@@ -62,9 +64,23 @@ public:
     void fields(Fields& fields) override;
 
 private:
+    struct RectCache {
+        std::uint64_t stamp = 0;  // the world stamp it was built for
+        Rect rect;
+        Vector3 localPosition;
+        std::uint64_t cornersStamp = 0;
+        std::array<Vector3, 4> worldCorners;
+    };
+
     void resize(Vector2& member, Vector2 value);
     // Where the anchors put the pivot with a zero anchored position, in the parent's space.
-    Vector2 anchorReference() const;
+    Vector2 anchorReference(const Rect& parent) const;
+    Rect rectIn(const Rect& parent) const;
+    // The rectangle and local position for the current stamp, right after refreshed().
+    const RectCache& freshRect() const;
+    Vector3 freshLocalPosition() const override { return freshRect().localPosition; }
+
+    mutable RectCache m_rectCache;
 
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};

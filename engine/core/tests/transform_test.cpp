@@ -72,5 +72,90 @@ TEST_F(TransformTest, ReparentingKeepsWorldPlacementOrLocalValues) {
     EXPECT_EQ(child.parent(), &parent);
 }
 
+// Top > middle > leaf, each with a turn, a move and a scale of its own.
+struct Chain {
+    GameObject& top = GameObject::create("Top");
+    GameObject& middle = GameObject::create("Middle", &top);
+    GameObject& leaf = GameObject::create("Leaf", &middle);
+
+    Chain() {
+        top.transform().setPosition({3, -2, 1});
+        top.transform().setLocalEulerAngles({0, 0, 30});
+        middle.transform().setLocalPosition({1.5f, 0.25f, -4});
+        middle.transform().setLocalScale({2, 0.5f, 1});
+        leaf.transform().setLocalPosition({-0.75f, 2, 0.5f});
+        leaf.transform().setLocalEulerAngles({10, 0, 200});
+    }
+};
+
+// What a walk up the chain gives, operation for operation, with nothing cached.
+Matrix4x4 uncachedToWorld(const Transform& transform) {
+    const Matrix4x4 local =
+        Matrix4x4::trs(transform.localPosition(), transform.localRotation(), transform.localScale());
+    const Transform* up = transform.parent();
+    return up ? uncachedToWorld(*up) * local : local;
+}
+
+// Fills every cached world value.
+void readAll(const Transform& transform) {
+    (void)transform.localToWorldMatrix();
+    (void)transform.worldToLocalMatrix();
+    (void)transform.worldPlacement();
+}
+
+void expectSameWorld(const Transform& actual, const Transform& expected) {
+    EXPECT_EQ(actual.localToWorldMatrix(), expected.localToWorldMatrix());
+    EXPECT_EQ(actual.worldToLocalMatrix(), expected.worldToLocalMatrix());
+    EXPECT_EQ(actual.position(), expected.position());
+    EXPECT_EQ(actual.rotation(), expected.rotation());
+    EXPECT_EQ(actual.lossyScale(), expected.lossyScale());
+}
+
+TEST_F(TransformTest, ACachedLeafFollowsEveryChangeAboveOrOnItExactly) {
+    const struct {
+        const char* what;
+        void (*change)(Chain&);
+    } cases[] = {
+        {"top moved", [](Chain& c) { c.top.transform().setPosition({-7, 4, 2}); }},
+        {"top turned", [](Chain& c) { c.top.transform().setLocalEulerAngles({0, 0, 95}); }},
+        {"middle scaled", [](Chain& c) { c.middle.transform().setLocalScale({-1, 3, 1}); }},
+        {"middle moved in world axes", [](Chain& c) { c.middle.transform().translateWorld({0.5f, 0.5f, 0}); }},
+        {"leaf moved along its own axes", [](Chain& c) { c.leaf.transform().translate({1, 0, 0}); }},
+        {"leaf placed in the world", [](Chain& c) { c.leaf.transform().setPosition({0, 0, 0}); }},
+        {"middle reparented, locals kept", [](Chain& c) { c.middle.setParent(nullptr, false); }},
+        {"leaf reparented to the top, world kept", [](Chain& c) { c.leaf.setParent(&c.top, true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Chain warm;
+        readAll(warm.leaf.transform());
+        c.change(warm);
+        Chain cold;
+        c.change(cold);
+        expectSameWorld(warm.leaf.transform(), cold.leaf.transform());
+        EXPECT_EQ(warm.leaf.transform().localToWorldMatrix(), uncachedToWorld(warm.leaf.transform()));
+        EXPECT_EQ(warm.leaf.transform().position(),
+                  warm.leaf.transform().parent()->transformPoint(warm.leaf.transform().localPosition()));
+    }
+}
+
+TEST_F(TransformTest, TheWorldStampChangesOnlyWhenThePlacementMayHave) {
+    Chain chain;
+    GameObject& sibling = GameObject::create("Sibling", &chain.middle);
+    const Transform& leaf = chain.leaf.transform();
+    const std::uint64_t first = leaf.worldStamp();
+    EXPECT_EQ(leaf.worldStamp(), first);
+    sibling.transform().setLocalPosition({9, 9, 9});
+    chain.middle.transform().setLocalScale(chain.middle.transform().localScale());
+    sibling.setAsFirstSibling();
+    EXPECT_EQ(leaf.worldStamp(), first) << "a sibling's move, the same scale again, a sibling order";
+
+    chain.top.transform().setLocalPosition({0, 1, 0});
+    const std::uint64_t moved = leaf.worldStamp();
+    EXPECT_NE(moved, first) << "an ancestor moved";
+    chain.leaf.setParent(&sibling, false);
+    EXPECT_NE(leaf.worldStamp(), moved) << "a new parent";
+}
+
 }  // namespace
 }  // namespace engine

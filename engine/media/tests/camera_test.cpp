@@ -145,6 +145,55 @@ TEST_F(CameraTest, AllCamerasAreEnabledOnesByDepthTiesInSceneOrder) {
     EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&back, &a, &b, &ui}));
 }
 
+TEST_F(CameraTest, MainFollowsEnablingDisablingAndTheTagReadAtTheCall) {
+    Camera& first = makeCamera("First");
+    Camera& second = makeCamera("Second");
+    Camera* const answers[] = {nullptr, &first, &second};
+    const struct {
+        const char* what;
+        void (*change)(Camera& first, Camera& second);
+        int expected;  // in answers
+    } steps[] = {
+        {"no tag yet", [](Camera&, Camera&) {}, 0},
+        {"second tagged", [](Camera&, Camera& b) { b.gameObject().setTag("MainCamera"); }, 2},
+        {"first tagged too: scene order decides", [](Camera& a, Camera&) { a.gameObject().setTag("MainCamera"); }, 1},
+        {"first disabled", [](Camera& a, Camera&) { a.setEnabled(false); }, 2},
+        {"first enabled again, after the second", [](Camera& a, Camera&) { a.setEnabled(true); }, 1},
+        {"first untagged", [](Camera& a, Camera&) { a.gameObject().setTag("Untagged"); }, 2},
+        {"second's object deactivated", [](Camera&, Camera& b) { b.gameObject().setActive(false); }, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(first, second);
+        EXPECT_EQ(Camera::main(), answers[step.expected]);
+    }
+}
+
+TEST_F(CameraTest, MainAndTiesAmongAllCamerasGoInSceneOrderNotEnableOrder) {
+    Camera& a = makeCamera("A");
+    Camera& b = makeCamera("B");
+    Camera& c = makeCamera("C");
+    for (Camera* camera : {&a, &b, &c}) camera->gameObject().setTag("MainCamera");
+    c.setEnabled(false);
+    a.setEnabled(false);
+    c.setEnabled(true);
+    a.setEnabled(true);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&a, &b, &c}));
+    EXPECT_EQ(Camera::main(), &a);
+
+    c.gameObject().setAsFirstSibling();
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&c, &a, &b}));
+    EXPECT_EQ(Camera::main(), &c);
+
+    // A parent comes before its children.
+    a.gameObject().setParent(&b.gameObject());
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&c, &b, &a}));
+    // The persistent scene is searched last.
+    c.gameObject().dontDestroyOnLoad();
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&b, &a, &c}));
+    EXPECT_EQ(Camera::main(), &b);
+}
+
 TEST_F(CameraTest, ReadsItsFieldsFromSceneData) {
     auto prefab = SceneFile::buildPrefab(R"({"objects": [{"name": "Cam", "components": [{"type": "engine.Camera",
         "fields": {"orthographicSize": 7.5, "depth": 2, "cullingMask": 32, "rect": [0, 0, 0.5, 1],

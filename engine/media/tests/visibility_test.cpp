@@ -164,6 +164,56 @@ TEST_F(VisibilityTest, AHookMayDestroyWhatItIsToldAbout) {
     EXPECT_EQ(Renderer::enabledRenderers().size(), 1u);
 }
 
+TEST_F(VisibilityTest, ARendererThatStoodStillIsTestedAgainWhenACameraOrItsBoundsChange) {
+    Camera& camera = makeCamera(5, 1000, 1000);
+    VisibilitySpy& spy = makeThing(1, {0, 0, 0});
+    auto& renderer = *spy.getComponent<SpriteRenderer>();
+    const struct {
+        const char* what;
+        void (*change)(Camera& camera, SpriteRenderer& renderer);
+        bool visible;
+    } steps[] = {
+        {"in view", [](Camera&, SpriteRenderer&) {}, true},
+        {"the camera moved away", [](Camera& c, SpriteRenderer&) { c.transform().setPosition({50, 0, -10}); }, false},
+        {"the camera's object moved back under a parent",
+         [](Camera& c, SpriteRenderer&) {
+             GameObject& rig = GameObject::create("Rig");
+             rig.transform().setPosition({50, 0, 0});
+             c.gameObject().setParent(&rig, false);
+             c.transform().setLocalPosition({-50, 0, -10});
+         },
+         true},
+        {"the rig moved", [](Camera& c, SpriteRenderer&) { c.transform().parent()->setPosition({80, 0, 0}); }, false},
+        {"the view widened", [](Camera& c, SpriteRenderer&) { c.orthographicSize = 50; }, true},
+        {"the mask left its layer out", [](Camera& c, SpriteRenderer&) { c.cullingMask = Camera::noLayers; }, false},
+        {"the mask let it in", [](Camera& c, SpriteRenderer&) { c.cullingMask = Camera::allLayers; }, true},
+        {"the view narrowed again", [](Camera& c, SpriteRenderer&) { c.orthographicSize = 5; }, false},
+        {"its size reached the view", [](Camera&, SpriteRenderer& r) { r.size = {100, 100}; }, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(camera, renderer);
+        frame();
+        EXPECT_EQ(renderer.isVisible(), step.visible);
+    }
+    EXPECT_EQ(spy.calls, (Calls{"visible", "invisible", "visible", "invisible", "visible", "invisible", "visible",
+                                "invisible", "visible"}));
+}
+
+TEST_F(VisibilityTest, AHookThatMovesTheCameraIsSeenByTheRenderersAfterIt) {
+    Camera& camera = makeCamera(5, 1000, 1000);
+    struct CameraMover : Component {
+        Camera* camera = nullptr;
+        void onBecameVisible() override { camera->transform().setPosition({500, 0, -10}); }
+    };
+    VisibilitySpy& first = makeThing(1, {0, 0, 0});
+    first.gameObject().addComponent<CameraMover>()->camera = &camera;
+    VisibilitySpy& second = makeThing(1, {0, 0, 0});
+    frame();
+    EXPECT_EQ(first.calls, (Calls{"visible"}));
+    EXPECT_TRUE(second.calls.empty());
+}
+
 TEST(CameraLayerMask, NamesGiveBitsAndUnknownNamesAreReported) {
     EXPECT_EQ(LayerMask::getMask({"Default", "UI"}), 1 | 1 << 5);
     EXPECT_EQ(LayerMask::getMask({}), Camera::noLayers);

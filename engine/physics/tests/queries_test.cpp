@@ -56,6 +56,25 @@ TEST_F(PhysicsTest, QueriesSeeTransformsMovedSinceTheLastStep) {
     EXPECT_EQ(Physics2D::overlapPoint({5, 5}), &collider);
 }
 
+TEST_F(PhysicsTest, CollidersStandingStillStayAndOnesMovedThroughAnAncestorFollow) {
+    CircleCollider2D& still = circle("Still", {-5, 0, 0});
+    GameObject& rig = GameObject::create("Rig");
+    CircleCollider2D& carried = circle("Carried", {0, 0, 0});
+    carried.gameObject().setParent(&rig);
+    frame();
+    frame();
+    EXPECT_EQ(Physics2D::overlapPoint({-5, 0}), &still);
+    rig.transform().setPosition({0, 3, 0});
+    frame();
+    EXPECT_EQ(Physics2D::overlapPoint({0, 0}), nullptr);
+    EXPECT_EQ(Physics2D::overlapPoint({0, 3}), &carried);
+    rig.transform().setLocalEulerAngles({0, 0, 90});
+    carried.transform().setLocalPosition({1, 0, 0});
+    frame();
+    EXPECT_EQ(Physics2D::overlapPoint({0, 4}), &carried) << "turned by its parent";
+    EXPECT_EQ(Physics2D::overlapPoint({-5, 0}), &still);
+}
+
 TEST_F(PhysicsTest, RaycastWithALayerMaskSkipsOtherLayers) {
     Layers::setName(8, "Near");
     Layers::setName(9, "Far");

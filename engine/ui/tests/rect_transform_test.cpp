@@ -196,6 +196,55 @@ TEST_F(RectTransformTest, SceneDataAndCopiesKeepTheStoredValues) {
     expectNear(rect->localPosition(), {0, -88, 3});
 }
 
+// Parent > child > grandchild, each stretched with a margin, so that every size reaches the one below.
+struct RectChain {
+    RectTransform& top = makeRect("Top", nullptr, {400, 200});
+    RectTransform& child = makeRect("Child", &top.gameObject());
+    RectTransform& grandchild = makeRect("Grandchild", &child.gameObject());
+
+    RectChain() {
+        child.setAnchorMin({0, 0});
+        child.setAnchorMax({1, 1});
+        child.setSizeDelta({-20, -40});
+        grandchild.setAnchorMin({0.25f, 0});
+        grandchild.setAnchorMax({1, 0.5f});
+        grandchild.setPivot({0, 1});
+        grandchild.setAnchoredPosition({3, -7});
+    }
+};
+
+TEST_F(RectTransformTest, ACachedRectFollowsEveryChangeAboveOrOnItExactly) {
+    const struct {
+        const char* what;
+        void (*change)(RectChain&);
+    } cases[] = {
+        {"top resized", [](RectChain& c) { c.top.setSizeDelta({1000, 50}); }},
+        {"top's pivot", [](RectChain& c) { c.top.setPivot({0, 0}); }},
+        {"child's anchors", [](RectChain& c) { c.child.setAnchorMin({0.5f, 0.1f}); }},
+        {"child's offset", [](RectChain& c) { c.child.setOffsetMax({-60, 5}); }},
+        {"child's inset from an edge",
+         [](RectChain& c) { c.child.setInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 10, 30); }},
+        {"child scaled", [](RectChain& c) { c.child.setLocalScale({2, 2, 1}); }},
+        {"grandchild's anchored position", [](RectChain& c) { c.grandchild.setAnchoredPosition({-1, 1}); }},
+        {"grandchild's local position", [](RectChain& c) { c.grandchild.setLocalPosition({5, 6, 7}); }},
+        {"grandchild moved to the top",
+         [](RectChain& c) { c.grandchild.gameObject().setParent(&c.top.gameObject(), false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RectChain warm;
+        (void)warm.grandchild.worldCorners();
+        (void)warm.grandchild.localPosition();
+        c.change(warm);
+        RectChain cold;
+        c.change(cold);
+        EXPECT_EQ(warm.grandchild.rect(), cold.grandchild.rect());
+        EXPECT_EQ(warm.grandchild.localPosition(), cold.grandchild.localPosition());
+        EXPECT_EQ(warm.grandchild.worldCorners(), cold.grandchild.worldCorners());
+        EXPECT_EQ(warm.grandchild.localToWorldMatrix(), cold.grandchild.localToWorldMatrix());
+    }
+}
+
 class ScreenPointTest : public RectTransformTest {
 protected:
     void TearDown() override { Screen::reset(); }
