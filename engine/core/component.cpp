@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/core/lifecycle.h"
+#include "engine/core/revision.h"
 #include "engine/core/transform.h"
 #include "engine/data/type_registry.h"
 
@@ -22,6 +23,7 @@ void Component::setName(std::string name) {
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
+    detail::noteStructureChange();
     if (m_gameObject && isAlive()) detail::Lifecycle::refresh(*this);
 }
 

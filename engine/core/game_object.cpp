@@ -6,6 +6,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/scene.h"
+#include "engine/core/revision.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/data/type_registry.h"
@@ -62,6 +63,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::setActive(bool active) {
     if (!isAlive() || active == m_activeSelf) return;
     m_activeSelf = active;
+    detail::noteStructureChange();
     detail::Lifecycle::refresh(*this);
 }
 
@@ -148,6 +150,7 @@ void GameObject::setSiblingIndex(int index) {
     if (!isAlive() || !list || list->empty()) return;
     const int from = siblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    if (from != to) detail::noteStructureChange();
     if (from < to) {
         std::rotate(list->begin() + from, list->begin() + from + 1, list->begin() + to + 1);
     } else if (from > to) {
@@ -166,6 +169,7 @@ std::unique_ptr<GameObject> GameObject::takeFromOwner() {
     if (it == list->end()) return nullptr;
     std::unique_ptr<GameObject> self = std::move(*it);
     list->erase(it);
+    detail::noteStructureChange();
     return self;
 }
 
@@ -176,6 +180,7 @@ void GameObject::placeIn(std::unique_ptr<GameObject> self, GameObject* parent, S
     const int size = static_cast<int>(list.size());
     const int at = index < 0 || index > size ? size : index;
     list.insert(list.begin() + at, std::move(self));
+    detail::noteStructureChange();
 }
 
 void GameObject::setSceneRecursive(Scene* scene) {
@@ -260,6 +265,7 @@ Component* GameObject::attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.m_gameObject = this;
     m_components.push_back(std::move(component));
+    detail::noteStructureChange();
     detail::World::get().add(added);
     detail::Lifecycle::refresh(added);
     return &added;

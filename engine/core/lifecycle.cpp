@@ -7,6 +7,7 @@
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instances.h"
+#include "engine/core/revision.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 
@@ -140,6 +141,7 @@ void Lifecycle::destroy(Component& c) {
         return;
     }
     c.m_destroying = true;
+    detail::noteStructureChange();
     std::unique_ptr<Component> owned;
     const int index = object.indexOf(c);
     if (index >= 0) {

@@ -6,6 +6,7 @@
 
 #include "engine/base/math.h"
 #include "engine/core/component.h"
+#include "engine/core/revision.h"
 
 namespace engine {
 
@@ -77,7 +78,10 @@ public:
 
 protected:
     // This transform's cache is stale, and so, through their stamps, are those of everything below it.
-    void placementChanged() { m_cache.stamp = 0; }
+    void placementChanged() {
+        m_cache.stamp = 0;
+        detail::notePlacementChange();
+    }
     // Checks the cache against the parent chain, starting a new stamp when it is stale; returns the stamp.
     std::uint64_t refreshed() const;
     // The stamp of the cache as it stands; valid right after refreshed().

@@ -5,9 +5,11 @@
 #include "engine/base/log.h"
 #include "engine/core/instances.h"
 #include "engine/core/ptr_field.h"
+#include "engine/core/transform.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/camera.h"
+#include "engine/media/screen.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/input_module.h"
 #include "engine/ui/raycaster.h"
@@ -18,19 +20,47 @@ ENGINE_REGISTER(engine, EventSystem, Component)
 
 namespace {
 
+// What the order between two raycasters reads, taken once per raycastAll (a canvas's render priority
+// searches the scenes); nothing when the hits come from one raycaster.
+struct RaycasterOrder {
+    const BaseRaycaster* module = nullptr;
+    const Camera* camera = nullptr;
+    int sortOrderPriority = 0;
+    int renderOrderPriority = 0;
+};
+
+std::vector<RaycasterOrder> ordersOf(const std::vector<RaycastResult>& results) {
+    std::vector<const BaseRaycaster*> modules;
+    for (const RaycastResult& result : results) {
+        if (std::find(modules.begin(), modules.end(), result.module) == modules.end()) modules.push_back(result.module);
+    }
+    std::vector<RaycasterOrder> orders;
+    if (modules.size() < 2) return orders;
+    for (const BaseRaycaster* module : modules) {
+        orders.push_back({module, module->eventCamera(), module->sortOrderPriority(), module->renderOrderPriority()});
+    }
+    return orders;
+}
+
+const RaycasterOrder& orderOf(const std::vector<RaycasterOrder>& orders, const BaseRaycaster* module) {
+    return *std::find_if(orders.begin(), orders.end(), [module](const RaycasterOrder& order) { return order.module == module; });
+}
+
 // True when a lies above b on screen.
-bool drawnAbove(const RaycastResult& a, const RaycastResult& b) {
+bool drawnAbove(const RaycastResult& a, const RaycastResult& b, const std::vector<RaycasterOrder>& orders) {
     if (a.module != b.module) {
-        const Camera* cameraA = a.module->eventCamera();
-        const Camera* cameraB = b.module->eventCamera();
+        const RaycasterOrder& orderA = orderOf(orders, a.module);
+        const RaycasterOrder& orderB = orderOf(orders, b.module);
+        const Camera* cameraA = orderA.camera;
+        const Camera* cameraB = orderB.camera;
         if (cameraA && cameraB && cameraA != cameraB && cameraA->depth != cameraB->depth) {
             return cameraA->depth > cameraB->depth;
         }
-        if (a.module->sortOrderPriority() != b.module->sortOrderPriority()) {
-            return a.module->sortOrderPriority() > b.module->sortOrderPriority();
+        if (orderA.sortOrderPriority != orderB.sortOrderPriority) {
+            return orderA.sortOrderPriority > orderB.sortOrderPriority;
         }
-        if (a.module->renderOrderPriority() != b.module->renderOrderPriority()) {
-            return a.module->renderOrderPriority() > b.module->renderOrderPriority();
+        if (orderA.renderOrderPriority != orderB.renderOrderPriority) {
+            return orderA.renderOrderPriority > orderB.renderOrderPriority;
         }
     }
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
@@ -82,14 +112,37 @@ bool EventSystem::isPointerOverGameObject(int pointerId) const {
 }
 
 void EventSystem::raycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
+    if (lastRaycastHolds(data.position)) {
+        results = m_lastRaycast.results;
+        return;
+    }
     results.clear();
+    LastRaycast last{true, data.position, detail::revisions, Screen::width(), Screen::height(), {}};
     // A copy: a raycaster may be switched off while others run.
     const std::vector<BaseRaycaster*> raycasters = BaseRaycaster::all();
     for (BaseRaycaster* raycaster : raycasters) {
         if (raycaster->isActiveAndEnabled()) raycaster->raycast(data, results);
     }
     for (size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
-    std::sort(results.begin(), results.end(), drawnAbove);
+    const std::vector<RaycasterOrder> orders = ordersOf(results);
+    std::sort(results.begin(), results.end(),
+              [&orders](const RaycastResult& a, const RaycastResult& b) { return drawnAbove(a, b, orders); });
+    last.results = results;
+    m_lastRaycast = std::move(last);
+}
+
+bool EventSystem::lastRaycastHolds(Vector2 position) const {
+    const LastRaycast& last = m_lastRaycast;
+    if (!last.taken || !detail::sameBits(last.position, position)) return false;
+    if (last.revisions.structure != detail::revisions.structure ||
+        last.revisions.placement != detail::revisions.placement) {
+        return false;
+    }
+    if (last.screenWidth != Screen::width() || last.screenHeight != Screen::height()) return false;
+    const std::vector<BaseRaycaster*>& raycasters = BaseRaycaster::all();
+    return std::all_of(raycasters.begin(), raycasters.end(), [position](const BaseRaycaster* raycaster) {
+        return !raycaster->isActiveAndEnabled() || raycaster->lastRaycastHolds(position);
+    });
 }
 
 BaseInputModule* EventSystem::willingModule() const {

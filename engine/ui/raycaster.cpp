@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/instances.h"
+#include "engine/core/transform.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/camera.h"
@@ -51,12 +52,57 @@ int GraphicRaycaster::renderOrderPriority() const {
 
 void GraphicRaycaster::raycast(const PointerEventData& data, std::vector<RaycastResult>& results) {
     Canvas* own = canvas();
+    Camera* camera = eventCamera();
+    m_last = lastRaycastAt(data.position, camera);
     // A disabled canvas on the own object or above hides everything.
     if (!own || !isActiveAndEnabled() || detail::hiddenByCanvas(gameObject())) return;
-    Camera* camera = eventCamera();
     const Hits hits{data, results, *own, camera, camera ? forwardOf(camera->transform()) : Vector3::forward()};
     int depth = 0;
     collect(gameObject(), hits, depth);
+}
+
+GraphicRaycaster::LastRaycast GraphicRaycaster::lastRaycastAt(Vector2 position, Camera* camera) const {
+    LastRaycast last;
+    last.taken = true;
+    last.position = position;
+    last.sortOrderPriority = sortOrderPriority();
+    last.ignoreReversedGraphics = ignoreReversedGraphics;
+    if (!camera) return last;
+    last.camera = camera;
+    last.cameraDepth = camera->depth;
+    last.rayStart = camera->screenToWorldPoint(position.toVector3(0));
+    last.rayEnd = camera->screenToWorldPoint(position.toVector3(1));
+    return last;
+}
+
+bool GraphicRaycaster::lastRaycastHolds(Vector2 position) const {
+    if (!m_last.taken || !detail::sameBits(m_last.position, position)) return false;
+    Camera* camera = eventCamera();
+    const LastRaycast now = lastRaycastAt(position, camera);
+    if (camera != m_last.camera.get() || !detail::sameBits(now.cameraDepth, m_last.cameraDepth) ||
+        !detail::sameBits(now.rayStart, m_last.rayStart) || !detail::sameBits(now.rayEnd, m_last.rayEnd) ||
+        now.sortOrderPriority != m_last.sortOrderPriority ||
+        now.ignoreReversedGraphics != m_last.ignoreReversedGraphics) {
+        return false;
+    }
+    const Canvas* own = canvas();
+    return std::all_of(m_last.watched.begin(), m_last.watched.end(), [&](const Watched& watched) {
+        const Graphic* graphic = watched.graphic.get();
+        if (!graphic || hitsGraphic(*graphic, position, camera) != watched.hit) return false;
+        return !watched.hit || (own && sortingOrderOf(*graphic, *own) == watched.sortingOrder);
+    });
+}
+
+bool GraphicRaycaster::hitsGraphic(const Graphic& graphic, Vector2 position, const Camera* camera) const {
+    if (!graphic.raycast(position, camera)) return false;
+    if (!ignoreReversedGraphics) return true;
+    const Vector3 viewDirection = camera ? forwardOf(camera->transform()) : Vector3::forward();
+    return dot(viewDirection, forwardOf(graphic.transform())) > 0;
+}
+
+int GraphicRaycaster::sortingOrderOf(const Graphic& graphic, const Canvas& fallback) {
+    const Canvas* drawnBy = graphic.canvas();
+    return drawnBy ? drawnBy->effectiveSortingOrder() : fallback.effectiveSortingOrder();
 }
 
 GraphicRaycaster::Holdings GraphicRaycaster::holdingsOf(const GameObject& object) {
@@ -84,10 +130,15 @@ void GraphicRaycaster::collect(const GameObject& object, const Hits& hits, int& 
     if (held.raycaster && held.raycaster != this) return;
     for (Graphic* graphic : held.graphics) {
         const int drawnAt = depth++;
-        // The hit test before anything else the graphic needs: few graphics lie under the pointer.
-        if (!graphic->raycast(hits.data.position, hits.camera)) continue;
-        if (ignoreReversedGraphics && dot(hits.viewDirection, forwardOf(graphic->transform())) <= 0) continue;
-        hits.results.push_back(hitOf(*graphic, hits, drawnAt));
+        // The rectangle before anything else the graphic needs: few graphics lie under the pointer, and
+        // only those are watched for changes that no revision counts.
+        if (!graphic->mayHit(hits.data.position, hits.camera)) continue;
+        Watched& watched = m_last.watched.emplace_back(Watched{graphic, false, 0});
+        if (!hitsGraphic(*graphic, hits.data.position, hits.camera)) continue;
+        const RaycastResult hit = hitOf(*graphic, hits, drawnAt);
+        watched.hit = true;
+        watched.sortingOrder = hit.sortingOrder;
+        hits.results.push_back(hit);
     }
     for (int i = 0; i < object.childCount(); ++i) {
         const GameObject& child = *object.child(i);
@@ -104,8 +155,7 @@ RaycastResult GraphicRaycaster::hitOf(const Graphic& graphic, const Hits& hits, 
     hit.module = this;
     hit.distance = camera ? dot(hit.worldPosition - camera->transform().position(), hits.viewDirection) : 0;
     hit.screenPosition = hits.data.position;
-    const Canvas* drawnBy = graphic.canvas();
-    hit.sortingOrder = drawnBy ? drawnBy->effectiveSortingOrder() : hits.canvas.effectiveSortingOrder();
+    hit.sortingOrder = sortingOrderOf(graphic, hits.canvas);
     hit.depth = depth;
     return hit;
 }

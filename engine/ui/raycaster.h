@@ -24,6 +24,9 @@ public:
     // Between raycasters, higher wins before anything else; INT_MIN leaves it to cameras and depth.
     virtual int sortOrderPriority() const { return INT_MIN; }
     virtual int renderOrderPriority() const { return INT_MIN; }
+    // Whether the last raycast, if it was at that screen point, would find the same now, given that no
+    // object, component or placement changed since (the event system checks those). False: ask again.
+    virtual bool lastRaycastHolds(Vector2 /*position*/) const { return false; }
 
     // Enabled raycasters on active objects, in the order they were enabled.
     static const std::vector<BaseRaycaster*>& all();
@@ -44,10 +47,32 @@ public:
     // Overlay canvases sort by their sorting order, then by drawing order; other modes leave it to depth.
     int sortOrderPriority() const override;
     int renderOrderPriority() const override;
+    // Checks again only what the last raycast read that no revision counts: the graphics whose rectangles
+    // hold the point, the camera's view and the canvas's sorting.
+    bool lastRaycastHolds(Vector2 position) const override;
 
     void fields(Fields& fields) override;
 
 private:
+    // A graphic that could be hit at the last raycast's point, and what it answered.
+    struct Watched {
+        Ptr<Graphic> graphic;
+        bool hit = false;
+        int sortingOrder = 0;  // the hit's; 0 without one
+    };
+    // What the last raycast read besides the hierarchy and the placements.
+    struct LastRaycast {
+        bool taken = false;
+        Vector2 position;
+        Ptr<Camera> camera;
+        float cameraDepth = 0;
+        Vector3 rayStart;  // the camera's ray through the point, which its projection and screen decide
+        Vector3 rayEnd;
+        int sortOrderPriority = 0;
+        bool ignoreReversedGraphics = true;
+        std::vector<Watched> watched;
+    };
+
     // What one raycast looks for and where its hits go.
     struct Hits {
         const PointerEventData& data;
@@ -66,11 +91,17 @@ private:
 
     Canvas* canvas() const;
     bool isOverlay() const;
+    LastRaycast lastRaycastAt(Vector2 position, Camera* camera) const;
+    // The hit test of one graphic: its own, then whether it faces the camera.
+    bool hitsGraphic(const Graphic& graphic, Vector2 position, const Camera* camera) const;
+    static int sortingOrderOf(const Graphic& graphic, const Canvas& fallback);
     static Holdings holdingsOf(const GameObject& object);
     // The object's hits, then its active children's, unless the subtree is not this raycaster's; depth
     // counts the graphics passed, in drawing order.
     void collect(const GameObject& object, const Hits& hits, int& depth);
     RaycastResult hitOf(const Graphic& graphic, const Hits& hits, int depth);
+
+    LastRaycast m_last;
 };
 
 }  // namespace engine

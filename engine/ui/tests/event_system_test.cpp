@@ -431,6 +431,33 @@ INSTANTIATE_TEST_SUITE_P(
                          }}),
     [](const testing::TestParamInfo<StillPointerCase>& info) { return std::string(info.param.name); });
 
+TEST_F(EventSystemTest, AStillPointerOverAStaticUiIsNotRaycastAgain) {
+    struct CountingRaycaster : GraphicRaycaster {
+        int raycasts = 0;
+        void raycast(const PointerEventData& data, std::vector<RaycastResult>& results) override {
+            ++raycasts;
+            GraphicRaycaster::raycast(data, results);
+        }
+    };
+    GameObject& canvas = GameObject::create("Canvas", nullptr, std::make_unique<RectTransform>());
+    canvas.addComponent<Canvas>();
+    const CountingRaycaster& raycaster = *canvas.addComponent<CountingRaycaster>();
+    makeButton("Button", canvas);
+    input.moveMouse(centre);
+    frame();
+    frame();
+    const int settled = raycaster.raycasts;
+
+    frame();
+    frame();
+    EXPECT_TRUE(system->isPointerOverGameObject());
+    EXPECT_EQ(raycaster.raycasts, settled);
+
+    input.moveMouse(centre + Vector2{10, 0});
+    frame();
+    EXPECT_EQ(raycaster.raycasts, settled + 1);
+}
+
 TEST_F(EventSystemTest, APressAndReleaseWithoutMovingClick) {
     Canvas& canvas = makeCanvas("Canvas");
     Button& button = makeButton("Button", canvas.gameObject());

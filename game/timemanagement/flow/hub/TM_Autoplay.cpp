@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/find.h"
 #include "engine/core/game_object.h"
 #include "engine/data/enums.h"
 #include "engine/data/type_registry.h"
@@ -75,10 +74,10 @@ engine::Component* TM_Autoplay::TableToClean() {
     return nullptr;
 }
 
-std::vector<Root::HiddenObject*> TM_Autoplay::HiddenObjects() { return engine::findObjectsOfType<Root::HiddenObject>(); }
+const std::vector<Root::HiddenObject*>& TM_Autoplay::HiddenObjects() { return _hiddenObjects.Found(); }
 
 TM_ProgressPoint* TM_Autoplay::ProgressPoint() {
-    for (TM_ProgressPoint* point : engine::findObjectsOfType<TM_ProgressPoint>()) {
+    for (TM_ProgressPoint* point : _progressPoints.Found()) {
         if (BarValue(*point) != 1) return point;
     }
     return nullptr;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/find.h"
+#include "engine/core/revision.h"
 #include "engine/core/routine.h"
 #include "game/levels/modes/MechanicBases.h"
 
@@ -42,9 +45,9 @@ public:
 
     // The cleaning target of the first order point that has one; none when no table waits.
     static engine::Component* TableToClean();
-    static std::vector<Root::HiddenObject*> HiddenObjects();
+    const std::vector<Root::HiddenObject*>& HiddenObjects();
     // The first progress point whose bar is not full; none when all are.
-    static TM_ProgressPoint* ProgressPoint();
+    TM_ProgressPoint* ProgressPoint();
     // True when any helper slot holds a worker, busy or not.
     static bool HasAvailableHelpers();
 
@@ -53,6 +56,26 @@ protected:
     void start() override;
 
 private:
+    // A scene search's last answer, kept while no object or component came, went, moved or was activated:
+    // the autoplay asks every frame.
+    template <class T>
+    class KeptSearch {
+    public:
+        const std::vector<T*>& Found() {
+            const std::uint64_t now = engine::detail::revisions.structure;
+            if (_searched && _revision == now) return _found;
+            _found = engine::findObjectsOfType<T>();
+            _revision = now;
+            _searched = true;
+            return _found;
+        }
+
+    private:
+        std::vector<T*> _found;
+        std::uint64_t _revision = 0;
+        bool _searched = false;
+    };
+
     void FindHiddenObjects();
     void FinishRunningTutorial();
     // Chooses the worker for the target, given the cooldowns and who is busy.
@@ -65,6 +88,8 @@ private:
     bool _isHelperServeCooldown = false;
     engine::Subscription _orderServiceStarted;
     engine::Subscription _critterShowed;
+    KeptSearch<Root::HiddenObject> _hiddenObjects;
+    KeptSearch<TM_ProgressPoint> _progressPoints;
 };
 
 }  // namespace TimeManagement

@@ -263,6 +263,50 @@ TEST_F(AutoplayTest, WithNothingToServeItOnlyClicksThroughTutorialsAndFindsHidde
     EXPECT_TRUE(anna.Schedule().empty());
 }
 
+// Ways a hidden object turns up after the autoplay has searched without finding it.
+struct AppearingCase {
+    const char* name;
+    void (*hide)(engine::GameObject& ring);  // before the first frames, on a clickable object
+    void (*show)(engine::GameObject& ring);
+    friend void PrintTo(const AppearingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class AppearingHiddenObjectTest : public AutoplayTest, public ::testing::WithParamInterface<AppearingCase> {};
+
+TEST_P(AppearingHiddenObjectTest, AHiddenObjectThatTurnsUpLaterIsFound) {
+    engine::GameObject& ring = engine::GameObject::create("Ring");
+    ring.addComponent<engine::BoxCollider2D>();
+    GetParam().hide(ring);
+    Frames(2);
+    const engine::LogCapture log;
+
+    GetParam().show(ring);
+    Frames(2);
+
+    EXPECT_TRUE(log.contains("<color=orange>Autoplay: </color>OnFindObject: Ring (HiddenObject)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Appearing, AppearingHiddenObjectTest,
+    ::testing::Values(
+        AppearingCase{"ComponentAdded", [](engine::GameObject&) {},
+                      [](engine::GameObject& ring) { ring.addComponent<Root::HiddenObject>(); }},
+        AppearingCase{"Activated",
+                      [](engine::GameObject& ring) {
+                          ring.addComponent<Root::HiddenObject>();
+                          ring.setActive(false);
+                      },
+                      [](engine::GameObject& ring) { ring.setActive(true); }},
+        AppearingCase{"MovedOutOfAnInactiveParent",
+                      [](engine::GameObject& ring) {
+                          ring.addComponent<Root::HiddenObject>();
+                          engine::GameObject& shelf = engine::GameObject::create("Shelf");
+                          shelf.setActive(false);
+                          ring.setParent(&shelf);
+                      },
+                      [](engine::GameObject& ring) { ring.setParent(nullptr); }}),
+    [](const ::testing::TestParamInfo<AppearingCase>& info) { return std::string(info.param.name); });
+
 TEST_F(AutoplayTest, UnderAutoplayAStockOfAnotherItemSendsTheMainWorkerToRestockItOnce) {
     // The coffee machine, worked by a helper, stocks beans it has run out of; the sack gives beans.
     machine.operativeTarget->operativeRole = TM_OperativeRole::Helper1;
