@@ -151,7 +151,7 @@ constexpr T powerOfTen(int exponent) {
 }
 
 template <class T>
-constexpr auto kPowersOfTen = [] {
+constexpr auto kExactPowers = [] {
     std::array<T, kExactPowersOfTen<T> + 1> powers{};
     for (int i = 0; i < static_cast<int>(powers.size()); ++i) powers[static_cast<size_t>(i)] = powerOfTen<T>(i);
     return powers;
@@ -183,7 +183,7 @@ bool readPlainDecimal(std::string_view text, T& value) {
     }
     if (text.size() == 1 && pointSeen) return false;  // "." alone
     if (digits > kExactDigits || decimals > kExactPowersOfTen<T>) return false;
-    value = static_cast<T>(digits) / kPowersOfTen<T>[static_cast<size_t>(decimals)];
+    value = static_cast<T>(digits) / kExactPowers<T>[static_cast<size_t>(decimals)];
     if (negative) value = -value;
     return true;
 }

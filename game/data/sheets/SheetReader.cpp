@@ -345,6 +345,13 @@ std::string SheetReader::ReduceWhiteSpaces(std::string_view text) {
     return engine::collapseWhiteSpace(engine::trim(text));
 }
 
+// Out of line: inlined into a caller that passes a constant past the end, GCC 12 warns of the access that the
+// check above it rules out.
+std::string_view SheetReader::ValueOrNull(SheetRow row, int ix) {
+    if (ix < 0 || static_cast<size_t>(ix) >= row.size()) return {};
+    return row[static_cast<size_t>(ix)];
+}
+
 std::vector<std::string> SheetReader::BuildArrayOfStrings(SheetRow row, int columnIndex) {
     return parse::Words(ValueOrNull(row, columnIndex));
 }

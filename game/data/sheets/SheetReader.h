@@ -58,10 +58,7 @@ public:
     // Trimmed, every run of white space inside replaced by one space.
     static std::string ReduceWhiteSpaces(std::string_view text);
     // The cell at ix, or "" when ix is negative or past the row's end.
-    static std::string_view ValueOrNull(SheetRow row, int ix) {
-        if (ix < 0 || static_cast<size_t>(ix) >= row.size()) return {};
-        return row[static_cast<size_t>(ix)];
-    }
+    static std::string_view ValueOrNull(SheetRow row, int ix);
     // The reduced cell split at spaces and line feeds; empty for an empty cell or a column past the row.
     static std::vector<std::string> BuildArrayOfStrings(SheetRow row, int columnIndex);
 
