@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
@@ -108,6 +109,7 @@ std::shared_ptr<TweenState> TweenStore::add(GameObject& owner, std::unique_ptr<T
     state->track = std::move(track);
     state->valueIndex = valueIndex;
     m_tweens.push_back(state);
+    m_byOwner[&owner].push_back(state);
     return state;
 }
 
@@ -132,14 +134,30 @@ void TweenStore::advance(double scaledDt, double unscaledDt) {
             log::error("Tween: a callback of " + describe(*state) + " threw a non-standard exception; the tween ends");
         }
     }
-    std::erase_if(m_tweens, [](const std::shared_ptr<TweenState>& state) { return state->ended; });
+    if (std::erase_if(m_tweens, [](const std::shared_ptr<TweenState>& state) { return state->ended; }) > 0) {
+        dropEndedFromIndex();
+    }
+}
+
+void TweenStore::clear() {
+    m_tweens.clear();
+    m_byOwner.clear();
+}
+
+void TweenStore::dropEndedFromIndex() {
+    for (auto entry = m_byOwner.begin(); entry != m_byOwner.end();) {
+        std::erase_if(entry->second, [](const std::shared_ptr<TweenState>& state) { return state->ended; });
+        entry = entry->second.empty() ? m_byOwner.erase(entry) : std::next(entry);
+    }
 }
 
 void TweenStore::forEachOf(const GameObject& owner,
                            const std::function<void(const std::shared_ptr<TweenState>&)>& visit) {
-    // By index: a visit may add tweens.
-    for (size_t i = 0; i < m_tweens.size(); ++i) {
-        const std::shared_ptr<TweenState> state = m_tweens[i];
+    // Looked up again at every step: a visit may add tweens or clear the store.
+    for (size_t i = 0;; ++i) {
+        const auto entry = m_byOwner.find(&owner);
+        if (entry == m_byOwner.end() || i >= entry->second.size()) return;
+        const std::shared_ptr<TweenState> state = entry->second[i];
         if (!state->ended && state->owner.get() == &owner) visit(state);
     }
 }

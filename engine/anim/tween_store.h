@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/easing.h"
@@ -78,14 +79,20 @@ public:
     std::shared_ptr<TweenState> add(GameObject& owner, std::unique_ptr<TweenTrack> track, size_t valueIndex);
     // Advances every running tween by its clock's delta.
     void advance(double scaledDt, double unscaledDt);
-    void clear() { m_tweens.clear(); }
+    void clear();
 
-    // Visits the tweens of owner that have not ended, in creation order.
+    // Visits the tweens of owner that have not ended, in creation order; costs what owner has.
     void forEachOf(const GameObject& owner, const std::function<void(const std::shared_ptr<TweenState>&)>& visit);
     TweenState* findById(int id);
 
 private:
+    void dropEndedFromIndex();
+
     std::vector<std::shared_ptr<TweenState>> m_tweens;
+    // The same tweens by the address their owner had when they were added, each in creation order. An owner
+    // destroyed leaves its entries until the pass drops them; a new object at that address never matches them,
+    // as their owner reads null.
+    std::unordered_map<const GameObject*, std::vector<std::shared_ptr<TweenState>>> m_byOwner;
     int m_nextId = 1;
 };
 

@@ -10,6 +10,7 @@
 
 #include "engine/anim/easing.h"
 #include "engine/anim/tween.h"
+#include "engine/anim/tween_store.h"
 #include "engine/anim/tween_system.h"
 #include "engine/base/log.h"
 #include "engine/core/destroy.h"
@@ -600,6 +601,84 @@ TEST_F(TweenTest, EaseByNameAndUnknownNameKeepsTheEase) {
     EXPECT_LT(object.transform().localPosition().x, 0);
     EXPECT_FLOAT_EQ(named.transform().localPosition().x, 5);
     EXPECT_EQ(log.count(LogLevel::Warning), 1u);
+}
+
+// The names of owner's tweens as the store visits them.
+std::vector<std::string> visitedNames(const GameObject& owner) {
+    std::vector<std::string> names;
+    detail::TweenStore::get().forEachOf(owner, [&](const auto& state) { names.push_back(state->name); });
+    return names;
+}
+
+TEST_F(TweenTest, OwnerQueriesSeeExactlyTheOwnersLiveTweensInCreationOrder) {
+    using Names = std::vector<std::string>;
+    struct Row {
+        const char* how;
+        std::function<void(GameObject&, const TweenDescriptor&)> leave;
+        Names left;
+    };
+    const std::vector<Row> rows = {
+        {"finish", [](GameObject&, const TweenDescriptor&) {}, {"a", "c"}},
+        {"stop by name", [](GameObject& o, const TweenDescriptor&) { Tween::stop(o, "a"); }, {"c"}},
+        {"stop by id", [](GameObject&, const TweenDescriptor& d) { Tween::stop(d.id()); }, {"a"}},
+        {"stop all", [](GameObject& o, const TweenDescriptor&) { Tween::stopAll(o); }, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.how);
+        GameObject& owner = GameObject::create(row.how);
+        GameObject& other = GameObject::create("Other");
+        Tween::value(owner, 0.0f, 1.0f, 2).setName("a");
+        Tween::value(other, 0.0f, 1.0f, 2).setName("x");
+        Tween::value(owner, 0.0f, 1.0f, 0.5f).setName("b");
+        const TweenDescriptor last = Tween::value(owner, 0.0f, 1.0f, 2).setName("c");
+        Tween::value(other, 0.0f, 1.0f, 0.5f).setName("y");
+        EXPECT_EQ(visitedNames(owner), (Names{"a", "b", "c"}));
+        runFor(0.5);
+        EXPECT_EQ(visitedNames(owner), (Names{"a", "c"}));
+        row.leave(owner, last);
+        EXPECT_EQ(visitedNames(owner), row.left);
+        runFor(0.25);
+        EXPECT_EQ(visitedNames(owner), row.left);
+        EXPECT_EQ(visitedNames(other), (Names{"x"}));
+        Tween::stopAll(other);
+        runFor(2);
+        EXPECT_TRUE(visitedNames(owner).empty());
+        EXPECT_FALSE(Tween::isTweening(owner));
+    }
+}
+
+TEST_F(TweenTest, DestroyedOwnerLeavesOtherOwnersTweensAndAddressesReusedStartEmpty) {
+    GameObject& other = GameObject::create("Other");
+    for (int i = 0; i < 8; ++i) {
+        GameObject& doomed = GameObject::create("Doomed");
+        Tween::value(doomed, 0.0f, 1.0f, 2).setName("doomed");
+        Tween::value(other, 0.0f, 1.0f, 10).setName("kept");
+        destroy(doomed);
+        frames(1);
+        // A new object may take the dead owner's address: it has no tweens of its own.
+        GameObject& fresh = GameObject::create("Fresh");
+        EXPECT_TRUE(visitedNames(fresh).empty());
+        EXPECT_FALSE(Tween::isTweening(fresh));
+        destroy(fresh);
+    }
+    EXPECT_EQ(visitedNames(other).size(), 8u);
+}
+
+TEST_F(TweenTest, TweenAddedWhileVisitingIsVisitedInTheSamePassAfterTheOthers) {
+    GameObject& other = GameObject::create("Other");
+    Tween::value(object, 0.0f, 1.0f, 1).setName("first");
+    Tween::value(object, 0.0f, 1.0f, 1).setName("second");
+    std::vector<std::string> names;
+    detail::TweenStore::get().forEachOf(object, [&](const auto& state) {
+        names.push_back(state->name);
+        if (state->name != "first") return;
+        // Enough to move the lists.
+        for (int i = 0; i < 16; ++i) Tween::value(other, 0.0f, 1.0f, 1).setName("elsewhere");
+        Tween::value(object, 0.0f, 1.0f, 1).setName("added");
+    });
+    EXPECT_EQ(names, (std::vector<std::string>{"first", "second", "added"}));
+    EXPECT_EQ(visitedNames(object), names);
+    EXPECT_EQ(visitedNames(other).size(), 16u);
 }
 
 }  // namespace
