@@ -40,14 +40,14 @@ bool Graphic::raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     return hitsLocalPoint(local) && CanvasGroup::allowsRaycasts(gameObject());
 }
 
-bool Graphic::mayHit(Vector2 screenPoint, const Camera* eventCamera) const {
-    Vector2 local;
+bool Graphic::mayHit(const ScreenRay& ray) const {
     const RectTransform& rect = rectTransform();
-    if (!RectTransformUtility::screenPointToLocalPointInRectangle(rect, screenPoint, eventCamera, local)) return false;
+    const auto met = rect.meetRay(ray);
+    if (!met) return false;
     // A pivot outside 0..1 can move a preserved-aspect image's drawn area past its rectangle.
     const Vector2 pivot = rect.pivot();
     const bool pivotInside = pivot.x >= 0 && pivot.x <= 1 && pivot.y >= 0 && pivot.y <= 1;
-    return !pivotInside || detail::containsWithEdges(rect.rect(), local);
+    return !pivotInside || detail::containsWithEdges(met->rect, met->local);
 }
 
 bool Graphic::hitsLocalPoint(Vector2 local) const { return detail::containsWithEdges(rectTransform().rect(), local); }

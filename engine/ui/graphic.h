@@ -11,6 +11,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class RectTransform;
+struct ScreenRay;
 
 // Anything drawn on a canvas: a coloured rectangle at least. Hit tests use its rectangle.
 class Graphic : public Component {
@@ -34,9 +35,9 @@ public:
     // Whether a screen point hits this graphic: active, enabled, a raycast target, inside its rectangle,
     // allowed by the canvas groups above it. Subclasses may refine (a filled image's shape).
     virtual bool raycast(Vector2 screenPoint, const Camera* eventCamera) const;
-    // Whether raycast could pass at a screen point whatever the flags, fill and groups say: only a move
-    // changes the answer.
-    bool mayHit(Vector2 screenPoint, const Camera* eventCamera) const;
+    // Whether raycast could pass for a screen point's ray whatever the flags, fill and groups say: only a
+    // move changes the answer.
+    bool mayHit(const ScreenRay& ray) const;
 
     // Layout or content changed: the next canvas update redoes it.
     void setDirty();

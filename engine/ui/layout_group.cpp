@@ -22,8 +22,8 @@ float& at(Vector2& v, int i) { return i == 0 ? v.x : v.y; }
 float at(const Vector2& v, int i) { return i == 0 ? v.x : v.y; }
 
 bool ignoresLayout(const GameObject& object) {
-    for (const Component* component : object.getComponents<Component>()) {
-        const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(component);
+    for (Component* component : object.getComponents<Component>()) {
+        const auto* ignorer = detail::matchAs<ILayoutIgnorer, Match::Derived>(component);
         if (ignorer && component->isActiveAndEnabled() && ignorer->ignoreLayout()) return true;
     }
     return false;

@@ -56,7 +56,8 @@ void GraphicRaycaster::raycast(const PointerEventData& data, std::vector<Raycast
     m_last = lastRaycastAt(data.position, camera);
     // A disabled canvas on the own object or above hides everything.
     if (!own || !isActiveAndEnabled() || detail::hiddenByCanvas(gameObject())) return;
-    const Hits hits{data, results, *own, camera, camera ? forwardOf(camera->transform()) : Vector3::forward()};
+    const Vector3 viewDirection = camera ? forwardOf(camera->transform()) : Vector3::forward();
+    const Hits hits{data, results, *own, camera, viewDirection, ScreenRay::through(data.position, camera)};
     int depth = 0;
     collect(gameObject(), hits, depth);
 }
@@ -110,12 +111,12 @@ GraphicRaycaster::Holdings GraphicRaycaster::holdingsOf(const GameObject& object
     // The transform, always first, is none of them.
     for (int i = 1; i < object.componentCount(); ++i) {
         Component* component = object.componentAt(i);
-        if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+        if (auto* graphic = detail::matchAs<Graphic, Match::Derived>(component)) {
             held.graphics.push_back(graphic);
-        } else if (const auto* canvas = dynamic_cast<const Canvas*>(component)) {
+        } else if (const auto* canvas = detail::matchAs<Canvas, Match::Derived>(component)) {
             if (!held.canvas) held.canvas = canvas;
         } else if (!held.raycaster) {
-            held.raycaster = dynamic_cast<const GraphicRaycaster*>(component);
+            held.raycaster = detail::matchAs<GraphicRaycaster, Match::Derived>(component);
         }
     }
     return held;
@@ -132,7 +133,7 @@ void GraphicRaycaster::collect(const GameObject& object, const Hits& hits, int& 
         const int drawnAt = depth++;
         // The rectangle before anything else the graphic needs: few graphics lie under the pointer, and
         // only those are watched for changes that no revision counts.
-        if (!graphic->mayHit(hits.data.position, hits.camera)) continue;
+        if (!graphic->mayHit(hits.ray)) continue;
         Watched& watched = m_last.watched.emplace_back(Watched{graphic, false, 0});
         if (!hitsGraphic(*graphic, hits.data.position, hits.camera)) continue;
         const RaycastResult hit = hitOf(*graphic, hits, drawnAt);
@@ -149,8 +150,7 @@ void GraphicRaycaster::collect(const GameObject& object, const Hits& hits, int& 
 RaycastResult GraphicRaycaster::hitOf(const Graphic& graphic, const Hits& hits, int depth) {
     const Camera* camera = hits.camera;
     RaycastResult hit;
-    RectTransformUtility::screenPointToWorldPointInRectangle(graphic.rectTransform(), hits.data.position, camera,
-                                                             hit.worldPosition);
+    if (const auto met = graphic.rectTransform().meetRay(hits.ray)) hit.worldPosition = met->world;
     hit.gameObject = &graphic.gameObject();
     hit.module = this;
     hit.distance = camera ? dot(hit.worldPosition - camera->transform().position(), hits.viewDirection) : 0;

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/instances.h"
 #include "engine/ui/event_data.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -80,6 +81,7 @@ private:
         const Canvas& canvas;
         const Camera* camera;
         Vector3 viewDirection;
+        ScreenRay ray;  // the pointer's, worked out once for all graphics
     };
 
     // What a raycast needs of one object's components, found in one pass.

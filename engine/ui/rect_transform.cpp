@@ -37,6 +37,13 @@ bool hitPlane(Vector3 origin, Vector3 direction, bool line, Vector3 point, Vecto
 
 }  // namespace
 
+ScreenRay ScreenRay::through(Vector2 screenPoint, const Camera* camera) {
+    if (!camera) return {screenPoint.toVector3(), Vector3::forward(), true};
+    // Two depths give the ray for orthographic and perspective cameras alike.
+    const Vector3 origin = camera->screenToWorldPoint(screenPoint.toVector3(0));
+    return {origin, camera->screenToWorldPoint(screenPoint.toVector3(1)) - origin, false};
+}
+
 namespace detail {
 
 RectTransform& fallbackRect(const Component& asker) {
@@ -57,11 +64,13 @@ RectTransform& rectOf(const Component& component) {
 
 }  // namespace detail
 
-RectTransform* rectTransformOf(const GameObject& object) { return dynamic_cast<RectTransform*>(&object.transform()); }
+RectTransform* rectTransformOf(const GameObject& object) {
+    return detail::matchAs<RectTransform, Match::Derived>(&object.transform());
+}
 
 RectTransform* rectTransformOf(const Component& component) { return rectTransformOf(component.gameObject()); }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return detail::matchAs<RectTransform, Match::Derived>(parent()); }
 
 Vector2 RectTransform::anchorReference(const Rect& parent) const {
     const Vector2 low = parent.min() + scale(m_anchorMin, parent.size());
@@ -76,7 +85,8 @@ Rect RectTransform::rectIn(const Rect& parent) const {
 
 const RectTransform::RectCache& RectTransform::freshRect() const {
     if (m_rectCache.stamp == currentStamp()) return m_rectCache;
-    const auto* up = dynamic_cast<const RectTransform*>(checkedParent());
+    // Right after refreshed(), the parent is the one the cache was checked against.
+    const RectTransform* up = parentRect();
     const Rect parent = up ? up->freshRect().rect : Rect{};
     m_rectCache.rect = rectIn(parent);
     const Vector2 at = anchorReference(parent) + m_anchoredPosition;
@@ -183,6 +193,22 @@ std::array<Vector3, 4> RectTransform::worldCorners() const {
     return corners;
 }
 
+std::optional<RectTransform::RayMeeting> RectTransform::meetRay(const ScreenRay& ray) const {
+    const std::uint64_t stamp = refreshed();
+    const Rect own = freshRect().rect;
+    if (m_rectCache.planeStamp != stamp) {
+        m_rectCache.planePoint = position();
+        m_rectCache.planeNormal = rotation() * Vector3::forward();
+        m_rectCache.toLocal = worldToLocalMatrix();
+        m_rectCache.planeStamp = stamp;
+    }
+    Vector3 world;
+    if (!hitPlane(ray.origin, ray.direction, ray.line, m_rectCache.planePoint, m_rectCache.planeNormal, world)) {
+        return std::nullopt;
+    }
+    return RayMeeting{world, m_rectCache.toLocal.multiplyPoint(world).xy(), own};
+}
+
 void RectTransform::fields(Fields& f) {
     // Anchors before the anchored position: reading a copy ends with the stored truth.
     f.property("position", [this] { return localPosition(); }, [this](Vector3 v) { setLocalPosition(v); });
@@ -200,27 +226,24 @@ Vector2 RectTransformUtility::worldToScreenPoint(const Camera* camera, Vector3 w
 
 bool RectTransformUtility::screenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                               const Camera* camera, Vector3& worldPoint) {
-    const Vector3 normal = rect.rotation() * Vector3::forward();
-    if (!camera) return hitPlane(screenPoint.toVector3(), Vector3::forward(), true, rect.position(), normal, worldPoint);
-    // Two depths give the ray for orthographic and perspective cameras alike.
-    const Vector3 origin = camera->screenToWorldPoint(screenPoint.toVector3(0));
-    const Vector3 direction = camera->screenToWorldPoint(screenPoint.toVector3(1)) - origin;
-    return hitPlane(origin, direction, false, rect.position(), normal, worldPoint);
+    const auto met = rect.meetRay(ScreenRay::through(screenPoint, camera));
+    if (!met) return false;
+    worldPoint = met->world;
+    return true;
 }
 
 bool RectTransformUtility::screenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                               const Camera* camera, Vector2& localPoint) {
-    Vector3 world;
-    if (!screenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
-    localPoint = rect.inverseTransformPoint(world).xy();
+    const auto met = rect.meetRay(ScreenRay::through(screenPoint, camera));
+    if (!met) return false;
+    localPoint = met->local;
     return true;
 }
 
 bool RectTransformUtility::rectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
                                                         const Camera* camera) {
-    Vector2 local;
-    if (!screenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
-    return detail::containsWithEdges(rect.rect(), local);
+    const auto met = rect.meetRay(ScreenRay::through(screenPoint, camera));
+    return met && detail::containsWithEdges(met->rect, met->local);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/base/math.h"
 #include "engine/core/transform.h"
@@ -11,6 +12,16 @@ namespace engine {
 class Camera;
 class Component;
 class GameObject;
+
+// The ray a screen point casts: from the camera, or without one (an overlay canvas) a line along z through
+// the point, both ways.
+struct ScreenRay {
+    Vector3 origin;
+    Vector3 direction;
+    bool line = false;
+
+    static ScreenRay through(Vector2 screenPoint, const Camera* camera);
+};
 
 // A transform that places a rectangle inside its parent's rectangle: anchors (fractions of the parent
 // rectangle), a pivot (fraction of its own), an anchored position and a size delta. Anchors, pivot,
@@ -57,6 +68,15 @@ public:
     // The parent's rect transform; nullptr when the parent is absent or a plain transform.
     RectTransform* parentRect() const;
 
+    // Where a ray meets the rectangle's plane, in world space and in local xy, with the rectangle.
+    struct RayMeeting {
+        Vector3 world;
+        Vector2 local;
+        Rect rect;
+    };
+    // nullopt when the ray misses the plane. The placement is checked once: a raycast tries many rectangles.
+    std::optional<RayMeeting> meetRay(const ScreenRay& ray) const;
+
     // x and y are the anchor reference plus the anchored position; setting them moves the anchored position.
     Vector3 localPosition() const override;
     void setLocalPosition(Vector3 position) override;
@@ -70,6 +90,10 @@ private:
         Vector3 localPosition;
         std::uint64_t cornersStamp = 0;
         std::array<Vector3, 4> worldCorners;
+        std::uint64_t planeStamp = 0;
+        Vector3 planePoint;
+        Vector3 planeNormal;
+        Matrix4x4 toLocal;
     };
 
     void resize(Vector2& member, Vector2 value);
