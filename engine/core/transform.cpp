@@ -76,9 +76,7 @@ const Vector3& Transform::freshLossyScale() const {
 }
 
 void Transform::setLocalPosition(Vector3 position) {
-    if (detail::sameBits(m_localPosition, position)) return;
-    m_localPosition = position;
-    placementChanged();
+    setPlacement(m_localPosition, position);
 }
 
 Vector3 Transform::position() const {
@@ -92,10 +90,7 @@ void Transform::setPosition(Vector3 position) {
 }
 
 void Transform::setLocalRotation(Quaternion rotation) {
-    const Quaternion normalized = rotation.normalized();
-    if (detail::sameBits(m_localRotation, normalized)) return;
-    m_localRotation = normalized;
-    placementChanged();
+    setPlacement(m_localRotation, rotation.normalized());
 }
 
 Quaternion Transform::rotation() const {
@@ -114,9 +109,7 @@ Vector3 Transform::eulerAngles() const { return rotation().eulerAngles(); }
 void Transform::setEulerAngles(Vector3 degrees) { setRotation(Quaternion::euler(degrees)); }
 
 void Transform::setLocalScale(Vector3 scale) {
-    if (detail::sameBits(m_localScale, scale)) return;
-    m_localScale = scale;
-    placementChanged();
+    setPlacement(m_localScale, scale);
 }
 
 Vector3 Transform::lossyScale() const {

@@ -82,6 +82,13 @@ protected:
         m_cache.stamp = 0;
         detail::notePlacementChange();
     }
+    // A placement member's setter: a value with the bits it holds changes nothing, so caches stay.
+    template <class T>
+    void setPlacement(T& member, const T& value) {
+        if (detail::sameBits(member, value)) return;
+        member = value;
+        placementChanged();
+    }
     // Checks the cache against the parent chain, starting a new stamp when it is stale; returns the stamp.
     std::uint64_t refreshed() const;
     // The stamp of the cache as it stands; valid right after refreshed().

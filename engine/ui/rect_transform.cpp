@@ -109,15 +109,11 @@ void RectTransform::setAnchorMin(Vector2 value) { resize(m_anchorMin, value); }
 void RectTransform::setAnchorMax(Vector2 value) { resize(m_anchorMax, value); }
 
 void RectTransform::setPivot(Vector2 value) {
-    if (detail::sameBits(m_pivot, value)) return;
-    m_pivot = value;
-    placementChanged();
+    setPlacement(m_pivot, value);
 }
 
 void RectTransform::setAnchoredPosition(Vector2 value) {
-    if (detail::sameBits(m_anchoredPosition, value)) return;
-    m_anchoredPosition = value;
-    placementChanged();
+    setPlacement(m_anchoredPosition, value);
 }
 
 void RectTransform::setSizeDelta(Vector2 value) { resize(m_sizeDelta, value); }
