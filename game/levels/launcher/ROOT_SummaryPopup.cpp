@@ -302,6 +302,8 @@ void ROOT_SummaryPopup::OnOpenAnimationFinish() {
     PlayAnimation(COMET_TRIGGER);
     if (ROOT_InputManager* input = Managers::InputManager()) input->SetView(this);
     _popupOpenAnimationFinished = true;
+    // The shown summary is what the audio manager sounds the game's finish on.
+    ROOT_Popup::OnOpenAnimationFinish();
 }
 
 bool ROOT_SummaryPopup::TryHandlingEscape() {
