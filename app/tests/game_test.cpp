@@ -263,6 +263,57 @@ TEST_F(GameRun, ADebugAutoplayRunWithoutAFrameLimitEndsOnceItsSummaryIsOpen) {
     EXPECT_NE(out.str().find("it ends a few seconds after the level's summary opens"), std::string::npos) << out.str();
 }
 
+// The console lines of a run from the first that is text (or starts with it, when prefix) on; the end when none.
+using Lines = std::vector<engine::LogCapture::Line>;
+Lines::const_iterator findLine(Lines::const_iterator from, const Lines& lines, const std::string& text,
+                               bool prefix = false) {
+    return std::find_if(from, lines.end(), [&text, prefix](const engine::LogCapture::Line& line) {
+        return prefix ? line.text.starts_with(text) : line.text == text;
+    });
+}
+
+// The sound calls of the debug autoplay's run of the diner's first level, which --verbose prints as these
+// "Audio:" lines: the ambience the level's intro loops stops as the intro's timeline finishes, before the
+// gameplay takes the input, and the shown summary sounds the game's finish.
+TEST_F(GameRun, TheDinersFirstLevelEndsItsIntrosAmbienceBeforeItsGameplayAndSoundsItsFinish) {
+    options.debugLevel = "1_1";
+    options.autoplay = true;
+    options.frames.reset();
+    const engine::LogCapture log;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const Lines& lines = log.lines();
+    const auto ambience = findLine(lines.begin(), lines, "Audio: play \"diner_ambience\"", true);
+    ASSERT_NE(ambience, lines.end());
+    const size_t voice = ambience->text.find(" on voice ");
+    ASSERT_NE(ambience->text.find(" (loop)"), std::string::npos) << ambience->text;
+    const std::string stop = "Audio: stop \"diner_ambience\"" +
+                             ambience->text.substr(voice, ambience->text.find(" (loop)") - voice);
+    const auto gameplay = findLine(ambience, lines, "OnSetView Gameplay");
+    ASSERT_NE(gameplay, lines.end());
+    EXPECT_NE(findLine(ambience, lines, stop), lines.end()) << stop;
+    EXPECT_LT(findLine(ambience, lines, stop), gameplay) << "the ambience plays on into the gameplay";
+    const auto summary = findLine(gameplay, lines, "OnSetView SummaryPopup");
+    EXPECT_NE(findLine(summary, lines, "Audio: play \"game_finished\"", true), lines.end());
+}
+
+// No button is pressed in the autoplay's run; the demo's scripted play presses the summary's Continue,
+// which clicks, after the summary's finish.
+TEST_F(GameRun, TheDemosPlayClicksTheSummarysContinueAfterItsFinish) {
+    options.inputScript = std::string(GAME_SOURCE_DIR "/assets/input/demo_play.json");
+    options.dt = app::Options{}.dt;
+    options.frames.reset();
+    const engine::LogCapture log;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    expectInOrder(csvEvents(), {"Popup show.;Popup;SummaryPopup", "Button clicked;Button;Continue"});
+    const Lines& lines = log.lines();
+    const auto finish = findLine(lines.begin(), lines, "Audio: play \"game_finished\"", true);
+    ASSERT_NE(finish, lines.end());
+    const auto click = findLine(finish, lines, "Audio: play \"click_", true);
+    EXPECT_NE(click, lines.end()) << "the button click plays one of the configured clicks";
+}
+
 // Failures that once let the run go on and exit 0.
 TEST_F(GameRun, ADataFolderThatIsAPlainFileStopsTheRunWithAnError) {
     std::ofstream(m_data.string()) << "not a folder";

@@ -3,19 +3,47 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/anim/skeleton_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/data/type_registry.h"
 #include "engine/storage/prefs.h"
 #include "game/content/ObjectSoundConfig.h"
+#include "game/content/ROOT_AssetsManager.h"
 #include "game/content/SoundConfig.h"
+#include "game/core/config/ClipSet.h"
+#include "game/core/config/ROOT_ConfigManager.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/data/modes/ILevelManager.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/services/ILevelLauncher.h"
+#include "game/data/services/TimelinePlayer.h"
 
 namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_AudioManager, engine::Component)
+
+namespace {
+
+ROOT_AudioManager::EventSubjects& Subjects() {
+    static ROOT_AudioManager::EventSubjects subjects;
+    return subjects;
+}
+
+// A reader left empty reads as none.
+template <class Result, class Subject>
+Result Read(Result (*reader)(Subject*), Subject* subject) {
+    return reader && subject ? reader(subject) : Result{};
+}
+
+const ILevelLauncher* LevelLauncher() { return Managers::Lookup<ILevelLauncher>(); }
+
+}  // namespace
+
+void ROOT_AudioManager::SetEventSubjects(const EventSubjects& subjects) { Subjects() = subjects; }
 
 ROOT_AudioManager* Managers::AudioManager() {
     return Managers::Lookup<ROOT_AudioManager>();
@@ -42,6 +70,66 @@ void ROOT_AudioManager::Init() {
     _fadeOutMusic = music1;
     _fadeInMusic = music2;
     InitSounds();
+    SubscribeToEvents();
+}
+
+// Within an event the order of subscription holds: a summary's show sounds the popup before the finish.
+void ROOT_AudioManager::SubscribeToEvents() {
+    _subscriptions.clear();
+    ROOT_EventManager* events = Managers::EventManager();
+    if (!events) return;
+    _subscriptions.push_back(events->ButtonClick.subscribe(this, &ROOT_AudioManager::OnButtonClick));
+    _subscriptions.push_back(events->PopupShow.subscribe(this, &ROOT_AudioManager::OnPopupShow));
+    _subscriptions.push_back(events->PopupHide.subscribe(this, &ROOT_AudioManager::OnPopupHide));
+    _subscriptions.push_back(events->AnimationStarted.subscribe(this, &ROOT_AudioManager::OnAnimationStarted));
+    _subscriptions.push_back(events->AnimationMissing.subscribe(this, &ROOT_AudioManager::OnAnimationMissing));
+    _subscriptions.push_back(events->ScoreAdded.subscribe(this, &ROOT_AudioManager::OnScoreAdded));
+    _subscriptions.push_back(events->PopupShow.subscribe(this, &ROOT_AudioManager::OnSummaryPopupShow));
+    _subscriptions.push_back(
+        events->SideObjectiveComplete.subscribe(this, &ROOT_AudioManager::OnSideObjectiveComplete));
+    _subscriptions.push_back(events->TimelineFinished.subscribe(this, &ROOT_AudioManager::OnTimelineFinished));
+    _subscriptions.push_back(events->LevelFailed.subscribe(this, &ROOT_AudioManager::OnLevelFailed));
+}
+
+void ROOT_AudioManager::OnButtonClick(Button* button) {
+    OnPlayUISound(UISoundMarker::ButtonClick, Read(Subjects().buttonObject, button));
+}
+
+void ROOT_AudioManager::OnPopupShow(ROOT_Popup* popup) { PlayGenericPopupSound(UISoundMarker::PopupShow, popup); }
+void ROOT_AudioManager::OnPopupHide(ROOT_Popup* popup) { PlayGenericPopupSound(UISoundMarker::PopupHide, popup); }
+
+void ROOT_AudioManager::PlayGenericPopupSound(UISoundMarker marker, ROOT_Popup* popup) {
+    if (Read(Subjects().playsGenericPopupSound, popup)) OnPlayUISound(marker, Read(Subjects().popupObject, popup));
+}
+
+void ROOT_AudioManager::OnAnimationStarted(ROOT_Actor* actor, engine::TrackEntry* trackEntry) {
+    if (trackEntry) OnPlayAnimationSound(trackEntry->animationName(), Read(Subjects().actorObject, actor));
+}
+
+void ROOT_AudioManager::OnAnimationMissing(ROOT_Actor* actor, const std::string& animationName) {
+    OnPlayAnimationSound(animationName, Read(Subjects().actorObject, actor));
+}
+
+void ROOT_AudioManager::OnScoreAdded(std::uint32_t /*score*/) { OnPlayGameSound(GameSoundMarker::CustomerServe); }
+
+void ROOT_AudioManager::OnSummaryPopupShow(ROOT_Popup* popup) {
+    if (Read(Subjects().isSummaryPopup, popup)) OnPlayGameSound(GameSoundMarker::GameFinished);
+}
+
+void ROOT_AudioManager::OnSideObjectiveComplete(ROOT_Objective* /*objective*/, bool success) {
+    const ILevelLauncher* launcher = LevelLauncher();
+    if (launcher && launcher->IsRestarting()) return;
+    const GameSoundMarker marker = success ? GameSoundMarker::SideObjectiveSuccess : GameSoundMarker::SideObjectiveFail;
+    OnPlayGameSound(marker, &gameObject());
+}
+
+// Any timeline: the ambience a story set never outlasts its timeline.
+void ROOT_AudioManager::OnTimelineFinished(TimelinePlayer* /*timeline*/, bool /*lastStepSkipped*/) {
+    if (ambient) ambient->stop();
+}
+
+void ROOT_AudioManager::OnLevelFailed(const std::string& /*levelID*/) {
+    OnPlayGameSound(GameSoundMarker::LevelFailed, &gameObject());
 }
 
 void ROOT_AudioManager::InitSounds() {
@@ -118,6 +206,41 @@ float ROOT_AudioManager::PlaySound(const Clip& clip) {
     if (!clip || !sound) return 0;
     sound->playOneShot(clip);
     return static_cast<float>(clip->length());
+}
+
+void ROOT_AudioManager::OnPlayGameSound(GameSoundMarker marker, const engine::GameObject* object) {
+    if (!Mechanics::MechanicsConnector::IsMechanicConnected()) return;
+    const Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
+    if (levelManager && levelManager->MinigameInterrupted()) return;
+    PlaySound(marker, object);
+}
+
+void ROOT_AudioManager::OnPlayAnimationSound(const std::string& animationName, const engine::GameObject* actor) {
+    const ILevelLauncher* launcher = LevelLauncher();
+    if (!actor || !launcher || !launcher->IsPlayingGameplay()) return;
+    const TimelinePlayer* timeline = launcher->CurrentTimeline();
+    if (timeline && timeline->IsCutscene()) return;
+    const std::string& name = actor->name();
+    const std::string clip = AnimationClip(animationName, name.substr(0, name.find('_')), *actor);
+    if (!clip.empty()) PlaySound(engine::AudioClips::load(clip));
+}
+
+std::string ROOT_AudioManager::AnimationClip(const std::string& animationName, const std::string& templateName,
+                                             const engine::GameObject& actor) {
+    const ROOT_AssetsManager* assets = Managers::AssetsManager();
+    const engine::GameObject* content = assets ? assets->ContentObject() : nullptr;
+    const ClipSet* own = actor.getComponent<ClipSet>();
+    const ClipSet* contentClips = content ? content->getComponentInChildren<ClipSet>() : nullptr;
+    for (const ClipSet* clips : {own, contentClips}) {
+        if (!clips) continue;
+        std::string clip = clips->GetAudio(animationName, templateName);
+        if (!clip.empty()) return clip;
+    }
+    const ROOT_ConfigManager* config = Managers::ConfigManager();
+    const ClipSet* global = config ? config->AnimationSoundConfig() : nullptr;
+    if (!global) return "";
+    std::string clip = global->GetAudio(animationName, templateName);
+    return clip.empty() ? global->GetAudio(animationName, "") : clip;
 }
 
 void ROOT_AudioManager::StopSound() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
@@ -12,16 +14,38 @@
 #include "game/core/config/MinigameSoundMarker.h"
 #include "game/core/config/UISoundMarker.h"
 
+namespace engine {
+class TrackEntry;
+}
+
 namespace Root {
 
+class Button;
+class ROOT_Actor;
+class ROOT_Objective;
+class ROOT_Popup;
 class SoundConfig;
+class TimelinePlayer;
 
 // Owns the game's audio sources: two music sources cross-fading between playlists, a looping ambient
-// source and a source for one-shots; keeps the music and sound volumes in the key-value store.
+// source and a source for one-shots; keeps the music and sound volumes in the key-value store, and plays
+// the UI and game sounds of the bus's events.
 class ROOT_AudioManager : public engine::Component {
 public:
     using Clip = std::shared_ptr<engine::AudioClip>;
     using ClipList = std::vector<Clip>;
+
+    // What the manager reads of the subjects of the events it sounds. Buttons, popups and actors are
+    // classes of the libraries above this one, so the top library, which knows them all, fills these
+    // in; a reader left empty reads as none (no object, no generic popup sound, not the summary).
+    struct EventSubjects {
+        engine::GameObject* (*buttonObject)(Button* button) = nullptr;
+        engine::GameObject* (*popupObject)(ROOT_Popup* popup) = nullptr;
+        bool (*playsGenericPopupSound)(ROOT_Popup* popup) = nullptr;
+        bool (*isSummaryPopup)(ROOT_Popup* popup) = nullptr;
+        engine::GameObject* (*actorObject)(ROOT_Actor* actor) = nullptr;
+    };
+    static void SetEventSubjects(const EventSubjects& subjects);
 
     static constexpr const char* MUSIC_VOLUME_KEY = "MUSIC_VOLUME_KEY";
     static constexpr const char* SOUND_VOLUME_KEY = "SOUND_VOLUME_KEY";
@@ -42,7 +66,7 @@ public:
     bool Initialized = false;
 
     // Takes the sources already on this object (music1, ambient, sound, music2 in that order), creating
-    // the missing ones, then reads the volumes.
+    // the missing ones, reads the volumes, then subscribes to the bus's events for as long as it lives.
     virtual void Init();
     // Volumes from the store (written back), music and sound enabled.
     virtual void InitSounds();
@@ -60,6 +84,11 @@ public:
     // Once on the sound source, over whatever plays; its length, 0 for no clip.
     float PlaySound(const Clip& clip);
     void OnPlayUISound(UISoundMarker marker, const engine::GameObject* object = nullptr) { PlaySound(marker, object); }
+    // Only while a game mode is current and its level manager has no minigame interrupted.
+    void OnPlayGameSound(GameSoundMarker marker, const engine::GameObject* object = nullptr);
+    // The clip of an actor's animation, from the actor's own, the content's or the global clip set; only
+    // while a level's gameplay plays and no cutscene timeline is current.
+    void OnPlayAnimationSound(const std::string& animationName, const engine::GameObject* actor);
     // The UI sound at the audio manager's own object; nothing without an audio manager.
     static void PlayUISoundOnManager(UISoundMarker marker);
     void StopSound();
@@ -92,6 +121,22 @@ public:
 private:
     template <class Marker>
     float PlayMarker(Marker marker, const engine::GameObject* object);
+    // The clip name of an actor template's animation; "" when no clip set has one.
+    static std::string AnimationClip(const std::string& animationName, const std::string& templateName,
+                                     const engine::GameObject& actor);
+
+    void SubscribeToEvents();
+    void OnButtonClick(Button* button);
+    void OnPopupShow(ROOT_Popup* popup);
+    void OnPopupHide(ROOT_Popup* popup);
+    void PlayGenericPopupSound(UISoundMarker marker, ROOT_Popup* popup);
+    void OnAnimationStarted(ROOT_Actor* actor, engine::TrackEntry* trackEntry);
+    void OnAnimationMissing(ROOT_Actor* actor, const std::string& animationName);
+    void OnScoreAdded(std::uint32_t score);
+    void OnSummaryPopupShow(ROOT_Popup* popup);
+    void OnSideObjectiveComplete(ROOT_Objective* objective, bool success);
+    void OnTimelineFinished(TimelinePlayer* timeline, bool lastStepSkipped);
+    void OnLevelFailed(const std::string& levelID);
     engine::AudioSource& SourceAt(const std::vector<engine::AudioSource*>& found, size_t index);
 
     engine::Routine ChangeMusic(float duration);
@@ -122,6 +167,7 @@ private:
     engine::Ptr<SoundConfig> _locationSoundConfig;
     std::vector<engine::AudioSource*> _mainAudioSources;
     std::vector<engine::Ptr<engine::AudioSource>> _additionalAudioSources;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace Root

@@ -12,7 +12,17 @@
 #include "engine/storage/prefs.h"
 #include "game/content/LocationSoundConfig.h"
 #include "game/content/ObjectSoundConfig.h"
+#include "game/content/tests/AudioTestSupport.h"
+#include "game/core/config/ClipSet.h"
+#include "game/core/config/ROOT_ConfigManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/modes/MechanicsModel.h"
+#include "game/data/services/ILevelLauncher.h"
+#include "game/data/tests/MechanicsTestSupport.h"
+#include "game/data/tests/ServicesTestSupport.h"
+#include "game/data/tests/StandInTimeline.h"
 
 namespace Root {
 namespace {
@@ -239,6 +249,162 @@ TEST_F(AudioManagerTest, ConfigurationsRegisterThemselvesAndALocationsGoesWithIt
     frames(1);
     EXPECT_FLOAT_EQ(audio.PlaySound(UISoundMarker::ButtonClick), 1) << "an object's configuration registers nowhere";
     engine::AudioClips::clear();
+}
+
+}  // namespace
+}  // namespace Root
+
+namespace Root {
+namespace {
+
+using testing_support::PlayedClips;
+using testing_support::SoundEntry;
+
+// The bus, a launcher and a mode's level manager beside an initialised manager, whose global
+// configuration gives each game event's marker a clip of its own.
+class AudioEventsTest : public testing::Test {
+protected:
+    AudioEventsTest() {
+        auto& config = *engine::GameObject::create("SoundConfig").addComponent<SoundConfig>();
+        config.gameConfig = {SoundEntry(GameSoundMarker::CustomerServe, "serve"),
+                             SoundEntry(GameSoundMarker::SideObjectiveSuccess, "objective_success"),
+                             SoundEntry(GameSoundMarker::SideObjectiveFail, "objective_fail"),
+                             SoundEntry(GameSoundMarker::LevelFailed, "level_failed")};
+        config.InitFields();
+        for (const char* name : {"serve", "objective_success", "objective_fail", "level_failed", "ambience",
+                                 "Bob_walk", "walk", "wave"}) {
+            engine::AudioClips::add(clip(name, 1));
+        }
+        audio.Init();
+        engine::Audio::recorder().clear();
+    }
+    ~AudioEventsTest() override {
+        engine::AudioClips::clear();
+        Mechanics::MechanicsConnector::ResetForTests();
+    }
+
+    // A game mode is current, with this fixture's level manager.
+    void connectMode() {
+        Mechanics::MechanicsConnector::Init();
+        Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE)->SetLevelManager(&levelManager);
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
+    }
+    testing_support::ScopedGameState state{"audio-events"};
+    engine::Loop loop;
+    ROOT_EventManager& bus = *engine::GameObject::create("EventManager").addComponent<ROOT_EventManager>();
+    testing_services::FakeLevelLauncher& launcher =
+        *engine::GameObject::create("LevelLauncher").addComponent<testing_services::FakeLevelLauncher>();
+    Mechanics::testing_support::LevelManagerStandIn& levelManager =
+        *engine::GameObject::create("LevelManager").addComponent<Mechanics::testing_support::LevelManagerStandIn>();
+    ROOT_AudioManager& audio = *engine::GameObject::create("AudioManager").addComponent<ROOT_AudioManager>();
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(AudioEventsTest, TheAmbienceAnIntroSetStopsWhenItsTimelineFinishes) {
+    auto& intro = *engine::GameObject::create("Timeline").addComponent<testing_services::StandInTimeline>();
+    intro.type = TimelinePlayer::TimelineType::Intro;
+    audio.ambient->setClip(engine::AudioClips::load("ambience"));
+    audio.ambient->play();
+    ASSERT_TRUE(audio.ambient->isPlaying());
+
+    bus.OnTimelineFinished(&intro, false);
+    EXPECT_FALSE(audio.ambient->isPlaying()) << "the ambience must not play on into the gameplay";
+}
+
+// What an event sounds depends on the mode being current and on a minigame having interrupted it.
+struct GameSoundCase {
+    const char* event;
+    void (*raise)(ROOT_EventManager& bus);
+    const char* clip;
+};
+
+TEST_F(AudioEventsTest, GameEventsSoundOnlyWhileAModeRunsUninterrupted) {
+    const GameSoundCase cases[] = {
+        {"score added", [](ROOT_EventManager& bus) { bus.OnScoreAdded(10); }, "serve"},
+        {"side objective won", [](ROOT_EventManager& bus) { bus.OnSideObjectiveComplete(nullptr, true); }, "objective_success"},
+        {"side objective lost", [](ROOT_EventManager& bus) { bus.OnSideObjectiveComplete(nullptr, false); }, "objective_fail"},
+        {"level failed", [](ROOT_EventManager& bus) { bus.OnLevelFailed("1_1"); }, "level_failed"},
+    };
+    for (const GameSoundCase& c : cases) {
+        Mechanics::MechanicsConnector::ResetForTests();
+        levelManager.minigameInterrupted = false;
+        c.raise(bus);
+        EXPECT_EQ(PlayedClips(), Names{}) << c.event << " without a mode";
+
+        connectMode();
+        c.raise(bus);
+        EXPECT_EQ(PlayedClips(), Names{c.clip}) << c.event << " in a running mode";
+
+        levelManager.minigameInterrupted = true;
+        c.raise(bus);
+        EXPECT_EQ(PlayedClips(), Names{}) << c.event << " while a minigame interrupts";
+    }
+}
+
+TEST_F(AudioEventsTest, ASideObjectiveCompletedDuringARestartIsSilent) {
+    connectMode();
+    launcher.restarting = true;
+    bus.OnSideObjectiveComplete(nullptr, true);
+    bus.OnSideObjectiveComplete(nullptr, false);
+    EXPECT_EQ(PlayedClips(), Names{});
+}
+
+TEST_F(AudioEventsTest, TheManagersSubscriptionsEndWithIt) {
+    engine::destroy(audio.gameObject());
+    loop.tick(0.25);
+    connectMode();
+    bus.OnScoreAdded(10);
+    bus.OnLevelFailed("1_1");
+    EXPECT_EQ(PlayedClips(), Names{});
+    EXPECT_EQ(bus.ScoreAdded.count(), 0u);
+    EXPECT_EQ(bus.TimelineFinished.count(), 0u);
+}
+
+// An actor named after its template Bob, with the global animation clips "walk" and "wave".
+class AnimationSoundTest : public AudioEventsTest {
+protected:
+    AnimationSoundTest() {
+        auto& global = *engine::GameObject::create("Config").addComponent<ClipSet>();
+        global.clips = {"walk", "wave"};
+        global.Init();
+        configManager.SetAnimationSoundConfig(&global);
+        launcher.gameplayPlaying = true;
+    }
+
+    ROOT_ConfigManager& configManager = *engine::GameObject::create("ConfigManager").addComponent<ROOT_ConfigManager>();
+    engine::GameObject& actor = engine::GameObject::create("Bob_2");
+};
+
+TEST_F(AnimationSoundTest, TheActorsOwnClipComesBeforeTheGlobalOne) {
+    audio.OnPlayAnimationSound("walk", &actor);
+    EXPECT_EQ(PlayedClips(), Names{"walk"}) << "the global set by the bare animation name";
+
+    auto& own = *actor.addComponent<ClipSet>();
+    own.clips = {"Bob_walk"};
+    own.Init();
+    audio.OnPlayAnimationSound("walk", &actor);
+    EXPECT_EQ(PlayedClips(), Names{"Bob_walk"}) << "the template name is the name's part before the first \"_\"";
+    audio.OnPlayAnimationSound("wave", &actor);
+    EXPECT_EQ(PlayedClips(), Names{"wave"});
+    audio.OnPlayAnimationSound("jump", &actor);
+    EXPECT_EQ(PlayedClips(), Names{});
+}
+
+TEST_F(AnimationSoundTest, AnimationsAreSilentOutsideGameplayAndInCutscenes) {
+    auto& outro = *engine::GameObject::create("Timeline").addComponent<testing_services::StandInTimeline>();
+    outro.type = TimelinePlayer::TimelineType::Outro;
+    launcher.timeline = &outro;
+    audio.OnPlayAnimationSound("walk", &actor);
+    EXPECT_EQ(PlayedClips(), Names{}) << "a cutscene timeline is current";
+
+    outro.type = TimelinePlayer::TimelineType::Gameplay;
+    audio.OnPlayAnimationSound("walk", &actor);
+    EXPECT_EQ(PlayedClips(), Names{"walk"});
+
+    launcher.gameplayPlaying = false;
+    audio.OnPlayAnimationSound("walk", &actor);
+    EXPECT_EQ(PlayedClips(), Names{}) << "no gameplay plays";
 }
 
 }  // namespace

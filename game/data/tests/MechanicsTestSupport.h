@@ -67,16 +67,18 @@ public:
     void ClearCurrentGameplay() override {}
 };
 
-// A mode's level manager on an object: the main gameplay and the minigame flag a test sets, and every
+// A mode's level manager on an object: the main gameplay and the minigame flags a test sets, and every
 // pause it is asked for ("pause" or "resume").
 class LevelManagerStandIn : public engine::Component, public NullLevelManager {
 public:
     Root::ROOT_Minigame* MainGameplay() const override { return gameplay; }
     bool MinigameIsActive() const override { return minigameActive; }
+    bool MinigameInterrupted() const override { return minigameInterrupted; }
     void PauseGame(bool unpause) override { pauses.push_back(unpause ? "resume" : "pause"); }
 
     Root::ROOT_Minigame* gameplay = nullptr;
     bool minigameActive = false;
+    bool minigameInterrupted = false;
     std::vector<std::string> pauses;
 };
 

@@ -43,7 +43,8 @@ public:
 };
 
 // A level launcher that only tells which level and content are played, their sheets, whether its gameplay
-// takes the input and whether a game cutscene runs; it counts the transitions asked of it.
+// plays and takes the input, whether a game cutscene runs or a restart, and its current timeline; it
+// counts the transitions asked of it.
 class FakeLevelLauncher : public engine::Component, public ILevelLauncher {
 public:
     const std::string& CurrentLevelID() const override { return levelID; }
@@ -55,6 +56,9 @@ public:
     bool IsPlayingContent() const override { return !levelID.empty() || cutsceneRunning; }
     bool GameplayIsActive() const override { return gameplayActive; }
     bool CutsceneRunning() const override { return cutsceneRunning; }
+    bool IsPlayingGameplay() const override { return gameplayPlaying; }
+    bool IsRestarting() const override { return restarting; }
+    TimelinePlayer* CurrentTimeline() const override { return timeline; }
     void OnTransition() override { ++transitions; }
 
     std::string levelID;
@@ -65,6 +69,9 @@ public:
     std::unique_ptr<ROOT_TimelineSheet> outroSheet;
     bool gameplayActive = false;
     bool cutsceneRunning = false;
+    bool gameplayPlaying = false;
+    bool restarting = false;
+    TimelinePlayer* timeline = nullptr;
     int transitions = 0;
 };
 
