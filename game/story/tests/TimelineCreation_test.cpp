@@ -232,5 +232,16 @@ TEST_F(TimelineCreationTest, KeywordsTheStoryDoesNotKnowGoToTheMode) {
                                                 "not mechanic timeline event."}));
 }
 
+TEST_F(TimelineCreationTest, AKeywordlessRowIsLeftToTheModeToContinueTheEventAboveIt) {
+    auto& mode = *engine::GameObject::create("Mode").addComponent<Example::OrderingTimeline>();
+    Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE)->SetTimeline(&mode);
+    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
+    const ROOT_Timeline& timeline = build({Row("ORDER"), Row(""), Row(""), Row("ACT", {"Anna"})});
+    EXPECT_EQ(mode.asked, Texts({"ORDER", "", ""}));
+    EXPECT_EQ(KindsOf(timeline.Events()), Texts({"TimelineEventDummy", "TimelineEventACT"}))
+        << "the mode's order and the act, no event of the keywordless rows";
+    EXPECT_TRUE(debug->TimelineErrorLog().empty());
+}
+
 }  // namespace
 }  // namespace Root

@@ -311,7 +311,6 @@ protected:
 
 private:
     struct EventMakers;
-    TimelineEvent* CreateModeEvent(TimelineSheetData& row, bool& allowToContinueBlock);
     TimelineEvent* CreateUnrecognizedEvent(const std::string& keyword);
     // The row's common values, and the event listed.
     void InitMadeEvent(TimelineEvent& te, const TimelineSheetData& row, int index);
