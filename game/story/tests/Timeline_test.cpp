@@ -263,7 +263,9 @@ TEST_F(TimelineMessagesTest, NameTheLaunchersTimelineAndTheEventAtItsCurrentInde
     const Case cases[] = {
         {"the event at the index", &timeline, nullptr, "Gameplay - ProbeEvent - LINE 3: broken \"x\""},
         {"a given event", &timeline, &timeline.probe("A"), "Gameplay - ProbeEvent - LINE 3: broken \"x\""},
-        {"no timeline playing", nullptr, nullptr, "broken \"x\""},
+        {"no timeline playing", nullptr, nullptr, "NULL timeline -  - LINE 1: broken \"x\""},
+        {"a given event, no timeline playing", nullptr, &timeline.probe("A"),
+         "NULL timeline - ProbeEvent - LINE 1: broken \"x\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

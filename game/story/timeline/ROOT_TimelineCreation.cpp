@@ -138,7 +138,7 @@ const ROOT_MovementGrid* FindTeleportGrid(const std::string& activeScene, const 
         return nullptr;
     }
     if (active.size() > 1) {
-        Error("you have multiple scenes active! Only one scene can be active!", place, te);
+        Error("you have multiple scenes active! Only one scene can be active!", "", te);
         return nullptr;
     }
     return active.front();
