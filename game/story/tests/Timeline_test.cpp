@@ -6,7 +6,6 @@
 #include "engine/base/log.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/data/services/ILevelLauncher.h"
-#include "game/levels/tests/LevelTestSupport.h"
 #include "game/ui/input/ROOT_InputManager.h"
 #include "game/story/tests/TimelineTestSupport.h"
 
@@ -129,11 +128,8 @@ TEST_F(TimelinePlaybackTest, AllEventsFinishedComesOneFrameBeforeTheTimelineFini
     EXPECT_TRUE(TimelineFinished());
 }
 
-TEST_F(TimelinePlaybackTest, ATimelineWithoutEventsHoldsItsFramesBeforeItsEnd) {
-    const testing_support::ScopedTimelineFrames frames(3);
+TEST_F(TimelinePlaybackTest, ATimelineWithoutEventsEndsOnItsSecondFrame) {
     const auto& timeline = Start({{"BREAK"}});
-    Tick(3);
-    EXPECT_FALSE(timeline.AllEventsFinished());
     Tick();
     EXPECT_TRUE(timeline.AllEventsFinished());
     EXPECT_FALSE(TimelineFinished());

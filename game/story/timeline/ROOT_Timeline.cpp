@@ -217,7 +217,6 @@ void ROOT_Timeline::Init(const ROOT_TimelineSheet* sheet) {
     _sheetSize = static_cast<int>(_sheetWorkingCopy->Rows().size());
     _currentEventIndex = 0;
     _minigameEvents.clear();
-    _framesHeldWithoutEvents = 0;
     BuildBlocks();
     _currentEventIndex = 0;
     _timelineWholeTime = CalculateWholeTime();
@@ -354,15 +353,7 @@ void ROOT_Timeline::lateUpdate() {
     DriveBlocks(static_cast<float>(engine::Time::deltaTime()));
 }
 
-bool ROOT_Timeline::HoldsWithoutEvents() {
-    if (!_blocks.empty() || _framesHeldWithoutEvents >= PlayFrames) return false;
-    ++_framesHeldWithoutEvents;
-    InitialActions();
-    return true;
-}
-
 void ROOT_Timeline::DriveBlocks(float deltaTime) {
-    if (HoldsWithoutEvents()) return;
     _blockTimer += deltaTime;
     Block& block = *_currentBlock;
     if (!block.AllStarted()) {
