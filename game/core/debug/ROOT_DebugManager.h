@@ -42,7 +42,7 @@ public:
 
     // What a timeline message needs of the level launcher's current timeline.
     struct TimelineView {
-        std::string type;                                         // "Intro", "Gameplay" or "Outro"
+        std::optional<std::string> type;                          // "Intro", "Gameplay", "Outro"; none: no timeline
         int row = -1;                                             // the current event index
         int eventCount = 0;
         std::function<std::string(int index)> kindAt;            // kind name of the event at an index

@@ -24,9 +24,6 @@ public:
     // Adds the registered player to host; none when no player is registered.
     static TimelinePlayer* AddTo(engine::GameObject& host);
 
-    // How many frames a player without events holds before it finishes.
-    static inline int PlayFrames = 8;
-
     TimelineType type = TimelineType::Intro;
 
     bool IsCutscene() const { return IsIntro() || IsOutro(); }

@@ -11,6 +11,7 @@
 #include "game/data/modes/MechanicsModel.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/levels/modes/BaseGameplayCore.h"
 #include "game/levels/modes/ROOT_Minigame.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/ui/hints/ROOT_HintManager.h"
@@ -55,9 +56,13 @@ void RaiseLevelStateSkipped(bool isGameplay) {
     if (ROOT_EventManager* events = Events()) events->OnLevelStateSkipped(isGameplay, true);
 }
 
+// A level's main gameplay starts over: its summary is unseen again and the mode resets it.
 void ResetMainGameplay() {
     Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
-    if (levelManager && levelManager->MainGameplay()) levelManager->Reset();
+    ROOT_Minigame* gameplay = levelManager ? levelManager->MainGameplay() : nullptr;
+    if (!gameplay) return;
+    if (auto* core = dynamic_cast<Mechanics::BaseGameplayCore*>(gameplay)) core->SeenSummary = false;
+    levelManager->Reset();
 }
 
 engine::Routine StopInputTransitionNextFrame() {

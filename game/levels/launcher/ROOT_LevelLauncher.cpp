@@ -427,7 +427,7 @@ void ROOT_LevelLauncher::InitTogglables() {
 }
 
 void ROOT_LevelLauncher::fields(engine::Fields& f) {
-    f("levelID", levelID)("timelinePlayFrames", TimelinePlayer::PlayFrames)("FromCutscenesViewer", FromCutscenesViewer);
+    f("levelID", levelID)("FromCutscenesViewer", FromCutscenesViewer);
 }
 
 ENGINE_REGISTER(Root, ROOT_LevelLauncher, engine::Component)

@@ -4,12 +4,13 @@
 #include "game/data/services/ILevelLauncher.h"
 #include "game/data/services/IScreenCurtain.h"
 #include "game/data/services/TimelinePlayer.h"
+#include "game/levels/tests/LevelTestSupport.h"
 
 namespace Root::testing_levels {
 namespace {
 
 // The timeline player of the level tests, which run without the story: it lifts the curtain, holds
-// PlayFrames frames and finishes, moving the level launcher on.
+// TimelineStandInFrames frames and finishes, moving the level launcher on.
 class FramesTimeline : public TimelinePlayer {
 public:
     void Init(const ROOT_TimelineSheet* sheet) override {
@@ -33,7 +34,7 @@ public:
 private:
     engine::Routine Playing() {
         if (IScreenCurtain* curtain = Managers::Lookup<IScreenCurtain>()) curtain->SheetFadeIn(0.5f);
-        co_await engine::WaitFrames{PlayFrames};
+        co_await engine::WaitFrames{testing_support::TimelineStandInFrames};
         Finish(true);
     }
 

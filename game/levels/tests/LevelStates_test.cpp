@@ -6,7 +6,21 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "game/levels/modes/BaseGameplayCore.h"
 #include "game/levels/tests/LevelMachineTest.h"
+
+namespace Example {
+namespace {
+
+// A main gameplay whose summary a test marks as seen.
+class SummaryCore : public Mechanics::BaseGameplayCore {
+public:
+    void AddScore(uint32_t, engine::GameObject*, bool, bool) override {}
+    void AdjustScore(uint32_t) override {}
+};
+
+}  // namespace
+}  // namespace Example
 
 namespace Root {
 namespace {
@@ -122,6 +136,67 @@ TEST_F(LevelStatesTest, ThePhasesSkippedInOneFrameLeaveNoTransitionBlockAndTouch
     EXPECT_FALSE(launcher->LevelStateManager->DuringSetOrPush());
     EXPECT_EQ(journal.back(), "CutsceneStarted 1_1") << "the completed level's outro plays";
     EXPECT_EQ(Calls("CompleteLevel 1_1"), 1) << "completed by the skip only";
+}
+
+TEST_F(LevelStatesTest, TheSummaryIsUnseenAgainWhereTheMainGameplayIsReset) {
+    struct Case {
+        const char* label;
+        bool skipIntro;
+        std::string state;
+    };
+    const Case cases[] = {
+        {"the intro starts", false, "Intro"},
+        {"the gameplay starts after a skipped intro", true, "Gameplay"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        launcher->Cleanup();
+        Load("1_1");
+        auto* core = engine::GameObject::create("Core").addComponent<Example::SummaryCore>();
+        core->SeenSummary = true;
+        levelManager->mainGameplay = core;
+        bool seenAtReset = true;
+        levelManager->onCall = [&](const std::string& call) {
+            if (call == "Reset") seenAtReset = core->SeenSummary;
+        };
+        launcher->SetSkipIntro(c.skipIntro);
+        launcher->PrepareData();
+        ASSERT_EQ(Top(), c.state);
+        EXPECT_FALSE(core->SeenSummary);
+        EXPECT_FALSE(seenAtReset) << "unseen before the mode resets";
+        levelManager->onCall = nullptr;
+    }
+}
+
+TEST_F(LevelStatesTest, ALevelIsCompletedOnceWhetherItsGameplayRanOrWasSkipped) {
+    struct Case {
+        const char* label;
+        bool skipIntro, skipGameplay, sheetValid;
+        bool skipIntroOnReset;  // the intro state then moves on at once, to the gameplay state's skip
+    };
+    const Case cases[] = {
+        {"played", true, false, true, false},
+        {"skipped by its flag from the start", true, true, true, false},
+        {"skipped for its sheet from the start", true, false, false, false},
+        {"skipped for its sheet in the gameplay state", false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        launcher->Cleanup();
+        Load("1_1");
+        levelManager->calls.clear();
+        levelManager->mainGameplay = engine::GameObject::create("Gameplay").addComponent<ROOT_Minigame>();
+        levelManager->sheetValid = c.sheetValid;
+        levelManager->completed = true;
+        levelManager->onCall = [&](const std::string& call) {
+            if (call == "Reset" && c.skipIntroOnReset) launcher->SetSkipIntro(true);
+        };
+        launcher->SetSkipIntro(c.skipIntro);
+        launcher->SetSkipGameplay(c.skipGameplay);
+        Walk();
+        EXPECT_EQ(Calls("CompleteLevel 1_1"), 1);
+        levelManager->onCall = nullptr;
+    }
 }
 
 TEST_F(LevelStatesTest, TheOutroOfALevelWithoutDataPlaysAndALeftOutroGoesNoFurther) {

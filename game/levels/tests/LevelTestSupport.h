@@ -7,16 +7,18 @@
 
 #include "engine/core/component.h"
 #include "game/data/modes/MechanicsConnector.h"
-#include "game/data/services/TimelinePlayer.h"
 #include "game/data/tests/MechanicsTestSupport.h"
 
 namespace Root::testing_support {
 
+// How many frames the level tests' timeline stand-in plays before it finishes and moves the level on.
+inline int TimelineStandInFrames = 8;
+
 // How long the timelines a test starts play; the previous length comes back with the scope's end.
 class ScopedTimelineFrames {
 public:
-    explicit ScopedTimelineFrames(int frames) : _kept(TimelinePlayer::PlayFrames) { TimelinePlayer::PlayFrames = frames; }
-    ~ScopedTimelineFrames() { TimelinePlayer::PlayFrames = _kept; }
+    explicit ScopedTimelineFrames(int frames) : _kept(TimelineStandInFrames) { TimelineStandInFrames = frames; }
+    ~ScopedTimelineFrames() { TimelineStandInFrames = _kept; }
     ScopedTimelineFrames(const ScopedTimelineFrames&) = delete;
     ScopedTimelineFrames& operator=(const ScopedTimelineFrames&) = delete;
 

@@ -33,7 +33,6 @@
 #include "game/data/profile/ROOT_Slot.h"
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
-#include "game/levels/tests/LevelTestSupport.h"
 #include "game/ui/input/ROOT_InputManager.h"
 #include "game/ui/popups/ROOT_SettingsPopup.h"
 
@@ -255,7 +254,6 @@ TEST_F(DebugLevelJumps, SkipToLevelOfNoStoryLevelOnlyMakesItCurrent) {
 
 TEST_F(DebugLevelJumps, GoToTargetLevelPlaysTheTypedLevelOfTheCurrentLocation) {
     ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    const testing_support::ScopedTimelineFrames timelineFrames(1000);
     launcher->startRoutine(launcher->UpdateData("2_1", true));
     ASSERT_EQ(launcher->LocationNo(), 2);
     std::vector<std::string> loaded;

@@ -38,6 +38,7 @@
 #include "game/story/tests/ActorTestSupport.h"
 #include "game/story/tests/BubbleTestSupport.h"
 #include "game/story/tests/MovementGraphTestSupport.h"
+#include "game/story/tests/TimelineTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/ui/manager/ROOT_CanvasesReferences.h"
 #include "game/ui/manager/ROOT_UIManager.h"
@@ -163,10 +164,7 @@ protected:
     std::string BubbleText(const Bubble& bubble) const { return bubble.textT ? bubble.textT->text() : ""; }
     engine::Vector3 AnnaAt() const { return anna->object.transform().position(); }
     engine::TrackEntry* Playing() const { return anna->skeleton.state().current(0); }
-    Texts ErrorsSince(size_t first) const {
-        const Texts& log = debug->TimelineErrorLog();
-        return Texts(log.begin() + static_cast<std::ptrdiff_t>(first), log.end());
-    }
+    Texts ErrorsSince(size_t first) const { return testing_support::MessagesSince(debug->TimelineErrorLog(), first); }
 
     testing_support::ScopedGameState state{"act-events"};
     engine::Loop loop;

@@ -206,7 +206,7 @@ protected:
         return counts;
     }
     size_t Warnings() const { return debug->WarningLog().size(); }
-    Texts WarningsSince(size_t from) const { return {debug->WarningLog().begin() + from, debug->WarningLog().end()}; }
+    Texts WarningsSince(size_t from) const { return testing_support::MessagesSince(debug->WarningLog(), from); }
 
     testing_support::MinigameScene world;
     testing_support::TimelineRows timelines;

@@ -138,10 +138,7 @@ public:
         if (!entry) return "";
         return actor.CurrentAnimationName() + (entry->loop() ? " looping" : " once");
     }
-    Texts NewErrors(size_t from) const {
-        const Texts& log = debug->TimelineErrorLog();
-        return Texts(log.begin() + static_cast<long>(from), log.end());
-    }
+    Texts NewErrors(size_t from) const { return testing_support::MessagesSince(debug->TimelineErrorLog(), from); }
     static bool Logged(const Texts& log, const std::string& message) {
         for (const std::string& line : log) {
             if (line.find(message) != std::string::npos) return true;
@@ -398,7 +395,7 @@ TEST_F(PlacementTest, ATeleportRowReportsAPlaceItCannotRead) {
              t.Grid();
              t.Grid({}, "Other");
          },
-         "A1", {"you have multiple scenes active! Only one scene can be active! \"A1\""}},
+         "A1", {"you have multiple scenes active! Only one scene can be active!"}},
         {"bad place", [](PlacementTest& t) { t.Grid(); }, "nowhere", {"bad/unknown place \"nowhere\""}},
         {"no place", [](PlacementTest& t) { t.Grid(); }, "", {}},
     };

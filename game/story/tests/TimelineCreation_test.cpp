@@ -68,7 +68,7 @@ protected:
         for (const engine::Ptr<TimelineEvent>& te : events) kinds.push_back(te ? te->simpleTypeName() : "<gone>");
         return kinds;
     }
-    static Texts From(const Texts& log, size_t first) { return Texts(log.begin() + first, log.end()); }
+    static Texts From(const Texts& log, size_t first = 0) { return testing_support::MessagesSince(log, first); }
 
     testing_support::ScopedGameState state{"timeline-creation"};
     engine::Loop loop;
@@ -146,7 +146,7 @@ TEST_F(TimelineCreationTest, ASpawnRowMakesOneEventPerActorInItsOwnBlock) {
     EXPECT_EQ(blocks[1]->events, std::vector<engine::Ptr<TimelineEvent>>({events[1], events[2], events[3]}))
         << "one event per actor, in actor order";
     for (size_t i = 1; i <= 3; ++i) EXPECT_EQ(events[i]->SourceRow(), 1) << "every actor's event has its row";
-    EXPECT_EQ(debug->TimelineErrorLog(), Texts(2, "SPAWN set valid place \"nowhere\""))
+    EXPECT_EQ(From(debug->TimelineErrorLog()), Texts(2, "SPAWN set valid place \"nowhere\""))
         << "the actors past the places take the last place";
 }
 
@@ -228,8 +228,25 @@ TEST_F(TimelineCreationTest, KeywordsTheStoryDoesNotKnowGoToTheMode) {
     EXPECT_EQ(mode.asked, Texts({"ORDER", "BREAK", "WAVE"})) << "rows the story made no event for";
     ASSERT_EQ(timeline.Blocks().size(), 2u);
     EXPECT_EQ(timeline.Blocks()[0]->events.size(), 2u) << "the mode's flag joins the next row";
-    EXPECT_EQ(debug->TimelineErrorLog(), Texts({"Unrecognized base timeline event name: WAVE Check if this event is "
+    EXPECT_EQ(From(debug->TimelineErrorLog()), Texts({"Unrecognized base timeline event name: WAVE Check if this event is "
                                                 "not mechanic timeline event."}));
+}
+
+TEST_F(TimelineCreationTest, WithNoTimelineCurrentMessagesSaySoAndNameTheRowBeingMade) {
+    build({Row("ACT", {"Anna"}), Row("ACT", {"Anna", "Ben"})});
+    EXPECT_EQ(debug->TimelineErrorLog(),
+              Texts({"NULL timeline - TimelineEventACT - LINE 3: ACT supports exactly one actor \"Anna Ben\""}));
+}
+
+TEST_F(TimelineCreationTest, AKeywordlessRowIsLeftToTheModeToContinueTheEventAboveIt) {
+    auto& mode = *engine::GameObject::create("Mode").addComponent<Example::OrderingTimeline>();
+    Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE)->SetTimeline(&mode);
+    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
+    const ROOT_Timeline& timeline = build({Row("ORDER"), Row(""), Row(""), Row("ACT", {"Anna"})});
+    EXPECT_EQ(mode.asked, Texts({"ORDER", "", ""}));
+    EXPECT_EQ(KindsOf(timeline.Events()), Texts({"TimelineEventDummy", "TimelineEventACT"}))
+        << "the mode's order and the act, no event of the keywordless rows";
+    EXPECT_TRUE(debug->TimelineErrorLog().empty());
 }
 
 }  // namespace

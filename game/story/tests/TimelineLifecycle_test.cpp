@@ -9,6 +9,7 @@
 #include "game/core/util/CONSTANTS.h"
 #include "game/data/profile/ROOT_LevelData.h"
 #include "game/data/tests/SaveTestSupport.h"
+#include "game/story/tests/TimelineTestSupport.h"
 #include "game/story/timeline/ROOT_Timeline.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 
@@ -41,13 +42,12 @@ protected:
     ROOT_Timeline* timeline = nullptr;
 };
 
-// Without events a timeline holds its frames, then ends the frame after all its events count as finished.
-TEST_F(TimelineTest, APlayWithoutEventsFadesInHoldsItsFramesThenFinishesWithOneTransition) {
+// Without events a timeline counts as all finished on its first frame and ends on its second, unfaded.
+TEST_F(TimelineTest, APlayWithoutEventsEndsOnItsSecondFrameUnfadedWithOneTransition) {
     const engine::Ptr<ROOT_Timeline> played = timeline;
     played->Play(false);
     ticks(1);
-    EXPECT_EQ(curtain->fades, std::vector<float>{0.5f});
-    ticks(ROOT_Timeline::PlayFrames);
+    EXPECT_TRUE(played->AllEventsFinished());
     EXPECT_TRUE(played->IsPlaying());
     EXPECT_EQ(launcher->transitions, 0);
 
@@ -55,12 +55,15 @@ TEST_F(TimelineTest, APlayWithoutEventsFadesInHoldsItsFramesThenFinishesWithOneT
     EXPECT_TRUE(!played.get() || played->IsFinished());
     EXPECT_TRUE(!played.get() || !played->IsPlaying());
     EXPECT_EQ(launcher->transitions, 1);
-    ticks(ROOT_Timeline::PlayFrames + 1);
+    ticks(10);
     EXPECT_EQ(launcher->transitions, 1) << "a finished timeline finishes once";
-    EXPECT_EQ(curtain->fades.size(), 1u);
+    EXPECT_TRUE(curtain->fades.empty());
 }
 
 TEST_F(TimelineTest, AfterASkippedCutsceneTheFadeWaitsASecond) {
+    // An event waiting for its delay keeps the timeline playing meanwhile.
+    const ROOT_TimelineSheet sheet = testing_support::MakeSheet({{"ENDLEVEL", 10}});
+    timeline->Init(&sheet);
     timeline->Play(true);
     ticks(3, 0.25);
     EXPECT_TRUE(curtain->fades.empty());
@@ -91,7 +94,7 @@ TEST_F(TimelineTest, SkipsFinishAtOnceWhileClearDoesNot) {
         // A skip that reaches the end destroys the timeline.
         EXPECT_EQ(!played.get() || played->IsFinished(), c.finished) << c.way;
         EXPECT_EQ(launcher->transitions, c.transitions) << c.way << " at once";
-        ticks(ROOT_Timeline::PlayFrames + 3);
+        ticks(10);
         EXPECT_FALSE(played.get() && played->IsPlaying()) << c.way;
         EXPECT_EQ(launcher->transitions, c.transitions) << c.way << " later";
     }

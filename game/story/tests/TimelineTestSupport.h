@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <string>
@@ -29,6 +30,18 @@ inline TimelineSheetData Row(std::string ev, std::vector<std::string> actors = {
     row.text = std::move(text);
     row.duration = duration;
     return row;
+}
+
+// The log lines from first on, each without its head naming the timeline, the event and the sheet line (the
+// head is tested where timeline messages are formed).
+inline std::vector<std::string> MessagesSince(const std::vector<std::string>& log, size_t first) {
+    std::vector<std::string> messages;
+    for (auto line = log.begin() + static_cast<std::ptrdiff_t>(first); line != log.end(); ++line) {
+        const size_t lineMark = line->find(" - LINE ");
+        const size_t start = lineMark == std::string::npos ? std::string::npos : line->find(": ", lineMark);
+        messages.push_back(start == std::string::npos ? *line : line->substr(start + 2));
+    }
+    return messages;
 }
 
 // Timelines built from rows, on objects of their own; the sheets outlive the timelines that play them.

@@ -6,7 +6,6 @@
 #include "engine/base/log.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/data/services/ILevelLauncher.h"
-#include "game/levels/tests/LevelTestSupport.h"
 #include "game/ui/input/ROOT_InputManager.h"
 #include "game/story/tests/TimelineTestSupport.h"
 
@@ -129,11 +128,8 @@ TEST_F(TimelinePlaybackTest, AllEventsFinishedComesOneFrameBeforeTheTimelineFini
     EXPECT_TRUE(TimelineFinished());
 }
 
-TEST_F(TimelinePlaybackTest, ATimelineWithoutEventsHoldsItsFramesBeforeItsEnd) {
-    const testing_support::ScopedTimelineFrames frames(3);
+TEST_F(TimelinePlaybackTest, ATimelineWithoutEventsEndsOnItsSecondFrame) {
     const auto& timeline = Start({{"BREAK"}});
-    Tick(3);
-    EXPECT_FALSE(timeline.AllEventsFinished());
     Tick();
     EXPECT_TRUE(timeline.AllEventsFinished());
     EXPECT_FALSE(TimelineFinished());
@@ -263,7 +259,9 @@ TEST_F(TimelineMessagesTest, NameTheLaunchersTimelineAndTheEventAtItsCurrentInde
     const Case cases[] = {
         {"the event at the index", &timeline, nullptr, "Gameplay - ProbeEvent - LINE 3: broken \"x\""},
         {"a given event", &timeline, &timeline.probe("A"), "Gameplay - ProbeEvent - LINE 3: broken \"x\""},
-        {"no timeline playing", nullptr, nullptr, "broken \"x\""},
+        {"no timeline playing", nullptr, nullptr, "NULL timeline -  - LINE 1: broken \"x\""},
+        {"a given event, no timeline playing", nullptr, &timeline.probe("A"),
+         "NULL timeline - ProbeEvent - LINE 1: broken \"x\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -70,20 +71,44 @@ const char* TypeName(ROOT_Timeline::TimelineType type) {
     return "";
 }
 
-// Timeline messages name the launcher's current timeline and the event at its current index.
-std::optional<ROOT_DebugManager::TimelineView> CurrentTimelineView() {
-    const engine::Ptr<ROOT_Timeline> timeline = ROOT_Timeline::Current();
-    if (!timeline.get()) return std::nullopt;
+// The timeline making its events just now: a gameplay timeline is made before it becomes the launcher's.
+ROOT_Timeline* MakingEvents = nullptr;
+
+// Names the timeline making its events for the messages logged meanwhile, also when making them throws.
+class MakingEventsScope {
+public:
+    explicit MakingEventsScope(ROOT_Timeline& timeline) : _outer(std::exchange(MakingEvents, &timeline)) {}
+    ~MakingEventsScope() { MakingEvents = _outer; }
+    MakingEventsScope(const MakingEventsScope&) = delete;
+    MakingEventsScope& operator=(const MakingEventsScope&) = delete;
+
+private:
+    ROOT_Timeline* _outer;
+};
+
+std::string KindOf(const TimelineEvent& event) { return event.simpleTypeName(); }
+
+ROOT_DebugManager::TimelineView ViewOf(engine::Ptr<ROOT_Timeline> timeline, std::optional<std::string> type) {
     ROOT_DebugManager::TimelineView view;
-    view.type = TypeName(timeline->type);
+    view.type = std::move(type);
     view.row = timeline->CurrentEventIndex();
     view.eventCount = static_cast<int>(timeline->Events().size());
     view.kindAt = [timeline](int index) {
         const TimelineEvent* event = timeline.get() ? timeline->Events()[index].get() : nullptr;
-        return event ? event->simpleTypeName() : std::string();
+        return event ? KindOf(*event) : std::string();
     };
-    view.kindOf = [](const TimelineEvent& event) { return event.simpleTypeName(); };
+    view.kindOf = KindOf;
     return view;
+}
+
+// Timeline messages name the launcher's current timeline and the event at its current index. Without one
+// they say so, and name the row of the timeline making its events, if any.
+std::optional<ROOT_DebugManager::TimelineView> CurrentTimelineView() {
+    if (ROOT_Timeline* current = ROOT_Timeline::Current()) return ViewOf(current, TypeName(current->type));
+    if (MakingEvents) return ViewOf(MakingEvents, std::nullopt);
+    ROOT_DebugManager::TimelineView none;
+    none.kindOf = KindOf;
+    return none;
 }
 
 [[maybe_unused]] const bool TimelineMessagesNameTheTimeline = [] {
@@ -192,7 +217,6 @@ void ROOT_Timeline::Init(const ROOT_TimelineSheet* sheet) {
     _sheetSize = static_cast<int>(_sheetWorkingCopy->Rows().size());
     _currentEventIndex = 0;
     _minigameEvents.clear();
-    _framesHeldWithoutEvents = 0;
     BuildBlocks();
     _currentEventIndex = 0;
     _timelineWholeTime = CalculateWholeTime();
@@ -208,6 +232,7 @@ void ROOT_Timeline::PrepareCreateEvent(TimelineSheetData& row, BlockType& blockT
 }
 
 void ROOT_Timeline::BuildBlocks() {
+    const MakingEventsScope making(*this);
     bool allowToContinueBlock = true;
     int eventCounter = 0;
     std::vector<TimelineSheetData>& rows = _sheetWorkingCopy->Rows();
@@ -328,15 +353,7 @@ void ROOT_Timeline::lateUpdate() {
     DriveBlocks(static_cast<float>(engine::Time::deltaTime()));
 }
 
-bool ROOT_Timeline::HoldsWithoutEvents() {
-    if (!_blocks.empty() || _framesHeldWithoutEvents >= PlayFrames) return false;
-    ++_framesHeldWithoutEvents;
-    InitialActions();
-    return true;
-}
-
 void ROOT_Timeline::DriveBlocks(float deltaTime) {
-    if (HoldsWithoutEvents()) return;
     _blockTimer += deltaTime;
     Block& block = *_currentBlock;
     if (!block.AllStarted()) {

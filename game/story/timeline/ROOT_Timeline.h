@@ -34,8 +34,8 @@ class TimelineEventMINIGAME;
 // The player of one timeline sheet (a level's or the game's intro or outro, or a level's gameplay). Init
 // makes one event per row and groups them into blocks; while it plays, every frame updates all events
 // and, after the frame, the block driver starts the current block's events by their delays, moves on when
-// the block has finished and, at the end, finishes the timeline. A sheet that made no events holds
-// PlayFrames frames before it ends.
+// the block has finished and, at the end, finishes the timeline. A sheet that made no events ends on its
+// second running frame.
 class ROOT_Timeline : public TimelinePlayer {
 public:
     // Whether a row's event joins the last block or opens a new one.
@@ -207,8 +207,6 @@ private:
 
     // The block driver's steps.
     void DriveBlocks(float deltaTime);
-    // A sheet that made no events holds PlayFrames running frames, curtain up, before its end.
-    bool HoldsWithoutEvents();
     void OnLastBlockFinished();
     void CompleteSideObjectiveAtEnd() const;
     // Debug mode only: the mode's timeline is told it holds the end back.
@@ -262,7 +260,6 @@ private:
     engine::Ptr<TimelineEvent> _tutorialEvent;
     engine::Ptr<TimelineEvent> _tutorialEndEvent;
     int _tutorialEndIndex = 0;
-    int _framesHeldWithoutEvents = 0;
 
 public:
     // Event creation
@@ -311,7 +308,6 @@ protected:
 
 private:
     struct EventMakers;
-    TimelineEvent* CreateModeEvent(TimelineSheetData& row, bool& allowToContinueBlock);
     TimelineEvent* CreateUnrecognizedEvent(const std::string& keyword);
     // The row's common values, and the event listed.
     void InitMadeEvent(TimelineEvent& te, const TimelineSheetData& row, int index);

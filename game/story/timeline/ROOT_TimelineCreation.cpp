@@ -17,6 +17,7 @@
 #include "game/core/util/FUNCTIONS.h"
 #include "game/core/managers/Managers.h"
 #include "game/core/debug/ROOT_DebugManager.h"
+#include "game/data/modes/ITimeline.h"
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/levels/modes/ROOT_MinigameManager.h"
@@ -137,7 +138,7 @@ const ROOT_MovementGrid* FindTeleportGrid(const std::string& activeScene, const 
         return nullptr;
     }
     if (active.size() > 1) {
-        Error("you have multiple scenes active! Only one scene can be active!", place, te);
+        Error("you have multiple scenes active! Only one scene can be active!", "", te);
         return nullptr;
     }
     return active.front();
@@ -528,8 +529,11 @@ TimelineEvent* ROOT_Timeline::CreateEvent(TimelineSheetData& row, BlockType& eve
     PrepareActors(row);
     EventMakers::Row making{*this, row, index, eventType, allowToContinueBlock};
     TimelineEvent* te = EventMakers::MakeByKeyword(making);
-    if (!te) te = CreateModeEvent(row, allowToContinueBlock);
-    if (!te && row.ev != "BREAK") te = CreateUnrecognizedEvent(row.ev);
+    Mechanics::ITimeline* mode = ModeTimeline();
+    if (!te && mode) te = mode->CreateEvent(this, row, allowToContinueBlock);
+    // A keywordless row continues the mode's event above it; the mode reports a row it cannot continue.
+    const bool continuesModeEvent = mode && row.ev.empty();
+    if (!te && row.ev != "BREAK" && !continuesModeEvent) te = CreateUnrecognizedEvent(row.ev);
     if (te) InitMadeEvent(*te, row, index);
     if (index == _tutorialEndIndex) _tutorialEndEvent = te;
     return te;
@@ -547,11 +551,6 @@ void ROOT_Timeline::PrepareActors(TimelineSheetData& row) {
     }
     row.actors = std::move(actors);
     row.timelineActor = std::move(timelineActor);
-}
-
-TimelineEvent* ROOT_Timeline::CreateModeEvent(TimelineSheetData& row, bool& allowToContinueBlock) {
-    Mechanics::ITimeline* mode = ModeTimeline();
-    return mode ? mode->CreateEvent(this, row, allowToContinueBlock) : nullptr;
 }
 
 TimelineEvent* ROOT_Timeline::CreateUnrecognizedEvent(const std::string& keyword) {
