@@ -157,8 +157,7 @@ void Bubble::AddCallbacks(std::function<void()> openAnimationFinish, std::functi
 
 void Bubble::SetSpeaker(BubbleSpeaker* value) {
     speaker = value;
-    BubbleSpeaker* seat = value ? value->SeatSpeaker() : nullptr;
-    UpdateTipPlace(seat ? seat->tipPlace : TipPlace::Down);
+    UpdateTipPlace(value ? value->BubbleTipPlace() : TipPlace::Down);
     ActivateNextOrdersMarkers();
 }
 

@@ -40,6 +40,12 @@ BubbleSpeaker* BubbleSpeaker::SeatSpeaker() const {
     return seat ? seat->SeatSpeaker() : nullptr;
 }
 
+Bubble::TipPlace BubbleSpeaker::BubbleTipPlace() const {
+    const IBubbleSpot* spot = getComponent<IBubbleSpot>();
+    const BubbleSpeaker* source = spot ? spot->SpotSpeaker() : SeatSpeaker();
+    return source ? source->tipPlace : Bubble::TipPlace::Down;
+}
+
 engine::Vector3 BubbleSpeaker::BubblePoint() {
     if (!_initialized) Init();
     engine::Transform* anchor = bubblePointTransform.get();
@@ -75,7 +81,7 @@ void BubbleSpeaker::UpdateBubblePosition(bool withoutMoveTo) {
 void BubbleSpeaker::StealBubble(Bubble* bubbleSource) {
     bubble = bubbleSource;
     if (!bubbleSource) {
-        ROOT_DebugManager::Error("StealBubble: bubble == null");
+        ROOT_DebugManager::Error("Bug #30596 bubble == null");
         return;
     }
     bubbleSource->SetSpeaker(this);

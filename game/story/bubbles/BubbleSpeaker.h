@@ -26,6 +26,17 @@ protected:
     ~IBubbleSeat() = default;
 };
 
+// A spot customers sit at (an order target): bubbles shown with a speaker on its object take the tip side of
+// the spot's own speaker. The time-management simulation implements it.
+class IBubbleSpot {
+public:
+    // None while the spot has no speaker.
+    virtual BubbleSpeaker* SpotSpeaker() const = 0;
+
+protected:
+    ~IBubbleSpot() = default;
+};
+
 // The anchor a bubble belongs to: a character or a spot whose bubble point the bubble follows.
 class BubbleSpeaker : public engine::Component {
 public:
@@ -50,6 +61,8 @@ public:
     bool HasBubblePointChild() const;
     // The speaker of the spot this speaker's bubbles show at (IBubbleSeat on its object), or none.
     BubbleSpeaker* SeatSpeaker() const;
+    // Tip side of this speaker's bubbles: the spot's own on a spot, the seat's at a seat, else Down.
+    Bubble::TipPlace BubbleTipPlace() const;
     void StealBubble(Bubble* bubbleSource);
     static void HideBubble(BubbleSpeaker* bubbleSpeaker);
 

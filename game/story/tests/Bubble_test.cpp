@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/tween.h"
+#include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -341,8 +342,10 @@ TEST_F(BubbleSpeakerTest, StealingTakesTheBubbleOverAndStealingNothingEmptiesThe
     EXPECT_EQ(bubble.Speaker(), &second);
     EXPECT_EQ(second.bubble.get(), &bubble);
     EXPECT_EQ(first.bubble.get(), &bubble);  // left as it was
+    engine::LogCapture log;
     second.StealBubble(nullptr);
     EXPECT_EQ(second.bubble.get(), nullptr);
+    EXPECT_TRUE(log.contains("Bug #30596 bubble == null"));
 }
 
 TEST_F(BubbleSpeakerTest, HidingThroughASpeakerNeedsBothTheSpeakerAndItsBubble) {

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/log.h"
+#include "engine/core/find.h"
+#include "engine/core/scene_file.h"
+#include "engine/core/scene_manager.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/levels/modes/IMinigameLauncher.h"
@@ -10,6 +14,7 @@
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
+#include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ServiceCondition.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 #include "game/timemanagement/simulation/stations/TM_SimpleServicePoint.h"
@@ -325,6 +330,60 @@ TEST_F(ServicePointTest, ASimpleServiceMarksItsPlaceAndUnlocksTheNextTarget) {
     EXPECT_FALSE(door.activeSelf());
     Frames(static_cast<int>(0.5 / Frame) + 2);
     EXPECT_TRUE(door.activeSelf()) << "unlocked after its delay";
+}
+
+// Scene files of the mode: its places stay shown.
+class ServicePointSceneTest : public ServicePointTest {
+protected:
+    ServicePointSceneTest() {
+        ::Mechanics::MechanicsConnector::GetMechanicsModel(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+        ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+    }
+    ~ServicePointSceneTest() override {
+        ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::NONE);
+    }
+};
+
+TEST_F(ServicePointSceneTest, ASceneFileAuthorsTheDialoguesTheCleanerAndTheItemsOfParticularOperatives) {
+    const char* text = R"({ "objects": [
+        { "name": "Cake", "components": [ { "type": "TimeManagement.Item" } ] },
+        { "name": "Booth", "components": [
+            { "type": "TimeManagement.TM_OrderTarget", "fields": { "cleanable": true } },
+            { "type": "TimeManagement.TM_ServicePoint", "fields": {
+                "dialogues": [ { "operativeFirst": false, "operativeTexts": ["hi"], "customerTexts": ["hello", "bye"] } ],
+                "cleaner": "Helper1",
+                "customItemsForOperatives": [ { "item": { "ref": "Cake" }, "operativeRole": "Helper2" } ] } } ] } ] })";
+    engine::SceneManager::registerBuilder("service_point_scene", [text](engine::Scene& scene) {
+        engine::SceneFile::build(scene, text, "service_point_scene.json");
+    });
+    engine::LogCapture log;
+    ASSERT_NE(engine::SceneManager::loadSceneAsync("service_point_scene"), nullptr);
+    Frames(2);
+    engine::SceneManager::unregisterBuilder("service_point_scene");
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+
+    engine::GameObject* boothObject = engine::findObject("Booth");
+    engine::GameObject* cakeObject = engine::findObject("Cake");
+    ASSERT_TRUE(boothObject && cakeObject);
+    auto* booth = boothObject->getComponent<TM_ServicePoint>();
+    auto* cake = cakeObject->getComponent<Item>();
+    ASSERT_TRUE(booth && cake && booth->orderTarget);
+    ASSERT_EQ(booth->dialogues.size(), 1u);
+    const TM_ServicePoint::Dialogue& dialogue = booth->dialogues[0];
+    EXPECT_FALSE(dialogue.wasUsed);
+    EXPECT_FALSE(dialogue.operativeFirst);
+    EXPECT_EQ(dialogue.operativeTexts, std::vector<std::string>{"hi"});
+    EXPECT_EQ(dialogue.customerTexts, (std::vector<std::string>{"hello", "bye"}));
+    EXPECT_EQ(booth->GetAutoDialog(), &booth->dialogues[0]);
+
+    EXPECT_EQ(booth->Cleaner(), TM_OperativeRole::Helper1);
+    booth->orderTarget->IsDirty = true;
+    EXPECT_EQ(booth->OperativeRole(), TM_OperativeRole::Helper1) << "a dirty place calls its cleaner";
+
+    Item* mapped = nullptr;
+    EXPECT_TRUE(booth->HasCustomOperativeForAnyItemInOrder({cake}, mapped));
+    EXPECT_EQ(mapped, cake);
+    EXPECT_EQ(booth->CustomItemsForOperatives.at(cake), TM_OperativeRole::Helper2);
 }
 
 TEST(ServicePointDialogue, TurnsAlternateAndASideWithoutLinesYields) {

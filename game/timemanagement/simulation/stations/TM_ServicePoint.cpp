@@ -11,6 +11,7 @@
 #include "engine/core/destroy.h"
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ptr_field.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
@@ -625,11 +626,21 @@ bool TM_ServicePoint::HasCustomOperativeForAnyItemInOrder(const std::vector<engi
     return false;
 }
 
+void TM_ServicePoint::Dialogue::fields(engine::Fields& f) {
+    f("wasUsed", wasUsed)("operativeFirst", operativeFirst)("operativeTexts", operativeTexts)("customerTexts",
+                                                                                               customerTexts);
+}
+
+void TM_ServicePoint::ItemOperativePair::fields(engine::Fields& f) {
+    f("item", item)("operativeRole", operativeRole);
+}
+
 void TM_ServicePoint::fields(engine::Fields& f) {
     OperativeTarget::fields(f);
-    f("hideBubbleImmediately", hideBubbleImmediately)("destroyAfterClean", destroyAfterClean)("autoBill", autoBill)(
-        "workAnimation", workAnimation)("cleanAnimation", cleanAnimation)(
-        "customerBeingServedAnimation", customerBeingServedAnimation)("giveInARowBonus", giveInARowBonus);
+    f("dialogues", dialogues)("hideBubbleImmediately", hideBubbleImmediately)("destroyAfterClean", destroyAfterClean)(
+        "autoBill", autoBill)("cleaner", cleaner)("workAnimation", workAnimation)("cleanAnimation", cleanAnimation)(
+        "customerBeingServedAnimation", customerBeingServedAnimation)("giveInARowBonus", giveInARowBonus)(
+        "customItemsForOperatives", customItemsForOperatives);
 }
 
 }  // namespace TimeManagement

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "engine/data/reflected.h"
 #include "game/timemanagement/simulation/targets/OperativeTarget.h"
 
 namespace Root {
@@ -26,16 +27,20 @@ class TM_OrderTarget;
 class TM_ServicePoint : public OperativeTarget {
 public:
     // A scripted exchange of translated lines played while serving.
-    struct Dialogue {
+    struct Dialogue : engine::Reflected {
         bool wasUsed = false;
         bool operativeFirst = true;
         std::vector<std::string> operativeTexts;
         std::vector<std::string> customerTexts;
+
+        void fields(engine::Fields& f) override;
     };
     // An ordered item that a particular operative role must serve.
-    struct ItemOperativePair {
+    struct ItemOperativePair : engine::Reflected {
         engine::Ptr<Item> item;
         TM_OperativeRole operativeRole = TM_OperativeRole::Main;
+
+        void fields(engine::Fields& f) override;
     };
 
     std::vector<Dialogue> dialogues;

@@ -9,13 +9,10 @@
 #include "engine/data/reflected.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
+#include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/bubbles/ROOT_BubbleShowData.h"
 #include "game/timemanagement/base/TM_SimulationTypes.h"
 #include "game/timemanagement/simulation/targets/TM_QueueTarget.h"
-
-namespace Root {
-class BubbleSpeaker;
-}
 
 namespace TimeManagement {
 
@@ -26,7 +23,7 @@ class TM_ServicePoint;
 // It owns the steps of a customer's visit: the customer runs the routine of each of its actions here, and
 // each routine ends by sending the customer on to its next action. It also keeps the place's dirt, its
 // payment, its leave points and the scene objects switched at each step.
-class TM_OrderTarget : public TM_QueueTarget {
+class TM_OrderTarget : public TM_QueueTarget, public Root::IBubbleSpot {
 public:
     using OrderTargetType = TM_OrderTargetType;
     enum class SatisfactionChangeMode { Drop = 0, Freeze };
@@ -147,6 +144,8 @@ public:
     // Once per place when the level is prepared: validates and numbers its queue, resets its dirt and
     // its action objects.
     virtual void Init();
+    // Bubbles shown with a speaker on this object take the tip side of the place's own speaker.
+    Root::BubbleSpeaker* SpotSpeaker() const override { return BubbleSpeaker.get(); }
     // The steps of a customer's visit, each run on the customer.
     virtual engine::Routine Occupy(engine::Ptr<TM_Customer> customer);
     virtual engine::Routine Think(engine::Ptr<TM_Customer> customer);

@@ -119,6 +119,7 @@ TEST_F(OrderTargetTest, TurningDirtyShowsTheCleaningBubbleOnThePlacesSpeakerUnle
         SCOPED_TRACE(useBubblePoint ? "bubble point used" : "bubble point not used");
         engine::GameObject& object = engine::GameObject::create("Booth");
         Root::BubbleSpeaker& speaker = *object.addComponent<Root::BubbleSpeaker>();
+        speaker.tipPlace = Root::Bubble::TipPlace::Left;
         TM_OrderTarget& booth = *object.addComponent<TM_OrderTarget>();
         booth.useBubblePoint = useBubblePoint;
         Frames(1);
@@ -130,6 +131,7 @@ TEST_F(OrderTargetTest, TurningDirtyShowsTheCleaningBubbleOnThePlacesSpeakerUnle
         if (!bubble) continue;
         EXPECT_EQ(bubble->Type(), Root::Bubble::BubbleType::Simple);
         EXPECT_TRUE(bubble->IsActive());
+        EXPECT_EQ(bubble->tipPlace, Root::Bubble::TipPlace::Left);  // the place's own tip side
 
         booth.SetDirty(false);
         EXPECT_TRUE(bubble->IsHiding() || !bubble->IsActive());
