@@ -23,7 +23,7 @@ void Component::setName(std::string name) {
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
-    detail::noteStructureChange();
+    detail::noteStructureChange(m_gameObject);
     if (m_gameObject && isAlive()) detail::Lifecycle::refresh(*this);
 }
 

@@ -63,7 +63,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::setActive(bool active) {
     if (!isAlive() || active == m_activeSelf) return;
     m_activeSelf = active;
-    detail::noteStructureChange();
+    detail::noteStructureChange(this);
     detail::Lifecycle::refresh(*this);
 }
 
@@ -150,7 +150,7 @@ void GameObject::setSiblingIndex(int index) {
     if (!isAlive() || !list || list->empty()) return;
     const int from = siblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
-    if (from != to) detail::noteStructureChange();
+    if (from != to) detail::noteStructureChange(this);
     if (from < to) {
         std::rotate(list->begin() + from, list->begin() + from + 1, list->begin() + to + 1);
     } else if (from > to) {
@@ -169,7 +169,7 @@ std::unique_ptr<GameObject> GameObject::takeFromOwner() {
     if (it == list->end()) return nullptr;
     std::unique_ptr<GameObject> self = std::move(*it);
     list->erase(it);
-    detail::noteStructureChange();
+    detail::noteStructureChange(this);
     return self;
 }
 
@@ -180,7 +180,7 @@ void GameObject::placeIn(std::unique_ptr<GameObject> self, GameObject* parent, S
     const int size = static_cast<int>(list.size());
     const int at = index < 0 || index > size ? size : index;
     list.insert(list.begin() + at, std::move(self));
-    detail::noteStructureChange();
+    detail::noteStructureChange(this);
 }
 
 void GameObject::setSceneRecursive(Scene* scene) {
@@ -265,7 +265,7 @@ Component* GameObject::attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.m_gameObject = this;
     m_components.push_back(std::move(component));
-    detail::noteStructureChange();
+    detail::noteStructureChange(this);
     detail::World::get().add(added);
     detail::Lifecycle::refresh(added);
     return &added;

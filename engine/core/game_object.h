@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/revision.h"
 
 namespace engine {
 
@@ -125,6 +126,8 @@ private:
     friend class detail::Lifecycle;
     friend class detail::World;
     friend class Scene;
+    friend void detail::markSubtreeChange(GameObject* at);
+    friend std::uint64_t detail::subtreeRevision(const GameObject& object);
 
     bool isLive() const;
     // getComponents into one list, so that a search of many objects builds no list per object.
@@ -147,6 +150,7 @@ private:
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_destroying = false;
+    std::uint64_t m_subtreeRevision = 0;  // see detail::subtreeRevision
 };
 
 template <class F>

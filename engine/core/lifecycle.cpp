@@ -141,7 +141,7 @@ void Lifecycle::destroy(Component& c) {
         return;
     }
     c.m_destroying = true;
-    detail::noteStructureChange();
+    detail::noteStructureChange(&object);
     std::unique_ptr<Component> owned;
     const int index = object.indexOf(c);
     if (index >= 0) {

@@ -80,7 +80,7 @@ protected:
     // This transform's cache is stale, and so, through their stamps, are those of everything below it.
     void placementChanged() {
         m_cache.stamp = 0;
-        detail::notePlacementChange();
+        detail::notePlacementChange(&gameObject());
     }
     // A placement member's setter: a value with the bits it holds changes nothing, so caches stay.
     template <class T>

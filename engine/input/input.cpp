@@ -91,6 +91,11 @@ bool Input::getMouseButtonUp(int button) {
 Vector3 Input::mousePosition() { return now().mousePosition.toVector3(); }
 Vector2 Input::mouseScrollDelta() { return now().scrollDelta; }
 
+bool Input::mousePresent() {
+    const InputBackend* backend = frames().backend;
+    return backend && backend->hasMouse();
+}
+
 int Input::touchCount() { return static_cast<int>(now().touches.size()); }
 
 Touch Input::getTouch(int index) {

@@ -48,6 +48,9 @@ public:
     // Pixels, origin bottom-left, z 0.
     static Vector3 mousePosition();
     static Vector2 mouseScrollDelta();
+    // Whether there is a mouse at all: a back end is installed and has one. Without, the mouse reads as a
+    // still pointer at the origin with no buttons held, which nobody moves.
+    static bool mousePresent();
 
     static int touchCount();
     // Out of range: a default touch, logged.

@@ -11,6 +11,8 @@ public:
     virtual ~InputBackend();
     // Fills the state for the current frame; it starts as the previous frame's, moved on by beginFrame().
     virtual void sample(InputState& state) = 0;
+    // Whether its devices include a mouse, the pointer the UI follows; a keyboard or pad alone says false.
+    virtual bool hasMouse() const { return true; }
 };
 
 }  // namespace engine

@@ -9,7 +9,6 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/camera.h"
-#include "engine/media/screen.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/input_module.h"
 #include "engine/ui/raycaster.h"
@@ -112,37 +111,18 @@ bool EventSystem::isPointerOverGameObject(int pointerId) const {
 }
 
 void EventSystem::raycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
-    if (lastRaycastHolds(data.position)) {
-        results = m_lastRaycast.results;
-        return;
-    }
     results.clear();
-    LastRaycast last{true, data.position, detail::revisions, Screen::width(), Screen::height(), {}};
     // A copy: a raycaster may be switched off while others run.
     const std::vector<BaseRaycaster*> raycasters = BaseRaycaster::all();
     for (BaseRaycaster* raycaster : raycasters) {
-        if (raycaster->isActiveAndEnabled()) raycaster->raycast(data, results);
+        if (!raycaster->isActiveAndEnabled()) continue;
+        // Kept hits are what a raycast would append, so the order below is a fresh raycast's.
+        if (!raycaster->appendKeptHits(data.position, results)) raycaster->raycast(data, results);
     }
     for (size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
     const std::vector<RaycasterOrder> orders = ordersOf(results);
     std::sort(results.begin(), results.end(),
               [&orders](const RaycastResult& a, const RaycastResult& b) { return drawnAbove(a, b, orders); });
-    last.results = results;
-    m_lastRaycast = std::move(last);
-}
-
-bool EventSystem::lastRaycastHolds(Vector2 position) const {
-    const LastRaycast& last = m_lastRaycast;
-    if (!last.taken || !detail::sameBits(last.position, position)) return false;
-    if (last.revisions.structure != detail::revisions.structure ||
-        last.revisions.placement != detail::revisions.placement) {
-        return false;
-    }
-    if (last.screenWidth != Screen::width() || last.screenHeight != Screen::height()) return false;
-    const std::vector<BaseRaycaster*>& raycasters = BaseRaycaster::all();
-    return std::all_of(raycasters.begin(), raycasters.end(), [position](const BaseRaycaster* raycaster) {
-        return !raycaster->isActiveAndEnabled() || raycaster->lastRaycastHolds(position);
-    });
 }
 
 BaseInputModule* EventSystem::willingModule() const {

@@ -5,7 +5,6 @@
 #include "engine/core/component.h"
 #include "engine/core/instances.h"
 #include "engine/core/object.h"
-#include "engine/core/revision.h"
 #include "engine/ui/event_data.h"
 
 namespace engine {
@@ -35,8 +34,8 @@ public:
     // Whether the pointer is over anything a raycaster hits; -1: the mouse, or the first touch.
     bool isPointerOverGameObject(int pointerId = -1) const;
     // Every raycaster's hits at data.position, top-most first: between raycasters the camera depth, sort
-    // and render priorities; then sorting order, drawing depth (within one raycaster), distance. The last
-    // answer is kept while the point, the screen, the world's revisions and every raycaster's inputs stay.
+    // and render priorities; then sorting order, drawing depth (within one raycaster), distance. Only the
+    // raycasters whose kept hits no longer hold raycast again.
     void raycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const;
 
     // The module that processed the last frame; nullptr before the first.
@@ -52,24 +51,12 @@ protected:
     void update() override;
 
 private:
-    // The last raycastAll's point, what it depended on and its hits.
-    struct LastRaycast {
-        bool taken = false;
-        Vector2 position;
-        detail::Revisions revisions;
-        int screenWidth = 0;
-        int screenHeight = 0;
-        std::vector<RaycastResult> results;
-    };
-
-    bool lastRaycastHolds(Vector2 position) const;
     // The first module on this object that wants to run.
     BaseInputModule* willingModule() const;
 
     Ptr<GameObject> m_selected;
     Ptr<BaseInputModule> m_module;
     bool m_selecting = false;
-    mutable LastRaycast m_lastRaycast;
     detail::ListedWhileEnabled<EventSystem> m_listed{*this};
 };
 

@@ -231,7 +231,11 @@ bool PointerInputModule::hitsAnything(Vector2 position) const {
 
 void StandaloneInputModule::process() {
     const bool used = sendUpdateEventToSelectedObject();
-    if (!processTouches()) processMouse();
+    if (!processTouches()) {
+        // Without a mouse nothing moves the pointer: no raycast a frame for a pointer nobody holds.
+        if (Input::mousePresent()) processMouse();
+        else releaseMouse();
+    }
     const EventSystem* system = eventSystem();
     if (!system || !system->sendNavigationEvents || used) return;
     if (!sendMoveEventToSelectedObject()) sendSubmitEventToSelectedObject();
@@ -255,6 +259,12 @@ void StandaloneInputModule::processMouse() {
                        Input::getMouseButtonUp(0), Input::mouseScrollDelta());
     followPointer(mouseRightId, PointerEventData::InputButton::Right, left, 1);
     followPointer(mouseMiddleId, PointerEventData::InputButton::Middle, left, 2);
+}
+
+void StandaloneInputModule::releaseMouse() {
+    if (!pointerData(mouseLeftId)) return;
+    handlePointerExitAndEnter(getPointerData(mouseLeftId), nullptr);
+    for (int id : {mouseLeftId, mouseRightId, mouseMiddleId}) removePointerData(id);
 }
 
 // The other mouse buttons share the left button's position and hit; enter and exit come from the left one.

@@ -91,8 +91,8 @@ private:
     std::vector<RaycastResult> m_raycasts;
 };
 
-// The standard module: the mouse (buttons 0..2, scroll) or, while fingers are down, the touches; the
-// arrows move the selection (repeating while held), Return or KeypadEnter submit, Escape cancels.
+// The standard module: the mouse (buttons 0..2, scroll) when there is one or, while fingers are down, the
+// touches; the arrows move the selection (repeating while held), Return or KeypadEnter submit, Escape cancels.
 class StandaloneInputModule : public PointerInputModule {
 public:
     // Unscaled seconds a held arrow waits before repeating, then repeats per second.
@@ -108,6 +108,8 @@ public:
 
 protected:
     void processMouse();
+    // A mouse that went away hovers nothing and is forgotten.
+    void releaseMouse();
     // False when no finger is down.
     bool processTouches();
     // Each returns whether a handler used the event.

@@ -4,10 +4,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/instances.h"
+#include "engine/core/revision.h"
 #include "engine/core/transform.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/camera.h"
+#include "engine/media/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -51,41 +53,56 @@ int GraphicRaycaster::renderOrderPriority() const {
 }
 
 void GraphicRaycaster::raycast(const PointerEventData& data, std::vector<RaycastResult>& results) {
-    Canvas* own = canvas();
     Camera* camera = eventCamera();
-    m_last = lastRaycastAt(data.position, camera);
-    // A disabled canvas on the own object or above hides everything.
-    if (!own || !isActiveAndEnabled() || detail::hiddenByCanvas(gameObject())) return;
-    const Vector3 viewDirection = camera ? forwardOf(camera->transform()) : Vector3::forward();
-    const Hits hits{data, results, *own, camera, viewDirection, ScreenRay::through(data.position, camera)};
-    int depth = 0;
-    collect(gameObject(), hits, depth);
+    m_last = LastRaycast{true, readingsAt(data.position, camera), {}, {}};
+    const size_t first = results.size();
+    if (m_last.readings.searched) {
+        const Vector3 viewDirection = camera ? forwardOf(camera->transform()) : Vector3::forward();
+        const Hits hits{data, results, *canvas(), camera, viewDirection, ScreenRay::through(data.position, camera)};
+        int depth = 0;
+        collect(gameObject(), hits, depth);
+    }
+    m_last.hits.assign(results.begin() + static_cast<std::ptrdiff_t>(first), results.end());
 }
 
-GraphicRaycaster::LastRaycast GraphicRaycaster::lastRaycastAt(Vector2 position, Camera* camera) const {
-    LastRaycast last;
-    last.taken = true;
-    last.position = position;
-    last.sortOrderPriority = sortOrderPriority();
-    last.ignoreReversedGraphics = ignoreReversedGraphics;
-    if (!camera) return last;
-    last.camera = camera;
-    last.cameraDepth = camera->depth;
-    last.rayStart = camera->screenToWorldPoint(position.toVector3(0));
-    last.rayEnd = camera->screenToWorldPoint(position.toVector3(1));
-    return last;
+GraphicRaycaster::Readings GraphicRaycaster::readingsAt(Vector2 position, Camera* camera) const {
+    Readings now;
+    now.position = position;
+    now.subtree = detail::subtreeRevision(gameObject());
+    now.placedAt = transform().worldStamp();
+    now.screenWidth = Screen::width();
+    now.screenHeight = Screen::height();
+    // A disabled canvas on the own object or above hides everything.
+    now.searched = canvas() && isActiveAndEnabled() && !detail::hiddenByCanvas(gameObject());
+    now.sortOrderPriority = sortOrderPriority();
+    now.ignoreReversedGraphics = ignoreReversedGraphics;
+    if (!camera) return now;
+    now.camera = camera;
+    now.cameraDepth = camera->depth;
+    now.rayStart = camera->screenToWorldPoint(position.toVector3(0));
+    now.rayEnd = camera->screenToWorldPoint(position.toVector3(1));
+    return now;
+}
+
+bool GraphicRaycaster::Readings::same(const Readings& other) const {
+    return detail::sameBits(position, other.position) && subtree == other.subtree && placedAt == other.placedAt &&
+           screenWidth == other.screenWidth && screenHeight == other.screenHeight && searched == other.searched &&
+           camera.get() == other.camera.get() && detail::sameBits(cameraDepth, other.cameraDepth) &&
+           detail::sameBits(rayStart, other.rayStart) && detail::sameBits(rayEnd, other.rayEnd) &&
+           sortOrderPriority == other.sortOrderPriority && ignoreReversedGraphics == other.ignoreReversedGraphics;
+}
+
+bool GraphicRaycaster::appendKeptHits(Vector2 position, std::vector<RaycastResult>& results) const {
+    if (!lastRaycastHolds(position)) return false;
+    results.insert(results.end(), m_last.hits.begin(), m_last.hits.end());
+    return true;
 }
 
 bool GraphicRaycaster::lastRaycastHolds(Vector2 position) const {
-    if (!m_last.taken || !detail::sameBits(m_last.position, position)) return false;
+    if (!m_last.taken || !detail::sameBits(m_last.readings.position, position)) return false;
     Camera* camera = eventCamera();
-    const LastRaycast now = lastRaycastAt(position, camera);
-    if (camera != m_last.camera.get() || !detail::sameBits(now.cameraDepth, m_last.cameraDepth) ||
-        !detail::sameBits(now.rayStart, m_last.rayStart) || !detail::sameBits(now.rayEnd, m_last.rayEnd) ||
-        now.sortOrderPriority != m_last.sortOrderPriority ||
-        now.ignoreReversedGraphics != m_last.ignoreReversedGraphics) {
-        return false;
-    }
+    if (!readingsAt(position, camera).same(m_last.readings)) return false;
+    // What no revision counts: the answers of the graphics under the point and the sorting of their hits.
     const Canvas* own = canvas();
     return std::all_of(m_last.watched.begin(), m_last.watched.end(), [&](const Watched& watched) {
         const Graphic* graphic = watched.graphic.get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -25,9 +26,9 @@ public:
     // Between raycasters, higher wins before anything else; INT_MIN leaves it to cameras and depth.
     virtual int sortOrderPriority() const { return INT_MIN; }
     virtual int renderOrderPriority() const { return INT_MIN; }
-    // Whether the last raycast, if it was at that screen point, would find the same now, given that no
-    // object, component or placement changed since (the event system checks those). False: ask again.
-    virtual bool lastRaycastHolds(Vector2 /*position*/) const { return false; }
+    // Appends what the last raycast appended and says so when a raycast at that screen point would append
+    // the same now; false appends nothing (the default, or something it read changed): raycast again.
+    virtual bool appendKeptHits(Vector2 /*position*/, std::vector<RaycastResult>& /*results*/) const { return false; }
 
     // Enabled raycasters on active objects, in the order they were enabled.
     static const std::vector<BaseRaycaster*>& all();
@@ -48,9 +49,10 @@ public:
     // Overlay canvases sort by their sorting order, then by drawing order; other modes leave it to depth.
     int sortOrderPriority() const override;
     int renderOrderPriority() const override;
-    // Checks again only what the last raycast read that no revision counts: the graphics whose rectangles
-    // hold the point, the camera's view and the canvas's sorting.
-    bool lastRaycastHolds(Vector2 position) const override;
+    // The last hits hold while nothing they came from changed: the structure and placements in its object's
+    // subtree, its placement from above, the screen, the camera's view, the canvas's sorting, and what the
+    // graphics whose rectangles hold the point answer. Changes elsewhere in the world keep them.
+    bool appendKeptHits(Vector2 position, std::vector<RaycastResult>& results) const override;
 
     void fields(Fields& fields) override;
 
@@ -61,17 +63,28 @@ private:
         bool hit = false;
         int sortingOrder = 0;  // the hit's; 0 without one
     };
-    // What the last raycast read besides the hierarchy and the placements.
-    struct LastRaycast {
-        bool taken = false;
+    // What a raycast at a point reads besides its graphics' answers.
+    struct Readings {
         Vector2 position;
+        std::uint64_t subtree = 0;   // the revision of the object's subtree
+        std::uint64_t placedAt = 0;  // the transform's world stamp: a move from above
+        int screenWidth = 0;
+        int screenHeight = 0;
+        bool searched = false;  // a canvas to search, this enabled and nothing hiding it
         Ptr<Camera> camera;
         float cameraDepth = 0;
         Vector3 rayStart;  // the camera's ray through the point, which its projection and screen decide
         Vector3 rayEnd;
         int sortOrderPriority = 0;
         bool ignoreReversedGraphics = true;
+
+        bool same(const Readings& other) const;
+    };
+    struct LastRaycast {
+        bool taken = false;
+        Readings readings;
         std::vector<Watched> watched;
+        std::vector<RaycastResult> hits;  // as the raycast appended them
     };
 
     // What one raycast looks for and where its hits go.
@@ -93,7 +106,8 @@ private:
 
     Canvas* canvas() const;
     bool isOverlay() const;
-    LastRaycast lastRaycastAt(Vector2 position, Camera* camera) const;
+    Readings readingsAt(Vector2 position, Camera* camera) const;
+    bool lastRaycastHolds(Vector2 position) const;
     // The hit test of one graphic: its own, then whether it faces the camera.
     bool hitsGraphic(const Graphic& graphic, Vector2 position, const Camera* camera) const;
     static int sortingOrderOf(const Graphic& graphic, const Canvas& fallback);

@@ -95,6 +95,56 @@ TEST_F(HierarchyTest, DetachChildrenMakesThemRootsOfTheSameScene) {
     EXPECT_EQ(root->scene()->rootCount(), 4);
 }
 
+// A subtree's revision under changes in and out of it: Root holds A, B (with Yes and its Text) and C; the
+// revision of B is read before each change.
+TEST_F(HierarchyTest, ASubtreesRevisionChangesWithWhatItHoldsOnly) {
+    struct Tree {
+        GameObject &root, &a, &b, &yes, &text, &c;
+    };
+    struct Case {
+        const char* name;
+        void (*change)(Tree&);
+        bool changes;
+    };
+    const Case cases[] = {
+        {"a descendant moves", [](Tree& t) { t.yes.transform().setLocalPosition({1, 0, 0}); }, true},
+        {"the object itself moves", [](Tree& t) { t.b.transform().setLocalScale({2, 2, 2}); }, true},
+        {"its parent moves", [](Tree& t) { t.root.transform().setLocalPosition({1, 0, 0}); }, false},
+        {"a sibling moves", [](Tree& t) { t.a.transform().setLocalPosition({1, 0, 0}); }, false},
+        {"a sibling gets a child", [](Tree& t) { GameObject::create("New", &t.a); }, false},
+        {"a sibling is reordered", [](Tree& t) { t.a.setAsLastSibling(); }, false},
+        {"a descendant gets a child", [](Tree& t) { GameObject::create("New", &t.text); }, true},
+        {"a descendant gets a component", [](Tree& t) { t.text.addComponent<Spy>(); }, true},
+        {"a descendant's component is disabled", [](Tree& t) { t.yes.getComponent<Spy>()->setEnabled(false); }, true},
+        {"a descendant is deactivated", [](Tree& t) { t.yes.setActive(false); }, true},
+        {"a descendant is destroyed", [](Tree& t) { destroy(t.text); }, true},
+        {"an object comes in", [](Tree& t) { t.a.setParent(&t.text); }, true},
+        {"a descendant goes out", [](Tree& t) { t.text.setParent(&t.root); }, true},
+        // C's own change marks the chain above it; its move must still reach B.
+        {"an object that changed comes in",
+         [](Tree& t) {
+             t.c.transform().setLocalPosition({1, 0, 0});
+             t.c.setParent(&t.text);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        GameObject& top = GameObject::create("Top");
+        Tree tree{top, GameObject::create("A", &top), GameObject::create("B", &top), GameObject::create("Yes", nullptr),
+                  GameObject::create("Text", nullptr), GameObject::create("C", &top)};
+        tree.yes.setParent(&tree.b);
+        tree.text.setParent(&tree.yes);
+        tree.yes.addComponent<Spy>();
+        const std::uint64_t before = detail::subtreeRevision(tree.b);
+        EXPECT_EQ(detail::subtreeRevision(tree.b), before) << c.name << ": read again";
+
+        c.change(tree);
+
+        EXPECT_EQ(detail::subtreeRevision(tree.b) != before, c.changes) << c.name;
+        destroy(top);
+    }
+}
+
 TEST_F(HierarchyTest, ActiveInHierarchyFollowsAncestors) {
     GameObject* text = root->findDeep("Text");
     root->child(1)->setActive(false);

@@ -198,6 +198,22 @@ TEST_F(InputTest, WithoutBackendHeldInputStaysAndEdgesSettle) {
     EXPECT_EQ(Input::mouseScrollDelta(), Vector2{});
 }
 
+TEST_F(InputTest, AMouseIsPresentOnlyWithABackendThatHasOne) {
+    struct KeyboardOnly : InputBackend {
+        void sample(InputState&) override {}
+        bool hasMouse() const override { return false; }
+    } keyboard;
+    const struct {
+        const char* backend;
+        InputBackend* installed;
+        bool present;
+    } cases[] = {{"none", nullptr, false}, {"scripted", &script, true}, {"keyboard only", &keyboard, false}};
+    for (const auto& c : cases) {
+        Input::setBackend(c.installed);
+        EXPECT_EQ(Input::mousePresent(), c.present) << c.backend;
+    }
+}
+
 TEST_F(InputTest, DestroyedBackendUninstallsItself) {
     {
         auto other = std::make_unique<ScriptedInput>();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/media/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/execute_events.h"
 #include "ui_event_fixture.h"
@@ -431,18 +433,24 @@ INSTANTIATE_TEST_SUITE_P(
                          }}),
     [](const testing::TestParamInfo<StillPointerCase>& info) { return std::string(info.param.name); });
 
+struct CountingRaycaster : GraphicRaycaster {
+    int raycasts = 0;
+    void raycast(const PointerEventData& data, std::vector<RaycastResult>& results) override {
+        ++raycasts;
+        GraphicRaycaster::raycast(data, results);
+    }
+};
+
+// An overlay canvas whose raycaster counts its raycasts.
+CountingRaycaster& countedCanvas(std::string name, int sortingOrder = 0, GameObject* parent = nullptr) {
+    GameObject& object = GameObject::create(std::move(name), parent, std::make_unique<RectTransform>());
+    object.addComponent<Canvas>()->sortingOrder = sortingOrder;
+    return *object.addComponent<CountingRaycaster>();
+}
+
 TEST_F(EventSystemTest, AStillPointerOverAStaticUiIsNotRaycastAgain) {
-    struct CountingRaycaster : GraphicRaycaster {
-        int raycasts = 0;
-        void raycast(const PointerEventData& data, std::vector<RaycastResult>& results) override {
-            ++raycasts;
-            GraphicRaycaster::raycast(data, results);
-        }
-    };
-    GameObject& canvas = GameObject::create("Canvas", nullptr, std::make_unique<RectTransform>());
-    canvas.addComponent<Canvas>();
-    const CountingRaycaster& raycaster = *canvas.addComponent<CountingRaycaster>();
-    makeButton("Button", canvas);
+    const CountingRaycaster& raycaster = countedCanvas("Canvas");
+    makeButton("Button", raycaster.gameObject());
     input.moveMouse(centre);
     frame();
     frame();
@@ -456,6 +464,186 @@ TEST_F(EventSystemTest, AStillPointerOverAStaticUiIsNotRaycastAgain) {
     input.moveMouse(centre + Vector2{10, 0});
     frame();
     EXPECT_EQ(raycaster.raycasts, settled + 1);
+}
+
+// Kept and fresh hits together, against a fresh raycast of everything, after a change somewhere: two
+// overlay canvases (Hud over Back), a canvas nested in Hud's panel with a raycaster of its own (Popup), a
+// canvas in front of a camera (World), and objects in no canvas.
+struct KeptHitsScene {
+    CountingRaycaster& hud;
+    CountingRaycaster& popup;
+    CountingRaycaster& back;
+    CountingRaycaster& world;
+    GameObject& panel;    // in Hud, under the point
+    GameObject& button;   // in the panel, under the point
+    GameObject& aside;    // in Hud, off the point
+    GameObject& backdrop; // in Back, under the point
+    GameObject& eye;      // World's camera
+    GameObject& actor;    // in no canvas
+    GameObject& loose;    // a graphic in no canvas
+};
+
+struct KeptHitsCase {
+    const char* name;
+    void (*change)(KeptHitsScene& scene);
+    std::vector<std::string> raycastAgain;  // the canvases whose raycasters must raycast again
+    friend void PrintTo(const KeptHitsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class KeptHitsTest : public EventSystemTest, public testing::WithParamInterface<KeptHitsCase> {
+protected:
+    KeptHitsScene makeScene() {
+        CountingRaycaster& hud = countedCanvas("Hud", 1);
+        CountingRaycaster& back = countedCanvas("Back", 0);
+        CountingRaycaster& world = countedCanvas("World", 0);
+        GameObject& eye = GameObject::create("Eye");
+        eye.transform().setPosition({0, 0, -10});
+        Canvas& worldCanvas = *world.getComponent<Canvas>();
+        worldCanvas.renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+        worldCanvas.worldCamera = eye.addComponent<Camera>();
+        worldCanvas.planeDistance = 5;
+        makeRect("Card", world.gameObject(), {}, {400, 400});
+        GameObject& panel = makeRect("Panel", hud.gameObject(), {}, {400, 400});
+        CountingRaycaster& popup = countedCanvas("Popup", 0, &panel);
+        static_cast<RectTransform&>(popup.transform()).setSizeDelta({200, 200});
+        makeRect("Tip", popup.gameObject(), {}, {50, 50});
+        GameObject& actor = GameObject::create("Actor");
+        GameObject::create("Hand", &actor);
+        return {hud,   popup, back, world, panel, makeRect("Button", panel), makeRect("Aside", hud.gameObject(), {300, 0}),
+                makeRect("Backdrop", back.gameObject(), {}, {1000, 1000}), eye, actor,
+                makeRect("Loose", actor)};
+    }
+
+    std::vector<RaycastResult> raycastAt(Vector2 point) const {
+        PointerEventData data(system);
+        data.position = point;
+        std::vector<RaycastResult> results;
+        system->raycastAll(data, results);
+        return results;
+    }
+
+    // Every member of every hit, floats to the bit.
+    static Lines described(const std::vector<RaycastResult>& results) {
+        Lines lines;
+        for (const RaycastResult& hit : results) {
+            std::ostringstream line;
+            line << std::hexfloat << hit.gameObject->name() << " of " << hit.module->name() << " order "
+                 << hit.sortingOrder << " depth " << hit.depth << " index " << hit.index << " distance "
+                 << hit.distance << " at " << hit.worldPosition.x << " " << hit.worldPosition.y << " "
+                 << hit.worldPosition.z << " screen " << hit.screenPosition.x << " " << hit.screenPosition.y;
+            lines.push_back(line.str());
+        }
+        return lines;
+    }
+};
+
+TEST_P(KeptHitsTest, KeptAndFreshHitsTogetherAreAFreshRaycast) {
+    KeptHitsScene scene = makeScene();
+    frame();
+    const std::vector<CountingRaycaster*> raycasters{&scene.hud, &scene.popup, &scene.back, &scene.world};
+    raycastAt(centre);
+    const auto counts = [&raycasters] {
+        std::vector<int> raycasts;
+        for (const CountingRaycaster* raycaster : raycasters) raycasts.push_back(raycaster->raycasts);
+        return raycasts;
+    };
+    const std::vector<int> settled = counts();
+
+    GetParam().change(scene);
+    const Lines kept = described(raycastAt(centre));
+
+    Lines again;
+    for (size_t i = 0; i < raycasters.size(); ++i) {
+        if (counts()[i] != settled[i]) again.push_back(raycasters[i]->name());
+    }
+    EXPECT_EQ(again, GetParam().raycastAgain);
+    raycastAt({1, 1});  // every raycaster's last raycast elsewhere: the next one is fresh throughout
+    EXPECT_EQ(kept, described(raycastAt(centre)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeptHits, KeptHitsTest,
+    testing::Values(
+        KeptHitsCase{"Nothing", [](KeptHitsScene&) {}, {}},
+        KeptHitsCase{"AGraphicInTheCanvasMovesAway",
+                     [](KeptHitsScene& s) {
+                         static_cast<RectTransform&>(s.button.transform()).setAnchoredPosition({0, 300});
+                     },
+                     {"Hud"}},
+        KeptHitsCase{"AGraphicInTheCanvasMovesUnderThePoint",
+                     [](KeptHitsScene& s) {
+                         static_cast<RectTransform&>(s.aside.transform()).setAnchoredPosition({});
+                     },
+                     {"Hud"}},
+        KeptHitsCase{"AnObjectOutsideMoves",
+                     [](KeptHitsScene& s) { s.actor.transform().setPosition({960, 540, 0}); }, {}},
+        KeptHitsCase{"AnObjectOutsideGetsAChild", [](KeptHitsScene& s) { GameObject::create("New", &s.actor); }, {}},
+        KeptHitsCase{"ANewGraphicInTheCanvas",
+                     [](KeptHitsScene& s) {
+                         GameObject::create("New", &s.panel, std::make_unique<RectTransform>()).addComponent<Graphic>();
+                     },
+                     {"Hud"}},
+        KeptHitsCase{"TheCanvasIsDisabled",
+                     [](KeptHitsScene& s) { s.hud.getComponent<Canvas>()->setEnabled(false); }, {"Hud", "Popup"}},
+        KeptHitsCase{"AGroupInTheCanvasStopsBlocking",
+                     [](KeptHitsScene& s) { s.panel.addComponent<CanvasGroup>()->blocksRaycasts = false; },
+                     {"Hud", "Popup"}},
+        KeptHitsCase{"ThePanelHoldingTheNestedCanvasMoves",
+                     [](KeptHitsScene& s) {
+                         static_cast<RectTransform&>(s.panel.transform()).setAnchoredPosition({0, 20});
+                     },
+                     {"Hud", "Popup"}},
+        KeptHitsCase{"AGraphicComesIntoTheCanvas",
+                     [](KeptHitsScene& s) {
+                         s.loose.setParent(&s.panel, false);
+                         static_cast<RectTransform&>(s.loose.transform()).setAnchoredPosition({});
+                     },
+                     {"Hud"}},
+        KeptHitsCase{"AGraphicLeavesTheCanvas", [](KeptHitsScene& s) { s.button.setParent(&s.actor); }, {"Hud"}},
+        KeptHitsCase{"AGraphicGoesToAnotherCanvas", [](KeptHitsScene& s) { s.backdrop.setParent(&s.panel); },
+                     {"Hud", "Back"}},
+        KeptHitsCase{"TheBackCanvasSortsOnTop",
+                     [](KeptHitsScene& s) { s.back.getComponent<Canvas>()->sortingOrder = 5; }, {"Back"}},
+        KeptHitsCase{"TheCameraMoves", [](KeptHitsScene& s) { s.eye.transform().setPosition({0.5f, 0, -10}); },
+                     {"World"}}),
+    [](const testing::TestParamInfo<KeptHitsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EventSystemTest, AMouseThatGoesAwayLeavesWhatItHoveredAndIsNoLongerRaycast) {
+    const CountingRaycaster& raycaster = countedCanvas("Canvas");
+    GameObject& target = makeRect("Target", raycaster.gameObject());
+    target.addComponent<Recorder>();
+    input.moveMouse(centre);
+    frame();
+    ASSERT_EQ(Recorder::journal(), (Lines{"Target.enter"}));
+
+    Input::setBackend(nullptr);
+    const int raycasts = raycaster.raycasts;
+    for (int i = 1; i <= 3; ++i) {
+        // A UI that changes every frame would be raycast again every frame under a mouse.
+        static_cast<RectTransform&>(target.transform()).setAnchoredPosition({static_cast<float>(i), 0});
+        frame();
+    }
+    EXPECT_EQ(Recorder::journal(), (Lines{"Target.enter", "Target.exit"}));
+    EXPECT_EQ(raycaster.raycasts, raycasts);
+    EXPECT_EQ(module->pointerData(PointerInputModule::mouseLeftId), nullptr);
+}
+
+TEST_F(EventSystemTest, ATouchScreenWithoutAMouseStillTaps) {
+    struct TouchScreen : ScriptedInput {
+        bool hasMouse() const override { return false; }
+    } screen;
+    Input::setBackend(&screen);
+    Canvas& canvas = makeCanvas("Canvas");
+    makeRect("Target", canvas.gameObject()).addComponent<Recorder>();
+
+    screen.touch(0, centre, TouchPhase::Began);
+    frame();
+    screen.touch(0, centre, TouchPhase::Ended);
+    frame();
+    frame();
+
+    EXPECT_EQ(Recorder::entries("click"), Lines{"Target.click"});
+    EXPECT_EQ(module->pointerData(PointerInputModule::mouseLeftId), nullptr);
 }
 
 TEST_F(EventSystemTest, APressAndReleaseWithoutMovingClick) {
