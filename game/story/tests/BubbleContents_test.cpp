@@ -133,7 +133,7 @@ TEST_F(HeartsTest, TheRowIsLaidOutAgainOnlyWhenTheNumberOfHeartsChanges) {
 }
 
 TEST_F(HeartsTest, AMoodChangeDrawsTheSameHeartsAsAFreshBubble) {
-    // What a heart shows: active, picture, mask shown, mask height, shaking.
+    // What a shown heart shows: picture, mask shown and its height, shaking; a hidden one shows nothing.
     struct HeartLook {
         bool active;
         std::shared_ptr<engine::Texture2D> picture;
@@ -146,8 +146,13 @@ TEST_F(HeartsTest, AMoodChangeDrawsTheSameHeartsAsAFreshBubble) {
         std::vector<HeartLook> looks;
         for (const auto& heart : hearts.heartContainers) {
             const engine::RectTransform& mask = *heart->maskRectTransform();
-            looks.push_back({heart->gameObject().activeSelf(), heart->backgroundRawImage()->texture(),
-                             mask.gameObject().activeSelf(), mask.height(), Shaking(*heart)});
+            if (!heart->gameObject().activeSelf()) {
+                looks.push_back({false, nullptr, false, 0, false});
+                continue;
+            }
+            const bool masked = mask.gameObject().activeSelf();
+            looks.push_back({true, heart->backgroundRawImage()->texture(), masked, masked ? mask.height() : 0,
+                             Shaking(*heart)});
         }
         return looks;
     };
