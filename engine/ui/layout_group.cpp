@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/revision.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/layout_utility.h"
@@ -114,6 +115,10 @@ void LayoutGroup::onEnable() { setDirty(); }
 void LayoutGroup::onDisable() { setDirty(); }
 
 void LayoutGroup::update() {
+    // Which children are placed changes only with the hierarchy's structure; a child's ignoreLayout marks
+    // the layout itself.
+    if (m_seenStructure == detail::revisions.structure) return;
+    m_seenStructure = detail::revisions.structure;
     std::vector<int> ids = idsOf(placedChildren());
     if (ids == m_lastChildIds) return;
     m_lastChildIds = std::move(ids);

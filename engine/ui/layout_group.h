@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,8 @@ private:
     TextAnchor m_childAlignment = TextAnchor::UpperLeft;
     std::vector<RectTransform*> m_rectChildren;
     std::vector<int> m_lastChildIds;
+    // The structure revision of the last look at the children.
+    std::uint64_t m_seenStructure = 0;
     float m_totalMin[2] = {0, 0};
     float m_totalPreferred[2] = {0, 0};
     float m_totalFlexible[2] = {0, 0};

@@ -367,6 +367,26 @@ TEST_F(LayoutTest, GroupNoticesChildrenComingAndGoing) {
     expectPlaced(placed(second), {0, 0, 200, 40});
 }
 
+TEST_F(LayoutTest, GroupNoticesChildrenReorderedOrIgnoredBetweenFrames) {
+    auto* group = root.addComponent<VerticalLayoutGroup>();
+    group->setChildForceExpandHeight(false);
+    group->setChildControlHeight(false);
+    GameObject& first = makeRect("First", &root, {50, 40});
+    GameObject& second = makeRect("Second", &root, {50, 40});
+    loop.tick(0.25);
+    LayoutRebuilder::rebuildPending();
+
+    second.setAsFirstSibling();
+    loop.tick(0.25);
+    LayoutRebuilder::rebuildPending();
+    expectPlaced(placed(first), {0, 40, 200, 40});
+
+    second.addComponent<LayoutElement>()->setIgnoreLayout(true);
+    loop.tick(0.25);
+    LayoutRebuilder::rebuildPending();
+    expectPlaced(placed(first), {0, 0, 200, 40});
+}
+
 TEST_F(LayoutTest, DestroyedRootIsSkippedAndTheRootsMarkedAfterItAreStillLaidOut) {
     GameObject& panel = makeRect("Panel", &root, {100, 100});
     panel.addComponent<VerticalLayoutGroup>();

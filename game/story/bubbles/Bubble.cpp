@@ -319,6 +319,7 @@ void Bubble::SetMood(float value) {
     if (value == mood) return;
     mood = value;
     if (!initialized || (_type != BubbleType::Hearts && _type != BubbleType::Fill)) return;
+    if (BubbleComponent* content = _bubbleComponent.get(); content && content->RedrawMood()) return;
     UpdateByType();
 }
 

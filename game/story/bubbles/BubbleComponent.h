@@ -14,6 +14,8 @@ class BubbleComponent : public engine::Component {
 public:
     // Shows and sizes the body; the bubble calls it when its type, mood or activation changes.
     virtual void ComponentSpecificUpdate() = 0;
+    // Redraws what a new mood moves when nothing else changed; false: the whole body needs drawing.
+    virtual bool RedrawMood() { return false; }
     virtual void SetBubble(Bubble* newBubble);
     // Runs on every show.
     virtual void Init();

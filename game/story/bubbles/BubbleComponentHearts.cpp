@@ -75,11 +75,8 @@ void BubbleComponentHearts::ComponentSpecificUpdate() {
     SetObjectActive(heartsLayoutRT.get(), true);
     owner->SetMasksEnabled(false);
 
-    float left = owner->mood;
-    LayOutRow(static_cast<int>(std::ceil(left)));
-    for (const auto& container : heartContainers) {
-        if (container) DrawHeart(*container, left);
-    }
+    LayOutRow(ShownFor(owner->mood));
+    DrawHearts(owner->mood, true);
     const float rowWidth = SizeOf(heartsLayoutRT.get()).x;
     if (rowWidth > owner->Size().x) owner->SetSize({rowWidth, owner->Size().y});
     PlaceRow();
@@ -113,24 +110,48 @@ void BubbleComponentHearts::ShowContainers(int shown) {
     }
 }
 
-void BubbleComponentHearts::DrawHeart(BubbleHeartContainer& container, float& left) {
-    if (left < 0) return;
-    engine::Transform* background = container.backgroundTransform.get();
-    engine::RectTransform* mask = container.maskRectTransform();
-    if (left > 1) {
-        if (background) engine::Tween::stopAll(background->gameObject());
-        SetObjectActive(mask, false);
-        left -= 1;
+bool BubbleComponentHearts::RedrawMood() {
+    const Bubble* owner = bubble.get();
+    if (!owner) return false;
+    // Within one heart only the last heart's filling moves; the row and the balloon stand as drawn.
+    const int shown = ShownFor(owner->mood);
+    if (shown < 1 || _laidOutRow != RowKey{shown, SizeOf(heartsLayoutRT.get())}) return false;
+    DrawHearts(owner->mood, false);
+    return true;
+}
+
+int BubbleComponentHearts::ShownFor(float mood) { return static_cast<int>(std::ceil(mood)); }
+
+void BubbleComponentHearts::DrawHearts(float mood, bool fullHeartsToo) {
+    // What is left of the mood for each heart and the ones after it.
+    float left = mood;
+    for (const auto& container : heartContainers) {
+        if (!container) continue;
+        if (left < 0) return;
+        if (left > 1) {
+            if (fullHeartsToo) DrawFullHeart(*container);
+            left -= 1;
+            continue;
+        }
+        DrawPartHeart(*container, left);
         return;
     }
-    if (background) {
-        if (left <= heartMinThreshold) Shake(background->gameObject());
+}
+
+void BubbleComponentHearts::DrawFullHeart(BubbleHeartContainer& container) {
+    if (engine::Transform* background = container.backgroundTransform.get()) engine::Tween::stopAll(background->gameObject());
+    SetObjectActive(container.maskRectTransform(), false);
+}
+
+void BubbleComponentHearts::DrawPartHeart(BubbleHeartContainer& container, float fill) {
+    if (engine::Transform* background = container.backgroundTransform.get()) {
+        if (fill <= heartMinThreshold) Shake(background->gameObject());
         else engine::Tween::stopAll(background->gameObject());
     }
+    engine::RectTransform* mask = container.maskRectTransform();
     SetObjectActive(mask, true);
     const engine::Vector2 heart = SizeOf(container.heartRectTransform());
-    SetRectSize(mask, {heart.x, left * heart.y});
-    left = -1;
+    SetRectSize(mask, {heart.x, fill * heart.y});
 }
 
 void BubbleComponentHearts::Shake(engine::GameObject& background) {

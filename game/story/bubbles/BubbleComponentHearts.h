@@ -63,6 +63,7 @@ public:
     void fields(engine::Fields& f) override;
 
     void ComponentSpecificUpdate() override;
+    bool RedrawMood() override;
     void SubscribeToEvents() override;
     void AnimateComponent() override;
     // A jolt of the last shown heart's scale over animationTime seconds of game time.
@@ -87,8 +88,11 @@ private:
     // Shows that many hearts and lays the row out, unless it was laid out so already.
     void LayOutRow(int shown);
     void ShowContainers(int shown);
-    // The running value is what is left of the mood for this heart and the ones after it.
-    void DrawHeart(BubbleHeartContainer& container, float& left);
+    static int ShownFor(float mood);
+    // Full hearts, then the one filled to the mood's fraction; the full ones only when asked.
+    void DrawHearts(float mood, bool fullHeartsToo);
+    void DrawFullHeart(BubbleHeartContainer& container);
+    void DrawPartHeart(BubbleHeartContainer& container, float fill);
     void Shake(engine::GameObject& background);
     void PlaceRow();
 

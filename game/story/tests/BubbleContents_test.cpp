@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/tween.h"
@@ -129,6 +130,47 @@ TEST_F(HeartsTest, TheRowIsLaidOutAgainOnlyWhenTheNumberOfHeartsChanges) {
     hearts.GetBubble()->SetMood(1.5f);
     EXPECT_EQ(hearts.ShownHearts(), 2);
     EXPECT_NE(first.anchoredPosition(), moved);
+}
+
+TEST_F(HeartsTest, AMoodChangeDrawsTheSameHeartsAsAFreshBubble) {
+    // What a shown heart shows: picture, mask shown and its height, shaking; a hidden one shows nothing.
+    struct HeartLook {
+        bool active;
+        std::shared_ptr<engine::Texture2D> picture;
+        bool masked;
+        float maskHeight;
+        bool shakes;
+        bool operator==(const HeartLook&) const = default;
+    };
+    const auto look = [](const BubbleComponentHearts& hearts) {
+        std::vector<HeartLook> looks;
+        for (const auto& heart : hearts.heartContainers) {
+            const engine::RectTransform& mask = *heart->maskRectTransform();
+            if (!heart->gameObject().activeSelf()) {
+                looks.push_back({false, nullptr, false, 0, false});
+                continue;
+            }
+            const bool masked = mask.gameObject().activeSelf();
+            looks.push_back({true, heart->backgroundRawImage()->texture(), masked, masked ? mask.height() : 0,
+                             Shaking(*heart)});
+        }
+        return looks;
+    };
+    struct Case {
+        float from;
+        float to;
+    };
+    // Within one heart, up and down across hearts, into the shaking range and out of it, down to nothing.
+    for (const Case c : {Case{2.5f, 2.2f}, Case{2.5f, 3.2f}, Case{3.08f, 2.95f}, Case{3.5f, 3.05f},
+                         Case{3.05f, 3.5f}, Case{1.2f, 0}, Case{0, 1.5f}}) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        BubbleComponentHearts& moved = ShowHearts(c.from);
+        moved.GetBubble()->SetMood(c.to);
+        const BubbleComponentHearts& fresh = ShowHearts(c.to);
+        EXPECT_TRUE(look(moved) == look(fresh));
+        EXPECT_EQ(moved.ShownHearts(), fresh.ShownHearts());
+        EXPECT_EQ(moved.GetBubble()->Size(), fresh.GetBubble()->Size());
+    }
 }
 
 TEST_F(HeartsTest, ARowWiderThanTheBalloonWidensIt) {

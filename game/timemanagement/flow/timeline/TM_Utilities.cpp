@@ -121,6 +121,22 @@ float DistanceTo(const engine::RaycastHit2D& cast, engine::Vector2 origin) {
     return dx * dx + dy * dy;
 }
 
+// The nearest hit on an object of that name; among equally near ones the first cast. Every collider meets
+// a circle of infinite radius, so the casts come in creation order.
+const engine::RaycastHit2D* NearestNamed(const std::vector<engine::RaycastHit2D>& hits, engine::Vector2 origin,
+                                         const std::string& name) {
+    const engine::RaycastHit2D* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const engine::RaycastHit2D& cast : hits) {
+        if (cast.collider->gameObject().name() != name) continue;
+        const float distance = DistanceTo(cast, origin);
+        if (nearest && !(distance < nearestDistance)) continue;
+        nearest = &cast;
+        nearestDistance = distance;
+    }
+    return nearest;
+}
+
 int TruncatedTime(float seconds) {
     if (!std::isfinite(seconds)) return INT_MIN;
     return static_cast<int>(seconds) * TM_Utilities::HINT_SCORE_COOKER_TIME_SCALER;
@@ -470,25 +486,14 @@ bool TM_Utilities::GetObjectIsClickable(const engine::GameObject& target, engine
     hit = nullptr;
     const engine::Vector3 at = target.transform().position();
     const engine::Vector2 origin{at.x, at.y};
-    std::vector<engine::RaycastHit2D> hits =
+    const std::vector<engine::RaycastHit2D> hits =
         engine::Physics2D::circleCastAll(origin, engine::Physics2D::infinity, {0, 1}, engine::Physics2D::infinity,
                                          engine::Physics2D::allLayers);
-    // Every collider meets a circle of infinite radius: the nearest come first, then creation order.
-    std::stable_sort(hits.begin(), hits.end(), [origin](const engine::RaycastHit2D& a, const engine::RaycastHit2D& b) {
-        return DistanceTo(a, origin) < DistanceTo(b, origin);
-    });
+    if (isServeItem && !customer && !hits.empty()) return false;
+    const engine::RaycastHit2D* found = NearestNamed(hits, origin, target.name());
     const std::string placeName = customer && customer->OrderTarget ? customer->OrderTarget->gameObject().name() : "";
-    engine::GameObject* fallback = nullptr;
-    for (const engine::RaycastHit2D& cast : hits) {
-        if (isServeItem && !customer) return false;
-        engine::GameObject& object = cast.collider->gameObject();
-        if (isServeItem && !placeName.empty() && !fallback && object.name() == placeName) fallback = &object;
-        if (object.name() == target.name()) {
-            hit = &object;
-            break;
-        }
-    }
-    if (!hit && fallback) hit = fallback;
+    if (!found && isServeItem && !placeName.empty()) found = NearestNamed(hits, origin, placeName);
+    hit = found ? &found->collider->gameObject() : nullptr;
     if (hit) {
         // One a step of the autoplay: a detail line, off the terminal.
         Root::ROOT_DebugManager::Detail("<color=orange>Autoplay: </color>Raycast hit target object or his parent " + target.name());

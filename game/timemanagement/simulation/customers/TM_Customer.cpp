@@ -51,6 +51,11 @@ namespace {
 constexpr float kMaxSatisfaction = 5;
 // The punch a heart gets when one is added.
 const engine::Vector3 kHeartPunch{3, 3, 0};
+// Balance names asked every frame, made once.
+const std::string kHappyThreshold = "happyThreshold";
+const std::string kNeutralThreshold = "neutralThreshold";
+const std::string kAnnoyedThreshold = "annoyedThreshold";
+const std::string kSatisfactionDropFrozen = "satisfactionDropFrozen";
 
 float ClampSatisfaction(float value) { return std::clamp(value, 0.0f, kMaxSatisfaction); }
 
@@ -59,7 +64,7 @@ float ClampSatisfaction(float value) { return std::clamp(value, 0.0f, kMaxSatisf
 // True (drop allowed) when the balance holds no value for it.
 bool SatisfactionDropEnabled() {
     const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return !balance || balance->GetValueBool("satisfactionDropFrozen", true);
+    return !balance || balance->GetValueBool(kSatisfactionDropFrozen, true);
 }
 
 Root::ROOT_Actor* ActorOf(const Root::ROOT_PathWalker& walker) {
@@ -715,9 +720,9 @@ TM_Customer::Mood TM_Customer::PrepareMood() const {
     if (!order) return Mood::Neutral;
     const bool fillAtPlace = HasFillingBubble() && OrderTarget;
     const float value = fillAtPlace ? onSimpleServiceSatisfaction : satisfaction;
-    if (value > TM_Balance::Value("happyThreshold")) return Mood::Happy;
-    if (value > TM_Balance::Value("neutralThreshold")) return Mood::Neutral;
-    if (value > TM_Balance::Value("annoyedThreshold")) return Mood::Annoyed;
+    if (value > TM_Balance::Value(kHappyThreshold)) return Mood::Happy;
+    if (value > TM_Balance::Value(kNeutralThreshold)) return Mood::Neutral;
+    if (value > TM_Balance::Value(kAnnoyedThreshold)) return Mood::Annoyed;
     return Mood::Angry;
 }
 
