@@ -19,14 +19,20 @@ Transform* Transform::parent() const {
 }
 
 std::uint64_t Transform::refreshed() const {
+    if (m_cache.stamp != 0) return m_cache.stamp;
     const Transform* up = parent();
-    const std::uint64_t upStamp = up ? up->refreshed() : 0;
-    if (m_cache.stamp != 0 && m_cache.parent == up && m_cache.parentStamp == upStamp) return m_cache.stamp;
+    if (up) up->refreshed();
     m_cache.parent = up;
-    m_cache.parentStamp = upStamp;
     m_cache.stamp = ++lastStamp;
     m_cache.parts = 0;
     return m_cache.stamp;
+}
+
+void Transform::markStale() {
+    if (m_cache.stamp == 0) return;
+    m_cache.stamp = 0;
+    const GameObject& object = gameObject();
+    for (int i = 0; i < object.childCount(); ++i) object.child(i)->transform().markStale();
 }
 
 template <class T, class Compute>
