@@ -51,12 +51,12 @@ TEST_F(LoopPassesTest, EachPassListsOnlyTheComponentsWithItsHook) {
     GameObject& asleep = GameObject::create("Asleep");
     asleep.setActive(false);
     asleep.addComponent<Spy>();
-    // Every component, transforms included, waits to start.
-    EXPECT_EQ(listed(Pass::Start), 8u);
+    // Every enabled component, transforms included, waits to start; the inactive object's wait for it to wake.
+    EXPECT_EQ(listed(Pass::Start), 6u);
 
     loop.tick(0.25);
-    // Only the inactive object's two are still to start; each hook's pass keeps only the classes that have it.
-    EXPECT_EQ(listed(Pass::Start), 2u);
+    // Each hook's pass keeps only the classes that have it.
+    EXPECT_EQ(listed(Pass::Start), 0u);
     EXPECT_EQ(listed(Pass::FixedUpdate), 1u);
     EXPECT_EQ(listed(Pass::Update), 1u);
     EXPECT_EQ(listed(Pass::LateUpdate), 2u);
