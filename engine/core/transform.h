@@ -112,6 +112,16 @@ private:
         Vector3 lossyScale;
     };
 
+    // The local values the local matrices were built from, and the matrices: a move above rebuilds neither.
+    struct LocalCache {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        std::uint8_t parts = 0;  // ToWorld: trs built; ToLocal: its inverse built
+        Matrix4x4 trs;
+        Matrix4x4 inverse;
+    };
+
     // Stale from here down. A fresh transform's ancestors are all fresh, so the walk stops where it meets
     // a stale one.
     void markStale();
@@ -122,12 +132,18 @@ private:
     const Quaternion& freshRotation() const;
     const Vector3& freshLossyScale() const;
     template <class T, class Compute>
-    const T& part(Part which, T& slot, Compute compute) const;
+    static const T& part(std::uint8_t& parts, Part which, T& slot, Compute compute);
+    // The local matrices of the local values as the cache reads them; right after refreshed().
+    const Matrix4x4& localTrs() const;
+    const Matrix4x4& localInverse() const;
+    // The local cache, emptied first when the local values are no longer those it was built from.
+    LocalCache& freshLocal() const;
 
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale{1, 1, 1};
     mutable WorldCache m_cache;
+    mutable LocalCache m_local;
 };
 
 }  // namespace engine
