@@ -114,6 +114,23 @@ TEST_F(LoopPassesTest, DisabledComponentSkipsItsHooksAndResumesInPlaceOnceEnable
     EXPECT_TRUE(entries("start").empty());
 }
 
+// Disabled before its first frame, a component leaves the start pass; enabled again, it starts and then runs in
+// its creation place.
+TEST_F(LoopPassesTest, AComponentDisabledBeforeItsStartStartsOnceEnabledAgain) {
+    Spy& first = spyOn("First");
+    spyOn("Second");
+    first.setEnabled(false);
+    loop.tick(0.25);
+    EXPECT_EQ(entries("start"), Lines{"Second"});
+    EXPECT_EQ(listed(Pass::Start), 0u);
+
+    first.setEnabled(true);
+    journal().clear();
+    loop.tick(0.25);
+    EXPECT_EQ(entries("start"), Lines{"First"});
+    EXPECT_EQ(entries("update"), (Lines{"First", "Second"}));
+}
+
 // Each frame the spawner destroys the spy it made on the frame before, ahead of that spy's first update,
 // and makes a new one, which waits for the next frame. The lists stay as small as what is alive.
 TEST_F(LoopPassesTest, ChurnNeitherRunsTheDestroyedNorGrowsTheLists) {
