@@ -18,6 +18,7 @@ class Transform;
 namespace detail {
 class Lifecycle;
 class InstanceMembership;
+class World;
 }
 
 // How a component query compares types: T or any subclass / implementer of T, or T exactly.
@@ -101,6 +102,7 @@ private:
     friend class GameObject;
     friend class detail::Lifecycle;
     friend class detail::InstanceMembership;
+    friend class detail::World;
 
     // Alive and attached to a live object that is active in the hierarchy.
     bool onActiveObject() const;
@@ -118,6 +120,7 @@ private:
     std::uint16_t m_missingHooks = 0;  // a bit per detail::Hook the class turned out not to override
     // Instance lists the component is in while enabled (see instances.h); the lifecycle joins and leaves them.
     detail::InstanceMembership* m_memberships = nullptr;
+    std::uint64_t m_created = 0;  // place in creation order, which the loop's passes keep
 };
 
 }  // namespace engine

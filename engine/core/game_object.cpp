@@ -175,6 +175,7 @@ std::unique_ptr<GameObject> GameObject::takeFromOwner() {
 
 void GameObject::placeIn(std::unique_ptr<GameObject> self, GameObject* parent, Scene* scene, int index) {
     m_parent = parent;
+    m_transform->markStale();
     setSceneRecursive(parent ? parent->m_scene : scene);
     auto& list = parent ? parent->m_children : scene->m_roots;
     const int size = static_cast<int>(list.size());

@@ -106,10 +106,12 @@ void Lifecycle::refresh(Component& c) {
     if (on && !c.m_enableDelivered) {
         c.m_enableDelivered = true;
         joinInstanceLists(c);
+        if (!c.m_started) World::get().listForStart(c);
         invoke(c, Hook::OnEnable);
     } else if (!on && c.m_enableDelivered) {
         c.m_enableDelivered = false;
         leaveInstanceLists(c);
+        if (!c.m_started) World::get().unlistForStart(c);
         invoke(c, Hook::OnDisable);
     }
     const bool active = hostActive();

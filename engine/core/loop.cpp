@@ -81,20 +81,27 @@ void Loop::eachListed(detail::Pass pass, F&& visit) {
     const size_t count = list.size();
     for (size_t index = 0; index < count; ++index) {
         Component* component = list.at(index);
-        if (component && !visit(*component, index)) list.drop(index);
+        if (component && !visit(*component)) list.drop(index);
     }
 }
 
 void Loop::runStarts() {
-    eachListed(detail::Pass::Start, [](Component& c, size_t index) {
-        if (!detail::Lifecycle::startIfPending(c)) return true;
-        detail::World::get().listStarted(index);
-        return false;
-    });
+    detail::World& world = detail::World::get();
+    const detail::PassList& list = world.passList(detail::Pass::Start);
+    // The pass walks creation order: a component enabled by a start joins this pass when it comes later in
+    // that order, and the next one when it comes earlier or was created during the pass.
+    const std::uint64_t createdBefore = world.createdCount();
+    for (size_t index = 0; index < list.size() && list.createdAt(index) < createdBefore;) {
+        const std::uint64_t created = list.createdAt(index);
+        Component* component = list.at(index);
+        if (component && detail::Lifecycle::startIfPending(*component)) world.listStarted(*component);
+        // A start may list components ahead of this one: go on from this one's place in creation order.
+        index = list.after(created);
+    }
 }
 
 void Loop::runHook(detail::Pass pass, detail::Hook hook) {
-    eachListed(pass, [hook](Component& c, size_t) { return detail::Lifecycle::runIfStarted(c, hook); });
+    eachListed(pass, [hook](Component& c) { return detail::Lifecycle::runIfStarted(c, hook); });
 }
 
 template <class F>

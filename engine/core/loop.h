@@ -60,7 +60,7 @@ public:
 private:
     template <class F>
     void eachComponent(F&& f);
-    // Visits a pass's listed components; `visit(component, index)` says whether the component stays listed.
+    // Visits a pass's listed components; `visit(component)` says whether the component stays listed.
     template <class F>
     void eachListed(detail::Pass pass, F&& visit);
     void runStarts();

@@ -19,57 +19,88 @@ Transform* Transform::parent() const {
 }
 
 std::uint64_t Transform::refreshed() const {
+    if (m_cache.stamp != 0) return m_cache.stamp;
     const Transform* up = parent();
-    const std::uint64_t upStamp = up ? up->refreshed() : 0;
-    if (m_cache.stamp != 0 && m_cache.parent == up && m_cache.parentStamp == upStamp) return m_cache.stamp;
+    if (up) up->refreshed();
     m_cache.parent = up;
-    m_cache.parentStamp = upStamp;
     m_cache.stamp = ++lastStamp;
     m_cache.parts = 0;
     return m_cache.stamp;
 }
 
+void Transform::markStale() {
+    if (m_cache.stamp == 0) return;
+    m_cache.stamp = 0;
+    const GameObject& object = gameObject();
+    for (int i = 0; i < object.childCount(); ++i) object.child(i)->transform().markStale();
+}
+
 template <class T, class Compute>
-const T& Transform::part(Part which, T& slot, Compute compute) const {
-    if (m_cache.parts & which) return slot;
+const T& Transform::part(std::uint8_t& parts, Part which, T& slot, Compute compute) {
+    if (parts & which) return slot;
     slot = compute();
-    m_cache.parts |= which;
+    parts |= which;
     return slot;
+}
+
+Transform::LocalCache& Transform::freshLocal() const {
+    const Vector3 position = freshLocalPosition();
+    if (detail::sameBits(m_local.position, position) && detail::sameBits(m_local.rotation, m_localRotation) &&
+        detail::sameBits(m_local.scale, m_localScale)) {
+        return m_local;
+    }
+    m_local.position = position;
+    m_local.rotation = m_localRotation;
+    m_local.scale = m_localScale;
+    m_local.parts = 0;
+    return m_local;
+}
+
+const Matrix4x4& Transform::localTrs() const {
+    LocalCache& local = freshLocal();
+    return part(local.parts, ToWorld, local.trs,
+                [&local] { return Matrix4x4::trs(local.position, local.rotation, local.scale); });
+}
+
+const Matrix4x4& Transform::localInverse() const {
+    LocalCache& local = freshLocal();
+    return part(local.parts, ToLocal, local.inverse,
+                [&local] { return Matrix4x4::inverseTrs(local.position, local.rotation, local.scale); });
 }
 
 // Each value is built from the parent's in the same operations, in the same order, as a walk up the chain.
 const Matrix4x4& Transform::freshToWorld() const {
-    return part(ToWorld, m_cache.toWorld, [this] {
-        const Matrix4x4 local = Matrix4x4::trs(freshLocalPosition(), m_localRotation, m_localScale);
+    return part(m_cache.parts, ToWorld, m_cache.toWorld, [this] {
+        const Matrix4x4& local = localTrs();
         const Transform* up = m_cache.parent;
         return up ? up->freshToWorld() * local : local;
     });
 }
 
 const Matrix4x4& Transform::freshToLocal() const {
-    return part(ToLocal, m_cache.toLocal, [this] {
-        const Matrix4x4 local = Matrix4x4::inverseTrs(freshLocalPosition(), m_localRotation, m_localScale);
+    return part(m_cache.parts, ToLocal, m_cache.toLocal, [this] {
+        const Matrix4x4& local = localInverse();
         const Transform* up = m_cache.parent;
         return up ? local * up->freshToLocal() : local;
     });
 }
 
 const Vector3& Transform::freshPosition() const {
-    return part(Position, m_cache.position, [this] {
+    return part(m_cache.parts, Position, m_cache.position, [this] {
         const Transform* up = m_cache.parent;
         return up ? up->freshToWorld().multiplyPoint(freshLocalPosition()) : freshLocalPosition();
     });
 }
 
 const Quaternion& Transform::freshRotation() const {
-    return part(Rotation, m_cache.rotation, [this] {
+    return part(m_cache.parts, Rotation, m_cache.rotation, [this] {
         const Transform* up = m_cache.parent;
         return up ? up->freshRotation() * m_localRotation : m_localRotation;
     });
 }
 
 const Vector3& Transform::freshLossyScale() const {
-    return part(LossyScale, m_cache.lossyScale, [this] {
+    return part(m_cache.parts, LossyScale, m_cache.lossyScale, [this] {
         const Transform* up = m_cache.parent;
         return up ? scale(up->freshLossyScale(), m_localScale) : m_localScale;
     });

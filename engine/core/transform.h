@@ -21,8 +21,8 @@ bool sameBits(const T& a, const T& b) {
 
 // Placement of a GameObject relative to its parent: position, rotation and scale. Every object has one,
 // first in its component list; subclasses (rect transforms) are chosen when the object is created.
-// World values are cached: a read checks the chain of parents (each keeps a stamp of its own cache) and
-// recomputes only what a change of this transform or an ancestor, or a new parent, made stale.
+// World values are cached: a change of placement, or a new parent, marks the transform and everything below
+// it stale, so a read of an unmoved transform costs one check and a moved one recomputes only what it uses.
 class Transform : public Component {
 public:
     // Virtual so that a rect transform can derive x and y from its anchors.
@@ -77,9 +77,9 @@ public:
     void fields(Fields& fields) override;
 
 protected:
-    // This transform's cache is stale, and so, through their stamps, are those of everything below it.
+    // This transform's cache is stale, and so are those of everything below it.
     void placementChanged() {
-        m_cache.stamp = 0;
+        markStale();
         detail::notePlacementChange(&gameObject());
     }
     // A placement member's setter: a value with the bits it holds changes nothing, so caches stay.
@@ -89,21 +89,21 @@ protected:
         member = value;
         placementChanged();
     }
-    // Checks the cache against the parent chain, starting a new stamp when it is stale; returns the stamp.
+    // Starts a new stamp when the cache is stale, after the parent's; returns the stamp.
     std::uint64_t refreshed() const;
     // The stamp of the cache as it stands; valid right after refreshed().
     std::uint64_t currentStamp() const { return m_cache.stamp; }
-    // The parent the cache was checked against; valid right after refreshed().
-    const Transform* checkedParent() const { return m_cache.parent; }
     // The local position as the cache reads it, right after refreshed().
     virtual Vector3 freshLocalPosition() const { return m_localPosition; }
 
 private:
+    // A new parent makes the object's subtree stale.
+    friend class GameObject;
+
     enum Part : std::uint8_t { ToWorld = 1, ToLocal = 2, Position = 4, Rotation = 8, LossyScale = 16 };
     struct WorldCache {
-        const Transform* parent = nullptr;  // the parent it was built under: compared, never followed stale
-        std::uint64_t parentStamp = 0;
-        std::uint64_t stamp = 0;  // 0: stale
+        const Transform* parent = nullptr;  // the parent it was built under: never followed stale
+        std::uint64_t stamp = 0;            // 0: stale, and then so is everything below
         std::uint8_t parts = 0;   // which values below are computed for this stamp
         Matrix4x4 toWorld;
         Matrix4x4 toLocal;
@@ -112,6 +112,19 @@ private:
         Vector3 lossyScale;
     };
 
+    // The local values the local matrices were built from, and the matrices: a move above rebuilds neither.
+    struct LocalCache {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        std::uint8_t parts = 0;  // ToWorld: trs built; ToLocal: its inverse built
+        Matrix4x4 trs;
+        Matrix4x4 inverse;
+    };
+
+    // Stale from here down. A fresh transform's ancestors are all fresh, so the walk stops where it meets
+    // a stale one.
+    void markStale();
     // The world values, computed on first use for the current stamp; right after refreshed().
     const Matrix4x4& freshToWorld() const;
     const Matrix4x4& freshToLocal() const;
@@ -119,12 +132,18 @@ private:
     const Quaternion& freshRotation() const;
     const Vector3& freshLossyScale() const;
     template <class T, class Compute>
-    const T& part(Part which, T& slot, Compute compute) const;
+    static const T& part(std::uint8_t& parts, Part which, T& slot, Compute compute);
+    // The local matrices of the local values as the cache reads them; right after refreshed().
+    const Matrix4x4& localTrs() const;
+    const Matrix4x4& localInverse() const;
+    // The local cache, emptied first when the local values are no longer those it was built from.
+    LocalCache& freshLocal() const;
 
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale{1, 1, 1};
     mutable WorldCache m_cache;
+    mutable LocalCache m_local;
 };
 
 }  // namespace engine

@@ -30,13 +30,31 @@ void PassList::insert(const Entry& entry) {
     else m_entries.insert(std::upper_bound(m_entries.begin(), m_entries.end(), entry, byCreation), entry);
 }
 
-void World::add(Component& component) {
-    m_components.emplace_back(&component);
-    passList(Pass::Start).m_entries.push_back({Ptr<Component>(&component), m_created++});
+size_t PassList::after(std::uint64_t created) const {
+    const auto later = [](std::uint64_t value, const Entry& entry) { return value < entry.created; };
+    return std::upper_bound(m_entries.begin(), m_entries.end(), created, later) - m_entries.begin();
 }
 
-void World::listStarted(size_t index) {
-    const PassList::Entry& started = passList(Pass::Start).m_entries[index];
+void PassList::erase(std::uint64_t created) {
+    const auto earlier = [](const Entry& entry, std::uint64_t value) { return entry.created < value; };
+    const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), created, earlier);
+    if (at != m_entries.end() && at->created == created) m_entries.erase(at);
+}
+
+void World::add(Component& component) {
+    m_components.emplace_back(&component);
+    component.m_created = m_created++;
+}
+
+void World::listForStart(Component& component) {
+    passList(Pass::Start).insert({Ptr<Component>(&component), component.m_created});
+}
+
+void World::unlistForStart(Component& component) { passList(Pass::Start).erase(component.m_created); }
+
+void World::listStarted(Component& component) {
+    unlistForStart(component);
+    const PassList::Entry started{Ptr<Component>(&component), component.m_created};
     for (Pass pass : {Pass::FixedUpdate, Pass::Update, Pass::LateUpdate}) passList(pass).insert(started);
 }
 

@@ -26,6 +26,9 @@ class PassList {
 public:
     size_t size() const { return m_entries.size(); }
     Component* at(size_t index) const { return m_entries[index].component.get(); }
+    std::uint64_t createdAt(size_t index) const { return m_entries[index].created; }
+    // The index of the first entry later in creation order than `created`.
+    size_t after(std::uint64_t created) const;
     void drop(size_t index);
     // Removes dropped entries, and the destroyed ones too when anything was destroyed.
     void compact(bool destroyedAny);
@@ -38,6 +41,9 @@ private:
     };
     // At its place in creation order; a component created after every listed one goes last at once.
     void insert(const Entry& entry);
+    // Takes out the entry of the component with that place in creation order at once, for the start pass,
+    // whose walk goes by creation order rather than by index.
+    void erase(std::uint64_t created);
 
     std::vector<Entry> m_entries;
     bool m_dropped = false;
@@ -55,11 +61,17 @@ public:
     size_t componentSlots() const { return m_components.size(); }
     Component* componentAt(size_t slot) const { return m_components[slot].get(); }
 
-    // A new component waits in the start pass; once started it moves to the per-frame passes, and each of
-    // those drops it as soon as its class proves to lack the pass's hook.
+    // A component waits in the start pass while it is enabled and not yet started; once started it moves to
+    // the per-frame passes, and each of those drops it as soon as its class proves to lack the pass's hook.
     PassList& passList(Pass pass) { return m_passes[static_cast<size_t>(pass)]; }
-    // Lists the start pass's entry `index` in the per-frame passes.
-    void listStarted(size_t index);
+    // How many components were ever added: the place in creation order the next one takes.
+    std::uint64_t createdCount() const { return m_created; }
+    // Into the start pass on enable, out of it on disable, so that it never walks the components that wait
+    // for an enable.
+    void listForStart(Component& component);
+    void unlistForStart(Component& component);
+    // Moves a started component from the start pass to the per-frame passes.
+    void listStarted(Component& component);
 
     // Keeps destroyed things until the frame's end, when freeDestroyed() releases them (children first).
     void bury(std::unique_ptr<GameObject> object);

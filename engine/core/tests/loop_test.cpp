@@ -51,12 +51,12 @@ TEST_F(LoopPassesTest, EachPassListsOnlyTheComponentsWithItsHook) {
     GameObject& asleep = GameObject::create("Asleep");
     asleep.setActive(false);
     asleep.addComponent<Spy>();
-    // Every component, transforms included, waits to start.
-    EXPECT_EQ(listed(Pass::Start), 8u);
+    // Every enabled component, transforms included, waits to start; the inactive object's wait for it to wake.
+    EXPECT_EQ(listed(Pass::Start), 6u);
 
     loop.tick(0.25);
-    // Only the inactive object's two are still to start; each hook's pass keeps only the classes that have it.
-    EXPECT_EQ(listed(Pass::Start), 2u);
+    // Each hook's pass keeps only the classes that have it.
+    EXPECT_EQ(listed(Pass::Start), 0u);
     EXPECT_EQ(listed(Pass::FixedUpdate), 1u);
     EXPECT_EQ(listed(Pass::Update), 1u);
     EXPECT_EQ(listed(Pass::LateUpdate), 2u);
@@ -112,6 +112,23 @@ TEST_F(LoopPassesTest, DisabledComponentSkipsItsHooksAndResumesInPlaceOnceEnable
     EXPECT_EQ(entries("update"), (Lines{"A", "B", "C"}));
     EXPECT_EQ(entries("lateUpdate"), (Lines{"A", "B", "C"}));
     EXPECT_TRUE(entries("start").empty());
+}
+
+// Disabled before its first frame, a component leaves the start pass; enabled again, it starts and then runs in
+// its creation place.
+TEST_F(LoopPassesTest, AComponentDisabledBeforeItsStartStartsOnceEnabledAgain) {
+    Spy& first = spyOn("First");
+    spyOn("Second");
+    first.setEnabled(false);
+    loop.tick(0.25);
+    EXPECT_EQ(entries("start"), Lines{"Second"});
+    EXPECT_EQ(listed(Pass::Start), 0u);
+
+    first.setEnabled(true);
+    journal().clear();
+    loop.tick(0.25);
+    EXPECT_EQ(entries("start"), Lines{"First"});
+    EXPECT_EQ(entries("update"), (Lines{"First", "Second"}));
 }
 
 // Each frame the spawner destroys the spy it made on the frame before, ahead of that spy's first update,

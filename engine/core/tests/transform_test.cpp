@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/tests/expect_near.h"
+#include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 
@@ -155,6 +156,47 @@ TEST_F(TransformTest, TheWorldStampChangesOnlyWhenThePlacementMayHave) {
     EXPECT_NE(moved, first) << "an ancestor moved";
     chain.leaf.setParent(&sibling, false);
     EXPECT_NE(leaf.worldStamp(), moved) << "a new parent";
+}
+
+// Every value of every link matches a walk up the chain, operation for operation.
+void expectExact(const std::vector<GameObject*>& links) {
+    for (const GameObject* link : links) {
+        SCOPED_TRACE(link->name());
+        EXPECT_EQ(link->transform().localToWorldMatrix(), uncachedToWorld(link->transform()));
+    }
+}
+
+TEST_F(TransformTest, ADeepChainStaysExactThroughAMoveAboveAReparentAndADestroyedParent) {
+    std::vector<GameObject*> links;
+    for (int i = 0; i < 8; ++i) {
+        links.push_back(&GameObject::create("Link" + std::to_string(i), links.empty() ? nullptr : links.back()));
+        Transform& t = links.back()->transform();
+        t.setLocalPosition({0.5f * i, 1, -0.25f * i});
+        t.setLocalEulerAngles({0, 0, 15.0f * i});
+        // Uniform scales: a reparent keeps the world placement exactly only without skew.
+        const float scale = i % 2 ? 1.1f : 0.9f;
+        t.setLocalScale({scale, scale, scale});
+    }
+    for (const GameObject* link : links) readAll(link->transform());
+    std::vector<std::uint64_t> stamps;
+    for (const GameObject* link : links) stamps.push_back(link->transform().worldStamp());
+
+    links[5]->transform().setLocalPosition({4, 4, 4});
+    expectExact(links);
+    for (size_t i = 0; i < links.size(); ++i) {
+        EXPECT_EQ(links[i]->transform().worldStamp() == stamps[i], i < 5) << "link " << i << " after the grandparent moved";
+    }
+
+    // The leaf's parent leaves its cached chain with its locals, and that chain's middle is then destroyed
+    // and freed.
+    links[6]->setParent(links[2], false);
+    expectExact(links);
+    destroy(*links[3]);
+    loop.tick(0.25);
+    const std::vector<GameObject*> left{links[0], links[1], links[2], links[6], links[7]};
+    links[1]->transform().setLocalEulerAngles({0, 0, 70});
+    expectExact(left);
+    EXPECT_EQ(links[7]->transform().parent()->parent(), &links[2]->transform());
 }
 
 }  // namespace
