@@ -71,6 +71,17 @@ protected:
     }
 
     void rebuild() { LayoutRebuilder::forceRebuildLayoutImmediate(rectOf(root)); }
+    // A frame, then the rebuilds it queued.
+    void nextFrame() {
+        loop.tick(0.25);
+        LayoutRebuilder::rebuildPending();
+    }
+    // The root as a column that keeps its children's heights.
+    void makeRootAColumn() {
+        auto* group = root.addComponent<VerticalLayoutGroup>();
+        group->setChildForceExpandHeight(false);
+        group->setChildControlHeight(false);
+    }
 
     Loop loop;
     GameObject& root = makeRect("Root", nullptr, {200, 300});
@@ -351,39 +362,30 @@ TEST_F(LayoutTest, SettingALabelToWhatItAlreadyHasMarksNoLayout) {
 }
 
 TEST_F(LayoutTest, GroupNoticesChildrenComingAndGoing) {
-    auto* group = root.addComponent<VerticalLayoutGroup>();
-    group->setChildForceExpandHeight(false);
-    group->setChildControlHeight(false);
+    makeRootAColumn();
     // Plain children: nothing on them reports their deactivation but the group's own check.
     GameObject& first = makeRect("First", &root, {50, 40});
     GameObject& second = makeRect("Second", &root, {50, 40});
-    loop.tick(0.25);
-    LayoutRebuilder::rebuildPending();
+    nextFrame();
     expectPlaced(placed(second), {0, 40, 200, 40});
 
     first.setActive(false);
-    loop.tick(0.25);
-    LayoutRebuilder::rebuildPending();
+    nextFrame();
     expectPlaced(placed(second), {0, 0, 200, 40});
 }
 
 TEST_F(LayoutTest, GroupNoticesChildrenReorderedOrIgnoredBetweenFrames) {
-    auto* group = root.addComponent<VerticalLayoutGroup>();
-    group->setChildForceExpandHeight(false);
-    group->setChildControlHeight(false);
+    makeRootAColumn();
     GameObject& first = makeRect("First", &root, {50, 40});
     GameObject& second = makeRect("Second", &root, {50, 40});
-    loop.tick(0.25);
-    LayoutRebuilder::rebuildPending();
+    nextFrame();
 
     second.setAsFirstSibling();
-    loop.tick(0.25);
-    LayoutRebuilder::rebuildPending();
+    nextFrame();
     expectPlaced(placed(first), {0, 40, 200, 40});
 
     second.addComponent<LayoutElement>()->setIgnoreLayout(true);
-    loop.tick(0.25);
-    LayoutRebuilder::rebuildPending();
+    nextFrame();
     expectPlaced(placed(first), {0, 0, 200, 40});
 }
 

@@ -9,19 +9,6 @@
 #include "game/levels/modes/BaseGameplayCore.h"
 #include "game/levels/tests/LevelMachineTest.h"
 
-namespace Example {
-namespace {
-
-// A main gameplay whose summary a test marks as seen.
-class SummaryCore : public Mechanics::BaseGameplayCore {
-public:
-    void AddScore(uint32_t, engine::GameObject*, bool, bool) override {}
-    void AdjustScore(uint32_t) override {}
-};
-
-}  // namespace
-}  // namespace Example
-
 namespace Root {
 namespace {
 

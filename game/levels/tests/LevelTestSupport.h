@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/data/tests/MechanicsTestSupport.h"
+#include "game/levels/modes/BaseGameplayCore.h"
 
 namespace Root::testing_support {
 
@@ -90,6 +91,13 @@ private:
         calls.push_back(call);
         if (onCall) onCall(call);
     }
+};
+
+// A main gameplay that scores nothing: a test reads and marks its summary, thresholds and stars.
+class SummaryCore : public Mechanics::BaseGameplayCore {
+public:
+    void AddScore(uint32_t, engine::GameObject*, bool, bool) override {}
+    void AdjustScore(uint32_t) override {}
 };
 
 }  // namespace Example

@@ -33,19 +33,6 @@
 #include "game/ui/widgets/RewardPlaceHolder.h"
 #include "game/ui/widgets/SummaryStar.h"
 
-namespace Example {
-namespace {
-
-// The main gameplay the summary reads its thresholds, difficulty and stars from.
-class SummaryCore : public Mechanics::BaseGameplayCore {
-public:
-    void AddScore(uint32_t, engine::GameObject*, bool, bool) override {}
-    void AdjustScore(uint32_t) override {}
-};
-
-}  // namespace
-}  // namespace Example
-
 namespace Root {
 namespace {
 
