@@ -165,6 +165,16 @@ private:
     dom::parser m_nested;
 };
 
+// Why a sheet file's text gave no object: the JSON reader's reason, which says where the text breaks (line and
+// column); for text it accepts, what it holds or the sheet parser's own reason (a number out of range).
+std::string parseFailure(std::string_view text, simdjson::error_code failure) {
+    std::string reason;
+    std::optional<engine::Json> json = engine::parseJson(text, &reason);
+    if (!json) return reason;
+    if (!json->is_object()) return "the top-level value is no object";
+    return simdjson::error_message(failure);
+}
+
 constexpr uint64_t kEachByte = 0x0101010101010101;
 
 // True when the eight bytes are printable ASCII with no two spaces side by side.
@@ -278,9 +288,11 @@ std::optional<std::string> SheetReader::GetResourceSheetText(const std::string& 
 void SheetReader::LoadSheet(std::string_view sheet, ROOT_Sheet& targetSheet, bool onlyWarnings) {
     ParseScope scope;
     dom::object file;
-    if (scope.parse(sheet).get_object().get(file) != simdjson::SUCCESS) {
+    if (simdjson::error_code failure = scope.parse(sheet).get_object().get(file)) {
         TryToLog("SheetReader.LoadSheet: Could not read sheet (empty json), " + std::string(sheet) +
                  targetSheet.ToString());
+        TryToLogSheetProblem(targetSheet.sheetName(), "Sheet file is no JSON object", parseFailure(sheet, failure),
+                             false);
         return;
     }
     dom::element error;

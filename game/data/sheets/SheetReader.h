@@ -36,7 +36,8 @@ public:
 
     // Parses a sheet file's text and feeds targetSheet: SetColumnNames with the header, AddRow for every
     // data row (padded with "" to the longest row of the file), then OnAddingRowsFinished. onlyWarnings
-    // turns an error-form file into a warning. Malformed text never throws.
+    // turns an error-form file into a warning. Malformed text logs the console line and a sheet error that
+    // says where the text breaks; it never throws.
     static void LoadSheet(std::string_view sheet, ROOT_Sheet& targetSheet, bool onlyWarnings = false);
     // The retry prompt for a rate-limited sheet file: runs the installed prompt (the UI manager's
     // confirmation popup: retry reloads the timeline, decline returns to the main menu).

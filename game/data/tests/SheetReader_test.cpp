@@ -43,6 +43,7 @@ protected:
 };
 
 TEST_F(SheetReaderTest, ReadsEveryFileFormAsTheTableSays) {
+    const std::string NoObject = "Doc/Tab : Sheet file is no JSON object \"[json.exception.parse_error.101] ";
     const std::vector<ReadCase> cases = {
         {.file = "empty_values.json", .headerCalls = 0, .finishedCalls = 0},
         {.file = "values_not_list.json", .headerCalls = 0, .finishedCalls = 0},
@@ -80,10 +81,29 @@ TEST_F(SheetReaderTest, ReadsEveryFileFormAsTheTableSays) {
         // A missing-values failure is an error even when only warnings were asked for.
         {.file = "empty_object.json", .onlyWarnings = true, .headerCalls = 0, .finishedCalls = 0,
          .errors = {"Doc/Tab : Sheet is empty. the sheet file has no \"values\" member."}},
-        {.file = "malformed.json", .headerCalls = 0, .finishedCalls = 0, .emptyJsonLine = true},
-        {.file = "top_level_array.json", .headerCalls = 0, .finishedCalls = 0, .emptyJsonLine = true},
-        {.file = "empty_file.json", .headerCalls = 0, .finishedCalls = 0, .emptyJsonLine = true},
-        {.file = "huge_number.json", .headerCalls = 0, .finishedCalls = 0, .emptyJsonLine = true},
+        // Text that is no sheet object keeps its console line and gets an error saying where it breaks.
+        {.file = "malformed.json", .headerCalls = 0, .finishedCalls = 0,
+         .errors = {NoObject + "parse error at line 1, column 41: syntax error while parsing array - "
+                               "unexpected end of input; expected ']'\""},
+         .emptyJsonLine = true},
+        {.file = "cut_mid_row.json", .headerCalls = 0, .finishedCalls = 0,
+         .errors = {NoObject + "parse error at line 4, column 11: syntax error while parsing value - "
+                               "invalid string: missing closing quote; last read: '\"d'\""},
+         .emptyJsonLine = true},
+        {.file = "stray_character.json", .headerCalls = 0, .finishedCalls = 0,
+         .errors = {NoObject + "parse error at line 3, column 9: syntax error while parsing value - "
+                               "invalid literal; last read: '\"a\", x'\""},
+         .emptyJsonLine = true},
+        {.file = "top_level_array.json", .headerCalls = 0, .finishedCalls = 0,
+         .errors = {"Doc/Tab : Sheet file is no JSON object \"the top-level value is no object\""},
+         .emptyJsonLine = true},
+        {.file = "empty_file.json", .headerCalls = 0, .finishedCalls = 0,
+         .errors = {NoObject + "parse error at line 1, column 1: syntax error while parsing value - "
+                               "unexpected end of input; expected '[', '{', or a literal\""},
+         .emptyJsonLine = true},
+        {.file = "huge_number.json", .headerCalls = 0, .finishedCalls = 0,
+         .errors = {"Doc/Tab : Sheet file is no JSON object \"Problem while parsing a number\""},
+         .emptyJsonLine = true},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.file + (c.onlyWarnings ? " (only warnings)" : ""));
