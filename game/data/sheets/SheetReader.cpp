@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "engine/base/numbers.h"
@@ -267,6 +269,9 @@ std::shared_ptr<CustomWebRequest> SheetReader::GetSheetRequestFromAssets(const s
                                       reason);
         return request;
     }
+    std::error_code noSize;
+    if (std::filesystem::file_size(*path, noSize) == 0 && !noSize)
+        ROOT_DebugManager::SheetError(SheetName(document, worksheet), "Sheet file is empty", path->string());
     request->Load(path->string(), false);
     return request;
 }
@@ -291,6 +296,9 @@ void SheetReader::LoadSheet(std::string_view sheet, ROOT_Sheet& targetSheet, boo
     if (simdjson::error_code failure = scope.parse(sheet).get_object().get(file)) {
         TryToLog("SheetReader.LoadSheet: Could not read sheet (empty json), " + std::string(sheet) +
                  targetSheet.ToString());
+        // No text is also what a missing file gives, which a level reads as not having that sheet; an empty
+        // file is reported when it is read.
+        if (sheet.empty()) return;
         TryToLogSheetProblem(targetSheet.sheetName(), "Sheet file is no JSON object", parseFailure(sheet, failure),
                              false);
         return;

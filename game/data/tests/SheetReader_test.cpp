@@ -97,10 +97,8 @@ TEST_F(SheetReaderTest, ReadsEveryFileFormAsTheTableSays) {
         {.file = "top_level_array.json", .headerCalls = 0, .finishedCalls = 0,
          .errors = {"Doc/Tab : Sheet file is no JSON object \"the top-level value is no object\""},
          .emptyJsonLine = true},
-        {.file = "empty_file.json", .headerCalls = 0, .finishedCalls = 0,
-         .errors = {NoObject + "parse error at line 1, column 1: syntax error while parsing value - "
-                               "unexpected end of input; expected '[', '{', or a literal\""},
-         .emptyJsonLine = true},
+        // An empty file is reported when it is read (no text is also what a missing file gives).
+        {.file = "empty_file.json", .headerCalls = 0, .finishedCalls = 0, .emptyJsonLine = true},
         {.file = "huge_number.json", .headerCalls = 0, .finishedCalls = 0,
          .errors = {"Doc/Tab : Sheet file is no JSON object \"Problem while parsing a number\""},
          .emptyJsonLine = true},
@@ -224,6 +222,17 @@ TEST_F(SheetReaderTest, MissingFileIsDoneButNotSuccessful) {
     ASSERT_TRUE(read(*request));
     EXPECT_FALSE(request->IsSuccess());
     EXPECT_EQ(request->Data(), "");
+}
+
+// A missing file means the sheet is not there and stays quiet; an empty one is a content mistake.
+TEST_F(SheetReaderTest, AnEmptyFileIsASheetErrorNamingItAndAMissingOneIsNot) {
+    std::shared_ptr<CustomWebRequest> missing = SheetReader::GetSheet("reader", "no_such_sheet");
+    EXPECT_TRUE(debug->ErrorLog().empty());
+    std::shared_ptr<CustomWebRequest> empty = SheetReader::GetSheet("reader", "empty_file");
+    ASSERT_TRUE(read(*empty));
+    EXPECT_EQ(empty->Data(), "");
+    const std::string path = (fixtures() / "reader" / "empty_file.json").string();
+    EXPECT_EQ(debug->ErrorLog(), std::vector<std::string>{"reader/empty_file : Sheet file is empty \"" + path + "\""});
 }
 
 TEST_F(SheetReaderTest, NamesLeavingTheShippedFolderAreRefused) {
