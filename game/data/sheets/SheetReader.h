@@ -19,7 +19,8 @@ class SheetReader {
 public:
     // Starts reading the sheet's file; the request is returned at once. Sheets are always read from the
     // shipped files; the online flags only add a warning. An id or name that would leave the shipped
-    // folder is refused with a sheet error: the request is then done, unsuccessful and empty.
+    // folder is refused with a sheet error: the request is then done, unsuccessful and empty. An empty
+    // file is a sheet error naming its path; a missing one is quiet.
     static std::shared_ptr<CustomWebRequest> GetSheet(const std::string& spreadSheetId,
                                                       const std::string& sheetName, bool useCustomApi = false,
                                                       bool forceOffline = false, bool optional = false);
@@ -37,7 +38,7 @@ public:
     // Parses a sheet file's text and feeds targetSheet: SetColumnNames with the header, AddRow for every
     // data row (padded with "" to the longest row of the file), then OnAddingRowsFinished. onlyWarnings
     // turns an error-form file into a warning. Malformed text logs the console line and a sheet error that
-    // says where the text breaks; it never throws.
+    // says where the text breaks (empty text only the line); it never throws.
     static void LoadSheet(std::string_view sheet, ROOT_Sheet& targetSheet, bool onlyWarnings = false);
     // The retry prompt for a rate-limited sheet file: runs the installed prompt (the UI manager's
     // confirmation popup: retry reloads the timeline, decline returns to the main menu).
