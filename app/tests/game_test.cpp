@@ -660,7 +660,8 @@ TEST_F(GameRun, EachLaterDinerLevelPlaysItsSheetToTheEndWithoutAnError) {
 }
 
 // Under the debug autoplay every diner level plays itself: the mode's autoplay serves the guests well
-// enough for the first star, the level completes with it in its saved record, and its summary shows.
+// enough for the first star, the level completes with it in its saved record, and its summary shows;
+// only the level that uses the jukebox shows it.
 TEST_F(GameRun, TheDebugAutoplayPlaysEachDinerLevelToAStarAndShowsItsSummary) {
     for (const std::string level : {"1_1", "1_2", "1_3", "1_4", "1_5"}) {
         SCOPED_TRACE(level);
@@ -682,6 +683,9 @@ TEST_F(GameRun, TheDebugAutoplayPlaysEachDinerLevelToAStarAndShowsItsSummary) {
         EXPECT_TRUE(log.contains("OnSetView SummaryPopup"));
         EXPECT_EQ(std::find(events.begin(), events.end(), "Level Ended;Level ID;" + level), events.end());
         EXPECT_EQ(out.str().find("timeline error:"), std::string::npos) << out.str();
+        // The jukebox shows only in the level whose side objective it is: no guest waits for it elsewhere.
+        const std::string toJukebox = "Operative target added to operative.;Operative target / operative;Jukebox;waiter_1";
+        EXPECT_EQ(std::find(events.begin(), events.end(), toJukebox) != events.end(), level == "1_4");
         const engine::Json slot = engine::Json::parse(printedPrefs().value("PlayerProfile0", "{}"));
         const engine::Json record = slot["levelsDatas"][level]["_levelData"]["Item1"];
         EXPECT_TRUE(record.value("completed", false));
