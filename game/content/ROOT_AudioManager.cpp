@@ -229,18 +229,17 @@ std::string ROOT_AudioManager::AnimationClip(const std::string& animationName, c
                                              const engine::GameObject& actor) {
     const ROOT_AssetsManager* assets = Managers::AssetsManager();
     const engine::GameObject* content = assets ? assets->ContentObject() : nullptr;
+    const ROOT_ConfigManager* config = Managers::ConfigManager();
     const ClipSet* own = actor.getComponent<ClipSet>();
     const ClipSet* contentClips = content ? content->getComponentInChildren<ClipSet>() : nullptr;
-    for (const ClipSet* clips : {own, contentClips}) {
+    const ClipSet* global = config ? config->AnimationSoundConfig() : nullptr;
+    for (const ClipSet* clips : {own, contentClips, global}) {
         if (!clips) continue;
         std::string clip = clips->GetAudio(animationName, templateName);
         if (!clip.empty()) return clip;
     }
-    const ROOT_ConfigManager* config = Managers::ConfigManager();
-    const ClipSet* global = config ? config->AnimationSoundConfig() : nullptr;
-    if (!global) return "";
-    std::string clip = global->GetAudio(animationName, templateName);
-    return clip.empty() ? global->GetAudio(animationName, "") : clip;
+    // The global set also answers for the bare animation, whatever the template.
+    return global ? global->GetAudio(animationName, "") : "";
 }
 
 void ROOT_AudioManager::StopSound() {
