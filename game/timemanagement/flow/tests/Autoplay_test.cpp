@@ -326,13 +326,38 @@ TEST_F(AutoplayTest, UnderAutoplayAStockOfAnotherItemSendsTheMainWorkerToRestock
         bool on;
         int visits;
     };
-    for (const Case c : {Case{false, 0}, Case{true, 5}, Case{true, 5}}) {
+    for (const Case c : {Case{false, 0}, Case{true, 1}, Case{true, 1}}) {
         if (c.on != debugAutoplay.IsOn()) debugAutoplay.ToggleAutoplay();
         int priority = 0;
         bool top = false;
         EXPECT_EQ(TM_Utilities::GetFirstStepItemMaker(&coffee, priority, top, 1), &sack);
         EXPECT_EQ(visits(), c.visits) << "autoplay " << c.on << "; asking again adds none";
     }
+}
+
+// One visit refills the empty stock to its top: the main worker works once at the sack, and never at it
+// again while the stock is full, however many frames the autoplay asks for the helper's coffee.
+TEST_F(AutoplayTest, AnEmptyStockGetsOneRestockVisitAndAFullStockNone) {
+    machine.operativeTarget->operativeRole = TM_OperativeRole::Helper1;
+    helper = &Hired("Bob", TM_OperativeRole::Helper1);
+    Item& beans = *machine.gameObject().addComponent<Item>();
+    TM_Stocker& stock = *machine.gameObject().addComponent<TM_Stocker>();
+    stock.SetMaxCount(3);
+    stock.incrementValue = 3;
+    stock.SetInitialCount(0);
+    stock.Init();
+    machine.stocker = &stock;
+    ItemMaker& sack = Station("BeanSack", beans);
+    auto& sackTarget = static_cast<ScriptedTarget&>(*sack.operativeTarget);
+    sackTarget.finishAtOnce = true;
+    sackTarget.onArrival = [&stock] { stock.Increment(); };
+    Catalogue();
+    Guest("Cross", 1, coffee);
+
+    Frames(40);
+    EXPECT_EQ(sackTarget.arrivals, 1);
+    EXPECT_EQ(stock.Count(), stock.MaxCount());
+    EXPECT_FALSE(anna.HasTargetInSchedule(&sackTarget));
 }
 
 // The critter is caught the moment it shows, only while the debug autoplay is on.

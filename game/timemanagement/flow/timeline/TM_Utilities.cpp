@@ -142,14 +142,14 @@ int TruncatedTime(float seconds) {
     return static_cast<int>(seconds) * TM_Utilities::HINT_SCORE_COOKER_TIME_SCALER;
 }
 
-// Under the debug autoplay the main worker is sent five times in a row to restock a stock of another
-// item, as a player's presses would send him. Nothing while his schedule already has that target, so
-// asking again every frame does not pile the visits up.
+// Under the debug autoplay the main worker is sent once to restock an empty stock of another item, as a
+// player's press would send him: one visit refills by a step, and further visits in a row would end at a
+// full stock. Nothing while he already has that target scheduled, walks to it or works there, so asking
+// again every frame does not pile the visits up.
 void ScheduleAutoplayRestock(OperativeTarget* target) {
-    constexpr int RestockVisits = 5;
     TM_Operative* main = MainOperative();
     if (!Root::ROOT_Autoplay::IsAutoplayEnabled() || !target || !main || main->HasTargetInSchedule(target)) return;
-    for (int visit = 0; visit < RestockVisits; ++visit) TM_PlayerController::SendOperative(*main, *target);
+    TM_PlayerController::SendOperative(*main, *target);
 }
 
 // One plan per order and frame: hints, autoplay and the controller ask in the same frame. A plan also
