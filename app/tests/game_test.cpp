@@ -694,6 +694,47 @@ TEST_F(GameRun, TheDebugAutoplayPlaysEachDinerLevelToAStarAndShowsItsSummary) {
     }
 }
 
+// A takeaway at the register: the coffee guest of the diner's first level, sent to the cash desk instead
+// of a table, orders at the register's first line, the debug autoplay brings the coffee there and then
+// takes every guest's payment in one visit to the register (a combo from the second payer), and the level
+// completes.
+TEST_F(GameRun, ATakeawayOrderAtTheRegisterIsServedAtItsLineAndPaidThere) {
+    const std::filesystem::path content = m_data / "content";
+    std::filesystem::create_directories(content);
+    std::filesystem::copy(GAME_SOURCE_DIR "/assets", content, std::filesystem::copy_options::recursive);
+    const std::filesystem::path gameplay = content / "gameplay_diner" / "1.json";
+    engine::Json sheet = engine::Json::parse(std::ifstream(gameplay));
+    engine::Json& coffeeRow = sheet["values"][5];
+    ASSERT_EQ(coffeeRow[4], "coffee");
+    coffeeRow[3] = "CASH";
+    std::ofstream(gameplay) << sheet.dump();
+    options.assetsDir = content.string();
+    options.debugLevel = "1_1";
+    options.autoplay = true;
+    options.frames = 1000;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const std::vector<std::string> events = csvEvents();
+    // The guest's name and id as the log writes them: "customer<n>;<id>".
+    const std::string ordered = "Customer ordered.;Customer / Customer ID / Items;";
+    const auto order = std::find_if(events.begin(), events.end(), [&](const std::string& line) {
+        return line.starts_with(ordered) && line.ends_with(";coffee ");
+    });
+    ASSERT_NE(order, events.end());
+    const std::string guest = order->substr(ordered.size(), order->rfind(';') - ordered.size());
+    const std::string name = guest.substr(0, guest.find(';'));
+    const std::string reached = "Path Walker reached target: ;Path Walker / Path Target;" + name;
+    expectInOrder(events, {reached + ";RegisterLine_1", ordered + guest + ";coffee ",
+                           "Operative target added to operative.;Operative target / operative;RegisterLine_1;waiter_1",
+                           "Order complete.;Customer / Customer ID / Success?;" + guest + ";True",
+                           "Operative target added to operative.;Operative target / operative;Register;waiter_1",
+                           "Earned bonus.;Bonus type / Series Size / Score;Combo;2;30",
+                           "Level complete.;Level name / First complete;1_1;True"});
+    // Paid, the guest walks out by the door as a paying guest does.
+    expectInOrder(events, {"Earned bonus.;Bonus type / Series Size / Score;Combo;2;30", reached + ";CustomerDespawn"});
+    EXPECT_EQ(out.str().find("timeline error:"), std::string::npos) << out.str();
+}
+
 // The garden level's story with scripted taps: the chef's line, then the herbs hint, which waits for a
 // tap with its arrow and its tap-to-continue popup. The garden's own gameplay cannot run here, so the
 // level would end after its intro; the debug key O goes on to its outro, whose AWARD waits in the reward
