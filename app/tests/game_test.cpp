@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -133,6 +134,19 @@ protected:
         resetGame();
         out.str("");
         options.pressPlay = false;
+    }
+
+    // The run reads a copy of the demo content whose gameplay sheet of the diner's level N the edit changes.
+    void playAChangedDinerSheet(int level, const std::function<void(engine::Json& rows)>& edit) {
+        const std::filesystem::path content = m_data / "content";
+        std::filesystem::create_directories(content);
+        std::filesystem::copy(GAME_SOURCE_DIR "/assets", content, std::filesystem::copy_options::recursive);
+        const std::filesystem::path gameplay = content / "gameplay_diner" / (std::to_string(level) + ".json");
+        engine::Json sheet = engine::Json::parse(std::ifstream(gameplay));
+        edit(sheet["values"]);
+        std::ofstream(gameplay) << sheet.dump();
+        options.assetsDir = content.string();
+        options.debugLevel = "1_" + std::to_string(level);
     }
 
     static void expectInOrder(const std::vector<std::string>& all, const std::vector<std::string>& wanted) {
@@ -699,17 +713,11 @@ TEST_F(GameRun, TheDebugAutoplayPlaysEachDinerLevelToAStarAndShowsItsSummary) {
 // takes every guest's payment in one visit to the register (a combo from the second payer), and the level
 // completes.
 TEST_F(GameRun, ATakeawayOrderAtTheRegisterIsServedAtItsLineAndPaidThere) {
-    const std::filesystem::path content = m_data / "content";
-    std::filesystem::create_directories(content);
-    std::filesystem::copy(GAME_SOURCE_DIR "/assets", content, std::filesystem::copy_options::recursive);
-    const std::filesystem::path gameplay = content / "gameplay_diner" / "1.json";
-    engine::Json sheet = engine::Json::parse(std::ifstream(gameplay));
-    engine::Json& coffeeRow = sheet["values"][5];
-    ASSERT_EQ(coffeeRow[4], "coffee");
-    coffeeRow[3] = "CASH";
-    std::ofstream(gameplay) << sheet.dump();
-    options.assetsDir = content.string();
-    options.debugLevel = "1_1";
+    playAChangedDinerSheet(1, [](engine::Json& rows) {
+        engine::Json& coffeeRow = rows[5];
+        EXPECT_EQ(coffeeRow[4], "coffee");
+        coffeeRow[3] = "CASH";
+    });
     options.autoplay = true;
     options.frames = 1000;
     ASSERT_EQ(run(), 0) << out.str();
@@ -733,6 +741,27 @@ TEST_F(GameRun, ATakeawayOrderAtTheRegisterIsServedAtItsLineAndPaidThere) {
     // Paid, the guest walks out by the door as a paying guest does.
     expectInOrder(events, {"Earned bonus.;Bonus type / Series Size / Score;Combo;2;30", reached + ";CustomerDespawn"});
     EXPECT_EQ(out.str().find("timeline error:"), std::string::npos) << out.str();
+}
+
+// The diner's second level with every guest ordering bread from the basket that starts empty: the debug
+// autoplay sends the waiter to the bread crate once each time the basket is empty, so every refill is one
+// step of three loaves, never a second visit while he is on his way or at work there.
+TEST_F(GameRun, TheDebugAutoplayRestocksTheEmptyBreadBasketByOneVisitToTheCrate) {
+    playAChangedDinerSheet(2, [](engine::Json& rows) {
+        for (engine::Json& row : rows) {
+            if (row[0].get<std::string>().starts_with("...ORDER")) row[4] = "bread";
+        }
+    });
+    options.autoplay = true;
+    options.frames = 1000;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const std::vector<std::string> events = csvEvents();
+    const auto count = [&events](const std::string& line) { return std::count(events.begin(), events.end(), line); };
+    EXPECT_GE(count("Operative target added to operative.;Operative target / operative;BreadCrate;waiter_1"), 1);
+    EXPECT_EQ(count("Stocker restocked.;Stocker / Count;BreadBasket;6"), 0);
+    EXPECT_EQ(count("Stocker restocked.;Stocker / Count;BreadBasket;8"), 0);
+    EXPECT_EQ(count("Level complete.;Level name / First complete;1_2;True"), 1);
 }
 
 // The garden level's story with scripted taps: the chef's line, then the herbs hint, which waits for a

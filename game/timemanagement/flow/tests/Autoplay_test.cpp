@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -335,8 +336,9 @@ TEST_F(AutoplayTest, UnderAutoplayAStockOfAnotherItemSendsTheMainWorkerToRestock
     }
 }
 
-// One visit refills the empty stock to its top: the main worker works once at the sack, and never at it
-// again while the stock is full, however many frames the autoplay asks for the helper's coffee.
+// One visit refills the empty stock to its top: the main worker works once at the sack, no second visit
+// is booked while he walks there or works there, and none once the stock is full, however many frames the
+// autoplay asks for the helper's coffee.
 TEST_F(AutoplayTest, AnEmptyStockGetsOneRestockVisitAndAFullStockNone) {
     machine.operativeTarget->operativeRole = TM_OperativeRole::Helper1;
     helper = &Hired("Bob", TM_OperativeRole::Helper1);
@@ -349,15 +351,25 @@ TEST_F(AutoplayTest, AnEmptyStockGetsOneRestockVisitAndAFullStockNone) {
     machine.stocker = &stock;
     ItemMaker& sack = Station("BeanSack", beans);
     auto& sackTarget = static_cast<ScriptedTarget&>(*sack.operativeTarget);
-    sackTarget.finishAtOnce = true;
-    sackTarget.onArrival = [&stock] { stock.Increment(); };
     Catalogue();
     Guest("Cross", 1, coffee);
+    const auto booked = [&] {
+        const std::vector<TM_Operative::Event>& schedule = anna.Schedule();
+        return std::count_if(schedule.begin(), schedule.end(),
+                             [&](const TM_Operative::Event& e) { return e.operativeTarget.get() == &sackTarget; });
+    };
 
+    Frames(1);
+    EXPECT_EQ(booked() + sackTarget.arrivals, 1) << "one visit, booked or begun";
+    Frames(10);
+    ASSERT_EQ(sackTarget.arrivals, 1) << "at work there";
+    EXPECT_EQ(booked(), 0) << "nothing more while he works there";
+    stock.Increment();
+    sackTarget.FinishWork();
     Frames(40);
     EXPECT_EQ(sackTarget.arrivals, 1);
     EXPECT_EQ(stock.Count(), stock.MaxCount());
-    EXPECT_FALSE(anna.HasTargetInSchedule(&sackTarget));
+    EXPECT_EQ(booked(), 0);
 }
 
 // The critter is caught the moment it shows, only while the debug autoplay is on.

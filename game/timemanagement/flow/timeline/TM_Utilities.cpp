@@ -144,11 +144,12 @@ int TruncatedTime(float seconds) {
 
 // Under the debug autoplay the main worker is sent once to restock an empty stock of another item, as a
 // player's press would send him: one visit refills by a step, and further visits in a row would end at a
-// full stock. Nothing while he already has that target scheduled, walks to it or works there, so asking
-// again every frame does not pile the visits up.
+// full stock. Nothing while he already has that target scheduled, walks to it or works there (his walk
+// target is gone once he arrives), so asking again every frame does not pile the visits up.
 void ScheduleAutoplayRestock(OperativeTarget* target) {
     TM_Operative* main = MainOperative();
-    if (!Root::ROOT_Autoplay::IsAutoplayEnabled() || !target || !main || main->HasTargetInSchedule(target)) return;
+    if (!Root::ROOT_Autoplay::IsAutoplayEnabled() || !target || !main) return;
+    if (main->HasTargetInSchedule(target) || main->currentInteractiontarget.get() == target) return;
     TM_PlayerController::SendOperative(*main, *target);
 }
 
