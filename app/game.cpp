@@ -480,6 +480,11 @@ private:
     std::optional<std::filesystem::path> m_folder;
 };
 
+// "1 error", "2 errors".
+std::string counted(size_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 // How long in game time the start-up, and then each level, may take before the check gives it up as a fault.
 constexpr double CheckStepSeconds = 120;
 
@@ -497,8 +502,8 @@ int checkContent(engine::Loop& loop, const Options& options, std::ostream& out) 
         out << fault.where << (fault.warning ? ": warning: " : ": error: ") << fault.text << "\n";
     }
     const size_t errors = check.ErrorCount();
-    out << "content check: " << check.LevelsPrepared() << " levels prepared, " << errors
-        << (errors == 1 ? " error, " : " errors, ") << check.Faults().size() - errors << " warnings\n";
+    out << "content check: " << counted(check.LevelsPrepared(), "level") << " prepared, " << counted(errors, "error")
+        << ", " << counted(check.Faults().size() - errors, "warning") << "\n";
     return errors == 0 ? 0 : 1;
 }
 
