@@ -7,9 +7,10 @@
 namespace Root {
 
 // The content check of a headless run: once the game has started it prepares every level of every
-// location one after another, as a player starts it (a debug level as a debug start does), and gathers
-// what the start-up and each preparation list on the debug manager: the errors, sheet errors among
-// them, and the warnings. Driven from outside, once after every frame.
+// location one after another, as a player starts it (a debug level as a debug start does) but with its
+// intro skipped to its end, and gathers what the start-up and each preparation list on the debug
+// manager: the errors, sheet errors among them, and the warnings. Driven from outside, once after every
+// frame.
 class ContentCheck {
 public:
     struct Fault {
