@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <typeinfo>
+#include <unistd.h>
 #include <vector>
 
 #include "app/shipped_files.h"
@@ -20,6 +21,7 @@
 #include "engine/anim/tween_system.h"
 #include "engine/base/app.h"
 #include "engine/base/demangle.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/base/random.h"
 #include "engine/core/find.h"
@@ -43,6 +45,7 @@
 #include "game/core/managers/Managers.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/config/ROOT_MainConfig.h"
+#include "game/main/ContentCheck.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/core/states/State.h"
@@ -454,6 +457,56 @@ std::string dataFolderError() {
            (error ? error.message() : std::string("it is not a folder")) + " (choose another with --data-dir)";
 }
 
+// The data folder of a --check-content run without --data-dir: a fresh one, so the check neither depends on
+// nor changes the player's saves; removed at the end of the run.
+class ScratchDataFolder {
+public:
+    explicit ScratchDataFolder(const Options& options) {
+        if (!options.checkContent || options.dataDir) return;
+        m_folder = std::filesystem::temp_directory_path() / ("game-check-content-" + std::to_string(getpid()));
+        std::error_code ignored;
+        std::filesystem::remove_all(*m_folder, ignored);
+        engine::Paths::setData(*m_folder);
+    }
+    ~ScratchDataFolder() {
+        if (!m_folder) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(*m_folder, ignored);
+    }
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+
+private:
+    std::optional<std::filesystem::path> m_folder;
+};
+
+// "1 error", "2 errors".
+std::string counted(size_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+// How long in game time the start-up, and then each level, may take before the check gives it up as a fault.
+constexpr double CheckStepSeconds = 120;
+
+// The --check-content run: frames until every level was prepared, then one line per fault and a count.
+// The console's own lines stay out of the output (--verbose lets them through): the faults are the output.
+int checkContent(engine::Loop& loop, const Options& options, std::ostream& out) {
+    std::optional<engine::LogCapture> quiet;
+    if (!options.verbose) quiet.emplace();
+    Root::ContentCheck check(static_cast<long>(std::ceil(CheckStepSeconds / options.dt)));
+    while (!check.AfterFrame() && loop.runHeadless(1, options.dt) == 1) {
+    }
+    loop.quit();
+    quiet.reset();
+    for (const Root::ContentCheck::Fault& fault : check.Faults()) {
+        out << fault.where << (fault.warning ? ": warning: " : ": error: ") << fault.text << "\n";
+    }
+    const size_t errors = check.ErrorCount();
+    out << "content check: " << counted(check.LevelsPrepared(), "level") << " prepared, " << counted(errors, "error")
+        << ", " << counted(check.Faults().size() - errors, "warning") << "\n";
+    return errors == 0 ? 0 : 1;
+}
+
 std::string missingBaseScene() {
     return "the scene \"base\" could not be opened from " + engine::Paths::shipped().string() +
            " (give the folder of the shipped files with --assets DIR or GAME_ASSETS_DIR)";
@@ -463,6 +516,7 @@ std::string missingBaseScene() {
 
 int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     applyOptions(options);
+    const ScratchDataFolder scratch(options);
     engine::app::clearQuitRequest();
     try {
         if (const std::string error = dataFolderError(); !error.empty()) {
@@ -496,6 +550,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
             err << "error: " << missingBaseScene() << "\n";
             return 1;
         }
+        if (options.checkContent) return checkContent(loop, options, out);
         RunEnd end(options, devices.script());
         if (!output.onScreen() && !options.frames) out << end.announcement() << "\n";
         const FramesRun run = runFrames(loop, options, render, fromClock, end);

@@ -43,6 +43,7 @@ const std::map<std::string, Flag>& flags() {
         {"--print-prefs", {false, [](Options& o, const std::string&) { o.printPrefs = true; return std::string(); }}},
         {"--press-play", {false, [](Options& o, const std::string&) { o.pressPlay = true; return std::string(); }}},
         {"--autoplay", {false, [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }}},
+        {"--check-content", {false, [](Options& o, const std::string&) { o.checkContent = true; return std::string(); }}},
         {"--frames", {true, [](Options& o, const std::string& v) {
              const auto n = engine::parseInt64(v);
              if (!n || *n < 0) return badValue("--frames", v, "a whole number of frames, 0 or more");
@@ -77,6 +78,12 @@ const std::map<std::string, Flag>& flags() {
     return table;
 }
 
+// The content check plays nothing itself: a flag that drives or shows a play has no place beside it.
+bool drivesAPlay(const Options& o) {
+    return o.window || o.screenshot || !o.frameShots.empty() || o.frames || o.printState || o.printPrefs ||
+           o.pressPlay || o.debugLevel || o.autoplay || o.inputScript;
+}
+
 }  // namespace
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -100,11 +107,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         if (!result.error.empty()) return result;
     }
     if (result.options.window && result.options.headless) result.error = "--window and --headless exclude each other";
+    if (result.options.checkContent && drivesAPlay(result.options)) {
+        result.error = "--check-content takes only --assets, --data-dir, --seed, --dt, --headless and --verbose";
+    }
     return result;
 }
 
 bool wantsWindow(const Options& options, bool displayPresent) {
-    if (options.headless) return false;
+    if (options.headless || options.checkContent) return false;
     return options.window || displayPresent;
 }
 
@@ -132,10 +142,14 @@ std::string usage() {
            "                    stops the run with exit code 2 once they are read\n"
            "  --autoplay        switch the debug autoplay on: the game plays its levels by itself\n"
            "  --input FILE      play the scripted input events of FILE instead of the devices\n"
+           "  --check-content   prepare every level of every location headless instead of playing,\n"
+           "                    print each error found, one a line, and end with exit code 1 when\n"
+           "                    there is one; warnings are printed marked and do not fail the check;\n"
+           "                    without --data-dir it uses a fresh data folder, removed at the end\n"
            "  --verbose         also print per-event detail lines (sound calls, autoplay steps)\n"
            "  --help            print this text\n"
-           "exit codes: 0 the run ended normally, 1 start-up, a save or a screenshot failed,\n"
-           "2 a bad flag or flag value\n";
+           "exit codes: 0 the run ended normally, 1 start-up, a save or a screenshot failed (or\n"
+           "--check-content found an error), 2 a bad flag or flag value\n";
 }
 
 }  // namespace app

@@ -39,6 +39,8 @@ struct Options {
     bool autoplay = false;
     // A scripted input file replacing the devices: timed key, pointer and controller events.
     std::optional<std::string> inputScript;
+    // Instead of a play: prepare every level headless and print the faults the content has.
+    bool checkContent = false;
 };
 
 struct ParseResult {
@@ -47,7 +49,8 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(const std::vector<std::string>& args);
-// Whether the run opens a window: --window or --headless if given, else whether a display is present.
+// Whether the run opens a window: never for --check-content; --window or --headless if given, else whether a
+// display is present.
 bool wantsWindow(const Options& options, bool displayPresent);
 std::string usage();
 

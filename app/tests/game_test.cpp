@@ -22,6 +22,7 @@
 #include "engine/data/json.h"
 #include "engine/media/screen.h"
 #include "engine/render/tests/picture.h"
+#include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
 #include "game/core/util/CONSTANTS.h"
@@ -136,11 +137,17 @@ protected:
         options.pressPlay = false;
     }
 
-    // The run reads a copy of the demo content whose gameplay sheet of the diner's level N the edit changes.
-    void playAChangedDinerSheet(int level, const std::function<void(engine::Json& rows)>& edit) {
+    // A copy of the demo's shipped files in the data folder's "content", to damage.
+    std::filesystem::path copyOfTheDemo() const {
         const std::filesystem::path content = m_data / "content";
         std::filesystem::create_directories(content);
         std::filesystem::copy(GAME_SOURCE_DIR "/assets", content, std::filesystem::copy_options::recursive);
+        return content;
+    }
+
+    // The run reads a copy of the demo content whose gameplay sheet of the diner's level N the edit changes.
+    void playAChangedDinerSheet(int level, const std::function<void(engine::Json& rows)>& edit) {
+        const std::filesystem::path content = copyOfTheDemo();
         const std::filesystem::path gameplay = content / "gameplay_diner" / (std::to_string(level) + ".json");
         engine::Json sheet = engine::Json::parse(std::ifstream(gameplay));
         edit(sheet["values"]);
@@ -809,9 +816,7 @@ TEST_F(GameRun, TheGardenLevelsHintWaitsForATapAndItsRewardPopupForItsCloseButto
 }
 
 TEST_F(GameRun, BrokenLevelListsStopTheRunWithTheirMessage) {
-    const std::filesystem::path content = m_data / "content";
-    std::filesystem::create_directories(content);
-    std::filesystem::copy(GAME_SOURCE_DIR "/assets", content, std::filesystem::copy_options::recursive);
+    const std::filesystem::path content = copyOfTheDemo();
     const std::filesystem::path storyLevels = content / "main" / "StoryLevels.json";
     engine::Json sheet = engine::Json::parse(std::ifstream(storyLevels));
     engine::Json row = sheet["values"][1];
@@ -825,6 +830,130 @@ TEST_F(GameRun, BrokenLevelListsStopTheRunWithTheirMessage) {
     EXPECT_NE(out.str().find("error: Levels validation error."), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find("ran "), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find("{"), std::string::npos) << out.str();
+}
+
+// The content check prepares every story level and the diner's debug level in turn, each to its gameplay
+// where its mode can play it, and finds nothing wrong with the demo. Warnings do not fail it.
+TEST_F(GameRun, TheContentCheckPreparesEveryLevelOfTheDemoAndFindsNoError) {
+    options.checkContent = true;
+    options.frames.reset();
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const std::vector<std::string> printed = lines(out.str());
+    ASSERT_FALSE(printed.empty());
+    EXPECT_TRUE(printed.back().starts_with("content check: ")) << out.str();
+    EXPECT_NE(printed.back().find(" levels prepared, 0 errors, "), std::string::npos) << out.str();
+    for (const std::string& line : printed) EXPECT_EQ(line.find(": error: "), std::string::npos) << line;
+
+    const engine::Json storyLevels =
+        engine::Json::parse(std::ifstream(GAME_SOURCE_DIR "/assets/main/StoryLevels.json"))["values"];
+    std::vector<std::string> loaded;
+    for (size_t row = 1; row < storyLevels.size(); ++row) {
+        const std::string level = storyLevels[row][0];
+        if (!level.ends_with("_d")) loaded.push_back("Content loaded.;Level ID;" + level);
+    }
+    loaded.push_back("Content loaded.;Level ID;1_6_d");
+    const std::vector<std::string> events = csvEvents();
+    expectInOrder(events, loaded);
+    expectInOrder(events, {"Content loaded.;Level ID;1_1", "GameplayStarted;LevelID;1_1",
+                           "Content loaded.;Level ID;4_1", "GameplayStarted;LevelID;4_1"});
+    EXPECT_NE(out.str().find("content check: " + std::to_string(loaded.size()) + " levels prepared"),
+              std::string::npos)
+        << out.str();
+}
+
+// Each damage of a copy of the demo is printed as an error naming where it is, under the level whose
+// preparation met it (or the start-up), and fails the check.
+TEST_F(GameRun, TheContentCheckNamesEachDamageOfTheContentAndFails) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> damage;
+        std::vector<std::string> printed;  // parts of one printed line, in order
+    } cases[] = {
+        {"a cut sheet file",
+         [](const std::filesystem::path& content) {
+             const std::filesystem::path orders = content / "gameplay_diner" / "Orders.json";
+             const std::string text = engine::readText(orders).value_or("");
+             std::ofstream(orders) << text.substr(0, 60);
+         },
+         {"1_1: error: ", "Orders", "line 3, column"}},
+        {"a folder in the place of a sheet file",
+         [](const std::filesystem::path& content) {
+             const std::filesystem::path critters = content / "gameplay_diner" / "Critter.json";
+             std::filesystem::remove(critters);
+             std::filesystem::create_directory(critters);
+         },
+         {"1_1: error: gameplay_diner/Critter : Sheet file cannot be read (it is a folder) \"", "Critter.json\""}},
+        {"a star score that is no number",
+         [](const std::filesystem::path& content) {
+             const std::filesystem::path storyLevels = content / "main" / "StoryLevels.json";
+             engine::Json sheet = engine::Json::parse(std::ifstream(storyLevels));
+             sheet["values"][4][7] = "lots";
+             std::ofstream(storyLevels) << sheet.dump();
+         },
+         {"start-up: error: Couldn't read LevelSheet row (5): \"lots\" is not a 32-bit integer"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        out.str("");
+        const std::filesystem::path content = copyOfTheDemo();
+        c.damage(content);
+        options.assetsDir = content.string();
+        options.checkContent = true;
+        options.frames.reset();
+        EXPECT_EQ(run(), 1) << out.str();
+
+        const std::vector<std::string> printed = lines(out.str());
+        const bool named = std::ranges::any_of(printed, [&c](const std::string& line) {
+            size_t at = 0;
+            for (const std::string& part : c.printed) {
+                at = line.find(part, at);
+                if (at == std::string::npos) return false;
+                at += part.size();
+            }
+            return true;
+        });
+        EXPECT_TRUE(named) << out.str();
+        ASSERT_FALSE(printed.empty());
+        EXPECT_TRUE(printed.back().starts_with("content check: ")) << out.str();
+        EXPECT_EQ(printed.back().find(", 0 errors"), std::string::npos) << out.str();
+    }
+}
+
+// The executable itself, as CI runs it: exit code 0 on the demo, 1 on a damaged copy, and only the
+// check's lines on its standard output.
+TEST_F(GameRun, TheGameProgramsContentCheckExitsWithOneOnlyWhenTheContentHasAnError) {
+    const std::filesystem::path damaged = copyOfTheDemo();
+    const std::filesystem::path critters = damaged / "gameplay_diner" / "Critter.json";
+    std::filesystem::remove(critters);
+    std::filesystem::create_directory(critters);
+    const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "game";
+    const std::filesystem::path printed = m_data / "printed.txt";
+    const struct {
+        std::string assets;
+        int code;
+        std::string printed;
+    } cases[] = {
+        {GAME_SOURCE_DIR "/assets", 0, " levels prepared, 0 errors, "},
+        {damaged.string(), 1, "1_1: error: gameplay_diner/Critter : Sheet file cannot be read (it is a folder)"},
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.assets);
+        const std::string command =
+            "'" + game.string() + "' --check-content --assets '" + run.assets + "' >'" + printed.string() + "'";
+        const int status = std::system(command.c_str());
+        const std::string text = engine::readText(printed).value_or("");
+        ASSERT_TRUE(WIFEXITED(status)) << text;
+        EXPECT_EQ(WEXITSTATUS(status), run.code) << text;
+        EXPECT_NE(text.find(run.printed), std::string::npos) << text;
+        for (const std::string& line : lines(text)) {
+            EXPECT_TRUE(line.find(": error: ") != std::string::npos || line.find(": warning: ") != std::string::npos ||
+                        line.starts_with("content check: "))
+                << line;
+        }
+    }
 }
 
 TEST_F(GameRun, FrameLimitStopsTheRunEarly) {

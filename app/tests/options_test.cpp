@@ -67,10 +67,19 @@ TEST(Options, AWindowOpensWhenAskedForOrWhenADisplayIsThereUnlessHeadlessIsAsked
     }
 }
 
+// The content check runs headless whatever the display, with the flags that say where and how fast it runs.
+TEST(Options, TheContentCheckTakesTheFlagsOfWhereAndHowItRunsAndNeverOpensAWindow) {
+    const auto result = app::parseOptions({"--check-content", "--assets", "a", "--data-dir", "d", "--seed", "1",
+                                           "--dt", "0.25", "--headless", "--verbose"});
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    EXPECT_TRUE(result.options.checkContent);
+    EXPECT_FALSE(app::wantsWindow(app::parseOptions({"--check-content"}).options, true));
+}
+
 TEST(Options, UsageListsEveryFlag) {
     for (const char* flag : {"--headless", "--frames", "--dt", "--assets", "--data-dir", "--seed", "--print-state",
                              "--print-prefs", "--press-play", "--debug-level", "--input", "--window", "--screenshot",
-                             "--screenshot-at", "--verbose", "--help"}) {
+                             "--screenshot-at", "--verbose", "--check-content", "--help"}) {
         EXPECT_NE(app::usage().find(flag), std::string::npos) << flag;
     }
 }
@@ -94,6 +103,11 @@ TEST(Options, RefusesBadCommandLines) {
         {{"--screenshot-at", "12:"}, "bad value for --screenshot-at"},
         {{"--screenshot-at", "x:shot.png"}, "bad value for --screenshot-at"},
         {{"--window", "--headless"}, "--window and --headless exclude each other"},
+        {{"--check-content", "--frames", "10"}, "--check-content takes only"},
+        {{"--window", "--check-content"}, "--check-content takes only"},
+        {{"--check-content", "--debug-level", "1_1"}, "--check-content takes only"},
+        {{"--check-content", "--autoplay"}, "--check-content takes only"},
+        {{"--check-content", "--print-prefs"}, "--check-content takes only"},
     };
     for (const auto& [args, message] : cases) {
         const auto result = app::parseOptions(args);

@@ -3,10 +3,12 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -239,6 +241,18 @@ std::optional<std::string> errorValue(dom::element error) {
     return text;
 }
 
+// Why a sheet file that is there cannot be read (a folder in its place, no rights); none when it can be or
+// when it is missing, which a level reads as not having that sheet.
+std::optional<std::string> unreadableReason(const std::filesystem::path& path) {
+    std::error_code noStatus;
+    const std::filesystem::file_status status = std::filesystem::status(path, noStatus);
+    if (!std::filesystem::exists(status)) return std::nullopt;
+    if (std::filesystem::is_directory(status)) return "it is a folder";
+    errno = 0;
+    if (std::ifstream(path, std::ios::binary)) return std::nullopt;
+    return errno ? std::generic_category().message(errno) : std::string("it cannot be opened");
+}
+
 }  // namespace
 
 std::shared_ptr<CustomWebRequest> SheetReader::GetSheet(const std::string& spreadSheetId,
@@ -272,6 +286,10 @@ std::shared_ptr<CustomWebRequest> SheetReader::GetSheetRequestFromAssets(const s
     std::error_code noSize;
     if (std::filesystem::file_size(*path, noSize) == 0 && !noSize)
         ROOT_DebugManager::SheetError(SheetName(document, worksheet), "Sheet file is empty", path->string());
+    if (const std::optional<std::string> unreadable = unreadableReason(*path)) {
+        ROOT_DebugManager::SheetError(SheetName(document, worksheet), "Sheet file cannot be read (" + *unreadable + ")",
+                                      path->string());
+    }
     request->Load(path->string(), false);
     return request;
 }

@@ -20,7 +20,7 @@ public:
     // Starts reading the sheet's file; the request is returned at once. Sheets are always read from the
     // shipped files; the online flags only add a warning. An id or name that would leave the shipped
     // folder is refused with a sheet error: the request is then done, unsuccessful and empty. An empty
-    // file is a sheet error naming its path; a missing one is quiet.
+    // file, or one that is there but cannot be read, is a sheet error naming its path; a missing one is quiet.
     static std::shared_ptr<CustomWebRequest> GetSheet(const std::string& spreadSheetId,
                                                       const std::string& sheetName, bool useCustomApi = false,
                                                       bool forceOffline = false, bool optional = false);

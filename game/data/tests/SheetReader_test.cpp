@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <utility>
 #include <string>
@@ -233,6 +237,34 @@ TEST_F(SheetReaderTest, AnEmptyFileIsASheetErrorNamingItAndAMissingOneIsNot) {
     EXPECT_EQ(empty->Data(), "");
     const std::string path = (fixtures() / "reader" / "empty_file.json").string();
     EXPECT_EQ(debug->ErrorLog(), std::vector<std::string>{"reader/empty_file : Sheet file is empty \"" + path + "\""});
+}
+
+// A sheet file that is there but cannot be read is not a missing sheet: it is named like an empty one. A
+// folder in its place is unreadable for everybody; a file without read rights only for a user other than root.
+TEST_F(SheetReaderTest, AFileThatCannotBeReadIsASheetErrorNamingIt) {
+    const std::filesystem::path shipped = dataFolder / "shipped";
+    std::filesystem::create_directories(shipped / "doc" / "Folder.json");
+    std::ofstream(shipped / "doc" / "Locked.json") << R"({"values": [["#id"]]})";
+    std::filesystem::permissions(shipped / "doc" / "Locked.json", std::filesystem::perms::none);
+    engine::Paths::setShipped(shipped);
+    struct Case {
+        std::string sheet;
+        std::string reason;
+    };
+    std::vector<Case> cases = {{"Folder", "it is a folder"}};
+    if (geteuid() != 0) cases.push_back({"Locked", "Permission denied"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        debug->ClearLogs();
+        std::shared_ptr<CustomWebRequest> request = SheetReader::GetSheet("doc", c.sheet);
+        ASSERT_TRUE(read(*request));
+        EXPECT_EQ(request->Data(), "");
+        const std::string path = (shipped / "doc" / (c.sheet + ".json")).string();
+        EXPECT_EQ(debug->ErrorLog(),
+                  std::vector<std::string>{"doc/" + c.sheet + " : Sheet file cannot be read (" + c.reason + ") \"" +
+                                           path + "\""});
+    }
+    std::filesystem::permissions(shipped / "doc" / "Locked.json", std::filesystem::perms::owner_all);
 }
 
 TEST_F(SheetReaderTest, NamesLeavingTheShippedFolderAreRefused) {
