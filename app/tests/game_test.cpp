@@ -1123,6 +1123,7 @@ TEST_F(GameRun, GroupsSentToATableTheGroupBeforeStillHoldsWaitForItAndTheLevelCo
     };
     EXPECT_EQ(count("Order complete."), 3) << "each group's order is served or timed out";
     EXPECT_EQ(count("Customer ordered."), 3) << "every group got its table";
+    EXPECT_EQ(count("Customer checked out."), 3) << "no group was sent away for the next";
     expectInOrder(events, {"GameplayStarted;LevelID;1_1", "GameplayFinished;LevelID;1_1",
                            "Level complete.;Level name / First complete;1_1;True"});
     EXPECT_EQ(out.str().find("timeline error:"), std::string::npos) << out.str();
