@@ -11,6 +11,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/ui/manager/ROOT_UIManager.h"
+#include "game/data/sheets/ROOT_TimelineSheet.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
@@ -287,6 +290,41 @@ TEST_F(CustomerTest, AWaitingCustomerPlaysItsQueuedOrderOnceTheTimelineReleasesI
     EXPECT_FALSE(customer.IsWaitingForQueuedOrder);
     EXPECT_EQ(customer.order.get(), customer.OrderAt(1));
     EXPECT_NE(customer.nextAction, Action::ProceedToCheckout) << "it starts over at its place";
+}
+
+// The gameplay timeline has played all its rows, so the queued order it waits for is never released: the
+// customer stops waiting and pays for what it had.
+TEST_F(CustomerTest, ACustomerWaitingForAQueuedOrderNoRowWillReleaseGoesOnToPay) {
+    auto& launcher = *engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+    auto& gameplay = *engine::GameObject::create("Story").addComponent<Root::ROOT_Timeline>();
+    const Root::ROOT_TimelineSheet noRows;
+    gameplay.Init(&noRows);
+    launcher.SetCurrentTimeline(&gameplay);
+    engine::GameObject::create("TM").addComponent<TM_Timeline>();
+    TM_Customer& customer = Customer("Counter");
+    customer.Init(3);
+    customer.SetTimelineId("#c1");
+    customer.orderEvent = engine::GameObject::create("Row").addComponent<TimelineEventORDER>();
+    GiveOrder(customer, {MakeItem("bread")});
+    GiveOrder(customer, {MakeItem("cake")}).orderTargetCategory = "Counter_1";
+    customer.SetQueuedOrdersIndexes({1});
+    customer.OrderTarget = counter;
+    customer.CurrentTarget = counter;
+    counter->Customer = &customer;
+    counter->paymentType = PaymentType::Auto;
+    customer.PerformAction(Action::ProceedToCheckout);
+    engine::Ptr<TM_Customer> handle(&customer);
+    Step(handle);
+    ASSERT_TRUE(customer.IsWaitingForQueuedOrder);
+
+    gameplay.Play(false);
+    for (int frame = 0; frame < 10 && !gameplay.AllEventsFinished(); ++frame) loop.tick(Frame);
+    ASSERT_TRUE(gameplay.AllEventsFinished());
+    customer.CheckForQueuedOrder();
+    EXPECT_FALSE(customer.IsWaitingForQueuedOrder);
+    EXPECT_TRUE(customer.Paid);
+    EXPECT_EQ(customer.order.get(), customer.OrderAt(0)) << "the unreleased order is dropped";
+    EXPECT_EQ(customer.GetCurrentTarget(), exit);
 }
 
 TEST_F(CustomerTest, ASkippedRowMakesItsCustomerLeaveAtOnce) {
