@@ -1298,4 +1298,34 @@ TEST_F(GameRun, MissingBaseSceneFailsStartUp) {
     EXPECT_NE(out.str().find("the scene \"base\" could not be opened"), std::string::npos) << out.str();
 }
 
+// A level of the tests' own over the diner: three groups of two sent one after the other to the table for
+// two, each arriving while the group before it still sits there or pays at the register with its follower
+// seated. Under the debug autoplay it plays to its end: each group waits for the table, every order is
+// served or timed out, and the level completes.
+TEST_F(GameRun, GroupsSentToATableTheGroupBeforeStillHoldsWaitForItAndTheLevelCompletes) {
+    namespace fs = std::filesystem;
+    const fs::path assets = m_data / "assets";
+    fs::create_directories(m_data);
+    fs::copy(GAME_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
+    fs::copy(GAME_SOURCE_DIR "/game/timemanagement/flow/tests/data/table_wait", assets,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    options.assetsDir = assets.string();
+    options.debugLevel = "1_1";
+    options.autoplay = true;
+    options.dt = 1.0 / 60;
+    options.frames = 6000;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const std::vector<std::string> events = csvEvents();
+    const auto count = [&events](const std::string& start) {
+        return std::count_if(events.begin(), events.end(), [&start](const std::string& e) { return e.starts_with(start); });
+    };
+    EXPECT_EQ(count("Order complete."), 3) << "each group's order is served or timed out";
+    EXPECT_EQ(count("Customer ordered."), 3) << "every group got its table";
+    EXPECT_EQ(count("Customer checked out."), 3) << "no group was sent away for the next";
+    expectInOrder(events, {"GameplayStarted;LevelID;1_1", "GameplayFinished;LevelID;1_1",
+                           "Level complete.;Level name / First complete;1_1;True"});
+    EXPECT_EQ(out.str().find("timeline error:"), std::string::npos) << out.str();
+}
+
 }  // namespace

@@ -19,6 +19,11 @@ public:
     virtual bool Renewable() const = 0;
     // The target for an order of the category (or an order-target object of that name) for the group.
     virtual TM_OrderTarget* GetOrderTarget(const std::string& orderTargetCategory, int customerGroupSize) = 0;
+    // A target of the category with room for the group now, found without sending anyone away; none while
+    // every one is held.
+    virtual TM_OrderTarget* FreeOrderTarget(const std::string& /*orderTargetCategory*/, int /*customerGroupSize*/) {
+        return nullptr;
+    }
     virtual void SetCustomerKey(const std::string& keyName) = 0;
     virtual void RemoveCustomerFromActiveList() = 0;
     // The order to renew with: the one at the success count, the last one past the end.

@@ -11,12 +11,16 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/media/sprite_renderer.h"
 #include "game/ui/manager/ROOT_UIManager.h"
+#include "game/data/sheets/ROOT_TimelineSheet.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/timeline/TM_Timeline.h"
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
 #include "game/timemanagement/simulation/customers/TM_Customer.h"
 #include "game/timemanagement/simulation/customers/TM_Order.h"
 #include "game/timemanagement/simulation/customers/TM_StoryCustomer.h"
+#include "game/timemanagement/simulation/targets/TM_OrderTargetTable.h"
 #include "game/timemanagement/flow/tests/CustomerTestSupport.h"
 
 namespace TimeManagement {
@@ -288,6 +292,41 @@ TEST_F(CustomerTest, AWaitingCustomerPlaysItsQueuedOrderOnceTheTimelineReleasesI
     EXPECT_NE(customer.nextAction, Action::ProceedToCheckout) << "it starts over at its place";
 }
 
+// The gameplay timeline has played all its rows, so the queued order it waits for is never released: the
+// customer stops waiting and pays for what it had.
+TEST_F(CustomerTest, ACustomerWaitingForAQueuedOrderNoRowWillReleaseGoesOnToPay) {
+    auto& launcher = *engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+    auto& gameplay = *engine::GameObject::create("Story").addComponent<Root::ROOT_Timeline>();
+    const Root::ROOT_TimelineSheet noRows;
+    gameplay.Init(&noRows);
+    launcher.SetCurrentTimeline(&gameplay);
+    engine::GameObject::create("TM").addComponent<TM_Timeline>();
+    TM_Customer& customer = Customer("Counter");
+    customer.Init(3);
+    customer.SetTimelineId("#c1");
+    customer.orderEvent = engine::GameObject::create("Row").addComponent<TimelineEventORDER>();
+    GiveOrder(customer, {MakeItem("bread")});
+    GiveOrder(customer, {MakeItem("cake")}).orderTargetCategory = "Counter_1";
+    customer.SetQueuedOrdersIndexes({1});
+    customer.OrderTarget = counter;
+    customer.CurrentTarget = counter;
+    counter->Customer = &customer;
+    counter->paymentType = PaymentType::Auto;
+    customer.PerformAction(Action::ProceedToCheckout);
+    engine::Ptr<TM_Customer> handle(&customer);
+    Step(handle);
+    ASSERT_TRUE(customer.IsWaitingForQueuedOrder);
+
+    gameplay.Play(false);
+    for (int frame = 0; frame < 10 && !gameplay.AllEventsFinished(); ++frame) loop.tick(Frame);
+    ASSERT_TRUE(gameplay.AllEventsFinished());
+    customer.CheckForQueuedOrder();
+    EXPECT_FALSE(customer.IsWaitingForQueuedOrder);
+    EXPECT_TRUE(customer.Paid);
+    EXPECT_EQ(customer.order.get(), customer.OrderAt(0)) << "the unreleased order is dropped";
+    EXPECT_EQ(customer.GetCurrentTarget(), exit);
+}
+
 TEST_F(CustomerTest, ASkippedRowMakesItsCustomerLeaveAtOnce) {
     TM_Customer& customer = Customer("Counter");
     customer.Init(3);
@@ -460,6 +499,147 @@ TEST_F(CustomerPatienceTest, ACustomerAtCheckoutShowsThePaymentPictureOfItsHeart
     EXPECT_EQ(firstIcon.getComponent<engine::RawImage>()->texture(), engine::Sprites::find("cash/3")->texture());
     EXPECT_NE(bubble.Sprites()[0], engine::Sprites::find("cash/3")) << "the icon keeps its item's lookup picture";
     engine::Sprites::clear();
+}
+
+// A guest at the spawn with 3.4 hearts losing one a second, brought by an order row, while "Before" holds
+// the counter; the level leaves by the scene's exits.
+class CustomerPlaceWaitTest : public CustomerTest {
+protected:
+    CustomerPlaceWaitTest() {
+        levelManager.globalDespawn = exit;
+        levelManager.globalForceDespawn = forcedExit;
+        counter->Customer = &before;
+    }
+
+    TM_Customer& Guest(const std::string& category = "Counter_1") {
+        TM_Customer& guest = Customer("Spawn", "Guest");
+        guest.Init(3.4f);
+        guest.satisfactionDropSpeed = 1;
+        guest.orderEvent = &row;
+        GiveOrder(guest, {MakeItem("bread")}).orderTargetCategory = category;
+        return guest;
+    }
+
+    // A place of the category "TABLE" on the node, held by "Before".
+    TM_OrderTargetTable& HeldTable(const std::string& name, const std::string& node) {
+        TM_OrderTargetTable* table = Place<TM_OrderTargetTable>(name, node);
+        graph.Graph().SetGuides(*table);
+        table->Customer = &before;
+        return *table;
+    }
+
+    void Steps(TM_Customer& guest, int frames) {
+        engine::Ptr<TM_Customer> handle(&guest);
+        for (int i = 0; i < frames && handle; ++i) Step(handle);
+    }
+
+    TM_LevelManager& levelManager = *engine::GameObject::create("Level").addComponent<TM_LevelManager>();
+    TimelineEventORDER& row = *engine::GameObject::create("Row").addComponent<TimelineEventORDER>();
+    TM_Customer& before = Customer("Counter", "Before");
+};
+
+TEST_F(CustomerPlaceWaitTest, AGuestWhosePlaceIsHeldWaitsWithItsPatienceRunningAndGoesThereOnceItFrees) {
+    TM_Customer& guest = Guest();
+    guest.GoToOrderPoint(counter, true);
+    EXPECT_TRUE(guest.IsWaitingForPlace);
+    EXPECT_EQ(counter->Customer.get(), &before) << "the customer being served is not sent away";
+    EXPECT_EQ(before.nextAction, Action::Occupy);
+
+    Steps(guest, 60);
+    EXPECT_TRUE(guest.IsWaitingForPlace);
+    EXPECT_NEAR(guest.satisfaction, 2.4f, 0.05f) << "its patience runs while it waits";
+    EXPECT_EQ(guest.CurrentTarget.get(), nullptr);
+
+    counter->Customer = nullptr;
+    Steps(guest, 1);
+    EXPECT_FALSE(guest.IsWaitingForPlace);
+    EXPECT_EQ(guest.CurrentTarget.get(), counter);
+    EXPECT_EQ(counter->Customer.get(), &guest);
+    Steps(guest, 2);
+    EXPECT_NE(guest.nextAction, Action::Occupy) << "it arrived and goes through its visit";
+}
+
+TEST_F(CustomerPlaceWaitTest, AWaitingGuestTakesThePlaceOfItsOrdersKindThatFreesFirst) {
+    TM_OrderTargetTable& near = HeldTable("Table_1", "Counter");
+    TM_OrderTargetTable& far = HeldTable("Table_2", "Exit");
+    TM_Customer& guest = Guest("TABLE");
+    guest.GoToOrderPoint(&near, true);
+    Steps(guest, 30);
+    ASSERT_TRUE(guest.IsWaitingForPlace);
+
+    far.Customer = nullptr;
+    Steps(guest, 1);
+    EXPECT_EQ(guest.CurrentTarget.get(), &far);
+    EXPECT_EQ(far.Customer.get(), &guest);
+    EXPECT_EQ(near.Customer.get(), &before);
+}
+
+TEST_F(CustomerPlaceWaitTest, AGuestOnItsWayToPayWaitsForTheRegisterNotForAnotherPlaceOfItsKind) {
+    HeldTable("Table_1", "Exit").Customer = nullptr;
+    TM_Customer& guest = Guest("TABLE");
+    guest.nextAction = Action::Checkout;
+    guest.GoToOrderPoint(counter, false);
+    Steps(guest, 10);
+    EXPECT_TRUE(guest.IsWaitingForPlace);
+    EXPECT_EQ(guest.CurrentTarget.get(), nullptr);
+}
+
+// However it cannot be placed, the guest's patience ends the wait: it times out, fails its order and leaves
+// by the level's forced despawn point, so the level can end.
+TEST_F(CustomerPlaceWaitTest, AGuestThatCanNeverBePlacedLeavesByForceWhenItsPatienceRunsOut) {
+    const struct {
+        const char* name;
+        bool noPlace;
+    } cases[] = {{"its place stays held", false}, {"no place at all", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TM_Customer& guest = Guest();
+        engine::Ptr<TM_Customer> handle(&guest);
+        int timeouts = 0;
+        const engine::Subscription token =
+            hub.CustomerTimeout.subscribe([&timeouts](TM_OrderTarget*, TM_Customer*) { ++timeouts; });
+        guest.GoToOrderPoint(c.noPlace ? nullptr : counter, true);
+        int frames = 0;
+        while (handle && timeouts == 0 && frames < 300) {
+            Step(handle);
+            ++frames;
+        }
+        EXPECT_NEAR(frames * Frame, 3.4, 2 * Frame) << "the end of its patience";
+        EXPECT_EQ(timeouts, 1);
+        ASSERT_TRUE(handle);
+        EXPECT_TRUE(guest.order->Complete);
+        EXPECT_FALSE(guest.order->Success);
+        EXPECT_EQ(guest.GetCurrentTarget(), forcedExit);
+        Steps(guest, 2);
+        EXPECT_FALSE(handle) << "despawned";
+        EXPECT_EQ(counter->Customer.get(), &before);
+    }
+}
+
+// A place or despawn point on another graph: the walk is refused.
+TEST_F(CustomerPlaceWaitTest, AWalkThatIsRefusedEndsTheVisitInsteadOfLeavingTheGuestStanding) {
+    Root::testing_support::TestGraph island;
+    island.Row({"Shore", "Hut"}, 1);
+    TM_OrderTarget& hut = *engine::GameObject::create("Hut").addComponent<TM_OrderTarget>();
+    hut.node = &island["Hut"];
+    hut.despawnPoint = exit;
+    hut.forcedDespawnPoint = forcedExit;
+    TM_CustomerTarget& shore = *engine::GameObject::create("Shore").addComponent<TM_CustomerTarget>();
+    shore.node = &island["Shore"];
+    island.Build();
+
+    TM_Customer& guest = Guest();
+    guest.GoToOrderPoint(&hut, true);
+    EXPECT_EQ(guest.CurrentAction(), Action::ForcedLeave) << "it cannot reach its place and leaves";
+    EXPECT_EQ(hut.Customer.get(), nullptr);
+    EXPECT_EQ(guest.GetCurrentTarget(), forcedExit);
+
+    TM_Customer& other = Guest();
+    engine::Ptr<TM_Customer> handle(&other);
+    const size_t goingBefore = levelManager.customersGoingToDespawn.size();
+    other.GoToDespawnPoint(&shore);
+    EXPECT_FALSE(handle) << "a despawn point it cannot walk to: it despawns at once";
+    EXPECT_EQ(levelManager.customersGoingToDespawn.size(), goingBefore);
 }
 
 // A story customer ordering at the counter, which stays reserved for it.

@@ -292,14 +292,21 @@ TEST_F(BoatTest, ACustomerWhosePatienceRunsOutInTheParkingQueueLeavesByForceUnpa
     EXPECT_FALSE(guest.Paid);
 }
 
-TEST_F(BoatTest, WithoutAParkingTheBoatStaysOutAndItsCustomerWaits) {
+// Nothing would call the boat in: it sails back to where it left, so its customer does not wait forever.
+TEST_F(BoatTest, WithoutAParkingTheBoatSailsBackToItsMooringAndItsCustomerGoesOn) {
     TM_Customer& guest = Aboard();
+    const engine::Vector3 mooring = boat.transform().position();
     engine::LogCapture log;
     guest.PerformNextAction();
     Trip();
     loop.tick(Frame);
-    EXPECT_EQ(guest.nextAction, Action::ProceedToCheckout);
     EXPECT_TRUE(log.contains("No order target parking for boat: Boat_1"));
+    EXPECT_EQ(guest.nextAction, Action::ProceedToCheckout) << "still sailing back";
+    SecondsUntil([&] { return !boat.IsMoving(); }, 400);
+    loop.tick(Frame);
+    EXPECT_FLOAT_EQ(boat.transform().position().x, mooring.x);
+    EXPECT_NE(guest.nextAction, Action::ProceedToCheckout) << "it went on to pay";
+    EXPECT_TRUE(guest.IsAllowedToLeave());
 }
 
 TEST_F(BoatTest, ABoatThatCannotSailOrADistantBoatWithNoTimeAwayFinishesAtOnceWithALogLine) {
@@ -312,6 +319,8 @@ TEST_F(BoatTest, ABoatThatCannotSailOrADistantBoatWithNoTimeAwayFinishesAtOnceWi
         {-2, 1, "Boat Boat_1 has no speed"},
         {2, 0, "\"boatAwayTime\" is not above 0"},
     };
+    // A parking without moorings keeps the boat out once it is back from its trip.
+    engine::GameObject::create("Parking").addComponent<OrderTargetParking>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.logged);
         boat.speed = c.speed;
@@ -389,6 +398,7 @@ TEST_F(BoatTest, ProceedingToCheckoutFromABoatPaysByItsPaymentTypeAndAnEmptyPati
 
 TEST_F(BoatTest, TheBoatSeatPutsTheWalkerOnTheChairWithTheBoatSkeletonAndHidesNoChair) {
     TM_Customer& guest = GroupAt(boat, 2);
+    auto& followerPlace = *boat.gameObject().addComponent<TM_FollowerTarget>();
     engine::SpriteRenderer& legs = *guest.Actor()->sitLegs;
     guest.nextAction = Action::Occupy;
     guest.PerformNextAction();
@@ -396,7 +406,7 @@ TEST_F(BoatTest, TheBoatSeatPutsTheWalkerOnTheChairWithTheBoatSkeletonAndHidesNo
     EXPECT_EQ(guest.transform().position(), boat.chairs[0]->transform().position());
     EXPECT_TRUE(boat.occupiedChairs.empty()) << "boat seats are not recorded";
     EXPECT_EQ(boat.SeatedCount(), 1);
-    boat.FollowerInteract(*guest.followers[0], *boat.gameObject().addComponent<TM_FollowerTarget>());
+    boat.FollowerInteract(*guest.followers[0], followerPlace);
     EXPECT_EQ(boat.SeatedCount(), 2);
 }
 

@@ -191,6 +191,38 @@ TEST_F(OrderTargetSearchTest, ACategoryPlaceWithAFullQueueSendsItsLastWaitingCus
     EXPECT_TRUE(waiting.IsLeaving());
 }
 
+// A group waiting for its place looks for one with room now; that search sends nobody away.
+TEST_F(OrderTargetSearchTest, AFreePlaceOfTheKindIsFoundWithoutSendingAnyoneAway) {
+    TM_OrderTargetTable& held = Table("Held", 1);
+    TM_OrderTargetTable& small = Table("Small", 2, 1);
+    TM_OrderTargetTable& dirty = Table("Dirty", 3);
+    TM_OrderTargetTable& free = Table("Free", 4);
+    dirty.gameObject().addComponent<TM_ServicePoint>();
+    dirty.cleanable = true;
+    dirty.IsDirty = true;
+    TM_Customer& seated = Guest("Seated");
+    held.Customer = &seated;
+    Start();
+    EXPECT_EQ(EventOf(nullptr).FreeOrderTarget("TABLE", 2), &free) << "not too small, not dirty, not held";
+    EXPECT_EQ(EventOf(nullptr).FreeOrderTarget("Held", 2), nullptr) << "a named place that is held";
+    EXPECT_EQ(held.Customer.get(), &seated);
+    EXPECT_FALSE(seated.IsLeaving());
+    free.Customer = &seated;
+    EXPECT_EQ(EventOf(nullptr).FreeOrderTarget("TABLE", 2), nullptr);
+    EXPECT_EQ(EventOf(nullptr).FreeOrderTarget("TABLE", 1), &small);
+}
+
+// A table has no waiting places: the customer at it is being served, so a new group never sends it away.
+TEST_F(OrderTargetSearchTest, AHeldPlaceWithoutWaitingPlacesIsChosenWithoutSendingItsCustomerAway) {
+    TM_OrderTargetTable& table = Table("Table", 1);
+    TM_Customer& seated = Guest("Seated");
+    table.Customer = &seated;
+    Start();
+    EXPECT_EQ(EventOf(nullptr).GetOrderTarget("TABLE", 2), &table);
+    EXPECT_EQ(table.Customer.get(), &seated);
+    EXPECT_FALSE(seated.IsLeaving());
+}
+
 TEST_F(OrderTargetSearchTest, ANamedPlaceIsTakenAsItIsEvenWithAFullQueue) {
     TM_OrderTarget& counter = Place<TM_OrderTarget>("Counter_1", "N1");
     counter.Locked = true;

@@ -100,6 +100,15 @@ TEST_F(QueueTreeTest, AFullQueueClearsItsDeepestPlaceByForcingItsCustomerToLeave
     EXPECT_EQ(head.GetFreeQueueTarget(true), &b);
 }
 
+TEST_F(TargetsTest, APlaceWithoutWaitingPlacesKeepsTheCustomerItServesWhenAskedToClearItsQueue) {
+    TM_OrderTarget& table = OrderTarget("Table");
+    TM_Customer& seated = Customer("Seated");
+    table.Customer = &seated;
+    table.ClearQueueTarget();
+    EXPECT_EQ(table.Customer.get(), &seated);
+    EXPECT_FALSE(seated.IsLeaving());
+}
+
 TEST_F(QueueTreeTest, ContainmentCoversThePlaceAndEveryPlaceBehindItAndADisabledLineLeavesTheTree) {
     EXPECT_TRUE(head.QueueContainsTarget(&head));
     EXPECT_TRUE(head.QueueContainsTarget(&b));

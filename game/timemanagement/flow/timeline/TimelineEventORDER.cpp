@@ -256,6 +256,20 @@ TM_OrderTarget* TimelineEventORDER::GetOrderTarget(const std::string& orderTarge
     return found;
 }
 
+TM_OrderTarget* TimelineEventORDER::FreeOrderTarget(const std::string& orderTargetCategory, int customerGroupSize) {
+    std::vector<TM_OrderTarget*> candidates;
+    if (engine::GameObject* named = engine::findObject(orderTargetCategory)) {
+        if (TM_OrderTarget* target = named->getComponent<TM_OrderTarget>()) candidates.push_back(target);
+    }
+    if (candidates.empty()) candidates = GetTargetsInCategory(orderTargetCategory);
+    const Item* ownKey = customer ? customer->key.get() : nullptr;
+    for (TM_OrderTarget* target : candidates) {
+        const bool keyFits = !target->key || target->key.get() == ownKey;
+        if (keyFits && IsSuitable(*target, customerGroupSize) && target->GetFreeQueueTarget(true)) return target;
+    }
+    return nullptr;
+}
+
 TM_OrderTarget* TimelineEventORDER::FindByPreference(const std::vector<TM_OrderTarget*>& targets, int size) const {
     const TM_Customer* own = customer.get();
     const Item* ownKey = own ? own->key.get() : nullptr;

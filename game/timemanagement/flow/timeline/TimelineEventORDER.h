@@ -68,6 +68,7 @@ public:
     // The target for an order of the category (or an order-target object of that name) for the group.
     TM_OrderTarget* GetOrderTarget(const std::string& orderTargetCategory, int customerGroupSize) override;
     static std::vector<TM_OrderTarget*> GetTargetsInCategory(const std::string& orderTargetCategory);
+    TM_OrderTarget* FreeOrderTarget(const std::string& orderTargetCategory, int customerGroupSize) override;
 
     void SetCustomerKey(const std::string& keyName) override;
     void RemoveCustomerFromActiveList() override;

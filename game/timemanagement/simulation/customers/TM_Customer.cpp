@@ -25,6 +25,7 @@
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleComponentHearts.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
+#include "game/story/timeline/ROOT_Timeline.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/timemanagement/base/TM_CustomerRoster.h"
 #include "game/timemanagement/base/TM_Managers.h"
@@ -208,21 +209,32 @@ void TM_Customer::SetBubblePoint(engine::Transform* bubblePoint) {
 
 // --- Walking to places ---
 
-TM_CustomerTarget* TM_Customer::ChooseTarget(TM_CustomerTarget& place) {
+TM_CustomerTarget* TM_Customer::OwnTarget(TM_CustomerTarget& place) const {
     const auto* orderPlace = dynamic_cast<const TM_OrderTarget*>(&place);
     const bool reservedForMe =
         place.Customer.get() == this || (orderPlace && orderPlace->VirtualCustomer.get() == this);
     if (&place == OrderTarget.get() || reservedForMe) return &place;
+    return nullptr;
+}
+
+TM_CustomerTarget* TM_Customer::FreeTarget(TM_CustomerTarget& place) const {
+    if (TM_CustomerTarget* own = OwnTarget(place)) return own;
     auto* queue = dynamic_cast<TM_QueueTarget*>(&place);
     if (!queue) return &place;
-    if (TM_QueueTarget* free = queue->GetFreeQueueTarget(true)) return free;
-    queue->ClearQueueTarget();
     return queue->GetFreeQueueTarget(true);
+}
+
+TM_CustomerTarget* TM_Customer::ChooseTarget(TM_CustomerTarget& place) {
+    if (TM_CustomerTarget* free = FreeTarget(place)) return free;
+    auto& queue = dynamic_cast<TM_QueueTarget&>(place);
+    queue.ClearQueueTarget();
+    return queue.GetFreeQueueTarget(true);
 }
 
 void TM_Customer::GoToOrderPoint(TM_CustomerTarget* place, bool withFollowers) {
     if (!place) {
         Root::ROOT_DebugManager::Info("Target for customer: " + name() + " is null");
+        WaitForPlace(nullptr, withFollowers);
         return;
     }
     HideBubble();
@@ -230,17 +242,73 @@ void TM_Customer::GoToOrderPoint(TM_CustomerTarget* place, bool withFollowers) {
     TM_CustomerTarget* target = ChooseTarget(*place);
     if (!target) {
         Root::ROOT_DebugManager::Info("Target for customer: " + name() + " is null");
+        WaitForPlace(place, withFollowers);
         return;
     }
+    StopWaitingForPlace();
     CurrentTarget = target;
     TakePlace(*place, *target);
     const std::vector<TM_FollowerTarget*> followerTargets = target->GetFollowerTargets();
     target->Reserve(*this);
     engine::Ptr<TM_Customer> self(this);
+    engine::Ptr<TM_CustomerTarget> targetHandle(target);
     WalkTo(target, [self] {
         if (self) self->OnArrived();
-    }, {}, false, WalkAnimationToNextOrder);
+    }, [self, targetHandle] {
+        if (self) self->OnWalkFailed(targetHandle.get());
+    }, false, WalkAnimationToNextOrder);
     if (withFollowers) FollowersToPlaces(*target, followerTargets);
+}
+
+// --- Waiting for a place ---
+
+void TM_Customer::WaitForPlace(TM_CustomerTarget* place, bool withFollowers) {
+    StopWaitingForPlace();
+    IsWaitingForPlace = true;
+    satisfactionDropAllowed = true;
+    Idle();
+    _placeWait = startRoutine(WaitUntilPlaced(engine::Ptr<TM_CustomerTarget>(place), withFollowers));
+}
+
+void TM_Customer::StopWaitingForPlace() {
+    if (!IsWaitingForPlace) return;
+    IsWaitingForPlace = false;
+    stopRoutine(_placeWait);
+}
+
+TM_CustomerTarget* TM_Customer::PlaceNowFree(TM_CustomerTarget* place) {
+    if (place && FreeTarget(*place)) return place;
+    // Only a customer on its way to an order may take another place of the order's kind; one on its way to
+    // pay waits for the register.
+    TM_OrderRow* event = orderEvent.get();
+    if (!event || !order || nextAction != Action::Occupy) return nullptr;
+    return event->FreeOrderTarget(order->orderTargetCategory, GroupSize());
+}
+
+engine::Routine TM_Customer::WaitUntilPlaced(engine::Ptr<TM_CustomerTarget> place, bool withFollowers) {
+    // The customer waits as in a queue: its patience runs (a time-out makes it leave) until a place frees.
+    while (true) {
+        co_await engine::NextFrame{};
+        TM_CustomerTarget* free = PlaceNowFree(place.get());
+        if (!free) continue;
+        IsWaitingForPlace = false;
+        GoToOrderPoint(free, withFollowers);
+        co_return;
+    }
+}
+
+void TM_Customer::OnWalkFailed(TM_CustomerTarget* target) {
+    // A dead end puts the walker on its goal: it has arrived. A walker on no graph is moved by whoever put
+    // it there. A place without a node, or on another graph, cannot be reached at all, so the customer
+    // gives it up rather than stand there forever.
+    const Root::ROOT_MovementGraphNode* node = target ? target->node.get() : nullptr;
+    if (node && Current() == node) {
+        OnArrived();
+        return;
+    }
+    if (!NextNode()) return;
+    Root::ROOT_DebugManager::Warn("Customer: " + name() + " cannot reach its place and leaves");
+    PerformAction(Action::ForcedLeave);
 }
 
 void TM_Customer::TakePlace(TM_CustomerTarget& place, TM_CustomerTarget& target) {
@@ -280,11 +348,14 @@ void TM_Customer::FollowersToPlaces(TM_CustomerTarget& target, const std::vector
         if (!follower || !places[i]) continue;
         engine::Ptr<Follower> followerHandle(follower);
         engine::Ptr<TM_FollowerTarget> placeHandle(places[i]);
-        follower->WalkTo(places[i], [targetHandle, followerHandle, placeHandle] {
+        auto sitDown = [targetHandle, followerHandle, placeHandle] {
             if (targetHandle && followerHandle && placeHandle) {
                 targetHandle->FollowerInteract(*followerHandle, *placeHandle);
             }
-        }, {}, false, WalkAnimationToNextOrder);
+        };
+        // A follower that cannot walk to its place sits down all the same (the chair puts it there), so its
+        // group does not wait for it forever.
+        follower->WalkTo(places[i], sitDown, sitDown, false, WalkAnimationToNextOrder);
     }
 }
 
@@ -314,6 +385,7 @@ void TM_Customer::PerformAction(Action action) {
 }
 
 void TM_Customer::PerformNextAction() {
+    StopWaitingForPlace();
     stopAllRoutines();
     const Action action = nextAction;
     engine::Routine routine;
@@ -472,10 +544,32 @@ void TM_Customer::BeginWaitingForQueuedOrder() {
 }
 
 void TM_Customer::CheckForQueuedOrder() {
-    if (!IsWaitingForQueuedOrder || !QueuedOrderPlayed()) return;
+    if (!IsWaitingForQueuedOrder) return;
+    if (!QueuedOrderPlayed()) {
+        if (QueuedOrderNeverComes()) GiveUpQueuedOrders();
+        return;
+    }
     const TM_CustomerTarget* target = CurrentTarget.get();
     const bool plainWaitingPlace = target && typeid(*target) == typeid(TM_QueueTarget);
     PlayOrder(OrderAt(_currentOrderIndex), plainWaitingPlace);
+}
+
+bool TM_Customer::QueuedOrderNeverComes() {
+    // Once the gameplay timeline has played all its rows, no row will release the order any more.
+    const Root::ROOT_Timeline* current = Root::ROOT_Timeline::Current();
+    return current && current->AllEventsFinished();
+}
+
+void TM_Customer::GiveUpQueuedOrders() {
+    IsWaitingForQueuedOrder = false;
+    Root::ROOT_DebugManager::Warn("Customer: " + name() + " waited for an order no row released; it goes on to pay");
+    // The orders left unreleased are dropped: the next ProceedToCheckout finds no further order.
+    _currentOrderIndex = static_cast<int>(orders.size()) - 1;
+    if (!OrderTarget) {
+        PerformAction(Action::Leave);
+        return;
+    }
+    PerformAction(Action::ProceedToCheckout);
 }
 
 TM_Order* TM_Customer::GetNextOrder() {
@@ -552,17 +646,19 @@ TM_CheckoutRegister* TM_Customer::CheckoutRegister() {
 
 void TM_Customer::GoToDespawnPoint(TM_CustomerTarget* target) {
     if (TM_CustomerRoster* timeline = TM_Managers::CustomerRoster()) timeline->RemoveActiveCustomer(this);
-    if (target) {
-        engine::Ptr<TM_Customer> self(this);
-        WalkTo(target, [self] {
-            if (self) self->Despawn();
-        }, {}, false, WalkAnimationToNextOrder);
-        FollowersToDespawn(*target);
-    } else {
+    ListAsGoingToDespawn();
+    if (!target) {
         // Kept: the customer stays where it is, but the scene lacks a despawn point for it.
         Root::ROOT_DebugManager::Warn("No despawn point for customer: " + name() + ", it stays where it is");
+        return;
     }
-    ListAsGoingToDespawn();
+    FollowersToDespawn(*target);
+    // A despawn point it cannot walk to must not keep it in the level: it despawns at once.
+    engine::Ptr<TM_Customer> self(this);
+    auto despawn = [self] {
+        if (self) self->Despawn();
+    };
+    WalkTo(target, despawn, despawn, false, WalkAnimationToNextOrder);
 }
 
 void TM_Customer::FollowersToDespawn(TM_CustomerTarget& target) {
@@ -574,9 +670,10 @@ void TM_Customer::FollowersToDespawn(TM_CustomerTarget& target) {
         Root::ROOT_PathTarget* place = &target;
         if (i < places.size() && places[i]) place = places[i];
         engine::Ptr<Follower> handle(follower);
-        follower->WalkTo(place, [handle] {
+        auto despawn = [handle] {
             if (handle) handle->Despawn();
-        }, {}, false, WalkAnimationToNextOrder);
+        };
+        follower->WalkTo(place, despawn, despawn, false, WalkAnimationToNextOrder);
     }
 }
 

@@ -80,6 +80,9 @@ public:
     std::string GenericName;
     std::string TimelineId;
     bool IsWaitingForQueuedOrder = false;
+    // Its place (or the register) had no room when it set out: it waits where it stands, patience running,
+    // until the place or another of its kind frees.
+    bool IsWaitingForPlace = false;
     // Without mood suffix.
     std::string LastPlayedAnimationName = "ambient";
     Mood mood = Mood::Neutral;
@@ -180,6 +183,8 @@ public:
 
 protected:
     void onDestroy() override;
+    // Ends a wait for a place: whatever the customer does next replaces it.
+    void StopWaitingForPlace();
 
     Root::BubbleSpeaker* Speaker();
     void HideBubble();
@@ -210,9 +215,20 @@ protected:
     float _satisfactionDrop = 0;
 
 private:
-    // The place itself when it is already this customer's, else its free waiting place (sending the
-    // deepest waiting customer away when none is free).
+    // The place itself when it is already this customer's, else none.
+    TM_CustomerTarget* OwnTarget(TM_CustomerTarget& place) const;
+    // The customer's own place, or the place's free spot (itself or a waiting place); none when full.
+    TM_CustomerTarget* FreeTarget(TM_CustomerTarget& place) const;
+    // FreeTarget, else the free spot after the deepest waiting customer was sent away.
     TM_CustomerTarget* ChooseTarget(TM_CustomerTarget& place);
+    void WaitForPlace(TM_CustomerTarget* place, bool withFollowers);
+    // The place when it has room now, else a free place of the order's kind; none while all are held.
+    TM_CustomerTarget* PlaceNowFree(TM_CustomerTarget* place);
+    engine::Routine WaitUntilPlaced(engine::Ptr<TM_CustomerTarget> place, bool withFollowers);
+    void OnWalkFailed(TM_CustomerTarget* target);
+    static bool QueuedOrderNeverComes();
+    // A queued order no row will release: the customer pays for what it had, or leaves from a waiting place.
+    void GiveUpQueuedOrders();
     // OrderTarget, the active-customer list and local despawn points for the target chosen for place.
     void TakePlace(TM_CustomerTarget& place, TM_CustomerTarget& target);
     void OnArrived();
@@ -237,6 +253,7 @@ private:
 
     // Set by SetTimelineId: the customer checks each frame whether the timeline released its queued order.
     bool _listensForQueuedOrders = false;
+    engine::RoutineHandle _placeWait;
 };
 
 }  // namespace TimeManagement

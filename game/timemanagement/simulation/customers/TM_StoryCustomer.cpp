@@ -39,6 +39,7 @@ void TM_StoryCustomer::Init(float /*initialSatisfaction*/) {
 bool TM_StoryCustomer::CanDeleteCustomer() const { return false; }
 
 void TM_StoryCustomer::PerformNextAction() {
+    StopWaitingForPlace();
     stopRoutine(_lastActionRoutine);
     _lastActionRoutine = {};
     const Action action = nextAction;

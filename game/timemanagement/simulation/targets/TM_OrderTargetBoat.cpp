@@ -64,7 +64,8 @@ engine::Routine TM_OrderTargetBoat::Consume(engine::Ptr<TM_Customer> customer) {
     if (Root::Bubble* bubble = customer->Bubble()) bubble->Hide();
     customer->GroupPlayAnimation("row", false, true);
     engine::Ptr<TM_OrderTargetBoat> self(this);
-    startRoutine(Move(transform().position() + engine::Vector3{sailingOutDistance, 0, 0}));
+    const engine::Vector3 mooring = transform().position();
+    startRoutine(Move(mooring + engine::Vector3{sailingOutDistance, 0, 0}));
     while (self && self->isMoving) co_await engine::NextFrame{};
     if (!self || !customer) co_return;
     startRoutine(DistantBoatMove());
@@ -72,7 +73,13 @@ engine::Routine TM_OrderTargetBoat::Consume(engine::Ptr<TM_Customer> customer) {
     if (!self || !customer) co_return;
     OrderTargetParking* parking = OrderTargetParking::Find();
     if (!parking) {
-        Root::ROOT_DebugManager::Warn("No order target parking for boat: " + name() + ", it stays out");
+        // Without a parking to call it in, the boat sails back to its mooring so its customer goes on.
+        Root::ROOT_DebugManager::Warn("No order target parking for boat: " + name() + ", it sails back");
+        startRoutine(Move(mooring));
+        while (self && self->isMoving) co_await engine::NextFrame{};
+        if (!self || !customer) co_return;
+        customer->AllowToLeave(true);
+        customer->PerformNextAction();
         co_return;
     }
     parking->Enqueue(*this);

@@ -40,6 +40,16 @@ bool TM_OrderTargetOccupiable::IsReserved() const {
     return TM_OrderTarget::IsReserved() || !occupants.empty();
 }
 
+int TM_OrderTargetOccupiable::SeatsAwaited(const TM_Customer& customer) const {
+    // Follower i walks to follower place i and sits on chair i + 1.
+    const size_t places = GetFollowerTargets().size();
+    int awaited = 1;
+    for (size_t i = 0; i < customer.followers.size(); ++i) {
+        if (customer.followers[i] && i < places && i + 1 < chairs.size()) ++awaited;
+    }
+    return awaited;
+}
+
 void TM_OrderTargetOccupiable::FollowerInteract(Follower& follower, TM_FollowerTarget& followerTarget) {
     const std::vector<TM_FollowerTarget*> places = GetFollowerTargets();
     const auto found = std::find(places.begin(), places.end(), &followerTarget);
@@ -76,7 +86,7 @@ engine::Routine TM_OrderTargetOccupiable::Occupy(engine::Ptr<TM_Customer> custom
 engine::Routine TM_OrderTargetOccupiable::Think(engine::Ptr<TM_Customer> customer) {
     HandleActionObjects(ActionObject::ActionType::Think);
     if (!chairs.empty()) {
-        while (customer && SeatedCount() < customer->GroupSize()) co_await engine::NextFrame{};
+        while (customer && SeatedCount() < SeatsAwaited(*customer)) co_await engine::NextFrame{};
         if (!customer) co_return;
     }
     PlayForCustomer(*customer, thinkAnimation);

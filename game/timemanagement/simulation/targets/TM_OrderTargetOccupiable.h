@@ -31,6 +31,9 @@ public:
     const std::vector<engine::Ptr<Root::Chair>>& Chairs() const { return chairs; }
     // Walkers still seated here.
     int SeatedCount() const;
+    // How many of the group sit here once all have come: the customer and each live follower that has a
+    // follower place and a chair of its own; a follower without either stays standing and is not waited for.
+    int SeatsAwaited(const TM_Customer& customer) const;
 
     // Also reserved while anyone still sits.
     bool IsReserved() const override;
@@ -38,7 +41,7 @@ public:
     void FollowerInteract(Follower& follower, TM_FollowerTarget& followerTarget) override;
     void Init() override;
     engine::Routine Occupy(engine::Ptr<TM_Customer> customer) override;
-    // Waits until the whole group sits, then thinks.
+    // Waits until the group sits (those of it that can), then thinks.
     engine::Routine Think(engine::Ptr<TM_Customer> customer) override;
     // Dishes on the table for the balance's fixed eat time.
     engine::Routine Consume(engine::Ptr<TM_Customer> customer) override;

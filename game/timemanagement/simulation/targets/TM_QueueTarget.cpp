@@ -189,6 +189,8 @@ TM_QueueTarget* TM_QueueTarget::GetLastQueueTarget() {
 
 void TM_QueueTarget::ClearQueueTarget() {
     TM_QueueTarget* last = GetLastQueueTarget();
+    // A place without waiting places has nobody waiting: its customer is being served and stays.
+    if (last == this) return;
     TM_Customer* customer = last->Customer.get();
     if (!customer) return;
     customer->PerformAction(TM_CustomerAction::ForcedLeave);

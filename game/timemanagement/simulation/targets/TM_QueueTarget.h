@@ -36,7 +36,8 @@ public:
     void IncrementQueueDepth();
     // The deepest place of the tree.
     TM_QueueTarget* GetLastQueueTarget();
-    // The deepest place's customer leaves by force and the place is freed.
+    // The deepest waiting place's customer leaves by force and the place is freed; a place without waiting
+    // places keeps its customer.
     void ClearQueueTarget();
     // Whether the target is this place or lies behind it.
     bool QueueContainsTarget(const TM_QueueTarget* target) const;
