@@ -127,8 +127,7 @@ void addPressedKeys(std::vector<PressedElement>& out, const std::string& name, c
 bool keyboardGaveInput(const InputState& now) { return now.pressed.keys.any() || !now.text.empty(); }
 
 bool mouseGaveInput(const InputState& now, const InputState& before) {
-    const auto& pressed = now.pressed.mouseButtons;
-    if (std::find(pressed.begin(), pressed.end(), true) != pressed.end()) return true;
+    if (now.pressed.anyMouseButton()) return true;
     const bool touched = std::any_of(now.touches.begin(), now.touches.end(), [](const TouchPoint& touch) {
         return touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved;
     });

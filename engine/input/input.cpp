@@ -1,6 +1,5 @@
 #include "engine/input/input.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -73,8 +72,7 @@ bool Input::anyKey() {
 
 bool Input::anyKeyDown() {
     const InputState::Edges& pressed = now().pressed;
-    const auto& buttons = pressed.mouseButtons;
-    return pressed.keys.any() || std::find(buttons.begin(), buttons.end(), true) != buttons.end();
+    return pressed.keys.any() || pressed.anyMouseButton();
 }
 
 bool Input::getMouseButton(int button) { return validMouseButton(button) && now().mouseButton(button); }

@@ -24,9 +24,8 @@ bool InputState::Edges::action(int player, std::string_view name) const {
     return found != actions.end() && found->second.contains(name);
 }
 
-bool InputState::Edges::any() const {
-    const bool mouse = std::find(mouseButtons.begin(), mouseButtons.end(), true) != mouseButtons.end();
-    return keys.any() || mouse || !buttons.empty() || !actions.empty();
+bool InputState::Edges::anyMouseButton() const {
+    return std::find(mouseButtons.begin(), mouseButtons.end(), true) != mouseButtons.end();
 }
 
 bool InputState::action(int player, std::string_view name) const {

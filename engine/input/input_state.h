@@ -48,7 +48,7 @@ struct InputState {
         bool key(KeyCode code) const { return keys.test(static_cast<size_t>(code)); }
         bool button(std::string_view name) const { return buttons.find(name) != buttons.end(); }
         bool action(int player, std::string_view name) const;
-        bool any() const;
+        bool anyMouseButton() const;
     };
 
     std::bitset<keyCodeLimit> keys;  // held, indexed by KeyCode
