@@ -98,8 +98,18 @@ struct MappingFile : Reflected {
     }
 };
 
-bool anyKeyHeld(const std::vector<KeyCode>& keys, const InputState& state) {
-    return std::any_of(keys.begin(), keys.end(), [&](KeyCode key) { return state.key(key); });
+// Controls are the held state or one frame's presses or releases: both answer key, button and action.
+template <class Controls>
+bool anyKeyIn(const std::vector<KeyCode>& keys, const Controls& controls) {
+    return std::any_of(keys.begin(), keys.end(), [&](KeyCode key) { return controls.key(key); });
+}
+
+// Whether a key, named button or device action bound to the player's action is among the controls.
+template <class Controls>
+bool anyBoundIn(int player, std::string_view action, const ActionBinding& binding, const Controls& controls) {
+    if (anyKeyIn(binding.keys, controls) || controls.action(player, action)) return true;
+    return std::any_of(binding.buttons.begin(), binding.buttons.end(),
+                       [&](const std::string& button) { return controls.button(button); });
 }
 
 template <class List>
@@ -114,14 +124,10 @@ void addPressedKeys(std::vector<PressedElement>& out, const std::string& name, c
     }
 }
 
-bool keyboardGaveInput(const InputState& now, const InputState& before) {
-    return (now.keys & ~before.keys).any() || !now.text.empty();
-}
+bool keyboardGaveInput(const InputState& now) { return now.pressed.keys.any() || !now.text.empty(); }
 
 bool mouseGaveInput(const InputState& now, const InputState& before) {
-    for (size_t button = 0; button < now.mouseButtons.size(); ++button) {
-        if (now.mouseButtons[button] && !before.mouseButtons[button]) return true;
-    }
+    if (now.pressed.anyMouseButton()) return true;
     const bool touched = std::any_of(now.touches.begin(), now.touches.end(), [](const TouchPoint& touch) {
         return touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved;
     });
@@ -132,24 +138,24 @@ bool playerDevicesChanged(const InputState& now, const InputState& before) {
     auto same = [](const auto& a, const auto& b) {
         return a.first == b.first && a.second.actions == b.second.actions && a.second.axes == b.second.axes;
     };
+    if (!now.pressed.actions.empty() || !now.released.actions.empty()) return true;  // also a tap within the frame
     return !std::equal(now.players.begin(), now.players.end(), before.players.begin(), before.players.end(), same);
 }
 
 // Named buttons pressed this frame: whether any is a joystick's, and whether any is something else's.
-std::pair<bool, bool> newButtons(const InputState& now, const InputState& before) {
+std::pair<bool, bool> newButtons(const InputState& now) {
     bool joystick = false;
     bool other = false;
-    for (const std::string& button : now.buttons) {
-        if (before.button(button)) continue;
+    for (const std::string& button : now.pressed.buttons) {
         (startsWithIgnoreCase(button, "Joystick") ? joystick : other) = true;
     }
     return {joystick, other};
 }
 
 std::optional<ControllerKind> kindOfFrame(const InputState& now, const InputState& before) {
-    if (keyboardGaveInput(now, before)) return ControllerKind::Keyboard;
+    if (keyboardGaveInput(now)) return ControllerKind::Keyboard;
     if (mouseGaveInput(now, before)) return ControllerKind::Mouse;
-    const auto [joystickButton, otherButton] = newButtons(now, before);
+    const auto [joystickButton, otherButton] = newButtons(now);
     if (joystickButton || playerDevicesChanged(now, before)) return ControllerKind::Joystick;
     if (otherButton) return ControllerKind::Custom;
     return std::nullopt;
@@ -181,25 +187,26 @@ const ActionBinding* ControllerPlayer::findAction(std::string_view action) const
     return binding;
 }
 
-bool ControllerPlayer::held(std::string_view action, const ActionBinding& binding, const InputState& state) const {
-    if (anyKeyHeld(binding.keys, state) || state.action(m_id, action)) return true;
-    return std::any_of(binding.buttons.begin(), binding.buttons.end(),
-                       [&](const std::string& button) { return state.button(button); });
-}
-
 bool ControllerPlayer::heldIn(std::string_view action, const InputState& state) const {
     const ActionBinding* binding = findAction(action);
-    return binding && held(action, *binding, state);
+    return binding && anyBoundIn(m_id, action, *binding, state);
+}
+
+bool ControllerPlayer::changedIn(std::string_view action, const InputState::Edges& edges) const {
+    const ActionBinding* binding = findAction(action);
+    return binding && anyBoundIn(m_id, action, *binding, edges);
 }
 
 bool ControllerPlayer::getButton(std::string_view action) const { return heldIn(action, Input::current()); }
 
+// An action is held while any of its controls is. It goes down when one is pressed while none was held at
+// the frame's start, and up when one is released and none is held at the end; both in one frame for a tap.
 bool ControllerPlayer::getButtonDown(std::string_view action) const {
-    return heldIn(action, Input::current()) && !heldIn(action, Input::previous());
+    return changedIn(action, Input::current().pressed) && !heldIn(action, Input::previous());
 }
 
 bool ControllerPlayer::getButtonUp(std::string_view action) const {
-    return !heldIn(action, Input::current()) && heldIn(action, Input::previous());
+    return changedIn(action, Input::current().released) && !heldIn(action, Input::current());
 }
 
 float ControllerPlayer::getAxis(std::string_view axis) const {
@@ -209,8 +216,8 @@ float ControllerPlayer::getAxis(std::string_view axis) const {
         return 0;
     }
     const InputState& state = Input::current();
-    const float keys = (anyKeyHeld(binding->positive, state) ? 1.0f : 0.0f) -
-                       (anyKeyHeld(binding->negative, state) ? 1.0f : 0.0f);
+    const float keys = (anyKeyIn(binding->positive, state) ? 1.0f : 0.0f) -
+                       (anyKeyIn(binding->negative, state) ? 1.0f : 0.0f);
     return mathf::clamp(keys + state.axis(m_id, axis), -1.0f, 1.0f);
 }
 

@@ -92,8 +92,9 @@ private:
     friend class Controllers;
 
     const ActionBinding* findAction(std::string_view action) const;
-    bool held(std::string_view action, const ActionBinding& binding, const InputState& state) const;
     bool heldIn(std::string_view action, const InputState& state) const;
+    // Whether a control of the action is among one frame's presses or releases.
+    bool changedIn(std::string_view action, const InputState::Edges& edges) const;
     void reportUnknown(std::string_view what, std::string_view name) const;
 
     int m_id = 0;

@@ -42,8 +42,6 @@ bool validMouseButton(int button) {
     return false;
 }
 
-bool mouseHeld(const InputState& state, int button) { return state.mouseButtons[static_cast<size_t>(button)]; }
-
 }  // namespace
 
 InputBackend::~InputBackend() {
@@ -51,8 +49,8 @@ InputBackend::~InputBackend() {
 }
 
 bool Input::getKey(KeyCode key) { return now().key(key); }
-bool Input::getKeyDown(KeyCode key) { return now().key(key) && !before().key(key); }
-bool Input::getKeyUp(KeyCode key) { return !now().key(key) && before().key(key); }
+bool Input::getKeyDown(KeyCode key) { return now().pressed.key(key); }
+bool Input::getKeyUp(KeyCode key) { return now().released.key(key); }
 
 bool Input::getKey(std::string_view name) {
     auto key = namedKey(name);
@@ -73,19 +71,16 @@ bool Input::anyKey() {
 }
 
 bool Input::anyKeyDown() {
-    if ((now().keys & ~before().keys).any()) return true;
-    for (int button = 0; button < InputState::mouseButtonCount; ++button) {
-        if (getMouseButtonDown(button)) return true;
-    }
-    return false;
+    const InputState::Edges& pressed = now().pressed;
+    return pressed.keys.any() || pressed.anyMouseButton();
 }
 
-bool Input::getMouseButton(int button) { return validMouseButton(button) && mouseHeld(now(), button); }
+bool Input::getMouseButton(int button) { return validMouseButton(button) && now().mouseButton(button); }
 bool Input::getMouseButtonDown(int button) {
-    return validMouseButton(button) && mouseHeld(now(), button) && !mouseHeld(before(), button);
+    return validMouseButton(button) && now().pressed.mouseButtons[static_cast<size_t>(button)];
 }
 bool Input::getMouseButtonUp(int button) {
-    return validMouseButton(button) && !mouseHeld(now(), button) && mouseHeld(before(), button);
+    return validMouseButton(button) && now().released.mouseButtons[static_cast<size_t>(button)];
 }
 
 Vector3 Input::mousePosition() { return now().mousePosition.toVector3(); }
@@ -116,18 +111,16 @@ Touch Input::getTouch(int index) {
 const std::string& Input::inputString() { return now().text; }
 
 bool Input::getButton(std::string_view name) { return now().button(name); }
-bool Input::getButtonDown(std::string_view name) { return now().button(name) && !before().button(name); }
-bool Input::getButtonUp(std::string_view name) { return !now().button(name) && before().button(name); }
+bool Input::getButtonDown(std::string_view name) { return now().pressed.button(name); }
+bool Input::getButtonUp(std::string_view name) { return now().released.button(name); }
 
 std::vector<ControlDown> Input::controlsDown() {
     std::vector<ControlDown> down;
-    const auto pressed = now().keys & ~before().keys;
+    const InputState::Edges& pressed = now().pressed;
     for (int code = 0; code < keyCodeLimit; ++code) {
-        if (pressed.test(static_cast<size_t>(code))) down.push_back({static_cast<KeyCode>(code), {}});
+        if (pressed.keys.test(static_cast<size_t>(code))) down.push_back({static_cast<KeyCode>(code), {}});
     }
-    for (const std::string& button : now().buttons) {
-        if (!before().button(button)) down.push_back({KeyCode::None, button});
-    }
+    for (const std::string& button : pressed.buttons) down.push_back({KeyCode::None, button});
     return down;
 }
 

@@ -26,8 +26,9 @@ struct ControlDown {
     std::string button;           // empty for a key
 };
 
-// The frame's device input. "Down" and "Up" are edges of this frame: the previous frame's state against
-// the current one, both sampled by InputSystem in the loop's input phase.
+// The frame's device input, sampled by InputSystem in the loop's input phase. "Down" and "Up" are the
+// presses and releases since the previous frame: a press and its release between two frames are both
+// seen in one frame (down and up, not held), so a quick click or key tap still counts.
 class Input {
 public:
     static bool getKey(KeyCode key);

@@ -32,9 +32,24 @@ struct PlayerDeviceState {
 };
 
 // Plain device state of one frame. A back end gets the previous frame's state with the per-frame parts
-// already moved on (see beginFrame) and changes what happened since.
+// already moved on (see beginFrame) and changes what happened since. Keys, mouse buttons, named buttons
+// and device actions change through their setters, which also note each press and release: a press and
+// its release between two samples leave the held state as it was, yet both count this frame.
 struct InputState {
     static constexpr int mouseButtonCount = 3;  // 0 left, 1 right, 2 middle
+
+    // The controls that went down, or up, this frame.
+    struct Edges {
+        std::bitset<keyCodeLimit> keys;
+        std::array<bool, mouseButtonCount> mouseButtons{};
+        std::set<std::string, std::less<>> buttons;
+        std::map<int, std::set<std::string, std::less<>>> actions;  // by controller player id
+
+        bool key(KeyCode code) const { return keys.test(static_cast<size_t>(code)); }
+        bool button(std::string_view name) const { return buttons.find(name) != buttons.end(); }
+        bool action(int player, std::string_view name) const;
+        bool anyMouseButton() const;
+    };
 
     std::bitset<keyCodeLimit> keys;  // held, indexed by KeyCode
     Vector2 mousePosition;           // pixels, origin bottom-left, y up
@@ -45,15 +60,23 @@ struct InputState {
     std::set<std::string, std::less<>> buttons;  // named buttons held: "JoystickButton0", "P2Click"
     std::map<int, PlayerDeviceState> players;      // by controller player id
     std::set<int> controllers;                     // connected joystick ids
+    Edges pressed;   // this frame only
+    Edges released;  // this frame only
 
     bool key(KeyCode code) const { return keys.test(static_cast<size_t>(code)); }
-    void setKey(KeyCode code, bool held) { keys.set(static_cast<size_t>(code), held); }
+    bool mouseButton(int button) const { return mouseButtons[static_cast<size_t>(button)]; }
     bool button(std::string_view name) const { return buttons.find(name) != buttons.end(); }
     bool action(int player, std::string_view name) const;
     float axis(int player, std::string_view name) const;
 
-    // Moves the state on to a new frame: clears the scroll and text, drops ended and cancelled touches,
-    // and turns began and moved touches stationary.
+    // Each notes a press or a release when the held state changes; setting what already holds notes nothing.
+    void setKey(KeyCode code, bool held);
+    void setMouseButton(int button, bool held);  // 0..mouseButtonCount-1
+    void setButton(std::string_view name, bool held);
+    void setAction(int player, std::string_view name, bool held);
+
+    // Moves the state on to a new frame: clears the presses, releases, scroll and text, drops ended and
+    // cancelled touches, and turns began and moved touches stationary.
     void beginFrame();
 };
 

@@ -127,22 +127,15 @@ Change keyChange(KeyCode key, bool held) {
 }
 
 Change mouseChange(int button, bool held) {
-    return [button, held](InputState& s) { s.mouseButtons[static_cast<size_t>(button)] = held; };
+    return [button, held](InputState& s) { s.setMouseButton(button, held); };
 }
 
 Change buttonChange(std::string name, bool held) {
-    return [name = std::move(name), held](InputState& s) {
-        if (held) s.buttons.insert(name);
-        else s.buttons.erase(name);
-    };
+    return [name = std::move(name), held](InputState& s) { s.setButton(name, held); };
 }
 
 Change actionChange(int player, std::string action, bool held) {
-    return [player, action = std::move(action), held](InputState& s) {
-        auto& actions = s.players[player].actions;
-        if (held) actions.insert(action);
-        else actions.erase(action);
-    };
+    return [player, action = std::move(action), held](InputState& s) { s.setAction(player, action, held); };
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 
 namespace engine {
 
-// Input made by code or by a timed script, for tests and autoplay. Every call applies at the next sample;
-// taps and clicks are down on that sample and up on the one after.
+// Input made by code or by a timed script, for tests and autoplay. Every call applies at the next sample,
+// in call order; taps and clicks are down on that sample and up on the one after. A press and a release
+// given for one sample (mouseDown then mouseUp, or two script events of one frame) make a press and its
+// release within one frame, as a quick click in the window does.
 //
 // Script format:
 //   {"events": [EVENT, ...]}

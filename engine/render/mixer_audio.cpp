@@ -4,8 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
 
 #include "engine/base/log.h"
+#include "engine/base/log_console.h"
 #include "engine/media/audio_clip.h"
 
 namespace engine {
@@ -20,6 +27,55 @@ constexpr VoiceId noVoice = 0;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+#ifdef __linux__
+using AlsaHandler = void (*)(const char* file, int line, const char* function, int err, const char* format, ...);
+using SetAlsaHandler = int (*)(AlsaHandler handler);
+
+void alsaDetail(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/, const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    log::detail(std::string("ALSA: ") + text);
+}
+#endif
+
+// SDL's ALSA driver lets the ALSA library print its own lines while it opens a device, eight of them on
+// a machine without a sound card. While in scope, those become detail lines (shown with --verbose); why
+// the open failed is still logged, from SDL's error. Later lines, from the audio thread, print as ALSA's.
+class QuietAlsaOpen {
+public:
+    QuietAlsaOpen() {
+#ifdef __linux__
+        // Only when SDL's driver has loaded the library: nothing is loaded for a quiet open.
+        m_library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+        if (!m_library) return;
+        m_set = reinterpret_cast<SetAlsaHandler>(dlsym(m_library, "snd_lib_error_set_handler"));
+        if (m_set) m_set(&alsaDetail);
+#endif
+    }
+    ~QuietAlsaOpen() {
+#ifdef __linux__
+        if (m_set) m_set(nullptr);  // ALSA's own handler again
+        if (m_library) dlclose(m_library);
+#endif
+    }
+    QuietAlsaOpen(const QuietAlsaOpen&) = delete;
+    QuietAlsaOpen& operator=(const QuietAlsaOpen&) = delete;
+
+private:
+#ifdef __linux__
+    void* m_library = nullptr;
+    SetAlsaHandler m_set = nullptr;
+#endif
+};
+
+bool openDevice() {
+    const QuietAlsaOpen quiet;
+    return Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0;
+}
+
 }  // namespace
 
 MixerAudio::MixerAudio() {
@@ -27,7 +83,7 @@ MixerAudio::MixerAudio() {
         log::warning(std::string("No sound: SDL audio could not start: ") + SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
+    if (!openDevice()) {
         log::warning(std::string("No sound: the audio device could not be opened: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -55,13 +55,8 @@ std::string padButtonName(int slot, int number) {
 // SDL's y grows downwards from the top row; the engine's grows upwards from the bottom row.
 Vector2 screenPoint(float x, float y) { return {x, static_cast<float>(Screen::height() - 1) - y}; }
 
-void setHeld(std::set<std::string, std::less<>>& held, const std::string& name, bool down) {
-    if (down) {
-        held.insert(name);
-    } else {
-        held.erase(name);
-    }
-}
+// Whether a press (down) or release of a control now held or not would be its second of that kind this frame.
+bool secondEdge(bool down, bool held, bool pressed, bool released) { return held != down && (down ? pressed : released); }
 
 float axisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
 
@@ -111,7 +106,46 @@ void SdlInput::handle(const SDL_Event& event) {
 void SdlInput::sample(InputState& state) {
     // Taken first: applying may not add to the list it walks.
     const std::vector<SDL_Event> events = std::exchange(m_pending, {});
-    for (const SDL_Event& event : events) apply(event, state);
+    auto next = events.begin();
+    for (; next != events.end() && !needsNextFrame(*next, state); ++next) apply(*next, state);
+    // A frame holds one press and one release of each control; the rest wait, in order, for the next one.
+    m_pending.assign(next, events.end());
+}
+
+bool SdlInput::needsNextFrame(const SDL_Event& event, const InputState& state) const {
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const std::optional<KeyCode> code = keyFromSdl(event.key.keysym.sym);
+        return code && secondEdge(event.type == SDL_KEYDOWN, state.key(*code), state.pressed.key(*code),
+                                  state.released.key(*code));
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const std::optional<int> button = mouseButtonFromSdl(event.button.button);
+        if (!button) return false;
+        const auto index = static_cast<size_t>(*button);
+        return secondEdge(event.type == SDL_MOUSEBUTTONDOWN, state.mouseButton(*button),
+                          state.pressed.mouseButtons[index], state.released.mouseButtons[index]);
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        const std::optional<std::string> name = padButton(event.cbutton);
+        return name && secondEdge(event.type == SDL_CONTROLLERBUTTONDOWN, state.button(*name),
+                                  state.pressed.button(*name), state.released.button(*name));
+    }
+    case SDL_FINGERUP: return beganThisFrame(event.tfinger.fingerId, state);
+    default: return false;
+    }
+}
+
+// A touch has one phase a frame: one that began this frame ends in the next.
+bool SdlInput::beganThisFrame(SDL_FingerID finger, const InputState& state) const {
+    const auto known = m_fingers.find(finger);
+    if (known == m_fingers.end()) return false;
+    return std::any_of(state.touches.begin(), state.touches.end(), [&](const TouchPoint& touch) {
+        return touch.fingerId == known->second && touch.phase == TouchPhase::Began;
+    });
 }
 
 void SdlInput::apply(const SDL_Event& event, InputState& state) {
@@ -125,7 +159,7 @@ void SdlInput::apply(const SDL_Event& event, InputState& state) {
     case SDL_MOUSEBUTTONUP:
         if (auto button = mouseButtonFromSdl(event.button.button)) {
             state.mousePosition = screenPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            state.mouseButtons[static_cast<size_t>(*button)] = event.type == SDL_MOUSEBUTTONDOWN;
+            state.setMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
         }
         break;
     case SDL_MOUSEWHEEL:
@@ -208,22 +242,28 @@ void SdlInput::disconnect(SDL_JoystickID id, InputState& state) {
     const int slot = pad->second.slot;
     // Nothing stays held by a pad that is gone.
     for (size_t number = 0; number < std::size(padButtons); ++number) {
-        state.buttons.erase(padButtonName(slot, static_cast<int>(number)));
+        state.setButton(padButtonName(slot, static_cast<int>(number)), false);
     }
-    state.buttons.erase("P" + std::to_string(slot + 1) + "Click");
+    state.setButton("P" + std::to_string(slot + 1) + "Click", false);
     state.players[slot].axes.clear();
     state.controllers.erase(id);
     m_pads.erase(pad);
 }
 
-void SdlInput::applyPadButton(const SDL_ControllerButtonEvent& button, InputState& state) const {
+std::optional<std::string> SdlInput::padButton(const SDL_ControllerButtonEvent& button) const {
     const auto pad = m_pads.find(button.which);
     const std::optional<int> number = padButtonNumber(button.button);
-    if (pad == m_pads.end() || !number) return;
+    if (pad == m_pads.end() || !number) return std::nullopt;
+    return padButtonName(pad->second.slot, *number);
+}
+
+void SdlInput::applyPadButton(const SDL_ControllerButtonEvent& button, InputState& state) const {
+    const std::optional<std::string> name = padButton(button);
+    if (!name) return;
     const bool down = button.type == SDL_CONTROLLERBUTTONDOWN;
-    const int slot = pad->second.slot;
-    setHeld(state.buttons, padButtonName(slot, *number), down);
-    if (slot > 0 && *number == 0) setHeld(state.buttons, "P" + std::to_string(slot + 1) + "Click", down);
+    const int slot = m_pads.at(button.which).slot;
+    state.setButton(*name, down);
+    if (slot > 0 && padButtonNumber(button.button) == 0) state.setButton("P" + std::to_string(slot + 1) + "Click", down);
 }
 
 void SdlInput::applyPadAxis(const SDL_ControllerAxisEvent& axis, InputState& state) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/input/input_backend.h"
@@ -16,7 +17,9 @@ namespace engine {
 // The window passes it the events it pumps; sample() applies them in their order. Positions become screen
 // pixels with the origin bottom-left. A controller takes the lowest free player slot 0..3: its buttons hold
 // "JoystickButtonN" (slot 0) or "Joystick<slot+1>ButtonN", plus "P<slot+1>Click" for A on slots 1..3, and
-// its left stick drives the slot player's "Move Horizontal" and "Move Vertical" axes.
+// its left stick drives the slot player's "Move Horizontal" and "Move Vertical" axes. A frame takes each
+// control's first press and first release (a quick click is both in one frame) and a touch's first phase;
+// what would press or release it again waits, with every event after it, for the next sample.
 class SdlInput : public InputBackend {
 public:
     SdlInput() = default;
@@ -36,11 +39,16 @@ private:
         int slot = 0;
     };
 
+    // Whether the event must wait for the next sample, the frame already holding that kind of change.
+    [[nodiscard]] bool needsNextFrame(const SDL_Event& event, const InputState& state) const;
+    [[nodiscard]] bool beganThisFrame(SDL_FingerID finger, const InputState& state) const;
     void apply(const SDL_Event& event, InputState& state);
     void applyKey(const SDL_KeyboardEvent& key, InputState& state) const;
     void applyFinger(const SDL_TouchFingerEvent& finger, InputState& state);
     void connect(int deviceIndex, InputState& state);
     void disconnect(SDL_JoystickID id, InputState& state);
+    // The pad button's "Joystick...ButtonN" name; none for an unknown pad or button.
+    [[nodiscard]] std::optional<std::string> padButton(const SDL_ControllerButtonEvent& button) const;
     void applyPadButton(const SDL_ControllerButtonEvent& button, InputState& state) const;
     void applyPadAxis(const SDL_ControllerAxisEvent& axis, InputState& state) const;
     [[nodiscard]] std::optional<int> freeSlot() const;

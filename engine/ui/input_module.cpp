@@ -254,9 +254,13 @@ bool StandaloneInputModule::isPointerOverGameObject(int pointerId) const {
 }
 
 void StandaloneInputModule::processMouse() {
-    const PointerEventData& left =
-        processPointer(mouseLeftId, Input::mousePosition().xy(), Input::getMouseButtonDown(0),
-                       Input::getMouseButtonUp(0), Input::mouseScrollDelta());
+    bool created = false;
+    PointerEventData& left = getPointerData(mouseLeftId, &created);
+    updatePointerPosition(left, Input::mousePosition().xy(), created);
+    processMove(left);
+    processButton(left, 0);
+    processDrag(left);
+    processScroll(left, Input::mouseScrollDelta());
     followPointer(mouseRightId, PointerEventData::InputButton::Right, left, 1);
     followPointer(mouseMiddleId, PointerEventData::InputButton::Middle, left, 2);
 }
@@ -277,8 +281,21 @@ void StandaloneInputModule::followPointer(int pointerId, PointerEventData::Input
     data.delta = lead.delta;
     data.position = lead.position;
     data.pointerCurrentRaycast = lead.pointerCurrentRaycast;
-    processPress(data, Input::getMouseButtonDown(mouseButton), Input::getMouseButtonUp(mouseButton));
+    processButton(data, mouseButton);
     processDrag(data);
+}
+
+// A press and a release in one frame are a click, unless the button ends held: then it was let go first
+// and pressed anew.
+void StandaloneInputModule::processButton(PointerEventData& data, int mouseButton) {
+    const bool pressed = Input::getMouseButtonDown(mouseButton);
+    const bool released = Input::getMouseButtonUp(mouseButton);
+    if (pressed && released && Input::getMouseButton(mouseButton)) {
+        processPress(data, false, true);
+        processPress(data, true, false);
+        return;
+    }
+    processPress(data, pressed, released);
 }
 
 bool StandaloneInputModule::processTouches() {

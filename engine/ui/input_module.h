@@ -69,7 +69,8 @@ public:
 
 protected:
     // One pointer's frame: moves it to position (raycasting there), sends enter and exit, the press and
-    // release edges, drag and scroll. Returns its data.
+    // release edges (both: a press and its release within the frame, a click), drag and scroll. Returns
+    // its data.
     PointerEventData& processPointer(int pointerId, Vector2 position, bool pressed, bool released,
                                      Vector2 scroll = {});
 
@@ -121,6 +122,8 @@ private:
     // The arrows held now, as a vector of -1, 0 or 1 per axis.
     static Vector2 arrowVector();
     void followPointer(int pointerId, PointerEventData::InputButton button, const PointerEventData& lead, int mouseButton);
+    // The mouse button's press and release of this frame, in the order they came.
+    void processButton(PointerEventData& data, int mouseButton);
 
     MoveDirection m_lastMove = MoveDirection::None;
     double m_nextMoveTime = 0;

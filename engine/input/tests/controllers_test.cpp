@@ -87,6 +87,46 @@ TEST_F(ControllersTest, ActionIsDownOnceWhileAnyOfItsControlsIsHeld) {
     }
 }
 
+TEST_F(ControllersTest, AnActionTappedWithinOneFrameIsDownAndUpInThatFrame) {
+    struct Case {
+        const char* name;
+        const char* action;
+        std::function<void(ScriptedInput&)> before;  // the frame ahead
+        std::function<void(ScriptedInput&)> tap;
+        bool held, down, up;
+    };
+    const Case cases[] = {
+        {"a key", "Escape", [](ScriptedInput&) {}, [](ScriptedInput& s) {
+             s.pressKey(KeyCode::Escape);
+             s.releaseKey(KeyCode::Escape);
+         }, false, true, true},
+        {"a named button", "Attack", [](ScriptedInput&) {}, [](ScriptedInput& s) {
+             s.pressButton("JoystickButton5");
+             s.releaseButton("JoystickButton5");
+         }, false, true, true},
+        {"a device action", "Attack", [](ScriptedInput&) {}, [](ScriptedInput& s) {
+             s.setAction(0, "Attack", true);
+             s.setAction(0, "Attack", false);
+         }, false, true, true},
+        {"a key while another control holds the action", "Attack", [](ScriptedInput& s) { s.pressKey(KeyCode::Space); },
+         [](ScriptedInput& s) {
+             s.pressKey(KeyCode::F);
+             s.releaseKey(KeyCode::F);
+         }, true, false, false},
+    };
+    for (const Case& c : cases) {
+        c.before(script);
+        step();
+        c.tap(script);
+        step();
+        EXPECT_EQ(first().getButton(c.action), c.held) << c.name;
+        EXPECT_EQ(first().getButtonDown(c.action), c.down) << c.name;
+        EXPECT_EQ(first().getButtonUp(c.action), c.up) << c.name;
+        script.releaseKey(KeyCode::Space);
+        step();
+    }
+}
+
 TEST_F(ControllersTest, PlayersReadOnlyTheirOwnBindings) {
     script.pressButton("Joystick2Button5");
     script.setAction(1, "Escape", true);

@@ -69,6 +69,58 @@ TEST_F(InputTest, DownOnFirstFrameHeldBetweenUpOnReleaseFrame) {
     }
 }
 
+TEST_F(InputTest, APressAndItsReleaseWithinOneFrameAreBothSeenInThatFrame) {
+    struct Case {
+        const char* name;
+        bool heldBefore;
+        bool releaseFirst;  // else press, then release
+        bool heldAfter;
+    };
+    const Case cases[] = {
+        {"a quick press and release", false, false, false},
+        {"a held control let go and pressed again", true, true, true},
+    };
+    for (const Case& c : cases) {
+        for (const Control& control : controls()) {
+            Input::reset();
+            Input::setBackend(&script);
+            if (c.heldBefore) control.press(script);
+            step();
+            if (c.releaseFirst) control.release(script);
+            control.press(script);
+            if (!c.releaseFirst) control.release(script);
+            step();
+            EXPECT_EQ(control.held(), c.heldAfter) << c.name << ": " << control.name;
+            EXPECT_TRUE(control.down()) << c.name << ": " << control.name;
+            EXPECT_TRUE(control.up()) << c.name << ": " << control.name;
+            step();
+            EXPECT_FALSE(control.down() || control.up()) << c.name << ": " << control.name << ", the next frame";
+            control.release(script);
+            step();
+        }
+    }
+}
+
+TEST_F(InputTest, AQuickPressCountsAmongTheFramesPressesButSettingAHeldControlAgainDoesNot) {
+    script.pressKey(KeyCode::Q);
+    script.releaseKey(KeyCode::Q);
+    script.mouseDown(0);
+    script.mouseUp(0);
+    step();
+    EXPECT_TRUE(Input::anyKeyDown());
+    EXPECT_FALSE(Input::anyKey());
+    ASSERT_EQ(Input::controlsDown().size(), 1u);
+    EXPECT_EQ(Input::controlsDown().front().key, KeyCode::Q);
+
+    script.pressKey(KeyCode::W);
+    step();
+    script.pressKey(KeyCode::W);
+    script.mouseUp(0);
+    step();
+    EXPECT_FALSE(Input::getKeyDown(KeyCode::W)) << "already held";
+    EXPECT_FALSE(Input::getMouseButtonUp(0)) << "already up";
+}
+
 TEST_F(InputTest, TapAndClickAreDownOneFrameAndUpTheNext) {
     script.tapKey(KeyCode::F8);
     script.click({960, 540});

@@ -142,6 +142,56 @@ TEST_F(WindowInputTest, MousePositionsCountRowsFromTheBottom) {
     EXPECT_TRUE(Input::getMouseButtonUp(1));
 }
 
+TEST_F(WindowInputTest, AQuickClickAndAKeyTapWithinOneFrameAreDownAndUpInThatFrame) {
+    pushMouseButton(SDL_BUTTON_LEFT, true, 300, 80);
+    pushMouseButton(SDL_BUTTON_LEFT, false, 300, 80);
+    pushKey(SDLK_ESCAPE, true);
+    pushKey(SDLK_ESCAPE, false);
+    frame();
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
+    EXPECT_TRUE(Input::getMouseButtonUp(0));
+    EXPECT_FALSE(Input::getMouseButton(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{300, 999, 0}));
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::getKeyUp(KeyCode::Escape));
+    frame();
+    EXPECT_FALSE(Input::getMouseButtonDown(0) || Input::getMouseButtonUp(0));
+    EXPECT_FALSE(Input::getKeyDown(KeyCode::Escape) || Input::getKeyUp(KeyCode::Escape));
+}
+
+TEST_F(WindowInputTest, ASecondClickOrTapWithinOneFrameComesInTheNextFrameWithWhatFollowsIt) {
+    pushMouseButton(SDL_BUTTON_LEFT, true, 10, 10);
+    pushMouseButton(SDL_BUTTON_LEFT, false, 10, 10);
+    pushMouseButton(SDL_BUTTON_LEFT, true, 20, 10);
+    pushKey(SDLK_a, true);
+    pushMouseButton(SDL_BUTTON_LEFT, false, 20, 10);
+    pushFinger(SDL_FINGERDOWN, 7001, 0.5f, 0.5f);
+    pushFinger(SDL_FINGERUP, 7001, 0.5f, 0.5f);
+    struct Frame {
+        bool down, up, keyDown;
+        float x;
+        std::optional<TouchPhase> touch;
+    };
+    const Frame frames[] = {
+        {true, true, false, 10, std::nullopt},
+        {true, true, true, 20, TouchPhase::Began},
+        {false, false, false, 20, TouchPhase::Ended},
+        {false, false, false, 20, std::nullopt},
+    };
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        frame();
+        const Frame& f = frames[i];
+        EXPECT_EQ(Input::getMouseButtonDown(0), f.down) << "frame " << i;
+        EXPECT_EQ(Input::getMouseButtonUp(0), f.up) << "frame " << i;
+        EXPECT_EQ(Input::getKeyDown(KeyCode::A), f.keyDown) << "frame " << i;
+        EXPECT_EQ(Input::mousePosition().x, f.x) << "frame " << i;
+        ASSERT_EQ(Input::touchCount(), f.touch ? 1 : 0) << "frame " << i;
+        if (f.touch) {
+            EXPECT_EQ(Input::getTouch(0).phase, *f.touch) << "frame " << i;
+        }
+    }
+}
+
 TEST_F(WindowInputTest, ScrollAndTypedTextLastOneFrame) {
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;

@@ -663,6 +663,51 @@ TEST_F(EventSystemTest, APressAndReleaseWithoutMovingClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, APressAndReleaseWithinOneFrameClickWithEveryButton) {
+    Canvas& canvas = makeCanvas("Canvas");
+    Button& button = makeButton("Button", canvas.gameObject());
+    makeRect("Target", canvas.gameObject(), {300, 0}).addComponent<Recorder>();
+    int clicks = 0;
+    countClicks(button, clicks);
+    input.moveMouse(centre);
+    frame();
+
+    input.mouseDown(0);
+    input.mouseUp(0);
+    frame();
+    EXPECT_EQ(clicks, 1) << "a quick click on a button";
+
+    input.moveMouse(centre + Vector2{300, 0});
+    frame();
+    Recorder::journal().clear();
+    for (int mouseButton : {1, 2}) {
+        input.mouseDown(mouseButton);
+        input.mouseUp(mouseButton);
+    }
+    frame();
+    EXPECT_EQ(Recorder::journal(),
+              (Lines{"Target.down", "Target.initializePotentialDrag", "Target.up", "Target.click", "Target.down",
+                     "Target.initializePotentialDrag", "Target.up", "Target.click"}))
+        << "the right and middle buttons";
+}
+
+TEST_F(EventSystemTest, AHeldButtonLetGoAndPressedAgainWithinOneFrameClicksAndStaysPressed) {
+    Canvas& canvas = makeCanvas("Canvas");
+    makeRect("Target", canvas.gameObject()).addComponent<Recorder>();
+    input.moveMouse(centre);
+    input.mouseDown(0);
+    frame();
+    Recorder::journal().clear();
+
+    input.mouseUp(0);
+    input.mouseDown(0);
+    frame();
+    EXPECT_EQ(Recorder::journal(), (Lines{"Target.up", "Target.click", "Target.down", "Target.initializePotentialDrag"}));
+    input.mouseUp(0);
+    frame();
+    EXPECT_EQ(Recorder::entries("click"), (Lines{"Target.click", "Target.click"}));
+}
+
 TEST_F(EventSystemTest, ButtonHoverNoticesAndHighlight) {
     Canvas& canvas = makeCanvas("Canvas");
     Button& button = makeButton("Button", canvas.gameObject());

@@ -17,6 +17,7 @@ void ROOT_InputData::Refresh() {
     const ROOT_InputManager* input = Managers::InputManager();
     RefreshAxis();
     AxisDirection = input ? input->GetAxisDirection(AxisVector) : Root::AxisDirection::None;
+    RefreshMousePhase();
     ButtonType = Button();
     MousePosition = input ? input->MousePosition() : engine::Vector3{};
     Escape = EscapeInput();
@@ -45,17 +46,29 @@ ActionButtonType ROOT_InputData::GetButtonByType(ActionButtonType type) {
         else if (_inputPlayer->getButtonUp(action)) ActionButtonEventType = Phase::ButtonUp;
         if (ActionButtonEventType != Phase::None) return type;
     }
-    ActionButtonEventType = MousePhase();
+    ActionButtonEventType = _mousePhase;
     return ActionButtonType::None;
 }
 
-Root::ActionButtonEventType ROOT_InputData::MousePhase() const {
+void ROOT_InputData::RefreshMousePhase() {
     using Phase = Root::ActionButtonEventType;
-    if (!_mouse) return Phase::None;
-    if (_mouse->getMouseButtonDown()) return Phase::ButtonDown;
-    if (_mouse->getMouseButton()) return Phase::ButtonHold;
-    if (_mouse->getMouseButtonUp()) return Phase::ButtonUp;
-    return Phase::None;
+    const long frame = engine::Time::frameCount();
+    if (frame == _mousePhaseFrame) return;
+    // What a frame this snapshot skipped still owed is stale.
+    if (frame != _mousePhaseFrame + 1) _owedMousePhases.clear();
+    _mousePhaseFrame = frame;
+    const bool held = _mouse && _mouse->getMouseButton();
+    const bool released = _mouse && _mouse->getMouseButtonUp();
+    // A button held again at the end was let go before its new press.
+    if (released && held) _owedMousePhases.push_back(Phase::ButtonUp);
+    if (_mouse && _mouse->getMouseButtonDown()) _owedMousePhases.push_back(Phase::ButtonDown);
+    if (released && !held) _owedMousePhases.push_back(Phase::ButtonUp);
+    if (_owedMousePhases.empty()) {
+        _mousePhase = held ? Phase::ButtonHold : Phase::None;
+        return;
+    }
+    _mousePhase = _owedMousePhases.front();
+    _owedMousePhases.pop_front();
 }
 
 bool ROOT_InputData::EscapeInput() const { return _inputPlayer && _inputPlayer->getButtonDown(EscapeAction); }

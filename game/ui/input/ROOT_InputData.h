@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "engine/base/math.h"
@@ -13,7 +14,8 @@ namespace Root {
 
 // One player's input of one frame: the stick, the face button acting and its phase (or the mouse's left
 // button when no face button acts), the pointer in world space and the back action; and what the last
-// interpretation saw.
+// interpretation saw. A frame carries one mouse phase: when the button is pressed and released within one
+// frame, the press comes in that frame and the release in the next, so both reach the controllers.
 class ROOT_InputData {
 public:
     // The mouse is the mapping's player that owns it; either may be none (then it reads idle).
@@ -50,10 +52,14 @@ public:
     static std::string ActionButtonTypeToName(ActionButtonType type);
 
 private:
-    Root::ActionButtonEventType MousePhase() const;
+    // Queues this frame's presses and releases of the mouse in their order and takes the first owed.
+    void RefreshMousePhase();
 
     engine::ControllerPlayer* _inputPlayer;
     engine::ControllerPlayer* _mouse;
+    Root::ActionButtonEventType _mousePhase = Root::ActionButtonEventType::None;
+    std::deque<Root::ActionButtonEventType> _owedMousePhases;
+    long _mousePhaseFrame = -1;  // the frame the mouse phase was read in
 };
 
 }  // namespace Root

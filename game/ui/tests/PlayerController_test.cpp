@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -31,13 +32,21 @@ using testing_support::CountingController;
 using testing_support::CountingInputManager;
 using Mechanics::testing_support::LevelManagerStandIn;
 
-// A mode's player controller that counts the snapshots it gets.
+// A mode's player controller that counts the snapshots it gets and keeps their pointer phases and back actions.
 class ModeControllerStandIn : public Mechanics::IPlayerController {
 public:
-    void InterpretInput(ROOT_InputData&) override { ++interpreted; }
+    void InterpretInput(ROOT_InputData& data) override {
+        ++interpreted;
+        phases.push_back(data.ActionButtonEventType);
+        escapes += data.Escape ? 1 : 0;
+        pointer = data.MousePosition;
+    }
     void OnTutorialClickForced(engine::GameObject*, engine::ControllerPlayer*) override {}
     void OnAutoplayTargetFound(engine::GameObject*, engine::ControllerPlayer*) override {}
     int interpreted = 0;
+    std::vector<Phase> phases;
+    int escapes = 0;
+    engine::Vector3 pointer;
 };
 
 class PlayerControllerTest : public testing_support::InputSceneTest {
@@ -233,6 +242,73 @@ TEST_F(PlayerControllerTest, PressesOutsideTheUiReachTheClickCallbacksFrameByFra
     script.click({960, 540});
     step(2);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Piece down", "Piece up"}));
+}
+
+TEST_F(PlayerControllerTest, QuickClicksReachTheClickCallbacksAsAPressThenARelease) {
+    struct Case {
+        const char* name;
+        std::vector<std::function<void(ScriptedInput&)>> frames;
+        std::vector<std::string> clicks;
+    };
+    const auto press = [](ScriptedInput& s) { s.mouseDown(0); };
+    const auto release = [](ScriptedInput& s) { s.mouseUp(0); };
+    const auto quickClick = [](ScriptedInput& s) {
+        s.mouseDown(0);
+        s.mouseUp(0);
+    };
+    const auto releaseAndPressAgain = [](ScriptedInput& s) {
+        s.mouseUp(0);
+        s.mouseDown(0);
+    };
+    const auto nothing = [](ScriptedInput&) {};
+    const Case cases[] = {
+        {"a press and its release within one frame", {quickClick, nothing}, {"Piece down", "Piece up"}},
+        {"quick clicks on two frames in a row", {quickClick, quickClick, nothing, nothing},
+         {"Piece down", "Piece up", "Piece down", "Piece up"}},
+        {"a held button let go and pressed again within one frame", {press, releaseAndPressAgain, release, nothing},
+         {"Piece down", "Piece up", "Piece down", "Piece up"}},
+    };
+    AddInputManager()->Init();
+    AddMainCamera();
+    input->SetView(AddView("Screen"));
+    AddClickable("Piece", {0, 0, 0});
+    script.moveMouse({960, 540});
+    step();
+    for (const Case& c : cases) {
+        clicks.clear();
+        int releases = 0;
+        const engine::Subscription controllerUp = input->ControllerUp.subscribe([&] { ++releases; });
+        for (const auto& frame : c.frames) {
+            frame(script);
+            step();
+        }
+        EXPECT_EQ(clicks, c.clicks) << c.name;
+        EXPECT_EQ(releases, std::count(c.clicks.begin(), c.clicks.end(), "Piece up")) << c.name << ": the releases raised";
+        step(2);
+    }
+}
+
+TEST_F(PlayerControllerTest, InGameplayTheModeGetsAQuickClickAsAPressAtThePointerThenARelease) {
+    AddInputManager()->Init();
+    AddMainCamera();
+    input->SetView(AddView("Screen"));
+    base->addComponent<testing_services::FakeLevelLauncher>()->gameplayActive = true;
+    auto* levelManager = base->addComponent<LevelManagerStandIn>();
+    ModeControllerStandIn modeController;
+    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE);
+    model->SetLevelManager(levelManager);
+    model->SetPlayerController(&modeController);
+    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
+
+    script.moveMouse({960 + 216, 540});
+    script.mouseDown(0);
+    script.mouseUp(0);
+    script.pressKey(engine::KeyCode::Escape);
+    script.releaseKey(engine::KeyCode::Escape);
+    step(3);
+    EXPECT_EQ(modeController.phases, (std::vector<Phase>{Phase::ButtonDown, Phase::ButtonUp, Phase::None}));
+    EXPECT_NEAR(modeController.pointer.x, 2, 1e-4) << "the press lands where the pointer is";
+    EXPECT_EQ(modeController.escapes, 1) << "a tapped Escape";
 }
 
 TEST_F(PlayerControllerTest, TheBackActionEscapesTheContentUnlessTheGeneralBlockerBlocks) {
