@@ -17,6 +17,10 @@ const char* const systemFontFolder = "/usr/share/fonts/truetype";
 
 bool isDefaultName(const std::string& name) { return name.empty() || name == "Default"; }
 
+std::string cacheKey(const std::string& font, const std::string& utf8, int pixelSize, int style) {
+    return font + "/" + std::to_string(pixelSize) + "/" + std::to_string(style) + "/" + utf8;
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> Fonts::standardFolders() {
@@ -78,25 +82,29 @@ TTF_Font* Fonts::byName(const std::string& name) {
 TTF_Font* Fonts::prepared(const std::string& name, int pixelSize, int style) {
     TTF_Font* font = pixelSize >= 1 ? byName(name) : nullptr;
     if (!font) return nullptr;
-    TTF_SetFontSize(font, pixelSize);
+    if (int& size = m_sizes[font]; size != pixelSize) {
+        TTF_SetFontSize(font, pixelSize);
+        size = pixelSize;
+    }
     if (TTF_GetFontStyle(font) != style) TTF_SetFontStyle(font, style);
     return font;
 }
 
 const TextLine* Fonts::line(const std::string& font, const std::string& utf8, int pixelSize, int style) {
     if (!m_default || utf8.empty() || pixelSize < 1) return nullptr;
-    std::string key = font + "/" + std::to_string(pixelSize) + "/" + std::to_string(style) + "/" + utf8;
-    auto found = m_lines.find(key);
-    if (found == m_lines.end()) found = m_lines.emplace(key, render(prepared(font, pixelSize, style), utf8)).first;
-    m_used.insert(std::move(key));
-    return found->second ? &found->second->line : nullptr;
+    const std::unique_ptr<Entry>& entry = m_lines.get(cacheKey(font, utf8, pixelSize, style), [&] {
+        return render(prepared(font, pixelSize, style), utf8);
+    });
+    return entry ? &entry->line : nullptr;
 }
 
 int Fonts::width(const std::string& font, const std::string& utf8, int pixelSize, int style) {
-    TTF_Font* prepared = utf8.empty() ? nullptr : this->prepared(font, pixelSize, style);
-    int width = 0;
-    if (prepared && TTF_SizeUTF8(prepared, utf8.c_str(), &width, nullptr) != 0) return 0;
-    return width;
+    if (!m_default || utf8.empty() || pixelSize < 1) return 0;
+    return m_widths.get(cacheKey(font, utf8, pixelSize, style), [&] {
+        int width = 0;
+        TTF_Font* sized = prepared(font, pixelSize, style);
+        return sized && TTF_SizeUTF8(sized, utf8.c_str(), &width, nullptr) == 0 ? width : 0;
+    });
 }
 
 std::unique_ptr<Fonts::Entry> Fonts::render(TTF_Font* font, const std::string& utf8) {
@@ -114,8 +122,8 @@ std::unique_ptr<Fonts::Entry> Fonts::render(TTF_Font* font, const std::string& u
 }
 
 void Fonts::endFrame() {
-    std::erase_if(m_lines, [this](const auto& entry) { return !m_used.contains(entry.first); });
-    m_used.clear();
+    m_lines.endFrame();
+    m_widths.endFrame();
 }
 
 }  // namespace engine::detail

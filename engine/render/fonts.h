@@ -22,6 +22,30 @@ struct TextLine {
     int ascent = 0;  // pixels from the top down to the baseline
 };
 
+// Values kept while they are asked for every frame.
+template <class T>
+class FrameCache {
+public:
+    // The kept value, else make()'s, kept from now on.
+    template <class Make>
+    T& get(const std::string& key, Make make) {
+        auto found = m_values.find(key);
+        if (found == m_values.end()) found = m_values.emplace(key, make()).first;
+        m_used.insert(key);
+        return found->second;
+    }
+    // Drops the values not asked for since the previous call.
+    void endFrame() {
+        std::erase_if(m_values, [this](const auto& entry) { return !m_used.contains(entry.first); });
+        m_used.clear();
+    }
+    void clear() { m_values.clear(); }
+
+private:
+    std::unordered_map<std::string, T> m_values;
+    std::unordered_set<std::string> m_used;
+};
+
 // Fonts by the name labels give, opened from TTF files at any pixel size, and the lines drawn with them,
 // kept while they are drawn every frame. A name is the file "<name>.ttf" (or "<name>-Regular.ttf") in the
 // first of the folders holding it; the names "" and "Default" and names without a file are the default
@@ -42,7 +66,7 @@ public:
     const TextLine* line(const std::string& font, const std::string& utf8, int pixelSize, int style);
     // Pixels the text advances at that size and style; 0 when it cannot be measured.
     int width(const std::string& font, const std::string& utf8, int pixelSize, int style);
-    // Drops the lines not asked for since the previous call.
+    // Drops the lines and widths not asked for since the previous call.
     void endFrame();
 
 private:
@@ -66,8 +90,10 @@ private:
     std::unordered_map<std::string, std::unique_ptr<TTF_Font, FontDeleter>> m_opened;
     // Names resolved to a font (the default one for names without a file).
     std::unordered_map<std::string, TTF_Font*> m_byName;
-    std::unordered_map<std::string, std::unique_ptr<Entry>> m_lines;
-    std::unordered_set<std::string> m_used;
+    // A font's glyphs are dropped whenever its size changes, so the size is set only when it differs.
+    std::unordered_map<const TTF_Font*, int> m_sizes;
+    FrameCache<std::unique_ptr<Entry>> m_lines;
+    FrameCache<int> m_widths;
 };
 
 }  // namespace engine::detail

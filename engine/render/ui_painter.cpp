@@ -120,8 +120,8 @@ void FramePainter::paintRawImage(const RawImage& image, const CanvasSpace& space
     drawQuad(space.quad(image.rectTransform().rect()), texture, uv, color);
 }
 
-// Each line fills the room the engine's metrics gave it: a font drawing wider is narrowed to it, a
-// narrower one sits in it by the label's alignment.
+// Lines sit where the engine's layout put them, by the label's alignment. The font may draw a line wider
+// than the layout measured it: a wrapping label then keeps it inside its rectangle, narrowed when it must.
 void FramePainter::paintText(const Text& text, const CanvasSpace& space, Color color) {
     if (!m_fonts.hasDefault()) return;
     // Screen pixels per local unit, so the font is drawn at the size the label shows.
@@ -131,12 +131,16 @@ void FramePainter::paintText(const Text& text, const CanvasSpace& space, Color c
     if (pixelSize < 1) return;
     const int style = ttfStyle(text.fontStyle());
     const float alignment = anchorFraction(text.alignment()).x;
+    const Rect box = text.rectTransform().rect();
+    const bool keepInside = text.horizontalOverflow() == Text::HorizontalWrapMode::Wrap;
     for (const LaidLine& laid : laidLines(text)) {
         const float drawnPixels = static_cast<float>(m_fonts.width(text.font(), laid.utf8, pixelSize, style));
         if (drawnPixels <= 0) continue;
-        const float squeeze = std::min(1.f, laid.length * scale / drawnPixels);
-        const float unitsPerPixel = squeeze / scale;
-        const float start = laid.left + (laid.length - drawnPixels * unitsPerPixel) * alignment;
+        float unitsPerPixel = 1 / scale;
+        if (keepInside && drawnPixels * unitsPerPixel > box.width) unitsPerPixel = box.width / drawnPixels;
+        const float width = drawnPixels * unitsPerPixel;
+        float start = laid.left + (laid.length - width) * alignment;
+        if (keepInside) start = std::clamp(start, box.x, box.x + box.width - width);
         for (const ColorRun& run : laid.runs) {
             const detail::TextLine* line = m_fonts.line(text.font(), run.utf8, pixelSize, style);
             if (!line) continue;

@@ -294,17 +294,17 @@ protected:
 };
 
 TEST_F(UiTextTest, ColourTagsColourTheirCharacters) {
-    label("<color=red>HHHH</color>H<color=#0000ff>HHHH</color>");
+    label("<color=red>HHH</color>H<color=#0000ff>HHH</color>");
     const Picture picture = shoot();
     const auto reddish = [](Rgb c) { return c.r > 128 && c.b < 64 && c.g < 64; };
     const auto bluish = [](Rgb c) { return c.b > 128 && c.r < 64 && c.g < 64; };
     const auto whitish = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
-    // The label runs from x 10; nine capitals of about 20 pixels each.
+    // The label runs from x 10; seven capitals of about 22 pixels each.
     EXPECT_GT(countPixels(picture, 10, 35, 60, 30, reddish), 50);
     EXPECT_EQ(countPixels(picture, 10, 35, 60, 30, bluish), 0);
-    EXPECT_GT(countPixels(picture, 120, 35, 60, 30, bluish), 50);
-    EXPECT_EQ(countPixels(picture, 120, 35, 60, 30, reddish), 0);
-    EXPECT_GT(countPixels(picture, 85, 35, 15, 30, whitish), 10) << "the untagged letter keeps the label's colour";
+    EXPECT_GT(countPixels(picture, 105, 35, 60, 30, bluish), 50);
+    EXPECT_EQ(countPixels(picture, 105, 35, 60, 30, reddish), 0);
+    EXPECT_GT(countPixels(picture, 80, 35, 18, 30, whitish), 10) << "the untagged letter keeps the label's colour";
 }
 
 TEST_F(UiTextTest, ALabelIsDrawnInTheFontItNames) {
@@ -334,15 +334,19 @@ TEST_F(UiTextTest, AMissingFontIsWarnedAboutOncePerName) {
     EXPECT_EQ(log.count(LogLevel::Warning), 1u);
 }
 
-TEST_F(UiTextTest, LinesStayInTheRoomTheLayoutGivesThem) {
-    // The font draws these letters wider than the layout measures them.
-    Text& wide = label("mmmmmmmmmm mmmmmmmmmm mmmmmmmmmm", {150, 40}, TextAnchor::UpperLeft);
-    const Picture picture = shoot();
-    ASSERT_EQ(wide.lineCount(), 1) << "wrapped, and the lines that do not fit are left out";
-    const int left = 100 - 75;
-    EXPECT_GT(countPixels(picture, left, 30, 150, 40, isLight), 100);
-    EXPECT_EQ(countPixels(picture, left + 151, 0, 200 - left - 151, 100, isLight), 0) << "nothing right of the rectangle";
-    EXPECT_EQ(countPixels(picture, 0, 0, 200, 29, isLight), 0) << "nothing below it";
+TEST_F(UiTextTest, AWrappingLabelKeepsItsLinesInsideItsRectangle) {
+    // The font draws these letters wider than the layout measures them: five of them fill the rectangle
+    // by the layout and overfill it by the font.
+    for (const TextAnchor alignment : {TextAnchor::UpperLeft, TextAnchor::UpperCenter, TextAnchor::UpperRight}) {
+        Loop caseLoop;
+        Text& wide = label("mmmmm mmmmm mmmmm", {136, 40}, alignment);
+        const Picture picture = shoot();
+        ASSERT_EQ(wide.lineCount(), 1) << "wrapped, and the lines that do not fit are left out";
+        EXPECT_GT(countPixels(picture, 32, 30, 136, 40, isLight), 100);
+        EXPECT_EQ(countPixels(picture, 169, 0, 31, 100, isLight), 0) << "nothing right of the rectangle";
+        EXPECT_EQ(countPixels(picture, 0, 0, 31, 100, isLight), 0) << "nothing left of it";
+        EXPECT_EQ(countPixels(picture, 0, 0, 200, 29, isLight), 0) << "nothing below it";
+    }
 }
 
 TEST_F(UiTextTest, AnOverflowingLabelDrawsPastItsRectangle) {
