@@ -192,7 +192,13 @@ std::shared_ptr<Sprite> Sprite::fromTexture(std::shared_ptr<Texture2D> texture, 
 std::shared_ptr<Sprite> Sprite::copy() const {
     auto made = std::make_shared<Sprite>(m_texture, m_rect, m_pivot, m_pixelsPerUnit);
     made->setName(name());
+    made->m_border = m_border;
     return made;
+}
+
+void Sprite::setBorder(Border border) {
+    m_border = {std::max(border.left, 0.f), std::max(border.bottom, 0.f), std::max(border.right, 0.f),
+                std::max(border.top, 0.f)};
 }
 
 Bounds Sprite::bounds() const {

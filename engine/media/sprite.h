@@ -57,12 +57,23 @@ public:
     float pixelsPerUnit() const { return m_pixelsPerUnit; }
     // In the sprite's local world units, around its pivot.
     Bounds bounds() const;
+    // Pixels of each edge kept unstretched when the sprite is drawn sliced; none by default.
+    struct Border {
+        float left = 0;
+        float bottom = 0;
+        float right = 0;
+        float top = 0;
+    };
+    Border border() const { return m_border; }
+    // Negative sizes read as 0.
+    void setBorder(Border border);
 
 private:
     std::shared_ptr<Texture2D> m_texture;
     Rect m_rect;
     Vector2 m_pivot;
     float m_pixelsPerUnit;
+    Border m_border;
 };
 
 // A PNG file read into a texture of its header's size, its path kept as the source; none (logged) when

@@ -9,6 +9,7 @@
 #include "engine/media/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -19,58 +20,6 @@ namespace {
 SDL_Color sdlColor(Color color) {
     const Color32 c = Color32::from(color);
     return {c.r, c.g, c.b, c.a};
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-int ttfStyle(Text::FontStyle style) {
-    switch (style) {
-    case Text::FontStyle::Normal: return TTF_STYLE_NORMAL;
-    case Text::FontStyle::Bold: return TTF_STYLE_BOLD;
-    case Text::FontStyle::Italic: return TTF_STYLE_ITALIC;
-    case Text::FontStyle::BoldAndItalic: return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
-    }
-    return TTF_STYLE_NORMAL;
-}
-
-// One shown line of a label: its characters and where the engine's layout put them.
-struct LaidLine {
-    std::string utf8;
-    float left = 0;      // mid-baseline x of the first character
-    float right = 0;     // mid-baseline x of the last character that is not blank
-    float baseline = 0;
-};
-
-std::vector<LaidLine> laidLines(const Text& text) {
-    std::vector<LaidLine> lines;
-    int current = -1;
-    for (int i = 0; i < text.characterCount(); ++i) {
-        const Text::CharacterInfo info = text.characterInfo(i);
-        if (info.character == U'\n') continue;
-        if (info.line != current) {
-            current = info.line;
-            lines.push_back({{}, info.midBaseline.x, info.midBaseline.x, info.midBaseline.y});
-        }
-        appendUtf8(lines.back().utf8, info.character);
-        if (!TextMetrics::isBlank(info.character)) lines.back().right = info.midBaseline.x;
-    }
-    return lines;
 }
 
 // Canvases drawn through a camera come first, overlays last; each group by sorting order, scene order kept.
@@ -119,7 +68,7 @@ FramePainter::Quad FramePainter::CanvasSpace::quad(Rect local) const {
 }
 
 FramePainter::FramePainter(SDL_Renderer* renderer, std::string fontPath)
-    : m_renderer(renderer), m_images(renderer), m_text(renderer, std::move(fontPath)) {}
+    : m_renderer(renderer), m_images(renderer), m_fonts(renderer, std::move(fontPath)) {}
 
 void FramePainter::paint() {
     std::vector<Camera*> cameras = Camera::allCameras();
@@ -128,7 +77,7 @@ void FramePainter::paint() {
     clear(cameras);
     for (const Camera* camera : cameras) paintCamera(*camera);
     paintCanvases();
-    m_text.endFrame();
+    m_fonts.endFrame();
 }
 
 void FramePainter::clear(const std::vector<Camera*>& cameras) {
@@ -200,9 +149,16 @@ void FramePainter::paintCanvases() {
 }
 
 void FramePainter::paintTree(const GameObject& object, const Camera* camera, const std::vector<Canvas*>& separate) {
+    const Mask* mask = Mask::on(object);
     for (int i = 0; i < object.componentCount(); ++i) {
         const auto* graphic = dynamic_cast<const Graphic*>(object.componentAt(i));
-        if (graphic && graphic->enabled()) paintGraphic(*graphic, camera);
+        if (graphic && graphic->enabled() && (!mask || mask->showMaskGraphic)) paintGraphic(*graphic, camera);
+    }
+    const std::optional<SDL_Rect> outer = currentClip();
+    if (mask) {
+        const SDL_Rect inner = maskClip(*mask, camera, outer);
+        if (SDL_RectEmpty(&inner)) return;
+        SDL_RenderSetClipRect(m_renderer, &inner);
     }
     for (int i = 0; i < object.childCount(); ++i) {
         const GameObject* child = object.child(i);
@@ -213,6 +169,7 @@ void FramePainter::paintTree(const GameObject& object, const Camera* camera, con
         if (canvas && std::find(separate.begin(), separate.end(), canvas) != separate.end()) continue;
         paintTree(*child, camera, separate);
     }
+    if (mask) setClip(outer);
 }
 
 void FramePainter::paintGraphic(const Graphic& graphic, const Camera* camera) {
@@ -223,67 +180,6 @@ void FramePainter::paintGraphic(const Graphic& graphic, const Camera* camera) {
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) return paintImage(*image, space, color);
     if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) return paintRawImage(*raw, space, color);
     drawQuad(space.quad(graphic.rectTransform().rect()), nullptr, {}, color);
-}
-
-void FramePainter::paintImage(const Image& image, const CanvasSpace& space, Color color) {
-    Rect area = image.drawnRect();
-    Uv uv;
-    SDL_Texture* texture = nullptr;
-    if (const Sprite* sprite = image.sprite().get(); sprite && sprite->texture()) {
-        texture = imageTexture(sprite->texture()->sourcePath());
-        uv = spriteUv(*sprite);
-    }
-    // Straight fills show the filled part; radial fills are drawn whole.
-    if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Horizontal) {
-        const float shown = area.width * image.fillAmount();
-        const float cut = (uv.right - uv.left) * (1 - image.fillAmount());
-        if (image.fillOrigin == 1) {
-            area.x += area.width - shown;
-            uv.left += cut;
-        } else {
-            uv.right -= cut;
-        }
-        area.width = shown;
-    } else if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Vertical) {
-        const float shown = area.height * image.fillAmount();
-        const float cut = (uv.bottom - uv.top) * (1 - image.fillAmount());
-        if (image.fillOrigin == 1) {
-            area.y += area.height - shown;
-            uv.bottom -= cut;
-        } else {
-            uv.top += cut;
-        }
-        area.height = shown;
-    }
-    if (area.width <= 0 || area.height <= 0) return;
-    drawQuad(space.quad(area), texture, uv, color);
-}
-
-void FramePainter::paintRawImage(const RawImage& image, const CanvasSpace& space, Color color) {
-    const Texture2D* picture = image.texture().get();
-    SDL_Texture* texture = picture ? imageTexture(picture->sourcePath()) : nullptr;
-    const Rect part = image.uvRect;
-    const Uv uv{part.x, 1 - (part.y + part.height), part.x + part.width, 1 - part.y};
-    drawQuad(space.quad(image.rectTransform().rect()), texture, uv, color);
-}
-
-void FramePainter::paintText(const Text& text, const CanvasSpace& space, Color color) {
-    if (!m_text.hasFont()) return;
-    // Screen pixels per local unit, so the font is drawn at the size the label shows.
-    const Vector2 unitUp = space.toScreen({0, 1}) - space.toScreen({0, 0});
-    const float scale = std::sqrt(unitUp.x * unitUp.x + unitUp.y * unitUp.y);
-    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSizeUsed()) * scale));
-    if (pixelSize < 1) return;
-    for (const LaidLine& laid : laidLines(text)) {
-        const detail::TextLine* line = m_text.get(laid.utf8, pixelSize, ttfStyle(text.fontStyle()));
-        if (!line) continue;
-        const float centre = (laid.left + laid.right) / 2;
-        const float halfWidth = static_cast<float>(line->width) / scale / 2;
-        const float top = laid.baseline + static_cast<float>(line->ascent) / scale;
-        const Rect local{centre - halfWidth, top - static_cast<float>(line->height) / scale, halfWidth * 2,
-                         static_cast<float>(line->height) / scale};
-        drawQuad(space.quad(local), line->texture, {}, color);
-    }
 }
 
 void FramePainter::drawQuad(const Quad& quad, SDL_Texture* texture, Uv uv, Color color) {
@@ -297,6 +193,20 @@ void FramePainter::drawQuad(const Quad& quad, SDL_Texture* texture, Uv uv, Color
     for (size_t i = 0; i < 4; ++i) vertices[i] = {{rows[i].x, rows[i].y}, tint, uvs[i]};
     static constexpr int indices[] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(m_renderer, texture, vertices.data(), 4, indices, 6);
+}
+
+void FramePainter::drawFan(const CanvasSpace& space, const detail::ImageFan& fan, SDL_Texture* texture, Color color) {
+    if (fan.points.size() < 3) return;
+    const SDL_Color tint = sdlColor(color);
+    std::vector<SDL_Vertex> vertices;
+    for (size_t i = 0; i < fan.points.size(); ++i) {
+        const Vector2 screen = space.toScreen(fan.points[i]);
+        vertices.push_back({{screen.x, m_screenHeight - screen.y}, tint, {fan.uvs[i].x, fan.uvs[i].y}});
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 // Texture sampling across triangles is loose in the software renderer; a rectangle, even a turned or

@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/fonts.h"
+#include "engine/render/image_geometry.h"
 #include "engine/render/textures.h"
 
 namespace engine {
@@ -16,6 +19,7 @@ class Canvas;
 class GameObject;
 class Graphic;
 class Image;
+class Mask;
 class RawImage;
 class RectTransform;
 class Sprite;
@@ -25,8 +29,9 @@ class Text;
 // Draws one frame of the loaded scenes into an SDL renderer, in screen pixels with the origin bottom-left:
 // each screen camera by depth with the sprite renderers it sees, in drawing order; then the UI canvases,
 // those drawn through a camera first and overlays last, each group in sorting order, graphics in hierarchy
-// order. Images without a picture and sprites without an image file are plain coloured rectangles. Layout
-// stays the engine's own: text lines sit where the engine's metrics put them, drawn with the font file.
+// order, children of a mask clipped to its rectangle. Images draw by their type (ui_painter.cpp); images
+// without a picture and sprites without an image file are plain coloured rectangles. Layout stays the
+// engine's own: text lines sit where the engine's metrics put them, drawn with the label's font.
 class FramePainter {
 public:
     static constexpr const char* defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -40,13 +45,7 @@ public:
 private:
     // Corners in screen pixels: bottom-left, top-left, top-right, bottom-right.
     using Quad = std::array<Vector2, 4>;
-    // Texture coordinates of a quad's left, top, right and bottom edges (SDL's v grows downwards).
-    struct Uv {
-        float left = 0;
-        float top = 0;
-        float right = 1;
-        float bottom = 1;
-    };
+    using Uv = detail::TextureUv;
     // Places a canvas graphic's local points on the screen.
     struct CanvasSpace {
         const RectTransform* rect = nullptr;
@@ -68,14 +67,21 @@ private:
     void paintImage(const Image& image, const CanvasSpace& space, Color color);
     void paintRawImage(const RawImage& image, const CanvasSpace& space, Color color);
     void paintText(const Text& text, const CanvasSpace& space, Color color);
+    // The renderer's clip in SDL's pixel rows; none when it draws everywhere.
+    std::optional<SDL_Rect> currentClip() const;
+    void setClip(const std::optional<SDL_Rect>& clip);
+    // The mask's rectangle on the screen within the outer clip; empty when nothing of it is left.
+    SDL_Rect maskClip(const Mask& mask, const Camera* camera, const std::optional<SDL_Rect>& outer) const;
     void drawQuad(const Quad& quad, SDL_Texture* texture, Uv uv, Color color);
+    // A triangle fan around the first point, in the canvas graphic's local space.
+    void drawFan(const CanvasSpace& space, const detail::ImageFan& fan, SDL_Texture* texture, Color color);
     // rows: the quad in SDL's pixel rows. False when it is not a rectangle.
     bool copyRectangle(const Quad& rows, SDL_Texture* texture, Uv uv, SDL_Color tint);
     SDL_Texture* imageTexture(const std::string& path);
 
     SDL_Renderer* m_renderer;
     detail::ImageTextures m_images;
-    detail::TextLines m_text;
+    detail::Fonts m_fonts;
     float m_screenHeight = 0;
 };
 

@@ -29,12 +29,6 @@ auto findNamed(const Component& asker, const std::string& name, const char* what
     return found;
 }
 
-struct Sweep {
-    Vector2 center;  // in 0..1 of the drawn rect
-    Vector2 start;   // direction the fill starts from
-    float degrees;
-};
-
 // Inward directions of the edges and corners radial fills start from, in fillOrigin order.
 constexpr Vector2 edgeCenters180[] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
 constexpr Vector2 edgeInward180[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
@@ -44,19 +38,19 @@ constexpr Vector2 starts360[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
 int originIndex(int origin, int count) { return origin >= 0 && origin < count ? origin : 0; }
 
-Sweep sweepFor(Image::FillMethod method, int origin, bool clockwise) {
+Image::RadialSweep sweepFor(Image::FillMethod method, int origin, bool clockwise) {
     // A clockwise fill starts a quarter (half) sweep counter-clockwise of the inward direction.
     const float side = clockwise ? 1.0f : -1.0f;
     switch (method) {
     case Image::FillMethod::Radial90: {
         const int at = originIndex(origin, 4);
-        return {corners90[at], mathf::rotateZ(cornerInward90[at], 45 * side), 90};
+        return {corners90[at], mathf::rotateZ(cornerInward90[at], 45 * side), 90, clockwise};
     }
     case Image::FillMethod::Radial180: {
         const int at = originIndex(origin, 4);
-        return {edgeCenters180[at], mathf::rotateZ(edgeInward180[at], 90 * side), 180};
+        return {edgeCenters180[at], mathf::rotateZ(edgeInward180[at], 90 * side), 180, clockwise};
     }
-    default: return {{0.5f, 0.5f}, starts360[originIndex(origin, 4)], 360};
+    default: return {{0.5f, 0.5f}, starts360[originIndex(origin, 4)], 360, clockwise};
     }
 }
 
@@ -66,16 +60,22 @@ bool insideFill(Image::FillMethod method, int origin, bool clockwise, float amou
     if (amount <= 0) return false;
     if (method == Image::FillMethod::Horizontal) return originIndex(origin, 2) == 0 ? uv.x <= amount : uv.x >= 1 - amount;
     if (method == Image::FillMethod::Vertical) return originIndex(origin, 2) == 0 ? uv.y <= amount : uv.y >= 1 - amount;
-    const Sweep sweep = sweepFor(method, origin, clockwise);
+    const Image::RadialSweep sweep = sweepFor(method, origin, clockwise);
     const Vector2 towards = uv - sweep.center;
     if (towards.sqrMagnitude() < 1e-12f) return true;
-    float turned = mathf::signedAngleZ(sweep.start, towards);
-    if (clockwise) turned = -turned;
-    if (turned < 0) turned += 360;
-    return turned <= amount * sweep.degrees;
+    return Image::sweptDegrees(sweep, towards) <= amount * sweep.degrees;
 }
 
 }  // namespace
+
+Image::RadialSweep Image::radialSweep() const { return sweepFor(fillMethod, fillOrigin, fillClockwise); }
+
+float Image::sweptDegrees(const RadialSweep& sweep, Vector2 towards) {
+    float turned = mathf::signedAngleZ(sweep.start, towards);
+    if (sweep.clockwise) turned = -turned;
+    if (turned < 0) turned += 360;
+    return turned;
+}
 
 void Image::setSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite == m_sprite) return;

@@ -50,6 +50,18 @@ public:
     void setNativeSize();
     // Where the sprite is drawn in local space: the rect, fitted to the sprite's proportions when kept.
     Rect drawnRect() const;
+    // How a radial fill turns: about center (0..1 of the drawn rect), from the start direction, through
+    // degrees at amount 1, clockwise or not.
+    struct RadialSweep {
+        Vector2 center;
+        Vector2 start;
+        float degrees = 360;
+        bool clockwise = true;
+    };
+    // The sweep of fillMethod (Radial360 for straight methods) from fillOrigin.
+    RadialSweep radialSweep() const;
+    // Degrees a direction from the sweep's centre lies past its start, in the fill's turning sense: 0..360.
+    static float sweptDegrees(const RadialSweep& sweep, Vector2 towards);
 
     float minWidth() const override { return 0; }
     float preferredWidth() const override { return nativeSize().x; }

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/core/ptr_field.h"
+#include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -72,7 +74,10 @@ void Slider::updateVisuals() {
     if (RectTransform* fill = fillRect.get()) {
         Vector2 anchorMin = Vector2::zero();
         Vector2 anchorMax = Vector2::one();
-        if (reversed) detail::setAlong(anchorMin, axis, 1 - fraction);
+        // A filled image shows the value by its fill over the whole track instead of being squeezed to it.
+        Image* filled = fill->gameObject().getComponent<Image>();
+        if (filled && filled->type == Image::Type::Filled) filled->setFillAmount(fraction);
+        else if (reversed) detail::setAlong(anchorMin, axis, 1 - fraction);
         else detail::setAlong(anchorMax, axis, fraction);
         fill->setAnchorMin(anchorMin);
         fill->setAnchorMax(anchorMax);

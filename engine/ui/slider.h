@@ -10,7 +10,8 @@ namespace engine {
 class RectTransform;
 
 // A value between a minimum and a maximum, set by dragging across the control or by navigation. The
-// fill rectangle stretches from the start to the value; the handle sits at the value.
+// fill rectangle stretches from the start to the value, or, holding a filled image, covers the track
+// with the image filled by the value; the handle sits at the value.
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
     using Direction = SlideDirection;

@@ -99,6 +99,14 @@ TEST(SpriteTest, BoundsSitAroundThePivotInWorldUnits) {
     EXPECT_FLOAT_EQ(copy->pixelsPerUnit(), 50);
 }
 
+TEST(SpriteTest, ABorderIsKeptByCopiesAndNeverNegative) {
+    const auto sprite = Sprite::fromTexture(texture(20, 20));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setBorder({4, -1, 6, 8});
+    const Sprite::Border border = sprite->copy()->border();
+    EXPECT_EQ(std::vector<float>({border.left, border.bottom, border.right, border.top}), std::vector<float>({4, 0, 6, 8}));
+}
+
 // Built-in resources in a temporary folder; the registry starts empty.
 class SpriteLookupTest : public testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "engine/core/methods.h"
 #include "engine/core/scene_file.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
@@ -161,6 +162,24 @@ TEST_F(ControlsTest, SliderFillAndHandleFollowTheDirection) {
         const bool horizontal = c.direction == Direction::LeftToRight || c.direction == Direction::RightToLeft;
         expectNear(handle.anchorMax(), horizontal ? Vector2{c.handleAnchor.x, 1} : Vector2{1, c.handleAnchor.y});
     }
+}
+
+TEST_F(ControlsTest, ASliderFillsAFilledFillImageByItsValueOverTheWholeTrack) {
+    Slider& slider = control<Slider>("Slider");
+    RectTransform& fill = stretched("Fill", slider.gameObject());
+    Image& image = *fill.gameObject().addComponent<Image>();
+    image.type = Image::Type::Filled;
+    image.fillMethod = Image::FillMethod::Horizontal;
+    slider.fillRect = &fill;
+    slider.setValue(0.25f);
+    EXPECT_FLOAT_EQ(image.fillAmount(), 0.25f);
+    expectNear(fill.anchorMin(), {0, 0});
+    expectNear(fill.anchorMax(), {1, 1});
+
+    image.type = Image::Type::Simple;  // a simple image is squeezed to the value instead
+    slider.setValue(0.5f);
+    EXPECT_FLOAT_EQ(image.fillAmount(), 0.25f);
+    expectNear(fill.anchorMax(), {0.5f, 1});
 }
 
 TEST_F(ControlsTest, PressingAndDraggingASliderSetsItsValue) {
