@@ -248,7 +248,7 @@ void Animator::playFound(Find find, std::string_view label, int layer, float nor
     for (int at = first; at <= last; ++at) {
         const int state = find(m_controller->layers[static_cast<size_t>(at)]);
         if (state < 0) continue;
-        const double length = m_controller->layers[static_cast<size_t>(at)].states[static_cast<size_t>(state)].length;
+        const double length = declaredState(at, state).length;
         const double start = std::isfinite(normalizedTime) ? std::max(0.0, double(normalizedTime)) * length : 0;
         startState(at, state, start, blend);
         ++m_generation;
@@ -272,9 +272,12 @@ void Animator::crossFade(std::string_view state, float duration, int layer) {
               -std::numeric_limits<float>::infinity(), std::max(0.0f, duration));
 }
 
+const AnimatorState& Animator::declaredState(int layer, int state) const {
+    return m_controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
+}
+
 const AnimatorState* Animator::stateOf(int layer) const {
-    const Layer& runtime = m_layers[static_cast<size_t>(layer)];
-    return &m_controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(runtime.state)];
+    return &declaredState(layer, m_layers[static_cast<size_t>(layer)].state);
 }
 
 bool Animator::validLayer(int layer, std::string_view call) const {
@@ -383,13 +386,12 @@ void Animator::startState(int layer, int state, double time, double blend, doubl
 void Animator::advanceBlend(Blend& blend, int layer, double dt) const {
     if (blend.duration <= 0) return;
     blend.elapsed += dt;
-    if (blend.from >= 0)
-        blend.fromTime += dt * m_controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(blend.from)].speed;
+    if (blend.from >= 0) blend.fromTime += dt * declaredState(layer, blend.from).speed;
     if (blend.elapsed >= blend.duration) blend = {};
 }
 
 void Animator::sampleState(int layer, int state, double time, std::vector<Sample>& out) {
-    const AnimatorState& declared = m_controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
+    const AnimatorState& declared = declaredState(layer, state);
     const AnimatorClip* clip = m_controller->clipOf(declared);
     if (!clip) return;
     // A state of length 0 is over once entered, so it shows its clip's end.

@@ -161,6 +161,7 @@ private:
     Parameter* parameter(int hash, AnimatorParameterType wanted, std::string_view name);
     const Parameter* parameter(int hash, AnimatorParameterType wanted, std::string_view name) const;
     std::string parameterName(int hash) const;
+    const AnimatorState& declaredState(int layer, int state) const;
     const AnimatorState* stateOf(int layer) const;
     bool validLayer(int layer, std::string_view call) const;
     void report(std::string_view key, const std::string& message) const;

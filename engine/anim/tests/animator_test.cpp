@@ -544,6 +544,11 @@ std::string curvesJson(const std::string& states, const std::string& transitions
            states + R"(, "transitions": )" + transitions + "}]}";
 }
 
+// The conditions member of a transition taken on a trigger.
+std::string onTrigger(const std::string& trigger) {
+    return R"("conditions": [{"parameter": ")" + trigger + R"(", "mode": "if"}])";
+}
+
 class AnimatorCurvesTest : public AnimatorTest {
 protected:
     AnimatorCurvesTest() { group = animator->gameObject().addComponent<CanvasGroup>(); }
@@ -598,7 +603,7 @@ TEST_F(AnimatorCurvesTest, TransitionBlendsOverItsDurationAndZeroIsInstant) {
         SCOPED_TRACE(c.duration);
         use(curvesJson(R"([{"name": "Hidden", "clip": "Off"}, {"name": "Shown", "clip": "On"}])",
                        R"([{"from": "Hidden", "to": "Shown", "duration": )" + std::string(c.duration) +
-                           R"(, "conditions": [{"parameter": "T", "mode": "if"}]}])"));
+                           R"(, )" + onTrigger("T") + R"(}])"));
         frame();
         EXPECT_FLOAT_EQ(group->alpha, 0);
         animator->setTrigger("T");
@@ -612,8 +617,8 @@ TEST_F(AnimatorCurvesTest, BlendWeighsBothStatesAsTheyPlayOrStartsFromTheShownVa
     // Rise plays on while the blend moves to On: (1 - w) x rise + w x 1.
     use(curvesJson(R"([{"name": "Fade", "clip": "Rise", "length": 4}, {"name": "Shown", "clip": "On"},
                        {"name": "Plain"}])",
-                   R"([{"from": "Fade", "to": "Shown", "duration": 1, "conditions": [{"parameter": "T", "mode": "if"}]},
-                       {"from": "Plain", "to": "Shown", "duration": 1, "conditions": [{"parameter": "T", "mode": "if"}]}])"));
+                   R"([{"from": "Fade", "to": "Shown", "duration": 1, )" + onTrigger("T") + R"(},
+                       {"from": "Plain", "to": "Shown", "duration": 1, )" + onTrigger("T") + R"(}])"));
     alphas(1);  // Rise at 0.25
     animator->setTrigger("T");
     const std::vector<float> blended = alphas(4);
@@ -631,8 +636,8 @@ TEST_F(AnimatorCurvesTest, BlendWeighsBothStatesAsTheyPlayOrStartsFromTheShownVa
 
 TEST_F(AnimatorCurvesTest, InterruptedBlendGoesOnFromWhatShows) {
     use(curvesJson(R"([{"name": "Hidden", "clip": "Off"}, {"name": "Shown", "clip": "On"}])",
-                   R"([{"from": "Hidden", "to": "Shown", "duration": 1, "conditions": [{"parameter": "T", "mode": "if"}]},
-                       {"from": "Shown", "to": "Hidden", "duration": 1, "conditions": [{"parameter": "U", "mode": "if"}]}])"));
+                   R"([{"from": "Hidden", "to": "Shown", "duration": 1, )" + onTrigger("T") + R"(},
+                       {"from": "Shown", "to": "Hidden", "duration": 1, )" + onTrigger("U") + R"(}])"));
     frame();
     animator->setTrigger("T");
     alphas(2);  // half way: 0.5
@@ -658,9 +663,9 @@ TEST_F(AnimatorCurvesTest, BlendingLeavesEventsAndHandOverWhereTheyWere) {
         {"name": "Closing", "length": 0.5, "events": [{"time": 0.5, "method": "OnPopupClosed"}]}])";
     auto transitions = [](const std::string& duration) {
         const std::string blend = R"("duration": )" + duration;
-        return R"([{"from": "Hidden", "to": "Opening", )" + blend + R"(, "conditions": [{"parameter": "T", "mode": "if"}]},
+        return R"([{"from": "Hidden", "to": "Opening", )" + blend + R"(, )" + onTrigger("T") + R"(},
                    {"from": "Opening", "to": "Shown", "hasExitTime": true, )" + blend + R"(},
-                   {"from": "Shown", "to": "Closing", )" + blend + R"(, "conditions": [{"parameter": "U", "mode": "if"}]},
+                   {"from": "Shown", "to": "Closing", )" + blend + R"(, )" + onTrigger("U") + R"(},
                    {"from": "Closing", "to": "Hidden", "hasExitTime": true, )" + blend + "}]";
     };
     auto run = [this](const std::string& json) {
