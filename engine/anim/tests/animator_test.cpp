@@ -694,6 +694,41 @@ TEST_F(AnimatorCurvesTest, BlendingLeavesEventsAndHandOverWhereTheyWere) {
     EXPECT_EQ(run(curvesJson(states, transitions("0.75"))), expected);
 }
 
+TEST_F(AnimatorCurvesTest, ShippedPopupsFadeWithTheirHooksAtTheirOwnTimes) {
+    Paths::setShipped(std::string(GAME_SOURCE_DIR) + "/assets");
+    struct Case {
+        const char* controller;
+        std::vector<float> opening;  // alpha after each 0.125 s frame from InState
+        Calls hooks;                 // frames counted from InState
+    };
+    const Case cases[] = {
+        {"popup_window", {0.5f, 1, 1}, {"OnOpenAnimationFinish@2"}},
+        {"popup_instant", {0.5f, 1, 1}, {"OnOpenAnimationFinish@1"}},
+        {"summary_popup", {0.125f / 0.3f, 0.25f / 0.3f, 1}, {"OnOpenAnimationFinish@1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.controller);
+        receiver->calls.clear();
+        animator->setController(c.controller);
+        frame();
+        EXPECT_FLOAT_EQ(group->alpha, 0) << "hidden";
+        const long start = Time::frameCount();
+        animator->setTrigger("InState");
+        std::vector<float> seen;
+        for (size_t i = 0; i < c.opening.size(); ++i) {
+            frame(0.125);
+            seen.push_back(group->alpha);
+        }
+        for (size_t i = 0; i < seen.size(); ++i) EXPECT_FLOAT_EQ(seen[i], c.opening[i]) << "frame " << i + 1;
+        Calls hooks;
+        for (const std::string& call : receiver->calls) {
+            const size_t at = call.find('@');
+            hooks.push_back(call.substr(0, at) + "@" + std::to_string(std::stol(call.substr(at + 1)) - start));
+        }
+        EXPECT_EQ(hooks, c.hooks);
+    }
+}
+
 TEST_F(AnimatorCurvesTest, ClipWithoutCurvesOrTargetsAnimatesNothing) {
     use(curvesJson(R"([{"name": "Idle", "clip": "Unknown", "length": 1}, {"name": "Away", "clip": "Tint"}])", "[]"));
     group->alpha = 0.4f;
