@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <utility>
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
@@ -42,6 +47,46 @@ bool compare(AnimatorConditionMode mode, double value, double threshold) {
     return false;
 }
 
+// The sample for that target; none when the list has none.
+template <class S>
+const S* findTarget(const std::vector<S>& samples, int target) {
+    for (const S& sample : samples) {
+        if (sample.target == target) return &sample;
+    }
+    return nullptr;
+}
+
+// Hands the property's float to visit, then stores it back; false when the object lacks the component.
+bool accessProperty(GameObject& object, AnimatedProperty property, const std::function<void(float&)>& visit) {
+    constexpr float Color::*colorChannels[] = {&Color::r, &Color::g, &Color::b, &Color::a};
+    constexpr float Vector3::*scaleAxes[] = {&Vector3::x, &Vector3::y, &Vector3::z};
+    switch (property) {
+    case AnimatedProperty::GroupAlpha: {
+        CanvasGroup* group = object.getComponent<CanvasGroup>();
+        if (group) visit(group->alpha);
+        return group != nullptr;
+    }
+    case AnimatedProperty::ColorR:
+    case AnimatedProperty::ColorG:
+    case AnimatedProperty::ColorB:
+    case AnimatedProperty::ColorA: {
+        Graphic* graphic = object.getComponent<Graphic>();
+        const int channel = static_cast<int>(property) - static_cast<int>(AnimatedProperty::ColorR);
+        if (graphic) visit(graphic->color.*colorChannels[channel]);
+        return graphic != nullptr;
+    }
+    case AnimatedProperty::ScaleX:
+    case AnimatedProperty::ScaleY:
+    case AnimatedProperty::ScaleZ: {
+        Vector3 scale = object.transform().localScale();
+        visit(scale.*scaleAxes[static_cast<int>(property) - static_cast<int>(AnimatedProperty::ScaleX)]);
+        object.transform().setLocalScale(scale);
+        return true;
+    }
+    }
+    return false;
+}
+
 }  // namespace
 
 int Animator::stringToHash(std::string_view name) {
@@ -70,12 +115,17 @@ void Animator::rebind() {
     ++m_generation;
     m_parameters.clear();
     m_layers.clear();
+    m_targets.clear();
     if (!m_controller) return;
     for (const AnimatorParameter& declared : m_controller->parameters) {
         m_parameters.push_back({declared.defaultBool, declared.defaultInt, declared.defaultFloat});
     }
-    for (const AnimatorLayer& layer : m_controller->layers)
-        m_layers.push_back({layer.defaultState, 0, false, layer.weight});
+    for (const AnimatorLayer& layer : m_controller->layers) {
+        Layer fresh;
+        fresh.state = layer.defaultState;
+        fresh.weight = layer.weight;
+        m_layers.push_back(std::move(fresh));
+    }
 }
 
 std::string Animator::parameterName(int hash) const {
@@ -184,7 +234,7 @@ float Animator::getFloat(int hash) const {
 }
 
 template <class Find>
-void Animator::playFound(Find find, std::string_view label, int layer, float normalizedTime) {
+void Animator::playFound(Find find, std::string_view label, int layer, float normalizedTime, double blend) {
     if (!m_controller) {
         report("no controller", "has no controller; play(" + std::string(label) + ") is ignored");
         return;
@@ -198,9 +248,9 @@ void Animator::playFound(Find find, std::string_view label, int layer, float nor
     for (int at = first; at <= last; ++at) {
         const int state = find(m_controller->layers[static_cast<size_t>(at)]);
         if (state < 0) continue;
-        const double length = m_controller->layers[static_cast<size_t>(at)].states[static_cast<size_t>(state)].length;
+        const double length = declaredState(at, state).length;
         const double start = std::isfinite(normalizedTime) ? std::max(0.0, double(normalizedTime)) * length : 0;
-        startState(at, state, start);
+        startState(at, state, start, blend);
         ++m_generation;
         return;
     }
@@ -217,9 +267,17 @@ void Animator::play(int stateHash, int layer, float normalizedTime) {
               layer, normalizedTime);
 }
 
+void Animator::crossFade(std::string_view state, float duration, int layer) {
+    playFound([state](const AnimatorLayer& in) { return in.findState(state); }, state, layer,
+              -std::numeric_limits<float>::infinity(), std::max(0.0f, duration));
+}
+
+const AnimatorState& Animator::declaredState(int layer, int state) const {
+    return m_controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
+}
+
 const AnimatorState* Animator::stateOf(int layer) const {
-    const Layer& runtime = m_layers[static_cast<size_t>(layer)];
-    return &m_controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(runtime.state)];
+    return &declaredState(layer, m_layers[static_cast<size_t>(layer)].state);
 }
 
 bool Animator::validLayer(int layer, std::string_view call) const {
@@ -302,8 +360,110 @@ float Animator::firstClipLength() const {
     return clips.empty() ? 0.0f : clipLength(clips.front());
 }
 
-void Animator::startState(int layer, int state, double time) {
-    m_layers[static_cast<size_t>(layer)] = {state, time, false, m_layers[static_cast<size_t>(layer)].weight};
+void Animator::startState(int layer, int state, double time, double blend, double budget) {
+    Layer& runtime = m_layers[static_cast<size_t>(layer)];
+    Blend next;
+    if (blend > 0) {
+        // Blending from a blend would jump to the outgoing state's own values: start from what shows instead.
+        const bool interrupted = runtime.blend.duration > 0;
+        next.duration = blend;
+        next.from = interrupted ? -1 : runtime.state;
+        next.fromTime = runtime.time;
+        std::vector<Sample> incoming;
+        sampleState(layer, state, 0, incoming);
+        for (const Sample& sample : incoming) {
+            const std::optional<float> shown = readTarget(m_targets[static_cast<size_t>(sample.target)]);
+            if (shown) next.start.push_back({sample.target, *shown});
+        }
+        advanceBlend(next, layer, budget);
+    }
+    runtime.state = state;
+    runtime.time = time;
+    runtime.entered = false;
+    runtime.blend = std::move(next);
+}
+
+void Animator::advanceBlend(Blend& blend, int layer, double dt) const {
+    if (blend.duration <= 0) return;
+    blend.elapsed += dt;
+    if (blend.from >= 0) blend.fromTime += dt * declaredState(layer, blend.from).speed;
+    if (blend.elapsed >= blend.duration) blend = {};
+}
+
+void Animator::sampleState(int layer, int state, double time, std::vector<Sample>& out) {
+    const AnimatorState& declared = declaredState(layer, state);
+    const AnimatorClip* clip = m_controller->clipOf(declared);
+    if (!clip) return;
+    // A state of length 0 is over once entered, so it shows its clip's end.
+    double at = declared.length <= 0 ? std::numeric_limits<double>::infinity() : time;
+    if (declared.loop && declared.length > 0) at = std::fmod(time, declared.length);
+    for (const AnimatorCurve& curve : clip->curves) out.push_back({targetIndex(curve), curve.sample(at)});
+}
+
+void Animator::applyLayer(int layer) {
+    const Layer& runtime = m_layers[static_cast<size_t>(layer)];
+    std::vector<Sample> values;
+    sampleState(layer, runtime.state, runtime.time, values);
+    const Blend& blend = runtime.blend;
+    if (blend.duration > 0) {
+        std::vector<Sample> outgoing;
+        if (blend.from >= 0) sampleState(layer, blend.from, blend.fromTime, outgoing);
+        const float weight = static_cast<float>(blend.elapsed / blend.duration);
+        for (Sample& value : values) {
+            const Sample* origin = findTarget(outgoing, value.target);
+            if (!origin) origin = findTarget(blend.start, value.target);
+            if (origin) value.value = origin->value + weight * (value.value - origin->value);
+        }
+        // What only the outgoing state animates follows it until the blend ends, then stays.
+        for (const Sample& old : outgoing) {
+            if (!findTarget(values, old.target)) values.push_back(old);
+        }
+    }
+    // The first layer always counts in full; the others mix in by their weight.
+    const float weight = layer == 0 ? 1.0f : runtime.weight;
+    for (Sample& value : values) {
+        Target& target = m_targets[static_cast<size_t>(value.target)];
+        if (weight < 1) {
+            const std::optional<float> shown = readTarget(target);
+            if (!shown) continue;
+            value.value = *shown + weight * (value.value - *shown);
+        }
+        writeTarget(target, value.value);
+    }
+}
+
+int Animator::targetIndex(const AnimatorCurve& curve) {
+    for (size_t i = 0; i < m_targets.size(); ++i) {
+        if (m_targets[i].path == curve.path && m_targets[i].property == curve.property) return static_cast<int>(i);
+    }
+    m_targets.push_back({curve.path, curve.property, {}});
+    return static_cast<int>(m_targets.size()) - 1;
+}
+
+GameObject* Animator::targetObject(Target& target) {
+    if (GameObject* found = target.object.get()) return found;
+    GameObject* found = target.path.empty() ? &gameObject() : gameObject().findPath(target.path);
+    if (!found) report("path " + target.path, "no object " + target.path + " for the curves of " + m_controller->name);
+    target.object = found;
+    return found;
+}
+
+std::optional<float> Animator::readTarget(Target& target) {
+    GameObject* object = targetObject(target);
+    std::optional<float> value;
+    if (object && !accessProperty(*object, target.property, [&value](float& v) { value = v; })) {
+        report("property " + target.path + enumToName(target.property),
+               "'" + object->name() + "' has nothing for " + enumToName(target.property) + " of " + m_controller->name);
+    }
+    return value;
+}
+
+void Animator::writeTarget(Target& target, float value) {
+    GameObject* object = targetObject(target);
+    if (object && !accessProperty(*object, target.property, [value](float& v) { v = value; })) {
+        report("property " + target.path + enumToName(target.property),
+               "'" + object->name() + "' has nothing for " + enumToName(target.property) + " of " + m_controller->name);
+    }
 }
 
 bool Animator::conditionHolds(const AnimatorCondition& condition) const {
@@ -352,14 +512,14 @@ const AnimatorTransition* Animator::exitCrossing(int layer, double to, double& a
     return earliest;
 }
 
-void Animator::take(int layer, const AnimatorTransition& transition) {
+void Animator::take(int layer, const AnimatorTransition& transition, double budget) {
     // The transition uses up its triggers, so no other transition fires on them.
     for (const AnimatorCondition& condition : transition.conditions) {
         if (m_controller->parameters[static_cast<size_t>(condition.parameter)].type == AnimatorParameterType::Trigger) {
             m_parameters[static_cast<size_t>(condition.parameter)].flag = false;
         }
     }
-    startState(layer, transition.to, 0);
+    startState(layer, transition.to, 0, transition.duration, budget);
 }
 
 bool Animator::runEvents(const std::vector<const AnimationEvent*>& events, unsigned generation) {
@@ -377,11 +537,12 @@ bool Animator::enterState(int layer, unsigned generation) {
 
 void Animator::advanceLayer(int layer, double dt) {
     const unsigned generation = m_generation;
+    advanceBlend(m_layers[static_cast<size_t>(layer)].blend, layer, dt);
     double budget = dt;
     for (int change = 0; change < maxChangesPerAdvance; ++change) {
         if (!m_layers[static_cast<size_t>(layer)].entered && !enterState(layer, generation)) return;
         if (const AnimatorTransition* ready = readyTransition(layer)) {
-            take(layer, *ready);
+            take(layer, *ready, budget);
             continue;
         }
         const AnimatorState& state = *stateOf(layer);
@@ -396,7 +557,7 @@ void Animator::advanceLayer(int layer, double dt) {
         // A handler may have changed the parameters the exit relied on.
         if (!exit || !conditionsHold(*exit)) return;
         budget = (to - at) / state.speed;
-        take(layer, *exit);
+        take(layer, *exit, budget);
     }
     report("state cycle", "more than " + std::to_string(maxChangesPerAdvance) +
                               " state changes in one advance on layer " +
@@ -412,6 +573,8 @@ void Animator::advance(double dt) {
     for (int layer = 0; layer < static_cast<int>(held->layers.size()); ++layer) {
         if (!isActiveAndEnabled() || m_controller != held) return;
         advanceLayer(layer, scaled);
+        // Values are written after the layer's events, so a handler's own writes give way to the clip.
+        if (isAlive() && isActiveAndEnabled() && m_controller == held && !held->clips.empty()) applyLayer(layer);
     }
 }
 

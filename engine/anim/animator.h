@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/anim/animator_clip.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/base/report_once.h"
+#include "engine/core/object.h"
 
 namespace engine {
 
@@ -28,10 +30,12 @@ struct AnimatorStateInfo {
     }
 };
 
-// Runs a controller's state machine on its object: parameters, layers of states and transitions, and timed
-// events calling methods by name on the object's components. Advanced by the AnimationSystem: an event runs
-// on the advance that passes its time (once per loop); a state of length 0 runs all its events when entered,
-// and its exit-time transitions in the same advance. Leftover frame time carries into the next state.
+// Runs a controller's state machine on its object: parameters, layers of states and transitions, timed
+// events calling methods by name on the object's components, and the curves of the states' clips. Advanced by
+// the AnimationSystem: an event runs on the advance that passes its time (once per loop); a state of length 0
+// runs all its events when entered, and its exit-time transitions in the same advance. Leftover frame time
+// carries into the next state. A transition with a duration changes the state at once (events, state queries)
+// while the animated values blend from the outgoing state's to the incoming one's over that duration.
 class Animator : public detail::Animated {
 public:
     float speed = 1;                  // multiplies every state's speed; below 0 counts as 0
@@ -74,6 +78,8 @@ public:
     // at a normalised time. Its entry events run on the next advance.
     void play(std::string_view state, int layer = -1, float normalizedTime = -std::numeric_limits<float>::infinity());
     void play(int stateHash, int layer = -1, float normalizedTime = -std::numeric_limits<float>::infinity());
+    // As play from the start, blending the animated values over duration seconds as a transition does.
+    void crossFade(std::string_view state, float duration, int layer = -1);
     // Parameters to their defaults and every layer to its default state, from the start.
     void rebind();
 
@@ -98,11 +104,31 @@ protected:
     void onDisable() override;
 
 private:
+    // One value a clip curve gives, for a property listed in m_targets.
+    struct Sample {
+        int target = 0;
+        float value = 0;
+    };
+    // The values moving from the outgoing state to the current one while a transition lasts.
+    struct Blend {
+        double duration = 0;  // seconds; 0: no blend
+        double elapsed = 0;
+        int from = -1;        // outgoing state, sampled as it plays on; -1 after an interrupted blend
+        double fromTime = 0;  // its clip seconds
+        std::vector<Sample> start;  // values when the blend began, for what the outgoing state does not animate
+    };
     struct Layer {
         int state = 0;
         double time = 0;       // clip seconds into the state
         bool entered = false;  // the state's entry events ran
         float weight = 1;
+        Blend blend;
+    };
+    // A property some clip animates: the object at the curve's path under this one, found when first written.
+    struct Target {
+        std::string path;
+        AnimatedProperty property = AnimatedProperty::GroupAlpha;
+        Ptr<GameObject> object;
     };
     struct Parameter {
         bool flag = false;  // triggers and bools
@@ -111,7 +137,7 @@ private:
     };
 
     template <class Find>
-    void playFound(Find find, std::string_view label, int layer, float normalizedTime);
+    void playFound(Find find, std::string_view label, int layer, float normalizedTime, double blend = 0);
     void advanceLayer(int layer, double dt);
     // Runs the entry events of the layer's state; false when a handler interrupted the advance.
     bool enterState(int layer, unsigned generation);
@@ -119,13 +145,23 @@ private:
     const AnimatorTransition* exitCrossing(int layer, double to, double& at) const;
     bool conditionsHold(const AnimatorTransition& transition) const;
     bool conditionHolds(const AnimatorCondition& condition) const;
-    void take(int layer, const AnimatorTransition& transition);
-    void startState(int layer, int state, double time);
+    // budget: the scaled seconds the new state runs in this advance, which the blend runs too.
+    void take(int layer, const AnimatorTransition& transition, double budget);
+    void startState(int layer, int state, double time, double blend = 0, double budget = 0);
+    void advanceBlend(Blend& blend, int layer, double dt) const;
+    // The clip values of a state at clip seconds `time`, appended.
+    void sampleState(int layer, int state, double time, std::vector<Sample>& out);
+    void applyLayer(int layer);
+    int targetIndex(const AnimatorCurve& curve);
+    GameObject* targetObject(Target& target);
+    std::optional<float> readTarget(Target& target);
+    void writeTarget(Target& target, float value);
     bool runEvents(const std::vector<const AnimationEvent*>& events, unsigned generation);
 
     Parameter* parameter(int hash, AnimatorParameterType wanted, std::string_view name);
     const Parameter* parameter(int hash, AnimatorParameterType wanted, std::string_view name) const;
     std::string parameterName(int hash) const;
+    const AnimatorState& declaredState(int layer, int state) const;
     const AnimatorState* stateOf(int layer) const;
     bool validLayer(int layer, std::string_view call) const;
     void report(std::string_view key, const std::string& message) const;
@@ -135,6 +171,7 @@ private:
     std::vector<Parameter> m_parameters;
     std::vector<Layer> m_layers;
     std::vector<std::string> m_recordedTriggers;
+    std::vector<Target> m_targets;
     // Bumped by play, rebind and swaps, so an advance that a handler interrupted stops.
     unsigned m_generation = 0;
     mutable detail::ReportOnce m_reported;

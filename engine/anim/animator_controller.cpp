@@ -1,6 +1,7 @@
 #include "engine/anim/animator_controller.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
+#include "engine/data/array_codec.h"
 #include "engine/data/data_file.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
@@ -44,6 +46,23 @@ std::vector<std::string> AnimatorController::clipNames() const {
         }
     }
     return names;
+}
+
+const AnimatorClip* AnimatorController::clipOf(const AnimatorState& state) const {
+    return state.clipIndex < 0 ? nullptr : &clips[static_cast<size_t>(state.clipIndex)];
+}
+
+float AnimatorCurve::sample(double time) const {
+    if (keys.empty()) return 0;
+    if (time <= keys.front().time) return keys.front().value;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        const AnimatorKey& before = keys[i - 1];
+        const AnimatorKey& after = keys[i];
+        if (time >= after.time) continue;
+        const double ratio = (time - before.time) / (after.time - before.time);
+        return before.value + static_cast<float>(ratio) * (after.value - before.value);
+    }
+    return keys.back().value;
 }
 
 namespace {
@@ -96,6 +115,33 @@ struct EventFile : Reflected {
         if (textArgument) argument = *textArgument;
         return {time, method, std::move(argument)};
     }
+};
+
+struct CurveFile : Reflected {
+    std::string path;
+    AnimatedProperty property = AnimatedProperty::GroupAlpha;
+    std::vector<std::array<double, 2>> keys;
+
+    void fields(Fields& f) override {
+        f("path", path)("property", property, byName)("keys", keys, {.required = true, .minCount = 1});
+        const bool ascending = std::is_sorted(keys.begin(), keys.end(),
+                                              [](const auto& a, const auto& b) { return a[0] < b[0]; });
+        f.check(ascending, "expected key times in ascending order", "keys");
+        f.check(keys.empty() || keys.front()[0] >= 0, "expected key times from 0", "keys");
+    }
+
+    AnimatorCurve curve() const {
+        AnimatorCurve made{path, property, {}};
+        for (const auto& key : keys) made.keys.push_back({key[0], static_cast<float>(key[1])});
+        return made;
+    }
+};
+
+struct ClipFile : Reflected {
+    std::string name;
+    std::vector<CurveFile> curves;
+
+    void fields(Fields& f) override { f("name", name, requiredName)("curves", curves, {.required = true}); }
 };
 
 struct StateFile : Reflected {
@@ -157,10 +203,11 @@ struct LayerFile : Reflected {
 
 struct ControllerFile : Reflected {
     std::vector<ParameterFile> parameters;
+    std::vector<ClipFile> clips;
     std::vector<LayerFile> layers;
 
     void fields(Fields& f) override {
-        f("parameters", parameters)("layers", layers, {.required = true, .minCount = 1});
+        f("parameters", parameters)("clips", clips)("layers", layers, {.required = true, .minCount = 1});
     }
 };
 
@@ -184,6 +231,7 @@ public:
 
     AnimatorController build(const ControllerFile& file) {
         eachElement(m_ctx, "parameters", file.parameters, [this](const ParameterFile& p) { addParameter(p); });
+        eachElement(m_ctx, "clips", file.clips, [this](const ClipFile& clip) { addClip(clip); });
         eachElement(m_ctx, "layers", file.layers, [this](const LayerFile& layer) { addLayer(layer); });
         return std::move(m_controller);
     }
@@ -194,6 +242,21 @@ private:
         if (m_controller.findParameter(hash) >= 0) duplicateNameError(m_ctx, "name", file.name);
         m_controller.parameters.push_back(
             {file.name, hash, file.type, file.defaultBool, file.defaultInt, file.defaultFloat});
+    }
+
+    void addClip(const ClipFile& file) {
+        if (clipIndex(file.name) >= 0) duplicateNameError(m_ctx, "name", file.name);
+        AnimatorClip clip{file.name, {}};
+        for (const CurveFile& curve : file.curves) clip.curves.push_back(curve.curve());
+        m_controller.clips.push_back(std::move(clip));
+    }
+
+    // -1 for a clip named by states only: it animates nothing.
+    int clipIndex(const std::string& name) const {
+        for (size_t i = 0; i < m_controller.clips.size(); ++i) {
+            if (m_controller.clips[i].name == name) return static_cast<int>(i);
+        }
+        return -1;
     }
 
     void addLayer(const LayerFile& file) {
@@ -220,6 +283,7 @@ private:
         state.nameHash = Animator::stringToHash(state.name);
         state.fullPathHash = Animator::stringToHash(state.fullPath);
         state.clip = file.clip;
+        state.clipIndex = file.clip.empty() ? -1 : clipIndex(file.clip);
         state.length = file.length;
         state.loop = file.loop;
         state.speed = file.speed;

@@ -14,6 +14,7 @@ namespace engine {
 //
 // File format (assets/animators/<name>.json); members not listed here are errors:
 //   {"parameters": [PARAMETER, ...],                 // optional
+//    "clips": [CLIP, ...],                           // optional
 //    "layers": [LAYER, ...]}                         // at least one
 //   PARAMETER: {"name": "FadeIn", "type": "trigger" | "bool" | "int" | "float",
 //               "default": false | 3 | 0.5}          // optional; not for triggers
@@ -31,8 +32,14 @@ namespace engine {
 //                               {"parameter": "score", "mode": "greater", "threshold": 2}],
 //                                               // ints and floats: greater, less, equals, notEqual
 //                "hasExitTime": false, "exitTime": 1,    // normalised time of the source state
-//                "duration": 0,                          // seconds; nothing is blended, so it only reads back
+//                "duration": 0,                          // seconds the animated values blend over
 //                "canTransitionToSelf": true}            // "any" transitions only
+//   CLIP: {"name": "PopupIn",                        // what states name as their "clip"
+//          "curves": [{"path": "Panel",              // optional; "" is the animator's own object
+//                      "property": "CanvasGroup.alpha",  // see AnimatedProperty
+//                      "keys": [[0, 0], [0.25, 1]]}]}    // [seconds into the clip, value], times ascending
+// A state whose clip has no CLIP animates nothing. Curves are linear between keys and hold their end values;
+// a state of length 0 shows its curves' last values.
 // A transition needs a condition or an exit time. Transitions from "any" (conditions only) are tried before the
 // state's own, each list in file order; the first whose conditions hold (and whose exit time is reached) is taken.
 enum class AnimatorParameterType { Trigger, Bool, Int, Float };
@@ -68,12 +75,40 @@ struct AnimatorTransition {
     bool canTransitionToSelf = true;
 };
 
+// The properties a clip's curve can write, each one float of a component on the curve's object.
+enum class AnimatedProperty { GroupAlpha, ColorR, ColorG, ColorB, ColorA, ScaleX, ScaleY, ScaleZ };
+ENGINE_ENUM(AnimatedProperty, {"CanvasGroup.alpha", AnimatedProperty::GroupAlpha},
+            {"Graphic.color.r", AnimatedProperty::ColorR}, {"Graphic.color.g", AnimatedProperty::ColorG},
+            {"Graphic.color.b", AnimatedProperty::ColorB}, {"Graphic.color.a", AnimatedProperty::ColorA},
+            {"Transform.localScale.x", AnimatedProperty::ScaleX}, {"Transform.localScale.y", AnimatedProperty::ScaleY},
+            {"Transform.localScale.z", AnimatedProperty::ScaleZ})
+
+struct AnimatorKey {
+    double time = 0;  // seconds into the clip
+    float value = 0;
+};
+
+struct AnimatorCurve {
+    std::string path;  // child path from the animator's object; empty for the object itself
+    AnimatedProperty property = AnimatedProperty::GroupAlpha;
+    std::vector<AnimatorKey> keys;  // at least one, times ascending
+
+    // Linear between keys, the end values outside them.
+    float sample(double time) const;
+};
+
+struct AnimatorClip {
+    std::string name;
+    std::vector<AnimatorCurve> curves;
+};
+
 struct AnimatorState {
     std::string name;
     std::string fullPath;  // "Base Layer.Opening"
     int nameHash = 0;
     int fullPathHash = 0;
     std::string clip;   // empty: no clip
+    int clipIndex = -1;  // into the controller's clips; -1 when the clip animates nothing
     double length = 0;  // seconds; 0 runs its events and exit-time transitions at once
     bool loop = false;
     double speed = 1;  // >= 0
@@ -96,12 +131,15 @@ struct AnimatorLayer {
 struct AnimatorController {
     std::string name;
     std::vector<AnimatorParameter> parameters;
+    std::vector<AnimatorClip> clips;
     std::vector<AnimatorLayer> layers;
 
     // Index of the parameter with that hash; -1 when none.
     int findParameter(int hash) const;
     // Distinct clip names of every state, layer by layer, in file order.
     std::vector<std::string> clipNames() const;
+    // The curves the state's clip animates; none for a clip without curves.
+    const AnimatorClip* clipOf(const AnimatorState& state) const;
 };
 
 // Loads controllers from the shipped files, keeping each one read for the run.

@@ -1,12 +1,14 @@
 #include "game/example/E_PlayerBases.h"
 
 #include "game/core/managers/Managers.h"
+#include "game/core/util/FUNCTIONS.h"
 #include "game/data/economy/LevelRewardData.h"
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/data/profile/ROOT_LevelData.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/example/E_Unsupported.h"
 #include "game/levels/modes/ROOT_Minigame.h"
+#include "game/ui/input/ROOT_InputData.h"
 
 namespace Example {
 
@@ -43,6 +45,10 @@ std::shared_ptr<Root::LevelRewardData> E_PlayerProfile::HandleScore(const std::s
         rewards->AddMainReward(earnedStar());
     }
     return rewards;
+}
+
+void E_PlayerController::InterpretInput(Root::ROOT_InputData& inputData) {
+    if (inputData.Escape) Root::FUNCTIONS::EscapeContent();
 }
 
 void E_PlayerController::OnTutorialClickForced(engine::GameObject* /*target*/, engine::ControllerPlayer* /*player*/) {

@@ -20,7 +20,8 @@ class E_PlayerController : public Mechanics::BasePlayerController {
 public:
     E_PlayerController() : BasePlayerController(typeid(E_PlayerController)) {}
 
-    void InterpretInput(Root::ROOT_InputData& /*inputData*/) override {}
+    // Only the back action, which leaves the level through the main manager's escape.
+    void InterpretInput(Root::ROOT_InputData& inputData) override;
     // Not supported: they report it and change nothing.
     void OnTutorialClickForced(engine::GameObject* target, engine::ControllerPlayer* player) override;
     void OnAutoplayTargetFound(engine::GameObject* target, engine::ControllerPlayer* player) override;

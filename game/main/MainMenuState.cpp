@@ -33,13 +33,16 @@ engine::Routine MainMenuState::Init() {
 void MainMenuState::Clear() { _profileChanged.reset(); }
 
 void MainMenuState::OnTransition() {
-    GameStateActions::FadeOut(0.5f);
+    using Escape = GameStateActions::Escape;
     StateManager* manager = stateManager.get();
+    const Escape escape = manager ? GameStateActions::ReadEscape(manager) : Escape::None;
+    // The quit confirmation dims the menu with its own popup dim; a full curtain would leave it over black.
+    if (escape != Escape::Pressed) GameStateActions::FadeOut(0.5f);
     if (!manager) return;
-    switch (GameStateActions::ReadEscape(manager)) {
-        case GameStateActions::Escape::Pressed: OpenQuitConfirmation(); return;
-        case GameStateActions::Escape::NotPressed: return;
-        case GameStateActions::Escape::None: break;
+    switch (escape) {
+        case Escape::Pressed: OpenQuitConfirmation(); return;
+        case Escape::NotPressed: return;
+        case Escape::None: break;
     }
     const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
     const ROOT_Slot* slot = profile ? profile->SelectedSlot() : nullptr;

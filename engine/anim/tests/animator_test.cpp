@@ -20,6 +20,8 @@
 #include "engine/data/field_context.h"
 #include "engine/data/json.h"
 #include "engine/storage/paths.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace animatortest {
@@ -530,6 +532,215 @@ TEST_F(AnimatorTest, ControllerFieldLoadsByName) {
     EXPECT_FLOAT_EQ(animator->speed, 2);
 }
 
+// Clips "Off" and "On" hold a canvas group's alpha at 0 and 1; "Rise" takes it from 0 to 1 in a second.
+std::string curvesJson(const std::string& states, const std::string& transitions) {
+    return R"({"parameters": [{"name": "T", "type": "trigger"}, {"name": "U", "type": "trigger"}],
+               "clips": [{"name": "Off", "curves": [{"property": "CanvasGroup.alpha", "keys": [[0, 0]]}]},
+                         {"name": "On", "curves": [{"property": "CanvasGroup.alpha", "keys": [[0, 1]]}]},
+                         {"name": "Rise", "curves": [{"property": "CanvasGroup.alpha", "keys": [[0, 0], [1, 1]]}]},
+                         {"name": "Tint", "curves": [{"path": "Label", "property": "Graphic.color.g",
+                                                      "keys": [[0, 1], [0.5, 0]]}]}],
+               "layers": [{"name": "Base", "states": )" +
+           states + R"(, "transitions": )" + transitions + "}]}";
+}
+
+// The conditions member of a transition taken on a trigger.
+std::string onTrigger(const std::string& trigger) {
+    return R"("conditions": [{"parameter": ")" + trigger + R"(", "mode": "if"}])";
+}
+
+class AnimatorCurvesTest : public AnimatorTest {
+protected:
+    AnimatorCurvesTest() { group = animator->gameObject().addComponent<CanvasGroup>(); }
+
+    // Alpha after each frame.
+    std::vector<float> alphas(int count) {
+        std::vector<float> seen;
+        for (int i = 0; i < count; ++i) {
+            frame();
+            seen.push_back(group->alpha);
+        }
+        return seen;
+    }
+
+    CanvasGroup* group = nullptr;
+};
+
+TEST_F(AnimatorCurvesTest, StateClipSetsItsPropertiesAlongItsCurves) {
+    GameObject& label = GameObject::create("Label", &animator->gameObject());
+    Image* image = label.addComponent<Image>();
+    use(curvesJson(R"([{"name": "Fade", "clip": "Rise", "length": 1}, {"name": "Blink", "clip": "Tint",
+                       "length": 0.5, "loop": true}, {"name": "Flash", "clip": "Rise"}])",
+                   "[]"));
+    EXPECT_EQ(alphas(5), (std::vector<float>{0.25f, 0.5f, 0.75f, 1, 1})) << "held at the end";
+
+    animator->play("Blink");
+    std::vector<float> greens;
+    for (int i = 0; i < 3; ++i) {
+        frame();
+        greens.push_back(image->color.g);
+    }
+    EXPECT_EQ(greens, (std::vector<float>{0.5f, 1, 0.5f})) << "a looping clip wraps";
+    EXPECT_FLOAT_EQ(group->alpha, 1) << "what the new state does not animate stays";
+
+    group->alpha = 0.3f;
+    animator->play("Flash");
+    frame();
+    EXPECT_FLOAT_EQ(group->alpha, 1) << "a state of length 0 shows its clip's end";
+}
+
+TEST_F(AnimatorCurvesTest, TransitionBlendsOverItsDurationAndZeroIsInstant) {
+    struct Case {
+        const char* duration;
+        std::vector<float> alphas;  // after each frame from the trigger
+    };
+    const Case cases[] = {
+        {"0", {1, 1, 1}},
+        {"0.5", {0.5f, 1, 1}},
+        {"1", {0.25f, 0.5f, 0.75f, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.duration);
+        use(curvesJson(R"([{"name": "Hidden", "clip": "Off"}, {"name": "Shown", "clip": "On"}])",
+                       R"([{"from": "Hidden", "to": "Shown", "duration": )" + std::string(c.duration) +
+                           R"(, )" + onTrigger("T") + R"(}])"));
+        frame();
+        EXPECT_FLOAT_EQ(group->alpha, 0);
+        animator->setTrigger("T");
+        const std::vector<float> seen = alphas(static_cast<int>(c.alphas.size()));
+        EXPECT_EQ(state(), "Shown") << "the state changes at once";
+        EXPECT_EQ(seen, c.alphas);
+    }
+}
+
+TEST_F(AnimatorCurvesTest, BlendWeighsBothStatesAsTheyPlayOrStartsFromTheShownValue) {
+    // Rise plays on while the blend moves to On: (1 - w) x rise + w x 1.
+    use(curvesJson(R"([{"name": "Fade", "clip": "Rise", "length": 4}, {"name": "Shown", "clip": "On"},
+                       {"name": "Plain"}])",
+                   R"([{"from": "Fade", "to": "Shown", "duration": 1, )" + onTrigger("T") + R"(},
+                       {"from": "Plain", "to": "Shown", "duration": 1, )" + onTrigger("T") + R"(}])"));
+    alphas(1);  // Rise at 0.25
+    animator->setTrigger("T");
+    const std::vector<float> blended = alphas(4);
+    EXPECT_FLOAT_EQ(blended[0], 0.75f * 0.5f + 0.25f);
+    EXPECT_FLOAT_EQ(blended[1], 0.5f * 0.75f + 0.5f);
+    EXPECT_FLOAT_EQ(blended[3], 1);
+
+    // Plain animates nothing: the blend starts from the alpha shown.
+    animator->play("Plain");
+    group->alpha = 0.2f;
+    frame();
+    animator->setTrigger("T");
+    EXPECT_EQ(alphas(4), (std::vector<float>{0.4f, 0.6f, 0.8f, 1}));
+}
+
+TEST_F(AnimatorCurvesTest, InterruptedBlendGoesOnFromWhatShows) {
+    use(curvesJson(R"([{"name": "Hidden", "clip": "Off"}, {"name": "Shown", "clip": "On"}])",
+                   R"([{"from": "Hidden", "to": "Shown", "duration": 1, )" + onTrigger("T") + R"(},
+                       {"from": "Shown", "to": "Hidden", "duration": 1, )" + onTrigger("U") + R"(}])"));
+    frame();
+    animator->setTrigger("T");
+    alphas(2);  // half way: 0.5
+    animator->setTrigger("U");
+    EXPECT_EQ(alphas(5), (std::vector<float>{0.375f, 0.25f, 0.125f, 0, 0})) << "no jump back to 1";
+    EXPECT_EQ(state(), "Hidden");
+}
+
+TEST_F(AnimatorCurvesTest, CrossFadeBlendsAndPlayCuts) {
+    use(curvesJson(R"([{"name": "Hidden", "clip": "Off"}, {"name": "Shown", "clip": "On"}])", "[]"));
+    frame();
+    animator->crossFade("Shown", 0.5f);
+    EXPECT_EQ(alphas(2), (std::vector<float>{0.5f, 1}));
+    animator->play("Hidden");
+    EXPECT_EQ(alphas(1), (std::vector<float>{0}));
+}
+
+TEST_F(AnimatorCurvesTest, BlendingLeavesEventsAndHandOverWhereTheyWere) {
+    // A popup-like machine with and without blends: its hooks come on the same frames, counted from opening.
+    const std::string states = R"([{"name": "Hidden", "clip": "Off"},
+        {"name": "Opening", "clip": "Rise", "length": 0.5, "events": [{"time": 0.5, "method": "OnOpenAnimationFinish"}]},
+        {"name": "Shown", "clip": "On"},
+        {"name": "Closing", "length": 0.5, "events": [{"time": 0.5, "method": "OnPopupClosed"}]}])";
+    auto transitions = [](const std::string& duration) {
+        const std::string blend = R"("duration": )" + duration;
+        return R"([{"from": "Hidden", "to": "Opening", )" + blend + R"(, )" + onTrigger("T") + R"(},
+                   {"from": "Opening", "to": "Shown", "hasExitTime": true, )" + blend + R"(},
+                   {"from": "Shown", "to": "Closing", )" + blend + R"(, )" + onTrigger("U") + R"(},
+                   {"from": "Closing", "to": "Hidden", "hasExitTime": true, )" + blend + "}]";
+    };
+    auto run = [this](const std::string& json) {
+        receiver->calls.clear();
+        use(json);
+        frame();
+        const long start = Time::frameCount();
+        animator->setTrigger("T");
+        frames(3);
+        animator->setTrigger("U");
+        std::vector<std::string> states;
+        for (int i = 0; i < 2; ++i) {
+            frame();
+            states.push_back(state());
+        }
+        Calls seen;
+        for (const std::string& call : receiver->calls) {
+            const size_t at = call.find('@');
+            seen.push_back(call.substr(0, at) + "@" + std::to_string(std::stol(call.substr(at + 1)) - start));
+        }
+        seen.insert(seen.end(), states.begin(), states.end());
+        return seen;
+    };
+    const Calls expected{"OnOpenAnimationFinish@2", "OnPopupClosed@5", "Closing", "Hidden"};
+    EXPECT_EQ(run(curvesJson(states, transitions("0"))), expected);
+    EXPECT_EQ(run(curvesJson(states, transitions("0.75"))), expected);
+}
+
+TEST_F(AnimatorCurvesTest, ShippedPopupsFadeWithTheirHooksAtTheirOwnTimes) {
+    Paths::setShipped(std::string(GAME_SOURCE_DIR) + "/assets");
+    struct Case {
+        const char* controller;
+        std::vector<float> opening;  // alpha after each 0.125 s frame from InState
+        Calls hooks;                 // frames counted from InState
+    };
+    const Case cases[] = {
+        {"popup_window", {0.5f, 1, 1}, {"OnOpenAnimationFinish@2"}},
+        {"popup_instant", {0.5f, 1, 1}, {"OnOpenAnimationFinish@1"}},
+        {"summary_popup", {0.125f / 0.3f, 0.25f / 0.3f, 1}, {"OnOpenAnimationFinish@1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.controller);
+        receiver->calls.clear();
+        animator->setController(c.controller);
+        frame();
+        EXPECT_FLOAT_EQ(group->alpha, 0) << "hidden";
+        const long start = Time::frameCount();
+        animator->setTrigger("InState");
+        std::vector<float> seen;
+        for (size_t i = 0; i < c.opening.size(); ++i) {
+            frame(0.125);
+            seen.push_back(group->alpha);
+        }
+        for (size_t i = 0; i < seen.size(); ++i) EXPECT_FLOAT_EQ(seen[i], c.opening[i]) << "frame " << i + 1;
+        Calls hooks;
+        for (const std::string& call : receiver->calls) {
+            const size_t at = call.find('@');
+            hooks.push_back(call.substr(0, at) + "@" + std::to_string(std::stol(call.substr(at + 1)) - start));
+        }
+        EXPECT_EQ(hooks, c.hooks);
+    }
+}
+
+TEST_F(AnimatorCurvesTest, ClipWithoutCurvesOrTargetsAnimatesNothing) {
+    use(curvesJson(R"([{"name": "Idle", "clip": "Unknown", "length": 1}, {"name": "Away", "clip": "Tint"}])", "[]"));
+    group->alpha = 0.4f;
+    frames(2);
+    EXPECT_FLOAT_EQ(group->alpha, 0.4f);
+    LogCapture log;
+    animator->play("Away");
+    frames(2);
+    EXPECT_EQ(log.count(LogLevel::Warning), 1u) << "the missing object is reported once";
+    EXPECT_TRUE(log.contains("Label"));
+}
+
 TEST(AnimatorControllersTest, LoadsFromTheShippedFolderOnce) {
     Paths::setShipped(std::string(GAME_SOURCE_DIR) + "/assets");
     auto first = AnimatorControllers::load("popup");
@@ -562,7 +773,7 @@ TEST(AnimatorControllersTest, BadFilesGiveErrorsWithThePlace) {
         {"{}", "bad.json: layers: missing"},
         {R"({"layers": []})", "bad.json: layers: expected at least 1 element, got 0"},
         {R"({"layers": [{"name": "L", "states": []}]})", "layers[0].states: expected at least 1 element, got 0"},
-        {R"({"layerz": []})", "bad.json: layerz: unknown member (known: parameters, layers)"},
+        {R"({"layerz": []})", "bad.json: layerz: unknown member (known: parameters, clips, layers)"},
         {R"({"parameters": [{"name": "p", "type": "colour"}], )" + layer + "}]}",
          "parameters[0].type: expected one of trigger, bool, int, float, got \"colour\""},
         {R"({"parameters": [{"name": "p", "type": "bool"}, {"name": "p", "type": "int"}], )" + layer + "}]}",
@@ -606,6 +817,15 @@ TEST(AnimatorControllersTest, BadFilesGiveErrorsWithThePlace) {
         {R"({"parameters": [{"name": "n", "type": "float"}], )" + layer +
              R"(, "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "n", "mode": "about"}]}]}]})",
          "conditions[0].mode: expected one of if, ifNot, greater, less, equals, notEqual, got \"about\""},
+        {R"({"clips": [{"name": "C", "curves": [{"property": "Image.alpha", "keys": [[0, 1]]}]}], )" + layer + "}]}",
+         "clips[0].curves[0].property: expected one of CanvasGroup.alpha"},
+        {R"({"clips": [{"name": "C", "curves": [{"property": "CanvasGroup.alpha", "keys": [[1, 0], [0, 1]]}]}], )" +
+             layer + "}]}",
+         "clips[0].curves[0].keys: expected key times in ascending order"},
+        {R"({"clips": [{"name": "C", "curves": [{"property": "CanvasGroup.alpha", "keys": []}]}], )" + layer + "}]}",
+         "clips[0].curves[0].keys: expected at least 1 element, got 0"},
+        {R"({"clips": [{"name": "C", "curves": []}, {"name": "C", "curves": []}], )" + layer + "}]}",
+         "clips[1].name: expected a unique name, got \"C\" again"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

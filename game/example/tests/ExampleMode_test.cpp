@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "game/core/managers/Managers.h"
+#include "game/core/tests/MainManagerStandIn.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/economy/LevelRewardData.h"
 #include "game/data/levels/StoryLevelSheetData.h"
@@ -16,6 +17,7 @@
 #include "game/example/E_GameplayCore.h"
 #include "game/example/E_LevelManager.h"
 #include "game/example/E_PlayerBases.h"
+#include "game/ui/input/ROOT_InputData.h"
 
 namespace Example {
 namespace {
@@ -106,6 +108,18 @@ TEST_F(ExampleModeTest, HandleScoreEarnsOneStarRewardPerStarAtTheGameplaysDiffic
         EXPECT_FALSE(star->IsNewlyEarned);
     }
     EXPECT_TRUE(modeProfile.HandleScore("9_9")->MainRewards.empty());
+}
+
+TEST_F(ExampleModeTest, TheBackActionLeavesTheLevelAndOtherInputDoesNothing) {
+    auto* main = engine::GameObject::create("Main").addComponent<::testing_support::MainManagerStandIn>();
+    E_PlayerController controller;
+    Root::ROOT_InputData data(nullptr, nullptr);
+    data.ActionButtonEventType = Root::ActionButtonEventType::ButtonDown;
+    controller.InterpretInput(data);
+    EXPECT_EQ(main->escapes, 0);
+    data.Escape = true;
+    controller.InterpretInput(data);
+    EXPECT_EQ(main->escapes, 1);
 }
 
 }  // namespace

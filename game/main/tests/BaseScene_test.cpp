@@ -30,7 +30,7 @@ namespace {
 
 using testing_support::UITestScene;
 
-TEST_F(BaseSceneTest, EscapeOnTheMainMenuAsksToQuitAndNoFadesTheMenuInAgain) {
+TEST_F(BaseSceneTest, EscapeOnTheMainMenuAsksToQuitOverTheDimmedMenuAndNoLeavesItShown) {
     main()->EscapeContent();
     ROOT_ConfirmationPopup* popup = ui()->ConfirmationPopup();
     ASSERT_NE(popup, nullptr);
@@ -43,13 +43,15 @@ TEST_F(BaseSceneTest, EscapeOnTheMainMenuAsksToQuitAndNoFadesTheMenuInAgain) {
     EXPECT_EQ(UITestScene::TextOf(popup->cancelText), "No");
     EXPECT_TRUE(UITestScene::Shown(popup->confirmButton.get()));
     EXPECT_TRUE(UITestScene::Shown(popup->declineButton.get()));
-    EXPECT_TRUE(ui()->CurtainActive()) << "the menu faded out behind the question";
+    EXPECT_FALSE(ui()->CurtainActive()) << "the menu stays in sight behind the question";
+    ASSERT_NE(ui()->PopupDim(), nullptr);
+    EXPECT_TRUE(ui()->PopupDim()->activeInHierarchy()) << "dimmed by the popup dim";
 
     clickOn(popup->declineButton->gameObject());
     frames(4);
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_FALSE(popup->Visible()) << "its closing clip ended";
-    EXPECT_FALSE(ui()->CurtainActive()) << "declining fades the menu in again";
+    EXPECT_FALSE(ui()->CurtainActive()) << "declining leaves the menu shown";
     EXPECT_FALSE(engine::app::quitRequested());
     EXPECT_TRUE(onMainMenu());
 }

@@ -304,7 +304,7 @@ TEST_F(GameStatesTest, MainMenuPlayGoesToTheMapOnceTheIntroWasSeenOrSkipped) {
     }
 }
 
-TEST_F(GameStatesTest, MainMenuEscapeAsksToQuitAndAnEscapeOfZeroOnlyFadesOut) {
+TEST_F(GameStatesTest, MainMenuEscapeAsksToQuitOverTheDimmedMenuAndAnEscapeOfZeroOnlyFadesOut) {
     states->Set<MainMenuState>(false);
     tick(20);
     ui->FadeIn(0);
@@ -314,9 +314,14 @@ TEST_F(GameStatesTest, MainMenuEscapeAsksToQuitAndAnEscapeOfZeroOnlyFadesOut) {
     EXPECT_FALSE(ui->confirmationPopup->IsOpen());
     EXPECT_FLOAT_EQ(ui->CurtainAlpha(), 1);  // the fade-out has already run
 
+    ui->FadeIn(0);
     pressEscape(1);
     ROOT_ConfirmationPopup* popup = ui->confirmationPopup.get();
     ASSERT_TRUE(popup->IsOpen());
+    tick(4);
+    EXPECT_FALSE(ui->CurtainActive()) << "the menu stays in sight behind the question";
+    ASSERT_NE(ui->PopupDim(), nullptr);
+    EXPECT_TRUE(ui->PopupDim()->activeSelf()) << "dimmed by the popup's own dim";
     using testing_support::UITestScene;
     EXPECT_EQ(UITestScene::TextOf(popup->titleText), "escape_main_title");
     EXPECT_EQ(UITestScene::TextOf(popup->descriptionText), "escape_main_message");
