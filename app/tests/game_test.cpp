@@ -1067,7 +1067,7 @@ TEST_F(GameRun, AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary
         engine::test::Rgb colour;
     };
     const Screen screens[] = {
-        {440, "main menu: Play", {960, 340}, {51, 153, 77}},
+        {440, "main menu: Play", {820, 340}, {51, 153, 77}},
         {850, "map: the workshop's button on the level bar", {790, 120}, {77, 128, 230}},
         {950, "briefing panel", {600, 700}, {46, 89, 191}},
         {2230, "example HUD: Complete", {1600, 980}, {51, 179, 77}},
