@@ -18,12 +18,14 @@ class Graphic;
 class Image;
 class RawImage;
 class RectTransform;
+class Renderer;
+class SkeletonAnimation;
 class Sprite;
 class SpriteRenderer;
 class Text;
 
 // Draws one frame of the loaded scenes into an SDL renderer, in screen pixels with the origin bottom-left:
-// each screen camera by depth with the sprite renderers it sees, in drawing order; then the UI canvases,
+// each screen camera by depth with the sprite renderers and skeletons it sees, in drawing order; then the UI canvases,
 // those drawn through a camera first and overlays last, each group in sorting order, graphics in hierarchy
 // order. Images without a picture and sprites without an image file are plain coloured rectangles. Layout
 // stays the engine's own: text lines sit where the engine's metrics put them, drawn with the font file.
@@ -61,7 +63,9 @@ private:
     static void mirror(float& min, float& max, float& uvFrom, float& uvTo);
     void clear(const std::vector<Camera*>& cameras);
     void paintCamera(const Camera& camera);
+    void paintRenderer(const Renderer& renderer, const Camera& camera);
     void paintSprite(const SpriteRenderer& sprite, const Camera& camera);
+    void paintSkeleton(const SkeletonAnimation& skeleton, const Camera& camera);
     void paintCanvases();
     void paintTree(const GameObject& object, const Camera* camera, const std::vector<Canvas*>& separate);
     void paintGraphic(const Graphic& graphic, const Camera* camera);
