@@ -230,6 +230,19 @@ private:
         return slot;
     }
 
+    void addAttachments(SkeletonData::Skin& skin, const OrderedMap<std::string, std::vector<std::string>>& lists) {
+        FieldContext::Member scope(m_ctx, "attachments");
+        for (const auto& [slotName, names] : lists) {
+            FieldContext::Member slotScope(m_ctx, slotName);
+            const int slot = knownSlot(slotName);
+            if (slot < 0) continue;
+            for (size_t i = 0; i < names.size(); ++i) {
+                FieldContext::Member element(m_ctx, i);
+                addName(skin.attachments[static_cast<size_t>(slot)], names[i]);
+            }
+        }
+    }
+
     // A picture also lists its attachment in the skin.
     void addImages(SkeletonData::Skin& skin, const OrderedMap<std::string, OrderedMap<std::string, ImageFile>>& images) {
         skin.images.resize(m_out.m_slots.size());
@@ -249,16 +262,7 @@ private:
     void addSkin(const SkinFile& file) {
         if (m_out.findSkin(file.name)) duplicateNameError(m_ctx, "name", file.name);
         SkeletonData::Skin skin{file.name, emptyAttachments(), {}};
-        FieldContext::Member attachments(m_ctx, "attachments");
-        for (const auto& [slotName, names] : file.attachments) {
-            FieldContext::Member slotScope(m_ctx, slotName);
-            const int slot = knownSlot(slotName);
-            if (slot < 0) continue;
-            for (size_t i = 0; i < names.size(); ++i) {
-                FieldContext::Member element(m_ctx, i);
-                addName(skin.attachments[static_cast<size_t>(slot)], names[i]);
-            }
-        }
+        addAttachments(skin, file.attachments);
         addImages(skin, file.images);
         m_out.m_skins.push_back(std::move(skin));
     }
