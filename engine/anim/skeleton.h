@@ -19,7 +19,7 @@ struct Affine2 {
     float tx = 0;
     float ty = 0;
 
-    // Translation, then rotation (degrees, anticlockwise), then scale: how a child sits in its parent.
+    // Scales, then turns (degrees, anticlockwise), then moves to position: how a child sits in its parent.
     static Affine2 placed(Vector2 position, float degrees, Vector2 scale);
     Vector2 apply(Vector2 point) const { return {a * point.x + b * point.y + tx, c * point.x + d * point.y + ty}; }
     // This after other: (this * other)(p) = this(other(p)).

@@ -50,12 +50,14 @@ void applyBones(const SkeletonData::Animation& animation, float time, Skeleton& 
 // A slot shows the attachment of its last key at or before time; before its first key it is left alone.
 void applySlots(const SkeletonData::Animation& animation, float time, Skeleton& skeleton) {
     for (const SkeletonData::SlotTimeline& timeline : animation.slots) {
-        const auto after = std::upper_bound(timeline.attachments.begin(), timeline.attachments.end(), time,
+        const auto& keys = timeline.attachments;
+        const auto after = std::upper_bound(keys.begin(), keys.end(), time,
                                             [](float t, const SkeletonData::AttachmentKey& key) { return t < key.time; });
-        if (after == timeline.attachments.begin()) continue;
+        if (after == keys.begin()) continue;
         const std::string& slot = skeleton.data().slots()[static_cast<size_t>(timeline.slot)].name;
         const std::string& attachment = (after - 1)->attachment;
-        if (attachment.empty() || skeleton.hasAttachment(slot, attachment)) skeleton.findSlot(slot)->attachment = attachment;
+        if (!attachment.empty() && !skeleton.hasAttachment(slot, attachment)) continue;
+        skeleton.findSlot(slot)->attachment = attachment;
     }
 }
 

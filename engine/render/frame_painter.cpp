@@ -159,7 +159,8 @@ void FramePainter::clear(const std::vector<Camera*>& cameras) {
 void FramePainter::paintCamera(const Camera& camera) {
     std::vector<const Renderer*> drawn;
     for (const Renderer* renderer : Renderer::enabledRenderers()) {
-        const bool drawable = dynamic_cast<const SpriteRenderer*>(renderer) || dynamic_cast<const SkeletonAnimation*>(renderer);
+        const bool drawable =
+            dynamic_cast<const SpriteRenderer*>(renderer) || dynamic_cast<const SkeletonAnimation*>(renderer);
         if (drawable && camera.cullsLayer(renderer->gameObject().layer())) drawn.push_back(renderer);
     }
     std::stable_sort(drawn.begin(), drawn.end(),

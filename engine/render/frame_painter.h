@@ -25,7 +25,7 @@ class SpriteRenderer;
 class Text;
 
 // Draws one frame of the loaded scenes into an SDL renderer, in screen pixels with the origin bottom-left:
-// each screen camera by depth with the sprite renderers and skeletons it sees, in drawing order; then the UI canvases,
+// each screen camera by depth with the sprites and skeletons it sees, in drawing order; then the UI canvases,
 // those drawn through a camera first and overlays last, each group in sorting order, graphics in hierarchy
 // order. Images without a picture and sprites without an image file are plain coloured rectangles. Layout
 // stays the engine's own: text lines sit where the engine's metrics put them, drawn with the font file.
