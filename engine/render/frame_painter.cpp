@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/game_object.h"
 #include "engine/media/camera.h"
 #include "engine/media/screen.h"
@@ -176,16 +177,19 @@ void FramePainter::paintCamera(const Camera& camera) {
 
 void FramePainter::paintRenderer(const Renderer& renderer, const Camera& camera) {
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) return paintSprite(*sprite, camera);
-    if (const auto* skeleton = dynamic_cast<const SkeletonAnimation*>(&renderer)) paintSkeleton(*skeleton, camera);
-}
-
-void FramePainter::paintSkeleton(const SkeletonAnimation& skeleton, const Camera& camera) {
-    const Transform& placed = skeleton.transform();
+    const auto* skeleton = dynamic_cast<const SkeletonAnimation*>(&renderer);
+    if (!skeleton) return;
+    const Transform& placed = skeleton->transform();
     const auto toScreen = [&](Vector2 point) {
         const Vector3 screen = camera.worldToScreenPoint(placed.transformPoint(point.toVector3()));
         return Vector2{screen.x, screen.y};
     };
-    for (const SkeletonPart& part : skeletonParts(skeleton.skeleton(), toScreen)) {
+    paintSkeleton(skeleton->skeleton(), toScreen, {1, 1, 1, 1});
+}
+
+void FramePainter::paintSkeleton(const Skeleton& skeleton, const std::function<Vector2(Vector2)>& toScreen,
+                                 Color tint) {
+    for (const SkeletonPart& part : skeletonParts(skeleton, toScreen, tint)) {
         drawQuad(part.corners, imageTexture(part.sprite->texture()->sourcePath()), spriteUv(*part.sprite), part.color);
     }
 }
@@ -241,6 +245,9 @@ void FramePainter::paintGraphic(const Graphic& graphic, const Camera* camera) {
     if (const auto* text = dynamic_cast<const Text*>(&graphic)) return paintText(*text, space, color);
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) return paintImage(*image, space, color);
     if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) return paintRawImage(*raw, space, color);
+    if (const auto* skeleton = dynamic_cast<const SkeletonGraphic*>(&graphic)) {
+        return paintSkeleton(skeleton->skeleton(), [&](Vector2 point) { return space.toScreen(point); }, color);
+    }
     drawQuad(space.quad(graphic.rectTransform().rect()), nullptr, {}, color);
 }
 

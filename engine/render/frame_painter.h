@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ class Image;
 class RawImage;
 class RectTransform;
 class Renderer;
-class SkeletonAnimation;
+class Skeleton;
 class Sprite;
 class SpriteRenderer;
 class Text;
@@ -65,7 +66,8 @@ private:
     void paintCamera(const Camera& camera);
     void paintRenderer(const Renderer& renderer, const Camera& camera);
     void paintSprite(const SpriteRenderer& sprite, const Camera& camera);
-    void paintSkeleton(const SkeletonAnimation& skeleton, const Camera& camera);
+    // toScreen: from the skeleton owner's space to screen pixels.
+    void paintSkeleton(const Skeleton& skeleton, const std::function<Vector2(Vector2)>& toScreen, Color tint);
     void paintCanvases();
     void paintTree(const GameObject& object, const Camera* camera, const std::vector<Canvas*>& separate);
     void paintGraphic(const Graphic& graphic, const Camera* camera);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/media/camera.h"
@@ -13,6 +14,8 @@
 #include "engine/media/sprite.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/tests/picture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine::test {
 namespace {
@@ -64,7 +67,7 @@ protected:
         camera.transform().setPosition({0, 0, -10});
         camera.addComponent<Camera>();
         std::string error;
-        auto data = SkeletonData::parse(kSkeleton, "test", &error);
+        data = SkeletonData::parse(kSkeleton, "test", &error);
         EXPECT_TRUE(data) << error;
         actor = GameObject::create("Actor").addComponent<SkeletonAnimation>();
         actor->timeScale = 0;  // frames pose, the test moves time
@@ -86,6 +89,7 @@ protected:
     }
 
     Loop loop;
+    std::shared_ptr<const SkeletonData> data;
     SkeletonAnimation* actor = nullptr;
 
 private:
@@ -159,6 +163,22 @@ TEST_F(SkeletonPainterTest, AnAnimationMovesBonesAndSwapsAttachmentsByItsKeys) {
         EXPECT_EQ(picture.at(at(c.bodyX + 1, 3.5f)), green) << c.seconds << " s: the arm follows its parent";
         EXPECT_EQ(picture.at(at(-0.5f, -2)), c.badgeShown ? red : black) << c.seconds << " s: the badge";
     }
+}
+
+TEST_F(SkeletonPainterTest, ASkeletonOnACanvasIsDrawnByItsPoseTintedByItsGraphicsColour) {
+    actor->setEnabled(false);
+    // Overlay canvas units are screen pixels: scaled by 10, the skeleton lands where the world one did.
+    GameObject& canvas = GameObject::create("Canvas", nullptr, std::make_unique<RectTransform>());
+    canvas.addComponent<Canvas>();
+    GameObject& object = GameObject::create("Skeleton", &canvas, std::make_unique<RectTransform>());
+    object.transform().setLocalScale({10, 10, 1});
+    SkeletonGraphic& graphic = *object.addComponent<SkeletonGraphic>();
+    graphic.color = {1, 0.5f, 1, 1};
+    graphic.setData(data);
+    const Picture picture = shoot();
+    EXPECT_EQ(picture.at(at(0, 2)), red) << "the body";
+    EXPECT_TRUE(near(picture.at(at(1, 3.5f)), {0, 128, 0})) << "the arm, half its green: " << picture.at(at(1, 3.5f));
+    EXPECT_EQ(picture.at(at(1.5f, 3.5f)), black) << "beside the arm";
 }
 
 }  // namespace
