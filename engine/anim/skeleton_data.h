@@ -28,22 +28,67 @@ struct SkeletonEvent {
 // with their setup attachments, skins listing each slot's attachments, and timed animations.
 class SkeletonData {
 public:
+    // A bone's setup placement in its parent's space (the skeleton's for a bone without parent).
+    struct Bone {
+        std::string name;
+        int parent = -1;     // index of an earlier bone; -1: none
+        Vector2 position;    // skeleton units
+        float rotation = 0;  // degrees, anticlockwise
+        Vector2 scale{1, 1};
+    };
     struct Slot {
         std::string name;
         std::string bone;
         std::string attachment;  // shown in the setup pose; empty: none
+        int boneIndex = 0;
+        Color color{1, 1, 1, 1};  // tints what the slot shows
+    };
+    // The picture an attachment shows: a sprite by name, as a box around a point of its bone.
+    struct Image {
+        std::string sprite;  // a sprite name ("Actors/chef/body")
+        Vector2 position;    // centre, in the bone's space
+        float rotation = 0;  // degrees
+        Vector2 size{1, 1};  // skeleton units
+        bool upright = false;  // keeps reading left to right when the skeleton is mirrored (lettering)
     };
     struct Skin {
         std::string name;
         std::vector<std::vector<std::string>> attachments;  // per slot index, in file order
+        std::vector<std::map<std::string, Image, std::less<>>> images;  // per slot index, by attachment
 
         bool hasAttachment(int slot, std::string_view attachment) const;
+        // nullptr when this skin gives the attachment no picture.
+        const Image* image(int slot, std::string_view attachment) const;
+    };
+    // A key of a rotation (degrees in x) or of a translation or scale (x, y); between keys values are
+    // linear, before the first and after the last they hold.
+    struct Key {
+        float time = 0;  // seconds
+        Vector2 value;
+    };
+    // How an animation moves one bone: offsets added to its setup rotation and position, factors on its scale.
+    struct BoneTimeline {
+        int bone = 0;
+        std::vector<Key> rotate;
+        std::vector<Key> translate;
+        std::vector<Key> scale;
+    };
+    struct AttachmentKey {
+        float time = 0;
+        std::string attachment;  // empty: shows nothing
+    };
+    // What a slot shows from each key's time on.
+    struct SlotTimeline {
+        int slot = 0;
+        std::vector<AttachmentKey> attachments;
     };
     struct Animation {
         std::string name;
         float duration = 0;                // seconds, >= 0
         std::vector<SkeletonEvent> events;  // sorted by time, file order among equal times
         Rect bounds;                        // skeleton units; the data's box when the file gives none
+        std::vector<BoneTimeline> bones;    // keys sorted by time
+        std::vector<SlotTimeline> slots;
     };
 
     static constexpr std::string_view defaultSkinName = "default";
@@ -64,6 +109,10 @@ public:
     Rect defaultBounds() const { return {-m_width / 2, 0, m_width, m_height}; }
 
     const std::vector<std::string>& bones() const { return m_bones; }
+    // Parallel to bones(): each bone's parent and setup placement.
+    const std::vector<Bone>& bonePoses() const { return m_bonePoses; }
+    // -1 when there is no such bone.
+    int findBone(std::string_view name) const;
     const std::vector<Slot>& slots() const { return m_slots; }
     // -1 when there is no such slot.
     int findSlot(std::string_view name) const;
@@ -81,6 +130,7 @@ private:
     float m_width = 0;
     float m_height = 0;
     std::vector<std::string> m_bones;
+    std::vector<Bone> m_bonePoses;
     std::vector<Slot> m_slots;
     std::vector<Skin> m_skins;
     std::vector<Animation> m_animations;

@@ -25,6 +25,42 @@ struct Depth {
     int& m_depth;
 };
 
+// The value keyed at time: linear between keys, held before the first and after the last.
+Vector2 sampled(const std::vector<SkeletonData::Key>& keys, float time) {
+    const auto after = std::upper_bound(keys.begin(), keys.end(), time,
+                                        [](float t, const SkeletonData::Key& key) { return t < key.time; });
+    if (after == keys.begin()) return keys.front().value;
+    if (after == keys.end()) return keys.back().value;
+    const SkeletonData::Key& before = *(after - 1);
+    const float span = after->time - before.time;
+    const float t = span > 0 ? (time - before.time) / span : 1;
+    return lerpUnclamped(before.value, after->value, t);
+}
+
+void applyBones(const SkeletonData::Animation& animation, float time, Skeleton& skeleton) {
+    std::vector<Skeleton::Bone>& bones = skeleton.bones();
+    for (const SkeletonData::BoneTimeline& timeline : animation.bones) {
+        Skeleton::Bone& bone = bones[static_cast<size_t>(timeline.bone)];
+        if (!timeline.rotate.empty()) bone.rotation += sampled(timeline.rotate, time).x;
+        if (!timeline.translate.empty()) bone.position += sampled(timeline.translate, time);
+        if (!timeline.scale.empty()) bone.scale = scale(bone.scale, sampled(timeline.scale, time));
+    }
+}
+
+// A slot shows the attachment of its last key at or before time; before its first key it is left alone.
+void applySlots(const SkeletonData::Animation& animation, float time, Skeleton& skeleton) {
+    for (const SkeletonData::SlotTimeline& timeline : animation.slots) {
+        const auto& keys = timeline.attachments;
+        const auto after = std::upper_bound(keys.begin(), keys.end(), time,
+                                            [](float t, const SkeletonData::AttachmentKey& key) { return t < key.time; });
+        if (after == keys.begin()) continue;
+        const std::string& slot = skeleton.data().slots()[static_cast<size_t>(timeline.slot)].name;
+        const std::string& attachment = (after - 1)->attachment;
+        if (!attachment.empty() && !skeleton.hasAttachment(slot, attachment)) continue;
+        skeleton.findSlot(slot)->attachment = attachment;
+    }
+}
+
 Rect merged(Rect a, Rect b) {
     const Vector2 min{std::min(a.x, b.x), std::min(a.y, b.y)};
     const Vector2 max{std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)};
@@ -35,6 +71,13 @@ Rect merged(Rect a, Rect b) {
 
 TrackEntry::TrackEntry(Key, const SkeletonData::Animation& animation, int track, bool loop)
     : m_animation(&animation), m_track(track), m_loop(loop), m_animationEnd(animation.duration) {}
+
+float TrackEntry::animationTime() const {
+    const double end = m_animationEnd;
+    if (end <= 0) return 0;
+    if (m_loop) return static_cast<float>(std::fmod(m_trackTime, end));
+    return static_cast<float>(std::min(m_trackTime, end));
+}
 
 void TrackEntry::setMixDuration(float seconds) {
     if (acceptNonNegative(seconds, "TrackEntry::setMixDuration")) m_mixDuration = seconds;
@@ -101,11 +144,17 @@ void AnimationState::update(float delta) {
 void AnimationState::apply(Skeleton& skeleton) const {
     bool any = false;
     Rect box;
+    skeleton.setBonesToSetupPose();
+    // Timelines index the bones and slots of this state's data only.
+    const bool sameData = &skeleton.data() == m_data.get();
     for (const Track& track : m_tracks) {
         const TrackEntry* entry = track.current.get();
         if (!entry || entry->m_delay > 0) continue;
         box = any ? merged(box, entry->animation().bounds) : entry->animation().bounds;
         any = true;
+        if (!sameData) continue;
+        applyBones(entry->animation(), entry->animationTime(), skeleton);
+        applySlots(entry->animation(), entry->animationTime(), skeleton);
     }
     skeleton.setPoseBounds(any ? box : skeleton.data().defaultBounds());
 }

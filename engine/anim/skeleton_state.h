@@ -48,6 +48,8 @@ public:
 
     // Seconds played, loops included.
     float trackTime() const { return static_cast<float>(m_trackTime); }
+    // Where in the animation the entry is: the track time wrapped by the end when looping, else held at it.
+    float animationTime() const;
     // Reached its animation end at least once.
     bool isComplete() const { return m_trackTime >= m_animationEnd; }
 
@@ -106,7 +108,9 @@ public:
     // Advances every track by delta seconds (negative or not finite: 0). A fresh entry's first update,
     // even by 0, raises its events at time 0 (and completes it when its end is 0).
     void update(float delta);
-    // Poses the skeleton: the box of every started current entry's animation (the data's box when none).
+    // Poses the skeleton from its setup bones: every started current entry, in track order, moves the bones
+    // and sets the slots its animation keys at its animation time; the pose's box is the union of their
+    // animations' boxes (the data's box when none).
     void apply(Skeleton& skeleton) const;
 
     // Multiplies every track's time; >= 0, default 1.

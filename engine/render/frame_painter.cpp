@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/game_object.h"
 #include "engine/media/camera.h"
 #include "engine/media/screen.h"
 #include "engine/media/sprite_renderer.h"
+#include "engine/render/skeleton_painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
@@ -104,20 +107,40 @@ void FramePainter::clear(const std::vector<Camera*>& cameras) {
 }
 
 void FramePainter::paintCamera(const Camera& camera) {
-    std::vector<const SpriteRenderer*> sprites;
+    std::vector<const Renderer*> drawn;
     for (const Renderer* renderer : Renderer::enabledRenderers()) {
-        const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
-        if (sprite && camera.cullsLayer(sprite->gameObject().layer())) sprites.push_back(sprite);
+        const bool drawable =
+            dynamic_cast<const SpriteRenderer*>(renderer) || dynamic_cast<const SkeletonAnimation*>(renderer);
+        if (drawable && camera.cullsLayer(renderer->gameObject().layer())) drawn.push_back(renderer);
     }
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return Renderer::drawsBefore(*a, *b); });
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const Renderer* a, const Renderer* b) { return Renderer::drawsBefore(*a, *b); });
     const Rect view = camera.pixelRect();
     const SDL_Rect clip{static_cast<int>(std::lround(view.x)),
                         static_cast<int>(std::lround(m_screenHeight - view.y - view.height)),
                         static_cast<int>(std::lround(view.width)), static_cast<int>(std::lround(view.height))};
     SDL_RenderSetClipRect(m_renderer, &clip);
-    for (const SpriteRenderer* sprite : sprites) paintSprite(*sprite, camera);
+    for (const Renderer* renderer : drawn) paintRenderer(*renderer, camera);
     SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void FramePainter::paintRenderer(const Renderer& renderer, const Camera& camera) {
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) return paintSprite(*sprite, camera);
+    const auto* skeleton = dynamic_cast<const SkeletonAnimation*>(&renderer);
+    if (!skeleton) return;
+    const Transform& placed = skeleton->transform();
+    const auto toScreen = [&](Vector2 point) {
+        const Vector3 screen = camera.worldToScreenPoint(placed.transformPoint(point.toVector3()));
+        return Vector2{screen.x, screen.y};
+    };
+    paintSkeleton(skeleton->skeleton(), toScreen, {1, 1, 1, 1});
+}
+
+void FramePainter::paintSkeleton(const Skeleton& skeleton, const std::function<Vector2(Vector2)>& toScreen,
+                                 Color tint) {
+    for (const SkeletonPart& part : skeletonParts(skeleton, toScreen, tint)) {
+        drawQuad(part.corners, imageTexture(part.sprite->texture()->sourcePath()), spriteUv(*part.sprite), part.color);
+    }
 }
 
 void FramePainter::paintSprite(const SpriteRenderer& renderer, const Camera& camera) {
@@ -179,6 +202,9 @@ void FramePainter::paintGraphic(const Graphic& graphic, const Camera* camera) {
     if (const auto* text = dynamic_cast<const Text*>(&graphic)) return paintText(*text, space, color);
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) return paintImage(*image, space, color);
     if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) return paintRawImage(*raw, space, color);
+    if (const auto* skeleton = dynamic_cast<const SkeletonGraphic*>(&graphic)) {
+        return paintSkeleton(skeleton->skeleton(), [&](Vector2 point) { return space.toScreen(point); }, color);
+    }
     drawQuad(space.quad(graphic.rectTransform().rect()), nullptr, {}, color);
 }
 

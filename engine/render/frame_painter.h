@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,12 +23,14 @@ class Image;
 class Mask;
 class RawImage;
 class RectTransform;
+class Renderer;
+class Skeleton;
 class Sprite;
 class SpriteRenderer;
 class Text;
 
 // Draws one frame of the loaded scenes into an SDL renderer, in screen pixels with the origin bottom-left:
-// each screen camera by depth with the sprite renderers it sees, in drawing order; then the UI canvases,
+// each screen camera by depth with the sprites and skeletons it sees, in drawing order; then the UI canvases,
 // those drawn through a camera first and overlays last, each group in sorting order, graphics in hierarchy
 // order, children of a mask clipped to its rectangle. Images draw by their type (ui_painter.cpp); images
 // without a picture and sprites without an image file are plain coloured rectangles. Layout stays the
@@ -60,7 +63,10 @@ private:
     static void mirror(float& min, float& max, float& uvFrom, float& uvTo);
     void clear(const std::vector<Camera*>& cameras);
     void paintCamera(const Camera& camera);
+    void paintRenderer(const Renderer& renderer, const Camera& camera);
     void paintSprite(const SpriteRenderer& sprite, const Camera& camera);
+    // toScreen: from the skeleton owner's space to screen pixels.
+    void paintSkeleton(const Skeleton& skeleton, const std::function<Vector2(Vector2)>& toScreen, Color tint);
     void paintCanvases();
     void paintTree(const GameObject& object, const Camera* camera, const std::vector<Canvas*>& separate);
     void paintGraphic(const Graphic& graphic, const Camera* camera);

@@ -402,12 +402,108 @@ TEST(SkeletonDataFile, MalformedDataIsRefusedWithItsPlace) {
          "animations[0].bounds.width: expected a number >= 0, got -1"},
         {R"({"animations": [{"name": "a", "duration": 1, "bounds": [0, 0, 1, 1]}]})",
          "animations[0].bounds: expected an object of members, got an array"},
+        {R"({"bones": ["a"], "pose": {"ghost": {}}})", "pose.ghost: expected the name of a bone, got \"ghost\""},
+        {R"({"bones": ["a", "b"], "pose": {"a": {"parent": "b"}}})",
+         "pose.a.parent: expected the name of a bone listed before it, got \"b\""},
+        {R"({"bones": ["a"], "pose": {"a": {"parent": "a"}}})",
+         "pose.a.parent: expected the name of a bone listed before it, got \"a\""},
+        {R"({"bones": ["b"], "slots": [{"name": "s", "bone": "b"}], "skins": [{"name": "x", "images": {"s": {"i": {}}}}]})",
+         "skins[0].images.s.i.sprite: missing"},
+        {R"({"skins": [{"name": "x", "images": {"ghost": {}}}]})", "skins[0].images.ghost: expected the name of a slot"},
+        {R"({"animations": [{"name": "a", "duration": 1, "bones": {"ghost": {}}}]})",
+         "animations[0].bones.ghost: expected the name of a bone, got \"ghost\""},
+        {R"({"bones": ["b"], "animations": [{"name": "a", "duration": 1, "bones": {"b": {"rotate": [{"time": 2}]}}}]})",
+         "animations[0].bones.b.rotate[0].time: expected a number from 0 to 1, got 2"},
+        {R"({"animations": [{"name": "a", "duration": 1, "slots": {"ghost": {}}}]})",
+         "animations[0].slots.ghost: expected the name of a slot"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_EQ(SkeletonData::parse(c.text, "bad", &error), nullptr) << c.text;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " gave: " << error;
     }
+}
+
+// An arm under a body under the root; the arm's picture sits one unit along its bone.
+constexpr const char* kPosedSkeleton = R"({
+  "bones": ["root", "body", "arm"],
+  "pose": {"root": {"x": 1, "scaleX": 2, "scaleY": 2}, "body": {"parent": "root", "y": 1},
+           "arm": {"parent": "body", "x": 0.5, "rotation": 90}},
+  "slots": [{"name": "arm", "bone": "arm", "attachment": "arm", "color": [1, 0.5, 0, 1]}, {"name": "body", "bone": "body"}],
+  "skins": [
+    {"name": "default", "images": {"arm": {"arm": {"sprite": "parts/arm", "x": 1, "width": 2, "height": 0.5}}}},
+    {"name": "long", "images": {"arm": {"arm": {"sprite": "parts/long_arm", "width": 4}}}}
+  ],
+  "animations": [
+    {"name": "wave", "duration": 1,
+     "bones": {"arm": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": -90}]},
+               "body": {"translate": [{"time": 0.5, "x": 0, "y": 1}], "scale": [{"time": 0, "x": 1, "y": 0.5}]}},
+     "slots": {"arm": {"attachment": [{"time": 0.75, "name": null}]}}}
+  ]
+})";
+
+void expectNear(Vector2 got, Vector2 want, const std::string& what) {
+    EXPECT_NEAR(got.x, want.x, 1e-4f) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-4f) << what;
+}
+
+TEST(SkeletonPose, BonesArePlacedThroughTheirParentsAndTheSkeletonsOwnPlacement) {
+    std::string error;
+    const auto data = SkeletonData::parse(kPosedSkeleton, "posed", &error);
+    ASSERT_TRUE(data) << error;
+    EXPECT_EQ(data->bonePoses()[2].parent, 1);
+    EXPECT_EQ(data->slots()[0].boneIndex, 2);
+    EXPECT_EQ(data->slots()[0].color, (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(data->slots()[1].color, (Color{1, 1, 1, 1})) << "slots are white unless told";
+    Skeleton skeleton(data);
+    const Affine2& arm = skeleton.bones()[2].world;
+    // root at (1, 0) doubling, body 1 up in it, arm 0.5 right of the body and turned up.
+    expectNear(arm.apply({0, 0}), {2, 2}, "the arm's origin");
+    expectNear(arm.apply({1, 0}), {2, 4}, "one unit along the turned arm");
+    skeleton.position = {10, 0};
+    skeleton.scale = {-1, 1};
+    skeleton.updateWorldTransform();
+    expectNear(skeleton.bones()[2].world.apply({0, 0}), {8, 2}, "mirrored and moved with the skeleton");
+    EXPECT_LT(skeleton.bones()[2].world.determinant(), 0);
+}
+
+TEST(SkeletonPose, TheSkinInUseGivesAttachmentsTheirPicturesFallingBackToTheDefaultSkin) {
+    Skeleton skeleton(SkeletonData::parse(kPosedSkeleton, "posed"));
+    ASSERT_TRUE(skeleton.image(0));
+    EXPECT_EQ(skeleton.image(0)->sprite, "parts/arm");
+    EXPECT_EQ(skeleton.image(0)->position, (Vector2{1, 0}));
+    EXPECT_EQ(skeleton.image(1), nullptr) << "a slot showing nothing";
+    ASSERT_TRUE(skeleton.setSkin("long"));
+    EXPECT_EQ(skeleton.image(0)->sprite, "parts/long_arm");
+    EXPECT_EQ(skeleton.image(0)->size, (Vector2{4, 1}));
+    EXPECT_TRUE(skeleton.hasAttachment("arm", "arm")) << "a picture lists its attachment in the skin";
+}
+
+TEST(SkeletonPose, AnimationsOffsetTheSetupPoseByTheirKeysAndSetSlotsFromTheirKeyTimes) {
+    const auto data = SkeletonData::parse(kPosedSkeleton, "posed");
+    Skeleton skeleton(data);
+    AnimationState state(data);
+    struct Case {
+        float played;      // seconds, looping
+        float armAngle;    // degrees added to the setup 90
+        float bodyUp;      // added to the setup y of 1 (held from the only key)
+        bool armShown;
+    };
+    const Case cases[] = {{0, 0, 1, true}, {0.5f, -45, 1, true}, {0.75f, -67.5f, 1, false}, {1.25f, -22.5f, 1, true}};
+    for (const Case& c : cases) {
+        skeleton.setToSetupPose();
+        state.setAnimation(0, "wave", true);
+        state.update(c.played);
+        state.apply(skeleton);
+        const Skeleton::Bone& arm = skeleton.bones()[2];
+        EXPECT_NEAR(arm.rotation, 90 + c.armAngle, 1e-3f) << c.played;
+        EXPECT_NEAR(skeleton.bones()[1].position.y, 1 + c.bodyUp, 1e-4f) << c.played;
+        EXPECT_EQ(skeleton.bones()[1].scale, (Vector2{1, 0.5f})) << c.played;
+        EXPECT_EQ(skeleton.slots()[0].attachment.empty(), !c.armShown) << c.played;
+    }
+    state.clearTracks();
+    state.apply(skeleton);
+    EXPECT_EQ(skeleton.bones()[2].rotation, 90) << "nothing playing: the setup pose";
 }
 
 TEST(SkeletonDataFile, AFileWithoutSkinsStillHasADefaultSkin) {

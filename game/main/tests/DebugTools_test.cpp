@@ -526,7 +526,7 @@ TEST_F(DebugToolsBaseSceneTest, TheViewerOffersTheDemoActorsAndPreviewsTheirAnim
     frames(2);
     ASSERT_EQ(viewer->HorizontalLists().size(), 1u);
     const AnimationViewerList& list = *viewer->HorizontalLists()[0];
-    ASSERT_EQ(list.slots.size(), 9u);
+    ASSERT_EQ(list.slots.size(), 10u);
     EXPECT_EQ(list.slots[2]->AnimationName->text(), "walk");
     EXPECT_EQ(list.slots[2]->SkeletalGraphic->data()->name(), "waiter_e");
     EXPECT_EQ(engine::Prefs::instance().getString(AnimationViewer::ACTORS_KEY), "waiter@");

@@ -229,7 +229,7 @@ TEST_F(AnimationViewerTest, APopulatedListHoldsALoopingSlotPerAnimationOfTheFaci
     EXPECT_EQ(list.actorName, "customer_2");
     EXPECT_EQ(list.skeletonName, "1");
     EXPECT_EQ(SlotNames(list), (std::vector<std::string>{"ambient", "idle", "walk", "talk", "work", "cash", "eat", "drink",
-                                                         "read"}));
+                                                         "read", "no"}));
     EXPECT_EQ(list.slots[0]->gameObject().parent(), list.gameObject().child(0));
     for (const auto& slot : list.slots) {
         const engine::SkeletonGraphic& graphic = *slot->SkeletalGraphic;
