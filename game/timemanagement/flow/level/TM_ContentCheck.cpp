@@ -146,8 +146,9 @@ private:
     }
 
     void ReportCellFaults(const TM_SheetNotes& notes, const std::string& sheet) {
-        for (const TM_SheetNotes::Fault& fault : notes.Faults())
+        for (const TM_SheetNotes::Fault& fault : notes.Faults()) {
             CellFault(sheet, fault.row, fault.column, fault.problem, fault.value);
+        }
     }
 
     // --- Orders ---
@@ -218,6 +219,8 @@ private:
             CheckStocker(row);
         } else if (keyword == "INVENTORY") {
             CheckInventory(row);
+        } else if (keyword == "CRITTER") {
+            CheckCritters(row);
         }
     }
 
@@ -322,6 +325,16 @@ private:
             TimelineFault("#arg", "not a whole number, the tray size is read as 0", arg);
         } else if (*size < 0 || *size > TM_CONSTANTS::INVENTORY_MAX_SIZE) {
             TimelineFault("#arg", "not within " + range + ", the tray size is cut to that range", arg);
+        }
+    }
+
+    // The hiding places a CRITTER row enables when it plays.
+    void CheckCritters(const Root::TimelineSheetData& row) {
+        if (row.actors.empty()) TimelineFault("#actor", "no critter named, no critter shows", "");
+        for (const std::string& name : row.actors) {
+            if (!_critters.contains(name)) {
+                TimelineFault("#actor", "no critter of that name in the scene, it never shows there", name);
+            }
         }
     }
 

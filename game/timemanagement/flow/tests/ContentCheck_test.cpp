@@ -180,6 +180,9 @@ const Damage Damages[] = {
      Timeline + "row 3, column #arg: not a count (n, +n or -n), the row does nothing \"+lots\""},
     {"HugeTray", [](ContentCheckTest& t) { t.files.timeline[3][4] = "99"; },
      Timeline + "row 4, column #arg: not within 0 to 7, the tray size is cut to that range \"99\""},
+    {"UnknownCritterOfTheTimeline",
+     [](ContentCheckTest& t) { t.files.timeline.push_back({"CRITTER", "0", "cat dog", "", "", ""}); },
+     Timeline + "row 7, column #actor: no critter of that name in the scene, it never shows there \"dog\""},
     // Orders.
     {"OrdersItemNotInTheScene",
      [](ContentCheckTest& t) {
