@@ -261,7 +261,14 @@ private:
             const Root::FUNCTIONS::TimelineParams params = Root::FUNCTIONS::GetTimelineParams(expression, "place");
             const auto place = params.find("place");
             CheckOrderPlace(place == params.end() ? std::string() : engine::trim(place->second));
+            if (const auto key = params.find("key"); key != params.end()) CheckKey(engine::trim(key->second));
         }
+    }
+
+    // The item a customer holds as its key: a scene object carrying an item.
+    void CheckKey(const std::string& name) {
+        if (name.empty() || _items.contains(name)) return;
+        TimelineFault("#place", "the key is no item of the scene, the customer holds no key", name);
     }
 
     void CheckOrderPlace(const std::string& category) {

@@ -170,6 +170,8 @@ const Damage Damages[] = {
     {"PlaceDisabledInTheLevel", [](ContentCheckTest& t) { t.files.orderTargets[2][1] = ""; },
      Timeline + "row 6, column #place: the order target is disabled in this level (OrderTargets), the order is "
                 "dropped \"Table_2\""},
+    {"KeyThatIsNoItem", [](ContentCheckTest& t) { t.files.timeline[4][3] = "Table_1(key=Badge)"; },
+     Timeline + "row 5, column #place: the key is no item of the scene, the customer holds no key \"Badge\""},
     {"MissingPlace", [](ContentCheckTest& t) { t.files.timeline[4][3] = ""; },
      Timeline + "row 5, column #place: no order target category, the order is dropped"},
     {"UnknownCustomer", [](ContentCheckTest& t) { t.files.timeline[5][2] = "@strangers"; },
