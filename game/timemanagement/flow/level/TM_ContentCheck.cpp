@@ -46,8 +46,9 @@ constexpr const char* OrderSeparator = "&";
 template <class T>
 std::map<std::string, T*> ByName() {
     std::map<std::string, T*> named;
-    for (T* component : engine::findObjectsOfType<T>(true))
+    for (T* component : engine::findObjectsOfType<T>(true)) {
         named.try_emplace(component->gameObject().name(), component);
+    }
     return named;
 }
 
@@ -69,8 +70,9 @@ bool NeedsStation(const Item& item) {
 std::set<const Item*> MakeableItems() {
     std::vector<std::pair<const Item*, const Item*>> recipes;  // input (none: a dispenser), output
     for (const ItemMaker* maker : engine::findObjectsOfType<ItemMaker>()) {
-        for (const ItemMaker::Recipe& recipe : maker->recipes)
+        for (const ItemMaker::Recipe& recipe : maker->recipes) {
             recipes.emplace_back(recipe.input.get(), recipe.output.get());
+        }
         if (const auto* cooker = dynamic_cast<const ItemCooker*>(maker)) {
             for (const ItemCookerRecipe& recipe : cooker->cookerRecipes) {
                 recipes.emplace_back(recipe.input.get(), recipe.output.get());
