@@ -26,9 +26,6 @@ std::optional<float> ReadNumber(std::string_view text) {
     return value;
 }
 
-// A number cell; an unreadable one leaves the member's default.
-std::optional<float> Number(std::string_view cell) { return ReadNumber(parse::Text(cell)); }
-
 std::vector<std::string> Actors(std::string_view cell) {
     std::vector<std::string> actors = parse::Words(cell);
     for (std::string& actor : actors) actor = FUNCTIONS::TryReplaceActorName(actor);
@@ -45,14 +42,14 @@ using TimelineRow = TimelineSheetData;
 // Required columns first: their errors come in this order.
 const SheetColumns<TimelineRow> TimelineColumns{
     {"#event", &TimelineRow::ev, parse::Text},
-    {"#delay", &TimelineRow::delay, Number},
+    {"#delay", &TimelineRow::delay, &ROOT_TimelineSheet::Number},
     {"#actor", &TimelineRow::actors, Actors},
     {"#place", &TimelineRow::places, parse::Words},
     {"#arg", &TimelineRow::args, Arguments},
     {"#text", &TimelineRow::text, parse::Text, Optional},
     {"#cond", &TimelineRow::conditions, parse::Words, Optional},
     {"#textModifier", &TimelineRow::textModifier, parse::Text, Optional},
-    {"#duration", &TimelineRow::duration, Number, Optional},
+    {"#duration", &TimelineRow::duration, &ROOT_TimelineSheet::Number, Optional},
 };
 
 const engine::Regex& AddressRegex() {
@@ -90,6 +87,8 @@ std::optional<engine::Vector3> Offset(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<float> ROOT_TimelineSheet::Number(std::string_view cell) { return ReadNumber(parse::Text(cell)); }
 
 std::string TimelineSheetData::EventName() const { return engine::trim(ev, " ."); }
 

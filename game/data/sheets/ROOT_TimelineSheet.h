@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,8 @@ public:
     static bool TryParseLocation(std::string_view place, engine::Vector3& location);
     // One position per place; true when every place parsed.
     static bool TryParseLocation(const std::vector<std::string>& places, std::vector<engine::Vector3>& positions);
+    // A #delay or #duration cell as rows read it; none (the member keeps its default) when unreadable.
+    static std::optional<float> Number(std::string_view cell);
     // No condition kinds exist: every row plays.
     static bool AnyEventConditionMet(const std::vector<std::string>& conditions);
     // "<type>(<value>,<value>...)": the values untrimmed; false with nothing without both parentheses.

@@ -37,7 +37,9 @@ void TM_CritterSheet::OnColumnsFound(Root::SheetRow /*header*/) {
 void TM_CritterSheet::InternalAddRow(Root::SheetRow row) {
     if (!HasColumns(CritterColumns)) return;
     CritterRow cells = ReadColumns(CritterColumns, row);
-    if (!cells.object.empty() && !cells.shows.empty()) _enabled.insert(std::move(cells.object));
+    if (cells.object.empty() || cells.shows.empty()) return;
+    _notes.NoteObject(RowNumber(), cells.object);
+    _enabled.insert(std::move(cells.object));
 }
 
 }  // namespace TimeManagement

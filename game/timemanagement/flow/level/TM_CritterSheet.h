@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/data/sheets/ROOT_Sheet.h"
+#include "game/timemanagement/flow/level/TM_SheetNotes.h"
 
 namespace TimeManagement {
 
@@ -16,6 +17,9 @@ public:
     // Critters that may show in this level.
     const std::set<std::string>& Enabled() const { return _enabled; }
 
+    // Each row's critter.
+    const TM_SheetNotes& Notes() const { return _notes; }
+
 protected:
     // Without "#object" or the level's column nothing is read, after a prompt.
     void OnColumnsFound(Root::SheetRow header) override;
@@ -23,6 +27,7 @@ protected:
 
 private:
     std::string _levelId;
+    TM_SheetNotes _notes;
     std::set<std::string> _enabled;
 };
 

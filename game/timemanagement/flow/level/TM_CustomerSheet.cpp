@@ -22,6 +22,13 @@ const Root::SheetColumns<CustomerRow> CustomerColumns{
     {"#thinkingTime", &CustomerRow::thinkingTime, Root::parse::Trimmed, Root::Optional},
 };
 
+template <class Column>
+std::string RangeText(const Column& column) {
+    const std::string min = engine::formatShortest(column.min);
+    const std::string max = engine::formatShortest(column.max);
+    return column.minIncluded ? "within " + min + " to " + max : "above " + min + " and at most " + max;
+}
+
 bool TryGet(const std::map<std::string, float>& values, const std::string& name, float& value) {
     const auto found = values.find(name);
     value = found == values.end() ? 0.0f : found->second;
@@ -36,6 +43,11 @@ TM_CustomerSheet::TM_CustomerSheet(std::string_view text, const std::string& lev
     Fill(text);
 }
 
+const TM_CustomerSheet::ValueColumn TM_CustomerSheet::DropSpeedColumn{"#satisfactionDropSpeed", "satisfactionDropSpeed",
+                                                                     0, false, MaxDropSpeed};
+const TM_CustomerSheet::ValueColumn TM_CustomerSheet::ThinkingTimeColumn{"#thinkingTime", "thinkTime", 0, true,
+                                                                         MaxThinkingTime};
+
 bool TM_CustomerSheet::TryGetSatisfactionDropSpeed(const std::string& customerGroup, float& value) const {
     return TryGet(customerGroupSatisfactionDropSpeed, customerGroup, value);
 }
@@ -48,24 +60,35 @@ void TM_CustomerSheet::InternalAddRow(Root::SheetRow row) {
     ROOT_ChanceSheet::InternalAddRow(row);
     const CustomerRow cells = ReadColumns(CustomerColumns, row);
     if (cells.object.empty()) return;
-    ReadValue(cells.satisfactionDropSpeed, "#satisfactionDropSpeed", cells.object, customerGroupSatisfactionDropSpeed);
-    ReadValue(cells.thinkingTime, "#thinkingTime", cells.object, customerGroupThinkingTime);
+    _notes.NoteObject(RowNumber(), cells.object);
+    ReadValue(cells.satisfactionDropSpeed, DropSpeedColumn, cells.object, customerGroupSatisfactionDropSpeed);
+    ReadValue(cells.thinkingTime, ThinkingTimeColumn, cells.object, customerGroupThinkingTime);
 }
 
 // A decimal comma reads as a point. A second value for an object is reported and the first kept, so
-// the rows below still count.
-void TM_CustomerSheet::ReadValue(const std::string& cell, const std::string& column, const std::string& object,
+// the rows below still count. A value outside its column's range is unused, as an unreadable one is: a
+// patience that never runs out would hold the level open forever.
+void TM_CustomerSheet::ReadValue(const std::string& cell, const ValueColumn& column, const std::string& object,
                                  std::map<std::string, float>& values) {
     if (cell.empty()) return;
     std::string dotted = cell;
     std::replace(dotted.begin(), dotted.end(), ',', '.');
     const std::optional<float> value = engine::parseFloat32Invariant(dotted);
+    const std::string fallback = std::string(", the balance value ") + column.balanceName + " is used";
     if (!value) {
         Root::ROOT_DebugManager::Error("Couldn't parse value " + cell + " in Customers Sheet (row with object " +
                                        object + ")");
+        _notes.NoteFault(RowNumber(), column.name, cell, "not a number" + fallback);
         return;
     }
-    if (!values.emplace(object, *value).second) LogSheetError("Second value for object in column " + column, object);
+    const bool aboveMin = column.minIncluded ? *value >= column.min : *value > column.min;
+    if (!aboveMin || !(*value <= column.max)) {
+        _notes.NoteFault(RowNumber(), column.name, cell, "not " + RangeText(column) + fallback);
+        return;
+    }
+    if (!values.emplace(object, *value).second) {
+        LogSheetError(std::string("Second value for object in column ") + column.name, object);
+    }
 }
 
 }  // namespace TimeManagement

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/data/sheets/ROOT_ChanceSheet.h"
+#include "game/timemanagement/flow/level/TM_SheetNotes.h"
 
 namespace TimeManagement {
 
@@ -16,6 +17,13 @@ public:
     // True with the sheet's value when it has one for that name, else false and 0.
     bool TryGetSatisfactionDropSpeed(const std::string& customerGroup, float& value) const;
     bool TryGetThinkingTime(const std::string& customerGroup, float& value) const;
+    // Each row's customer, and the value cells left unused.
+    const TM_SheetNotes& Notes() const { return _notes; }
+
+    // Satisfaction lost per second: above 0 (else patience never runs out) and at most MaxDropSpeed.
+    static constexpr float MaxDropSpeed = 5;
+    // Seconds a customer thinks before ordering.
+    static constexpr float MaxThinkingTime = 600;
 
     std::map<std::string, float> customerGroupSatisfactionDropSpeed;
     std::map<std::string, float> customerGroupThinkingTime;
@@ -24,8 +32,21 @@ protected:
     void InternalAddRow(Root::SheetRow row) override;
 
 private:
-    void ReadValue(const std::string& cell, const std::string& column, const std::string& object,
+    // A value column: its header, the balance value used without a cell, and the range it must be in.
+    struct ValueColumn {
+        const char* name;
+        const char* balanceName;
+        float min;
+        bool minIncluded;
+        float max;
+    };
+    static const ValueColumn DropSpeedColumn;
+    static const ValueColumn ThinkingTimeColumn;
+
+    void ReadValue(const std::string& cell, const ValueColumn& column, const std::string& object,
                    std::map<std::string, float>& values);
+
+    TM_SheetNotes _notes;
 };
 
 }  // namespace TimeManagement

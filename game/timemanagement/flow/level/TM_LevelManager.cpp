@@ -31,9 +31,11 @@
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/timemanagement/base/TM_EventManager.h"
 #include "game/levels/modes/IMinigameLauncher.h"
+#include "game/timemanagement/flow/level/TM_ContentCheck.h"
 #include "game/timemanagement/flow/level/TM_CritterSheet.h"
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
+#include "game/timemanagement/flow/level/TM_GameplaySheet.h"
 #include "game/timemanagement/flow/level/TM_LevelSheetsLoader.h"
 #include "game/timemanagement/flow/level/TM_LocationConnector.h"
 #include "game/timemanagement/base/TM_Managers.h"
@@ -137,9 +139,13 @@ engine::Routine TM_LevelManager::LoadLevelSheets(std::string levelID, std::strin
     co_await Root::SheetReader::WaitUntilDone(requests);
     if (!self) co_return;
     const std::shared_ptr<Root::CustomWebRequest>& request = requests.front();
-    GameplaySheet = std::make_unique<Root::ROOT_TimelineSheet>(request ? request->Data() : std::string(),
-                                                               GameplayTimelineSheetName);
+    // A failed read has no sheet text: the level then has no gameplay rows, as without the sheet file.
+    const bool read = request && request->IsSuccess();
+    GameplaySheet =
+        std::make_unique<TM_GameplaySheet>(read ? request->Data() : std::string(), GameplayTimelineSheetName);
     if (request) request->Dispose();
+    _gameplayDocId = gameplayDocId;
+    _gameplaySheetName = levelName;
     engine::Routine modifiers = BaseLevelManager::LoadLevelSheets(levelID, gameplayDocId, levelName, asStoryLevel);
     co_await std::move(modifiers);
     if (!self) co_return;
@@ -165,6 +171,8 @@ void TM_LevelManager::Init(const Root::StoryLevelSheetData& storyLevel) {
     Clear();
     levelData = storyLevel;
     InitAfterClear();
+    TM_ContentCheck::Run(*this, {_gameplayDocId.empty() ? GameplayDocumentName() : _gameplayDocId, CurrentLevelID(),
+                                 _gameplaySheetName});
     PrepareComponentsForGameplay();
 }
 

@@ -82,6 +82,7 @@ public:
     std::shared_ptr<Root::LevelRewardData> CollectRewards() override;
     void OnLevelFailed() override;
     void Clear() override;
+    // Clears, checks the level's sheets against the scene (each fault an error) and prepares the components.
     void Init(const Root::StoryLevelSheetData& storyLevel) override;
     void Init(const Root::ROOT_LevelSheetData& /*level*/) override {}
     void PrepareGameplay() override;
@@ -185,6 +186,9 @@ private:
     engine::Subscription _minigameStarted;
     engine::Subscription _minigameFinished;
     engine::Ptr<TM_EventManager> _initializedHub;
+    // Where the level's sheets were read from, for the content check's messages.
+    std::string _gameplayDocId;
+    std::string _gameplaySheetName;
 };
 
 }  // namespace TimeManagement

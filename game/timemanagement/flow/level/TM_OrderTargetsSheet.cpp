@@ -36,6 +36,7 @@ void TM_OrderTargetsSheet::InternalAddRow(Root::SheetRow row) {
     if (!HasColumns(OrderTargetsColumns)) return;
     TargetRow cells = ReadColumns(OrderTargetsColumns, row);
     if (cells.object.empty()) return;
+    _notes.NoteObject(RowNumber(), cells.object);
     if (cells.state.empty()) {
         _disabled.insert(std::move(cells.object));
     } else if (engine::equalsIgnoreCase(cells.state, "l")) {

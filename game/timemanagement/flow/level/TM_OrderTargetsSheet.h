@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/data/sheets/ROOT_Sheet.h"
+#include "game/timemanagement/flow/level/TM_SheetNotes.h"
 
 namespace TimeManagement {
 
@@ -17,6 +18,9 @@ public:
     const std::set<std::string>& Disabled() const { return _disabled; }
     const std::set<std::string>& Locked() const { return _locked; }
 
+    // Each row's order target.
+    const TM_SheetNotes& Notes() const { return _notes; }
+
 protected:
     // Without the level's column every target is enabled, after a prompt.
     void OnColumnsFound(Root::SheetRow header) override;
@@ -24,6 +28,7 @@ protected:
 
 private:
     std::string _levelId;
+    TM_SheetNotes _notes;
     std::set<std::string> _disabled;
     std::set<std::string> _locked;
 };

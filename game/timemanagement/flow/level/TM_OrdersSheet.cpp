@@ -56,6 +56,7 @@ void TM_OrdersSheet::InternalAddRow(Root::SheetRow row) {
     ROOT_ChanceSheet::InternalAddRow(row);
     const OrderRow cells = ReadColumns(OrdersColumns, row);
     if (cells.object.empty()) return;
+    _notes.NoteObject(RowNumber(), cells.object);
     if (IsNewInLevel(row)) _newItems.insert(cells.object);
     ReadPoints(cells.points, cells.object);
 }
@@ -75,13 +76,20 @@ int TM_OrdersSheet::LastColumnBeforeLevels() const {
     return std::max({ColumnPosition("#points"), ColumnPosition("#object"), arg});
 }
 
-// A second value for an object is reported and the first kept, so the rows below still count.
+// A second value for an object is reported and the first kept, so the rows below still count. Points
+// below 0 or past MaxPoints are unused: the item is then worth what an item without points is.
 void TM_OrdersSheet::ReadPoints(const std::string& cell, const std::string& object) {
     if (cell.empty()) return;
     const std::optional<int32_t> points = engine::parseInt(cell);
     if (!points) {
         Root::ROOT_DebugManager::Error("Couldn't parse value " + cell + " in Orders Sheet (row with object " + object +
                                        ")");
+        _notes.NoteFault(RowNumber(), "#points", cell, "not a whole number, the item is worth scorePerItem");
+        return;
+    }
+    if (*points < 0 || *points > MaxPoints) {
+        _notes.NoteFault(RowNumber(), "#points", cell,
+                         "not within 0 to " + std::to_string(MaxPoints) + ", the item is worth scorePerItem");
         return;
     }
     if (!pointsForObject.emplace(object, *points).second) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/data/sheets/ROOT_ChanceSheet.h"
+#include "game/timemanagement/flow/level/TM_SheetNotes.h"
 
 namespace TimeManagement {
 
@@ -20,6 +21,11 @@ public:
     const std::set<std::string>& NewItems() const { return _newItems; }
     // The item's "#points", else the balance value "scorePerItem".
     int GetPointsForItem(const std::string& itemName) const;
+    // Each row's item, and the "#points" cells left unused.
+    const TM_SheetNotes& Notes() const { return _notes; }
+
+    // The points an item may be worth; a cell outside is unused.
+    static constexpr int MaxPoints = 100000;
 
     std::map<std::string, int> pointsForObject;
 
@@ -33,6 +39,7 @@ private:
     void ReadPoints(const std::string& cell, const std::string& object);
 
     std::set<std::string> _newItems;
+    TM_SheetNotes _notes;
 };
 
 }  // namespace TimeManagement
