@@ -243,7 +243,7 @@ TEST_F(SheetsTest, TheDinersSheetsReadForEveryLevel) {
     const std::string customers = DemoText("gameplay_diner/Customers.json");
     const std::string critter = DemoText("gameplay_diner/Critter.json");
     const Names items{"bread", "coffee", "pie"};
-    const Names places{"Table_1", "Table_2", "Table_3", "Table_4", "Counter_1"};
+    const Names places{"Table_1", "Table_2", "Table_3", "Table_4"};
     for (const auto& [levelId, data] : levels.Rows()) {
         SCOPED_TRACE(levelId);
         const std::string key = levelId.substr(levelId.find('_') + 1);
@@ -262,7 +262,7 @@ TEST_F(SheetsTest, TheDinersSheetsReadForEveryLevel) {
     const TM_LevelSheetsLoader::Sheets first = TM_LevelSheetsLoader::Build({&orders, &targets, &customers, &critter},
                                                                            "gameplay_diner", "1_1", "1");
     EXPECT_EQ(first.orders->NewItems(), (Names{"bread", "coffee", "pie"}));
-    EXPECT_EQ(first.orderTargets->Disabled(), (Names{"Counter_1", "Table_4"}));
+    EXPECT_EQ(first.orderTargets->Disabled(), (Names{"Table_4"}));
     const TM_LevelSheetsLoader::Sheets second = TM_LevelSheetsLoader::Build({&orders, &targets, &customers, &critter},
                                                                             "gameplay_diner", "1_2", "2");
     EXPECT_EQ(second.orders->NewItems(), (Names{"pie"}));
