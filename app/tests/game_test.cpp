@@ -145,13 +145,17 @@ protected:
         return content;
     }
 
+    // Rewrites a sheet file with its rows changed by edit.
+    static void editSheet(const std::filesystem::path& file, const std::function<void(engine::Json& rows)>& edit) {
+        engine::Json sheet = engine::Json::parse(std::ifstream(file));
+        edit(sheet["values"]);
+        std::ofstream(file) << sheet.dump();
+    }
+
     // The run reads a copy of the demo content whose gameplay sheet of the diner's level N the edit changes.
     void playAChangedDinerSheet(int level, const std::function<void(engine::Json& rows)>& edit) {
         const std::filesystem::path content = copyOfTheDemo();
-        const std::filesystem::path gameplay = content / "gameplay_diner" / (std::to_string(level) + ".json");
-        engine::Json sheet = engine::Json::parse(std::ifstream(gameplay));
-        edit(sheet["values"]);
-        std::ofstream(gameplay) << sheet.dump();
+        editSheet(content / "gameplay_diner" / (std::to_string(level) + ".json"), edit);
         options.assetsDir = content.string();
         options.debugLevel = "1_" + std::to_string(level);
     }
@@ -884,12 +888,26 @@ TEST_F(GameRun, TheContentCheckNamesEachDamageOfTheContentAndFails) {
              std::filesystem::create_directory(critters);
          },
          {"1_1: error: gameplay_diner/Critter : Sheet file cannot be read (it is a folder) \"", "Critter.json\""}},
+        {"an event kind no timeline knows, in an intro",
+         [](const std::filesystem::path& content) {
+             editSheet(content / "story_diner" / "Intro 1.json",
+                       [](engine::Json& rows) { rows[2][0] = "SPWAN"; });
+         },
+         {"1_1: error: ", "LINE 3: Unrecognized base timeline event name: SPWAN"}},
+        {"an order for a place the diner lacks",
+         [](const std::filesystem::path& content) {
+             editSheet(content / "gameplay_diner" / "1.json", [](engine::Json& rows) {
+                 for (engine::Json& row : rows) {
+                     if (row[0].get<std::string>().find("ORDER") == std::string::npos) continue;
+                     row[3] = "Nowhere";
+                     return;
+                 }
+             });
+         },
+         {"1_1: error: gameplay_diner(1_1)/1 : row ", "column #place: no order target", "\"Nowhere\""}},
         {"a star score that is no number",
          [](const std::filesystem::path& content) {
-             const std::filesystem::path storyLevels = content / "main" / "StoryLevels.json";
-             engine::Json sheet = engine::Json::parse(std::ifstream(storyLevels));
-             sheet["values"][4][7] = "lots";
-             std::ofstream(storyLevels) << sheet.dump();
+             editSheet(content / "main" / "StoryLevels.json", [](engine::Json& rows) { rows[4][7] = "lots"; });
          },
          {"start-up: error: Couldn't read LevelSheet row (5): \"lots\" is not a 32-bit integer"}},
     };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/find.h"
+#include "game/core/config/ROOT_MainConfig.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
 #include "game/core/states/StateManager.h"
@@ -29,6 +31,14 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
 }
 
 bool IsStoryLevel(const std::string& id) { return Contains(ROOT_PlayerProfile::StoryLevelIds(), id); }
+
+// Takes the entries of one of the debug manager's lists from seen on; an emptied list (a debug reload)
+// is new from its start.
+template <typename AddEntry>
+void TakeNew(const std::vector<std::string>& entries, size_t& seen, AddEntry add) {
+    if (entries.size() < seen) seen = 0;
+    for (; seen < entries.size(); ++seen) add(entries[seen]);
+}
 
 }  // namespace
 
@@ -57,6 +67,7 @@ size_t ContentCheck::ErrorCount() const {
 }
 
 bool ContentCheck::AfterFrame() {
+    SwitchDebugModeOn();
     Gather();
     ++_frames;
     switch (_step) {
@@ -134,16 +145,21 @@ void ContentCheck::NextLevel() {
     StartLevel();
 }
 
+void ContentCheck::SwitchDebugModeOn() {
+    if (_debugModeOn) return;
+    ROOT_MainConfig* config = engine::findObjectOfType<ROOT_MainConfig>(true);
+    if (!config) return;
+    config->debugMode = true;
+    _debugModeOn = true;
+}
+
 void ContentCheck::Gather() {
     const ROOT_DebugManager* debug = Managers::DebugManager();
     if (!debug) return;
-    const std::vector<std::string>& errors = debug->ErrorLog();
-    const std::vector<std::string>& warnings = debug->WarningLog();
-    // Emptied meanwhile (a debug reload): everything there is new.
-    if (errors.size() < _errorsSeen) _errorsSeen = 0;
-    if (warnings.size() < _warningsSeen) _warningsSeen = 0;
-    for (; _errorsSeen < errors.size(); ++_errorsSeen) Add(errors[_errorsSeen], false);
-    for (; _warningsSeen < warnings.size(); ++_warningsSeen) Add(warnings[_warningsSeen], true);
+    const auto error = [this](const std::string& text) { Add(text, false); };
+    TakeNew(debug->ErrorLog(), _errorsSeen, error);
+    TakeNew(debug->TimelineErrorLog(), _timelineErrorsSeen, error);
+    TakeNew(debug->WarningLog(), _warningsSeen, [this](const std::string& text) { Add(text, true); });
 }
 
 void ContentCheck::Add(const std::string& text, bool warning) {

@@ -9,8 +9,8 @@ namespace Root {
 // The content check of a headless run: once the game has started it prepares every level of every
 // location one after another, as a player starts it (a debug level as a debug start does) but with its
 // intro skipped to its end, and gathers what the start-up and each preparation list on the debug
-// manager: the errors, sheet errors among them, and the warnings. Driven from outside, once after every
-// frame.
+// manager: the errors, sheet and timeline errors among them, and the warnings. Debug mode is on for the
+// run, since timeline errors are listed only there. Driven from outside, once after every frame.
 class ContentCheck {
 public:
     struct Fault {
@@ -42,6 +42,8 @@ private:
     // The level's state is on top with its preparation run, and nothing loads.
     bool LevelPrepared() const;
     void NextLevel();
+    // Before the boot reads it, as a debug start does.
+    void SwitchDebugModeOn();
     // Takes the entries the debug manager listed since the last look.
     void Gather();
     void Add(const std::string& text, bool warning);
@@ -54,6 +56,8 @@ private:
     long _frames = 0;  // frames of the current step
     size_t _errorsSeen = 0;
     size_t _warningsSeen = 0;
+    size_t _timelineErrorsSeen = 0;
+    bool _debugModeOn = false;
     std::vector<Fault> _faults;
 };
 
