@@ -24,13 +24,6 @@
 namespace engine::test {
 namespace {
 
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb red{255, 0, 0};
-constexpr Rgb green{0, 255, 0};
-constexpr Rgb blue{0, 0, 255};
-
-Color colorOf(Rgb c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1}; }
-
 // A 200 x 100 screen. Overlay canvases put screen pixels in world units, so an element at anchored
 // position p is centred on (100, 50) + p. The camera (orthographic size 5) shows 10 pixels per world unit
 // with the world origin at the screen centre.

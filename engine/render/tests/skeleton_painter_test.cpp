@@ -20,11 +20,6 @@
 namespace engine::test {
 namespace {
 
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb red{255, 0, 0};
-constexpr Rgb green{0, 255, 0};
-constexpr Rgb blue{0, 0, 255};
-
 // The body hangs 2 units up from the root; the arm sits on the body's right edge, turned to point up.
 // The badge (red left, blue right) and the upright tag (the same picture) sit below the root.
 constexpr const char* kSkeleton = R"({

@@ -23,6 +23,7 @@
 #include "game/timemanagement/flow/level/TM_CustomerSheet.h"
 #include "game/timemanagement/flow/level/TM_GameplaySheet.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
+#include "game/timemanagement/flow/level/TM_LevelSheetsLoader.h"
 #include "game/timemanagement/flow/level/TM_OrderTargetsSheet.h"
 #include "game/timemanagement/flow/level/TM_OrdersSheet.h"
 #include "game/timemanagement/flow/timeline/TimelineEventORDER.h"
@@ -36,10 +37,11 @@ namespace TimeManagement {
 
 namespace {
 
-constexpr const char* OrdersTab = "Orders";
-constexpr const char* OrderTargetsTab = "OrderTargets";
-constexpr const char* CustomersTab = "Customers";
-constexpr const char* CritterTab = "Critter";
+using Tabs = TM_LevelSheetsLoader;
+constexpr const char* OrdersTab = Tabs::OrdersTab;
+constexpr const char* OrderTargetsTab = Tabs::OrderTargetsTab;
+constexpr const char* CustomersTab = Tabs::CustomersTab;
+constexpr const char* CritterTab = Tabs::CritterTab;
 constexpr const char* OrderSeparator = "&";
 
 // The components of a kind in the scene by object name, inactive ones included; the first of a name wins.

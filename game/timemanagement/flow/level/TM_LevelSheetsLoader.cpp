@@ -15,11 +15,6 @@ namespace TimeManagement {
 
 namespace {
 
-constexpr const char* OrdersTab = "Orders";
-constexpr const char* OrderTargetsTab = "OrderTargets";
-constexpr const char* CustomersTab = "Customers";
-constexpr const char* CritterTab = "Critter";
-
 // A failed request reads as an empty sheet, with a sheet error under its label.
 std::string_view TextOf(const std::string* text, const std::string& label) {
     if (text) return *text;

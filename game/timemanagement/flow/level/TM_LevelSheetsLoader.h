@@ -17,6 +17,12 @@ class TM_OrdersSheet;
 // empty sheet with a sheet error, so loading always ends.
 class TM_LevelSheetsLoader {
 public:
+    // The tabs of a gameplay document that hold the per-level sheets.
+    static constexpr const char* OrdersTab = "Orders";
+    static constexpr const char* OrderTargetsTab = "OrderTargets";
+    static constexpr const char* CustomersTab = "Customers";
+    static constexpr const char* CritterTab = "Critter";
+
     struct Sheets {
         Sheets();
         Sheets(Sheets&&) noexcept;

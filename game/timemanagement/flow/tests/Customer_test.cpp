@@ -29,7 +29,23 @@ namespace {
 using Action = TM_Customer::Action;
 using Mood = TM_Customer::Mood;
 
-class CustomerTest : public testing_support::CustomerScene {};
+class CustomerTest : public testing_support::CustomerScene {
+protected:
+    // A customer at the counter with its bread order and a second, queued order of cake.
+    TM_Customer& SeatedWithAQueuedCakeOrder() {
+        TM_Customer& customer = Customer("Counter");
+        customer.Init(3);
+        customer.SetTimelineId("#c1");
+        customer.orderEvent = engine::GameObject::create("Row").addComponent<TimelineEventORDER>();
+        GiveOrder(customer, {MakeItem("bread")});
+        GiveOrder(customer, {MakeItem("cake")}).orderTargetCategory = "Counter_1";
+        customer.SetQueuedOrdersIndexes({1});
+        customer.OrderTarget = counter;
+        customer.CurrentTarget = counter;
+        counter->Customer = &customer;
+        return customer;
+    }
+};
 
 TEST_F(CustomerTest, InitKeepsTheStartSatisfactionWithinNoneToFiveHearts) {
     const std::vector<std::pair<float, float>> cases = {{7, 5}, {-1, 0}, {2.5f, 2.5f}};
@@ -267,16 +283,7 @@ TEST_F(CustomerTest, ANextOrderAtAnotherPlaceLeavesTheFirstPlaceDirtyAndWalksOn)
 
 TEST_F(CustomerTest, AWaitingCustomerPlaysItsQueuedOrderOnceTheTimelineReleasesIt) {
     auto& timeline = *engine::GameObject::create("TM").addComponent<TM_Timeline>();
-    TM_Customer& customer = Customer("Counter");
-    customer.Init(3);
-    customer.SetTimelineId("#c1");
-    customer.orderEvent = engine::GameObject::create("Row").addComponent<TimelineEventORDER>();
-    GiveOrder(customer, {MakeItem("bread")});
-    GiveOrder(customer, {MakeItem("cake")}).orderTargetCategory = "Counter_1";
-    customer.SetQueuedOrdersIndexes({1});
-    customer.OrderTarget = counter;
-    customer.CurrentTarget = counter;
-    counter->Customer = &customer;
+    TM_Customer& customer = SeatedWithAQueuedCakeOrder();
     customer.PerformAction(Action::ProceedToCheckout);
     engine::Ptr<TM_Customer> handle(&customer);
     Step(handle);
@@ -301,16 +308,7 @@ TEST_F(CustomerTest, ACustomerWaitingForAQueuedOrderNoRowWillReleaseGoesOnToPay)
     gameplay.Init(&noRows);
     launcher.SetCurrentTimeline(&gameplay);
     engine::GameObject::create("TM").addComponent<TM_Timeline>();
-    TM_Customer& customer = Customer("Counter");
-    customer.Init(3);
-    customer.SetTimelineId("#c1");
-    customer.orderEvent = engine::GameObject::create("Row").addComponent<TimelineEventORDER>();
-    GiveOrder(customer, {MakeItem("bread")});
-    GiveOrder(customer, {MakeItem("cake")}).orderTargetCategory = "Counter_1";
-    customer.SetQueuedOrdersIndexes({1});
-    customer.OrderTarget = counter;
-    customer.CurrentTarget = counter;
-    counter->Customer = &customer;
+    TM_Customer& customer = SeatedWithAQueuedCakeOrder();
     counter->paymentType = PaymentType::Auto;
     customer.PerformAction(Action::ProceedToCheckout);
     engine::Ptr<TM_Customer> handle(&customer);
