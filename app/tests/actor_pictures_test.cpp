@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/tests/run_support.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/base/app.h"
@@ -104,15 +105,7 @@ protected:
         std::filesystem::remove_all(m_data);
     }
 
-    static void reset() {
-        Root::Managers::ResetForTests();
-        Root::CONSTANTS::ResetForTests();
-        Root::CsvEventLog::ResetForTests();
-        Root::ROOT_MainManager::SetConfig(nullptr);
-        Root::ROOT_MainManager::DebugData() = Root::DebugData{};
-        Mechanics::MechanicsConnector::ResetForTests();
-        engine::Screen::reset();
-    }
+    static void reset() { app::test::resetGame(); }
 
     app::Options windowRun() const {
         app::Options options;

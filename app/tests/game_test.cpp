@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "app/shipped_files.h"
+#include "app/tests/run_support.h"
 
 #include <gtest/gtest.h>
 
@@ -72,14 +73,7 @@ protected:
         std::filesystem::remove_all(m_data);
     }
 
-    static void resetGame() {
-        Root::Managers::ResetForTests();
-        Root::CONSTANTS::ResetForTests();
-        Root::CsvEventLog::ResetForTests();
-        Root::ROOT_MainManager::SetConfig(nullptr);
-        Root::ROOT_MainManager::DebugData() = Root::DebugData{};
-        Mechanics::MechanicsConnector::ResetForTests();
-    }
+    static void resetGame() { app::test::resetGame(); }
 
     // Printed lines and errors in one stream, in the order they came.
     int run() { return app::runGame(options, out, out); }
