@@ -1,6 +1,7 @@
 #include "game/example/E_BriefingManager.h"
 
 #include "engine/data/type_registry.h"
+#include "game/data/services/ITranslations.h"
 #include "game/example/E_Unsupported.h"
 #include "game/ui/popups/ROOT_BriefingPopup.h"
 
@@ -34,7 +35,8 @@ void E_BriefingManager::PreparePlayButton(std::function<void()>) {
 }
 
 void E_BriefingManager::PreparePopupUI(Root::ROOT_BriefingPopup* popup, const std::string& levelID) {
-    if (popup) popup->SetLevelText(levelID);
+    // The level id is a text key, so the player reads the level's name rather than the bare id.
+    if (popup) popup->SetLevelText(Root::ITranslations::Translate(levelID));
 }
 
 }  // namespace Example

@@ -108,6 +108,7 @@ protected:
         profile->Add("9_9", "unknown", 7);
         Root::Managers::SetPlayerProfile(profile);
         translations->texts["ui_briefing_content_4_1"] = "Mend the workbench";
+        translations->texts["4_1"] = "The Workshop";
         configs->SetUIConfig(uiConfig);
         popup = Root::testing_support::AddBriefingPopup(scene, "BriefingPopup", "popup_instant");
         scene.ui->briefingPopup = popup;
@@ -164,7 +165,7 @@ TEST_F(BriefingTest, AnExampleLevelsBriefingAsksTheModeShowsTheScorePanelAndPlay
                                     "popup ui 4_1", "opened 4_1"}));
     EXPECT_TRUE(mode->spawned.empty()) << "the example mode spawns no rewards";
     EXPECT_TRUE(popup->MainRewards().empty() && popup->BonusRewards().empty() && popup->AdditionalRewards().empty());
-    EXPECT_EQ(UITestScene::TextOf(popup->levelNumber), "4_1");
+    EXPECT_EQ(UITestScene::TextOf(popup->levelNumber), "The Workshop") << "the level's name, not its id";
     EXPECT_EQ(inventory->CurrentMechanicsEnum(), MechanicsEnum::EXAMPLE);
     EXPECT_EQ(opened, Journal{"4_1"});
     EXPECT_TRUE(briefing().IsBriefingPopupOpened());
@@ -245,7 +246,7 @@ TEST_F(BriefingTest, WithoutAScorePanelTemplateTheRestOfTheBriefingGoesOn) {
     briefing().OpenBriefingForLevel("4_1", Root::Difficulty::Easy, record("play"));
     EXPECT_TRUE(log.contains("Couldn't retrieve score panel"));
     EXPECT_TRUE(briefing().CurrentExternalPanels().empty());
-    EXPECT_EQ(UITestScene::TextOf(popup->levelNumber), "4_1");
+    EXPECT_EQ(UITestScene::TextOf(popup->levelNumber), "The Workshop");
     popup->PlayButton()->onClick.invoke();
     EXPECT_EQ(journal, Journal{"play"});
 }

@@ -103,7 +103,7 @@ TEST_F(BaseSceneTest, TheWorkshopBriefingPlaysFromItsButtonAndClosesFromItsCorne
     briefing->OpenBriefingForLevel("4_1", Difficulty::Easy, [&plays] { ++plays; });
     frames(2);
     EXPECT_TRUE(popup->Visible());
-    EXPECT_EQ(UITestScene::TextOf(popup->levelNumber), "4_1");
+    EXPECT_EQ(UITestScene::TextOf(popup->levelNumber), "The Workshop") << "the level's name, not its id";
     EXPECT_EQ(briefing->CurrentExternalPanels().size(), 1u);
     input.click({960, 290});
     frames(2);
