@@ -445,11 +445,11 @@ TEST_F(GameRun, TheWorkshopLevelPlaysTheExampleGameplayToItsSummaryAndEnds) {
                                 "GameplayStarted;LevelID;4_1", "Level complete.;Level name / First complete;4_1;True",
                                 "Button clicked;Button;Continue", "Level Ended;Level ID;4_1"});
     EXPECT_TRUE(log.contains("Examplegameplay started."));
-    // The summary's three stars, earned: lit on its gold panel; y up.
+    // The summary's three stars, earned: the easy difficulty's silver star pictures on its gold panel; y up.
     const engine::test::Picture picture(summary.path());
     ASSERT_TRUE(picture.ok());
     for (const engine::Vector2 star : {engine::Vector2{780, 740}, engine::Vector2{960, 770}, engine::Vector2{1140, 740}}) {
-        EXPECT_TRUE(engine::test::near(picture.at(star), {255, 242, 153})) << star.x << ", " << star.y << ": " << picture.at(star);
+        EXPECT_TRUE(engine::test::near(picture.at(star), {235, 240, 250})) << star.x << ", " << star.y << ": " << picture.at(star);
     }
     EXPECT_TRUE(engine::test::near(picture.at(600, 700), {217, 166, 38})) << picture.at(600, 700);
 }
@@ -1132,7 +1132,7 @@ TEST_F(GameRun, TheDinersFirstLevelInTheWindowDrawsItsHudTrayOrderBubblesAndSumm
         }
     };
     expectPixels(midLevel, {
-        {{791, 760}, {110, 200, 90}},   // the score bar's green fill, left of its first star
+        {{791, 760}, {128, 150, 158}},  // the score bar's track, empty at 0 points
         {{877, 760}, {200, 200, 205}},  // the first star, not reached yet
         {{85, 657}, {215, 160, 85}},    // the bread in the tray's first slot
         {{400, 440}, {255, 255, 255}},  // the first customer's order bubble
@@ -1140,7 +1140,7 @@ TEST_F(GameRun, TheDinersFirstLevelInTheWindowDrawsItsHudTrayOrderBubblesAndSumm
     });
     expectPixels(summary, {
         {{527, 815}, {217, 166, 38}},   // the summary's gold panel
-        {{959, 743}, {255, 242, 153}},  // its middle star
+        {{959, 743}, {235, 240, 250}},  // its middle star, earned: the easy difficulty's silver star
         {{901, 426}, {230, 150, 70}},   // the critter in the level's bonus slots
         {{1019, 433}, {235, 180, 40}},  // the side objective's crown beside it
     });

@@ -61,14 +61,16 @@ float ROOT_ScoreBased_HUD::ProgressForScore(uint32_t score, const StarThresholds
     const int64_t s1 = thresholds.star1;
     const int64_t s2 = thresholds.star2;
     const int64_t s3 = thresholds.star3;
+    // A star held from 0 points has no segment of its own: the bar starts empty and rises straight to
+    // the mark of the first star still to earn.
+    StarMarks m = marks;
+    if (s1 <= 0) m.star1 = 0;
+    if (s2 <= 0) m.star2 = 0;
     // Below a threshold its segment has a width above zero, so each division has a positive divisor.
-    if (s < s1) return marks.star1 * static_cast<float>(s) / static_cast<float>(s1);
-    if (s < s2) {
-        return marks.star1 + static_cast<float>(s - s1) / static_cast<float>(s2 - s1) * (marks.star2 - marks.star1);
-    }
-    if (s3 == s2) return marks.star3;
-    const float value =
-        marks.star2 + static_cast<float>(s - s2) / static_cast<float>(s3 - s2) * (marks.star3 - marks.star2);
+    if (s < s1) return m.star1 * static_cast<float>(s) / static_cast<float>(s1);
+    if (s < s2) return m.star1 + static_cast<float>(s - s1) / static_cast<float>(s2 - s1) * (m.star2 - m.star1);
+    if (s3 == s2) return m.star3;
+    const float value = m.star2 + static_cast<float>(s - s2) / static_cast<float>(s3 - s2) * (m.star3 - m.star2);
     return std::clamp(value, 0.f, 1.f);
 }
 

@@ -51,7 +51,8 @@ public:
     // The bar's value for a score: each segment between two thresholds fills linearly up to its mark;
     // past the third it rises at the last segment's rate until full. A segment of zero width (equal
     // thresholds) counts as reached, so equal thresholds never divide by zero; past equal second and
-    // third thresholds the bar rests on the third mark.
+    // third thresholds the bar rests on the third mark. A star held from 0 points (a threshold of 0 or
+    // less) moves no mark: at 0 points the bar is empty.
     static float ProgressForScore(uint32_t score, const StarThresholds& thresholds, const StarMarks& marks);
 
     float slideOutOvertime = 0.7f;

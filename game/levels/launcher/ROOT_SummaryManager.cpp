@@ -116,8 +116,10 @@ void ROOT_SummaryManager::PrepareMainRewards(const LevelRewardData& rewardData) 
 void ROOT_SummaryManager::PrepareStarsInOrder(const LevelRewardData::Entities& rewardEntities) {
     ROOT_SummaryPopup* popup = SummaryPopup();
     const ROOT_Minigame* gameplay = Mechanics::MechanicsConnector::CurrentMainGameplay();
+    std::string goals;
     for (int i = 0; i < static_cast<int>(rewardEntities.size()); ++i) {
         const int threshold = gameplay ? gameplay->GetThresholdByIndex(i) : 0;
+        goals += (i ? " | " : "") + std::to_string(threshold);
         SummaryStar* star = popup ? popup->GetStarByIndex(i) : nullptr;
         if (!star) {
             ROOT_DebugManager::Error("Couln't get star by index - " + std::to_string(i) +
@@ -133,6 +135,8 @@ void ROOT_SummaryManager::PrepareStarsInOrder(const LevelRewardData::Entities& r
         SetFillStarSpriteType(*star, _currentDifficulty);
         if (entity && entity->IsNewlyEarned) ++_diamondsToAnimateOnPopup;
     }
+    // The goals the stars show, to hold against the thresholds the level logged at its start.
+    ROOT_DebugManager::Detail("Summary star goals: " + goals);
 }
 
 void ROOT_SummaryManager::SetFillStarSpriteType(SummaryStar& summaryStar, Difficulty difficulty) {

@@ -135,6 +135,7 @@ void ROOT_SummaryPopup::fields(engine::Fields& f) {
     ROOT_Popup::fields(f);
     f("stars", stars)("mainStar", mainStar)("bonusRewardsParent", bonusRewardsParent)(
         "additionalRewardsParent", additionalRewardsParent)("scoreCount", scoreCount)(
+        "scoreCaption", scoreCaption)("title", title)(
         "buttonSuccReplay", buttonSuccReplay)("buttonSuccContinue", buttonSuccContinue)("winFrames", winFrames)(
         "adPanel", adPanel)("premiumCurrencyLabel", premiumCurrencyLabel)("fillTriggers", fillTriggers);
 }
@@ -289,6 +290,8 @@ void ROOT_SummaryPopup::Open() {
     ROOT_Popup::Open();
     startRoutine(LagWorkaround());
     for (const engine::Ptr<engine::GameObject>& frame : winFrames) SetShown(frame, anyStar);
+    PopupParts::SetLabel(title, ITranslations::Translate(TitleKey(anyStar)));
+    PopupParts::SetLabel(scoreCaption, ITranslations::Translate("ui_summary_score"));
     if (ROOT_InputManager* input = Managers::InputManager()) input->SetView(this);
 }
 
@@ -375,8 +378,10 @@ void ROOT_SummaryPopup::ShowStars() {
 }
 
 void ROOT_SummaryPopup::AnimateFillStarN(int n) {
-    const SummaryStar* star = GetStarByIndex(n - 1);
+    SummaryStar* star = GetStarByIndex(n - 1);
     if (star && star->CanAnimate()) {
+        // Filled here too, so a controller without fill clips still shows the star earned.
+        star->SetFilled(true);
         PlayAnimation(Numbered("Star{0}_fill_full", n));
         return;
     }

@@ -58,6 +58,8 @@ public:
     engine::Ptr<engine::GameObject> bonusRewardsParent;
     engine::Ptr<engine::GameObject> additionalRewardsParent;
     engine::Ptr<engine::Text> scoreCount;  // its parent is the score panel
+    engine::Ptr<engine::Text> scoreCaption;  // names the score, on the score panel
+    engine::Ptr<engine::Text> title;  // says whether the level was passed
     engine::Ptr<engine::Button> buttonSuccReplay;
     engine::Ptr<engine::Button> buttonSuccContinue;
     std::vector<engine::Ptr<engine::GameObject>> winFrames;  // shown only with a star reached
@@ -107,7 +109,7 @@ public:
     virtual void InitButtons() {}
 
     // --- Base overrides ---
-    // Opens with the canvas routine, the win frames by the stars reached and the input view.
+    // Opens with the canvas routine, the title and the win frames by the stars reached and the input view.
     void Open() override;
     // Raises SummaryPopupClosed.
     void Close() override;
@@ -124,6 +126,8 @@ public:
     engine::Routine WaitForPremiumCurrencyAnimation(std::string animationName, float overTime);
     void PlayAnimation(const std::string& trigger);
     static void PlayAnimation(RewardPlaceHolder& reward, const std::string& trigger);
+    // The title's text key: a run that reached no star failed its level.
+    static const char* TitleKey(bool anyStar) { return anyStar ? "ui_summary_passed" : "ui_summary_failed"; }
     // The last partial-fill trigger of the star reached by progress (0 to 1); empty for none.
     std::string GetTriggerForProgress(const std::string& starName, float progress) const;
 

@@ -142,13 +142,26 @@ TEST_F(ScoreHUDTest, EqualThresholdsCountAsReachedTogether) {
     }
 }
 
+// A first level whose first star is held from the start (its goal 0 points) shows an empty bar at 0
+// points that rises straight to the second star's mark.
+TEST_F(ScoreHUDTest, AStarHeldFromZeroPointsLeavesTheBarEmptyAtTheStart) {
+    ROOT_ScoreBased_HUD& shown = MakeHUD();
+    const BarCase cases[] = {{0, 110, 140, 0, 0.f},    {0, 110, 140, 55, .35f},  {0, 110, 140, 110, .7f},
+                             {0, 110, 140, 125, .8f},  {0, 110, 140, 140, .9f},  {0, 0, 140, 0, 0.f},
+                             {0, 0, 140, 70, .45f},    {0, 0, 140, 140, .9f}};
+    for (const BarCase& c : cases) {
+        SetThresholds(c.star1, c.star2, c.star3);
+        ExpectBar(shown, *bar, c);
+    }
+}
+
 TEST_F(ScoreHUDTest, ExtremeThresholdsAndScoresNeverWrap) {
     using Thresholds = ROOT_ScoreBased_HUD::StarThresholds;
     const ROOT_ScoreBased_HUD::StarMarks marks;
     EXPECT_NEAR(ROOT_ScoreBased_HUD::ProgressForScore(UINT32_MAX, Thresholds{100, 200, 300}, marks), 1.f, 1e-6f);
     const float belowZero = ROOT_ScoreBased_HUD::ProgressForScore(0, Thresholds{-5, 200, 300}, marks);
-    EXPECT_GT(belowZero, .5f) << "a threshold below zero is reached from the start";
-    EXPECT_LT(belowZero, .7f);
+    EXPECT_GT(belowZero, 0.f) << "a threshold below zero is held from the start and moves no mark";
+    EXPECT_LT(belowZero, .05f);
     const float wide = ROOT_ScoreBased_HUD::ProgressForScore(UINT32_MAX / 2, Thresholds{INT32_MIN, 0, INT32_MAX}, marks);
     EXPECT_TRUE(std::isfinite(wide));
     EXPECT_GT(wide, .7f);

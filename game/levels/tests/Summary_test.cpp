@@ -18,6 +18,7 @@
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/economy/LevelRewardData.h"
 #include "game/data/modes/MechanicsConnector.h"
+#include "game/data/services/ITranslations.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/levels/launcher/ROOT_SummaryManager.h"
 #include "game/levels/launcher/ROOT_SummaryPopup.h"
@@ -238,6 +239,37 @@ TEST_F(SummaryTest, TheShowReachesItsButtonsWithoutClipsOrWithoutAnAnimator) {
         Tick(10);
         EXPECT_EQ(launcher->transitions, 1);
         launcher->transitions = 0;
+        engine::destroy(popup->gameObject());
+        Tick();
+    }
+}
+
+// The title says whether the level was passed (a star reached) and names the score; each earned star
+// fills its icon over the slot, each missed one stays empty.
+TEST_F(SummaryTest, TheTitleAndTheStarsFillsSayHowTheRunWent) {
+    struct Case {
+        std::vector<bool> earned;
+        const char* title;
+    };
+    const Case cases[] = {{{true, false, false}, "ui_summary_passed"},
+                          {{true, true, true}, "ui_summary_passed"},
+                          {{false, false, false}, "ui_summary_failed"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title + std::to_string(std::count(c.earned.begin(), c.earned.end(), true)));
+        Build();
+        popup->title = Rect("Title", popup->gameObject()).addComponent<engine::Text>();
+        popup->scoreCaption = Rect("Caption", *popup->scoreCount->gameObject().parent()).addComponent<engine::Text>();
+        core->starsReached = static_cast<uint32_t>(std::count(c.earned.begin(), c.earned.end(), true));
+        Complete(Stars(c.earned));
+        Tick(20);
+        EXPECT_EQ(popup->title->text(), ITranslations::Translate(c.title));
+        EXPECT_EQ(popup->scoreCaption->text(), ITranslations::Translate("ui_summary_score"));
+        for (int i = 0; i < 3; ++i) {
+            const engine::Image* icon = popup->GetStarByIndex(i)->GetIcon();
+            EXPECT_EQ(icon->fillAmount(), c.earned[static_cast<std::size_t>(i)] ? 1.f : 0.f) << "star " << i + 1;
+        }
+        popup->buttonSuccContinue->press();
+        Tick(10);
         engine::destroy(popup->gameObject());
         Tick();
     }

@@ -26,7 +26,13 @@ void SummaryStar::Init() {
         image->type = engine::Image::Type::Filled;
         image->fillMethod = engine::Image::FillMethod::Vertical;
     }
+    // Empty until its fill plays: an earned star must not look the same as one missed.
+    SetFilled(false);
     ResetUI();
+}
+
+void SummaryStar::SetFilled(bool filled) {
+    if (engine::Image* image = icon.get()) image->setFillAmount(filled ? 1.f : 0.f);
 }
 
 void SummaryStar::ResetUI() {

@@ -15,8 +15,9 @@ class Text;
 
 namespace Root {
 
-// One star of the level summary: its vertically filled icon, the diamond marker and the score
-// threshold it stands for. CanAnimate says the star was earned and may play its full fill.
+// One star of the level summary: its vertically filled icon over the star's empty slot, the diamond
+// marker and the score threshold it stands for. CanAnimate says the star was earned and may play its
+// full fill.
 class SummaryStar : public engine::Component {
 public:
     engine::Ptr<engine::Image> icon;
@@ -33,8 +34,10 @@ public:
     bool CanAnimate() const { return _canAnimate; }
     void SetCanAnimate(bool canAnimate) { _canAnimate = canAnimate; }
 
-    // Shown, its icon a vertically filled image, then ResetUI.
+    // Shown, its icon an empty vertically filled image, then ResetUI.
     void Init();
+    // The icon full, or empty so that only the slot under it shows.
+    void SetFilled(bool filled);
     // Not animating; marker and threshold hidden.
     void ResetUI();
     void ToggleAnimationAbility(bool canAnimate) { _canAnimate = canAnimate; }

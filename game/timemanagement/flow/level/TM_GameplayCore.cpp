@@ -203,6 +203,9 @@ void TM_GameplayCore::Resume() {
 }
 
 void TM_GameplayCore::Finish(const std::string& levelName, bool interrupted) {
+    // Stars are checked as points come in: a star whose goal is 0 points is reached by a run that
+    // scored none only here, before the outcome is read.
+    if (!interrupted) CheckStars();
     BaseGameplayCore::Finish(levelName, interrupted);
     if (currentSideObjective && !currentSideObjective->IsComplete() && !interrupted) {
         currentSideObjective->Complete(currentSideObjective->succeedAtTimelineEnd);
