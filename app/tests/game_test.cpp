@@ -802,8 +802,8 @@ TEST_F(GameRun, TheGardenLevelsHintWaitsForATapAndItsRewardPopupForItsCloseButto
     // Still waiting long after it began: the arrow over the herbs; y up.
     const engine::test::Picture hintPicture(hint.path());
     ASSERT_TRUE(hintPicture.ok());
-    for (const int y : {260, 300, 330}) {
-        EXPECT_TRUE(engine::test::near(hintPicture.at(1532, y), {255, 200, 40})) << y << ": " << hintPicture.at(1532, y);
+    for (const int y : {130, 170, 200}) {
+        EXPECT_TRUE(engine::test::near(hintPicture.at(1450, y), {255, 200, 40})) << y << ": " << hintPicture.at(1450, y);
     }
     // The reward popup's frame, the seed packet's flower and the watering can.
     const engine::test::Picture awardPicture(award.path());
@@ -1021,14 +1021,15 @@ TEST_F(GameRun, AfterPlayTheFirstLevelShowsItsLocation) {
 
     const engine::test::Picture picture(shot.path());
     ASSERT_TRUE(picture.ok());
-    // The level's intro plays, framed for a cutscene: the diner's sign over a sky, the counter beside
+    // The level's intro plays, framed for a cutscene: the diner's whole sign, its letters, the sky, the counter beside
     // the waiter at the till, its checkered floor below; y up.
     const std::pair<engine::Vector2, engine::test::Rgb> expected[] = {
-        {{960, 1060}, {40, 40, 60}},
-        {{100, 1000}, {179, 222, 240}},
+        {{530, 1000}, {40, 40, 60}},
+        {{960, 950}, {255, 230, 120}},
+        {{100, 1000}, {161, 215, 237}},
         {{1300, 500}, {120, 80, 50}},
-        {{300, 200}, {200, 60, 60}},
-        {{100, 300}, {240, 240, 235}},
+        {{100, 200}, {200, 60, 60}},
+        {{300, 200}, {240, 240, 235}},
     };
     for (const auto& [point, colour] : expected) {
         EXPECT_TRUE(engine::test::near(picture.at(point), colour)) << point.x << ", " << point.y << ": " << picture.at(point);
@@ -1263,10 +1264,10 @@ TEST_F(CutsceneRun, AShotInTheMiddleOfTheIntroShowsTheWaiterSpeakingInTheDiner) 
     ASSERT_TRUE(picture.ok());
     // y up: the bubble's green over the waiter's dark coat, the counter's wood and the sky behind.
     const std::pair<engine::Vector2, engine::test::Rgb> expected[] = {
-        {{844, 856}, {140, 217, 140}},
-        {{972, 570}, {40, 40, 50}},
-        {{132, 619}, {120, 80, 50}},
-        {{1700, 1000}, {186, 225, 241}},
+        {{840, 504}, {140, 217, 140}},
+        {{940, 360}, {40, 40, 50}},
+        {{132, 470}, {120, 80, 50}},
+        {{1700, 1000}, {163, 215, 237}},
     };
     for (const auto& [point, colour] : expected) {
         EXPECT_TRUE(engine::test::near(picture.at(point), colour)) << point.x << ", " << point.y << ": " << picture.at(point);

@@ -592,14 +592,19 @@ void Bubble::UpdateSize() {
     if (engine::RectTransform* text = textRT.get()) {
         text->setSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, static_cast<float>(textRectWidth));
     }
+    // The layout element stays on: without it the text's size fitter would widen the rectangle back to the
+    // unwrapped line at the next layout pass, and the text would run past the balloon.
     if (engine::LayoutElement* element = textLE.get()) {
         element->setPreferredWidth(static_cast<float>(textRectWidth));
-        element->setEnabled(false);
+        element->setEnabled(true);
     }
+    const engine::Vector2 before = bubbleSize;
     SetDefaultSize();
     UpdateMasksSize();
     UpdateTipPosition();
     UpdateColliderSize();
+    // The canvas placed the bubble by its former size; one that grew may now reach past the screen's edge.
+    if (bubbleSize.x != before.x || bubbleSize.y != before.y) AlignSceneBubbles(true);
     if (const engine::Text* label = textT.get()) {
         _handledFont = label->font();
         _handledFontSize = label->fontSize();

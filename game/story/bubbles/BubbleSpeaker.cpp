@@ -70,6 +70,8 @@ void BubbleSpeaker::UpdateBubblePosition(bool withoutMoveTo) {
     const engine::Vector3 point = SceneBubblePoint(BubblePoint());
     if (withoutMoveTo) {
         shown->SetPositions(point, point);
+        // The point may lie off screen or under another bubble: the canvas keeps them apart and inside.
+        AlignSceneBubbles(false);
         return;
     }
     engine::Tween::moveLocal(shown->gameObject(), point, 1)

@@ -367,6 +367,24 @@ TEST_F(BubbleCanvasTest, ABubbleNearTheLeftEdgeIsKeptInsideWhileItsTipPointsAtTh
     EXPECT_FLOAT_EQ(bubble->CharacterLocalPosition().x, -centre.x + 10);
 }
 
+// The bubble is placed while it is still small and gets its text's size on its first frame; then, and
+// whenever its speaker walks, the whole balloon is kept inside the screen, also for a speaker beyond the edge.
+TEST_F(BubbleCanvasTest, ABubbleStaysOnScreenOnceItHasItsSizeAndWhileItsSpeakerWalksOut) {
+    BubbleSpeaker* speaker = SpeakerAt(centre.x - 20, 0);
+    Bubble* bubble = Show(speaker);
+    ASSERT_NE(bubble, nullptr);
+    const float small = bubble->Size().x;
+    loop.tick(kFrame);
+    ASSERT_GT(bubble->Size().x, small) << "the first frame sizes the balloon for its text";
+    const auto rightEdge = [&] { return bubble->TargetLocalPosition().x - bubble->positionOffset.x + bubble->Size().x / 2; };
+    EXPECT_FLOAT_EQ(rightEdge(), centre.x);
+    for (int i = 0; i < 8; ++i) loop.tick(kFrame);  // past the show animation, which realigns as it grows
+    speaker->transform().setPosition({3 * centre.x + 300, centre.y, 0});
+    loop.tick(kFrame);
+    EXPECT_FLOAT_EQ(rightEdge(), centre.x);
+    EXPECT_FLOAT_EQ(bubble->CharacterLocalPosition().x, 2 * centre.x + 300) << "the tip still points at the speaker";
+}
+
 TEST_F(BubbleCanvasTest, ABubbleNotMovingWithItsSpeakerIsAlignedFromItsOwnPlace) {
     Bubble* bubble = Show(SpeakerAt(0, 0), Bubble::BubbleType::Compound);
     ASSERT_NE(bubble, nullptr);

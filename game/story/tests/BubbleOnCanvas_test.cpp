@@ -67,6 +67,7 @@ TEST_F(BubbleOnCanvasTest, HeightStepsAndHidingRealignTheCanvasAtOnce) {
     Bubble& bubble = ShowBubble(Bubble::BubbleType::Simple);
     Tick();
     const int before = fake->alignments;
+    const int lateBefore = fake->lateAlignments;
     bubble.RefreshScaleMinMax();
     bubble.SetHeight(bubble.Size().y);
     EXPECT_EQ(fake->alignments, before + 1);
@@ -74,7 +75,25 @@ TEST_F(BubbleOnCanvasTest, HeightStepsAndHidingRealignTheCanvasAtOnce) {
     EXPECT_EQ(fake->alignments, before + 1);
     bubble.Hide();
     EXPECT_GE(fake->alignments, before + 2);
-    EXPECT_EQ(fake->lateAlignments, 0);
+    EXPECT_EQ(fake->lateAlignments, lateBefore);
+}
+
+// The canvas clamps a bubble by its size: one that grew to its text, or whose speaker walked, is placed again.
+TEST_F(BubbleOnCanvasTest, ABubbleThatGrowsOrFollowsAMovingSpeakerIsRealigned) {
+    engine::GameObject& actor = engine::GameObject::create("Anna");
+    auto& speaker = *actor.addComponent<BubbleSpeaker>();
+    // A short text is shown as wide as it is; the first frame widens the bubble to its text width.
+    Bubble& bubble = ShowBubble(Bubble::BubbleType::Simple, "Hi");
+    bubble.SetSpeaker(&speaker);
+    speaker.bubble = &bubble;
+    Tick();
+    EXPECT_EQ(fake->lateAlignments, 1) << "the first frame gave the bubble its size";
+    TickFor(1);
+    EXPECT_EQ(fake->lateAlignments, 1) << "an unchanged size asks for nothing";
+    const int before = fake->alignments;
+    actor.transform().setPosition({900, 0, 0});
+    Tick();
+    EXPECT_EQ(fake->alignments, before + 1);
 }
 
 TEST_F(BubbleOnCanvasTest, YesAnswersAndNoAnswersOnlyTheirOwnQuestion) {
