@@ -87,25 +87,8 @@ TEST(ActorPictures, EveryFacingAndAnimationOfTheDemoActorsShowsShippedPictures) 
 
 // The diner's first level in the in-memory window, with the scripted clicks that send the waiter to the
 // bread basket.
-class ActorPicturesRun : public testing::Test {
+class ActorPicturesRun : public app::test::FreshRun {
 protected:
-    void SetUp() override {
-        m_data = std::filesystem::temp_directory_path() /
-                 ("actor_pictures_" + std::to_string(getpid()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_data);
-        reset();
-    }
-    void TearDown() override {
-        reset();
-        engine::Prefs::setInstancePath({});
-        engine::Paths::reset();
-        engine::app::reset();
-        engine::Screen::reset();
-        std::filesystem::remove_all(m_data);
-    }
-
-    static void reset() { app::test::resetGame(); }
 
     app::Options windowRun() const {
         app::Options options;
@@ -117,8 +100,6 @@ protected:
         options.inputScript = (kAssets / "input" / "diner_first_level.json").string();
         return options;
     }
-
-    std::filesystem::path m_data;
 };
 
 using Points = std::set<std::pair<int, int>>;

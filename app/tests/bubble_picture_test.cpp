@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/game.h"
+#include "app/tests/run_support.h"
 #include "engine/base/app.h"
 #include "engine/render/tests/picture.h"
 #include "engine/storage/paths.h"
@@ -23,37 +24,18 @@ using engine::test::Picture;
 using engine::test::Rgb;
 
 // The intro drawn in memory, frame by frame as the player would see it.
-class BubblePicture : public ::testing::Test {
+class BubblePicture : public app::test::FreshRun {
 protected:
     void SetUp() override {
-        m_data = std::filesystem::temp_directory_path() / ("bubble_picture_test_" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_data);
-        resetGame();
+        FreshRun::SetUp();
         options.headless = true;
         options.assetsDir = GAME_SOURCE_DIR "/assets";
         options.dataDir = m_data.string();
         options.dt = 1.0 / 60;
     }
-    void TearDown() override {
-        resetGame();
-        engine::Prefs::setInstancePath({});
-        engine::Paths::reset();
-        engine::app::reset();
-        std::filesystem::remove_all(m_data);
-    }
-
-    static void resetGame() {
-        Root::Managers::ResetForTests();
-        Root::CONSTANTS::ResetForTests();
-        Root::CsvEventLog::ResetForTests();
-        Root::ROOT_MainManager::SetConfig(nullptr);
-        Root::ROOT_MainManager::DebugData() = Root::DebugData{};
-        Mechanics::MechanicsConnector::ResetForTests();
-    }
 
     app::Options options;
     std::ostringstream out;
-    std::filesystem::path m_data;
 };
 
 bool isWhite(Rgb c) { return c.r == 255 && c.g == 255 && c.b == 255; }

@@ -51,26 +51,15 @@ std::string withoutTrailingId(const std::string& line) {
 }
 
 // One run of the executable's game on the demo content (or a changed copy) in a fresh data folder.
-class GameRun : public ::testing::Test {
+class GameRun : public app::test::FreshRun {
 protected:
     void SetUp() override {
-        m_data = std::filesystem::temp_directory_path() /
-                 ("game_test_" + std::to_string(getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_data);
-        resetGame();
+        FreshRun::SetUp();
         options.headless = true;
         options.assetsDir = GAME_SOURCE_DIR "/assets";
         options.dataDir = m_data.string();
         options.dt = 0.25;
         options.frames = 600;
-    }
-    void TearDown() override {
-        resetGame();
-        engine::Prefs::setInstancePath({});
-        engine::Paths::reset();
-        engine::app::reset();
-        std::filesystem::remove_all(m_data);
     }
 
     static void resetGame() { app::test::resetGame(); }
@@ -165,7 +154,6 @@ protected:
 
     app::Options options;
     std::ostringstream out;
-    std::filesystem::path m_data;
 };
 
 TEST_F(GameRun, FreshRunBootsToTheMainMenuAndPrintsStateAndStore) {

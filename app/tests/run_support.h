@@ -1,6 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/base/app.h"
+
 #include "engine/media/screen.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/prefs.h"
 #include "game/core/debug/CsvEventLog.h"
 #include "game/core/managers/Managers.h"
 #include "game/core/util/CONSTANTS.h"
@@ -20,5 +30,27 @@ inline void resetGame() {
     Mechanics::MechanicsConnector::ResetForTests();
     engine::Screen::reset();
 }
+
+// A test that runs the game in a data folder of its own, made empty for it and removed after it, and
+// leaves no process state behind.
+class FreshRun : public testing::Test {
+protected:
+    void SetUp() override {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        m_data = std::filesystem::temp_directory_path() /
+                 (std::string(test->test_suite_name()) + "_" + std::to_string(getpid()) + "_" + test->name());
+        std::filesystem::remove_all(m_data);
+        resetGame();
+    }
+    void TearDown() override {
+        resetGame();
+        engine::Prefs::setInstancePath({});
+        engine::Paths::reset();
+        engine::app::reset();
+        std::filesystem::remove_all(m_data);
+    }
+
+    std::filesystem::path m_data;
+};
 
 }  // namespace app::test

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/game.h"
+#include "app/tests/run_support.h"
 #include "engine/base/app.h"
 #include "engine/base/log.h"
 #include "engine/media/screen.h"
@@ -25,32 +26,8 @@ const std::filesystem::path kAssets = GAME_SOURCE_DIR "/assets";
 
 // The diner's first level in the in-memory window with nobody serving: every guest leaves unserved, the
 // score stays 0, and only the first star (its goal 0 points on every difficulty) is reached.
-class SummaryPictures : public testing::Test {
+class SummaryPictures : public app::test::FreshRun {
 protected:
-    void SetUp() override {
-        m_data = std::filesystem::temp_directory_path() / ("summary_pictures_" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_data);
-        reset();
-    }
-    void TearDown() override {
-        reset();
-        engine::Prefs::setInstancePath({});
-        engine::Paths::reset();
-        engine::app::reset();
-        engine::Screen::reset();
-        std::filesystem::remove_all(m_data);
-    }
-
-    static void reset() {
-        Root::Managers::ResetForTests();
-        Root::CONSTANTS::ResetForTests();
-        Root::CsvEventLog::ResetForTests();
-        Root::ROOT_MainManager::SetConfig(nullptr);
-        Root::ROOT_MainManager::DebugData() = Root::DebugData{};
-        Mechanics::MechanicsConnector::ResetForTests();
-        engine::Screen::reset();
-    }
-
     // Nobody plays; the summary is open and settled by the last frame.
     app::Options idleRun(const std::string& shot) const {
         app::Options options;
@@ -64,7 +41,6 @@ protected:
         return options;
     }
 
-    std::filesystem::path m_data;
 };
 
 // The rest of the log line that starts with the prefix; none without one.
