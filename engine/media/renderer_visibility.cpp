@@ -1,6 +1,7 @@
 #include "engine/media/renderer_visibility.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/lifecycle.h"
 #include "engine/core/transform.h"
@@ -86,8 +87,10 @@ void RendererVisibility::update() {
         takeViews(cameras);
     }
     // Answers for renderers gone from the list only take room.
+    // Keys are compared, never followed: their renderers may be freed.
     if (m_sights.size() > 2 * current.size() + 64) {
-        std::erase_if(m_sights, [&](const auto& entry) { return !listed(current, entry.first); });
+        const std::unordered_set<const Renderer*> live(current.begin(), current.end());
+        std::erase_if(m_sights, [&](const auto& entry) { return !live.contains(entry.first); });
     }
 }
 

@@ -164,6 +164,22 @@ TEST_F(VisibilityTest, AHookMayDestroyWhatItIsToldAbout) {
     EXPECT_EQ(Renderer::enabledRenderers().size(), 1u);
 }
 
+// The pass forgets its answers for renderers gone from the list once they outnumber the live ones; by
+// then some of those renderers were freed long ago (a use of one fails under the address sanitizer).
+TEST_F(VisibilityTest, AnswersForRenderersFreedLongAgoAreForgottenWithoutTouchingThem) {
+    makeCamera(5, 1000, 1000);
+    makeThing(1, {0, 0, 0});
+    for (int round = 0; round < 2; ++round) {
+        std::vector<GameObject*> many;
+        for (int i = 0; i < 40; ++i) many.push_back(&makeThing(1, {0, 0, 0}).gameObject());
+        frame();
+        for (GameObject* object : many) destroy(*object);
+        frame();
+        frame();
+    }
+    EXPECT_EQ(Renderer::enabledRenderers().size(), 1u);
+}
+
 TEST_F(VisibilityTest, ARendererThatStoodStillIsTestedAgainWhenACameraOrItsBoundsChange) {
     Camera& camera = makeCamera(5, 1000, 1000);
     VisibilitySpy& spy = makeThing(1, {0, 0, 0});
