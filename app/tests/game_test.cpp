@@ -457,8 +457,8 @@ TEST_F(GameRun, TheDinersLevelShowsItsHudWithTheScoreBarAndTheTrayHoldingTheCarr
     ASSERT_TRUE(picture.ok());
     // The left tray's second slot, empty, under the first, which shows the bread the waiter carries;
     // the first star of the score bar below the sign, not reached yet.
-    // The slot's paper is slightly see-through over the sky.
-    const engine::test::Rgb emptySlot{243, 242, 229};
+    // The slot's tan paper lies on the tray's opaque board, whatever is drawn behind the tray.
+    const engine::test::Rgb emptySlot{171, 129, 86};
     EXPECT_TRUE(engine::test::near(picture.at(100, 555), emptySlot)) << picture.at(100, 555);
     EXPECT_FALSE(engine::test::near(picture.at(100, 660), emptySlot)) << "the bread";
     EXPECT_TRUE(engine::test::near(picture.at(876, 760), engine::test::Rgb{200, 200, 205})) << picture.at(876, 760);

@@ -191,6 +191,8 @@ void TM_OrderTarget::InitActionObjects() {
 }
 
 void TM_OrderTarget::PlayForCustomer(TM_Customer& customer, const std::string& animation) const {
+    // A step whose animation the place leaves empty keeps what the customer plays.
+    if (animation.empty()) return;
     customer.GroupPlayAnimation(animation, !useCustomerMoodForAnimations, true);
 }
 

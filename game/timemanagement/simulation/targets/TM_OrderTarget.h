@@ -203,7 +203,7 @@ protected:
     static engine::Routine OnServiceClock(float seconds, engine::Ptr<TM_Customer> customer);
     static engine::Routine WhileCustomerActive(float seconds, engine::Ptr<TM_Customer> customer);
     static bool MainGameplayIsCurrent();
-    // The customer's group plays it, with its mood unless the place says otherwise.
+    // The customer's group plays it, with its mood unless the place says otherwise; an empty name plays nothing.
     void PlayForCustomer(TM_Customer& customer, const std::string& animation) const;
     // The thinking dots become the customer's bubble.
     static void ShowThoughtBubble(TM_Customer& customer);
