@@ -402,7 +402,8 @@ void ROOT_Actor::OnLateUpdate() {
     if (!_movement) return;
     if (_pathWalker && !_pathWalker->IsActive()) return;
     if (_pathWalker) _pathWalker->StepOncePerFrame();
-    _movement->OnUpdate();
+    // The step's arrival may have despawned the actor, its mover with it.
+    if (ROOT_Movement* movement = _movement.get()) movement->OnUpdate();
 }
 
 void ROOT_Actor::OnPause() {

@@ -222,6 +222,24 @@ TEST_F(PathWalkerTest, AWalkerWithoutAMoverArrivesAtOnce) {
     EXPECT_EQ(At(walker), At(graph["C"]));
 }
 
+// An arrival that despawns the actor (a customer sent to the exit it stands on) ends the actor's
+// after-frame step: its mover is gone with it.
+TEST_F(PathWalkerTest, AnActorDespawnedByItsArrivalEndsItsAfterFrameStep) {
+    Pair(1);
+    RecordingWalker& walker = Walker("B");
+    ROOT_Actor& actor = *walker.gameObject().addComponent<ROOT_Actor>();
+    actor.Init("", "");
+    actor.SetPathWalker(&walker);
+    walker.WalkTo(toB, [&walker] { engine::destroy(walker.gameObject()); });
+    const engine::Ptr<ROOT_Actor> handle(&actor);
+    for (int i = 0; i < 2000 && handle; ++i) {
+        loop.tick(Frame);
+        if (handle) handle->OnLateUpdate();
+    }
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(journal, (std::vector<std::string>{"reached Anna ToB"}));
+}
+
 TEST_F(PathWalkerTest, AWalkStartedInTheSuccessCallStays) {
     Pair(1);
     RecordingWalker& walker = Walker("A");
