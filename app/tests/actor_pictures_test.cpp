@@ -89,12 +89,9 @@ TEST(ActorPictures, EveryFacingAndAnimationOfTheDemoActorsShowsShippedPictures) 
 // bread basket.
 class ActorPicturesRun : public app::test::FreshRun {
 protected:
-
     app::Options windowRun() const {
-        app::Options options;
+        app::Options options = onTheDemo();
         options.window = true;
-        options.assetsDir = kAssets.string();
-        options.dataDir = m_data.string();
         options.debugLevel = "1_1";
         options.dt = 1.0 / 60;
         options.inputScript = (kAssets / "input" / "diner_first_level.json").string();

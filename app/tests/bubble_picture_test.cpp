@@ -28,9 +28,8 @@ class BubblePicture : public app::test::FreshRun {
 protected:
     void SetUp() override {
         FreshRun::SetUp();
+        options = onTheDemo();
         options.headless = true;
-        options.assetsDir = GAME_SOURCE_DIR "/assets";
-        options.dataDir = m_data.string();
         options.dt = 1.0 / 60;
     }
 

@@ -55,9 +55,8 @@ class GameRun : public app::test::FreshRun {
 protected:
     void SetUp() override {
         FreshRun::SetUp();
+        options = onTheDemo();
         options.headless = true;
-        options.assetsDir = GAME_SOURCE_DIR "/assets";
-        options.dataDir = m_data.string();
         options.dt = 0.25;
         options.frames = 600;
     }

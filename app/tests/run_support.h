@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/options.h"
 #include "engine/base/app.h"
 
 #include "engine/media/screen.h"
@@ -48,6 +49,14 @@ protected:
         engine::Paths::reset();
         engine::app::reset();
         std::filesystem::remove_all(m_data);
+    }
+
+    // A run on the demo content with this test's data folder.
+    app::Options onTheDemo() const {
+        app::Options options;
+        options.assetsDir = GAME_SOURCE_DIR "/assets";
+        options.dataDir = m_data.string();
+        return options;
     }
 
     std::filesystem::path m_data;

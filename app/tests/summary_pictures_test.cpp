@@ -22,18 +22,14 @@
 
 namespace {
 
-const std::filesystem::path kAssets = GAME_SOURCE_DIR "/assets";
-
 // The diner's first level in the in-memory window with nobody serving: every guest leaves unserved, the
 // score stays 0, and only the first star (its goal 0 points on every difficulty) is reached.
 class SummaryPictures : public app::test::FreshRun {
 protected:
     // Nobody plays; the summary is open and settled by the last frame.
     app::Options idleRun(const std::string& shot) const {
-        app::Options options;
+        app::Options options = onTheDemo();
         options.window = true;
-        options.assetsDir = kAssets.string();
-        options.dataDir = m_data.string();
         options.debugLevel = "1_1";
         options.dt = 0.1;
         options.frames = 1000;
