@@ -7,7 +7,7 @@
 #include "engine/data/json.h"
 #include "game/data/profile/SlotJsonConverter.h"
 #include "game/data/tests/SaveTestSupport.h"
-#include "game/merge/MRG_LevelData.h"
+#include "game/merge/base/MRG_LevelData.h"
 #include "game/timemanagement/base/TM_LevelData.h"
 
 namespace Root::testing_saves {

@@ -1,4 +1,4 @@
-#include "game/merge/MRG_LevelData.h"
+#include "game/merge/base/MRG_LevelData.h"
 
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
