@@ -15,9 +15,11 @@ MRG_ConfigSpreadsheet::Tabs MRG_ConfigSpreadsheet::WorksheetNames(const MRG_Main
             config.CoinWorksheet,   config.HierarchyWorksheet,   config.ObjectivesWorksheet};
 }
 
+// The config hands itself over on its first frame, which may come after the document starts loading.
 const MRG_MainConfig* MRG_ConfigSpreadsheet::CurrentMainConfig() {
     const MRG_ConfigManager* manager = MRG_Managers::ConfigManager();
-    return manager ? manager->MainConfig.get() : nullptr;
+    if (manager && manager->MainConfig) return manager->MainConfig.get();
+    return MRG_Managers::Find<MRG_MainConfig>();
 }
 
 MRG_ConfigSpreadsheet* MRG_ConfigSpreadsheet::Current() {

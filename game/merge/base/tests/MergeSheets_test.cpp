@@ -82,6 +82,18 @@ TEST(MergeLayoutSheetTest, CellsFillTheGridOfTheSettingsSizeAndTheRestIsIgnored)
     EXPECT_EQ(layout->At(0, 2), nullptr);
 }
 
+// A lock text that is neither a number nor "Rock" is most likely a typo: the designer is told where.
+TEST(MergeLayoutSheetTest, ALockLevelThatIsNeitherANumberNorRockIsWarnedWithItsRowAndColumn) {
+    const Root::ROOT_LevelSettings settings = Settings({{"#object", "#2_1"}, {"boardWidth", "3"}, {"boardHeight", "1"}});
+    engine::LogCapture log;
+    const auto layout = Layout(&settings, {{"", "", ""}, {"flower(3", "flower(rock)", "flower(Rock)"}});
+    EXPECT_TRUE(layout->HasValidBoard());
+    EXPECT_FALSE(layout->At(0, 1)->isRocked);
+    EXPECT_TRUE(log.contains(
+        "Merge Level Gameplay 2_1 : Row 2, column 2: lock level is neither a number nor Rock, read as 0 \"flower(rock)\""));
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
+}
+
 // Without a size the layout would give a board without cells: the sheet says it is invalid instead.
 TEST(MergeLayoutSheetTest, AMissingOrBadBoardSizeLeavesNoGridAndAnInvalidSheet) {
     const std::vector<std::vector<Texts>> settingsCases{
