@@ -23,7 +23,8 @@ const MRG_MainConfig* MRG_ConfigSpreadsheet::CurrentMainConfig() {
 }
 
 MRG_ConfigSpreadsheet* MRG_ConfigSpreadsheet::Current() {
-    ::Mechanics::MechanicsModel* model = ::Mechanics::MechanicsConnector::PeekMechanicsModel(::Mechanics::MechanicsEnum::MERGE);
+    using ::Mechanics::MechanicsConnector;
+    ::Mechanics::MechanicsModel* model = MechanicsConnector::PeekMechanicsModel(::Mechanics::MechanicsEnum::MERGE);
     return model ? dynamic_cast<MRG_ConfigSpreadsheet*>(model->ConfigSpreadsheet()) : nullptr;
 }
 
@@ -35,7 +36,8 @@ engine::Routine MRG_ConfigSpreadsheet::LoadSheets() {
     const Tabs worksheets = WorksheetNames(*config);
 
     std::vector<std::shared_ptr<Root::CustomWebRequest>> requests;
-    for (const std::string& worksheet : worksheets) requests.push_back(Root::SheetReader::GetSheet(spreadsheetId, worksheet));
+    for (const std::string& worksheet : worksheets)
+        requests.push_back(Root::SheetReader::GetSheet(spreadsheetId, worksheet));
     co_await Root::SheetReader::WaitUntilDone(requests);
 
     Tabs texts;

@@ -53,11 +53,11 @@ void MRG_LevelDataSheet::FillUpLevelData(std::string_view cell, int column, int 
     }
     // "flower(rock)" is most likely a misspelt rock: say so rather than place a plain piece silently.
     if (parsed.badLockLevel) {
-        Root::ROOT_DebugManager::SheetWarning(sheetName(),
-                                              "Row " + std::to_string(RowNumber()) + ", column " +
-                                                  std::to_string(column + 1) + ": lock level is neither a number nor " +
-                                                  ROCK_PARAMETER + ", read as 0",
-                                              std::string(cell));
+        Root::ROOT_DebugManager::SheetError(sheetName(),
+                                            "Row " + std::to_string(RowNumber()) + ", column " +
+                                                std::to_string(column + 1) + ": lock level is neither a number nor " +
+                                                ROCK_PARAMETER + ", read as 0",
+                                            std::string(cell));
     }
     BoardLevelData->Set(rowIndex, column, std::make_unique<MergeLevelDataSheetObjectData>(std::move(parsed.data)));
 }
@@ -69,8 +69,9 @@ void MRG_LevelDataSheet::SetLevelDataObject() {
     int width = 0;
     int height = 0;
     if (!_levelSettings || !Root::BoardCONSTANTS::TryReadBoardSize(*_levelSettings, width, height)) {
-        LogSheetError("No usable board size in the level settings", std::string(Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH) +
-                                                                       ", " + Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_HEIGHT);
+        LogSheetError("No usable board size in the level settings",
+                      std::string(Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH) + ", " +
+                          Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_HEIGHT);
         return;
     }
     BoardLevelData = std::make_unique<Root::BoardLevelSheetData>(width, height);
