@@ -105,9 +105,8 @@ void MRG_KeyedSheet<Row>::Store(Row record) {
 
 template <class Row>
 void MRG_KeyedSheet<Row>::ReportCell(std::string_view column, std::string_view cell, std::string_view outcome) const {
-    Root::ROOT_DebugManager::SheetError(
-        sheetName(), "Row " + std::to_string(RowNumber()) + ", column " + std::string(column) + ": " + std::string(outcome),
-        std::string(cell));
+    const std::string where = "Row " + std::to_string(RowNumber()) + ", column " + std::string(column) + ": ";
+    Root::ROOT_DebugManager::SheetError(sheetName(), where + std::string(outcome), std::string(cell));
 }
 
 }  // namespace Merge
