@@ -299,6 +299,18 @@ TEST_F(PiecesTest, ADropOnAnEmptyCellMovesThePieceThere) {
     EXPECT_EQ(ended, std::vector<MRG_NodeData*>{piece});
 }
 
+TEST_F(PiecesTest, ADropBesideTheBoardSendsThePieceBackToItsCell) {
+    ASSERT_TRUE(Build(Full({{{4, 0}, "flower1"}}, "")));
+    MRG_NodeData* piece = At(4, 0);
+    Gesture(*piece, {3, 1}, 500);
+    Settle();
+    EXPECT_EQ(At(4, 0), piece);
+    EXPECT_EQ(ViewPosition(piece), CellPosition(4, 0));
+    EXPECT_EQ(board->GetEmptyNodesAmount(), 24);
+    ASSERT_EQ(rule->merges.size(), 1U);
+    EXPECT_EQ(rule->merges[0], std::make_pair(piece, piece));
+}
+
 TEST_F(PiecesTest, ACoinTapCollectsItsCoinsThenEmptiesItsCell) {
     ASSERT_TRUE(Build(Full({{{0, 0}, "coin2"}, {{1, 0}, "coin2(1)"}}, "")));
     auto* score = engine::GameObject::create("Score").addComponent<KitScore>();
