@@ -40,6 +40,12 @@ std::string SettingOrEmpty(const Root::ROOT_LevelSettings* settings, const char*
     return value ? *value : std::string();
 }
 
+// Tested each frame without holding the object between frames.
+bool IsStillOutOfScreen(const std::weak_ptr<MRG_FlyingNodeData>& object) {
+    const std::shared_ptr<MRG_FlyingNodeData> alive = object.lock();
+    return alive && alive->IsItemOutOfScreen();
+}
+
 float PieceSize(const MRG_BoardManager& board) {
     const Root::BoardBordersController* borders = board.BoardBordersController();
     const Root::BoardPlaceholderData* placeholder = borders ? borders->CurrentBoardData() : nullptr;
@@ -166,10 +172,7 @@ void MRG_FlyingManager::FlyObjects(const std::vector<std::shared_ptr<MRG_FlyingN
 }
 
 engine::Routine MRG_FlyingManager::AppearsOnScreenRoutine(std::weak_ptr<MRG_FlyingNodeData> object) {
-    co_await engine::WaitWhile{[object] {
-        const std::shared_ptr<MRG_FlyingNodeData> alive = object.lock();
-        return alive && alive->IsItemOutOfScreen();
-    }};
+    while (IsStillOutOfScreen(object)) co_await engine::NextFrame{};
     const std::shared_ptr<MRG_FlyingNodeData> alive = object.lock();
     if (!alive || !alive->ClickableNode()) co_return;
     alive->AppearsOnScreen = true;
