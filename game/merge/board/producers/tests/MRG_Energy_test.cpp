@@ -11,7 +11,7 @@ namespace {
 
 using testing_support::ProducersBoard;
 
-class EnergyTest : public testing::Test, public ProducersBoard {
+class EnergyTest : public ProducersBoard {
 protected:
     MRG_EnergyOrbNodeData& Orb(int x, int y) {
         auto* orb = dynamic_cast<MRG_EnergyOrbNodeData*>(At(x, y));

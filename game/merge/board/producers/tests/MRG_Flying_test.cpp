@@ -11,12 +11,12 @@
 namespace Merge {
 namespace {
 
-using testing_support::Layout;
+using testing_support::LayoutRows;
 using testing_support::ProducersBoard;
 using testing_support::SheetText;
 using testing_support::Texts;
 
-class FlyingTest : public testing::Test, public ProducersBoard {
+class FlyingTest : public ProducersBoard {
 protected:
     // A flying level's settings: the bird, with the given keys and values.
     void Fly(const std::vector<Texts>& rows) {
@@ -138,7 +138,7 @@ TEST_F(FlyingTest, ATappedObjectLandsOnTheNearestEmptyCellAndCountsAsCaughtOnLan
 }
 
 TEST_F(FlyingTest, AnObjectCaughtOverAFullBoardIsLost) {
-    Build(Layout(5, std::vector<std::string>(5, "a")));
+    Build(LayoutRows(5, std::vector<std::string>(5, "a")));
     std::vector<MRG_NodeData*> caught;
     const engine::Subscription watch = events->CatchFlyingObject.subscribe([&caught](MRG_NodeData* node) { caught.push_back(node); });
     FlyBirds("1", "1000", "8");
