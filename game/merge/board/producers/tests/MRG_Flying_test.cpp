@@ -137,6 +137,27 @@ TEST_F(FlyingTest, ATappedObjectLandsOnTheNearestEmptyCellAndCountsAsCaughtOnLan
     EXPECT_EQ(bird->ClickableNode()->Rect()->anchoredPosition(), board->GetPositionFromPoint(cell));
 }
 
+TEST_F(FlyingTest, LettingGoOfADraggedObjectCatchesItAndTheSpotlightStopsItInPlace) {
+    Build({});
+    FlyBirds("2", "1000", "8");
+    MRG_FlyingNodeData* dragged = flying->FlyingObjects()[0];
+    MRG_FlyingNodeData* spotlit = flying->FlyingObjects()[1];
+    for (int frame = 0; frame < 100 && !dragged->AppearsOnScreen; ++frame) Frames();
+    ASSERT_TRUE(dragged->AppearsOnScreen);
+    spotlit->OnCatchBySpotlight();
+    const engine::Vector3 stopped = spotlit->ClickableNode()->transform().position();
+    MRG_ClickableNode& view = *dragged->ClickableNode();
+    Press(view);
+    Advance(300);
+    Release(view);
+    EXPECT_TRUE(dragged->isStatic) << "caught: on its way to a cell";
+    EXPECT_EQ(flying->FlyingObjects(), (std::vector<MRG_FlyingNodeData*>{spotlit}));
+    Frames(60);
+    EXPECT_FALSE(dragged->IsOutOfBoard);
+    EXPECT_EQ(At(dragged->Index.x, dragged->Index.y), dragged);
+    EXPECT_EQ(spotlit->ClickableNode()->transform().position(), stopped);
+}
+
 TEST_F(FlyingTest, AnObjectCaughtOverAFullBoardIsLost) {
     Build(LayoutRows(5, std::vector<std::string>(5, "a")));
     std::vector<MRG_NodeData*> caught;
