@@ -75,18 +75,23 @@ void MRG_FlyingManager::Init(const Root::ROOT_LevelSettings* settings) {
     _flyingData.amount = FlyingSettingText(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_AMOUNT);
     _flyingData.velocity = engine::parseIntOr0(FlyingSettingText(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_SPEED));
     _flyingData.frequency = FlyingSettingText(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_FREQUENCY);
-    // A level without speed, amount or frequency would release empty or motionless batches: it stays
-    // without releases, with the data error reported.
-    if (!HasAllFlyingKeys()) return;
+    // A level without speed, amount or frequency would release empty batches, or motionless ones that
+    // never come on screen and so are never removed: it stays without releases, the data error reported.
+    if (!HasUsableFlyingSettings()) return;
     _waitingStart = startRoutine(WaitForManagersAndStart());
 }
 
-bool MRG_FlyingManager::HasAllFlyingKeys() const {
+bool MRG_FlyingManager::HasUsableFlyingSettings() const {
     bool complete = true;
     for (const char* key : {MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_SPEED, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_AMOUNT,
                             MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_FREQUENCY}) {
         if (FlyingSettingOf(_settings, key)) continue;
         Root::ROOT_DebugManager::SheetError(_settings->sheetName(), "Missing flying objects setting", key);
+        complete = false;
+    }
+    if (complete && _flyingData.velocity <= 0) {
+        Root::ROOT_DebugManager::SheetError(_settings->sheetName(), "Flying objects need a whole speed above 0",
+                                            MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_SPEED);
         complete = false;
     }
     return complete;

@@ -64,8 +64,9 @@ private:
     engine::Routine WaitForManagersAndStart();
     engine::Routine FlyRoutine();
     engine::Routine AppearsOnScreenRoutine(std::weak_ptr<MRG_FlyingNodeData> object);
-    // False (each missing key logged) unless the speed, amount and frequency keys are all set.
-    bool HasAllFlyingKeys() const;
+    // False (each fault logged) unless the speed, amount and frequency keys are all set and the speed
+    // is above 0.
+    bool HasUsableFlyingSettings() const;
 
     const Root::ROOT_LevelSettings* _settings = nullptr;
     MRG_FlyingSheetData _flyingData;

@@ -62,7 +62,7 @@ TEST_F(FlyingTest, BatchesOfTheAmountsRangeComeOnRealTimeAlsoAtTimeScaleZero) {
 
 TEST_F(FlyingTest, ForbiddenReleasesWaitAndTheDebugSwitchRestartsThem) {
     Build({});
-    FlyBirds("1", "1", "0");
+    FlyBirds("1", "1");
     EXPECT_EQ(InFlight(), 1u);
     flying->StopNewObjectsFlying();
     Frames(12);
@@ -86,12 +86,27 @@ TEST_F(FlyingTest, ALevelWithoutTheTypeKeyHasNoFlyingObjects) {
     EXPECT_EQ(InFlight(), 0u);
 }
 
-TEST_F(FlyingTest, AFlyingLevelMissingAKeyReportsItAndReleasesNothing) {
+TEST_F(FlyingTest, AFlyingLevelMissingAKeyOrWithoutSpeedReportsItAndReleasesNothing) {
+    struct Case {
+        std::vector<Texts> settings;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {{{"flyingObjectType", "bird"}, {"flyingObjectAmount", "3"}, {"flyingObjectSpeed", "1"}}, "flyingObjectFrequency"},
+        {{{"flyingObjectType", "bird"}, {"flyingObjectFrequency", "3"}, {"flyingObjectSpeed", "1"}}, "flyingObjectAmount"},
+        {{{"flyingObjectType", "bird"}, {"flyingObjectAmount", "3"}, {"flyingObjectFrequency", "1"}}, "flyingObjectSpeed"},
+        {{{"flyingObjectType", "bird"}, {"flyingObjectAmount", "3"}, {"flyingObjectFrequency", "1"}, {"flyingObjectSpeed", "fast"}},
+         "speed above 0"},
+    };
     Build({});
-    Fly({{"flyingObjectType", "bird"}, {"flyingObjectAmount", "3"}, {"flyingObjectSpeed", "1"}});
-    EXPECT_TRUE(logs.contains("flyingObjectFrequency"));
-    Frames(8);
-    EXPECT_EQ(InFlight(), 0u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        logs.clear();
+        Fly(c.settings);
+        EXPECT_TRUE(logs.contains(c.logged));
+        Frames(8);
+        EXPECT_EQ(InFlight(), 0u);
+    }
 }
 
 TEST_F(FlyingTest, AnObjectIsShownWhenItComesOnScreenAndRemovedOnceItHasLeftIt) {
@@ -176,7 +191,7 @@ TEST_F(FlyingTest, AnObjectCaughtOverAFullBoardIsLost) {
 
 TEST_F(FlyingTest, ANewLevelClearsWhatThePreviousOneLeftInFlight) {
     Build({});
-    FlyBirds("3", "1000", "0");
+    FlyBirds("3", "1000");
     ASSERT_EQ(InFlight(), 3u);
     const std::shared_ptr<MRG_NodeData> kept = MRG_BoardManager::Share(flying->FlyingObjects()[0]);
     flying->Init(nullptr);
