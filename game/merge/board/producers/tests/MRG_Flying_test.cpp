@@ -63,6 +63,7 @@ TEST_F(FlyingTest, BatchesOfTheAmountsRangeComeOnRealTimeAlsoAtTimeScaleZero) {
 TEST_F(FlyingTest, ForbiddenReleasesWaitAndTheDebugSwitchRestartsThem) {
     Build({});
     FlyBirds("1", "1");
+    settings.reset();  // the manager keeps a copy of what it needs
     EXPECT_EQ(InFlight(), 1u);
     flying->StopNewObjectsFlying();
     Frames(12);
