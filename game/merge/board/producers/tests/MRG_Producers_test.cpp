@@ -11,7 +11,7 @@
 namespace Merge {
 namespace {
 
-using testing_support::Layout;
+using testing_support::LayoutRows;
 using testing_support::ProducersBoard;
 
 // Subscriptions that record each raised event's name and node.
@@ -35,7 +35,7 @@ struct EventTrace {
     std::vector<engine::Subscription> subscriptions;
 };
 
-class ProducersTest : public testing::Test, public ProducersBoard {
+class ProducersTest : public ProducersBoard {
 protected:
     MRG_ProductablePieceNodeData& Producer(int x, int y) {
         auto* producer = dynamic_cast<MRG_ProductablePieceNodeData*>(At(x, y));
@@ -88,7 +88,7 @@ TEST_F(ProducersTest, FewerThanFourEmptyCellsPutTheNewPieceBesideTheBoardInABubb
     };
     for (const Case c : {Case{3, false}, Case{4, true}}) {
         SCOPED_TRACE(c.emptyCells);
-        Layout rows(5, std::vector<std::string>(5, "b"));
+        LayoutRows rows(5, std::vector<std::string>(5, "b"));
         rows[0][0] = "pile";
         for (int i = 0; i < c.emptyCells; ++i) rows[4][4 - i] = "";
         Build(rows);
@@ -103,22 +103,46 @@ TEST_F(ProducersTest, FewerThanFourEmptyCellsPutTheNewPieceBesideTheBoardInABubb
     }
 }
 
-TEST_F(ProducersTest, AProductionThatDrawsNoKnownPiecePlacesNothingAndSaysWhy) {
+TEST_F(ProducersTest, ATapThatCannotProduceOnlySendsTheProducerBack) {
     struct Case {
         const char* producer;
-        const char* logged;
+        const char* logged;  // none: nothing to say
     };
-    for (const Case c : {Case{"zero", "every weight is 0"}, Case{"ghost", "nosuch, which is not in the Pieces sheet"}}) {
+    const Case cases[] = {
+        {"zero", "every weight is 0"},
+        {"ghost", "nosuch, which is not in the Pieces sheet"},
+        {"dead", nullptr},
+        {"norow", nullptr},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.producer);
         Build({{c.producer}});
         logs.clear();
         EventTrace trace(*events);
-        Tap(Producer(0, 0));
+        Tap(*At(0, 0));
+        Frames(8);
+        EXPECT_EQ(IdAt(0, 0), c.producer);
         EXPECT_EQ(board->GetEmptyNodesAmount(), 24);
         EXPECT_TRUE(board->ItemsInBubble().empty());
         EXPECT_EQ(trace.Count("ProducePiece"), 0u);
-        EXPECT_TRUE(logs.contains(c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(logs.contains(c.logged));
+        }
     }
+}
+
+TEST_F(ProducersTest, APileOfAWeightThreeAndABareBDrawsAboutThreeAsForEachB) {
+    Build({{"pile"}});
+    MRG_ProductablePieceNodeData& pile = Producer(0, 0);
+    int a = 0;
+    int b = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const std::string drawn = pile.RandomizeItem();
+        a += drawn == "a";
+        b += drawn == "b";
+    }
+    EXPECT_EQ(a + b, 4000);
+    EXPECT_NEAR(static_cast<double>(a) / b, 3.0, 0.3);
 }
 
 TEST_F(ProducersTest, ADoubleTapProductionWaitsRealTimeAlsoWhileTheGameStandsStill) {
