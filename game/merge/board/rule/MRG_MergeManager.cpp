@@ -91,10 +91,14 @@ void MRG_MergeManager::FindMergeGroupByNode(MRG_NodeData& nodeData, MRG_NodeData
     nodeData.IsVisitedByMerge = true;
     group.push_back(&nodeData);
     const bool withEmpty = hintUnlockedNodes > 0;
+    // The board once, not once per neighbour: this runs on every frame of a drag.
+    const MRG_BoardManager* board = MRG_Managers::BoardManager();
+    if (!board) next = group.size();
     for (; next < group.size(); ++next) {
         MRG_NodeData& node = *group[next];
         for (MRG_Neighbour which : ALL_NEIGHBOURS) {
-            MRG_NodeData* neighbour = node.GetNeighbour(which);
+            const engine::Vector2Int offset = NeighbourOffset(which);
+            MRG_NodeData* neighbour = board->GetMergeNodeAtPoint({node.Index.x + offset.x, node.Index.y + offset.y});
             if (!neighbour || neighbour->IsVisitedByMerge || (neighbour->IsEmpty() && !withEmpty)) continue;
             if (!CheckIfBelongsToGroup(node, *neighbour, nodeData, hintUnlockedNodes)) continue;
             neighbour->IsVisitedByMerge = true;
