@@ -12,6 +12,7 @@
 #include "engine/media/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/debug/ROOT_DebugManager.h"
 #include "game/merge/base/MRG_EventManager.h"
 #include "game/merge/base/MRG_Managers.h"
 #include "game/merge/board/grid/MRG_BoardManager.h"
@@ -160,6 +161,11 @@ engine::Routine MRG_ClickableNode::MoveOnBoard(engine::Vector2 target, std::func
                                                bool withDeactivation) {
     if (withDeactivation) isActive = false;
     engine::RectTransform* own = Rect();
+    if (own && speed <= 0 && acceleration <= 0) {
+        // A template without a speed would never arrive: the piece lands at once.
+        Root::ROOT_DebugManager::Info("Piece " + gameObject().name() + " has no board speed, placed at once");
+        own->setAnchoredPosition(target);
+    }
     while (own && !(own->anchoredPosition() == target)) {
         const auto delta = static_cast<float>(engine::Time::deltaTime());
         own->setAnchoredPosition(engine::moveTowards(own->anchoredPosition(), target, speed * delta));

@@ -430,6 +430,19 @@ TEST_F(PiecesTest, ABoardMoveAddsItsAccelerationOncePerFrame) {
     EXPECT_EQ(view.Rect()->anchoredPosition(), start);
 }
 
+TEST_F(PiecesTest, ABoardMoveWithoutSpeedOrAccelerationLandsAtOnce) {
+    ASSERT_TRUE(Build(Full({{{0, 0}, "bush1"}}, "")));
+    Frames();
+    MRG_ClickableNode& view = *ViewAt(0, 0);
+    view.boardVelocity = 0;
+    view.acceleration = 0;
+    const Vector2 target = view.Rect()->anchoredPosition() + Vector2{10, 0};
+    bool arrived = false;
+    view.MovePieceOnBoard(target, [&arrived] { arrived = true; }, 0, 0);
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(view.Rect()->anchoredPosition(), target);
+}
+
 TEST_F(PiecesTest, AScreenMoveWaitsWhileThePlayerHoldsTheView) {
     ASSERT_TRUE(Build(Full({{{0, 0}, "bush1"}}, "")));
     Frames();
