@@ -28,25 +28,31 @@ protected:
 };
 
 using NodeEvent = engine::Event<MRG_NodeData*> MRG_EventManager::*;
-using NodeRaiser = void (MRG_EventManager::*)(MRG_NodeData*);
+// A plain function, not a member pointer held at run time: GCC's vptr check takes such a pointer's
+// target for the object it is called on.
+using NodeRaiser = void (*)(MRG_EventManager&, MRG_NodeData*);
+template <void (MRG_EventManager::*Raise)(MRG_NodeData*)>
+void RaiseOn(MRG_EventManager& hub, MRG_NodeData* node) {
+    (hub.*Raise)(node);
+}
 
 const struct {
     const char* name;
     NodeEvent event;
     NodeRaiser raise;
 } NodeEvents[] = {
-    {"MergePieces", &MRG_EventManager::MergePieces, &MRG_EventManager::OnMergePieces},
-    {"Merge_5_Pieces", &MRG_EventManager::Merge_5_Pieces, &MRG_EventManager::OnMerge_5_Pieces},
-    {"UnlockPiece", &MRG_EventManager::UnlockPiece, &MRG_EventManager::OnUnlockPiece},
-    {"DestroyRock", &MRG_EventManager::DestroyRock, &MRG_EventManager::OnDestroyRock},
-    {"ProducePiece", &MRG_EventManager::ProducePiece, &MRG_EventManager::OnProducePiece},
-    {"HarvestFromPiece", &MRG_EventManager::HarvestFromPiece, &MRG_EventManager::OnHarvestFromPiece},
-    {"CatchFlyingObject", &MRG_EventManager::CatchFlyingObject, &MRG_EventManager::OnCatchFlyingObject},
-    {"OpenCrate", &MRG_EventManager::OpenCrate, &MRG_EventManager::OnOpenCrate},
-    {"CollectPiece", &MRG_EventManager::CollectPiece, &MRG_EventManager::OnCollectPiece},
-    {"ResetNode", &MRG_EventManager::ResetNode, &MRG_EventManager::OnResetNode},
-    {"ItemEndMoveOnBoard", &MRG_EventManager::ItemEndMoveOnBoard, &MRG_EventManager::OnItemEndMoveOnBoard},
-    {"FlyingObjectShown", &MRG_EventManager::FlyingObjectShown, &MRG_EventManager::OnFlyingObjectShown},
+    {"MergePieces", &MRG_EventManager::MergePieces, RaiseOn<&MRG_EventManager::OnMergePieces>},
+    {"Merge_5_Pieces", &MRG_EventManager::Merge_5_Pieces, RaiseOn<&MRG_EventManager::OnMerge_5_Pieces>},
+    {"UnlockPiece", &MRG_EventManager::UnlockPiece, RaiseOn<&MRG_EventManager::OnUnlockPiece>},
+    {"DestroyRock", &MRG_EventManager::DestroyRock, RaiseOn<&MRG_EventManager::OnDestroyRock>},
+    {"ProducePiece", &MRG_EventManager::ProducePiece, RaiseOn<&MRG_EventManager::OnProducePiece>},
+    {"HarvestFromPiece", &MRG_EventManager::HarvestFromPiece, RaiseOn<&MRG_EventManager::OnHarvestFromPiece>},
+    {"CatchFlyingObject", &MRG_EventManager::CatchFlyingObject, RaiseOn<&MRG_EventManager::OnCatchFlyingObject>},
+    {"OpenCrate", &MRG_EventManager::OpenCrate, RaiseOn<&MRG_EventManager::OnOpenCrate>},
+    {"CollectPiece", &MRG_EventManager::CollectPiece, RaiseOn<&MRG_EventManager::OnCollectPiece>},
+    {"ResetNode", &MRG_EventManager::ResetNode, RaiseOn<&MRG_EventManager::OnResetNode>},
+    {"ItemEndMoveOnBoard", &MRG_EventManager::ItemEndMoveOnBoard, RaiseOn<&MRG_EventManager::OnItemEndMoveOnBoard>},
+    {"FlyingObjectShown", &MRG_EventManager::FlyingObjectShown, RaiseOn<&MRG_EventManager::OnFlyingObjectShown>},
 };
 
 // Each raiser reaches its own event only, its handlers in the order they subscribed.
@@ -63,13 +69,13 @@ TEST_F(MergeHubTest, EachRaiserRunsItsOwnEventsHandlersInSubscriptionOrder) {
     for (const auto& e : NodeEvents) {
         SCOPED_TRACE(e.name);
         heard.clear();
-        (hub->*e.raise)(nullptr);
+        e.raise(*hub, nullptr);
         EXPECT_EQ(heard, (std::vector<std::string>{std::string(e.name) + " first", std::string(e.name) + " second"}));
     }
 }
 
 TEST_F(MergeHubTest, RaisingWithoutSubscribersOrAfterUnsubscribingDoesNothing) {
-    for (const auto& e : NodeEvents) (hub->*e.raise)(nullptr);
+    for (const auto& e : NodeEvents) e.raise(*hub, nullptr);
     hub->OnCollectCoin(5);
     int heard = 0;
     engine::Subscription subscription = hub->MergePieces.subscribe([&heard](MRG_NodeData*) { ++heard; });
