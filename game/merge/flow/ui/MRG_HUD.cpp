@@ -55,7 +55,7 @@ void MRG_HUD::fields(engine::Fields& f) {
 }
 
 MRG_HUD* MRG_HUD::Current() {
-    const MRG_UIManager* ui = MRG_Managers::MRG_UIManager();
+    const MRG_UIManager* ui = MRG_Managers::UIManager();
     const MRG_IngameMenu* menu = ui ? ui->InGameMenu() : nullptr;
     return menu ? menu->MRG_CurrentHUD() : nullptr;
 }
@@ -105,7 +105,7 @@ void MRG_HUD::ResetInitialObjectives() {
     const MRG_HudObjective* main = mainHudObjective.get();
     Root::SkinableButton* mainButton = main ? main->SkinableButton() : nullptr;
     Root::Image* icon = mainButton ? mainButton->icon.get() : nullptr;
-    const MRG_IOManager* textures = MRG_Managers::MRG_IOManager();
+    const MRG_IOManager* textures = MRG_Managers::IOManager();
     if (icon && textures) textures->GetBoardItemTextureByName(main->ItemName(), icon);
     for (const engine::Ptr<MRG_HudObjective>& entry : _sideObjectives) {
         Root::SkinableButton* button = entry ? entry->SkinableButton() : nullptr;
@@ -123,7 +123,7 @@ void MRG_HUD::HandleDiaryButtonNotification(bool on) {
 }
 
 void MRG_HUD::InitShopButton() {
-    const MRG_LevelManager* level = MRG_Managers::MRG_LevelManager();
+    const MRG_LevelManager* level = MRG_Managers::LevelManager();
     _isShopEmpty = !level || level->IsShopEmpty();
     SetActive(shopButton.get(), !_isShopEmpty);
 }
@@ -134,17 +134,17 @@ void MRG_HUD::OpenSideMenu() {
 }
 
 void MRG_HUD::OpenDiary() {
-    const MRG_UIManager* ui = MRG_Managers::MRG_UIManager();
+    const MRG_UIManager* ui = MRG_Managers::UIManager();
     if (MRG_DiaryPopup* popup = ui ? ui->DiaryPopup() : nullptr) popup->Open();
 }
 
 void MRG_HUD::ShowHint() {
-    if (MRG_HintManager* hints = MRG_Managers::MRG_HintManager()) hints->ShowHintOnDemand();
+    if (MRG_HintManager* hints = MRG_Managers::HintManager()) hints->ShowHintOnDemand();
 }
 
 void MRG_HUD::OnShopButtonClick() {
     if (_isShopEmpty) return;
-    if (MRG_SoftFailManager* softFail = MRG_Managers::MRG_SoftFailManager()) softFail->ShowMergeItemsShop();
+    if (MRG_SoftFailManager* softFail = MRG_Managers::SoftFailManager()) softFail->ShowMergeItemsShop();
 }
 
 }  // namespace Merge

@@ -68,7 +68,7 @@ void MRG_IngameMenu::StartGameplay(bool instant) {
         if (hud) hud->UpdateHudOnGameplayStart();
     }
     if (Root::ROOT_IngameMenu* menu = FrameworkMenu()) menu->SetVisibleHUD(true);
-    if (MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->LoadObjectives();
+    if (MRG_ObjectivesManager* objectives = MRG_Managers::ObjectivesManager()) objectives->LoadObjectives();
     if (MRG_HUD* hud = MRG_CurrentHUD()) hud->ResetInitialObjectives();
     Root::IDebugTools* tools = Root::Managers::Lookup<Root::IDebugTools>();
     if (tools && tools->IsReloading()) tools->SetIsReloading(false);

@@ -58,7 +58,7 @@ void MRG_ItemDescription::ToggleRemoveButton(bool on) {
 }
 
 bool MRG_ItemDescription::canRemoveItems() {
-    const MRG_LevelManager* level = MRG_Managers::MRG_LevelManager();
+    const MRG_LevelManager* level = MRG_Managers::LevelManager();
     const Root::ROOT_LevelSettings* settings = level ? level->LevelSettingsSheet.get() : nullptr;
     if (!settings) return false;
     // The sheet keeps only values that are not blank.
@@ -67,7 +67,7 @@ bool MRG_ItemDescription::canRemoveItems() {
 
 void MRG_ItemDescription::RemoveItem() {
     MRG_NodeData* node = _actualNodeData;
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = MRG_Managers::BoardManager();
     if (!node || !board) return;
     // The cell may belong to a board built since (a reload): only a cell of this board is removed.
     if (board->GetNodeAtPoint(node->Index) != node) {

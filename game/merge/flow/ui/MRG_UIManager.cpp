@@ -21,6 +21,6 @@ void MRG_UIManager::Init() {
     if (MRG_IngameMenu* menu = inGameMenu.get()) menu->InitStartUI();
 }
 
-MRG_UIManager* MRG_Managers::MRG_UIManager() { return Root::Managers::Lookup<Merge::MRG_UIManager>(); }
+MRG_UIManager* MRG_Managers::UIManager() { return Find<MRG_UIManager>(); }
 
 }  // namespace Merge
