@@ -1,0 +1,97 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/data/sheets/ROOT_Sheet.h"
+#include "game/data/sheets/SheetReader.h"
+
+namespace Merge {
+
+// A sheet whose records keep the sheet's order and are keyed by one text: a later row with the same
+// key replaces the earlier record in its place. Reading a row is the derived sheet's; a row that
+// throws is skipped and prompted as the sheet's row text, the row number, "): " and the message.
+template <class Row>
+class MRG_KeyedSheet : public Root::ROOT_Sheet {
+public:
+    const std::vector<Row>& Rows() const { return _rows; }
+
+    // The record under exactly that key, or null.
+    const Row* Find(const std::string& key) const {
+        const auto found = _index.find(key);
+        return found == _index.end() ? nullptr : &_rows[found->second];
+    }
+    // The first record in sheet order that matches, or null.
+    const Row* FindFirst(const std::function<bool(const Row&)>& matches) const {
+        for (const Row& row : _rows) {
+            if (matches(row)) return &row;
+        }
+        return nullptr;
+    }
+
+protected:
+    MRG_KeyedSheet(std::string sheetName, std::string rowErrorText)
+        : ROOT_Sheet(std::move(sheetName)), _rowErrorText(std::move(rowErrorText)) {}
+
+    // Reads one row's record; throws for a row that cannot be read.
+    virtual Row ReadRow(Root::SheetRow row) = 0;
+    virtual const std::string& KeyOf(const Row& row) const = 0;
+    // Whether every required column was found, so that rows are read at all.
+    virtual bool HasRequiredColumns() const = 0;
+    // The logging of a skipped row, before the prompt.
+    virtual void OnRowSkipped(const std::string& /*rowNumber*/) const {}
+
+    void InternalAddRow(Root::SheetRow row) override;
+
+    // A bad cell read as its default: a sheet warning naming the row and the column.
+    void WarnCell(std::string_view column, std::string_view cell, std::string_view readAs) const;
+    // The reduced cell of a declared column; empty when the column or the cell is missing.
+    std::string Cell(Root::SheetRow row, std::string_view column) const {
+        return Root::SheetReader::ReduceWhiteSpaces(Root::SheetReader::ValueOrNull(row, ColumnPosition(column)));
+    }
+
+private:
+    void Store(Row record);
+
+    std::string _rowErrorText;
+    std::vector<Row> _rows;
+    std::unordered_map<std::string, size_t> _index;
+};
+
+template <class Row>
+void MRG_KeyedSheet<Row>::InternalAddRow(Root::SheetRow row) {
+    if (!HasRequiredColumns()) return;
+    try {
+        Store(ReadRow(row));
+    } catch (const std::exception& failure) {
+        const std::string rowNumber = std::to_string(RowNumber());
+        OnRowSkipped(rowNumber);
+        Root::ROOT_DebugManager::ErrorPrompt(_rowErrorText + rowNumber + "): " + failure.what());
+    }
+}
+
+template <class Row>
+void MRG_KeyedSheet<Row>::Store(Row record) {
+    const auto [found, added] = _index.try_emplace(KeyOf(record), _rows.size());
+    if (added) {
+        _rows.push_back(std::move(record));
+    } else {
+        _rows[found->second] = std::move(record);
+    }
+}
+
+template <class Row>
+void MRG_KeyedSheet<Row>::WarnCell(std::string_view column, std::string_view cell, std::string_view readAs) const {
+    Root::ROOT_DebugManager::SheetWarning(
+        sheetName(), "Row " + std::to_string(RowNumber()) + ", column " + std::string(column) + ": read as " +
+                         std::string(readAs),
+        std::string(cell));
+}
+
+}  // namespace Merge

@@ -1,0 +1,103 @@
+#include "game/merge/base/MRG_LevelSheets.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/base/numbers.h"
+#include "engine/base/text.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/data/levels/ROOT_LevelSettings.h"
+#include "game/data/modes/BoardCONSTANTS.h"
+#include "game/data/sheets/SheetReader.h"
+
+namespace Merge {
+
+std::string MRG_LevelSheetNames::Layout(const std::string& levelId) { return "Merge Level Gameplay " + levelId; }
+std::string MRG_LevelSheetNames::Settings(const std::string& levelId) { return "LevelSettings" + levelId; }
+std::string MRG_LevelSheetNames::SoftFails(const std::string& levelId) { return "LevelSoftFails" + levelId; }
+
+// Layout
+
+MRG_LevelDataSheet::MRG_LevelDataSheet(const Root::ROOT_LevelSettings* levelSettings, std::string sheetName)
+    : BoardLevelDataSheet(std::move(sheetName)), _levelSettings(levelSettings) {}
+
+MergeLevelDataSheetObjectData MRG_LevelDataSheet::ParseLevelObjectData(std::string_view cell) {
+    const size_t nameEnd = cell.find('(');
+    std::string name(cell.substr(0, nameEnd));
+    if (nameEnd == std::string_view::npos) return {std::move(name), 0, false};
+    std::string_view last = cell.substr(cell.rfind('(') + 1);
+    while (!last.empty() && last.back() == ')') last.remove_suffix(1);
+    if (last == ROCK_PARAMETER) return {std::move(name), 0, true};
+    return {std::move(name), engine::parseIntOr0(last), false};
+}
+
+const MergeLevelDataSheetObjectData* MRG_LevelDataSheet::At(int row, int column) const {
+    if (!BoardLevelData) return nullptr;
+    return dynamic_cast<const MergeLevelDataSheetObjectData*>(BoardLevelData->At(row, column));
+}
+
+void MRG_LevelDataSheet::FillUpLevelData(std::string_view cell, int column, int rowIndex) {
+    MergeLevelDataSheetObjectData parsed;
+    try {
+        parsed = ParseLevelObjectData(cell);
+    } catch (const std::exception& failure) {
+        Root::ROOT_DebugManager::ErrorPrompt("Couldn't parse level object data: " + std::string(cell) + ": " +
+                                             failure.what());
+    }
+    BoardLevelData->Set(rowIndex, column, std::make_unique<MergeLevelDataSheetObjectData>(std::move(parsed)));
+}
+
+// A layout without a size would make a board without cells: the sheet is marked invalid instead, so
+// the level flow can skip the gameplay with an error.
+void MRG_LevelDataSheet::SetLevelDataObject() {
+    BoardLevelData.reset();
+    int width = 0;
+    int height = 0;
+    if (!_levelSettings || !Root::BoardCONSTANTS::TryReadBoardSize(*_levelSettings, width, height)) {
+        LogSheetError("No usable board size in the level settings", std::string(Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH) +
+                                                                       ", " + Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_HEIGHT);
+        return;
+    }
+    BoardLevelData = std::make_unique<Root::BoardLevelSheetData>(width, height);
+}
+
+// Soft fails
+
+namespace {
+
+struct SoftFailRow {
+    std::string item;
+    std::string value;
+};
+
+const Root::SheetColumns<SoftFailRow> SoftFailColumns{
+    {"#item", &SoftFailRow::item, Root::parse::AsWritten, Root::Optional},
+    {Root::LevelColumn, &SoftFailRow::value, Root::parse::Trimmed, Root::Optional},
+};
+
+}  // namespace
+
+MRG_LevelSoftFailsSheet::MRG_LevelSoftFailsSheet(std::string_view text, const std::string& levelId,
+                                                 std::string sheetName)
+    : ROOT_DictionaryBasedSheet(std::move(sheetName)), _levelColumn("#" + levelId) {
+    DeclareColumns(SoftFailColumns, _levelColumn);
+    Fill(text);
+}
+
+void MRG_LevelSoftFailsSheet::OnColumnsFound(Root::SheetRow /*header*/) {
+    if (!HasColumn("#item")) Root::ROOT_DebugManager::ErrorPrompt(sheetName() + " : Missing column \"#item\"");
+    if (!HasColumn(_levelColumn)) {
+        Root::ROOT_DebugManager::WarningPrompt("Could not read LevelSettings data for level: " + _levelColumn);
+    }
+}
+
+void MRG_LevelSoftFailsSheet::InternalAddRow(Root::SheetRow row) {
+    if (!HasColumns(SoftFailColumns)) return;
+    SoftFailRow cells = ReadColumns(SoftFailColumns, row);
+    if (cells.value.empty()) return;
+    if (Rows().contains(cells.item)) throw std::runtime_error("the item " + cells.item + " is listed twice.");
+    Rows().emplace(std::move(cells.item), std::move(cells.value));
+}
+
+}  // namespace Merge
