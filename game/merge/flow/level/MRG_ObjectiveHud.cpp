@@ -71,7 +71,7 @@ bool FlightTarget(MRG_HudObjective* entry, float& x, float& y, float& z) {
     return true;
 }
 
-std::string PieceIdOf(const MRG_NodeData* node) { (void)node; return {}; } // PENDING-NODE
-// }
+// Until the board's pieces exist no piece has an id to match.
+std::string PieceIdOf(const MRG_NodeData* /*node*/) { return {}; }
 
 }  // namespace Merge::MRG_ObjectiveHud
