@@ -77,6 +77,8 @@ public:
 
     // The objectives call it when the main one is done.
     void EndLevel();
+    // Between EndLevel and the launcher's move on.
+    bool IsEndingLevel() const { return _endLevel.isRunning(); }
     // The wallet emptied, the board built, then drags, flying objects, objectives, soft fail and energy.
     void LoadMergeManagers();
 
