@@ -41,6 +41,9 @@ public:
     engine::Ptr<MRG_DiaryButton> diaryButton;
     engine::Ptr<MRG_CoinCounter> coinCounter;
 
+    // The merge menu's current layout; none outside a merge level's UI.
+    static MRG_HUD* Current();
+
     void fields(engine::Fields& f) override;
 
     // The score HUD's set-up; in a merge level the HUD keeps no size of its own.

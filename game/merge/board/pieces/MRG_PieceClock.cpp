@@ -1,0 +1,25 @@
+#include "game/merge/board/pieces/MRG_PieceClock.h"
+
+#include <utility>
+
+#include "engine/base/datetime.h"
+
+namespace Merge {
+
+namespace {
+
+std::function<int64_t()>& Override() {
+    static std::function<int64_t()> clock;
+    return clock;
+}
+
+}  // namespace
+
+int64_t MRG_PieceClock::NowMilliseconds() {
+    const std::function<int64_t()>& clock = Override();
+    return clock ? clock() : engine::unixTimeMillisecondsNow();
+}
+
+void MRG_PieceClock::SetForTests(std::function<int64_t()> clock) { Override() = std::move(clock); }
+
+}  // namespace Merge
