@@ -61,8 +61,10 @@ const SheetColumns<Hierarchy> HierarchyColumns{
     {"#art", &Hierarchy::art, parse::Text},
 };
 
-// A finite decimal with "." whatever the process locale; none otherwise.
+// A finite decimal with "." whatever the process locale; none otherwise. A comma is refused rather
+// than read as a thousands separator: "1,5" written in a comma culture must not become 15 seconds.
 std::optional<float> parseDuration(std::string_view cell) {
+    if (cell.find(',') != std::string_view::npos) return std::nullopt;
     const std::optional<float> value = engine::parseFloat32Invariant(cell);
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;

@@ -3,6 +3,10 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
+namespace engine {
+class Button;
+}
+
 namespace Root {
 class ROOT_NotificationHandler;
 class SkinableButton;
@@ -19,7 +23,9 @@ public:
 
     void fields(engine::Fields& f) override;
 
-    void SetNotification(bool on);
+    // The button that opens the diary; none without one.
+    engine::Button* Button() const;
+    void HandleNotification(bool on);
     bool NotificationShown() const { return _shown; }
 
 protected:

@@ -1,11 +1,16 @@
 #include "game/merge/flow/diary/MRG_DiaryItemPanel.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/managers/Managers.h"
+#include "game/merge/board/pieces/MRG_PieceTextures.h"
 #include "game/merge/flow/diary/MRG_DiaryData.h"
 #include "game/merge/flow/diary/MRG_DiaryManager.h"
 #include "game/merge/flow/diary/MRG_TabContent.h"
@@ -41,6 +46,12 @@ void MRG_DiaryItemPanel::SetDiaryItemPanel(const MRG_DiaryData& record, MRG_TabC
     if (engine::Text* label = ItemDescription.get()) label->setText(record.description);
     if (engine::Button* button = Button.get()) button->onClick.addListener(this, &MRG_DiaryItemPanel::onButtonClick);
     SetImageByState();
+    const auto* textures = Root::Managers::Lookup<MRG_PieceTextures>();
+    if (engine::Image* picture = ItemImage.get(); picture && textures) {
+        if (std::shared_ptr<engine::Sprite> sprite = textures->GetBoardItemTextureByName(record.id)) {
+            picture->setSprite(std::move(sprite));
+        }
+    }
     gameObject().setName(record.id);
 }
 

@@ -226,7 +226,7 @@ MRG_DiaryPopup* MRG_DiaryManager::Popup() {
 
 void MRG_DiaryManager::ShowDiaryButtonNotification(bool on) {
     _diaryButtonNotification = on;
-    for (MRG_DiaryButton* button : engine::findObjectsOfType<MRG_DiaryButton>(true)) button->SetNotification(on);
+    for (MRG_DiaryButton* button : engine::findObjectsOfType<MRG_DiaryButton>(true)) button->HandleNotification(on);
 }
 
 void MRG_DiaryManager::ShowTabNotification(const std::string& hierarchy, bool on) {

@@ -7,6 +7,7 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/merge/board/pieces/MRG_DiaryUnlocks.h"
 #include "game/merge/flow/diary/MRG_DiaryData.h"
 
 namespace Merge {
@@ -19,7 +20,7 @@ class MRG_PiecesSheet;
 // is first set on a board, then new (marked on the HUD's diary button and on its tab) until its panel is
 // tapped, then visible. Each change is written to the save slot's seen items and saved at once, so a
 // crash later in the level loses no piece.
-class MRG_DiaryManager : public engine::Component {
+class MRG_DiaryManager : public engine::Component, public MRG_DiaryUnlocks {
 public:
     using Record = std::pair<std::string, MRG_DiaryData>;
 
@@ -35,7 +36,7 @@ public:
     void Init(const MRG_PiecesSheet* pieces, const MRG_HierarchiesSheet* hierarchies);
 
     // A board cell took the piece: a locked piece becomes new.
-    void UnlockDiaryItem(const std::string& id, const std::string& hierarchy);
+    void UnlockDiaryItem(const std::string& id, const std::string& hierarchy) override;
     void SetDiaryItem(const std::string& id, const std::string& hierarchy, MRG_DiaryItemState state);
     // Writes the state to the slot's seen items and saves the slot.
     virtual void SaveDiaryItemData(const std::string& name, MRG_DiaryItemState state);

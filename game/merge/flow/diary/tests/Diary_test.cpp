@@ -99,7 +99,10 @@ TEST_F(DiaryTest, TabsFollowTheFirstRecordOfEachChainAndPagesTheLevels) {
 
 TEST_F(DiaryTest, TheFirstPieceSetOnABoardTurnsNewAndLightsTheMarkersOnceAndAtOnceInTheStore) {
     Build();
-    diary->UnlockDiaryItem("flower1", "flower");
+    // The way the board's cells reach the diary.
+    MRG_DiaryUnlocks* unlocks = Root::Managers::Lookup<MRG_DiaryUnlocks>();
+    ASSERT_EQ(unlocks, diary);
+    unlocks->UnlockDiaryItem("flower1", "flower");
     EXPECT_EQ(StateOf("flower1"), MRG_DiaryItemState::UNLOCK);
     EXPECT_EQ(Slot().seenItems.at("flower1"), "UNLOCK");
     EXPECT_EQ(StoredSeenItem("flower1"), "UNLOCK");

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace engine {
+class Image;
+class Sprite;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace Merge {
+
+// Finds the piece pictures of the merge scene by piece id.
+class MRG_IOManager : public engine::Component {
+public:
+    // The renderer shows the picture named exactly like the piece (the last of several), drawn one unit
+    // square; none clears it.
+    void GetBoardItemTextureByName(const std::string& name, engine::SpriteRenderer* spriteRenderer) const;
+    // The same for a UI image, whose size stays.
+    void GetBoardItemTextureByName(const std::string& name, engine::Image* image) const;
+    // The picture of that piece id; none when the UI config has none.
+    std::shared_ptr<engine::Sprite> FindBoardItemTexture(const std::string& name) const;
+};
+
+}  // namespace Merge
