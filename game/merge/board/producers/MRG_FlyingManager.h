@@ -1,12 +1,16 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "game/merge/base/MRG_SheetData.h"
+
+namespace Root {
+class ROOT_LevelSettings;
+}
 
 namespace Merge {
 
@@ -14,24 +18,27 @@ class MRG_FlyingNodeData;
 
 // Releases a level's flying pieces in batches at random intervals of real time, from beyond the screen's
 // top-left corner towards beyond its bottom-right one, and removes those that left the screen uncaught.
-// Off in a level whose settings lack "flyingObjectType". One per merge scene, found through MRG_Managers.
+// Off in a level whose settings lack "flyingObjectType". One per merge scene, found through MRG_Managers;
+// the board keeps the objects, this manager the list of those in flight.
 class MRG_FlyingManager : public engine::Component {
 public:
-    // Clears what a previous level left and, in a flying level, starts releasing once the merge managers
-    // are loaded.
+    // Init with the settings of the level that MRG_FlyingLevel names.
     void Init();
+    // Clears what a previous level left and, in a flying level, starts releasing once the merge managers
+    // are loaded. The settings must outlive the level; none switches flying off.
+    void Init(const Root::ROOT_LevelSettings* settings);
     // The level's settings hold "flyingObjectType".
     bool IsFlyingAvailable() const;
 
     // One batch of amount objects (0: as many as the settings' amount draws), started on their flight.
     void ReleaseObjects(int amount);
-    std::vector<MRG_FlyingNodeData*> CreateNewFlyingObjects(int amount);
-    void FlyObjects(const std::vector<MRG_FlyingNodeData*>& objects);
+    std::vector<std::shared_ptr<MRG_FlyingNodeData>> CreateNewFlyingObjects(int amount);
+    void FlyObjects(const std::vector<std::shared_ptr<MRG_FlyingNodeData>>& objects);
     // Takes the object out of the list and destroys it; ends the drag that holds it.
-    void RemoveFlyingObject(MRG_FlyingNodeData* object);
-    // Takes a caught object out of the list, keeping it alive: the board owns it once it lands.
-    std::unique_ptr<MRG_FlyingNodeData> TakeFlyingObject(MRG_FlyingNodeData* object);
-    // Destroys every object in flight and stops the releases.
+    void RemoveFlyingObject(MRG_FlyingNodeData& object);
+    // Takes a caught object out of the list; it lives on as a board piece.
+    void ForgetFlyingObject(const MRG_FlyingNodeData& object);
+    // Destroys the view of every object in flight, empties the list and stops the releases.
     void ClearFlyingObjects();
 
     void StartFlyingRoutine();
@@ -43,8 +50,10 @@ public:
     void ToggleFlying();
 
     // The objects in flight, in release order.
-    const std::vector<MRG_FlyingNodeData*>& FlyingObjects() const { return _flyingObjectsView; }
+    std::vector<MRG_FlyingNodeData*> FlyingObjects() const;
     bool IsFlyingEnabled() const { return _isFlyingEnabled; }
+    const MRG_FlyingSheetData& FlyingData() const { return _flyingData; }
+    // Where every object flies to: one piece beyond the bottom-right screen corner.
     engine::Vector2 TargetPosition() const { return _targetPosition; }
 
 protected:
@@ -52,24 +61,17 @@ protected:
     void update() override;
 
 private:
-    // The level's flying settings, as Init read them.
-    struct FlyingData {
-        std::string id;
-        std::string amount;
-        int velocity = 0;
-        std::string frequency;
-    };
-
     engine::Routine WaitForManagersAndStart();
     engine::Routine FlyRoutine();
-    engine::Routine AppearsOnScreenRoutine(MRG_FlyingNodeData* object);
-    void SyncView();
+    engine::Routine AppearsOnScreenRoutine(std::weak_ptr<MRG_FlyingNodeData> object);
+    // False (each missing key logged) unless the speed, amount and frequency keys are all set.
+    bool HasAllFlyingKeys() const;
 
-    FlyingData _flyingData;
+    const Root::ROOT_LevelSettings* _settings = nullptr;
+    MRG_FlyingSheetData _flyingData;
     engine::RoutineHandle _flyRoutine;
     engine::RoutineHandle _waitingStart;
-    std::vector<std::unique_ptr<MRG_FlyingNodeData>> _flyingObjects;
-    std::vector<MRG_FlyingNodeData*> _flyingObjectsView;
+    std::vector<std::weak_ptr<MRG_FlyingNodeData>> _flyingObjects;
     engine::Vector2 _targetPosition;
     bool _isFlyingEnabled = true;
 };
