@@ -30,7 +30,7 @@ const MRG_UIConfig* UIConfig() {
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> MRG_IOManager::FindBoardItemTexture(const std::string& name) const {
+std::shared_ptr<engine::Sprite> MRG_IOManager::GetBoardItemTextureByName(const std::string& name) const {
     const MRG_UIConfig* config = UIConfig();
     if (!config) return nullptr;
     const std::string* found = nullptr;
@@ -43,7 +43,7 @@ std::shared_ptr<engine::Sprite> MRG_IOManager::FindBoardItemTexture(const std::s
 void MRG_IOManager::GetBoardItemTextureByName(const std::string& name, engine::SpriteRenderer* spriteRenderer) const {
     if (!spriteRenderer) return;
     spriteRenderer->setSprite(nullptr);
-    std::shared_ptr<engine::Sprite> sprite = FindBoardItemTexture(name);
+    std::shared_ptr<engine::Sprite> sprite = GetBoardItemTextureByName(name);
     if (!sprite) return;
     spriteRenderer->setSprite(std::move(sprite));
     spriteRenderer->size = {1, 1};
@@ -52,7 +52,7 @@ void MRG_IOManager::GetBoardItemTextureByName(const std::string& name, engine::S
 void MRG_IOManager::GetBoardItemTextureByName(const std::string& name, engine::Image* image) const {
     if (!image) return;
     image->setSprite(nullptr);
-    if (std::shared_ptr<engine::Sprite> sprite = FindBoardItemTexture(name)) image->setSprite(std::move(sprite));
+    if (std::shared_ptr<engine::Sprite> sprite = GetBoardItemTextureByName(name)) image->setSprite(std::move(sprite));
 }
 
 }  // namespace Merge

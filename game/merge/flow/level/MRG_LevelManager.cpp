@@ -22,6 +22,7 @@
 #include "game/merge/base/MRG_MainConfig.h"
 #include "game/merge/base/MRG_Managers.h"
 #include "game/merge/base/MRG_ResourcesManager.h"
+#include "game/merge/board/grid/MRG_BoardManager.h"
 #include "game/merge/board/hints/MRG_SoftFailManager.h"
 #include "game/merge/board/producers/MRG_EnergyManager.h"
 #include "game/merge/board/producers/MRG_FlyingManager.h"
@@ -93,6 +94,11 @@ bool MRG_LevelManager::GameplaySheetValid() const {
     return layout && layout->HasValidBoard();
 }
 
+const Root::BoardLevelSheetData* MRG_LevelManager::MergeLevelLayout() const {
+    const Merge::MRG_LevelDataSheet* layout = MRG_LevelDataSheet();
+    return layout && layout->HasValidBoard() ? layout->BoardLevelData.get() : nullptr;
+}
+
 bool MRG_LevelManager::HasSoftFailItems() const { return MRG_LevelSoftFailsSheet && MRG_LevelSoftFailsSheet->HasAnyRow(); }
 
 // --- Loading ---
@@ -162,6 +168,7 @@ void MRG_LevelManager::InitAfterClear() {
 
 void MRG_LevelManager::LoadMergeManagers() {
     if (MRG_ResourcesManager* wallet = MRG_Managers::ResourcesManager()) wallet->Init();
+    if (MRG_BoardManager* board = MRG_Managers::BoardManager()) board->Init();
     if (MRG_FlyingManager* flying = MRG_Managers::FlyingManager()) flying->Init();
     if (MRG_ObjectivesManager* objectives = MRG_Managers::ObjectivesManager()) objectives->LoadObjectives();
     if (MRG_SoftFailManager* softFail = MRG_Managers::SoftFailManager()) {

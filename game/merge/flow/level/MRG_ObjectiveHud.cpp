@@ -4,6 +4,7 @@
 #include "game/levels/hud/ObjectiveSet.h"
 #include "game/levels/hud/VFXManager.h"
 #include "game/merge/base/MRG_Managers.h"
+#include "game/merge/board/pieces/MRG_NodeData.h"
 #include "game/merge/flow/ui/MRG_HUD.h"
 #include "game/merge/flow/ui/MRG_HudObjective.h"
 #include "game/merge/flow/ui/MRG_IngameMenu.h"
@@ -21,18 +22,18 @@ namespace {
 constexpr float PULSE_SECONDS = 0.75f;
 constexpr float PULSE_SCALE = -0.15f;
 
-MRG_HUD* CurrentHud() {
-    const MRG_UIManager* ui = MRG_Managers::UIManager();
-    const MRG_IngameMenu* menu = ui ? ui->InGameMenu() : nullptr;
-    return menu ? menu->MRG_CurrentHUD() : nullptr;
-}
-
 Root::Image* ButtonBackground(MRG_HudObjective* entry) {
     Root::SkinableButton* button = entry ? entry->SkinableButton() : nullptr;
     return button ? button->background.get() : nullptr;
 }
 
 }  // namespace
+
+MRG_HUD* CurrentHud() {
+    const MRG_UIManager* ui = MRG_Managers::UIManager();
+    const MRG_IngameMenu* menu = ui ? ui->InGameMenu() : nullptr;
+    return menu ? menu->MRG_CurrentHUD() : nullptr;
+}
 
 void ShowEntry(MRG_HudObjective* entry, const std::string& itemName, const std::string& displayName, int goal) {
     if (entry) entry->SetObjectiveData(itemName, displayName, goal);
@@ -71,7 +72,6 @@ bool FlightTarget(MRG_HudObjective* entry, float& x, float& y, float& z) {
     return true;
 }
 
-// Until the board's pieces exist no piece has an id to match.
-std::string PieceIdOf(const MRG_NodeData* /*node*/) { return {}; }
+std::string PieceIdOf(const MRG_NodeData* node) { return node ? node->Id() : std::string(); }
 
 }  // namespace Merge::MRG_ObjectiveHud

@@ -8,6 +8,7 @@ class ObjectiveSet;
 
 namespace Merge {
 
+class MRG_HUD;
 class MRG_HudObjective;
 class MRG_NodeData;
 
@@ -15,6 +16,8 @@ class MRG_NodeData;
 // without its entry.
 namespace MRG_ObjectiveHud {
 
+// The merge in-game menu's current HUD; none outside a merge level.
+MRG_HUD* CurrentHud();
 // The entry shows the item, the display name and the goal, with a score of 0.
 void ShowEntry(MRG_HudObjective* entry, const std::string& itemName, const std::string& displayName, int goal);
 // The entry's score, and the current HUD's objective description for it.

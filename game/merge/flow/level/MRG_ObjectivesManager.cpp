@@ -18,9 +18,8 @@
 #include "game/merge/flow/level/MRG_LevelManager.h"
 #include "game/merge/flow/level/MRG_MainManager.h"
 #include "game/merge/flow/level/MRG_ObjectiveFactory.h"
+#include "game/merge/flow/level/MRG_ObjectiveHud.h"
 #include "game/merge/flow/ui/MRG_HUD.h"
-#include "game/merge/flow/ui/MRG_IngameMenu.h"
-#include "game/merge/flow/ui/MRG_UIManager.h"
 
 namespace Merge {
 
@@ -42,14 +41,8 @@ const Root::ROOT_ObjectiveSheet* ObjectivesSheet() {
     return config ? config->ObjectiveSheet() : nullptr;
 }
 
-const MRG_HUD* CurrentHud() {
-    const MRG_UIManager* ui = MRG_Managers::UIManager();
-    const MRG_IngameMenu* menu = ui ? ui->InGameMenu() : nullptr;
-    return menu ? menu->MRG_CurrentHUD() : nullptr;
-}
-
 // The level's row of its location's Levels sheet; none when the location or the row is unknown.
-const Root::ROOT_LevelSheetData* LevelRow(std::string levelID) {
+const Root::ROOT_LevelSheetData* ObjectivesRowOf(std::string levelID) {
     if (levelID.empty()) {
         const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
         levelID = launcher ? launcher->levelID : "";
@@ -70,7 +63,7 @@ const Root::ROOT_LevelSheetData* LevelRow(std::string levelID) {
 void MRG_ObjectivesManager::LoadObjectives() {
     ClearObjectives();
     AddObjectivesFromSheet("");
-    WireToHud(CurrentHud());
+    WireToHud(MRG_ObjectiveHud::CurrentHud());
     for (const engine::Ptr<MRG_Objective>& objective : Objectives) {
         if (objective) objective->Init();
     }
@@ -87,7 +80,7 @@ void MRG_ObjectivesManager::ClearObjectives() {
 }
 
 void MRG_ObjectivesManager::AddObjectivesFromSheet(const std::string& levelID) {
-    const Root::ROOT_LevelSheetData* row = LevelRow(levelID);
+    const Root::ROOT_LevelSheetData* row = ObjectivesRowOf(levelID);
     if (!row) {
         Root::ROOT_DebugManager::Warn("MRG_ObjectivesManager: the level " + levelID +
                                       " has no row in its location's Levels sheet; it has no objectives.");

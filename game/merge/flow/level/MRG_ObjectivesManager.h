@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/merge/board/grid/MRG_ObjectivesReset.h"
 #include "game/merge/flow/level/MRG_Objective.h"
 
 namespace Root {
@@ -18,7 +19,7 @@ class MRG_HUD;
 
 // The objectives of the running merge level: made from the level's row of its location's Levels sheet
 // (a main one and up to three side ones), shown on the current HUD, and asked whether the level is won.
-class MRG_ObjectivesManager : public engine::Component {
+class MRG_ObjectivesManager : public engine::Component, public MRG_ObjectivesReset {
 public:
     using ObjectiveOrderEnum = MRG_Objective::ObjectiveOrderEnum;
 
@@ -33,7 +34,7 @@ public:
     // False, with an error, for a level without a main objective.
     bool IsMainObjectiveCompleted() const;
     // Clear, then Init, of every objective (a board reset).
-    void ResetObjectives();
+    void ResetObjectives() override;
     void FinishAllObjectives();
     // Adds the level's objectives, neither wired nor initialised, each complete and successful.
     void DebugLoadAndFinishObjectives(const std::string& levelID);
