@@ -11,9 +11,12 @@ namespace Merge {
 
 void MRG_TutorialMoveItemOnBoard::AddTargetToObjectsToSelect() {
     const MRG_BoardManager* board = MRG_Managers::BoardManager();
-    const auto* cell = board ? dynamic_cast<const MRG_NodeData*>(board->GetBackgroundNodeAtPoint(targetIndex)) : nullptr;
-    const MRG_ClickableNode* view = cell ? cell->ClickableNode() : nullptr;
-    if (view) _data.ObjectsToSpotlight.push_back({view->gameObject().name()});
+    const MRG_NodeData* cell = board ? board->GetMergeBackgroundNodeAtPoint(targetIndex) : nullptr;
+    MRG_ClickableNode* view = cell ? cell->ClickableNode() : nullptr;
+    if (!view) return;
+    // By name in the tutorial's data, and as the object the step acts on.
+    _data.ObjectsToSpotlight.push_back({view->gameObject().name()});
+    _objectsToSelect.emplace_back(&view->gameObject());
 }
 
 void MRG_TutorialMoveItemOnBoard::OnItemTutorialPointerUp(Common::ClickableNode& node) {
