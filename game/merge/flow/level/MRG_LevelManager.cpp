@@ -26,6 +26,8 @@
 #include "game/merge/board/hints/MRG_SoftFailManager.h"
 #include "game/merge/board/producers/MRG_EnergyManager.h"
 #include "game/merge/board/producers/MRG_FlyingManager.h"
+#include "game/merge/board/rule/MRG_MoveOnBoardManager.h"
+#include "game/merge/board/rule/MRG_MoveOnScreenManager.h"
 #include "game/merge/flow/level/MRG_GameplayCore.h"
 #include "game/merge/flow/level/MRG_ObjectivesManager.h"
 #include "game/ui/input/ROOT_InputManager.h"
@@ -169,6 +171,8 @@ void MRG_LevelManager::InitAfterClear() {
 void MRG_LevelManager::LoadMergeManagers() {
     if (MRG_ResourcesManager* wallet = MRG_Managers::ResourcesManager()) wallet->Init();
     if (MRG_BoardManager* board = MRG_Managers::BoardManager()) board->Init();
+    if (MRG_MoveOnBoardManager* drags = MRG_Managers::MoveOnBoardManager()) drags->Init();
+    if (MRG_MoveOnScreenManager* screenDrags = MRG_Managers::MoveOnScreenManager()) screenDrags->Init();
     if (MRG_FlyingManager* flying = MRG_Managers::FlyingManager()) flying->Init();
     if (MRG_ObjectivesManager* objectives = MRG_Managers::ObjectivesManager()) objectives->LoadObjectives();
     if (MRG_SoftFailManager* softFail = MRG_Managers::SoftFailManager()) {
