@@ -34,7 +34,7 @@ public:
     // Opens the popup when soft fail is on, the board is stuck, the level goes on and the popup is not
     // showing already.
     void CheckSoftFailOnItemAction();
-    // The soft-fail popup is open.
+    // The popup this manager opened is still open.
     bool IsPopupShown() const;
 
     virtual void ShowHardFailConfirmationPopup();
@@ -54,7 +54,8 @@ private:
                    const char* message, const char* confirm);
 
     std::vector<engine::Subscription> _subscriptions;
-    engine::Ptr<Root::ROOT_ConfirmationPopup> _shownPopup;  // ours while open; none once answered
+    // Ours from its opening until answered; the shared popup may serve others afterwards.
+    mutable engine::Ptr<Root::ROOT_ConfirmationPopup> _shownPopup;
 };
 
 }  // namespace Merge

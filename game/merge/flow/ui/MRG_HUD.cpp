@@ -71,7 +71,7 @@ void MRG_HUD::InitStartUI() {
     InitHudElements();
     // The settings and diary buttons may carry listeners of the scene; the HUD's own replace them.
     Rewire(settingsButton.get(), this, &MRG_HUD::OpenSideMenu, true);
-    Rewire(diaryButton ? diaryButton->Button() : nullptr, this, &MRG_HUD::OpenDiary, true);
+    Rewire(diaryButton ? diaryButton->DiaryButton.get() : nullptr, this, &MRG_HUD::OpenDiary, true);
     Rewire(hintButton.get(), this, &MRG_HUD::ShowHint, false);
     Rewire(shopButton.get(), this, &MRG_HUD::OnShopButtonClick, false);
     if (MRG_CoinCounter* counter = coinCounter.get()) counter->Init();

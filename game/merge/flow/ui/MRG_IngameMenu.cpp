@@ -10,6 +10,7 @@
 #include "game/merge/base/MRG_Managers.h"
 #include "game/merge/flow/level/MRG_ObjectivesManager.h"
 #include "game/merge/flow/ui/MRG_HUD.h"
+#include "game/merge/flow/ui/MRG_ItemDescription.h"
 #include "game/ui/menus/ROOT_IngameMenu.h"
 
 namespace Merge {
@@ -76,6 +77,17 @@ void MRG_IngameMenu::StartGameplay(bool instant) {
 
 void MRG_IngameMenu::HideAllObjectives() {
     if (MRG_HUD* hud = MRG_CurrentHUD()) hud->HideObjectives();
+}
+
+void MRG_IngameMenu::SetItemDescription(MRG_NodeData& piece) {
+    const MRG_HUD* hud = MRG_CurrentHUD();
+    if (MRG_ItemDescription* panel = hud ? hud->ItemDescription() : nullptr) panel->SetItemDescription(piece);
+}
+
+void MRG_IngameMenu::ResetDescription(const MRG_NodeData& piece) {
+    for (const MRG_HUD* hud : {MRG_HudHorizontal(), MRG_HudVertical()}) {
+        if (MRG_ItemDescription* panel = hud ? hud->ItemDescription() : nullptr) panel->ResetDescription(&piece);
+    }
 }
 
 MRG_HUD* MRG_IngameMenu::MRG_CurrentHUD() const { return dynamic_cast<MRG_HUD*>(currentHUD()); }

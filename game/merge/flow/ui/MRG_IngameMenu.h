@@ -1,14 +1,16 @@
 #pragma once
 
 #include "game/levels/modes/BaseIngameMenu.h"
+#include "game/merge/board/pieces/MRG_ItemDescriptionView.h"
 
 namespace Merge {
 
 class MRG_HUD;
 
 // The merge level's in-game menu: its two HUD layouts are MRG_HUDs; switching layout also switches the
-// board's placement, and the gameplay start resets both layouts and loads the objectives.
-class MRG_IngameMenu : public ::Mechanics::BaseIngameMenu {
+// board's placement, and the gameplay start resets both layouts and loads the objectives. It is the
+// pieces' way to the piece description: the layout shown describes, and both forget a piece that leaves.
+class MRG_IngameMenu : public ::Mechanics::BaseIngameMenu, public MRG_ItemDescriptionView {
 public:
     // Once per run, from the UI manager: finds the layouts and sets their widgets up.
     void InitStartUI();
@@ -22,6 +24,9 @@ public:
     void HideAllObjectives();
     // Only an MRG_HUD becomes current; any other HUD leaves none.
     void ConnectCurrentHud(Root::ROOT_HUD* newCurrentHUD) override;
+
+    void SetItemDescription(MRG_NodeData& piece) override;
+    void ResetDescription(const MRG_NodeData& piece) override;
 
     MRG_HUD* MRG_CurrentHUD() const;
     MRG_HUD* MRG_HudHorizontal() const;

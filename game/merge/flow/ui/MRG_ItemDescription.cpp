@@ -37,17 +37,16 @@ void MRG_ItemDescription::ToggleItemDescription() {
     _toggle = !_toggle;
 }
 
-void MRG_ItemDescription::SetItemDescription(MRG_NodeData* node) {
-    if (!node) return;
-    if (Root::SkinableText* text = DescriptionText.get()) text->setText(node->GetDescription());
-    _actualNodeData = node;
+void MRG_ItemDescription::SetItemDescription(MRG_NodeData& node) {
+    if (Root::SkinableText* text = DescriptionText.get()) text->setText(node.PieceDescription());
+    _actualNodeData = node.weak_from_this();
     ToggleRemoveButton(true);
 }
 
-void MRG_ItemDescription::ResetDescription(MRG_NodeData* node) {
-    if (node && node != _actualNodeData) return;
+void MRG_ItemDescription::ResetDescription(const MRG_NodeData* node) {
+    if (node && node != _actualNodeData.lock().get()) return;
     if (Root::SkinableText* text = DescriptionText.get()) text->setText(DEFAULT_TEXT);
-    _actualNodeData = nullptr;
+    _actualNodeData.reset();
     ToggleRemoveButton(false);
 }
 
@@ -66,15 +65,15 @@ bool MRG_ItemDescription::canRemoveItems() {
 }
 
 void MRG_ItemDescription::RemoveItem() {
-    MRG_NodeData* node = _actualNodeData;
+    const std::shared_ptr<MRG_NodeData> node = _actualNodeData.lock();
     MRG_BoardManager* board = MRG_Managers::BoardManager();
     if (!node || !board) return;
-    // The cell may belong to a board built since (a reload): only a cell of this board is removed.
-    if (board->GetNodeAtPoint(node->Index) != node) {
+    // Only a piece still on a cell of this board is removed.
+    if (board->GetNodeAtPoint(node->Index) != node.get()) {
         ResetDescription(nullptr);
         return;
     }
-    board->DestroyPiece(node);
+    board->DestroyPiece(*node);
 }
 
 }  // namespace Merge

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
@@ -36,9 +37,9 @@ public:
     void Init();
     // Folds or unfolds the panel.
     void ToggleItemDescription();
-    void SetItemDescription(MRG_NodeData* node);
+    void SetItemDescription(MRG_NodeData& node);
     // Back to the placeholder when node is the piece shown or none; another piece changes nothing.
-    void ResetDescription(MRG_NodeData* node);
+    void ResetDescription(const MRG_NodeData* node);
     // On shows the button only where the level lets pieces be removed.
     void ToggleRemoveButton(bool on);
     void RemoveItem();
@@ -46,13 +47,14 @@ public:
     // The level's settings hold "canRemoveItems" with any value that is not blank.
     static bool canRemoveItems();
 
-    MRG_NodeData* ActualNodeData() const { return _actualNodeData; }
+    // None once the piece has left.
+    std::shared_ptr<MRG_NodeData> ActualNodeData() const { return _actualNodeData.lock(); }
     engine::CanvasGroup* RemoveButtonCanvasGroup() const { return _removeButtonCanvasGroup.get(); }
     bool NextToggle() const { return _toggle; }
 
 private:
     engine::Ptr<engine::CanvasGroup> _removeButtonCanvasGroup;
-    MRG_NodeData* _actualNodeData = nullptr;  // a cell of the board; checked against the board before use
+    std::weak_ptr<MRG_NodeData> _actualNodeData;
     bool _toggle = true;
 };
 

@@ -2,12 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/core/event.h"
 
 #include "game/levels/modes/MechanicBases.h"
 #include "game/merge/flow/ui/MRG_TutorialTriggerEventManager.h"
 
 namespace engine {
 class GameObject;
+}
+
+namespace Common {
+class ClickableNode;
 }
 
 namespace Merge {
@@ -34,6 +41,12 @@ public:
 
 protected:
     void Init() override;
+
+private:
+    // The piece's tutorial presses go to the board tutorial.
+    void SetItemActions(std::shared_ptr<Root::ROOT_Tutorial> tutorial, Common::ClickableNode& piece);
+
+    std::vector<engine::Subscription> _itemActions;  // the spotlighted piece's, replaced by the next
 };
 
 }  // namespace Merge

@@ -67,6 +67,7 @@ inline std::vector<Texts> TestPieceRows() {
         {"crate", "Crate", "timed crate", "Crate", "crate", "1", "", ""},
         {"well", "Well", "makes orbs", "EnergyMaker", "well", "1", "", ""},
         {"orb", "Orb", "energy", "EnergyOrb", "orb", "1", "", ""},
+        {"orb2", "Small orb", "a little energy", "EnergyOrb", "orb", "2", "", ""},
         {"bird", "Bird", "flies", "Flying", "bird", "1", "", ""},
     };
 }
@@ -171,7 +172,7 @@ private:
         const MRG_ConfigSpreadsheet::Tabs texts{
             SheetText(TestPieceRows()),
             SheetText(TestProductableRows()),
-            SheetText({{"#id", "#amount"}, {"orb", "5"}}),
+            SheetText({{"#id", "#amount"}, {"orb", "5"}, {"orb2", "2"}}),
             SheetText({{"#id", "#amount"}}),
             SheetText({{"#hierarchy", "#displayName", "#labelColor", "#art"}}),
             SheetText({{"#name", "#display_name", "#description_without_param", "#description_with_param"}}),
