@@ -14,6 +14,7 @@
 #include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/data/sheets/CustomWebRequest.h"
 #include "game/data/sheets/SheetReader.h"
+#include "game/levels/board/BoardBordersController.h"
 #include "game/levels/board/BoardManager.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/merge/base/MRG_ConfigManager.h"
@@ -26,6 +27,8 @@
 #include "game/merge/board/hints/MRG_SoftFailManager.h"
 #include "game/merge/board/producers/MRG_EnergyManager.h"
 #include "game/merge/board/producers/MRG_FlyingManager.h"
+#include "game/merge/board/rule/MRG_MoveOnBoardManager.h"
+#include "game/merge/board/rule/MRG_MoveOnScreenManager.h"
 #include "game/merge/flow/level/MRG_GameplayCore.h"
 #include "game/merge/flow/level/MRG_ObjectivesManager.h"
 #include "game/ui/input/ROOT_InputManager.h"
@@ -166,9 +169,21 @@ void MRG_LevelManager::InitAfterClear() {
     record->unlockAnimationPlayed = true;
 }
 
+void MRG_LevelManager::ChooseBoardLayout(MRG_BoardManager& board) {
+    // The in-game menu picks the layout with its HUD; a level without one takes the horizontal layout
+    // rather than a board without a size of piece.
+    Root::BoardBordersController* borders = board.BoardBordersController();
+    if (borders && !borders->CurrentBoardData()) borders->SetCurrentBoard(Root::BoardType::HORIZONTAL);
+}
+
 void MRG_LevelManager::LoadMergeManagers() {
     if (MRG_ResourcesManager* wallet = MRG_Managers::ResourcesManager()) wallet->Init();
-    if (MRG_BoardManager* board = MRG_Managers::BoardManager()) board->Init();
+    if (MRG_BoardManager* board = MRG_Managers::BoardManager()) {
+        ChooseBoardLayout(*board);
+        board->Init();
+    }
+    if (MRG_MoveOnBoardManager* drags = MRG_Managers::MoveOnBoardManager()) drags->Init();
+    if (MRG_MoveOnScreenManager* screenDrags = MRG_Managers::MoveOnScreenManager()) screenDrags->Init();
     if (MRG_FlyingManager* flying = MRG_Managers::FlyingManager()) flying->Init();
     if (MRG_ObjectivesManager* objectives = MRG_Managers::ObjectivesManager()) objectives->LoadObjectives();
     if (MRG_SoftFailManager* softFail = MRG_Managers::SoftFailManager()) {

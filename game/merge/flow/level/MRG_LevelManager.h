@@ -22,6 +22,7 @@ class BoardManager;
 namespace Merge {
 
 class MRG_ConfigSpreadsheet;
+class MRG_BoardManager;
 class MRG_GameplayCore;
 class MRG_LevelDataSheet;
 class MRG_LevelSoftFailsSheet;
@@ -98,6 +99,7 @@ protected:
 private:
     void InitGameplayCore();
     ::Mechanics::BoardManager* Board() const;
+    static void ChooseBoardLayout(MRG_BoardManager& board);
 
     mutable engine::Ptr<MRG_GameplayCore> _mainGameplay;
     engine::RoutineHandle _endLevel;
