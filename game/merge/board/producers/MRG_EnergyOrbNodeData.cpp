@@ -31,7 +31,7 @@ const MRG_EnergyOrbSheetData* EnergyOrbRowOf(const std::string& id) {
 }
 
 // The nearest locked piece to point that no orb in flight already covers; none when there is none.
-MRG_NodeData* NearestLockedPiece(engine::Vector2Int point) {
+MRG_NodeData* NearestUncoveredLockedPiece(engine::Vector2Int point) {
     const MRG_BoardManager* board = MRG_Managers::BoardManager();
     if (!board) return nullptr;
     bool found = false;
@@ -91,7 +91,7 @@ void MRG_EnergyOrbNodeData::FlyToLockedItem() {
     isStatic = true;
     MRG_EnergyManager* energy = MRG_Managers::EnergyManager();
     if (energy) energy->AddEnergyOrbInAction(std::static_pointer_cast<MRG_EnergyOrbNodeData>(shared_from_this()));
-    MRG_NodeData* locked = NearestLockedPiece(Index);
+    MRG_NodeData* locked = NearestUncoveredLockedPiece(Index);
     if (!locked) {
         EndOfOrbAction();
         return;
@@ -137,13 +137,14 @@ void MRG_EnergyOrbNodeData::OnNewOrbReachTarget(const std::weak_ptr<MRG_NodeData
     const std::shared_ptr<MRG_NodeData> piece = target.lock();
     // A piece already freed (or over-freed) takes nothing; a negative give would refill the orb.
     const int give = piece ? std::max(0, GetUnlockAmount(piece->LockLevel())) : 0;
-    _energyOrbData->amount -= give;
-    if (piece && piece->ClickableNode()) {
+    if (_energyOrbData) _energyOrbData->amount -= give;
+    // A piece freed meanwhile (by healing) takes nothing: paying it 0 would report its unlock twice.
+    if (give > 0 && piece->ClickableNode()) {
         if (MRG_EnergyManager* energy = MRG_Managers::EnergyManager()) energy->ReleaseEnergy({piece.get(), give});
     }
     if (piece && piece->EnergyOrbFlyingToThisItem.lock().get() == this) piece->EnergyOrbFlyingToThisItem.reset();
     if (Energy() > 0) {
-        if (MRG_NodeData* next = NearestLockedPiece(targetIndex)) {
+        if (MRG_NodeData* next = NearestUncoveredLockedPiece(targetIndex)) {
             MoveAndUnlock(*next);
             return;
         }

@@ -29,18 +29,24 @@ MRG_FlyingManager* MRG_Managers::FlyingManager() { return Find<MRG_FlyingManager
 
 namespace {
 
-const std::string* SettingOf(const Root::ROOT_LevelSettings* settings, const char* key) {
+const std::string* FlyingSettingOf(const Root::ROOT_LevelSettings* settings, const char* key) {
     if (!settings) return nullptr;
     const auto found = settings->Rows().find(key);
     return found == settings->Rows().end() ? nullptr : &found->second;
 }
 
-std::string SettingOrEmpty(const Root::ROOT_LevelSettings* settings, const char* key) {
-    const std::string* value = SettingOf(settings, key);
+std::string FlyingSettingText(const Root::ROOT_LevelSettings* settings, const char* key) {
+    const std::string* value = FlyingSettingOf(settings, key);
     return value ? *value : std::string();
 }
 
-float PieceSize(const MRG_BoardManager& board) {
+// Tested each frame without holding the object between frames.
+bool IsStillOutOfScreen(const std::weak_ptr<MRG_FlyingNodeData>& object) {
+    const std::shared_ptr<MRG_FlyingNodeData> alive = object.lock();
+    return alive && alive->IsItemOutOfScreen();
+}
+
+float FlyingPieceSize(const MRG_BoardManager& board) {
     const Root::BoardBordersController* borders = board.BoardBordersController();
     const Root::BoardPlaceholderData* placeholder = borders ? borders->CurrentBoardData() : nullptr;
     return placeholder ? placeholder->SizeOfPiece : 0;
@@ -59,16 +65,16 @@ void MRG_FlyingManager::Init(const Root::ROOT_LevelSettings* settings) {
     _settings = settings;
     _flyingData = {};
     if (const MRG_BoardManager* board = MRG_Managers::BoardManager()) {
-        const float size = PieceSize(*board);
+        const float size = FlyingPieceSize(*board);
         const Root::BoardBordersController* borders = board->BoardBordersController();
         const engine::Vector2 corner = borders ? borders->BottomRightScreen() : engine::Vector2{};
         _targetPosition = {corner.x + size, corner.y - size};
     }
     if (!IsFlyingAvailable()) return;
-    _flyingData.id = SettingOrEmpty(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_TYPE);
-    _flyingData.amount = SettingOrEmpty(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_AMOUNT);
-    _flyingData.velocity = engine::parseIntOr0(SettingOrEmpty(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_SPEED));
-    _flyingData.frequency = SettingOrEmpty(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_FREQUENCY);
+    _flyingData.id = FlyingSettingText(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_TYPE);
+    _flyingData.amount = FlyingSettingText(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_AMOUNT);
+    _flyingData.velocity = engine::parseIntOr0(FlyingSettingText(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_SPEED));
+    _flyingData.frequency = FlyingSettingText(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_FREQUENCY);
     // A level without speed, amount or frequency would release empty or motionless batches: it stays
     // without releases, with the data error reported.
     if (!HasAllFlyingKeys()) return;
@@ -79,7 +85,7 @@ bool MRG_FlyingManager::HasAllFlyingKeys() const {
     bool complete = true;
     for (const char* key : {MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_SPEED, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_AMOUNT,
                             MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_FREQUENCY}) {
-        if (SettingOf(_settings, key)) continue;
+        if (FlyingSettingOf(_settings, key)) continue;
         Root::ROOT_DebugManager::SheetError(_settings->sheetName(), "Missing flying objects setting", key);
         complete = false;
     }
@@ -87,7 +93,7 @@ bool MRG_FlyingManager::HasAllFlyingKeys() const {
 }
 
 bool MRG_FlyingManager::IsFlyingAvailable() const {
-    return SettingOf(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_TYPE) != nullptr;
+    return FlyingSettingOf(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_TYPE) != nullptr;
 }
 
 engine::Routine MRG_FlyingManager::WaitForManagersAndStart() {
@@ -138,7 +144,7 @@ std::vector<std::shared_ptr<MRG_FlyingNodeData>> MRG_FlyingManager::CreateNewFly
     const MRG_BoardManager* board = MRG_Managers::BoardManager();
     if (!board || !board->BoardBordersController()) return objects;
     if (amount == 0) amount = MRG_CONSTANTS::RandomizeRange(_flyingData.amount);
-    const float size = PieceSize(*board);
+    const float size = FlyingPieceSize(*board);
     const float spread = std::sqrt(static_cast<float>(std::max(amount, 0))) * size;
     const engine::Vector2 corner = board->BoardBordersController()->TopLeftScreen();
     engine::Random& random = engine::Random::shared();
@@ -166,10 +172,7 @@ void MRG_FlyingManager::FlyObjects(const std::vector<std::shared_ptr<MRG_FlyingN
 }
 
 engine::Routine MRG_FlyingManager::AppearsOnScreenRoutine(std::weak_ptr<MRG_FlyingNodeData> object) {
-    co_await engine::WaitWhile{[object] {
-        const std::shared_ptr<MRG_FlyingNodeData> alive = object.lock();
-        return alive && alive->IsItemOutOfScreen();
-    }};
+    while (IsStillOutOfScreen(object)) co_await engine::NextFrame{};
     const std::shared_ptr<MRG_FlyingNodeData> alive = object.lock();
     if (!alive || !alive->ClickableNode()) co_return;
     alive->AppearsOnScreen = true;

@@ -24,7 +24,7 @@ const MRG_ProductablePiecesSheetData* ProductableRowOf(const std::string& id) {
     return sheet ? sheet->GetPieceById(id) : nullptr;
 }
 
-void Pulse(MRG_NodeData* piece) {
+void PulseNewPiece(MRG_NodeData* piece) {
     if (MRG_ClickableNode* view = piece ? piece->ClickableNode() : nullptr) ::Extensions::DoPulse(view->gameObject(), 1);
 }
 
@@ -89,7 +89,8 @@ void MRG_ProductablePieceNodeData::PointerUpOnDoubleTapNode() {
 }
 
 void MRG_ProductablePieceNodeData::ProduceByTap() {
-    if (!IsMovable() || !ClickableNode()) return;
+    // A producer waiting beside the board has no cell to go back to; it produces once it is on one.
+    if (!IsMovable() || !ClickableNode() || IsOutOfBoard) return;
     // Back to its own cell first, which stops a running production.
     MoveNodeToPoint(ClickableNode()->Index());
     if (!IsOutOfBoard) Produce();
@@ -174,7 +175,7 @@ void MRG_ProductablePieceNodeData::PutNewPieceOnBoard(const std::string& id) {
         return;
     }
     MRG_NodeData* piece = CreateNewNodeOnBoard(id, cell);
-    Pulse(piece);
+    PulseNewPiece(piece);
     AfterPiecePlaced(piece);
 }
 

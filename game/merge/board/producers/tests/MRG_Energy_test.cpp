@@ -11,7 +11,7 @@ namespace {
 
 using testing_support::ProducersBoard;
 
-class EnergyTest : public testing::Test, public ProducersBoard {
+class EnergyTest : public ProducersBoard {
 protected:
     MRG_EnergyOrbNodeData& Orb(int x, int y) {
         auto* orb = dynamic_cast<MRG_EnergyOrbNodeData*>(At(x, y));
@@ -27,6 +27,7 @@ TEST_F(EnergyTest, AnOrbPaysTheNearestLockedPiecesInTurnAndIsDestroyedWhenSpent)
     const engine::Subscription watch =
         events->UnlockPiece.subscribe([&unlocked](MRG_NodeData* node) { unlocked.push_back(node); });
     MRG_EnergyOrbNodeData& orb = Orb(0, 0);
+    const std::shared_ptr<MRG_NodeData> kept = MRG_BoardManager::Share(&orb);  // outlives its cell
     MRG_NodeData* near = At(1, 0);
     MRG_NodeData* far = At(4, 0);
     EXPECT_EQ(orb.Energy(), 5);
@@ -47,6 +48,7 @@ TEST_F(EnergyTest, AnOrbPaysTheNearestLockedPiecesInTurnAndIsDestroyedWhenSpent)
 TEST_F(EnergyTest, AnOrbWithoutALockedPieceEndsAtOnce) {
     Build({{"orb", "a"}});
     MRG_EnergyOrbNodeData& orb = Orb(0, 0);
+    const std::shared_ptr<MRG_NodeData> kept = MRG_BoardManager::Share(&orb);  // outlives its cell
     Tap(orb);
     EXPECT_TRUE(energy->EnergyOrbInAction().empty());
     EXPECT_EQ(orb.ClickableNode(), nullptr);
@@ -68,6 +70,25 @@ TEST_F(EnergyTest, ASecondOrbSkipsAPieceTheFirstOneAlreadyCovers) {
     EXPECT_EQ(near->LockLevel(), 0);
     EXPECT_EQ(far->LockLevel(), 0) << "the first orb, left with 3, finds nothing the second does not cover";
     EXPECT_TRUE(energy->EnergyOrbInAction().empty());
+}
+
+TEST_F(EnergyTest, AnOrbReachingAPieceThatHealingFreedMeanwhilePaysNothingAndReportsNoSecondUnlock) {
+    Build({{"orb2", "", "", "lock(3)"}, {"a"}});
+    int unlocks = 0;
+    const engine::Subscription watch = events->UnlockPiece.subscribe([&unlocks](MRG_NodeData*) { ++unlocks; });
+    MRG_EnergyOrbNodeData& orb = Orb(0, 0);
+    const std::shared_ptr<MRG_NodeData> kept = MRG_BoardManager::Share(&orb);  // outlives its cell
+    MRG_NodeData* locked = At(3, 0);
+    Tap(orb);
+    EXPECT_FALSE(energy->IsItemLockedByEnergyOrb(*locked)) << "2 does not cover 3";
+    energy->ReleaseEnergy(energy->FindItemsToUnlock(5, *At(0, 1)));
+    EXPECT_EQ(locked->LockLevel(), 0);
+    EXPECT_EQ(unlocks, 1);
+    Frames(40);
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_EQ(locked->LockLevel(), 0);
+    EXPECT_EQ(orb.Energy(), 2);
+    EXPECT_EQ(orb.ClickableNode(), nullptr);
 }
 
 TEST_F(EnergyTest, HealingIsSharedOutAmongTheNearestLockedPieces) {

@@ -11,7 +11,7 @@
 namespace Merge {
 namespace {
 
-using testing_support::Layout;
+using testing_support::LayoutRows;
 using testing_support::ProducersBoard;
 
 // Subscriptions that record each raised event's name and node.
@@ -35,7 +35,7 @@ struct EventTrace {
     std::vector<engine::Subscription> subscriptions;
 };
 
-class ProducersTest : public testing::Test, public ProducersBoard {
+class ProducersTest : public ProducersBoard {
 protected:
     MRG_ProductablePieceNodeData& Producer(int x, int y) {
         auto* producer = dynamic_cast<MRG_ProductablePieceNodeData*>(At(x, y));
@@ -88,7 +88,7 @@ TEST_F(ProducersTest, FewerThanFourEmptyCellsPutTheNewPieceBesideTheBoardInABubb
     };
     for (const Case c : {Case{3, false}, Case{4, true}}) {
         SCOPED_TRACE(c.emptyCells);
-        Layout rows(5, std::vector<std::string>(5, "b"));
+        LayoutRows rows(5, std::vector<std::string>(5, "b"));
         rows[0][0] = "pile";
         for (int i = 0; i < c.emptyCells; ++i) rows[4][4 - i] = "";
         Build(rows);
