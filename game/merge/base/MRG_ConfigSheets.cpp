@@ -90,7 +90,7 @@ MRG_PiecesSheetData MRG_PiecesSheet::ReadRow(Root::SheetRow row) {
     Piece piece = ReadColumns(PieceColumns, row);
     const std::string level = Cell(row, "#hierarchyLvl");
     const std::optional<int> parsed = engine::parseInt(level);
-    if (!parsed) WarnCell("#hierarchyLvl", level, std::to_string(Piece::DEFAULT_HIERARCHY_LEVEL));
+    if (!parsed) ReportCell("#hierarchyLvl", level, std::to_string(Piece::DEFAULT_HIERARCHY_LEVEL));
     piece.hierarchyLvl = parsed.value_or(Piece::DEFAULT_HIERARCHY_LEVEL);
     return piece;
 }
@@ -106,7 +106,8 @@ const MRG_PiecesSheetData* MRG_PiecesSheet::GetMergePiecesSheetDataById(const st
 const MRG_PiecesSheetData* MRG_PiecesSheet::GetMergePiecesSheetDataByTypeAndHierarchy(const std::string& type,
                                                                                      const std::string& hierarchy,
                                                                                      int hierarchyLvl) const {
-    return FindFirst([&](const Piece& row) { return row.hierarchyLvl == hierarchyLvl && sameChain(row, type, hierarchy); });
+    return FindFirst(
+        [&](const Piece& row) { return row.hierarchyLvl == hierarchyLvl && sameChain(row, type, hierarchy); });
 }
 
 const MRG_PiecesSheetData* MRG_PiecesSheet::GetNextPieceInHierarchy(const std::string& type,
@@ -149,12 +150,12 @@ MRG_ProductablePiecesSheetData MRG_ProductablePiecesSheet::ReadRow(Root::SheetRo
     Producer producer = ReadColumns(ProducerColumns, row);
     const std::string duration = Cell(row, "#produceDuration");
     const std::optional<float> seconds = parseDuration(duration);
-    if (!seconds && !duration.empty()) WarnCell("#produceDuration", duration, "0");
+    if (!seconds && !duration.empty()) ReportCell("#produceDuration", duration, "0");
     producer.produceDuration = seconds.value_or(0.0f);
     // An empty lives cell is the usual way to say endless: no warning for it.
     const std::string lives = Cell(row, "#lifes");
     const std::optional<int> parsed = engine::parseInt(lives);
-    if (!parsed && !lives.empty()) WarnCell("#lifes", lives, std::to_string(Producer::DEFAULT_LIFES_AMOUNT));
+    if (!parsed && !lives.empty()) ReportCell("#lifes", lives, std::to_string(Producer::DEFAULT_LIFES_AMOUNT));
     producer.lives = parsed.value_or(Producer::DEFAULT_LIFES_AMOUNT);
     return producer;
 }
@@ -173,7 +174,7 @@ MRG_EnergyOrbSheetData MRG_EnergyOrbSheet::ReadRow(Root::SheetRow row) {
     Orb orb = ReadColumns(OrbColumns, row);
     const std::string amount = Cell(row, "#amount");
     const std::optional<int> parsed = engine::parseInt(amount);
-    if (!parsed) WarnCell("#amount", amount, "0");
+    if (!parsed) ReportCell("#amount", amount, "0");
     orb.amount = parsed.value_or(0);
     return orb;
 }
@@ -193,7 +194,7 @@ MRG_CoinSheetData MRG_CoinSheet::ReadRow(Root::SheetRow row) {
     const std::string amount = Cell(row, "#amount");
     // "-0" reads as a valid unsigned; any other negative number is no coin worth.
     const std::optional<uint32_t> parsed = engine::parseUInt32(amount);
-    if (!parsed) WarnCell("#amount", amount, "0");
+    if (!parsed) ReportCell("#amount", amount, "0");
     coin.amount = parsed.value_or(0);
     return coin;
 }
@@ -208,7 +209,9 @@ MRG_HierarchiesSheet::MRG_HierarchiesSheet(std::string_view text, std::string sh
 
 bool MRG_HierarchiesSheet::HasRequiredColumns() const { return HasColumns(HierarchyColumns); }
 
-MRG_HierarchiesSheetData MRG_HierarchiesSheet::ReadRow(Root::SheetRow row) { return ReadColumns(HierarchyColumns, row); }
+MRG_HierarchiesSheetData MRG_HierarchiesSheet::ReadRow(Root::SheetRow row) {
+    return ReadColumns(HierarchyColumns, row);
+}
 
 const MRG_HierarchiesSheetData* MRG_HierarchiesSheet::GetPieceByHierarchy(const std::string& hierarchy) const {
     return FindFirst([&](const Hierarchy& row) { return engine::equalsIgnoreCase(row.hierarchy, hierarchy); });

@@ -49,8 +49,9 @@ protected:
 
     void InternalAddRow(Root::SheetRow row) override;
 
-    // A bad cell read as its default: a sheet warning naming the row and the column.
-    void WarnCell(std::string_view column, std::string_view cell, std::string_view readAs) const;
+    // A bad cell read as its default: a sheet error naming the row and the column. The row is still
+    // used and the sheet stays valid.
+    void ReportCell(std::string_view column, std::string_view cell, std::string_view readAs) const;
     // The reduced cell of a declared column; empty when the column or the cell is missing.
     std::string Cell(Root::SheetRow row, std::string_view column) const {
         return Root::SheetReader::ReduceWhiteSpaces(Root::SheetReader::ValueOrNull(row, ColumnPosition(column)));
@@ -87,8 +88,8 @@ void MRG_KeyedSheet<Row>::Store(Row record) {
 }
 
 template <class Row>
-void MRG_KeyedSheet<Row>::WarnCell(std::string_view column, std::string_view cell, std::string_view readAs) const {
-    Root::ROOT_DebugManager::SheetWarning(
+void MRG_KeyedSheet<Row>::ReportCell(std::string_view column, std::string_view cell, std::string_view readAs) const {
+    Root::ROOT_DebugManager::SheetError(
         sheetName(), "Row " + std::to_string(RowNumber()) + ", column " + std::string(column) + ": read as " +
                          std::string(readAs),
         std::string(cell));
