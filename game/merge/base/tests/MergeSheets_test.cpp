@@ -230,6 +230,18 @@ TEST(MergePiecesSheetTest, ARepeatedIdReplacesTheEarlierRowInItsPlace) {
     EXPECT_EQ(sheet.GetMergePiecesSheetDataByTypeAndHierarchy("Normal", "x", 1), nullptr);
 }
 
+// An empty layout cell has the name "": no record may answer to it.
+TEST(MergePiecesSheetTest, BlankRowsAreSkippedAndARowWithoutAnIdIsReported) {
+    engine::LogCapture log;
+    const MRG_PiecesSheet sheet = Pieces({{"", "", "", "", "", "", "", ""},
+                                          {"  ", "Nameless", "", "Normal", "x", "1", "", ""},
+                                          {"a", "", "", "Normal", "x", "1", "", ""}});
+    ASSERT_EQ(sheet.Rows().size(), 1u);
+    EXPECT_EQ(sheet.GetMergePiecesSheetDataById(""), nullptr);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.contains("Merge_Config/Pieces : Row 3, column #id: no key, the row is skipped"));
+}
+
 TEST(MergePiecesSheetTest, ABadLevelReadsZeroWithASheetErrorNamingRowAndColumn) {
     engine::LogCapture log;
     const MRG_PiecesSheet sheet = Pieces({{"a", "", "", "Normal", "x", "abc", "", ""},
