@@ -19,6 +19,7 @@
 #include "game/merge/flow/level/MRG_LevelManager.h"
 #include "game/merge/flow/level/MRG_ObjectivesManager.h"
 #include "game/merge/flow/level/MRG_PlayerBases.h"
+#include "game/ui/input/ROOT_InputManager.h"
 
 namespace Merge {
 namespace {
@@ -140,6 +141,16 @@ TEST_F(LevelFlowTest, ACoinWorthFiveIsLoggedAsScoreAndLandsInTheWallet) {
     EXPECT_EQ(core->score, 5u);
     EXPECT_EQ(wallet->Wallet().at(MRG_CONSTANTS::CURRENCY_KEY_COIN), 5u);
     EXPECT_TRUE(Main()->IsComplete());
+}
+
+TEST_F(LevelFlowTest, PausingTakesControlAwayAndUnpausingOutsideTheGameplayKeepsItOff) {
+    Root::ROOT_InputManager* input = engine::GameObject::create("Input").addComponent<Root::ROOT_InputManager>();
+    Frames();
+    input->ControlAllowed = true;
+    levelManager->PauseGame(false);
+    EXPECT_FALSE(input->ControlAllowed);
+    levelManager->PauseGame(true);
+    EXPECT_FALSE(input->ControlAllowed) << "no level launcher plays a gameplay here";
 }
 
 // The layout's size comes from the level's settings; without it there is no board to play.
