@@ -19,6 +19,7 @@
 #include "game/data/levels/ROOT_LevelModifiersSheet.h"
 #include "game/data/levels/ROOT_LevelsHierarchy.h"
 #include "game/data/levels/ROOT_LevelsSheet.h"
+#include "game/data/levels/ROOT_ObjectiveSheet.h"
 #include "game/data/sheets/CutscenesSpreadSheet.h"
 #include "game/data/sheets/DictionarySheet.h"
 #include "game/data/sheets/MasterValuesSheet.h"
@@ -84,7 +85,8 @@ protected:
         return engine::readText(assets() / document / (tab + ".json")).value_or("");
     }
 
-    void loadModeConfig(const std::string& document) {
+    // withTutorials: the mode's demo ships tutorials (the merge demo has none yet).
+    void loadModeConfig(const std::string& document, bool withTutorials) {
         const std::string name = "TM_Config/";
         MasterValuesSheet masterValues(text(document, config->MasterValuesSheetName()), name + "MasterValues");
         BalanceSheet balance(text(document, config->BalanceSheetName()), name + "Balance");
@@ -92,7 +94,8 @@ protected:
         LocationsSheet locations(text(document, config->LocationsSheetName()), name + "Locations", false);
         EXPECT_FALSE(masterValues.Rows().empty());
         EXPECT_FALSE(balance.Rows().empty());
-        EXPECT_FALSE(tutorials.Rows().empty());
+        EXPECT_EQ(tutorials.Rows().empty(), !withTutorials) << document;
+        EXPECT_TRUE(tutorials.IsSheetValid()) << document;
         EXPECT_FALSE(locations.Rows().empty());
     }
 
@@ -187,11 +190,18 @@ TEST_F(DemoContentTest, EverySheetReadsWithoutErrors) {
     main = ROOT_MainSpreadSheet(config->MainSpreadSheetId());
     ASSERT_NO_FATAL_FAILURE(loadMainSpreadSheet());
 
-    for (const char* key : {"TM_Config", "E_Config"}) {
+    for (const auto& [key, withTutorials] : {std::pair{"TM_Config", true}, {"E_Config", true}, {"MRG_Config", false}}) {
         std::string modeConfig;
         ASSERT_TRUE(main.TryGetSpreadSheetId(key, modeConfig)) << key;
-        loadModeConfig(modeConfig);
+        loadModeConfig(modeConfig, withTutorials);
     }
+    // The merge mode's own worksheets: the objective texts are the framework's sheet; the rest only the
+    // mode's library reads, and its tests read the shipped files (the data layer cannot).
+    std::string mergeConfig;
+    ASSERT_TRUE(main.TryGetSpreadSheetId("MRG_Config", mergeConfig));
+    const ROOT_ObjectiveSheet objectives(text(mergeConfig, "Objectives"), "Merge_Config/Objectives");
+    EXPECT_FALSE(objectives.Rows().empty());
+    for (const char* tab : {"Pieces", "Productable", "EnergyOrb", "Coin", "Hierarchies"}) read.insert(mergeConfig + "/" + tab + ".json");
     for (const auto& [scene, location] : main.LocationsSheet()->Rows()) {
         if (fs::exists(assets() / location.gameplayDocument)) loadGameplayDocument(scene, location.gameplayDocument);
         if (fs::exists(assets() / location.storyDocument)) loadStoryDocument(location.storyDocument);

@@ -79,7 +79,7 @@ bool sameChain(const Piece& row, const std::string& type, const std::string& hie
 // Pieces
 
 MRG_PiecesSheet::MRG_PiecesSheet(std::string_view text, std::string sheetName)
-    : MRG_KeyedSheet(std::move(sheetName), "Couldn't read PiecesSheet row (") {
+    : MRG_KeyedSheet(std::move(sheetName), "Couldn't read PiecesSheet row (", "#id") {
     DeclareColumns(PieceColumns);
     Fill(text);
 }
@@ -90,7 +90,7 @@ MRG_PiecesSheetData MRG_PiecesSheet::ReadRow(Root::SheetRow row) {
     Piece piece = ReadColumns(PieceColumns, row);
     const std::string level = Cell(row, "#hierarchyLvl");
     const std::optional<int> parsed = engine::parseInt(level);
-    if (!parsed) WarnCell("#hierarchyLvl", level, std::to_string(Piece::DEFAULT_HIERARCHY_LEVEL));
+    if (!parsed) ReportCell("#hierarchyLvl", level, "read as " + std::to_string(Piece::DEFAULT_HIERARCHY_LEVEL));
     piece.hierarchyLvl = parsed.value_or(Piece::DEFAULT_HIERARCHY_LEVEL);
     return piece;
 }
@@ -106,7 +106,8 @@ const MRG_PiecesSheetData* MRG_PiecesSheet::GetMergePiecesSheetDataById(const st
 const MRG_PiecesSheetData* MRG_PiecesSheet::GetMergePiecesSheetDataByTypeAndHierarchy(const std::string& type,
                                                                                      const std::string& hierarchy,
                                                                                      int hierarchyLvl) const {
-    return FindFirst([&](const Piece& row) { return row.hierarchyLvl == hierarchyLvl && sameChain(row, type, hierarchy); });
+    return FindFirst(
+        [&](const Piece& row) { return row.hierarchyLvl == hierarchyLvl && sameChain(row, type, hierarchy); });
 }
 
 const MRG_PiecesSheetData* MRG_PiecesSheet::GetNextPieceInHierarchy(const std::string& type,
@@ -138,7 +139,7 @@ bool MRG_PiecesSheet::IsLastInHierarchy(const MRG_PiecesSheetData* piece) const 
 // Productable
 
 MRG_ProductablePiecesSheet::MRG_ProductablePiecesSheet(std::string_view text, std::string sheetName)
-    : MRG_KeyedSheet(std::move(sheetName), "Couldn't read ProductableSheet row (") {
+    : MRG_KeyedSheet(std::move(sheetName), "Couldn't read ProductableSheet row (", "#id") {
     DeclareColumns(ProducerColumns);
     Fill(text);
 }
@@ -149,12 +150,13 @@ MRG_ProductablePiecesSheetData MRG_ProductablePiecesSheet::ReadRow(Root::SheetRo
     Producer producer = ReadColumns(ProducerColumns, row);
     const std::string duration = Cell(row, "#produceDuration");
     const std::optional<float> seconds = parseDuration(duration);
-    if (!seconds && !duration.empty()) WarnCell("#produceDuration", duration, "0");
+    if (!seconds && !duration.empty()) ReportCell("#produceDuration", duration, "read as 0");
     producer.produceDuration = seconds.value_or(0.0f);
     // An empty lives cell is the usual way to say endless: no warning for it.
     const std::string lives = Cell(row, "#lifes");
     const std::optional<int> parsed = engine::parseInt(lives);
-    if (!parsed && !lives.empty()) WarnCell("#lifes", lives, std::to_string(Producer::DEFAULT_LIFES_AMOUNT));
+    if (!parsed && !lives.empty())
+        ReportCell("#lifes", lives, "read as " + std::to_string(Producer::DEFAULT_LIFES_AMOUNT));
     producer.lives = parsed.value_or(Producer::DEFAULT_LIFES_AMOUNT);
     return producer;
 }
@@ -162,7 +164,7 @@ MRG_ProductablePiecesSheetData MRG_ProductablePiecesSheet::ReadRow(Root::SheetRo
 // EnergyOrb
 
 MRG_EnergyOrbSheet::MRG_EnergyOrbSheet(std::string_view text, std::string sheetName)
-    : MRG_KeyedSheet(std::move(sheetName), "Couldn't read EnergyOrb row (") {
+    : MRG_KeyedSheet(std::move(sheetName), "Couldn't read EnergyOrb row (", "#id") {
     DeclareColumns(OrbColumns);
     Fill(text);
 }
@@ -173,7 +175,7 @@ MRG_EnergyOrbSheetData MRG_EnergyOrbSheet::ReadRow(Root::SheetRow row) {
     Orb orb = ReadColumns(OrbColumns, row);
     const std::string amount = Cell(row, "#amount");
     const std::optional<int> parsed = engine::parseInt(amount);
-    if (!parsed) WarnCell("#amount", amount, "0");
+    if (!parsed) ReportCell("#amount", amount, "read as 0");
     orb.amount = parsed.value_or(0);
     return orb;
 }
@@ -181,7 +183,7 @@ MRG_EnergyOrbSheetData MRG_EnergyOrbSheet::ReadRow(Root::SheetRow row) {
 // Coin
 
 MRG_CoinSheet::MRG_CoinSheet(std::string_view text, std::string sheetName)
-    : MRG_KeyedSheet(std::move(sheetName), "Couldn't read CoinSheet row (") {
+    : MRG_KeyedSheet(std::move(sheetName), "Couldn't read CoinSheet row (", "#id") {
     DeclareColumns(CoinColumns);
     Fill(text);
 }
@@ -193,7 +195,7 @@ MRG_CoinSheetData MRG_CoinSheet::ReadRow(Root::SheetRow row) {
     const std::string amount = Cell(row, "#amount");
     // "-0" reads as a valid unsigned; any other negative number is no coin worth.
     const std::optional<uint32_t> parsed = engine::parseUInt32(amount);
-    if (!parsed) WarnCell("#amount", amount, "0");
+    if (!parsed) ReportCell("#amount", amount, "read as 0");
     coin.amount = parsed.value_or(0);
     return coin;
 }
@@ -201,14 +203,16 @@ MRG_CoinSheetData MRG_CoinSheet::ReadRow(Root::SheetRow row) {
 // Hierarchies
 
 MRG_HierarchiesSheet::MRG_HierarchiesSheet(std::string_view text, std::string sheetName)
-    : MRG_KeyedSheet(std::move(sheetName), "Couldn't read Hierarchies row (") {
+    : MRG_KeyedSheet(std::move(sheetName), "Couldn't read Hierarchies row (", "#hierarchy") {
     DeclareColumns(HierarchyColumns);
     Fill(text);
 }
 
 bool MRG_HierarchiesSheet::HasRequiredColumns() const { return HasColumns(HierarchyColumns); }
 
-MRG_HierarchiesSheetData MRG_HierarchiesSheet::ReadRow(Root::SheetRow row) { return ReadColumns(HierarchyColumns, row); }
+MRG_HierarchiesSheetData MRG_HierarchiesSheet::ReadRow(Root::SheetRow row) {
+    return ReadColumns(HierarchyColumns, row);
+}
 
 const MRG_HierarchiesSheetData* MRG_HierarchiesSheet::GetPieceByHierarchy(const std::string& hierarchy) const {
     return FindFirst([&](const Hierarchy& row) { return engine::equalsIgnoreCase(row.hierarchy, hierarchy); });

@@ -15,13 +15,16 @@ MRG_ConfigSpreadsheet::Tabs MRG_ConfigSpreadsheet::WorksheetNames(const MRG_Main
             config.CoinWorksheet,   config.HierarchyWorksheet,   config.ObjectivesWorksheet};
 }
 
+// The config hands itself over on its first frame, which may come after the document starts loading.
 const MRG_MainConfig* MRG_ConfigSpreadsheet::CurrentMainConfig() {
     const MRG_ConfigManager* manager = MRG_Managers::ConfigManager();
-    return manager ? manager->MainConfig.get() : nullptr;
+    if (manager && manager->MainConfig) return manager->MainConfig.get();
+    return MRG_Managers::Find<MRG_MainConfig>();
 }
 
 MRG_ConfigSpreadsheet* MRG_ConfigSpreadsheet::Current() {
-    ::Mechanics::MechanicsModel* model = ::Mechanics::MechanicsConnector::PeekMechanicsModel(::Mechanics::MechanicsEnum::MERGE);
+    using ::Mechanics::MechanicsConnector;
+    ::Mechanics::MechanicsModel* model = MechanicsConnector::PeekMechanicsModel(::Mechanics::MechanicsEnum::MERGE);
     return model ? dynamic_cast<MRG_ConfigSpreadsheet*>(model->ConfigSpreadsheet()) : nullptr;
 }
 
@@ -33,7 +36,8 @@ engine::Routine MRG_ConfigSpreadsheet::LoadSheets() {
     const Tabs worksheets = WorksheetNames(*config);
 
     std::vector<std::shared_ptr<Root::CustomWebRequest>> requests;
-    for (const std::string& worksheet : worksheets) requests.push_back(Root::SheetReader::GetSheet(spreadsheetId, worksheet));
+    for (const std::string& worksheet : worksheets)
+        requests.push_back(Root::SheetReader::GetSheet(spreadsheetId, worksheet));
     co_await Root::SheetReader::WaitUntilDone(requests);
 
     Tabs texts;

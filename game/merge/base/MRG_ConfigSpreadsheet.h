@@ -40,7 +40,8 @@ public:
     // does once the requests are done; tests and tools call it directly).
     void BuildSheets(const Tabs& worksheets, const Tabs& texts);
 
-    // The config manager's main config, or none.
+    // The config manager's main config, else the scene's one that has not handed itself over yet; none
+    // without either.
     static const MRG_MainConfig* CurrentMainConfig();
     // The merge mode's loaded document, or none.
     static MRG_ConfigSpreadsheet* Current();

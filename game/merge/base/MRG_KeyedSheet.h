@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <string>
@@ -16,7 +17,9 @@ namespace Merge {
 
 // A sheet whose records keep the sheet's order and are keyed by one text: a later row with the same
 // key replaces the earlier record in its place. Reading a row is the derived sheet's; a row that
-// throws is skipped and prompted as the sheet's row text, the row number, "): " and the message.
+// throws is skipped and prompted as the sheet's row text, the row number, "): " and the message. A row
+// without a key is skipped too (an empty layout cell must never find a record), reported unless the
+// whole row is blank.
 template <class Row>
 class MRG_KeyedSheet : public Root::ROOT_Sheet {
 public:
@@ -36,8 +39,8 @@ public:
     }
 
 protected:
-    MRG_KeyedSheet(std::string sheetName, std::string rowErrorText)
-        : ROOT_Sheet(std::move(sheetName)), _rowErrorText(std::move(rowErrorText)) {}
+    MRG_KeyedSheet(std::string sheetName, std::string rowErrorText, std::string keyColumn)
+        : ROOT_Sheet(std::move(sheetName)), _rowErrorText(std::move(rowErrorText)), _keyColumn(std::move(keyColumn)) {}
 
     // Reads one row's record; throws for a row that cannot be read.
     virtual Row ReadRow(Root::SheetRow row) = 0;
@@ -49,24 +52,28 @@ protected:
 
     void InternalAddRow(Root::SheetRow row) override;
 
-    // A bad cell read as its default: a sheet warning naming the row and the column.
-    void WarnCell(std::string_view column, std::string_view cell, std::string_view readAs) const;
+    // A bad cell read as its default: a sheet error naming the row and the column. The row is still
+    // used and the sheet stays valid.
+    // outcome says what was made of it ("read as 0").
+    void ReportCell(std::string_view column, std::string_view cell, std::string_view outcome) const;
     // The reduced cell of a declared column; empty when the column or the cell is missing.
     std::string Cell(Root::SheetRow row, std::string_view column) const {
         return Root::SheetReader::ReduceWhiteSpaces(Root::SheetReader::ValueOrNull(row, ColumnPosition(column)));
     }
 
 private:
+    static bool IsBlank(Root::SheetRow row);
     void Store(Row record);
 
     std::string _rowErrorText;
+    std::string _keyColumn;
     std::vector<Row> _rows;
     std::unordered_map<std::string, size_t> _index;
 };
 
 template <class Row>
 void MRG_KeyedSheet<Row>::InternalAddRow(Root::SheetRow row) {
-    if (!HasRequiredColumns()) return;
+    if (!HasRequiredColumns() || IsBlank(row)) return;
     try {
         Store(ReadRow(row));
     } catch (const std::exception& failure) {
@@ -77,7 +84,17 @@ void MRG_KeyedSheet<Row>::InternalAddRow(Root::SheetRow row) {
 }
 
 template <class Row>
+bool MRG_KeyedSheet<Row>::IsBlank(Root::SheetRow row) {
+    return std::all_of(row.begin(), row.end(),
+                       [](std::string_view cell) { return Root::SheetReader::ReduceWhiteSpaces(cell).empty(); });
+}
+
+template <class Row>
 void MRG_KeyedSheet<Row>::Store(Row record) {
+    if (KeyOf(record).empty()) {
+        ReportCell(_keyColumn, "", "no key, the row is skipped");
+        return;
+    }
     const auto [found, added] = _index.try_emplace(KeyOf(record), _rows.size());
     if (added) {
         _rows.push_back(std::move(record));
@@ -87,11 +104,9 @@ void MRG_KeyedSheet<Row>::Store(Row record) {
 }
 
 template <class Row>
-void MRG_KeyedSheet<Row>::WarnCell(std::string_view column, std::string_view cell, std::string_view readAs) const {
-    Root::ROOT_DebugManager::SheetWarning(
-        sheetName(), "Row " + std::to_string(RowNumber()) + ", column " + std::string(column) + ": read as " +
-                         std::string(readAs),
-        std::string(cell));
+void MRG_KeyedSheet<Row>::ReportCell(std::string_view column, std::string_view cell, std::string_view outcome) const {
+    const std::string where = "Row " + std::to_string(RowNumber()) + ", column " + std::string(column) + ": ";
+    Root::ROOT_DebugManager::SheetError(sheetName(), where + std::string(outcome), std::string(cell));
 }
 
 }  // namespace Merge

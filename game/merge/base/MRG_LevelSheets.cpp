@@ -1,6 +1,7 @@
 #include "game/merge/base/MRG_LevelSheets.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -23,13 +24,18 @@ MRG_LevelDataSheet::MRG_LevelDataSheet(const Root::ROOT_LevelSettings* levelSett
     : BoardLevelDataSheet(std::move(sheetName)), _levelSettings(levelSettings) {}
 
 MergeLevelDataSheetObjectData MRG_LevelDataSheet::ParseLevelObjectData(std::string_view cell) {
+    return ParseCell(cell).data;
+}
+
+MRG_LevelDataSheet::ParsedCell MRG_LevelDataSheet::ParseCell(std::string_view cell) {
     const size_t nameEnd = cell.find('(');
     std::string name(cell.substr(0, nameEnd));
-    if (nameEnd == std::string_view::npos) return {std::move(name), 0, false};
+    if (nameEnd == std::string_view::npos) return {{std::move(name), 0, false}, {}};
     std::string_view last = cell.substr(cell.rfind('(') + 1);
     while (!last.empty() && last.back() == ')') last.remove_suffix(1);
-    if (last == ROCK_PARAMETER) return {std::move(name), 0, true};
-    return {std::move(name), engine::parseIntOr0(last), false};
+    if (last == ROCK_PARAMETER) return {{std::move(name), 0, true}, {}};
+    if (const std::optional<int> lockLevel = engine::parseInt(last)) return {{std::move(name), *lockLevel, false}, {}};
+    return {{std::move(name), 0, false}, std::string(last)};
 }
 
 const MergeLevelDataSheetObjectData* MRG_LevelDataSheet::At(int row, int column) const {
@@ -38,14 +44,22 @@ const MergeLevelDataSheetObjectData* MRG_LevelDataSheet::At(int row, int column)
 }
 
 void MRG_LevelDataSheet::FillUpLevelData(std::string_view cell, int column, int rowIndex) {
-    MergeLevelDataSheetObjectData parsed;
+    ParsedCell parsed;
     try {
-        parsed = ParseLevelObjectData(cell);
+        parsed = ParseCell(cell);
     } catch (const std::exception& failure) {
         Root::ROOT_DebugManager::ErrorPrompt("Couldn't parse level object data: " + std::string(cell) + ": " +
                                              failure.what());
     }
-    BoardLevelData->Set(rowIndex, column, std::make_unique<MergeLevelDataSheetObjectData>(std::move(parsed)));
+    // "flower(rock)" is most likely a misspelt rock: say so rather than place a plain piece silently.
+    if (parsed.badLockLevel) {
+        Root::ROOT_DebugManager::SheetError(sheetName(),
+                                            "Row " + std::to_string(RowNumber()) + ", column " +
+                                                std::to_string(column + 1) + ": lock level is neither a number nor " +
+                                                ROCK_PARAMETER + ", read as 0",
+                                            std::string(cell));
+    }
+    BoardLevelData->Set(rowIndex, column, std::make_unique<MergeLevelDataSheetObjectData>(std::move(parsed.data)));
 }
 
 // A layout without a size would make a board without cells: the sheet is marked invalid instead, so
@@ -55,8 +69,9 @@ void MRG_LevelDataSheet::SetLevelDataObject() {
     int width = 0;
     int height = 0;
     if (!_levelSettings || !Root::BoardCONSTANTS::TryReadBoardSize(*_levelSettings, width, height)) {
-        LogSheetError("No usable board size in the level settings", std::string(Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH) +
-                                                                       ", " + Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_HEIGHT);
+        LogSheetError("No usable board size in the level settings",
+                      std::string(Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH) + ", " +
+                          Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_HEIGHT);
         return;
     }
     BoardLevelData = std::make_unique<Root::BoardLevelSheetData>(width, height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,12 @@ protected:
     void SetLevelDataObject() override;
 
 private:
+    struct ParsedCell {
+        MergeLevelDataSheetObjectData data;
+        std::optional<std::string> badLockLevel;  // the lock text when it is neither a number nor Rock
+    };
+    static ParsedCell ParseCell(std::string_view cell);
+
     const Root::ROOT_LevelSettings* _levelSettings;
 };
 

@@ -66,6 +66,16 @@ TEST_F(MergeConfigSpreadsheetTest, TheWorksheetNamesComeFromTheMainConfig) {
     EXPECT_TRUE(log.contains("Merge_Config/NoSuchPieces"));
 }
 
+// The framework may start loading the document in the frame the scene's config appears.
+TEST_F(MergeConfigSpreadsheetTest, AMainConfigThatHasNotHandedItselfOverYetStillCounts) {
+    engine::GameObject& object = engine::GameObject::create("Config");
+    object.addComponent<MRG_ConfigManager>();
+    const MRG_MainConfig* mainConfig = object.addComponent<MRG_MainConfig>();
+    EXPECT_EQ(MRG_ConfigSpreadsheet::CurrentMainConfig(), mainConfig);  // before its first frame
+    Load();
+    EXPECT_NE(config.PiecesSheet(), nullptr);
+}
+
 TEST_F(MergeConfigSpreadsheetTest, WithoutTheMainConfigNoMergeSheetIsMade) {
     Load();
     EXPECT_NE(config.BalanceSheet(), nullptr);

@@ -52,12 +52,18 @@ TEST(MergeLayoutCellTest, ACellIsANameWithAnOptionalLockLevelOrRock) {
 }
 
 TEST(MergeLayoutCellTest, TheRecordsTextFormNamesEveryField) {
-    EXPECT_EQ(MergeLevelDataSheetObjectData("flower", 2, true).ToString(), "name: flower, lockLevel: 2, isRocked: True");
+    EXPECT_EQ(MergeLevelDataSheetObjectData("flower", 2, true).ToString(),
+              "name: flower, lockLevel: 2, isRocked: True");
     EXPECT_EQ(MergeLevelDataSheetObjectData("", 0, false).ToString(), "name: , lockLevel: 0, isRocked: False");
 }
 
 Root::ROOT_LevelSettings Settings(const std::vector<Texts>& rows) {
     return Root::ROOT_LevelSettings(SheetText(rows), "2_1", MRG_LevelSheetNames::Settings("2_1"));
+}
+
+Root::ROOT_LevelSettings BoardOf(int width, int height) {
+    return Settings(
+        {{"#object", "#2_1"}, {"boardWidth", std::to_string(width)}, {"boardHeight", std::to_string(height)}});
 }
 
 std::unique_ptr<MRG_LevelDataSheet> Layout(const Root::ROOT_LevelSettings* settings, const std::vector<Texts>& rows) {
@@ -66,7 +72,7 @@ std::unique_ptr<MRG_LevelDataSheet> Layout(const Root::ROOT_LevelSettings* setti
 }
 
 TEST(MergeLayoutSheetTest, CellsFillTheGridOfTheSettingsSizeAndTheRestIsIgnored) {
-    const Root::ROOT_LevelSettings settings = Settings({{"#object", "#2_1"}, {"boardWidth", "2"}, {"boardHeight", "2"}});
+    const Root::ROOT_LevelSettings settings = BoardOf(2, 2);
     const auto layout = Layout(&settings, {{"", "", ""},
                                            {" flower1", "bush1(2)", "extra"},
                                            {"coin1(Rock)", "", "extra"},
@@ -80,6 +86,19 @@ TEST(MergeLayoutSheetTest, CellsFillTheGridOfTheSettingsSizeAndTheRestIsIgnored)
     EXPECT_EQ(layout->At(1, 1)->name, "");
     EXPECT_EQ(layout->At(2, 0), nullptr);
     EXPECT_EQ(layout->At(0, 2), nullptr);
+}
+
+// A lock text that is neither a number nor "Rock" is most likely a typo: the designer is told where.
+TEST(MergeLayoutSheetTest, ALockLevelThatIsNeitherANumberNorRockIsReportedWithItsRowAndColumn) {
+    const Root::ROOT_LevelSettings settings = BoardOf(3, 1);
+    engine::LogCapture log;
+    const auto layout = Layout(&settings, {{"", "", ""}, {"flower(3", "flower(rock)", "flower(Rock)"}});
+    EXPECT_TRUE(layout->HasValidBoard());
+    EXPECT_FALSE(layout->At(0, 1)->isRocked);
+    EXPECT_TRUE(log.contains(
+        "Merge Level Gameplay 2_1 : Row 2, column 2: lock level is neither a number nor Rock, read as 0 "
+        "\"flower(rock)\""));
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
 }
 
 // Without a size the layout would give a board without cells: the sheet says it is invalid instead.
@@ -134,7 +153,8 @@ TEST(MergeRandomizeRangeTest, ACountOrTheFirstAndLastPartsOfARangeBoundTheDraw) 
 TEST(MergeRandomizeRangeTest, TheTopOfTheIntRangeStaysReachableWithoutOverflow) {
     engine::Random random(3);
     EXPECT_EQ(MRG_CONSTANTS::RandomizeRange("2147483647", random), 2147483647);
-    for (int draw = 0; draw < 50; ++draw) EXPECT_GE(MRG_CONSTANTS::RandomizeRange("2147483646-2147483647", random), 2147483646);
+    for (int draw = 0; draw < 50; ++draw)
+        EXPECT_GE(MRG_CONSTANTS::RandomizeRange("2147483646-2147483647", random), 2147483646);
     EXPECT_EQ(MRG_CONSTANTS::RandomizeRange("99999999999", random), 0);  // beyond int: no number
 }
 
@@ -210,7 +230,19 @@ TEST(MergePiecesSheetTest, ARepeatedIdReplacesTheEarlierRowInItsPlace) {
     EXPECT_EQ(sheet.GetMergePiecesSheetDataByTypeAndHierarchy("Normal", "x", 1), nullptr);
 }
 
-TEST(MergePiecesSheetTest, ABadLevelReadsZeroWithAWarningNamingRowAndColumn) {
+// An empty layout cell has the name "": no record may answer to it.
+TEST(MergePiecesSheetTest, BlankRowsAreSkippedAndARowWithoutAnIdIsReported) {
+    engine::LogCapture log;
+    const MRG_PiecesSheet sheet = Pieces({{"", "", "", "", "", "", "", ""},
+                                          {"  ", "Nameless", "", "Normal", "x", "1", "", ""},
+                                          {"a", "", "", "Normal", "x", "1", "", ""}});
+    ASSERT_EQ(sheet.Rows().size(), 1u);
+    EXPECT_EQ(sheet.GetMergePiecesSheetDataById(""), nullptr);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.contains("Merge_Config/Pieces : Row 3, column #id: no key, the row is skipped"));
+}
+
+TEST(MergePiecesSheetTest, ABadLevelReadsZeroWithASheetErrorNamingRowAndColumn) {
     engine::LogCapture log;
     const MRG_PiecesSheet sheet = Pieces({{"a", "", "", "Normal", "x", "abc", "", ""},
                                           {"b", "  spaced   name ", "", "Normal", "x", " 2 ", "", ""}});
@@ -279,7 +311,8 @@ TEST(MergeProductableSheetTest, DurationsIgnoreTheProcessLocaleAndRefuseACommaOr
 
 TEST(MergeOrbAndCoinSheetTest, ANegativeOrbKeepsItsSignAndANegativeCoinIsWorthNothing) {
     engine::LogCapture log;
-    const MRG_EnergyOrbSheet orbs(SheetText({{"#id", "#amount"}, {"dew", "-5"}, {"mist", "x"}}), "Merge_Config/EnergyOrb");
+    const MRG_EnergyOrbSheet orbs(SheetText({{"#id", "#amount"}, {"dew", "-5"}, {"mist", "x"}}),
+                                  "Merge_Config/EnergyOrb");
     const MRG_CoinSheet coins(SheetText({{"#id", "#amount"}, {"coin1", "-5"}, {"coin2", "4294967295"}, {"coin3", "7"}}),
                               "Merge_Config/Coin");
     EXPECT_EQ(orbs.GetPieceById("dew")->amount, -5);
@@ -328,7 +361,8 @@ TEST(MergeSoftFailsSheetTest, AMissingColumnUsesNoRowAndKeepsTheSheetValid) {
     };
     for (const auto& c : cases) {
         engine::LogCapture log;
-        const MRG_LevelSoftFailsSheet sheet(SheetText({c.header, {"hammer", "1"}}), "2_1", MRG_LevelSheetNames::SoftFails("2_1"));
+        const MRG_LevelSoftFailsSheet sheet(SheetText({c.header, {"hammer", "1"}}), "2_1",
+                                            MRG_LevelSheetNames::SoftFails("2_1"));
         EXPECT_FALSE(sheet.HasAnyRow());
         EXPECT_TRUE(sheet.IsSheetValid());
         EXPECT_TRUE(log.contains(c.message)) << c.message;
@@ -359,12 +393,14 @@ TEST(MergeShippedConfigTest, TheDemoConfigurationIsCompleteAndConsistent) {
     EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Warning), 0u);
 
     const MRG_PiecesSheet& pieces = *config.PiecesSheet();
-    for (const auto& [chain, levels] : std::vector<std::pair<std::string, int>>{{"flower", 5}, {"bush", 4}, {"mushroom", 4}}) {
+    const std::vector<std::pair<std::string, int>> chains{{"flower", 5}, {"bush", 4}, {"mushroom", 4}};
+    for (const auto& [chain, levels] : chains) {
         SCOPED_TRACE(chain);
         EXPECT_TRUE(pieces.IsLastInHierarchy("Normal", chain, levels));
         EXPECT_FALSE(pieces.IsLastInHierarchy("Normal", chain, levels - 1));
         EXPECT_NE(config.HierarchiesSheet()->GetPieceByHierarchy(chain), nullptr);
-        const std::string& top = pieces.GetMergePiecesSheetDataByTypeAndHierarchy("Normal", chain, levels)->exceptionalMerge;
+        const std::string& top =
+            pieces.GetMergePiecesSheetDataByTypeAndHierarchy("Normal", chain, levels)->exceptionalMerge;
         EXPECT_NE(pieces.GetMergePiecesSheetDataById(top), nullptr) << top;
     }
     // Every production names a piece, and every producer and orb is a piece of its kind.
@@ -380,7 +416,8 @@ TEST(MergeShippedConfigTest, TheDemoConfigurationIsCompleteAndConsistent) {
     EXPECT_EQ(config.ProductablePiecesSheet()->GetPieceById("well")->lives, 3);
     EXPECT_EQ(config.EnergyOrbSheet()->GetPieceById("dew")->amount, 2);
     EXPECT_EQ(pieces.GetMergePiecesSheetDataById("dew")->type, "EnergyOrb");
-    for (const auto& [coin, worth] : std::vector<std::pair<std::string, uint32_t>>{{"coin1", 1}, {"coin2", 5}, {"coin3", 20}}) {
+    const std::vector<std::pair<std::string, uint32_t>> coins{{"coin1", 1}, {"coin2", 5}, {"coin3", 20}};
+    for (const auto& [coin, worth] : coins) {
         EXPECT_EQ(config.CoinSheet()->GetPieceById(coin)->amount, worth);
         EXPECT_EQ(pieces.GetMergePiecesSheetDataById(coin)->type, "Coin");
     }
