@@ -120,8 +120,8 @@ void MRG_BoardManager::ClearBoard() {
     std::fill(_cells.begin(), _cells.end(), nullptr);
     _outOfBoard.clear();
     _itemsInBubble.clear();
-    for (engine::RectTransform* area : {backgroundParent.get(), boardParent.get(), flyingObjectsParent.get(),
-                                        outsideBoardParent.get()}) {
+    for (engine::RectTransform* area :
+         {backgroundParent.get(), boardParent.get(), flyingObjectsParent.get(), outsideBoardParent.get()}) {
         DestroyViewsUnder(area);
     }
 }
@@ -305,8 +305,9 @@ engine::Vector2Int MRG_BoardManager::FindNearestEmptyNodeByPosition(engine::Vect
 }
 
 int MRG_BoardManager::GetEmptyNodesAmount() const {
-    return static_cast<int>(std::count_if(_cells.begin(), _cells.end(),
-                                          [](const std::shared_ptr<MRG_NodeData>& node) { return node && node->IsEmpty(); }));
+    return static_cast<int>(std::count_if(_cells.begin(), _cells.end(), [](const std::shared_ptr<MRG_NodeData>& node) {
+        return node && node->IsEmpty();
+    }));
 }
 
 void MRG_BoardManager::DestroyPiece(MRG_NodeData& nodeData) {
@@ -328,7 +329,8 @@ engine::Routine MRG_BoardManager::ResetAtEndOfFrame(std::shared_ptr<MRG_NodeData
 }
 
 MRG_NodeData* MRG_BoardManager::ResetNode(MRG_NodeData& nodeData) {
-    std::erase_if(_outOfBoard, [&nodeData](const std::shared_ptr<MRG_NodeData>& kept) { return kept.get() == &nodeData; });
+    std::erase_if(_outOfBoard,
+                  [&nodeData](const std::shared_ptr<MRG_NodeData>& kept) { return kept.get() == &nodeData; });
     RemoveItemFromBubble(nodeData);
     if (!Contains(nodeData.Index)) return nullptr;
     // A cell another piece has taken since (a merge result, a pushed piece) keeps that piece.
@@ -417,7 +419,8 @@ Mechanics::NodeData* MRG_BoardManager::GetNodeAtPoint(engine::Vector2Int point) 
 }
 
 const MergeLevelDataSheetObjectData* MRG_BoardManager::Element(engine::Vector2Int point) const {
-    if (point.x < 0 || point.y < 0 || point.x >= boardSizeHorizontally || point.y >= boardSizeVertically) return nullptr;
+    if (point.x < 0 || point.y < 0 || point.x >= boardSizeHorizontally || point.y >= boardSizeVertically)
+        return nullptr;
     const size_t offset = Offset(point);
     return offset < elements.size() ? &elements[offset] : nullptr;
 }

@@ -10,7 +10,8 @@ MRG_ClickableNode* MRG_PieceLook::GetClickableNode(const MRG_PiecesSheetData* pi
     if (!pieceRow) return chosen;
     for (const MRG_SpecialTemplate& special : SpecialTemplates()) {
         const std::string& key = special.searchMode == MRG_TemplateSearchMode::TYPE ? pieceRow->type : pieceRow->id;
-        if (special.clickableNode && engine::equalsIgnoreCase(special.pieceId, key)) chosen = special.clickableNode.get();
+        if (special.clickableNode && engine::equalsIgnoreCase(special.pieceId, key))
+            chosen = special.clickableNode.get();
     }
     return chosen;
 }

@@ -83,15 +83,19 @@ void MRG_ClickableNode::Init(engine::Vector2Int nodeIndex, engine::Vector2 ancho
 void MRG_ClickableNode::OnButtonDown() {
     if (!isActive) return;
     _isPointerDownPressed = true;
-    if (IsActionManagedByTutorial) OnTutorialPointerDown();
-    else OnPointerDown();
+    if (IsActionManagedByTutorial)
+        OnTutorialPointerDown();
+    else
+        OnPointerDown();
 }
 
 void MRG_ClickableNode::OnButtonUp() {
     if (!isActive || !_isPointerDownPressed) return;
     _isPointerDownPressed = false;
-    if (IsActionManagedByTutorial) OnTutorialPointerUp();
-    else OnPointerUp();
+    if (IsActionManagedByTutorial)
+        OnTutorialPointerUp();
+    else
+        OnPointerUp();
     // The handlers may have destroyed this view; its counters still live until the frame ends.
     const int64_t now = MRG_PieceClock::NowMilliseconds();
     ++_clicked;
@@ -100,8 +104,10 @@ void MRG_ClickableNode::OnButtonUp() {
     if (_clicked > 1 && sinceFirst < ClickDelay) {
         _clicked = 0;
         _clickTime = 0;
-        if (IsActionManagedByTutorial) TutorialDoubleClick.raise();
-        else DoubleClick.raise();
+        if (IsActionManagedByTutorial)
+            TutorialDoubleClick.raise();
+        else
+            DoubleClick.raise();
         return;
     }
     if (_clicked > 2 || sinceFirst > ClickDelay) {
@@ -145,8 +151,8 @@ void MRG_ClickableNode::MovePieceOnBoard(engine::Vector2 position, std::function
     StopMoveOnBoardRoutine();
     const float speed = overrideVelocity > 0 ? overrideVelocity : boardVelocity;
     const float step = overrideAcceleration >= 0 ? overrideAcceleration : acceleration;
-    _moveOnBoard = startRoutine(
-        MoveOnBoard(position, std::move(callback), speed, step, std::move(onMove), withDeactivation));
+    _moveOnBoard =
+        startRoutine(MoveOnBoard(position, std::move(callback), speed, step, std::move(onMove), withDeactivation));
 }
 
 engine::Routine MRG_ClickableNode::MoveOnBoard(engine::Vector2 target, std::function<void()> callback, float speed,

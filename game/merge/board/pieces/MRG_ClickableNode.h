@@ -105,8 +105,8 @@ protected:
     void onDestroy() override;
 
 private:
-    engine::Routine MoveOnBoard(engine::Vector2 target, std::function<void()> callback, float speed,
-                                float acceleration, std::function<void()> onMove, bool withDeactivation);
+    engine::Routine MoveOnBoard(engine::Vector2 target, std::function<void()> callback, float speed, float acceleration,
+                                std::function<void()> onMove, bool withDeactivation);
     engine::Routine MoveOnScreen(engine::Vector2 target, std::function<void()> callback, float speed);
     // The animator, switched to the controller when it is set and not in use; none without an animator.
     engine::Animator* AnimatorFor(AnimatorControllerEnum controller);

@@ -11,7 +11,7 @@ enum class MRG_Neighbour { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3 };
 
 // UP, DOWN, LEFT, RIGHT: the order neighbours are visited in.
 inline constexpr std::array<MRG_Neighbour, 4> ALL_NEIGHBOURS{MRG_Neighbour::UP, MRG_Neighbour::DOWN,
-                                                            MRG_Neighbour::LEFT, MRG_Neighbour::RIGHT};
+                                                             MRG_Neighbour::LEFT, MRG_Neighbour::RIGHT};
 
 constexpr engine::Vector2Int NeighbourOffset(MRG_Neighbour which) {
     switch (which) {

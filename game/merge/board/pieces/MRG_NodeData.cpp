@@ -41,7 +41,8 @@ std::function<void()> MergeOnArrival(std::shared_ptr<MRG_NodeData> dropped, std:
 std::function<void()> MergeWithCellOnArrival(std::shared_ptr<MRG_NodeData> piece, engine::Vector2Int cell) {
     return [piece = std::move(piece), cell] {
         MRG_BoardManager* board = Board();
-        std::shared_ptr<MRG_NodeData> there = board ? MRG_BoardManager::Share(board->GetMergeNodeAtPoint(cell)) : nullptr;
+        std::shared_ptr<MRG_NodeData> there =
+            board ? MRG_BoardManager::Share(board->GetMergeNodeAtPoint(cell)) : nullptr;
         if (!piece || !there) return;
         if (MRG_MergeRule* rule = Root::Managers::Lookup<MRG_MergeRule>()) rule->Merge(*piece, *there);
     };
@@ -150,10 +151,13 @@ void MRG_NodeData::OnPointerUp() {
     if (!view || !board || !view->Rect()) return;
     EndDraggingByCursor();
     view->SetDefaultOrderInLayer();
-    const engine::Vector2Int target = board->GetPointFromPosition(board->FindNearestNode(view->Rect()->anchoredPosition()));
+    const engine::Vector2Int target =
+        board->GetPointFromPosition(board->FindNearestNode(view->Rect()->anchoredPosition()));
     if (IsTap()) {
-        if (IsOutOfBoard) OnOutOfBoardItemTap();
-        else OnInsideBoardItemTap();
+        if (IsOutOfBoard)
+            OnOutOfBoardItemTap();
+        else
+            OnInsideBoardItemTap();
         return;
     }
     if (!view->IsMoveManagedByTutorial) PointerUpOnNodeMove(target);
@@ -233,7 +237,8 @@ void MRG_NodeData::MoveNodeToPoint(engine::Vector2Int index, std::function<void(
     }
     if (MRG_ClickableNode* view = clickableNode.get()) {
         engine::RectTransform* area = board ? board->BoardParent() : nullptr;
-        if (area && view->gameObject().parent() != &area->gameObject()) view->gameObject().setParent(&area->gameObject(), false);
+        if (area && view->gameObject().parent() != &area->gameObject())
+            view->gameObject().setParent(&area->gameObject());
         if (changeIndex) view->SetIndex(index);
         const engine::Vector2 position = board ? board->GetPositionFromPoint(index) : engine::Vector2{};
         if (moveImmediately) {
@@ -274,7 +279,8 @@ void MRG_NodeData::SetNode(MRG_NodeData& node, const MRG_PiecesSheetData* pieceR
         Root::ROOT_DebugManager::Error("Object " + view->name() + " is locked and have a rock - it should not happen");
     }
     if (pieceRow) {
-        if (auto* diary = Root::Managers::Lookup<MRG_DiaryUnlocks>()) diary->UnlockDiaryItem(pieceRow->id, pieceRow->hierarchy);
+        if (auto* diary = Root::Managers::Lookup<MRG_DiaryUnlocks>())
+            diary->UnlockDiaryItem(pieceRow->id, pieceRow->hierarchy);
     }
 }
 

@@ -114,8 +114,8 @@ public:
     // move, the view is placed. overrideVelocity above 0 and overrideAcceleration of 0 or more replace
     // the view's own.
     void MoveNodeToPoint(engine::Vector2Int index, std::function<void()> callback = {}, float overrideVelocity = 0,
-                         float overrideAcceleration = -1, std::function<void()> onMove = {},
-                         bool changeIndex = true, bool moveImmediately = false);
+                         float overrideAcceleration = -1, std::function<void()> onMove = {}, bool changeIndex = true,
+                         bool moveImmediately = false);
     void SetPiece(MRG_ClickableNode* view);
 
 protected:

@@ -21,7 +21,9 @@ namespace Merge {
 namespace {
 
 // U+FFFD, as the sheet tools wrote these two messages.
-constexpr const char* TYPE_PARSE_ERROR = "B\xEF\xBF\xBD\xEF\xBF\xBD" "d podczas parsowania typu obiektu Merge: ";
+constexpr const char* TYPE_PARSE_ERROR =
+    "B\xEF\xBF\xBD\xEF\xBF\xBD"
+    "d podczas parsowania typu obiektu Merge: ";
 constexpr const char* WRONG_TYPE = "Z\xEF\xBF\xBDy typ obiektu Merge w sheecie! Typ: ";
 
 const MRG_PiecesSheetData* FindPieceRow(const std::string& id) {

@@ -69,7 +69,8 @@ inline const char* const KIT_PRODUCTABLE = R"({"values": [
 ["well", "dew", "0", "1", "3"]
 ]})";
 inline const char* const KIT_ENERGY_ORBS = R"({"values": [["#id", "#amount"], ["dew", "2"]]})";
-inline const char* const KIT_COINS = R"({"values": [["#id", "#amount"], ["coin1", "1"], ["coin2", "5"], ["coin3", "20"]]})";
+inline const char* const KIT_COINS =
+    R"({"values": [["#id", "#amount"], ["coin1", "1"], ["coin2", "5"], ["coin3", "20"]]})";
 inline const char* const KIT_HIERARCHIES = R"({"values": [["#hierarchy", "#displayName", "#labelColor", "#art"],
 ["flower", "Flowers", "#ff8800", ""], ["bush", "Bushes", "#00aa00", ""], ["coin", "Coins", "#ffdd00", ""]]})";
 inline const char* const KIT_OBJECTIVES = R"({"values": [["#name", "#display_name", "#description_without_param",
@@ -80,10 +81,10 @@ class KitPieceLook : public engine::Component, public MRG_PieceLook {
 public:
     engine::Ptr<MRG_ClickableNode> pieceTemplate;
     std::vector<MRG_SpecialTemplate> specials;
-    std::shared_ptr<engine::Sprite> border = std::make_shared<engine::Sprite>(nullptr, engine::Rect{0, 0, 1, 1},
-                                                                               engine::Vector2{0.5F, 0.5F}, 1.0F);
-    std::shared_ptr<engine::Sprite> invisible = std::make_shared<engine::Sprite>(
-        nullptr, engine::Rect{0, 0, 1, 1}, engine::Vector2{0.5F, 0.5F}, 1.0F);
+    std::shared_ptr<engine::Sprite> border =
+        std::make_shared<engine::Sprite>(nullptr, engine::Rect{0, 0, 1, 1}, engine::Vector2{0.5F, 0.5F}, 1.0F);
+    std::shared_ptr<engine::Sprite> invisible =
+        std::make_shared<engine::Sprite>(nullptr, engine::Rect{0, 0, 1, 1}, engine::Vector2{0.5F, 0.5F}, 1.0F);
 
     MRG_ClickableNode* DefaultTemplate() const override { return pieceTemplate.get(); }
     const std::vector<MRG_SpecialTemplate>& SpecialTemplates() const override { return specials; }
@@ -124,14 +125,16 @@ protected:
     // Replaces the Pieces sheet (the other sheets stay the kit's).
     void LoadSheets(const char* pieces) {
         config = std::make_unique<MRG_ConfigSpreadsheet>("kit");
-        const MRG_ConfigSpreadsheet::Tabs worksheets{"Pieces", "Productable", "EnergyOrb", "Coin", "Hierarchies", "Objectives"};
-        config->BuildSheets(worksheets, {pieces, KIT_PRODUCTABLE, KIT_ENERGY_ORBS, KIT_COINS, KIT_HIERARCHIES,
-                                         KIT_OBJECTIVES});
+        const MRG_ConfigSpreadsheet::Tabs worksheets{"Pieces", "Productable", "EnergyOrb",
+                                                     "Coin",   "Hierarchies", "Objectives"};
+        config->BuildSheets(worksheets,
+                            {pieces, KIT_PRODUCTABLE, KIT_ENERGY_ORBS, KIT_COINS, KIT_HIERARCHIES, KIT_OBJECTIVES});
         ::Mechanics::MechanicsConnector::GetMechanicsModel(::Mechanics::MechanicsEnum::MERGE)
             ->SetConfigSpreadsheet(config.get());
     }
 
-    static engine::RectTransform& Rect(const std::string& name, engine::Vector2 size, engine::GameObject* parent = nullptr) {
+    static engine::RectTransform& Rect(const std::string& name, engine::Vector2 size,
+                                       engine::GameObject* parent = nullptr) {
         auto& object = engine::GameObject::create(name, parent, std::make_unique<engine::RectTransform>());
         auto& rect = static_cast<engine::RectTransform&>(object.transform());
         rect.setSizeDelta(size);
@@ -182,8 +185,9 @@ protected:
         Root::BoardLevelSheetData layout(width, height);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width && x < static_cast<int>(rows[y].size()); ++x) {
-                layout.Set(y, x, std::make_unique<MergeLevelDataSheetObjectData>(
-                                     MRG_LevelDataSheet::ParseLevelObjectData(rows[y][x])));
+                layout.Set(y, x,
+                           std::make_unique<MergeLevelDataSheetObjectData>(
+                               MRG_LevelDataSheet::ParseLevelObjectData(rows[y][x])));
             }
         }
         return layout;
@@ -193,7 +197,9 @@ protected:
 
     MRG_NodeData* At(int x, int y) const { return board->GetMergeNodeAtPoint({x, y}); }
     MRG_ClickableNode* ViewAt(int x, int y) const { return At(x, y) ? At(x, y)->ClickableNode() : nullptr; }
-    static engine::Vector2 CellPosition(int x, int y) { return {0.5F + static_cast<float>(x), -0.5F - static_cast<float>(y)}; }
+    static engine::Vector2 CellPosition(int x, int y) {
+        return {0.5F + static_cast<float>(x), -0.5F - static_cast<float>(y)};
+    }
 
     void Frames(int count = 1) {
         for (int i = 0; i < count; ++i) loop.tick(FRAME);
@@ -212,7 +218,9 @@ protected:
 
     // The player's pointer on a view: press, drag the view to an anchored position, release.
     static void Press(MRG_ClickableNode& view) { view.OnButtonDown(); }
-    static void MoveTo(MRG_ClickableNode& view, engine::Vector2 anchored) { view.Rect()->setAnchoredPosition(anchored); }
+    static void MoveTo(MRG_ClickableNode& view, engine::Vector2 anchored) {
+        view.Rect()->setAnchoredPosition(anchored);
+    }
     static void Release(MRG_ClickableNode& view) { view.OnButtonUp(); }
     void Advance(int64_t milliseconds) { now += milliseconds; }
 

@@ -43,11 +43,11 @@ TEST_F(BoardTest, TheLayoutGivesEachCellItsPieceLockRockOrHole) {
         bool view;
     };
     const Case cases[] = {
-        {{0, 0}, Kind::Normal, 0, false, true},   {{1, 0}, Kind::Normal, 2, false, true},
-        {{2, 0}, Kind::Normal, 0, true, true},    {{3, 0}, Kind::Abyss, 0, false, true},
-        {{4, 0}, Kind::Empty, 0, false, false},   {{0, 1}, Kind::Coin, 0, false, true},
-        {{1, 1}, Kind::Pile, 0, false, true},     {{2, 1}, Kind::Empty, 0, false, false},
-        {{3, 1}, Kind::Empty, 0, false, false},   {{4, 1}, Kind::Empty, 0, false, true},
+        {{0, 0}, Kind::Normal, 0, false, true}, {{1, 0}, Kind::Normal, 2, false, true},
+        {{2, 0}, Kind::Normal, 0, true, true},  {{3, 0}, Kind::Abyss, 0, false, true},
+        {{4, 0}, Kind::Empty, 0, false, false}, {{0, 1}, Kind::Coin, 0, false, true},
+        {{1, 1}, Kind::Pile, 0, false, true},   {{2, 1}, Kind::Empty, 0, false, false},
+        {{3, 1}, Kind::Empty, 0, false, false}, {{4, 1}, Kind::Empty, 0, false, true},
         {{4, 4}, Kind::Normal, 3, false, true},
     };
     for (const Case& c : cases) {
@@ -127,14 +127,12 @@ TEST_F(BoardTest, TheNearestEmptyCellIsScannedRowByRowAndOnlyAStrictlyNearerOneW
         Vector2Int expected;
     };
     const Case cases[] = {
-        {{2, 2}, {2, 1}},  // four at distance 1: the upper row wins
-        {{2, 1}, {2, 1}},  // the point itself
-        {{1, 1}, {2, 1}},  // (2, 1) and (1, 2) tie: the upper row
-        {{2, 4}, {2, 3}},
-        {{0, 3}, {0, 4}},  // (0, 4) at 1 beats (1, 2) at 1.41
-        {{3, 3}, {3, 2}},  // (3, 2) and (2, 3) tie: the upper row
-        {{4, 2}, {3, 2}},
-        {{-3, -3}, {2, 1}},  // a point off the board is measured too
+        {{2, 2}, {2, 1}},                      // four at distance 1: the upper row wins
+        {{2, 1}, {2, 1}},                      // the point itself
+        {{1, 1}, {2, 1}},                      // (2, 1) and (1, 2) tie: the upper row
+        {{2, 4}, {2, 3}}, {{0, 3}, {0, 4}},    // (0, 4) at 1 beats (1, 2) at 1.41
+        {{3, 3}, {3, 2}},                      // (3, 2) and (2, 3) tie: the upper row
+        {{4, 2}, {3, 2}}, {{-3, -3}, {2, 1}},  // a point off the board is measured too
     };
     for (const Case& c : cases) {
         bool found = false;
@@ -176,9 +174,9 @@ TEST_F(BoardTest, APositionGoesToTheNearestCellWithHalvesToTheEvenOne) {
         Vector2Int point;
     };
     const Case cases[] = {
-        {{0.5F, -0.5F}, {0, 0}}, {{1.0F, -1.0F}, {0, 0}}, {{2.0F, -2.0F}, {2, 2}}, {{3.0F, -3.0F}, {2, 2}},
-        {{1.49F, -1.51F}, {1, 1}}, {{4.0F, -4.0F}, {4, 4}}, {{0.0F, 0.0F}, {0, 0}}, {{-0.5F, 0.5F}, {-1, -1}},
-        {{-1.0F, 1.0F}, {-2, -2}},
+        {{0.5F, -0.5F}, {0, 0}}, {{1.0F, -1.0F}, {0, 0}},   {{2.0F, -2.0F}, {2, 2}},
+        {{3.0F, -3.0F}, {2, 2}}, {{1.49F, -1.51F}, {1, 1}}, {{4.0F, -4.0F}, {4, 4}},
+        {{0.0F, 0.0F}, {0, 0}},  {{-0.5F, 0.5F}, {-1, -1}}, {{-1.0F, 1.0F}, {-2, -2}},
     };
     for (const Case& c : cases) {
         const Vector2Int point = board->GetPointFromPosition(c.position);
@@ -240,9 +238,9 @@ TEST_F(BoardTest, EachLocationHasItsDrawingOrder) {
         int order;
     };
     const Case cases[] = {
-        {MRG_ObjectLocationEnum::BOARD, 1},  {MRG_ObjectLocationEnum::BOARD_ORB_HEALING, 2},
-        {MRG_ObjectLocationEnum::OUTSIDE, 4}, {MRG_ObjectLocationEnum::FLYING, 3},
-        {MRG_ObjectLocationEnum::BACKGROUND, 0}, {MRG_ObjectLocationEnum::ON_TOP, 9},
+        {MRG_ObjectLocationEnum::BOARD, 1},          {MRG_ObjectLocationEnum::BOARD_ORB_HEALING, 2},
+        {MRG_ObjectLocationEnum::OUTSIDE, 4},        {MRG_ObjectLocationEnum::FLYING, 3},
+        {MRG_ObjectLocationEnum::BACKGROUND, 0},     {MRG_ObjectLocationEnum::ON_TOP, 9},
         {static_cast<MRG_ObjectLocationEnum>(7), 9},
     };
     for (const Case& c : cases) {

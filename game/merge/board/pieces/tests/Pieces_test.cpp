@@ -43,7 +43,8 @@ protected:
     PiecesTest() { rule = engine::GameObject::create("Rule").addComponent<KitMergeRecorder>(); }
 
     // A 5 x 5 board full of a filler, with the given cells set.
-    static Rows Full(std::initializer_list<std::pair<Vector2Int, std::string>> cells, const std::string& filler = "coin3") {
+    static Rows Full(std::initializer_list<std::pair<Vector2Int, std::string>> cells,
+                     const std::string& filler = "coin3") {
         Rows rows(SIZE, std::vector<std::string>(SIZE, filler));
         for (const auto& [cell, name] : cells) rows[cell.y][cell.x] = name;
         return rows;
@@ -81,7 +82,9 @@ TEST_F(PiecesTest, TheFactoryMakesTheKindThatTheTypeTextNames) {
         Kind kind;
         bool (*isClass)(const MRG_NodeData&);
     };
-    const auto is = []<class T>(T*) { return +[](const MRG_NodeData& node) { return dynamic_cast<const T*>(&node) != nullptr; }; };
+    const auto is = []<class T>(T*) {
+        return +[](const MRG_NodeData& node) { return dynamic_cast<const T*>(&node) != nullptr; };
+    };
     const Case cases[] = {
         {"a", Kind::Normal, is((MRG_NodeData_Normal*)nullptr)},
         {"b", Kind::Normal, is((MRG_NodeData_Normal*)nullptr)},
@@ -118,8 +121,10 @@ TEST_F(PiecesTest, TheFactoryMakesTheKindThatTheTypeTextNames) {
 TEST_F(PiecesTest, AnUnknownTypeLogsTheTwoPartMessageAndARowlessNameLogsItsOwn) {
     engine::LogCapture log;
     EXPECT_EQ(MRG_PiecesFactory::GetObjectTypeEnum("Gizmo"), Kind::Empty);
-    EXPECT_TRUE(log.contains("B\xEF\xBF\xBD\xEF\xBF\xBD" "d podczas parsowania typu obiektu Merge: "
-                             "Z\xEF\xBF\xBDy typ obiektu Merge w sheecie! Typ: Gizmo\n"));
+    EXPECT_TRUE(
+        log.contains("B\xEF\xBF\xBD\xEF\xBF\xBD"
+                     "d podczas parsowania typu obiektu Merge: "
+                     "Z\xEF\xBF\xBDy typ obiektu Merge w sheecie! Typ: Gizmo\n"));
     MRG_NodeData base;
     MRG_PiecesFactory::CreatePiece({"nothing", 0, false}, base);
     EXPECT_TRUE(log.contains("mergePieceData == null, objectData: nothing"));
@@ -160,8 +165,8 @@ TEST_F(PiecesTest, ADragFollowsThePointerOnlyAfterTheTapTime) {
     ASSERT_TRUE(Build(Full({{{0, 0}, "flower1"}}, "")));
     MRG_NodeData* piece = At(0, 0);
     Press(*piece->ClickableNode());
-    const std::pair<int64_t, float> cases[] = {{0, 0.0F}, {199, 0.0F}, {200, 0.0F}, {300, 0.5F}, {399, 0.995F},
-                                               {400, 1.0F}, {900, 1.0F}};
+    const std::pair<int64_t, float> cases[] = {{0, 0.0F},     {199, 0.0F}, {200, 0.0F}, {300, 0.5F},
+                                               {399, 0.995F}, {400, 1.0F}, {900, 1.0F}};
     int64_t elapsed = 0;
     for (const auto& [at, share] : cases) {
         Advance(at - elapsed);
@@ -280,7 +285,8 @@ TEST_F(PiecesTest, ADropOnAnEmptyCellMovesThePieceThere) {
     MRG_NodeData* piece = At(0, 0);
     MRG_NodeData* emptyCell = At(3, 2);
     std::vector<MRG_NodeData*> ended;
-    engine::Subscription heard = events->ItemEndMoveOnBoard.subscribe([&ended](MRG_NodeData* node) { ended.push_back(node); });
+    engine::Subscription heard =
+        events->ItemEndMoveOnBoard.subscribe([&ended](MRG_NodeData* node) { ended.push_back(node); });
     DragOnto(*piece, {3, 2});
     EXPECT_EQ(At(3, 2), piece) << "stored on its new cell at once";
     Settle();
@@ -293,12 +299,26 @@ TEST_F(PiecesTest, ADropOnAnEmptyCellMovesThePieceThere) {
     EXPECT_EQ(ended, std::vector<MRG_NodeData*>{piece});
 }
 
+TEST_F(PiecesTest, ADropBesideTheBoardSendsThePieceBackToItsCell) {
+    ASSERT_TRUE(Build(Full({{{4, 0}, "flower1"}}, "")));
+    MRG_NodeData* piece = At(4, 0);
+    Gesture(*piece, {3, 1}, 500);
+    Settle();
+    EXPECT_EQ(At(4, 0), piece);
+    EXPECT_EQ(ViewPosition(piece), CellPosition(4, 0));
+    EXPECT_EQ(board->GetEmptyNodesAmount(), 24);
+    ASSERT_EQ(rule->merges.size(), 1U);
+    EXPECT_EQ(rule->merges[0], std::make_pair(piece, piece));
+}
+
 TEST_F(PiecesTest, ACoinTapCollectsItsCoinsThenEmptiesItsCell) {
     ASSERT_TRUE(Build(Full({{{0, 0}, "coin2"}, {{1, 0}, "coin2(1)"}}, "")));
     auto* score = engine::GameObject::create("Score").addComponent<KitScore>();
     std::vector<std::string> heard;
-    engine::Subscription a = events->CollectCoin.subscribe([&heard](uint32_t amount) { heard.push_back("coin " + std::to_string(amount)); });
-    engine::Subscription b = events->CollectPiece.subscribe([&heard](MRG_NodeData* node) { heard.push_back("piece " + node->Id()); });
+    engine::Subscription a =
+        events->CollectCoin.subscribe([&heard](uint32_t amount) { heard.push_back("coin " + std::to_string(amount)); });
+    engine::Subscription b =
+        events->CollectPiece.subscribe([&heard](MRG_NodeData* node) { heard.push_back("piece " + node->Id()); });
     MRG_NodeData* coin = At(0, 0);
     Gesture(*coin, {0, 0}, 50);
     EXPECT_EQ(heard, (std::vector<std::string>{"coin 5", "piece coin2"}));
@@ -348,8 +368,12 @@ TEST_F(PiecesTest, APieceBesideTheBoardIsTappedOntoTheNearestEmptyCell) {
 }
 
 TEST_F(PiecesTest, OnlyEqualPiecesOfAMergeableKindMatch) {
-    ASSERT_TRUE(Build(Full({{{0, 0}, "flower1"}, {{1, 0}, "flower1(2)"}, {{2, 0}, "flower2"}, {{3, 0}, "bush1"},
-                            {{0, 1}, "seedbag"}, {{1, 1}, "seedbag"}},
+    ASSERT_TRUE(Build(Full({{{0, 0}, "flower1"},
+                            {{1, 0}, "flower1(2)"},
+                            {{2, 0}, "flower2"},
+                            {{3, 0}, "bush1"},
+                            {{0, 1}, "seedbag"},
+                            {{1, 1}, "seedbag"}},
                            "")));
     EXPECT_TRUE(At(0, 0)->IsMergableWith(*At(1, 0))) << "a lock does not keep a piece out";
     EXPECT_FALSE(At(0, 0)->IsMergableWith(*At(0, 0)));
@@ -393,12 +417,14 @@ TEST_F(PiecesTest, ABoardMoveAddsItsAccelerationOncePerFrame) {
     MRG_ClickableNode& view = *ViewAt(0, 0);
     const Vector2 start = view.Rect()->anchoredPosition();
     bool arrived = false;
-    view.MovePieceOnBoard(start + Vector2{10, 0}, [&arrived] { arrived = true; }, 0.3F, 0.1F);
+    view.MovePieceOnBoard(
+        start + Vector2{10, 0}, [&arrived] { arrived = true; }, 0.3F, 0.1F);
     EXPECT_NEAR(view.Rect()->anchoredPosition().x - start.x, 0.3 * FRAME, 1e-5);
     Frames();
     EXPECT_NEAR(view.Rect()->anchoredPosition().x - start.x, (0.3 + 0.4) * FRAME, 1e-5);
     EXPECT_FALSE(arrived);
-    view.MovePieceOnBoard(start, [&arrived] { arrived = true; }, 100, 0);
+    view.MovePieceOnBoard(
+        start, [&arrived] { arrived = true; }, 100, 0);
     Frames();
     EXPECT_TRUE(arrived) << "never past the target";
     EXPECT_EQ(view.Rect()->anchoredPosition(), start);
@@ -411,7 +437,8 @@ TEST_F(PiecesTest, AScreenMoveWaitsWhileThePlayerHoldsTheView) {
     const engine::Vector3 start = view.transform().position();
     view.IsMovingByMouse = true;
     bool arrived = false;
-    view.MovePieceOnScreen({start.x + 1, start.y}, [&arrived] { arrived = true; }, 2);
+    view.MovePieceOnScreen(
+        {start.x + 1, start.y}, [&arrived] { arrived = true; }, 2);
     Frames(3);
     EXPECT_EQ(view.transform().position(), start);
     view.IsMovingByMouse = false;
