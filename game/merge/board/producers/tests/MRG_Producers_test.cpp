@@ -103,22 +103,46 @@ TEST_F(ProducersTest, FewerThanFourEmptyCellsPutTheNewPieceBesideTheBoardInABubb
     }
 }
 
-TEST_F(ProducersTest, AProductionThatDrawsNoKnownPiecePlacesNothingAndSaysWhy) {
+TEST_F(ProducersTest, ATapThatCannotProduceOnlySendsTheProducerBack) {
     struct Case {
         const char* producer;
-        const char* logged;
+        const char* logged;  // none: nothing to say
     };
-    for (const Case c : {Case{"zero", "every weight is 0"}, Case{"ghost", "nosuch, which is not in the Pieces sheet"}}) {
+    const Case cases[] = {
+        {"zero", "every weight is 0"},
+        {"ghost", "nosuch, which is not in the Pieces sheet"},
+        {"dead", nullptr},
+        {"norow", nullptr},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.producer);
         Build({{c.producer}});
         logs.clear();
         EventTrace trace(*events);
-        Tap(Producer(0, 0));
+        Tap(*At(0, 0));
+        Frames(8);
+        EXPECT_EQ(IdAt(0, 0), c.producer);
         EXPECT_EQ(board->GetEmptyNodesAmount(), 24);
         EXPECT_TRUE(board->ItemsInBubble().empty());
         EXPECT_EQ(trace.Count("ProducePiece"), 0u);
-        EXPECT_TRUE(logs.contains(c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(logs.contains(c.logged));
+        }
     }
+}
+
+TEST_F(ProducersTest, APileOfAWeightThreeAndABareBDrawsAboutThreeAsForEachB) {
+    Build({{"pile"}});
+    MRG_ProductablePieceNodeData& pile = Producer(0, 0);
+    int a = 0;
+    int b = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const std::string drawn = pile.RandomizeItem();
+        a += drawn == "a";
+        b += drawn == "b";
+    }
+    EXPECT_EQ(a + b, 4000);
+    EXPECT_NEAR(static_cast<double>(a) / b, 3.0, 0.3);
 }
 
 TEST_F(ProducersTest, ADoubleTapProductionWaitsRealTimeAlsoWhileTheGameStandsStill) {

@@ -191,6 +191,33 @@ TEST_F(MergeRuleTest, APushedEqualPieceCountsInTheDroppedPiecesGroup) {
     EXPECT_EQ(heard.front(), "MergePieces flower1[2,2]");
 }
 
+TEST_F(MergeRuleTest, DroppingAPieceBackOnItsOwnCellMergesThere) {
+    ASSERT_TRUE(Build({{"", "", "", "", ""},
+                       {"", "flower1", "flower1", "flower1", ""},
+                       {"", "", "", "", ""},
+                       {"", "", "", "", ""},
+                       {"", "", "", "", ""}}));
+    Drop({2, 1}, {2, 1});
+    EXPECT_EQ(Rows()[1], ". . flower2 . .");
+    EXPECT_EQ(heard.front(), "MergePieces flower1[2,1]");
+}
+
+// A piece pushed from under the drop may merge on its own before the dropped piece lands; it has then
+// left the board and no longer counts, nor is its old cell emptied again.
+TEST_F(MergeRuleTest, APieceUnderTheDropThatHasLeftTheBoardDoesNotCount) {
+    ASSERT_TRUE(Build({{"flower1", "", "", "", ""},
+                       {"flower1", "flower1", "", "", ""},
+                       {"", "", "", "", ""},
+                       {"", "", "", "flower1", ""},
+                       {"", "", "", "", ""}}));
+    const std::shared_ptr<MRG_NodeData> gone = MRG_BoardManager::Share(At(3, 3));
+    board->ResetNode(*gone);
+    EXPECT_TRUE(rule->Merge(*At(1, 1), gone.get()));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{". . . . .", ". flower2 . . .", ". . . . .", ". . . . .",
+                                                ". . . . ."}))
+        << "a group of three, without the piece that has gone: no piece of the old level is left";
+}
+
 TEST_F(MergeRuleTest, LockedAndRockedPiecesOfAGroupMergeAndAreFreed) {
     ASSERT_TRUE(Build({{"flower1(2)", "flower1(Rock)", "", "", ""},
                        {"", "", "", "", ""},
