@@ -84,6 +84,7 @@ void MRG_DiaryManager::ReadSeenItems() {
 void MRG_DiaryManager::BuildTabs() {
     _tabNotifications.clear();
     MRG_DiaryPopup* popup = Popup();
+    if (popup) popup->ClearTabs();
     for (const MRG_HierarchiesSheetData* chain : GetAllHierarchies()) {
         _tabNotifications.emplace_back(chain->hierarchy, false);
         if (popup) popup->AddTab(chain->hierarchy, chain->displayName, chain->labelColor);

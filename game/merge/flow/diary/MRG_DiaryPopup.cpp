@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/base/text.h"
+#include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
 #include "engine/data/fields.h"
@@ -67,13 +68,25 @@ void MRG_DiaryPopup::Init() {
         strip->onValueChanged.removeListener(this, &MRG_DiaryPopup::OnStripScrolled);
         strip->onValueChanged.addListener(this, &MRG_DiaryPopup::OnStripScrolled);
     }
-    const engine::Ptr<MRG_DiaryPopup> self(this);
+    // Init may run twice (the framework's and the mode's): each listener is added once.
     if (engine::Button* right = rightButton.get()) {
-        right->onClick.addListener([self] { if (self) self->SmoothScroll(self->buttonScrollValue); });
+        right->onClick.removeListener(this, &MRG_DiaryPopup::OnRightButton);
+        right->onClick.addListener(this, &MRG_DiaryPopup::OnRightButton);
     }
     if (engine::Button* left = leftButton.get()) {
-        left->onClick.addListener([self] { if (self) self->SmoothScroll(-self->buttonScrollValue); });
+        left->onClick.removeListener(this, &MRG_DiaryPopup::OnLeftButton);
+        left->onClick.addListener(this, &MRG_DiaryPopup::OnLeftButton);
     }
+}
+
+void MRG_DiaryPopup::ClearTabs() {
+    for (const auto& [key, tab] : Tabs) {
+        if (!tab) continue;
+        if (MRG_TabContent* page = tab->TabContent()) engine::destroy(page->gameObject());
+        engine::destroy(tab->gameObject());
+    }
+    Tabs.clear();
+    ActualTabToggle = nullptr;
 }
 
 void MRG_DiaryPopup::Open() {

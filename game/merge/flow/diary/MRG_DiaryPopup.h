@@ -56,6 +56,8 @@ public:
 
     // A tab for the hierarchy made from the template, added to the strip.
     MRG_TabToggle* AddTab(const std::string& hierarchy, const std::string& displayName, const std::string& labelColor);
+    // Destroys every tab with its page.
+    void ClearTabs();
     // The tab whose hierarchy equals the given one ignoring case; none without one.
     MRG_TabToggle* GetTab(const std::string& hierarchy) const;
     // The first tab opens and the strip is drawn over the pages.
@@ -76,6 +78,8 @@ private:
     engine::Routine ScrollBy(float add);
     engine::Routine CenterAfterOpening();
     void OnStripScrolled(engine::Vector2 /*position*/) { SetNotificationsOnArrowButtons(); }
+    void OnRightButton() { SmoothScroll(buttonScrollValue); }
+    void OnLeftButton() { SmoothScroll(-buttonScrollValue); }
 };
 
 }  // namespace Merge

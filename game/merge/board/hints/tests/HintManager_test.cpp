@@ -67,6 +67,25 @@ TEST_F(HintManagerTest, ALockedPieceTheLooseSearchReachesJoinsTheGroup) {
     EXPECT_EQ(Hinted(), (Strings{"0,0:Hint_unlocked", "2,0:Hint_unlocked", "2,2:Hint_locked"}));
 }
 
+TEST_F(HintManagerTest, OneFreePieceHintsTwoLockedNeighboursAcrossOneGap) {
+    // The free daisy, an empty cell, then two locked daisies side by side.
+    Lay({{"flower1", "", "flower1(1)", "flower1(2)"}});
+    hints->ShowHintOnDemand();
+    EXPECT_EQ(Hinted(), (Strings{"0,0:Hint_unlocked", "2,0:Hint_locked", "3,0:Hint_locked"}));
+}
+
+TEST_F(HintManagerTest, AFewerGroupsSearchSendsThePositionBackToTheStart) {
+    Lay({{"flower1", "", "flower1"}, {"flower1", "", "seedbag"}, {"", "", "coin1"}});
+    hints->ShowHintOnDemand();  // the second group
+    hints->ShowHintOnDemand();  // the third
+    EXPECT_EQ(hints->actualGroupToHint, 2);
+    Hinted();
+    Lay({{"seedbag"}});
+    hints->ShowHintOnDemand();
+    EXPECT_EQ(hints->actualGroupToHint, 0);
+    EXPECT_EQ(Hinted(), (Strings{"0,0:Hint_unlocked"}));
+}
+
 TEST_F(HintManagerTest, WithoutABoardThereIsNoSearchAndNoHint) {
     EXPECT_FALSE(hints->GetGroupsToHint().has_value());
     hints->ShowHintOnDemand();

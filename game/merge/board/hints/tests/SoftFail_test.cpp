@@ -12,7 +12,9 @@
 #include "game/merge/board/hints/MRG_SoftFailManager.h"
 #include "game/merge/board/hints/tests/HintBoardTestSupport.h"
 #include "game/merge/board/producers/MRG_EnergyManager.h"
+#include "game/data/levels/ROOT_LevelSettings.h"
 #include "game/merge/board/producers/MRG_EnergyOrbNodeData.h"
+#include "game/merge/board/producers/MRG_FlyingManager.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Merge {
@@ -163,6 +165,17 @@ TEST_F(SoftFailTest, AnOrbInFlightOrAPieceBesideTheBoardPostponesTheVerdict) {
     EXPECT_FALSE(softFail->CheckSoftFail());
     board->RemoveItemFromBubble(*At(2, 0));
     EXPECT_TRUE(softFail->CheckSoftFail());
+}
+
+TEST_F(SoftFailTest, ALevelWithFlyingObjectsIsNeverStuck) {
+    const Root::ROOT_LevelSettings settings(R"({"values": [["#object", "#2_1"], ["flyingObjectType", "butterfly"]]})",
+                                            "2_1", "LevelSettings2_1");
+    auto* flying = engine::GameObject::create("Flying").addComponent<MRG_FlyingManager>();
+    flying->Init(&settings);
+    LayStuck();
+    EXPECT_FALSE(softFail->CheckSoftFail());
+    BoardChanged();
+    EXPECT_FALSE(popup->IsOpen());
 }
 
 TEST_F(SoftFailTest, AnUnsubscribedManagerHearsNothing) {

@@ -168,5 +168,16 @@ TEST_F(DiaryPopupTest, ClickingATabShowsItsPageInItsColour) {
     EXPECT_EQ(popup->TabContainerImage->color, engine::Color::white());
 }
 
+TEST_F(DiaryPopupTest, BuildingAgainReplacesTheTabsAndKeepsTheStates) {
+    Build();
+    diary->UnlockDiaryItem("bush1", "bush");
+    Build();
+    ASSERT_EQ(popup->Tabs.size(), 2u);
+    EXPECT_EQ(popup->GetTab("flower")->TabContent()->DiaryItemPanels.size(), 2u);
+    // The second build reads the state the first one saved.
+    EXPECT_EQ(Panel("bush", "bush1")->State(), MRG_DiaryItemState::UNLOCK);
+    EXPECT_TRUE(diary->TabNotification("bush"));
+}
+
 }  // namespace
 }  // namespace Merge
