@@ -40,6 +40,7 @@ protected:
         return row;
     }
     void Load(const Root::ROOT_LevelSheetData& row) {
+        Frames(1);  // the scene's objects have started
         objectives.AddObjectivesFromRow(row, sheet.get());
         for (const engine::Ptr<MRG_Objective>& objective : objectives.Objectives) objective->Init();
     }
@@ -171,7 +172,6 @@ TEST_F(ObjectivesTest, AGoalOfZeroCompletesAtTheFirstEventAndAFailureChangesNoth
 TEST_F(ObjectivesTest, TheMainObjectiveEndsTheLevelSixTenthsOfASecondOfGameTimeLater) {
     Load(Row("MERGE", "1*Any"));
     hub.OnMergePieces(nullptr);
-    Frames(1);
     EXPECT_TRUE(levelManager.IsEndingLevel());
     Frames(2);
     EXPECT_TRUE(levelManager.IsEndingLevel()) << "0.5 s of 0.6";
@@ -197,14 +197,13 @@ TEST_F(ObjectivesTest, TheRowLookupIsExactAndAKindWithoutARowIsNotUsed) {
 
 TEST_F(ObjectivesTest, LoadingAgainStopsTheOldObjectivesCountingAtOnce) {
     Load(Row("MERGE", "5*Any"));
-    const engine::Ptr<MRG_Objective> old = objectives.GetObjective(MRG_Objective::ObjectiveOrderEnum::MAIN);
     objectives.LoadObjectives();  // no level row here: the list is emptied
+    const engine::LogCapture log;
     hub.OnMergePieces(nullptr);
-    ASSERT_TRUE(old);
-    EXPECT_EQ(old->Count(), 0);
-    Frames(1);
-    EXPECT_FALSE(old);
+    EXPECT_FALSE(log.contains("MRG_ObjectiveMerge: 1/5")) << "the old objective counted in its last frame";
     EXPECT_TRUE(objectives.Objectives.empty());
+    Frames(1);
+    EXPECT_EQ(objectives.gameObject().getComponent<MRG_Objective>(), nullptr);
 }
 
 TEST_F(ObjectivesTest, ResettingClearsTheCountsAndSubscribesOnceAgain) {
