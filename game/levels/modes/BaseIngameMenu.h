@@ -83,12 +83,10 @@ protected:
     // The framework in-game menu this one sits under; none outside it.
     Root::ROOT_IngameMenu* FrameworkMenu() const;
 
-    // Finds the two HUDs among the children again.
-    void SetHuds();
-
     bool _initialized = false;
 
 private:
+    void SetHuds();
     // The board of the current mode framed for its placeholder and centred, after the frame.
     engine::Routine SetBoardOnCenter();
 

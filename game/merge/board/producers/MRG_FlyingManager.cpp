@@ -62,7 +62,7 @@ void MRG_FlyingManager::Init() {
 void MRG_FlyingManager::Init(const Root::ROOT_LevelSettings* settings) {
     ClearFlyingObjects();
     stopRoutine(_waitingStart);
-    _settings = settings;
+    _isFlyingAvailable = FlyingSettingOf(settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_TYPE) != nullptr;
     _flyingData = {};
     if (const MRG_BoardManager* board = MRG_Managers::BoardManager()) {
         const float size = FlyingPieceSize(*board);
@@ -71,29 +71,30 @@ void MRG_FlyingManager::Init(const Root::ROOT_LevelSettings* settings) {
         _targetPosition = {corner.x + size, corner.y - size};
     }
     if (!IsFlyingAvailable()) return;
-    _flyingData.id = FlyingSettingText(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_TYPE);
-    _flyingData.amount = FlyingSettingText(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_AMOUNT);
-    _flyingData.velocity = engine::parseIntOr0(FlyingSettingText(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_SPEED));
-    _flyingData.frequency = FlyingSettingText(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_FREQUENCY);
-    // A level without speed, amount or frequency would release empty or motionless batches: it stays
-    // without releases, with the data error reported.
-    if (!HasAllFlyingKeys()) return;
+    _flyingData.id = FlyingSettingText(settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_TYPE);
+    _flyingData.amount = FlyingSettingText(settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_AMOUNT);
+    _flyingData.velocity = engine::parseIntOr0(FlyingSettingText(settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_SPEED));
+    _flyingData.frequency = FlyingSettingText(settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_FREQUENCY);
+    // A level without speed, amount or frequency would release empty batches, or motionless ones that
+    // never come on screen and so are never removed: it stays without releases, the data error reported.
+    if (!HasUsableFlyingSettings(*settings)) return;
     _waitingStart = startRoutine(WaitForManagersAndStart());
 }
 
-bool MRG_FlyingManager::HasAllFlyingKeys() const {
+bool MRG_FlyingManager::HasUsableFlyingSettings(const Root::ROOT_LevelSettings& settings) const {
     bool complete = true;
     for (const char* key : {MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_SPEED, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_AMOUNT,
                             MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_FREQUENCY}) {
-        if (FlyingSettingOf(_settings, key)) continue;
-        Root::ROOT_DebugManager::SheetError(_settings->sheetName(), "Missing flying objects setting", key);
+        if (FlyingSettingOf(&settings, key)) continue;
+        Root::ROOT_DebugManager::SheetError(settings.sheetName(), "Missing flying objects setting", key);
+        complete = false;
+    }
+    if (complete && _flyingData.velocity <= 0) {
+        Root::ROOT_DebugManager::SheetError(settings.sheetName(), "Flying objects need a whole speed above 0",
+                                            MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_SPEED);
         complete = false;
     }
     return complete;
-}
-
-bool MRG_FlyingManager::IsFlyingAvailable() const {
-    return FlyingSettingOf(_settings, MRG_CONSTANTS::LEVEL_SETTINGS_FLYING_OBJECT_TYPE) != nullptr;
 }
 
 engine::Routine MRG_FlyingManager::WaitForManagersAndStart() {

@@ -25,10 +25,10 @@ public:
     // Init with the settings of the level that MRG_FlyingLevel names.
     void Init();
     // Clears what a previous level left and, in a flying level, starts releasing once the merge managers
-    // are loaded. The settings must outlive the level; none switches flying off.
+    // are loaded. What it needs is copied; none switches flying off.
     void Init(const Root::ROOT_LevelSettings* settings);
     // The level's settings hold "flyingObjectType".
-    bool IsFlyingAvailable() const;
+    bool IsFlyingAvailable() const { return _isFlyingAvailable; }
 
     // One batch of amount objects (0: as many as the settings' amount draws), started on their flight.
     void ReleaseObjects(int amount);
@@ -64,10 +64,11 @@ private:
     engine::Routine WaitForManagersAndStart();
     engine::Routine FlyRoutine();
     engine::Routine AppearsOnScreenRoutine(std::weak_ptr<MRG_FlyingNodeData> object);
-    // False (each missing key logged) unless the speed, amount and frequency keys are all set.
-    bool HasAllFlyingKeys() const;
+    // False (each fault logged) unless the speed, amount and frequency keys are all set and the speed
+    // is above 0.
+    bool HasUsableFlyingSettings(const Root::ROOT_LevelSettings& settings) const;
 
-    const Root::ROOT_LevelSettings* _settings = nullptr;
+    bool _isFlyingAvailable = false;
     MRG_FlyingSheetData _flyingData;
     engine::RoutineHandle _flyRoutine;
     engine::RoutineHandle _waitingStart;

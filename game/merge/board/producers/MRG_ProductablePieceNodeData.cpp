@@ -40,6 +40,7 @@ void MRG_ProductablePieceNodeData::Init() {
 }
 
 void MRG_ProductablePieceNodeData::LoadProductableData() {
+    if (!ProductablePieceData) return;
     _isSingleTap = false;
     _isDoubleTap = false;
     if (ProductablePieceData->produceDuration == 0) SetProduceToSingleTap();

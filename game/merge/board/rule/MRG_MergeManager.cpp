@@ -93,8 +93,7 @@ void MRG_MergeManager::FindMergeGroupByNode(MRG_NodeData& nodeData, MRG_NodeData
     const bool withEmpty = hintUnlockedNodes > 0;
     // The board once, not once per neighbour: this runs on every frame of a drag.
     const MRG_BoardManager* board = MRG_Managers::BoardManager();
-    if (!board) next = group.size();
-    for (; next < group.size(); ++next) {
+    for (; board && next < group.size(); ++next) {
         MRG_NodeData& node = *group[next];
         for (MRG_Neighbour which : ALL_NEIGHBOURS) {
             const engine::Vector2Int offset = NeighbourOffset(which);
@@ -139,11 +138,10 @@ bool MRG_MergeManager::Merge(MRG_NodeData& nodeData, MRG_NodeData* underMeNodeDa
         return false;
     }
 
-    // The members are reset below; these keep them, and the rows read from them, alive to the end.
+    // The members' cells are reset below; these keep the members alive to the end.
     std::vector<std::shared_ptr<MRG_NodeData>> members;
     members.reserve(group.size());
     for (MRG_NodeData* member : group) members.push_back(MRG_BoardManager::Share(member));
-    const MRG_PiecesSheetData result = resultRow->Clone();
 
     if (MRG_EventManager* events = MRG_Managers::EventManager()) {
         events->OnMergePieces(&nodeData);
@@ -157,7 +155,9 @@ bool MRG_MergeManager::Merge(MRG_NodeData& nodeData, MRG_NodeData* underMeNodeDa
 
     VisualiseMergeNodes(group);
     SetMergeNodes(group);
-    VisualiseAferMergeNodes(SetAferMergeNodes(GetAfterMergeNodes(nodeData, result, index, bNodesCount, aNodesCount)));
+    const std::vector<AfterMergeNode> placed =
+        GetAfterMergeNodes(nodeData, *resultRow, index, bNodesCount, aNodesCount);
+    VisualiseAferMergeNodes(SetAferMergeNodes(placed));
     ReleaseHealing(nodeData, aNodesCount + bNodesCount);
     return true;
 }
@@ -251,7 +251,7 @@ void MRG_MergeManager::VisualiseAferMergeNodes(const std::vector<std::shared_ptr
     }
 }
 
-void MRG_MergeManager::ReleaseHealing(MRG_NodeData& nodeData, int resultCount) {
+void MRG_MergeManager::ReleaseHealing(const MRG_NodeData& nodeData, int resultCount) {
     const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
     MRG_EnergyManager* energy = MRG_Managers::EnergyManager();
     if (!balance || !energy) return;

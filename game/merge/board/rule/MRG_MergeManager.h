@@ -34,8 +34,9 @@ public:
     };
 
     // Runs the rule for nodeData, which has just arrived on its cell; underMeNodeData was under the drop
-    // (the piece itself, an Empty node or a piece pushed away; none counts as nothing under). Whether a
-    // merge happened. The board holds the results when it returns.
+    // (the piece itself, an Empty node or a piece pushed away; none, or a piece no longer on the board,
+    // counts as nothing under). Whether a merge happened; the board holds the results when it returns.
+    // A group whose result has no Pieces row stays as it is, with a warning.
     bool Merge(MRG_NodeData& nodeData, MRG_NodeData* underMeNodeData);
     void Merge(MRG_NodeData& dropped, MRG_NodeData& underDrop) override { Merge(dropped, &underDrop); }
 
@@ -80,7 +81,7 @@ private:
     // The row the b pieces of a merge of nodeData become: its exceptional merge's, else the next level's.
     static const MRG_PiecesSheetData* ResultRow(const MRG_NodeData& nodeData, const MRG_PiecesSheet& pieces);
     // Heals the locked pieces nearest nodeData with the merge's energy.
-    static void ReleaseHealing(MRG_NodeData& nodeData, int resultCount);
+    static void ReleaseHealing(const MRG_NodeData& nodeData, int resultCount);
     std::optional<AfterMergeNode> Place(MRG_ObjectTypeEnum kind, MergeLevelDataSheetObjectData record,
                                         engine::Vector2Int index) const;
 };

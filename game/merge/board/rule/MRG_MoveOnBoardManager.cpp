@@ -91,7 +91,13 @@ void MRG_MoveOnBoardManager::MoveCurrentNode() {
     if (!_isCurrentNodeSet) return;
     const std::shared_ptr<MRG_NodeData> node = _currentNodeData.lock();
     MRG_ClickableNode* view = node ? node->ClickableNode() : nullptr;
-    if (!view || view->IsMoveManagedByTutorial || node->IsDuringTap()) return;
+    // A held piece can go without its pointer up (merged by another piece's arrival): let it go, or no
+    // piece could be taken again.
+    if (!view) {
+        EmptyCurrentNode();
+        return;
+    }
+    if (view->IsMoveManagedByTutorial || node->IsDuringTap()) return;
     engine::RectTransform* rect = view->Rect();
     MRG_BoardManager* board = MRG_Managers::BoardManager();
     const std::optional<engine::Vector3> pointer = PointerInGameplayWorld(_positionZ);

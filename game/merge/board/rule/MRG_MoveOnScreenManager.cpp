@@ -77,7 +77,12 @@ void MRG_MoveOnScreenManager::MoveCurrentNode() {
     if (!isCurrentNodeSet) return;
     const std::shared_ptr<MRG_NodeData> node = _currentNodeData.lock();
     MRG_ClickableNode* view = node ? node->ClickableNode() : nullptr;
-    if (!view || view->IsMoveManagedByTutorial) return;
+    // A held piece can go without its pointer up (a flying object removed): let it go.
+    if (!view) {
+        EmptyCurrentNode();
+        return;
+    }
+    if (view->IsMoveManagedByTutorial) return;
     const std::optional<engine::Vector3> pointer = PointerInGameplayWorld(PositionZ);
     if (!pointer) return;
 

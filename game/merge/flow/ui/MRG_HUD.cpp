@@ -6,7 +6,6 @@
 #include "engine/data/type_registry.h"
 #include "engine/ui/text.h"
 #include "game/core/managers/Managers.h"
-#include "game/data/modes/MechanicsConnector.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/merge/base/MRG_Managers.h"
 #include "game/merge/board/hints/MRG_HintManager.h"
@@ -60,10 +59,11 @@ MRG_HUD* MRG_HUD::Current() {
     return menu ? menu->MRG_CurrentHUD() : nullptr;
 }
 
-void MRG_HUD::Init() {
-    ROOT_ScoreBased_HUD::Init();
-    // The merge layouts take the screen the board leaves them; they never grow from a size of their own.
-    if (::Mechanics::MechanicsConnector::IsThisMechanicConnected(::Mechanics::MechanicsEnum::MERGE)) ForgetOriginalSize();
+void MRG_HUD::awake() {
+    ROOT_ScoreBased_HUD::awake();
+    // The merge layouts span the screen and grow only by what the framing adds. Forgotten as soon as it
+    // is measured: the base scene sets the layouts up before any mode is connected.
+    ForgetOriginalSize();
 }
 
 void MRG_HUD::InitStartUI() {
@@ -101,7 +101,7 @@ void MRG_HUD::HideObjectives() {
 }
 
 void MRG_HUD::ResetInitialObjectives() {
-    if (Root::SkinableImage* crown = mainObjectiveCrown.get()) crown->setEnabled(false);
+    SetActive(mainObjectiveCrown.get(), false);
     const MRG_HudObjective* main = mainHudObjective.get();
     Root::SkinableButton* mainButton = main ? main->SkinableButton() : nullptr;
     Root::Image* icon = mainButton ? mainButton->icon.get() : nullptr;
@@ -109,7 +109,7 @@ void MRG_HUD::ResetInitialObjectives() {
     if (icon && textures) textures->GetBoardItemTextureByName(main->ItemName(), icon);
     for (const engine::Ptr<MRG_HudObjective>& entry : _sideObjectives) {
         Root::SkinableButton* button = entry ? entry->SkinableButton() : nullptr;
-        if (Root::Image* doneMark = button ? button->background.get() : nullptr) doneMark->setEnabled(false);
+        SetActive(button ? button->background.get() : nullptr, false);
     }
 }
 

@@ -46,8 +46,6 @@ public:
 
     void fields(engine::Fields& f) override;
 
-    // The score HUD's set-up; in a merge level the HUD keeps no size of its own.
-    void Init() override;
     // Once per run: the widgets set up and the buttons wired.
     void InitStartUI();
     void InitHudElements();
@@ -76,6 +74,10 @@ public:
     const std::vector<engine::Ptr<MRG_HudObjective>>& SideObjectives() const { return _sideObjectives; }
     MRG_CoinCounter* CoinCounter() const { return coinCounter.get(); }
     bool IsShopEmpty() const { return _isShopEmpty; }
+
+protected:
+    // The HUD keeps no size of its own.
+    void awake() override;
 
 private:
     std::vector<engine::Ptr<MRG_HudObjective>> _sideObjectives;

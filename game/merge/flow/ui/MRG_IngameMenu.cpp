@@ -33,11 +33,21 @@ void SwitchBoardLayout(Root::BoardType type) {
 void MRG_IngameMenu::Init() {
     BaseIngameMenu::Init();
     _initialized = true;
+    if (!_startUIPending) return;
+    _startUIPending = false;
+    InitStartUI();
 }
 
 void MRG_IngameMenu::InitStartUI() {
-    SetHuds();
-    for (MRG_HUD* hud : {MRG_HudHorizontal(), MRG_HudVertical()}) {
+    // The layouts are found when the menu first wakes, which may come after the managers load: the set-up
+    // then waits for it.
+    MRG_HUD* horizontal = MRG_HudHorizontal();
+    MRG_HUD* vertical = MRG_HudVertical();
+    if (!horizontal && !vertical) {
+        _startUIPending = true;
+        return;
+    }
+    for (MRG_HUD* hud : {horizontal, vertical}) {
         if (hud) hud->InitStartUI();
     }
 }

@@ -12,7 +12,7 @@ class MRG_HUD;
 // pieces' way to the piece description: the layout shown describes, and both forget a piece that leaves.
 class MRG_IngameMenu : public ::Mechanics::BaseIngameMenu, public MRG_ItemDescriptionView {
 public:
-    // Once per run, from the UI manager: finds the layouts and sets their widgets up.
+    // Once per run, from the UI manager: sets both layouts' widgets up.
     void InitStartUI();
     void HandleDiaryButtonNotification(bool on);
     void SetVisibleObjective(bool value) override;
@@ -33,7 +33,11 @@ public:
     MRG_HUD* MRG_HudVertical() const;
 
 protected:
+    // Also the start UI, when it was asked for before the menu first woke.
     void Init() override;
+
+private:
+    bool _startUIPending = false;
 };
 
 }  // namespace Merge

@@ -17,6 +17,8 @@ void MRG_UIManager::fields(engine::Fields& f) {
 }
 
 void MRG_UIManager::Init() {
+    // The menu hands itself over when it connects, which it may do before this manager joins the mode.
+    if (!inGameMenu) inGameMenu = MRG_Managers::Find<MRG_IngameMenu>();
     if (MRG_DiaryPopup* popup = diaryPopup.get()) popup->Init();
     if (MRG_IngameMenu* menu = inGameMenu.get()) menu->InitStartUI();
 }

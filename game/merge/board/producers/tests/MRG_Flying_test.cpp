@@ -62,7 +62,8 @@ TEST_F(FlyingTest, BatchesOfTheAmountsRangeComeOnRealTimeAlsoAtTimeScaleZero) {
 
 TEST_F(FlyingTest, ForbiddenReleasesWaitAndTheDebugSwitchRestartsThem) {
     Build({});
-    FlyBirds("1", "1", "0");
+    FlyBirds("1", "1");
+    settings.reset();  // the manager keeps a copy of what it needs
     EXPECT_EQ(InFlight(), 1u);
     flying->StopNewObjectsFlying();
     Frames(12);
@@ -86,12 +87,27 @@ TEST_F(FlyingTest, ALevelWithoutTheTypeKeyHasNoFlyingObjects) {
     EXPECT_EQ(InFlight(), 0u);
 }
 
-TEST_F(FlyingTest, AFlyingLevelMissingAKeyReportsItAndReleasesNothing) {
+TEST_F(FlyingTest, AFlyingLevelMissingAKeyOrWithoutSpeedReportsItAndReleasesNothing) {
+    struct Case {
+        std::vector<Texts> settings;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {{{"flyingObjectType", "bird"}, {"flyingObjectAmount", "3"}, {"flyingObjectSpeed", "1"}}, "flyingObjectFrequency"},
+        {{{"flyingObjectType", "bird"}, {"flyingObjectFrequency", "3"}, {"flyingObjectSpeed", "1"}}, "flyingObjectAmount"},
+        {{{"flyingObjectType", "bird"}, {"flyingObjectAmount", "3"}, {"flyingObjectFrequency", "1"}}, "flyingObjectSpeed"},
+        {{{"flyingObjectType", "bird"}, {"flyingObjectAmount", "3"}, {"flyingObjectFrequency", "1"}, {"flyingObjectSpeed", "fast"}},
+         "speed above 0"},
+    };
     Build({});
-    Fly({{"flyingObjectType", "bird"}, {"flyingObjectAmount", "3"}, {"flyingObjectSpeed", "1"}});
-    EXPECT_TRUE(logs.contains("flyingObjectFrequency"));
-    Frames(8);
-    EXPECT_EQ(InFlight(), 0u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        logs.clear();
+        Fly(c.settings);
+        EXPECT_TRUE(logs.contains(c.logged));
+        Frames(8);
+        EXPECT_EQ(InFlight(), 0u);
+    }
 }
 
 TEST_F(FlyingTest, AnObjectIsShownWhenItComesOnScreenAndRemovedOnceItHasLeftIt) {
@@ -137,6 +153,27 @@ TEST_F(FlyingTest, ATappedObjectLandsOnTheNearestEmptyCellAndCountsAsCaughtOnLan
     EXPECT_EQ(bird->ClickableNode()->Rect()->anchoredPosition(), board->GetPositionFromPoint(cell));
 }
 
+TEST_F(FlyingTest, LettingGoOfADraggedObjectCatchesItAndTheSpotlightStopsItInPlace) {
+    Build({});
+    FlyBirds("2", "1000", "8");
+    MRG_FlyingNodeData* dragged = flying->FlyingObjects()[0];
+    MRG_FlyingNodeData* spotlit = flying->FlyingObjects()[1];
+    for (int frame = 0; frame < 100 && !dragged->AppearsOnScreen; ++frame) Frames();
+    ASSERT_TRUE(dragged->AppearsOnScreen);
+    spotlit->OnCatchBySpotlight();
+    const engine::Vector3 stopped = spotlit->ClickableNode()->transform().position();
+    MRG_ClickableNode& view = *dragged->ClickableNode();
+    Press(view);
+    Advance(300);
+    Release(view);
+    EXPECT_TRUE(dragged->isStatic) << "caught: on its way to a cell";
+    EXPECT_EQ(flying->FlyingObjects(), (std::vector<MRG_FlyingNodeData*>{spotlit}));
+    Frames(60);
+    EXPECT_FALSE(dragged->IsOutOfBoard);
+    EXPECT_EQ(At(dragged->Index.x, dragged->Index.y), dragged);
+    EXPECT_EQ(spotlit->ClickableNode()->transform().position(), stopped);
+}
+
 TEST_F(FlyingTest, AnObjectCaughtOverAFullBoardIsLost) {
     Build(LayoutRows(5, std::vector<std::string>(5, "a")));
     std::vector<MRG_NodeData*> caught;
@@ -155,7 +192,7 @@ TEST_F(FlyingTest, AnObjectCaughtOverAFullBoardIsLost) {
 
 TEST_F(FlyingTest, ANewLevelClearsWhatThePreviousOneLeftInFlight) {
     Build({});
-    FlyBirds("3", "1000", "0");
+    FlyBirds("3", "1000");
     ASSERT_EQ(InFlight(), 3u);
     const std::shared_ptr<MRG_NodeData> kept = MRG_BoardManager::Share(flying->FlyingObjects()[0]);
     flying->Init(nullptr);

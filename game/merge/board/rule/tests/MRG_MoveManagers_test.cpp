@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/log.h"
+#include "engine/core/destroy.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "engine/media/camera.h"
@@ -174,6 +175,25 @@ TEST_F(MoveManagersTest, ASecondPieceCannotBeTakenWhileOneIsHeld) {
     Hold(0, 0);
     Hold(1, 0);
     EXPECT_EQ(onBoard->CurrentNode(), At(0, 0));
+}
+
+TEST_F(MoveManagersTest, AHeldPieceWhoseViewWentIsLetGoSoThatAnotherCanBeTaken) {
+    Lay({{"flower1", "bush1", "", "", ""}, {"", "", "", "", ""}, {"", "", "", "", ""}, {"", "", "", "", ""},
+         {"", "", "", "", ""}});
+    MRG_ClickableNode& held = Hold(0, 0);
+    engine::destroy(held.gameObject());
+    Frames();
+    EXPECT_FALSE(onBoard->IsCurrentNodeSet());
+    Hold(1, 0);
+    EXPECT_EQ(onBoard->CurrentNode(), At(1, 0));
+
+    const std::shared_ptr<MRG_NodeData> flying =
+        MRG_NodeData::SetItemOutsideBoard({0, 0, 0}, "flower1", MRG_ObjectLocationEnum::FLYING);
+    ASSERT_TRUE(flying);
+    onScreen->SetCurrentNode(*flying, true);
+    engine::destroy(flying->ClickableNode()->gameObject());
+    Frames();
+    EXPECT_FALSE(onScreen->IsCurrentNodeSet());
 }
 
 // A piece beside the board stops at the board placeholder's borders and comes to z 0 there; one that

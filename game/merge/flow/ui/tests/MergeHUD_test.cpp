@@ -81,13 +81,13 @@ TEST_F(MergeHUDTest, TappingAnEntryOpensThePanelBesideItAgainClosesItAnotherMove
 TEST_F(MergeHUDTest, TheGameplayStartHidesEveryEntryAndResetsTheDoneMarksAndCrown) {
     MRG_HudObjective& side = *hud->SideObjectives()[2];
     side.SetObjectiveData("flower", "Flowers", 2);
-    side.SkinableButton()->background->setEnabled(true);
-    hud->MainObjectiveCrown()->setEnabled(true);
+    side.SkinableButton()->background->gameObject().setActive(true);
+    hud->MainObjectiveCrown()->gameObject().setActive(true);
     menu->HideAllObjectives();
     hud->ResetInitialObjectives();
     EXPECT_FALSE(side.gameObject().activeSelf());
-    EXPECT_FALSE(side.SkinableButton()->background->enabled());
-    EXPECT_FALSE(hud->MainObjectiveCrown()->enabled());
+    EXPECT_FALSE(side.SkinableButton()->background->gameObject().activeSelf());
+    EXPECT_FALSE(hud->MainObjectiveCrown()->gameObject().activeSelf());
 }
 
 TEST_F(MergeHUDTest, TheShopButtonStaysHiddenAndItsClickDoesNothing) {

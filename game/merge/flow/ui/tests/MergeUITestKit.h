@@ -35,8 +35,8 @@ protected:
         level = engine::GameObject::create("Level").addComponent<MRG_LevelManager>();
         ui = engine::GameObject::create("UI").addComponent<MRG_UIManager>();
         engine::GameObject& menuObject = Rect("Menu", {1920, 1080}).gameObject();
-        menu = menuObject.addComponent<MRG_IngameMenu>();
         hud = &BuildHud(menuObject);
+        menu = menuObject.addComponent<MRG_IngameMenu>();  // finds its layouts when it wakes
         ui->AttachInGameMenu(menu);
         ui->Init();
         menu->ConnectCurrentHud(hud);
