@@ -4,6 +4,7 @@
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/managers/Managers.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
@@ -59,6 +60,11 @@ MRG_HUD* MRG_HUD::Current() {
     return menu ? menu->MRG_CurrentHUD() : nullptr;
 }
 
+void MRG_HUD::ShowPieceTexture(const std::string& itemName, engine::Image& image) {
+    if (const MRG_IOManager* textures = MRG_Managers::IOManager()) textures->GetBoardItemTextureByName(itemName, &image);
+    image.setEnabled(image.sprite() != nullptr);
+}
+
 void MRG_HUD::awake() {
     ROOT_ScoreBased_HUD::awake();
     // The merge layouts span the screen and grow only by what the framing adds. Forgotten as soon as it
@@ -104,9 +110,7 @@ void MRG_HUD::ResetInitialObjectives() {
     SetActive(mainObjectiveCrown.get(), false);
     const MRG_HudObjective* main = mainHudObjective.get();
     Root::SkinableButton* mainButton = main ? main->SkinableButton() : nullptr;
-    Root::Image* icon = mainButton ? mainButton->icon.get() : nullptr;
-    const MRG_IOManager* textures = MRG_Managers::IOManager();
-    if (icon && textures) textures->GetBoardItemTextureByName(main->ItemName(), icon);
+    if (Root::Image* icon = mainButton ? mainButton->icon.get() : nullptr) ShowPieceTexture(main->ItemName(), *icon);
     for (const engine::Ptr<MRG_HudObjective>& entry : _sideObjectives) {
         Root::SkinableButton* button = entry ? entry->SkinableButton() : nullptr;
         SetActive(button ? button->background.get() : nullptr, false);
