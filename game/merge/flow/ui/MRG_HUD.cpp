@@ -33,9 +33,9 @@ ENGINE_REGISTER(Merge, MRG_HUD, Root::ROOT_ScoreBased_HUD)
 
 namespace {
 
-void Rewire(Root::SkinableButton* button, MRG_HUD* hud, void (MRG_HUD::*action)(), bool clear) {
+void Rewire(Root::SkinableButton* button, MRG_HUD* hud, void (MRG_HUD::*action)()) {
     if (!button) return;
-    if (clear) button->onClick.removeAllListeners();
+    button->onClick.removeAllListeners();
     button->onClick.addListener(hud, action);
 }
 
@@ -75,11 +75,12 @@ void MRG_HUD::awake() {
 void MRG_HUD::InitStartUI() {
     _sideObjectives = {sideHudObjective1, sideHudObjective2, sideHudObjective3};
     InitHudElements();
-    // The settings and diary buttons may carry listeners of the scene; the HUD's own replace them.
-    Rewire(settingsButton.get(), this, &MRG_HUD::OpenSideMenu, true);
-    Rewire(diaryButton ? diaryButton->DiaryButton.get() : nullptr, this, &MRG_HUD::OpenDiary, true);
-    Rewire(hintButton.get(), this, &MRG_HUD::ShowHint, false);
-    Rewire(shopButton.get(), this, &MRG_HUD::OnShopButtonClick, false);
+    // Each button gets the HUD's action alone, however often the managers load: a hint asked twice per
+    // tap would skip a group.
+    Rewire(settingsButton.get(), this, &MRG_HUD::OpenSideMenu);
+    Rewire(diaryButton ? diaryButton->DiaryButton.get() : nullptr, this, &MRG_HUD::OpenDiary);
+    Rewire(hintButton.get(), this, &MRG_HUD::ShowHint);
+    Rewire(shopButton.get(), this, &MRG_HUD::OnShopButtonClick);
     if (MRG_CoinCounter* counter = coinCounter.get()) counter->Init();
     RefreshLevelId();
 }

@@ -112,6 +112,13 @@ TEST_F(MergeHUDTest, TheMainEntryShowsItsPiecesPictureOrNothing) {
     EXPECT_FALSE(icon.enabled()) << "no picture of that exact name: no blank square either";
 }
 
+TEST_F(MergeHUDTest, ASecondSetUpLeavesEachButtonOneAction) {
+    hud->InitStartUI();
+    EXPECT_EQ(hud->hintButton->onClick.listenerCount(), 1u);
+    EXPECT_EQ(hud->settingsButton->onClick.listenerCount(), 1u);
+    EXPECT_EQ(hud->shopButton->onClick.listenerCount(), 1u);
+}
+
 TEST_F(MergeHUDTest, TheShopButtonStaysHiddenAndItsClickDoesNothing) {
     hud->UpdateHudOnGameplayStart();
     EXPECT_TRUE(hud->IsShopEmpty());
