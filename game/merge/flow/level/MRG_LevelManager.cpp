@@ -30,6 +30,7 @@
 #include "game/merge/board/rule/MRG_MoveOnBoardManager.h"
 #include "game/merge/board/rule/MRG_MoveOnScreenManager.h"
 #include "game/merge/flow/level/MRG_GameplayCore.h"
+#include "game/merge/flow/level/MRG_MainManager.h"
 #include "game/merge/flow/level/MRG_ObjectivesManager.h"
 #include "game/ui/input/ROOT_InputManager.h"
 #include "game/ui/manager/ROOT_UIManager.h"
@@ -100,6 +101,11 @@ bool MRG_LevelManager::GameplaySheetValid() const {
 const Root::BoardLevelSheetData* MRG_LevelManager::MergeLevelLayout() const {
     const Merge::MRG_LevelDataSheet* layout = MRG_LevelDataSheet();
     return layout && layout->HasValidBoard() ? layout->BoardLevelData.get() : nullptr;
+}
+
+bool MRG_LevelManager::IsManagersLoaded() const {
+    const MRG_MainManager* main = MRG_Managers::MainManager();
+    return main && main->IsManagersLoaded;
 }
 
 bool MRG_LevelManager::HasSoftFailItems() const { return MRG_LevelSoftFailsSheet && MRG_LevelSoftFailsSheet->HasAnyRow(); }

@@ -10,6 +10,7 @@
 #include "game/levels/modes/BaseLevelManager.h"
 #include "game/merge/board/grid/MRG_LevelLayout.h"
 #include "game/merge/board/hints/MRG_SoftFailLevelFacts.h"
+#include "game/merge/board/producers/MRG_FlyingLevel.h"
 
 namespace Root {
 class ROOT_LevelSettings;
@@ -30,7 +31,8 @@ class MRG_LevelSoftFailsSheet;
 // The merge mode's level manager: reads a level's settings, layout and soft-fail sheets, sets the
 // mode's managers up for the board, shows and hides the board, and ends the level 0.6 s of game time
 // after its main objective is done.
-class MRG_LevelManager : public ::Mechanics::BaseLevelManager, public MRG_SoftFailLevelFacts, public MRG_LevelLayout {
+class MRG_LevelManager : public ::Mechanics::BaseLevelManager, public MRG_SoftFailLevelFacts, public MRG_LevelLayout,
+                         public MRG_FlyingLevel {
 public:
     static constexpr float END_LEVEL_DELAY = 0.6f;  // seconds of game time between the goal and the end
     static constexpr const char* LAYOUT_SHEET_PREFIX = "Merge Level Gameplay ";
@@ -53,6 +55,9 @@ public:
     // The layout sheet is valid.
     bool GameplaySheetValid() const override;
     bool HasSoftFailItems() const override;
+    const Root::ROOT_LevelSettings* FlyingLevelSettings() const override { return LevelSettingsSheet.get(); }
+    // The mode's main manager has loaded its managers.
+    bool IsManagersLoaded() const override;
     // The layout's grid; none without a valid layout.
     const Root::BoardLevelSheetData* MergeLevelLayout() const override;
     engine::Routine LoadLevelSheets(std::string levelID, std::string gameplayDocId, std::string levelName,
