@@ -4,6 +4,7 @@
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/managers/Managers.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
@@ -32,9 +33,9 @@ ENGINE_REGISTER(Merge, MRG_HUD, Root::ROOT_ScoreBased_HUD)
 
 namespace {
 
-void Rewire(Root::SkinableButton* button, MRG_HUD* hud, void (MRG_HUD::*action)(), bool clear) {
+void Rewire(Root::SkinableButton* button, MRG_HUD* hud, void (MRG_HUD::*action)()) {
     if (!button) return;
-    if (clear) button->onClick.removeAllListeners();
+    button->onClick.removeAllListeners();
     button->onClick.addListener(hud, action);
 }
 
@@ -59,6 +60,11 @@ MRG_HUD* MRG_HUD::Current() {
     return menu ? menu->MRG_CurrentHUD() : nullptr;
 }
 
+void MRG_HUD::ShowPieceTexture(const std::string& itemName, engine::Image& image) {
+    if (const MRG_IOManager* textures = MRG_Managers::IOManager()) textures->GetBoardItemTextureByName(itemName, &image);
+    image.setEnabled(image.sprite() != nullptr);
+}
+
 void MRG_HUD::awake() {
     ROOT_ScoreBased_HUD::awake();
     // The merge layouts span the screen and grow only by what the framing adds. Forgotten as soon as it
@@ -69,11 +75,12 @@ void MRG_HUD::awake() {
 void MRG_HUD::InitStartUI() {
     _sideObjectives = {sideHudObjective1, sideHudObjective2, sideHudObjective3};
     InitHudElements();
-    // The settings and diary buttons may carry listeners of the scene; the HUD's own replace them.
-    Rewire(settingsButton.get(), this, &MRG_HUD::OpenSideMenu, true);
-    Rewire(diaryButton ? diaryButton->DiaryButton.get() : nullptr, this, &MRG_HUD::OpenDiary, true);
-    Rewire(hintButton.get(), this, &MRG_HUD::ShowHint, false);
-    Rewire(shopButton.get(), this, &MRG_HUD::OnShopButtonClick, false);
+    // Each button gets the HUD's action alone, however often the managers load: a hint asked twice per
+    // tap would skip a group.
+    Rewire(settingsButton.get(), this, &MRG_HUD::OpenSideMenu);
+    Rewire(diaryButton ? diaryButton->DiaryButton.get() : nullptr, this, &MRG_HUD::OpenDiary);
+    Rewire(hintButton.get(), this, &MRG_HUD::ShowHint);
+    Rewire(shopButton.get(), this, &MRG_HUD::OnShopButtonClick);
     if (MRG_CoinCounter* counter = coinCounter.get()) counter->Init();
     RefreshLevelId();
 }
@@ -104,9 +111,7 @@ void MRG_HUD::ResetInitialObjectives() {
     SetActive(mainObjectiveCrown.get(), false);
     const MRG_HudObjective* main = mainHudObjective.get();
     Root::SkinableButton* mainButton = main ? main->SkinableButton() : nullptr;
-    Root::Image* icon = mainButton ? mainButton->icon.get() : nullptr;
-    const MRG_IOManager* textures = MRG_Managers::IOManager();
-    if (icon && textures) textures->GetBoardItemTextureByName(main->ItemName(), icon);
+    if (Root::Image* icon = mainButton ? mainButton->icon.get() : nullptr) ShowPieceTexture(main->ItemName(), *icon);
     for (const engine::Ptr<MRG_HudObjective>& entry : _sideObjectives) {
         Root::SkinableButton* button = entry ? entry->SkinableButton() : nullptr;
         SetActive(button ? button->background.get() : nullptr, false);

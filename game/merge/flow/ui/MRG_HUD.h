@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -11,8 +12,9 @@ class SkinableImage;
 }  // namespace Root
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace Merge {
 
@@ -43,6 +45,8 @@ public:
 
     // The merge menu's current layout; none outside a merge level's UI.
     static MRG_HUD* Current();
+    // The image shows the piece picture of that id, and shows nothing (rather than a blank) without one.
+    static void ShowPieceTexture(const std::string& itemName, engine::Image& image);
 
     void fields(engine::Fields& f) override;
 

@@ -10,8 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/merge/flow/ui/MRG_HudObjective.h"
-#include "game/merge/base/MRG_Managers.h"
-#include "game/merge/flow/level/MRG_IOManager.h"
+#include "game/merge/flow/ui/MRG_HUD.h"
 #include "game/ui/controls/Image.h"
 #include "game/ui/skins/SkinableImage.h"
 #include "game/ui/skins/SkinablePanel.h"
@@ -62,8 +61,7 @@ void MRG_ObjectiveDescription::ToggleObjectiveDescriptionPanel(const std::string
 void MRG_ObjectiveDescription::Refresh(MRG_HudObjective& entry) {
     if (entry.gameObject().name() != LastObjectiveName) return;
     SetDescription(entry.Description());
-    const MRG_IOManager* textures = MRG_Managers::IOManager();
-    if (Root::SkinableImage* icon = Icon.get(); icon && textures) textures->GetBoardItemTextureByName(entry.ItemName(), icon);
+    if (Root::SkinableImage* icon = Icon.get()) MRG_HUD::ShowPieceTexture(entry.ItemName(), *icon);
     SetProgress(entry);
 }
 

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/storage/paths.h"
+#include "game/merge/base/MRG_ConfigManager.h"
 #include "game/merge/board/pieces/MRG_ItemDescriptionView.h"
+#include "game/merge/flow/level/MRG_IOManager.h"
+#include "game/merge/flow/level/MRG_UIConfig.h"
 #include "game/merge/flow/ui/tests/MergeUITestKit.h"
 
 namespace Merge {
@@ -88,6 +92,31 @@ TEST_F(MergeHUDTest, TheGameplayStartHidesEveryEntryAndResetsTheDoneMarksAndCrow
     EXPECT_FALSE(side.gameObject().activeSelf());
     EXPECT_FALSE(side.SkinableButton()->background->gameObject().activeSelf());
     EXPECT_FALSE(hud->MainObjectiveCrown()->gameObject().activeSelf());
+}
+
+TEST_F(MergeHUDTest, TheMainEntryShowsItsPiecesPictureOrNothing) {
+    engine::Paths::setShipped(GAME_SOURCE_DIR "/assets");
+    engine::GameObject& configObject = engine::GameObject::create("Config");
+    auto* uiConfig = configObject.addComponent<MRG_UIConfig>();
+    uiConfig->boardItemTextures = {"Merge/flower1", "Merge/bush1"};
+    configObject.addComponent<MRG_ConfigManager>()->UIConfig = uiConfig;
+    configObject.addComponent<MRG_IOManager>();
+    MRG_HudObjective& main = *hud->MainHudObjective();
+    Root::Image& icon = *main.SkinableButton()->icon;
+    main.SetObjectiveData("flower1", "Grow a seedling", 1);
+    hud->ResetInitialObjectives();
+    EXPECT_TRUE(icon.enabled());
+    EXPECT_NE(icon.sprite(), nullptr);
+    main.SetObjectiveData("flower", "Any flower", 1);
+    hud->ResetInitialObjectives();
+    EXPECT_FALSE(icon.enabled()) << "no picture of that exact name: no blank square either";
+}
+
+TEST_F(MergeHUDTest, ASecondSetUpLeavesEachButtonOneAction) {
+    hud->InitStartUI();
+    EXPECT_EQ(hud->hintButton->onClick.listenerCount(), 1u);
+    EXPECT_EQ(hud->settingsButton->onClick.listenerCount(), 1u);
+    EXPECT_EQ(hud->shopButton->onClick.listenerCount(), 1u);
 }
 
 TEST_F(MergeHUDTest, TheShopButtonStaysHiddenAndItsClickDoesNothing) {
