@@ -231,6 +231,10 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
          "MapState"},
         {"diner_first_level.json", "1_1", {"Level complete.;Level name / First complete;1_1;True"}, "DebugLevelState"},
         {"diner_second_level.json", "1_2", {"Level complete.;Level name / First complete;1_2;True"}, "DebugLevelState"},
+        {"garden_first_level.json", "2_1",
+         {"Level complete.;Level name / First complete;2_1;True", "Button clicked;Button;Continue",
+          "Level Ended;Level ID;2_1"},
+         "MapState"},
     };
     std::vector<std::string> covered{"click_through.json", "mapping.json"};
     for (const Case& c : cases) {
@@ -757,16 +761,17 @@ TEST_F(GameRun, TheDebugAutoplayRestocksTheEmptyBreadBasketByOneVisitToTheCrate)
 }
 
 // The garden level's story with scripted taps: the chef's line, then the herbs hint, which waits for a
-// tap with its arrow and its tap-to-continue popup. The garden's own gameplay cannot run here, so the
-// level would end after its intro; the debug key O goes on to its outro, whose AWARD waits in the reward
-// popup until its close button is clicked, and the outro then plays to its end.
+// tap with its arrow and its tap-to-continue popup. The debug key O completes the merge gameplay that
+// follows and goes on to its outro, whose AWARD waits in the reward popup until its close button is
+// clicked; the outro then plays to its end and the summary's Continue ends the level.
 TEST_F(GameRun, TheGardenLevelsHintWaitsForATapAndItsRewardPopupForItsCloseButton) {
     std::filesystem::create_directories(m_data);
     const std::filesystem::path script = m_data / "garden.json";
     std::ofstream(script) << R"({"events": [{"frame": 1400, "type": "click", "x": 960, "y": 700},
                                            {"frame": 1800, "type": "click", "x": 960, "y": 700},
                                            {"frame": 1815, "type": "key", "key": "O"},
-                                           {"frame": 2300, "type": "click", "x": 960, "y": 320}]})";
+                                           {"frame": 2300, "type": "click", "x": 960, "y": 320},
+                                           {"frame": 2800, "type": "click", "x": 1160, "y": 280}]})";
     options.debugLevel = "2_1";
     options.dt = 1.0 / 60;
     options.frames = 3100;
@@ -783,8 +788,8 @@ TEST_F(GameRun, TheGardenLevelsHintWaitsForATapAndItsRewardPopupForItsCloseButto
                            "Popup show.;Popup;ClickToContinueTutorialPopup", started + "OBJECTIVE",
                            started + "AWARD", "Popup show.;Popup;TimelineRewardPopup", "Button clicked;Button;Close",
                            started + "STORYACHIEVEMENT", "Popup hide.;Popup;TimelineRewardPopup", started + "ENDLEVEL",
-                           "CutsceneFinished;ContentID;2_1",
-                           "Level Ended;Level ID;2_1"});
+                           "CutsceneFinished;ContentID;2_1", "Popup show.;Popup;SummaryPopup",
+                           "Button clicked;Button;Continue", "Level Ended;Level ID;2_1"});
 
     // Still waiting long after it began: the arrow over the herbs; y up.
     const engine::test::Picture hintPicture(hint.path());

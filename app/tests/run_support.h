@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "app/options.h"
@@ -61,5 +64,29 @@ protected:
 
     std::filesystem::path m_data;
 };
+
+// The CSV event log's lines of a run's data folder, each from its event message on (no time, no type).
+inline std::vector<std::string> csvEventsOf(const std::filesystem::path& dataDir) {
+    std::vector<std::string> events;
+    for (const auto& file : std::filesystem::directory_iterator(dataDir / "log")) {
+        std::ifstream in(file.path());
+        for (std::string line; std::getline(in, line);) {
+            const size_t type = line.find(';');
+            const size_t message = type == std::string::npos ? type : line.find(';', type + 1);
+            if (message != std::string::npos) events.push_back(line.substr(message + 1));
+        }
+    }
+    return events;
+}
+
+// Each wanted line is found in all after the one before it.
+inline void expectLinesInOrder(const std::vector<std::string>& all, const std::vector<std::string>& wanted) {
+    auto next = all.begin();
+    for (const std::string& line : wanted) {
+        next = std::find(next, all.end(), line);
+        ASSERT_NE(next, all.end()) << "missing or out of order: " << line;
+        ++next;
+    }
+}
 
 }  // namespace app::test

@@ -108,7 +108,7 @@ public:
     // GoToTargetLevel, only in a frame where Return or the keypad Enter key went down.
     void ReturnTargetLevelName(const std::string& levelNumber);
     // Only while a game mode is connected: plays the story level, or logs that the location lacks it.
-    void CheckAndLoadSpecificLevel(const std::string& levelId);
+    void CheckAndLoadSpecificLevel(const std::string& levelId) override;
     void UnlockAfterPlay() {}
     // Completes story levels (all of them, or those before levelId), raises LevelsCompletedByDebug and
     // reloads the map; nothing when CompleteLevels refuses.

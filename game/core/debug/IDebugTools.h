@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class GameObject;
 }
@@ -30,6 +32,8 @@ public:
     // Plays the timeline's part of the level again: from its first block with restart, else from offset
     // blocks back.
     virtual void Reload(ROOT_Timeline* /*timeline*/, int /*offset*/, bool /*restart*/, bool /*forceComplete*/) {}
+    // Loads the story level when a game mode is connected, or logs that its location lacks it.
+    virtual void CheckAndLoadSpecificLevel(const std::string& /*levelId*/) {}
     // Plays the timeline again from steps blocks back, paused there.
     virtual void Rewind(ROOT_Timeline* /*timeline*/, int /*steps*/) {}
     // Skips steps blocks of the timeline, paused after them.

@@ -100,7 +100,7 @@ protected:
     }
 
     // The levels tab of a gameplay document and its modifiers column of every level.
-    void loadGameplayDocument(const std::string& location, const std::string& document) {
+    void loadGameplayDocument(const std::string& location, const std::string& document, bool merge) {
         const ROOT_LevelsSheet levels(text(document, "Levels"), location);
         ASSERT_FALSE(levels.Rows().empty()) << document;
         const std::string modifiers = text(document, "LevelModifiers");
@@ -109,9 +109,19 @@ protected:
             const ROOT_LevelModifiersSheet sheet(modifiers, levelId.substr(levelId.find('_') + 1),
                                                  document + "(" + levelId + ")/LevelModifiers");
             EXPECT_TRUE(sheet.IsSheetValid()) << levelId;
-            loadGameplayTimeline(document, levelId.substr(levelId.find('_') + 1));
+            if (merge) markMergeLevelSheets(document, levelId.substr(levelId.find('_') + 1));
+            else loadGameplayTimeline(document, levelId.substr(levelId.find('_') + 1));
         }
         loadLevelColumnSheets(levels, document);
+    }
+
+    // A merge level's settings, soft-fail and layout worksheets: only the mode's library reads them, and
+    // its tests read the shipped files.
+    void markMergeLevelSheets(const std::string& document, const std::string& levelName) {
+        for (const std::string& tab : {std::string("LevelSettings"), std::string("LevelSoftFails"), levelName}) {
+            EXPECT_TRUE(fs::exists(assets() / document / (tab + ".json"))) << document << "/" << tab;
+            read.insert(document + "/" + tab + ".json");
+        }
     }
 
     // A level's gameplay timeline, where the level has one: a sheet named by the level's number and flags.
@@ -203,7 +213,9 @@ TEST_F(DemoContentTest, EverySheetReadsWithoutErrors) {
     EXPECT_FALSE(objectives.Rows().empty());
     for (const char* tab : {"Pieces", "Productable", "EnergyOrb", "Coin", "Hierarchies"}) read.insert(mergeConfig + "/" + tab + ".json");
     for (const auto& [scene, location] : main.LocationsSheet()->Rows()) {
-        if (fs::exists(assets() / location.gameplayDocument)) loadGameplayDocument(scene, location.gameplayDocument);
+        if (fs::exists(assets() / location.gameplayDocument)) {
+            loadGameplayDocument(scene, location.gameplayDocument, location.type == "MRG");
+        }
         if (fs::exists(assets() / location.storyDocument)) loadStoryDocument(location.storyDocument);
     }
     loadLanguages();

@@ -100,6 +100,10 @@ struct SceneFile {
     const engine::Json* component(const std::string& path, const std::string& type) const {
         const auto object = objects.find(path);
         if (object == objects.end()) return nullptr;
+        // A rectangle transform is the object's transform, referred to like a component.
+        if (object->second.contains("transform") && object->second["transform"].value("type", "") == type) {
+            return &object->second["transform"];
+        }
         for (const auto& entry : object->second["components"]) {
             if (entry.value("type", "") == type) return &entry;
         }

@@ -19,7 +19,7 @@ namespace {
 using Journal = std::vector<std::string>;
 using Root::testing_support::UITestScene;
 
-// The example HUD with its three buttons over the gameplay of level 2_2, whose stars need 1, 2 and 3
+// The example HUD with its three buttons over the gameplay of level 3_2, whose stars need 1, 2 and 3
 // points, as the launcher plays it.
 class ExampleHUDTest : public Root::testing_support::LevelMachineTest {
 protected:
@@ -37,7 +37,7 @@ protected:
         hud->Init();
         hud->Init();  // the menu may connect the HUD again
 
-        Load("2_2");
+        Load("3_2");
         launcher->PrepareData();
         ASSERT_EQ(Top(), "Gameplay");
         journal.clear();
@@ -59,8 +59,8 @@ TEST_F(ExampleHUDTest, CompleteEndsTheGameplayAndMovesTheLevelOn) {
     levelManager->completed = true;
     hud->completeButton->press();
     Tick(2);
-    EXPECT_EQ(journal, (Journal{"GameplayFinished 2_2", "LevelGameplayClear", "LevelEnded 2_2", "LevelFinished 2_2"}));
-    EXPECT_EQ(Calls("CompleteLevel 2_2"), 1);
+    EXPECT_EQ(journal, (Journal{"GameplayFinished 3_2", "LevelGameplayClear", "LevelEnded 3_2", "LevelFinished 3_2"}));
+    EXPECT_EQ(Calls("CompleteLevel 3_2"), 1);
     EXPECT_EQ(main->calls, Journal{"OnTransition"});
     EXPECT_EQ(Thresholds(), (std::vector<int>{1, 2, 3})) << "completing leaves the stars as they are";
 }
@@ -84,10 +84,10 @@ TEST_F(ExampleHUDTest, TheFailButtonsPutTheStarsOutOfReachThenGiveUpOrTryAgain) 
     };
     const Case cases[] = {
         // Trying again leaves the level to the replay, so it goes first.
-        {"soft fail", &E_HUD::softFailButton, {"LevelEnded 2_2"}, {"ReplayContent"}, 0},
+        {"soft fail", &E_HUD::softFailButton, {"LevelEnded 3_2"}, {"ReplayContent"}, 0},
         // Giving up cleans the level up, which ends its gameplay.
         {"hard fail", &E_HUD::hardFailButton,
-         {"LevelEnded 2_2", "LevelFailed 2_2", "LevelFinished 2_2", "GameplayFinished 2_2", "LevelGameplayClear"},
+         {"LevelEnded 3_2", "LevelFailed 3_2", "LevelFinished 3_2", "GameplayFinished 3_2", "LevelGameplayClear"},
          {"LoadMap"}, 1},
     };
     for (const Case& c : cases) {

@@ -70,7 +70,7 @@ public:
     void PrepareLevelManager() override { PrepareLevelManager(StoryLevelSheetData{}); }
 };
 
-// One level launcher over the demo's sheets (1_1 has an intro and an outro, 2_2 neither), the example
+// One level launcher over the demo's sheets (1_1 has an intro and an outro, 3_2 neither), the example
 // mode's level manager, a slot with example levels, the UI with its confirmation popup, the input
 // manager with its transition blocker, a main manager stand-in, and a journal of the level's events.
 class LevelMachineTest : public testing_sheets::SheetTest {
@@ -91,7 +91,7 @@ protected:
         hierarchy = std::make_unique<ROOT_LevelsHierarchy>(*spreadsheet->NavbarSheet());
         ROOT_PlayerProfile::SetStoryData(spreadsheet.get(), hierarchy.get());
         profile = std::make_shared<LevelsProfile>();
-        for (const char* level : {"1_1", "2_2"}) profile->Add(level, "E");
+        for (const char* level : {"1_1", "3_2"}) profile->Add(level, "E");
         Managers::SetPlayerProfile(profile);
 
         uiScene.emplace();

@@ -20,7 +20,7 @@ using testing_support::UITestScene;
 class LevelOutcomeTest : public testing_support::LevelMachineTest {
 protected:
     // A level whose gameplay ran and ended unfinished: the clear state fails it.
-    void FailAfterGameplay(const std::string& level = "2_2") {
+    void FailAfterGameplay(const std::string& level = "3_2") {
         Load(level);
         launcher->PrepareData();
         launcher->OnTransition();
@@ -59,19 +59,19 @@ TEST_F(LevelOutcomeTest, WithAutoplayAFailedLevelIsLoggedAndCompletedWithoutProm
     FailAfterGameplay();
     EXPECT_TRUE(log.contains("<color=orange>Autoplay: </color>Finish mission with status - fail, score: 42"));
     EXPECT_FALSE(Popup().IsOpen());
-    EXPECT_EQ(Calls("CompleteLevel 2_2 forced"), 1) << "the autoplay's gameplay counts as completed";
-    EXPECT_EQ(Count("LevelEnded 2_2"), 1);
+    EXPECT_EQ(Calls("CompleteLevel 3_2 forced"), 1) << "the autoplay's gameplay counts as completed";
+    EXPECT_EQ(Count("LevelEnded 3_2"), 1);
     EXPECT_EQ(Top(), "none") << "moved on: the level left";
 }
 
 TEST_F(LevelOutcomeTest, TryAgainReplaysTheContentOrTheDebugLevel) {
     for (const bool debugLevel : {false, true}) {
         SCOPED_TRACE(debugLevel ? "debug level" : "story level");
-        IMainManagerServices::DebugData().Level = debugLevel ? "2_2" : "";
+        IMainManagerServices::DebugData().Level = debugLevel ? "3_2" : "";
         FailAfterGameplay();
         ForgetSoFar();
         launcher->OnTryAgain();
-        EXPECT_EQ(journal, Journal{"LevelEnded 2_2"});
+        EXPECT_EQ(journal, Journal{"LevelEnded 3_2"});
         EXPECT_EQ(main->calls, Journal{debugLevel ? "ReplayDebugLevel" : "ReplayContent"});
         launcher->Cleanup();
     }
@@ -88,15 +88,15 @@ TEST_F(LevelOutcomeTest, GivingUpLeavesForTheMapExceptInADebugLevel) {
     };
     const Case cases[] = {
         {"story level", false, false,
-         {"LevelEnded 2_2", "LevelFailed 2_2", "LevelFinished 2_2", "LevelFinished 2_2"}, {"LoadMap"},
+         {"LevelEnded 3_2", "LevelFailed 3_2", "LevelFinished 3_2", "LevelFinished 3_2"}, {"LoadMap"},
          {"OnLevelFailed", "Clear"}},
-        {"standalone", false, true, {"LevelEnded 2_2", "LevelFailed 2_2", "LevelFinished 2_2"}, {"LoadMap"},
+        {"standalone", false, true, {"LevelEnded 3_2", "LevelFailed 3_2", "LevelFinished 3_2"}, {"LoadMap"},
          {"OnLevelFailed", "Clear"}},
-        {"debug level", true, false, {"LevelEnded 2_2"}, {"OnTransition"}, {}},
+        {"debug level", true, false, {"LevelEnded 3_2"}, {"OnTransition"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        IMainManagerServices::DebugData().Level = c.debugLevel ? "2_2" : "";
+        IMainManagerServices::DebugData().Level = c.debugLevel ? "3_2" : "";
         launcher->SetIsCutsceneStandalone(c.standalone);
         FailAfterGameplay();
         ForgetSoFar();
@@ -115,43 +115,43 @@ TEST_F(LevelOutcomeTest, ACompletedLevelShowsItsRewardsOrMovesOnAtOnceAndCountsO
         SCOPED_TRACE(withRewards ? "rewards" : "no rewards");
         levelManager->rewards = withRewards ? std::make_shared<LevelRewardData>() : nullptr;
         levelManager->completed = true;
-        Load("2_2");
+        Load("3_2");
         journal.clear();
         levelManager->calls.clear();
         launcher->PrepareData();
         launcher->OnTransition();
         Tick(2);
-        EXPECT_EQ(Calls("CompleteLevel 2_2"), 1);
+        EXPECT_EQ(Calls("CompleteLevel 3_2"), 1);
         EXPECT_EQ(Calls("CollectRewards"), 1);
-        EXPECT_EQ(Count("LevelEnded 2_2"), 1);
-        EXPECT_EQ(Count("LevelFinished 2_2"), 1);
+        EXPECT_EQ(Count("LevelEnded 3_2"), 1);
+        EXPECT_EQ(Count("LevelFinished 3_2"), 1);
         EXPECT_EQ(Top(), "none");
     }
 }
 
 TEST_F(LevelOutcomeTest, OnlyAMysteryLocationLevelIsCompletedByForce) {
     for (const std::string type : {"E", "ML"}) {
-        profile->Add("2_2", type);
-        Load("2_2");
+        profile->Add("3_2", type);
+        Load("3_2");
         levelManager->calls.clear();
         launcher->DoGameplayComplete();
         EXPECT_EQ(levelManager->calls,
-                  (Journal{"SkipGameplay", type == "ML" ? "CompleteLevel 2_2 forced" : "CompleteLevel 2_2"}));
+                  (Journal{"SkipGameplay", type == "ML" ? "CompleteLevel 3_2 forced" : "CompleteLevel 3_2"}));
         EXPECT_TRUE(launcher->GameplayStarted());
     }
 }
 
 TEST_F(LevelOutcomeTest, AMysteryLocationLevelWithoutModeCompletesAndLeaves) {
-    main->mysteryLevel = "2_2";
-    Load("2_2", false);
+    main->mysteryLevel = "3_2";
+    Load("3_2", false);
     launcher->PrepareData();
-    EXPECT_EQ(profile->updated, Journal{"2_2"});
-    EXPECT_EQ(journal, (Journal{"LevelEnded 2_2", "LevelFinished 2_2"}));
+    EXPECT_EQ(profile->updated, Journal{"3_2"});
+    EXPECT_EQ(journal, (Journal{"LevelEnded 3_2", "LevelFinished 3_2"}));
     EXPECT_EQ(Top(), "none");
 }
 
 TEST_F(LevelOutcomeTest, SkippingWithoutTimelineMovesOnOnlyWithAValidOutro) {
-    for (const std::string level : {"2_2", "1_1"}) {
+    for (const std::string level : {"3_2", "1_1"}) {
         SCOPED_TRACE(level);
         Load(level);
         launcher->SetSkipIntro(true);
@@ -178,7 +178,7 @@ TEST_F(LevelOutcomeTest, SkippingAPlayingTimelineRaisesItsSkipAndEndsIt) {
 }
 
 TEST_F(LevelOutcomeTest, SkippingToTheOutroWithoutIntroLogsAndStillSkipsTheGameplay) {
-    Load("2_2");
+    Load("3_2");
     engine::LogCapture log;
     launcher->SkipToOutro(false);
     EXPECT_TRUE(log.contains("There is no Intro for this level!"));

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(LevelStatesTest, WithoutIntroAndOutroAGameplayRunsBetweenInitAndClear) {
-    Load("2_2");
+    Load("3_2");
     levelManager->completed = true;
     engine::LogCapture log;
     launcher->PrepareData();
@@ -42,10 +42,10 @@ TEST_F(LevelStatesTest, WithoutIntroAndOutroAGameplayRunsBetweenInitAndClear) {
     launcher->OnTransition();  // the mode's gameplay ended
     Tick(2);
 
-    EXPECT_EQ(journal, (Journal{"LevelStarted 2_2", "GameplayStarted 2_2", "GameplayFinished 2_2", "LevelGameplayClear",
-                                "LevelEnded 2_2", "LevelFinished 2_2"}));
+    EXPECT_EQ(journal, (Journal{"LevelStarted 3_2", "GameplayStarted 3_2", "GameplayFinished 3_2", "LevelGameplayClear",
+                                "LevelEnded 3_2", "LevelFinished 3_2"}));
     EXPECT_EQ(Calls("StartGameplay"), 1);
-    EXPECT_EQ(Calls("CompleteLevel 2_2"), 1);
+    EXPECT_EQ(Calls("CompleteLevel 3_2"), 1);
     EXPECT_EQ(Calls("CollectRewards"), 1);
     EXPECT_EQ(main->calls, Journal{"OnTransition"});
     EXPECT_EQ(Top(), "none") << "the completed level left";
@@ -69,8 +69,8 @@ TEST_F(LevelStatesTest, EachPhaseIsPlayedSkippedOrLeftOutByItsFlagsSheetsModeAnd
         {"1_1", true, true, false, true, true, true, false, {"Outro", "none"}},  // completed by the skip
         {"1_1", true, false, false, true, false, true, false, {"Outro", "none"}},
         {"1_1", false, false, false, false, true, true, false, {"Intro", "Clear"}},  // no mode: not completed
-        {"2_2", false, false, false, true, true, true, false, {"Gameplay", "none"}},
-        {"2_2", false, false, false, false, true, true, false, {"Clear"}},
+        {"3_2", false, false, false, true, true, true, false, {"Gameplay", "none"}},
+        {"3_2", false, false, false, false, true, true, false, {"Clear"}},
         {"Outro", false, false, false, false, true, true, false, {"Intro", "none"}},  // a game cutscene
     };
     for (const Case& c : cases) {

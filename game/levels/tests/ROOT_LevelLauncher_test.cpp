@@ -219,7 +219,7 @@ TEST_F(LauncherSheetsTest, ALevelReadsItsIntroAndOutroFromItsLocationsStoryDocum
 
 TEST_F(LauncherSheetsTest, AMissingSheetIsSkippedWithAnError) {
     makeProfile();
-    update("2_2");
+    update("3_2");
     EXPECT_EQ(launcher().IntroSheet(), nullptr);
     EXPECT_TRUE(launcher().SkipIntro());
     EXPECT_TRUE(launcher().SkipOutro());

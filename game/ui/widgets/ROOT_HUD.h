@@ -25,6 +25,11 @@ public:
 protected:
     // Takes the rectangle and its first size.
     void awake() override;
+    // For a HUD whose layout is given entirely from outside.
+    void ForgetOriginalSize() {
+        _originalWidth = 0;
+        _originalHeight = 0;
+    }
 
 private:
     engine::Ptr<engine::RectTransform> _rect;

@@ -1,0 +1,103 @@
+#include "app/game.h"
+#include "app/tests/run_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/data/json.h"
+#include "engine/render/tests/picture.h"
+
+namespace {
+
+// The garden's merge levels played from a debug start in a fresh data folder.
+class GardenRun : public app::test::FreshRun {
+protected:
+    void SetUp() override {
+        FreshRun::SetUp();
+        options = onTheDemo();
+        options.headless = true;
+        options.debugLevel = "2_1";
+        options.inputScript = GAME_SOURCE_DIR "/assets/input/garden_first_level.json";
+    }
+
+    int run() { return app::runGame(options, out, out); }
+
+    // The printed store's first slot.
+    engine::Json savedSlot() const {
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("{")) continue;
+            return engine::Json::parse(engine::Json::parse(line)["PlayerProfile0"].get<std::string>());
+        }
+        ADD_FAILURE() << "no printed store in:\n" << out.str();
+        return engine::Json::object();
+    }
+
+    app::Options options;
+    std::ostringstream out;
+};
+
+// The shipped input: four merges by drags (three of flowers, one of bushes) and a coin tap, then the outro's
+// reward and the summary's Continue.
+TEST_F(GardenRun, TheShippedInputPlaysTheFirstLevelByDragsAndTapsToItsSummaryAndSavesItCompleted) {
+    options.printPrefs = true;
+    const engine::LogCapture log;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const std::vector<std::string> events = app::test::csvEventsOf(m_data);
+    const std::string progress = "Side objective progress changed.;Current / Target;";
+    app::test::expectLinesInOrder(events, {"Content loaded.;Level ID;2_1", "GameplayStarted;LevelID;2_1",
+                                           progress + "1;3", progress + "1;1", progress + "2;3", progress + "1;1",
+                                           progress + "3;3", "GameplayFinished;LevelID;2_1",
+                                           "Level complete.;Level name / First complete;2_1;True",
+                                           "CutsceneStarted;ContentID;2_1", "Popup show.;Popup;SummaryPopup",
+                                           "Button clicked;Button;Continue", "Level Ended;Level ID;2_1"});
+    EXPECT_TRUE(log.contains("Added 1 earnedScore. Total earnedScore is 1"));
+
+    const engine::Json level = savedSlot()["levelsDatas"]["2_1"]["_levelData"]["Item1"];
+    EXPECT_TRUE(level["completed"].get<bool>()) << level.dump();
+    EXPECT_EQ(level["levelType"].get<std::string>(), "MRG");
+    for (const engine::Json& star : level["stars"]) EXPECT_GE(star.get<int>(), 0) << level.dump();
+}
+
+// The same play drawn in the in-memory window: the board as laid out, the board after the merges, and the
+// summary.
+TEST_F(GardenRun, TheFirstLevelInTheWindowDrawsItsBoardWithPiecesAndItsSummary) {
+    options.headless = false;
+    options.frames = 4250;
+    const engine::test::TempFile start("_garden_start.png");
+    const engine::test::TempFile merged("_garden_merged.png");
+    const engine::test::TempFile summary("_garden_summary.png");
+    options.frameShots = {{2050, start.path().string()}, {2590, merged.path().string()},
+                          {4250, summary.path().string()}};
+    ASSERT_EQ(run(), 0) << out.str();
+
+    using Expected = std::pair<engine::Vector2, engine::test::Rgb>;
+    const auto expectPixels = [](const engine::test::TempFile& shot, std::initializer_list<Expected> points) {
+        const engine::test::Picture picture(shot.path());
+        ASSERT_TRUE(picture.ok()) << shot.path();
+        for (const auto& [point, colour] : points) {
+            EXPECT_TRUE(engine::test::near(picture.at(point), colour))
+                << shot.path().filename() << " " << point.x << ", " << point.y << ": " << picture.at(point);
+        }
+    };
+    // Cell (0, 0) of the board is centred at (1106, 680), y up, with 108 pixels from cell to cell.
+    expectPixels(start, {
+        {{1118, 690}, {240, 120, 160}},  // the pink seedling on cell (0, 0)
+        {{1330, 262}, {120, 186, 92}},   // cell (2, 4), empty: the board's green
+    });
+    expectPixels(merged, {
+        {{1118, 690}, {165, 210, 183}},  // cell (0, 0), emptied by the first merge
+        {{1336, 680}, {200, 120, 40}},   // the bud it made on cell (2, 0)
+        {{1330, 262}, {250, 200, 60}},   // the bud of the third merge on cell (2, 4)
+    });
+    expectPixels(summary, {{{527, 815}, {217, 166, 38}}});  // the summary's gold panel
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "game/merge/flow/ui/MRG_TutorialMoveItemOnBoard.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "game/merge/base/MRG_Managers.h"
+#include "game/merge/board/grid/MRG_BoardManager.h"
+#include "game/merge/board/pieces/MRG_ClickableNode.h"
+#include "game/merge/board/pieces/MRG_NodeData.h"
+
+namespace Merge {
+
+void MRG_TutorialMoveItemOnBoard::AddTargetToObjectsToSelect() {
+    const MRG_BoardManager* board = MRG_Managers::BoardManager();
+    const MRG_NodeData* cell = board ? board->GetMergeBackgroundNodeAtPoint(targetIndex) : nullptr;
+    MRG_ClickableNode* view = cell ? cell->ClickableNode() : nullptr;
+    if (!view) return;
+    // By name in the tutorial's data, and as the object the step acts on.
+    _data.ObjectsToSpotlight.push_back({view->gameObject().name()});
+    _objectsToSelect.emplace_back(&view->gameObject());
+}
+
+void MRG_TutorialMoveItemOnBoard::OnItemTutorialPointerUp(Common::ClickableNode& node) {
+    auto* piece = dynamic_cast<MRG_ClickableNode*>(&node);
+    MRG_NodeData* data = piece ? piece->ParentNode() : nullptr;
+    const MRG_BoardManager* board = MRG_Managers::BoardManager();
+    const engine::RectTransform* rect = piece ? piece->Rect() : nullptr;
+    if (!data || !board || !rect) return;
+    // Where the finger left the piece, not the cell it came from.
+    const engine::Vector2Int point = board->GetPointFromPosition(rect->anchoredPosition());
+    if (point == targetIndex) {
+        piece->IsActionManagedByTutorial = false;
+        piece->ResetTutorialEvents();
+        BoardTutorialMoveItemOnBoard::OnItemTutorialPointerUp(node);
+        FinishCurrentEvent();
+        return;
+    }
+    data->EndDraggingByCursor();
+    data->PointerUpOnNodeMove(startIndex);
+    piece->SetDefaultOrderInLayer();
+}
+
+}  // namespace Merge
