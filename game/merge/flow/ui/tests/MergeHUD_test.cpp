@@ -44,6 +44,21 @@ TEST_F(MergeHUDTest, TheSetUpHidesTheEntriesAndThePanelAndShowsNoCoins) {
     EXPECT_EQ(TextOf(hud->CoinCounter()->coinsCounterText), "0");
 }
 
+// The base scene's case: the managers load while the gameplay menu is still hidden and has never woken.
+class MergeHUDBeforeTheMenuWokeTest : public MergeUITest {
+protected:
+    MergeHUDBeforeTheMenuWokeTest() : MergeUITest(false) {}
+};
+
+TEST_F(MergeHUDBeforeTheMenuWokeTest, TheSetUpWaitsForTheMenuToWake) {
+    EXPECT_EQ(ui->InGameMenu(), menu) << "the manager finds the menu that has not handed itself over";
+    EXPECT_TRUE(hud->MainHudObjective()->gameObject().activeSelf()) << "nothing set up yet";
+    menu->gameObject().setActive(true);
+    EXPECT_FALSE(hud->MainHudObjective()->gameObject().activeSelf());
+    EXPECT_EQ(hud->SideObjectives().size(), 3u);
+    EXPECT_EQ(TextOf(hud->CoinCounter()->coinsCounterText), "0");
+}
+
 TEST_F(MergeHUDTest, AnEntryShowsItsObjectiveAndItsPanelFollowsTheScore) {
     MRG_HudObjective& main = *hud->MainHudObjective();
     main.SetObjectiveData("flower", "Merge flowers", 3);

@@ -31,13 +31,15 @@ namespace Merge::testing_support {
 
 class MergeUITest : public MergeBoardTest {
 protected:
-    MergeUITest() {
+    // menuAwake false: the menu lies in a hidden part of the scene when the managers load.
+    explicit MergeUITest(bool menuAwake = true) {
         level = engine::GameObject::create("Level").addComponent<MRG_LevelManager>();
         ui = engine::GameObject::create("UI").addComponent<MRG_UIManager>();
         engine::GameObject& menuObject = Rect("Menu", {1920, 1080}).gameObject();
+        menuObject.setActive(menuAwake);
         hud = &BuildHud(menuObject);
         menu = menuObject.addComponent<MRG_IngameMenu>();  // finds its layouts when it wakes
-        ui->AttachInGameMenu(menu);
+        if (menuAwake) ui->AttachInGameMenu(menu);
         ui->Init();
         menu->ConnectCurrentHud(hud);
     }
