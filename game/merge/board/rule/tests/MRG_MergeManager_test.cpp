@@ -7,9 +7,12 @@
 
 #include "engine/base/log.h"
 #include "engine/physics/colliders2d.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/core/tests/CoreTestKit.h"
 #include "game/data/economy/ROOT_BalanceManager.h"
 #include "game/merge/board/grid/tests/MergeBoardTestKit.h"
 #include "game/merge/board/producers/MRG_EnergyManager.h"
+#include "game/merge/board/rule/MRG_EventLog.h"
 #include "game/merge/board/rule/MRG_MergeManager.h"
 #include "game/merge/board/rule/MRG_MoveOnBoardManager.h"
 #include "game/ui/input/ROOT_ClickCallback.h"
@@ -272,6 +275,30 @@ TEST_F(MergeRuleTest, LockedAndRockedPiecesOfAGroupMergeAndAreFreed) {
                                                "UnlockPiece flower1[0,0]", "ProducePiece flower2[2,0]"}));
     EXPECT_FALSE(At(2, 0)->IsLocked());
     EXPECT_FALSE(At(2, 0)->IsRocked);
+}
+
+// The board's notices reach the game's CSV log; the merge line counts the whole group.
+TEST_F(MergeRuleTest, TheEventLogWritesALineForEachBoardNotice) {
+    engine::GameObject::create("Bus").addComponent<Root::ROOT_EventManager>();
+    MRG_EventLog log;
+    log.Hook(*events);
+    log.Hook(*events);  // a second hook replaces the first: still one line per notice
+    ASSERT_TRUE(Build({{"flower1(2)", "flower1(Rock)", "", "flower1", ""},
+                       {"", "", "", "", ""},
+                       {"", "", "", "", ""},
+                       {"", "", "", "", ""},
+                       {"", "", "", "", "flower1"}}));
+    Drop({4, 4}, {2, 0});
+    events->OnCatchFlyingObject(At(2, 0));
+    events->OnCollectCoin(5);
+    EXPECT_EQ(Root::testing_support::EventLogEntries(),
+              (std::vector<std::string>{"Gameplay;Pieces merged.;Piece / Cell / Count;flower1;2,0;4",
+                                        "Gameplay;Rock destroyed.;Piece / Cell;flower1;1,0",
+                                        "Gameplay;Piece unlocked.;Piece / Cell;flower1;0,0",
+                                        "Gameplay;Piece produced.;Piece / Cell;flower2;2,0",
+                                        "Gameplay;Piece produced.;Piece / Cell;flower1;1,0",
+                                        "Gameplay;Flying object caught.;Piece / Cell;flower2;2,0",
+                                        "Gameplay;Coin collected.;Amount;5"}));
 }
 
 TEST_F(MergeRuleTest, ALockedPieceCannotBeTheCellAPieceIsDroppedOnButJoinsFromBeside) {
