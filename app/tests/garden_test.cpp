@@ -43,8 +43,8 @@ protected:
     std::ostringstream out;
 };
 
-// The shipped input: four merges by drags (three of flowers, one of bushes) and a coin tap, then the outro's
-// reward and the summary's Continue.
+// The shipped input: four merges by drags (two of seedlings, one of bushes, then one of buds that takes a bud
+// the first merge made) and a coin tap, then the outro's reward and the summary's Continue.
 TEST_F(GardenRun, TheShippedInputPlaysTheFirstLevelByDragsAndTapsToItsSummaryAndSavesItCompleted) {
     options.printPrefs = true;
     const engine::LogCapture log;
@@ -52,9 +52,15 @@ TEST_F(GardenRun, TheShippedInputPlaysTheFirstLevelByDragsAndTapsToItsSummaryAnd
 
     const std::vector<std::string> events = app::test::csvEventsOf(m_data);
     const std::string progress = "Side objective progress changed.;Current / Target;";
+    const std::string merged = "Pieces merged.;Piece / Cell / Count;";
+    const std::string produced = "Piece produced.;Piece / Cell;";
     app::test::expectLinesInOrder(events, {"Content loaded.;Level ID;2_1", "GameplayStarted;LevelID;2_1",
-                                           progress + "1;3", progress + "1;1", progress + "2;3", progress + "1;1",
-                                           progress + "3;3", "GameplayFinished;LevelID;2_1",
+                                           merged + "flower1;2,0;3", progress + "1;3", produced + "flower2;2,0",
+                                           "Coin collected.;Amount;1", progress + "1;1",
+                                           merged + "flower1;3,2;3", progress + "2;3", produced + "flower2;3,2",
+                                           merged + "bush1;2,2;3", progress + "1;1", produced + "bush2;2,2",
+                                           merged + "flower2;3,4;3", progress + "3;3", produced + "flower3;3,4",
+                                           "GameplayFinished;LevelID;2_1",
                                            "Level complete.;Level name / First complete;2_1;True",
                                            "CutsceneStarted;ContentID;2_1", "Popup show.;Popup;SummaryPopup",
                                            "Button clicked;Button;Continue", "Level Ended;Level ID;2_1"});
@@ -63,11 +69,12 @@ TEST_F(GardenRun, TheShippedInputPlaysTheFirstLevelByDragsAndTapsToItsSummaryAnd
     const engine::Json level = savedSlot()["levelsDatas"]["2_1"]["_levelData"]["Item1"];
     EXPECT_TRUE(level["completed"].get<bool>()) << level.dump();
     EXPECT_EQ(level["levelType"].get<std::string>(), "MRG");
-    for (const engine::Json& star : level["stars"]) EXPECT_GE(star.get<int>(), 0) << level.dump();
+    // Each star holds the difficulty it was earned at (-1 unearned): all three, at Easy.
+    EXPECT_EQ(level["stars"], engine::Json::parse("[0, 0, 0]")) << level.dump();
 }
 
-// The same play drawn in the in-memory window: the board as laid out, the board after the merges, and the
-// summary.
+// The same play drawn in the in-memory window: the board as laid out, the board after the merges (with the
+// daisy the buds made), and the summary.
 TEST_F(GardenRun, TheFirstLevelInTheWindowDrawsItsBoardWithPiecesAndItsSummary) {
     options.headless = false;
     options.frames = 4250;
@@ -95,7 +102,8 @@ TEST_F(GardenRun, TheFirstLevelInTheWindowDrawsItsBoardWithPiecesAndItsSummary) 
     expectPixels(merged, {
         {{1118, 690}, {165, 210, 183}},  // cell (0, 0), emptied by the first merge
         {{1336, 680}, {200, 120, 40}},   // the bud it made on cell (2, 0)
-        {{1330, 262}, {250, 200, 60}},   // the bud of the third merge on cell (2, 4)
+        {{1438, 262}, {255, 255, 255}},  // a petal of the daisy the last merge made on cell (3, 4)
+        {{1446, 246}, {250, 220, 80}},   // and its heart
     });
     expectPixels(summary, {{{527, 815}, {217, 166, 38}}});  // the summary's gold panel
 }

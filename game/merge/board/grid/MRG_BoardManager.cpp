@@ -14,6 +14,7 @@
 #include "engine/data/type_registry.h"
 #include "engine/media/renderer.h"
 #include "engine/media/screen.h"
+#include "engine/physics/collider2d.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/ROOT_CameraManager.h"
 #include "game/core/debug/ROOT_DebugManager.h"
@@ -184,6 +185,11 @@ void MRG_BoardManager::LayOutBackground() {
                 const bool hole = _cells[Offset({x, y})]->objectType == MRG_ObjectTypeEnum::Abyss;
                 if (look) view->SetSprite(hole ? look->InvisibleSprite() : look->BorderSprite());
                 view->isActive = false;
+                // A press takes the first collider made among those under it: a frame made at set-up
+                // would take every press meant for a piece made later (merges, producers, landings).
+                for (engine::Collider2D* collider : view->gameObject().getComponentsInChildren<engine::Collider2D>()) {
+                    collider->setEnabled(false);
+                }
                 view->SetLockedLevelImage(0);
                 char name[32];
                 std::snprintf(name, sizeof name, "[%d,%d]", x, y);

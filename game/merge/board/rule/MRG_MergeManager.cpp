@@ -143,6 +143,7 @@ bool MRG_MergeManager::Merge(MRG_NodeData& nodeData, MRG_NodeData* underMeNodeDa
     members.reserve(group.size());
     for (MRG_NodeData* member : group) members.push_back(MRG_BoardManager::Share(member));
 
+    _mergingCount = mergeCount;
     if (MRG_EventManager* events = MRG_Managers::EventManager()) {
         events->OnMergePieces(&nodeData);
         if (mergeCount >= MRG_CONSTANTS::MERGE_5_OBJECTIVE_AMOUNT) events->OnMerge_5_Pieces(&nodeData);

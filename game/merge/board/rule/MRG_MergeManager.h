@@ -77,7 +77,13 @@ public:
     std::vector<std::shared_ptr<MRG_NodeData>> SetAferMergeNodes(const std::vector<AfterMergeNode>& results) const;
     static void VisualiseAferMergeNodes(const std::vector<std::shared_ptr<MRG_NodeData>>& results);
 
+    // The size of the group of the merge being raised (0 before the first): read by the merge notice's
+    // listeners, which get the dropped piece only.
+    int MergingCount() const { return _mergingCount; }
+
 private:
+    int _mergingCount = 0;
+
     // The row the b pieces of a merge of nodeData become: its exceptional merge's, else the next level's.
     static const MRG_PiecesSheetData* ResultRow(const MRG_NodeData& nodeData, const MRG_PiecesSheet& pieces);
     // Heals the locked pieces nearest nodeData with the merge's energy.

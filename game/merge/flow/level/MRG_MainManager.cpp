@@ -39,7 +39,10 @@ engine::Routine MRG_MainManager::LoadManagers() {
     if (config && config->MainConfig) {
         if (MRG_DebugManager* debug = MRG_Managers::DebugManager()) debug->Init();
         if (MRG_DiaryManager* diary = MRG_Managers::DiaryManager()) diary->Init();
-        if (MRG_EventManager* hub = MRG_Managers::EventManager()) hub->Init();
+        if (MRG_EventManager* hub = MRG_Managers::EventManager()) {
+            hub->Init();
+            _eventLog.Hook(*hub);
+        }
     }
     IsManagersLoaded = true;
 }

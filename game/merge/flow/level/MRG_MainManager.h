@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/data/modes/BaseMainManager.h"
+#include "game/merge/board/rule/MRG_EventLog.h"
 
 namespace Merge {
 
@@ -23,6 +24,8 @@ protected:
 
 private:
     engine::Routine LoadManagers();
+
+    MRG_EventLog _eventLog;
 };
 
 }  // namespace Merge

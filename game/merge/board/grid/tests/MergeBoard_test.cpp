@@ -6,9 +6,11 @@
 #include "engine/base/log.h"
 #include "engine/core/destroy.h"
 #include "engine/media/sprite_renderer.h"
+#include "engine/physics/colliders2d.h"
 #include "engine/ui/text.h"
 #include "game/merge/board/grid/tests/MergeBoardTestKit.h"
 #include "game/merge/board/pieces/MRG_ObjectTypeEnum.h"
+#include "game/ui/input/ROOT_PlayerController.h"
 
 namespace Merge {
 namespace {
@@ -94,6 +96,26 @@ TEST_F(BoardTest, BackgroundCellsFrameEveryCellAndAHoleIsInvisible) {
             EXPECT_EQ(view->DefaultOrderInLayer, 0);
         }
     }
+}
+
+// A press takes the first collider made under it, and the frames are made at set-up: were they to take
+// presses, every piece made later on their cells (merge results, new pieces, landings) would lose its own.
+TEST_F(BoardTest, BackgroundCellsLeaveThePressToThePieceMadeLaterOnTheirCell) {
+    look->pieceTemplate->gameObject().addComponent<engine::BoxCollider2D>()->setSize({1, 1});
+    ASSERT_TRUE(Build({{"flower1", ""}, {"", ""}}));
+    const auto pressAt = [](const MRG_ClickableNode& view) {
+        const engine::Vector3 world = view.transform().position();
+        engine::GameObject* target = nullptr;
+        return Root::ROOT_PlayerController::TryGetTargetObject({world.x, world.y}, target) ? target : nullptr;
+    };
+    EXPECT_EQ(pressAt(*board->GetMergeBackgroundNodeAtPoint({1, 1})->ClickableNode()), nullptr);
+    MRG_NodeData carrier;
+    carrier.Index = {1, 1};
+    MRG_ClickableNode* later = board->MakeNewClickableNode(carrier, "flower1", MRG_ObjectLocationEnum::BOARD);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(pressAt(*later), &later->gameObject());
+    EXPECT_EQ(pressAt(*ViewAt(0, 0)), &ViewAt(0, 0)->gameObject());
+    engine::destroy(later->gameObject());
 }
 
 TEST_F(BoardTest, AnAllBlankLayoutIsNineEmptyCellsWithoutPieceViews) {

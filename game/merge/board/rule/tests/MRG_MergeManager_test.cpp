@@ -6,11 +6,17 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/physics/colliders2d.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/core/tests/CoreTestKit.h"
 #include "game/data/economy/ROOT_BalanceManager.h"
 #include "game/merge/board/grid/tests/MergeBoardTestKit.h"
 #include "game/merge/board/producers/MRG_EnergyManager.h"
+#include "game/merge/board/rule/MRG_EventLog.h"
 #include "game/merge/board/rule/MRG_MergeManager.h"
 #include "game/merge/board/rule/MRG_MoveOnBoardManager.h"
+#include "game/ui/input/ROOT_ClickCallback.h"
+#include "game/ui/input/ROOT_PlayerController.h"
 
 namespace Merge {
 namespace {
@@ -59,6 +65,26 @@ protected:
         MoveTo(*view, CellPosition(to.x, to.y));
         Release(*view);
         Settle();
+    }
+
+    // The same drop, with the press and release reaching a view the way the player's do: through the
+    // collider under the pointer (the kit's template gets one first, see GiveTheTemplateACollider).
+    void DropByPointer(engine::Vector2Int from, engine::Vector2Int to) {
+        const MRG_ClickableNode* piece = ViewAt(from.x, from.y);
+        ASSERT_NE(piece, nullptr) << "no piece at " << from.x << "," << from.y;
+        const engine::Vector3 world = piece->transform().position();
+        engine::GameObject* target = nullptr;
+        ASSERT_TRUE(Root::ROOT_PlayerController::TryGetTargetObject({world.x, world.y}, target));
+        auto* pressed = target->getComponent<MRG_ClickableNode>();
+        ASSERT_NE(pressed, nullptr);
+        Root::ROOT_PlayerController::CallMouseEvent(target, Root::ActionButtonEventType::ButtonDown);
+        Advance(300);
+        MoveTo(*pressed, CellPosition(to.x, to.y));
+        Root::ROOT_PlayerController::ClickOnCallback(pressed->ClickCallback(), Root::ActionButtonEventType::ButtonUp);
+        Settle();
+    }
+    void GiveTheTemplateACollider() const {
+        look->pieceTemplate->gameObject().addComponent<engine::BoxCollider2D>()->setSize({1, 1});
     }
 
     std::string IdAt(int x, int y) const { return At(x, y) ? At(x, y)->Id() : "<none>"; }
@@ -110,6 +136,24 @@ TEST_F(MergeRuleTest, AnLOfThreeMergesIntoOneNextLevelPieceOnTheDropCell) {
                                                 ". . . . ."}));
     EXPECT_EQ(heard, (std::vector<std::string>{"MergePieces flower1[1,1]", "ProducePiece flower2[1,1]"}));
     EXPECT_TRUE(At(1, 1)->IsMovable());
+}
+
+// Pieces made after set-up (merge results here) lie over the board's frames, made earlier: the press
+// must still take the piece.
+TEST_F(MergeRuleTest, AMergeResultCanBeDraggedOntoTwoOfItsLevelAndMergesAgain) {
+    GiveTheTemplateACollider();
+    ASSERT_TRUE(Build({{"flower1", "flower1", "", "", ""},
+                       {"", "", "", "", ""},
+                       {"flower2", "flower2", "", "", ""},
+                       {"", "", "", "", ""},
+                       {"", "", "", "", "flower1"}}));
+    DropByPointer({4, 4}, {2, 0});
+    ASSERT_EQ(IdAt(2, 0), "flower2");
+    DropByPointer({2, 0}, {2, 2});
+    EXPECT_EQ(Rows(), (std::vector<std::string>{". . . . .", ". . . . .", ". . flower3 . .", ". . . . .",
+                                                ". . . . ."}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"MergePieces flower1[2,0]", "ProducePiece flower2[2,0]",
+                                               "MergePieces flower2[2,2]", "ProducePiece flower3[2,2]"}));
 }
 
 // Four in a row from a drop on (1, 2): the old-level piece takes the nearest empty cell, (1, 1) above
@@ -231,6 +275,30 @@ TEST_F(MergeRuleTest, LockedAndRockedPiecesOfAGroupMergeAndAreFreed) {
                                                "UnlockPiece flower1[0,0]", "ProducePiece flower2[2,0]"}));
     EXPECT_FALSE(At(2, 0)->IsLocked());
     EXPECT_FALSE(At(2, 0)->IsRocked);
+}
+
+// The board's notices reach the game's CSV log; the merge line counts the whole group.
+TEST_F(MergeRuleTest, TheEventLogWritesALineForEachBoardNotice) {
+    engine::GameObject::create("Bus").addComponent<Root::ROOT_EventManager>();
+    MRG_EventLog log;
+    log.Hook(*events);
+    log.Hook(*events);  // a second hook replaces the first: still one line per notice
+    ASSERT_TRUE(Build({{"flower1(2)", "flower1(Rock)", "", "flower1", ""},
+                       {"", "", "", "", ""},
+                       {"", "", "", "", ""},
+                       {"", "", "", "", ""},
+                       {"", "", "", "", "flower1"}}));
+    Drop({4, 4}, {2, 0});
+    events->OnCatchFlyingObject(At(2, 0));
+    events->OnCollectCoin(5);
+    EXPECT_EQ(Root::testing_support::EventLogEntries(),
+              (std::vector<std::string>{"Gameplay;Pieces merged.;Piece / Cell / Count;flower1;2,0;4",
+                                        "Gameplay;Rock destroyed.;Piece / Cell;flower1;1,0",
+                                        "Gameplay;Piece unlocked.;Piece / Cell;flower1;0,0",
+                                        "Gameplay;Piece produced.;Piece / Cell;flower2;2,0",
+                                        "Gameplay;Piece produced.;Piece / Cell;flower1;1,0",
+                                        "Gameplay;Flying object caught.;Piece / Cell;flower2;2,0",
+                                        "Gameplay;Coin collected.;Amount;5"}));
 }
 
 TEST_F(MergeRuleTest, ALockedPieceCannotBeTheCellAPieceIsDroppedOnButJoinsFromBeside) {
