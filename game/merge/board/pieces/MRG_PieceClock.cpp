@@ -1,8 +1,9 @@
 #include "game/merge/board/pieces/MRG_PieceClock.h"
 
+#include <cmath>
 #include <utility>
 
-#include "engine/base/datetime.h"
+#include "engine/core/time.h"
 
 namespace Merge {
 
@@ -17,7 +18,7 @@ std::function<int64_t()>& Override() {
 
 int64_t MRG_PieceClock::NowMilliseconds() {
     const std::function<int64_t()>& clock = Override();
-    return clock ? clock() : engine::unixTimeMillisecondsNow();
+    return clock ? clock() : std::llround(engine::Time::realtimeSinceStartup() * 1000.0);
 }
 
 void MRG_PieceClock::SetForTests(std::function<int64_t()> clock) { Override() = std::move(clock); }

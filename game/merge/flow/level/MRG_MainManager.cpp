@@ -1,14 +1,9 @@
 #include "game/merge/flow/level/MRG_MainManager.h"
 
-#include <cmath>
-#include <cstdint>
-
-#include "engine/core/time.h"
 #include "engine/data/type_registry.h"
 #include "game/merge/base/MRG_ConfigManager.h"
 #include "game/merge/base/MRG_EventManager.h"
 #include "game/merge/base/MRG_Managers.h"
-#include "game/merge/board/pieces/MRG_PieceClock.h"
 #include "game/merge/flow/diary/MRG_DiaryManager.h"
 #include "game/merge/flow/ui/MRG_DebugManager.h"
 #include "game/merge/flow/ui/MRG_UIManager.h"
@@ -20,10 +15,6 @@ ENGINE_REGISTER(Merge, MRG_MainManager, ::Mechanics::BaseMainManager)
 MRG_MainManager* MRG_Managers::MainManager() { return Find<MRG_MainManager>(); }
 
 void MRG_MainManager::Init() {
-    // Taps and drags are timed on the engine's real time: the same as the wall clock in a window, and
-    // stepped with the frames in a fixed-step run, so a scripted drag stays a drag however fast it runs.
-    MRG_PieceClock::SetForTests(
-        [] { return static_cast<int64_t>(std::llround(engine::Time::realtimeSinceStartup() * 1000.0)); });
     startRoutine(LoadManagers());
 }
 
