@@ -101,22 +101,15 @@ protected:
     // A first run by Play through the intro into the diner's first level; then the slot is changed to a
     // profile past that level, with the workshop unlocked, for the next run to start from.
     void playPastTheDinersFirstLevel() {
-        options.dt = 1.0 / 60;
-        options.pressPlay = true;
-        options.frames = 3300;
-        ASSERT_EQ(run(), 0) << out.str();
-        engine::Prefs::setInstancePath(m_data / "prefs.sqlite");
-        engine::Prefs& prefs = engine::Prefs::instance();
-        engine::Json slot = engine::Json::parse(prefs.getString("PlayerProfile0", "{}"));
-        engine::Json& levels = slot["levelsDatas"];
-        levels["1_1"]["_levelData"]["Item1"]["completed"] = true;
-        levels["4_1"]["_levelData"]["Item1"]["unlocked"] = true;
-        prefs.setString("PlayerProfile0", slot.dump());
-        ASSERT_TRUE(prefs.save());
-        engine::Prefs::setInstancePath({});
-        resetGame();
+        app::test::prepareProfileByPlay(options, out, [](engine::Json& slot) {
+            engine::Json& levels = slot["levelsDatas"];
+            levels["1_1"]["_levelData"]["Item1"]["completed"] = true;
+            levels["4_1"]["_levelData"]["Item1"]["unlocked"] = true;
+        });
+        if (testing::Test::HasFatalFailure()) return;
         out.str("");
-        options.pressPlay = false;
+        options.dt = 1.0 / 60;
+        options.frames = 3300;
     }
 
     // A copy of the demo's shipped files in the data folder's "content", to damage.
@@ -216,7 +209,8 @@ TEST_F(GameRun, PressPlayPlaysTheIntroTimelineToItsEndBeforeTheFirstLevel) {
 
 // Each shipped input file at the default frame time, without --frames: it reaches the end the README
 // gives it and the run ends by itself a few seconds after its last event. (click_through.json needs a
-// profile past the first level: AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary.)
+// profile past the first level: AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary;
+// garden_from_the_map.json one that has unlocked the garden: garden_map_test.cpp.)
 TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsAfterIt) {
     struct Case {
         const char* file;
@@ -236,7 +230,7 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
           "Level Ended;Level ID;2_1"},
          "MapState"},
     };
-    std::vector<std::string> covered{"click_through.json", "mapping.json"};
+    std::vector<std::string> covered{"click_through.json", "garden_from_the_map.json", "mapping.json"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TearDown();

@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <unistd.h>
 
+#include "app/game.h"
 #include "app/options.h"
 #include "engine/base/app.h"
+#include "engine/data/json.h"
 
 #include "engine/media/screen.h"
 #include "engine/storage/paths.h"
@@ -64,6 +68,24 @@ protected:
 
     std::filesystem::path m_data;
 };
+
+// A first run by Play through the intro into the diner's first level, which saves the first profile slot
+// as the game writes it; edit then changes that slot for the next run to start from.
+inline void prepareProfileByPlay(app::Options options, std::ostringstream& out,
+                                 const std::function<void(engine::Json& slot)>& edit) {
+    options.dt = 1.0 / 60;
+    options.pressPlay = true;
+    options.frames = 3300;
+    ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
+    engine::Prefs::setInstancePath(std::filesystem::path(options.dataDir.value_or("")) / "prefs.sqlite");
+    engine::Prefs& prefs = engine::Prefs::instance();
+    engine::Json slot = engine::Json::parse(prefs.getString("PlayerProfile0", "{}"));
+    edit(slot);
+    prefs.setString("PlayerProfile0", slot.dump());
+    ASSERT_TRUE(prefs.save());
+    engine::Prefs::setInstancePath({});
+    resetGame();
+}
 
 // The CSV event log's lines of a run's data folder, each from its event message on (no time, no type).
 inline std::vector<std::string> csvEventsOf(const std::filesystem::path& dataDir) {

@@ -1,0 +1,84 @@
+#include "app/game.h"
+#include "app/tests/run_support.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/data/json.h"
+#include "engine/render/tests/picture.h"
+
+namespace {
+
+// Runs from a profile whose progress has just unlocked the garden, started by the main menu's Play.
+class GardenFromTheMap : public app::test::FreshRun {
+protected:
+    void SetUp() override {
+        FreshRun::SetUp();
+        options = onTheDemo();
+        options.headless = true;
+        // The diner's levels done (the first played, the rest marked); its last one unlocks the garden's first.
+        app::test::prepareProfileByPlay(options, out, [](engine::Json& slot) {
+            engine::Json& levels = slot["levelsDatas"];
+            for (const char* level : {"1_1", "1_2", "1_3", "1_4", "1_5"}) {
+                engine::Json& data = levels[level]["_levelData"]["Item1"];
+                data["unlocked"] = true;
+                data["completed"] = true;
+            }
+            levels["2_1"]["_levelData"]["Item1"]["unlocked"] = true;
+        });
+        out.str("");
+        options.dt = 1.0 / 60;
+    }
+
+    int run() { return app::runGame(options, out, out); }
+
+    app::Options options;
+    std::ostringstream out;
+};
+
+// The mouse path of assets/input/garden_from_the_map.json: the main menu's Play, the garden's first button on
+// the map's level bar, its briefing's Play, the taps through the level's intro; then the merge board is
+// played. A screenshot of each screen checks that it showed.
+TEST_F(GardenFromTheMap, TheLevelBarsFirstGardenButtonOpensItsBriefingWhosePlayStartsTheMergeLevel) {
+    if (HasFatalFailure()) return;
+    options.inputScript = GAME_SOURCE_DIR "/assets/input/garden_from_the_map.json";
+    options.frames = 2700;
+    options.printState = true;
+    struct Screen {
+        long frame;
+        const char* name;
+        engine::Vector2 point;  // y up
+        engine::test::Rgb colour;
+    };
+    const Screen screens[] = {
+        {850, "map: the garden's first button on the level bar", {610, 120}, {115, 184, 89}},
+        {950, "briefing panel", {600, 700}, {46, 89, 191}},
+        {2690, "merge board: the pink flower on cell (0, 0)", {1118, 690}, {240, 120, 160}},
+    };
+    std::vector<std::unique_ptr<engine::test::TempFile>> shots;
+    for (const Screen& screen : screens) {
+        shots.push_back(std::make_unique<engine::test::TempFile>("_" + std::to_string(screen.frame) + ".png"));
+        options.frameShots.push_back({screen.frame, shots.back()->path().string()});
+    }
+    ASSERT_EQ(run(), 0) << out.str();
+
+    app::test::expectLinesInOrder(
+        app::test::csvEventsOf(m_data),
+        {"Menu shown;Menu;MapMenu", "Button clicked;Button;2_1", "Popup show.;Popup;BriefingPopup",
+         "Content loaded.;Level ID;2_1",
+         "Cutscene watched for the first time without skipping;Level / Level type;2_1;MRG",
+         "GameplayStarted;LevelID;2_1"});
+    for (size_t i = 0; i < std::size(screens); ++i) {
+        const engine::test::Picture picture(shots[i]->path());
+        ASSERT_TRUE(picture.ok()) << screens[i].name;
+        EXPECT_TRUE(engine::test::near(picture.at(screens[i].point), screens[i].colour))
+            << screens[i].name << ": " << picture.at(screens[i].point);
+    }
+}
+
+}  // namespace
