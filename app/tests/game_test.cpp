@@ -444,10 +444,10 @@ TEST_F(GameRun, TheWorkshopLevelPlaysTheExampleGameplayToItsSummaryAndEnds) {
 TEST_F(GameRun, TheDinersLevelShowsItsHudWithTheScoreBarAndTheTrayHoldingTheCarriedBread) {
     options.debugLevel = "1_1";
     options.dt = 1.0 / 60;
-    options.frames = 1500;
+    options.frames = 1700;
     options.inputScript = GAME_SOURCE_DIR "/assets/input/diner_first_level.json";
     const engine::test::TempFile shot(".png");
-    options.frameShots = {{1500, shot.path().string()}};
+    options.frameShots = {{1700, shot.path().string()}};
     ASSERT_EQ(run(), 0) << out.str();
 
     const engine::test::Picture picture(shot.path());
@@ -465,10 +465,10 @@ TEST_F(GameRun, TheDinersLevelShowsItsHudWithTheScoreBarAndTheTrayHoldingTheCarr
 TEST_F(GameRun, AGuestLeftWaitingInTheDinerGetsTheHintArrowOverTheBreadBasket) {
     options.debugLevel = "1_1";
     options.dt = 1.0 / 60;
-    options.frames = 2400;
+    options.frames = 3000;
     const engine::test::TempFile patient("_patient.png");
     const engine::test::TempFile waiting("_waiting.png");
-    options.frameShots = {{1500, patient.path().string()}, {2400, waiting.path().string()}};
+    options.frameShots = {{1500, patient.path().string()}, {3000, waiting.path().string()}};
     ASSERT_EQ(run(), 0) << out.str();
 
     const engine::test::Rgb arrow{255, 200, 40};
@@ -482,12 +482,12 @@ TEST_F(GameRun, AGuestLeftWaitingInTheDinerGetsTheHintArrowOverTheBreadBasket) {
 TEST_F(GameRun, AClickOnTheBreadInTheTrayThrowsItAwayAMomentLater) {
     options.debugLevel = "1_1";
     options.dt = 1.0 / 60;
-    options.frames = 1800;
+    options.frames = 1950;
     // The bread basket, then, once the waiter carries the bread, its slot at the top of the left tray.
     std::filesystem::create_directories(m_data);
     const std::filesystem::path script = m_data / "discard.json";
     std::ofstream(script) << R"({"events": [{"frame": 1330, "type": "click", "x": 1540, "y": 329},
-                                            {"frame": 1600, "type": "click", "x": 100, "y": 660}]})";
+                                            {"frame": 1750, "type": "click", "x": 100, "y": 660}]})";
     options.inputScript = script.string();
     ASSERT_EQ(run(), 0) << out.str();
     expectInOrder(csvEvents(), {"Operative picked item.;Operative / item;waiter_1;bread", "Item wasted.;Item;bread (Item)"});
@@ -496,7 +496,7 @@ TEST_F(GameRun, AClickOnTheBreadInTheTrayThrowsItAwayAMomentLater) {
 TEST_F(GameRun, TheDinersFirstLevelServesEveryCustomerByScriptedClicksAndSavesItsStars) {
     options.debugLevel = "1_1";
     options.dt = 1.0 / 60;
-    options.frames = 4800;
+    options.frames = 5000;
     options.inputScript = GAME_SOURCE_DIR "/assets/input/diner_first_level.json";
     options.printPrefs = true;
     ASSERT_EQ(run(), 0) << out.str();
@@ -527,7 +527,7 @@ TEST_F(GameRun, TheDinersFirstLevelServesEveryCustomerByScriptedClicksAndSavesIt
 TEST_F(GameRun, TheDinersSecondLevelBakesRestocksAndServesByScriptedClicks) {
     options.debugLevel = "1_2";
     options.dt = 1.0 / 60;
-    options.frames = 5600;
+    options.frames = 5800;
     options.inputScript = GAME_SOURCE_DIR "/assets/input/diner_second_level.json";
     options.printPrefs = true;
     engine::LogCapture log;
@@ -567,17 +567,17 @@ TEST_F(GameRun, ClicksPlayTheJukeboxTheLostThingsTheChefAndTheRunawayKid) {
         const char* clicks;
         std::vector<std::string> wanted;
     } cases[] = {
-        {"1_4", R"([{"frame": 1200, "type": "click", "x": 615, "y": 330}])",
+        {"1_4", R"([{"frame": 1510, "type": "click", "x": 615, "y": 330}])",
          {"Stageable changed stage:;Stageable / Stage inex;Jukebox;1", "Progress point complete.;Progress Point;Jukebox",
           "Side objective complete.;Success;True", "Stageable changed stage:;Stageable / Stage inex;Jukebox;2"}},
-        {"1_3", R"([{"frame": 1170, "type": "click", "x": 235, "y": 75}, {"frame": 1182, "type": "click", "x": 1471, "y": 60}])",
+        {"1_3", R"([{"frame": 1483, "type": "click", "x": 235, "y": 75}, {"frame": 1495, "type": "click", "x": 1471, "y": 60}])",
          {"Hidden object found.;Object;Ring (HiddenObject)", "Hidden object found.;Object;Spoon (HiddenObject)",
           "Side objective complete.;Success;True"}},
         // The waiter serves the first guest of the first table; the chef, picked and sent there, brings the
         // next guest of that table a heart.
-        {"1_3", R"([{"frame": 1140, "type": "click", "x": 1540, "y": 329}, {"frame": 1146, "type": "click", "x": 1878, "y": 350},
-                    {"frame": 1440, "type": "click", "x": 300, "y": 70}, {"frame": 3150, "type": "click", "x": 1660, "y": 560},
-                    {"frame": 3156, "type": "click", "x": 300, "y": 70}])",
+        {"1_3", R"([{"frame": 1453, "type": "click", "x": 1540, "y": 329}, {"frame": 1459, "type": "click", "x": 1878, "y": 350},
+                    {"frame": 1753, "type": "click", "x": 300, "y": 70}, {"frame": 4090, "type": "click", "x": 1660, "y": 560},
+                    {"frame": 4096, "type": "click", "x": 300, "y": 70}])",
          {"Path Walker reached target: ;Path Walker / Path Target;chef_1;Table_1",
           "+Customer hearts changed: ;Customer / hearts;*;4"}},
         {"1_5", R"([{"frame": 1060, "type": "click", "x": 530, "y": 300}])",
@@ -595,7 +595,7 @@ TEST_F(GameRun, ClicksPlayTheJukeboxTheLostThingsTheChefAndTheRunawayKid) {
         std::ofstream(script) << R"({"events": )" << c.clicks << "}";
         options.debugLevel = c.level;
         options.dt = 1.0 / 60;
-        options.frames = 4000;
+        options.frames = 4800;
         options.inputScript = script.string();
         ASSERT_EQ(run(), 0) << out.str();
         // A "*" in a wanted line stands for the customer's name, which differs from run to run; a line
@@ -700,8 +700,8 @@ TEST_F(GameRun, TheDebugAutoplayPlaysEachDinerLevelToAStarAndShowsItsSummary) {
 
 // A takeaway at the register: the coffee guest of the diner's first level, sent to the cash desk instead
 // of a table, orders at the register's first line, the debug autoplay brings the coffee there and then
-// takes every guest's payment in one visit to the register (a combo from the second payer), and the level
-// completes.
+// takes the payments of the two guests waiting at the register in one visit (a combo from the second
+// payer), and the level completes.
 TEST_F(GameRun, ATakeawayOrderAtTheRegisterIsServedAtItsLineAndPaidThere) {
     playAChangedDinerSheet(1, [](engine::Json& rows) {
         engine::Json& coffeeRow = rows[5];
@@ -726,10 +726,10 @@ TEST_F(GameRun, ATakeawayOrderAtTheRegisterIsServedAtItsLineAndPaidThere) {
                            "Operative target added to operative.;Operative target / operative;RegisterLine_1;waiter_1",
                            "Order complete.;Customer / Customer ID / Success?;" + guest + ";True",
                            "Operative target added to operative.;Operative target / operative;Register;waiter_1",
-                           "Earned bonus.;Bonus type / Series Size / Score;Combo;2;30",
+                           "Earned bonus.;Bonus type / Series Size / Score;Combo;1;15",
                            "Level complete.;Level name / First complete;1_1;True"});
     // Paid, the guest walks out by the door as a paying guest does.
-    expectInOrder(events, {"Earned bonus.;Bonus type / Series Size / Score;Combo;2;30", reached + ";CustomerDespawn"});
+    expectInOrder(events, {"Earned bonus.;Bonus type / Series Size / Score;Combo;1;15", reached + ";CustomerDespawn"});
     EXPECT_EQ(out.str().find("timeline error:"), std::string::npos) << out.str();
 }
 
@@ -1099,13 +1099,13 @@ TEST_F(GameRun, TheDinersFirstLevelInTheWindowDrawsItsHudTrayOrderBubblesAndSumm
     options.headless = false;
     options.debugLevel = "1_1";
     options.dt = 1.0 / 60;
-    options.frames = 5250;
+    options.frames = 6020;
     options.inputScript = GAME_SOURCE_DIR "/assets/input/diner_first_level.json";
     const engine::test::TempFile midLevel("_mid.png");
     const engine::test::TempFile summary("_summary.png");
     // At 1750 the waiter carries bread and two customers wait for bread and coffee; the summary opens a
     // moment after the outro's last line.
-    options.frameShots = {{1750, midLevel.path().string()}, {5250, summary.path().string()}};
+    options.frameShots = {{1750, midLevel.path().string()}, {6020, summary.path().string()}};
     ASSERT_EQ(run(), 0) << out.str();
     expectInOrder(csvEvents(), {"GameplayStarted;LevelID;1_1", "Level complete.;Level name / First complete;1_1;True"});
 
@@ -1122,8 +1122,8 @@ TEST_F(GameRun, TheDinersFirstLevelInTheWindowDrawsItsHudTrayOrderBubblesAndSumm
         {{791, 760}, {128, 150, 158}},  // the score bar's track, empty at 0 points
         {{877, 760}, {200, 200, 205}},  // the first star, not reached yet
         {{85, 657}, {215, 160, 85}},    // the bread in the tray's first slot
-        {{400, 440}, {255, 255, 255}},  // the first customer's order bubble
-        {{425, 405}, {215, 160, 85}},   // the bread drawn in that bubble
+        {{400, 580}, {255, 255, 255}},  // the first customer's order bubble, over its stool
+        {{410, 545}, {215, 160, 85}},   // the bread drawn in that bubble
     });
     expectPixels(summary, {
         {{527, 815}, {217, 166, 38}},   // the summary's gold panel
@@ -1251,7 +1251,7 @@ TEST_F(CutsceneRun, AShotInTheMiddleOfTheIntroShowsTheWaiterSpeakingInTheDiner) 
     // y up: the bubble's green over the waiter's dark coat, the counter's wood and the sky behind.
     const std::pair<engine::Vector2, engine::test::Rgb> expected[] = {
         {{840, 504}, {140, 217, 140}},
-        {{940, 360}, {40, 40, 50}},
+        {{800, 360}, {40, 40, 50}},
         {{132, 470}, {120, 80, 50}},
         {{1700, 1000}, {163, 215, 237}},
     };
@@ -1297,10 +1297,10 @@ TEST_F(GameRun, MissingBaseSceneFailsStartUp) {
     EXPECT_NE(out.str().find("the scene \"base\" could not be opened"), std::string::npos) << out.str();
 }
 
-// A level of the tests' own over the diner: three groups of two sent one after the other to the table for
-// two, each arriving while the group before it still sits there or pays at the register with its follower
-// seated. Under the debug autoplay it plays to its end: each group waits for the table, every order is
-// served or timed out, and the level completes.
+// A level of the tests' own over the diner: three groups of two sent one after the other to a table, each
+// arriving while the group before it still sits there. Under the debug autoplay it plays to its end: the
+// second and the third group, guest and follower, wait at the table's waiting place until the table is
+// free, every order is served or timed out, and the level completes.
 TEST_F(GameRun, GroupsSentToATableTheGroupBeforeStillHoldsWaitForItAndTheLevelCompletes) {
     namespace fs = std::filesystem;
     const fs::path assets = m_data / "assets";
@@ -1322,6 +1322,10 @@ TEST_F(GameRun, GroupsSentToATableTheGroupBeforeStillHoldsWaitForItAndTheLevelCo
     EXPECT_EQ(count("Order complete."), 3) << "each group's order is served or timed out";
     EXPECT_EQ(count("Customer ordered."), 3) << "every group got its table";
     EXPECT_EQ(count("Customer checked out."), 3) << "no group was sent away for the next";
+    const auto waited = std::count_if(events.begin(), events.end(), [](const std::string& e) {
+        return e.starts_with("Path Walker reached target: ;") && e.ends_with(";Waiting_3");
+    });
+    EXPECT_EQ(waited, 4) << "the later two groups, guests and followers, at the table's waiting place";
     expectInOrder(events, {"GameplayStarted;LevelID;1_1", "GameplayFinished;LevelID;1_1",
                            "Level complete.;Level name / First complete;1_1;True"});
     EXPECT_EQ(out.str().find("timeline error:"), std::string::npos) << out.str();

@@ -32,8 +32,8 @@ protected:
         options.window = true;
         options.debugLevel = "1_1";
         options.dt = 0.1;
-        options.frames = 1000;
-        options.frameShots = {{1000, shot}};
+        options.frames = 1200;
+        options.frameShots = {{1200, shot}};
         return options;
     }
 

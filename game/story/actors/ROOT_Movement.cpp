@@ -149,12 +149,14 @@ void ROOT_Movement::StepOnAxes(float step, float distance) {
     const float ax = std::abs(_target.x - at.x);
     const float ay = std::abs(_target.y - at.y);
     const bool nearEnough = std::abs(distance - step) <= DisplacementTolerance;
+    // Steps head for the target, not along the leg's direction: a walker that starts off its node (risen
+    // from a seat beyond it) would otherwise walk away from it for ever.
     if (IsVertical(_currentDirection)) {
-        if (ay >= step) return MoveBy((_currentDirection == Direction::N ? UpForward : DownBack) * step);
+        if (ay >= step) return MoveBy((_target.y > at.y ? UpForward : DownBack) * step);
         if (ax <= step || nearEnough) return FinishMovement();
         return TurnForLastLeg(at.x > _target.x ? Direction::W : Direction::E, {at.x, _target.y, at.z});
     }
-    if (ax >= step) return MoveBy({_currentDirection == Direction::E ? step : -step, 0, 0});
+    if (ax >= step) return MoveBy({_target.x > at.x ? step : -step, 0, 0});
     if (ay <= step || nearEnough) return FinishMovement();
     TurnForLastLeg(at.y > _target.y ? Direction::S : Direction::N, {_target.x, at.y, at.z});
 }

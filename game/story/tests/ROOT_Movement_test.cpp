@@ -108,6 +108,27 @@ TEST_F(MovementTest, AMoveOnAxesWalksUpAndAwayThenTurnsForTheLastLegAndLandsOnTh
     EXPECT_EQ(arrivals, 1);
 }
 
+// A leg that starts beyond its target (a walker risen from a seat above its node, sent north) heads back
+// for the target instead of walking on away from it, and arrives.
+TEST_F(MovementTest, ALegStartedBeyondItsTargetWalksBackToItAndArrives) {
+    struct Case {
+        Vector3 start;
+        Direction direction;
+    };
+    const std::vector<Case> cases = {
+        {{0, 3, 3}, Direction::N}, {{0, -3, -3}, Direction::S}, {{3, 0, 0}, Direction::E}, {{-3, 0, 0}, Direction::W}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start.x + c.start.y);
+        anna.object.transform().setPosition(c.start);
+        arrivals = 0;
+        movement.GoTo(Request({0, 0, 0}, c.direction));
+        Tick(20);
+        EXPECT_EQ(arrivals, 1);
+        EXPECT_EQ(Position(), (Vector3{0, 0, 0}));
+        EXPECT_FALSE(movement.IsMoving());
+    }
+}
+
 TEST_F(MovementTest, AMoveToWhereTheObjectStandsEndsInItsFirstFrame) {
     anna.object.transform().setPosition({1, 1, 0});
     movement.GoTo({1, 1, 0}, [this] { ++arrivals; }, false);

@@ -103,6 +103,8 @@ engine::Component* TM_HintManager::FindHintTarget() {
     const TM_OrderManager* orders = TM_Managers::OrderManager();
     if (!orders) return nullptr;
     std::vector<TM_Customer*> uncheckedCustomers = orders->GetHintableCustomers();
+    // A guest at a waiting place has nothing to be brought yet: as the worst off it would hide every hint.
+    std::erase_if(uncheckedCustomers, [](const TM_Customer* customer) { return !customer->OrderTarget; });
     if (uncheckedCustomers.empty()) return nullptr;
     TM_Customer* lowest = TM_Utilities::GetLowestSatisfactionCustomer(uncheckedCustomers);
     if (!CheckIfCustomerBelowSatisfactionThreshold(lowest, SatisfactionThreshold())) return nullptr;

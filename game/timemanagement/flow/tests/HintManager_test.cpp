@@ -161,6 +161,18 @@ TEST_F(TMHintsTest, TheWorstOffCustomersTargetShowsAfterTheSpawnDelay) {
     EXPECT_EQ(FramesUntilShown(), 4 + 2) << "1 s of cooldown, then the delay";
 }
 
+// A guest waiting for a free table, the worst off but at no order target yet, does not keep the guest
+// already seated from being hinted.
+TEST_F(TMHintsTest, AGuestAtAWaitingPlaceLeavesTheHintToTheSeatedGuest) {
+    StartHints();
+    OrderingCustomer(0.75f);
+    TM_Customer& waiting = *engine::GameObject::create("Waiting").addComponent<TM_Customer>();
+    waiting.satisfaction = 0.25f;
+    orders.customers.emplace_back(&waiting);
+    EXPECT_EQ(FramesUntilShown(), 3);
+    EXPECT_EQ(Pointer().CurrentHintTarget.get(), &machine);
+}
+
 TEST_F(TMHintsTest, NoCustomerAtOrBelowTheThresholdIsNeverHinted) {
     StartHints({Entry(0, 2.5f)});
     OrderingCustomer(2.6f);

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/game.h"
+#include "app/tests/run_support.h"
+#include "engine/render/tests/picture.h"
+
+namespace {
+
+using Span = std::pair<int, int>;  // first and last column
+
+// The screen's columns, left to right, split into runs where the guests' blue jacket shows; bodies drawn on
+// one spot make one run, bodies side by side one wide run.
+std::vector<Span> jacketRuns(const engine::test::Picture& picture) {
+    constexpr engine::test::Rgb jacket{70, 130, 200};
+    std::vector<Span> runs;
+    for (int x = 0; x < picture.width(); ++x) {
+        int shown = 0;
+        for (int y = 0; y < picture.height(); ++y) shown += picture.at(x, y) == jacket ? 1 : 0;
+        // A few pixels are an order card's or a name plate's edge, not a body.
+        if (shown < 20) continue;
+        if (!runs.empty() && runs.back().second == x - 1) {
+            runs.back().second = x;
+        } else {
+            runs.push_back({x, x});
+        }
+    }
+    return runs;
+}
+
+class DinerLayout : public app::test::FreshRun {};
+
+// The diner's first level in the in-memory window with nobody serving, once the guests of its two tables have
+// sat down: each guest on its own table's stool and the intro's story guest at its booth between them, three
+// bodies apart, each one body wide, the table guests where their stools are drawn. (A guest sent to the
+// story guest's spot was drawn on it: one body with two heads.)
+TEST_F(DinerLayout, TwoGuestsAtTheDinersTwoTablesStandApart) {
+    app::Options options = onTheDemo();
+    options.window = true;
+    options.debugLevel = "1_1";
+    options.dt = 1.0 / 60;
+    options.frames = 1800;
+    const engine::test::TempFile shot("_guests.png");
+    options.frameShots = {{1800, shot.path().string()}};
+    std::ostringstream out;
+    ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
+
+    const engine::test::Picture picture(shot.path());
+    ASSERT_TRUE(picture.ok()) << shot.path();
+    const std::vector<Span> bodies = jacketRuns(picture);
+    ASSERT_EQ(bodies.size(), 3u) << "the two table guests and the story guest";
+    const auto width = [](const Span& body) { return body.second - body.first + 1; };
+    const auto centre = [](const Span& body) { return (body.first + body.second) / 2; };
+    int narrowest = picture.width();
+    for (const Span& body : bodies) narrowest = std::min(narrowest, width(body));
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(width(bodies[i]), narrowest * 3 / 2) << "one body, not two side by side";
+        if (i > 0) {
+            EXPECT_GE(centre(bodies[i]) - centre(bodies[i - 1]), narrowest) << "a body's width apart";
+        }
+    }
+    // The first and the second table's stools, drawn in the background.
+    EXPECT_NEAR(centre(bodies[0]), 400, 15);
+    EXPECT_NEAR(centre(bodies[2]), 805, 15);
+}
+
+}  // namespace
