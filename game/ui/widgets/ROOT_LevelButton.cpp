@@ -128,6 +128,19 @@ void ROOT_LevelButton::OnUnlockAnimationEnd() {
     RunAndForget(onUnlockAnimationEnd);
 }
 
+void ROOT_LevelButton::PlayScoreTrigger(const char* trigger) {
+    engine::Animator* machine = animator.get();
+    if (!machine) {
+        // The end clears the playing flag it finds set, so the bar takes clicks again.
+        SetPlayingScoreAnimation(true);
+        OnScoreAnimationEnd();
+        return;
+    }
+    machine->setTrigger(trigger);
+    if (onScoreAnimation) onScoreAnimation();
+    SetPlayingScoreAnimation(machine->getBool(trigger));
+}
+
 void ROOT_LevelButton::OnScoreAnimationEnd() {
     _playingScoreAnimation = false;
     if (!onScoreAnimationEnd) return;

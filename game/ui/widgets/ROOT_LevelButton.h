@@ -91,6 +91,9 @@ public:
 
 protected:
     void awake() override;
+    // Fires the animator's score trigger and marks the animation playing while the animator holds it; a
+    // button without an animator has nothing to wait for, so its end runs at once.
+    void PlayScoreTrigger(const char* trigger);
     void onBecameVisible() override { _isVisible = true; }
     void onBecameInvisible() override { _isVisible = false; }
 

@@ -107,18 +107,7 @@ void MRG_LevelButton::AnimateSide(int number) {
     SetTrigger("side" + std::to_string(number) + "_unlocked");
 }
 
-void MRG_LevelButton::PlayButtonScoreAnimation() {
-    engine::Animator* machine = animator.get();
-    if (!machine) {
-        // Nothing to wait for: the end runs at once and clears the flag, so the bar takes clicks again.
-        SetPlayingScoreAnimation(true);
-        OnScoreAnimationEnd();
-        return;
-    }
-    machine->setTrigger(SCORE_TRIGGER);
-    if (onScoreAnimation) onScoreAnimation();
-    SetPlayingScoreAnimation(machine->getBool(SCORE_TRIGGER));
-}
+void MRG_LevelButton::PlayButtonScoreAnimation() { PlayScoreTrigger(SCORE_TRIGGER); }
 
 void MRG_LevelButton::OnScoreAnimationEnd() {
     ROOT_LevelButton::OnScoreAnimationEnd();

@@ -100,18 +100,7 @@ void TM_LevelButton::SetButton(const std::string& buttonState) {
     if (!GetPlayingDiamondAnimation() && _objective >= 0) SetTrigger(std::string(DIAMOND_TRIGGER) + UNLOCKED_SUFFIX);
 }
 
-void TM_LevelButton::PlayButtonScoreAnimation() {
-    engine::Animator* machine = animator.get();
-    if (!machine) {
-        // Nothing to wait for: the end runs at once and clears the playing flag it finds set.
-        SetPlayingScoreAnimation(true);
-        OnScoreAnimationEnd();
-        return;
-    }
-    machine->setTrigger(SCORE_TRIGGER);
-    if (onScoreAnimation) onScoreAnimation();
-    SetPlayingScoreAnimation(machine->getBool(SCORE_TRIGGER));
-}
+void TM_LevelButton::PlayButtonScoreAnimation() { PlayScoreTrigger(SCORE_TRIGGER); }
 
 void TM_LevelButton::OnScoreAnimationEnd() {
     ROOT_LevelButton::OnScoreAnimationEnd();
