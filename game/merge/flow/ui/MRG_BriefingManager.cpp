@@ -1,6 +1,12 @@
 #include "game/merge/flow/ui/MRG_BriefingManager.h"
 
 #include "engine/data/type_registry.h"
+#include "game/data/levels/ROOT_StoryLevelsSheet.h"
+#include "game/data/levels/StoryLevelSheetData.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/services/ITranslations.h"
+#include "game/data/sheets/ROOT_MainSpreadSheet.h"
+#include "game/ui/popups/ROOT_BriefingPopup.h"
 
 namespace Merge {
 
@@ -23,6 +29,29 @@ MRG_BriefingManager::RewardPlaceHolders MRG_BriefingManager::PrepareAndSpawnBonu
 MRG_BriefingManager::RewardPlaceHolders MRG_BriefingManager::PrepareAndSpawnAdditionalRewards(
     Root::LevelData*, Root::ROOT_BriefingPopup*, Root::Difficulty, const std::string&) {
     return {};
+}
+
+namespace {
+
+const Root::StoryLevelSheetData* StoryLevelRow(const std::string& levelID) {
+    const Root::ROOT_MainSpreadSheet* main = Root::ROOT_PlayerProfile::MainSpreadSheet();
+    const Root::ROOT_StoryLevelsSheet* sheet = main ? main->StoryLevelsSheet() : nullptr;
+    if (!sheet) return nullptr;
+    const auto found = sheet->Rows().find(levelID);
+    return found == sheet->Rows().end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+void MRG_BriefingManager::PreparePopupUI(Root::ROOT_BriefingPopup* popup, const std::string& levelID) {
+    if (!popup) return;
+    const Root::StoryLevelSheetData* row = StoryLevelRow(levelID);
+    // Without a number the label stays hidden rather than showing its placeholder.
+    if (!row || row->number.empty()) {
+        popup->ToggleLevelText(false);
+        return;
+    }
+    popup->SetLevelText(Root::ITranslations::Translate("level") + " " + row->number);
 }
 
 }  // namespace Merge
