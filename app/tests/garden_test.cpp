@@ -94,16 +94,16 @@ TEST_F(GardenRun, TheFirstLevelInTheWindowDrawsItsBoardWithPiecesAndItsSummary) 
                 << shot.path().filename() << " " << point.x << ", " << point.y << ": " << picture.at(point);
         }
     };
-    // Cell (0, 0) of the board is centred at (1106, 680), y up, with 108 pixels from cell to cell.
+    // Cell (0, 0) of the board is centred at (1196, 680), y up, with 108 pixels from cell to cell.
     expectPixels(start, {
-        {{1118, 690}, {240, 120, 160}},  // the pink seedling on cell (0, 0)
-        {{1330, 262}, {120, 186, 92}},   // cell (2, 4), empty: the board's green
+        {{1212, 693}, {240, 120, 160}},  // the pink seedling on cell (0, 0)
+        {{1420, 262}, {226, 216, 172}},  // cell (2, 4), empty: the board's opaque cell
     });
     expectPixels(merged, {
-        {{1118, 690}, {165, 210, 183}},  // cell (0, 0), emptied by the first merge
-        {{1336, 680}, {200, 120, 40}},   // the bud it made on cell (2, 0)
-        {{1438, 262}, {255, 255, 255}},  // a petal of the daisy the last merge made on cell (3, 4)
-        {{1446, 246}, {250, 220, 80}},   // and its heart
+        {{1208, 690}, {226, 216, 172}},  // cell (0, 0), emptied by the first merge
+        {{1426, 680}, {200, 120, 40}},   // the bud it made on cell (2, 0)
+        {{1528, 262}, {255, 255, 255}},  // a petal of the daisy the last merge made on cell (3, 4)
+        {{1536, 246}, {250, 220, 80}},   // and its heart
     });
     expectPixels(summary, {{{527, 815}, {217, 166, 38}}});  // the summary's gold panel
 }

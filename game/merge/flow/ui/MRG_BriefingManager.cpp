@@ -1,5 +1,7 @@
 #include "game/merge/flow/ui/MRG_BriefingManager.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/data/type_registry.h"
 #include "game/data/levels/ROOT_StoryLevelsSheet.h"
 #include "game/data/levels/StoryLevelSheetData.h"
@@ -7,6 +9,7 @@
 #include "game/data/services/ITranslations.h"
 #include "game/data/sheets/ROOT_MainSpreadSheet.h"
 #include "game/ui/popups/ROOT_BriefingPopup.h"
+#include "game/ui/widgets/ScorePanel.h"
 
 namespace Merge {
 
@@ -45,8 +48,14 @@ const Root::StoryLevelSheetData* StoryLevelRow(const std::string& levelID) {
 
 void MRG_BriefingManager::PreparePopupUI(Root::ROOT_BriefingPopup* popup, const std::string& levelID) {
     if (!popup) return;
+    // A merge level keeps no score: the score panel keeps the description and loses the bare "0".
+    if (engine::Transform* layout = popup->MainLayout()) {
+        for (Root::ScorePanel* panel : layout->gameObject().getComponentsInChildren<Root::ScorePanel>()) {
+            panel->SetLevelScoreText("");
+        }
+    }
     const Root::StoryLevelSheetData* row = StoryLevelRow(levelID);
-    // Without a number the label stays hidden rather than showing its placeholder.
+    // Without a number the label stays hidden.
     if (!row || row->number.empty()) {
         popup->ToggleLevelText(false);
         return;
