@@ -3,7 +3,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/data/type_registry.h"
+#include "game/core/managers/Managers.h"
 #include "game/data/levels/ROOT_StoryLevelsSheet.h"
+#include "game/data/profile/LevelData.h"
+#include "game/data/profile/ROOT_LevelData.h"
 #include "game/data/levels/StoryLevelSheetData.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/data/services/ITranslations.h"
@@ -44,12 +47,18 @@ const Root::StoryLevelSheetData* StoryLevelRow(const std::string& levelID) {
     return found == sheet->Rows().end() ? nullptr : &found->second;
 }
 
+int BestScore(const std::string& levelID) {
+    const Root::ROOT_PlayerProfile* profile = Root::Managers::PlayerProfile();
+    Root::LevelData* levelData = profile ? profile->GetAllLevelData(levelID) : nullptr;
+    return levelData ? levelData->RootData().bestScore : 0;
+}
+
 }  // namespace
 
 void MRG_BriefingManager::PreparePopupUI(Root::ROOT_BriefingPopup* popup, const std::string& levelID) {
     if (!popup) return;
-    // A merge level keeps no score: the score panel keeps the description and loses the bare "0".
-    if (engine::Transform* layout = popup->MainLayout()) {
+    // A level not yet scored shows no best score rather than a bare "0" under its description.
+    if (engine::Transform* layout = popup->MainLayout(); layout && BestScore(levelID) == 0) {
         for (Root::ScorePanel* panel : layout->gameObject().getComponentsInChildren<Root::ScorePanel>()) {
             panel->SetLevelScoreText("");
         }
