@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,6 +107,31 @@ TEST_F(GardenRun, TheFirstLevelInTheWindowDrawsItsBoardWithPiecesAndItsSummary) 
         {{1536, 246}, {250, 220, 80}},   // and its heart
     });
     expectPixels(summary, {{{527, 815}, {217, 166, 38}}});  // the summary's gold panel
+}
+
+// The diary opened from the HUD once the play started: an unlocked piece's panel shows the piece's own
+// picture, a locked one the same picture darkened, never a blank square.
+TEST_F(GardenRun, TheDiaryShowsEachPiecesPictureAndALockedOneDarkened) {
+    options.headless = false;
+    options.frames = 2300;
+    const std::filesystem::path script = m_data / "diary.json";
+    std::filesystem::create_directories(m_data);
+    {
+        std::ofstream file(script);
+        file << R"({"events": [{"frame": 1400, "type": "click", "x": 960, "y": 380},
+                               {"frame": 1800, "type": "click", "x": 960, "y": 380},
+                               {"frame": 2100, "type": "click", "x": 234, "y": 562}]})";
+    }
+    options.inputScript = script.string();
+    const engine::test::TempFile diary("_garden_diary.png");
+    options.frameShots = {{2250, diary.path().string()}};
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const engine::test::Picture picture(diary.path());
+    ASSERT_TRUE(picture.ok()) << diary.path();
+    EXPECT_TRUE(engine::test::near(picture.at({434, 518}), {240, 120, 160})) << picture.at({434, 518});  // the seedling
+    EXPECT_TRUE(engine::test::near(picture.at({959, 523}), {30, 26, 11})) << picture.at({959, 523});  // locked daisy
+    EXPECT_TRUE(engine::test::near(picture.at({515, 772}), {253, 245, 222})) << picture.at({515, 772});  // tab label
 }
 
 }  // namespace
