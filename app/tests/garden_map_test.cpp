@@ -58,7 +58,8 @@ TEST_F(GardenFromTheMap, TheLevelBarsFirstGardenButtonOpensItsBriefingWhosePlayS
     const Screen screens[] = {
         {850, "map: the garden's first button on the level bar", {610, 120}, {115, 184, 89}},
         {950, "briefing panel", {600, 700}, {46, 89, 191}},
-        {2690, "merge board: the pink flower on cell (0, 0)", {1118, 690}, {240, 120, 160}},
+        {950, "briefing: no score under the description", {951, 502}, {46, 89, 191}},
+        {2690, "merge board: the pink flower on cell (0, 0)", {1212, 693}, {240, 120, 160}},
     };
     std::vector<std::unique_ptr<engine::test::TempFile>> shots;
     for (const Screen& screen : screens) {

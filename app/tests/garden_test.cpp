@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,18 +95,43 @@ TEST_F(GardenRun, TheFirstLevelInTheWindowDrawsItsBoardWithPiecesAndItsSummary) 
                 << shot.path().filename() << " " << point.x << ", " << point.y << ": " << picture.at(point);
         }
     };
-    // Cell (0, 0) of the board is centred at (1106, 680), y up, with 108 pixels from cell to cell.
+    // Cell (0, 0) of the board is centred at (1196, 680), y up, with 108 pixels from cell to cell.
     expectPixels(start, {
-        {{1118, 690}, {240, 120, 160}},  // the pink seedling on cell (0, 0)
-        {{1330, 262}, {120, 186, 92}},   // cell (2, 4), empty: the board's green
+        {{1212, 693}, {240, 120, 160}},  // the pink seedling on cell (0, 0)
+        {{1420, 262}, {226, 216, 172}},  // cell (2, 4), empty: the board's opaque cell
     });
     expectPixels(merged, {
-        {{1118, 690}, {165, 210, 183}},  // cell (0, 0), emptied by the first merge
-        {{1336, 680}, {200, 120, 40}},   // the bud it made on cell (2, 0)
-        {{1438, 262}, {255, 255, 255}},  // a petal of the daisy the last merge made on cell (3, 4)
-        {{1446, 246}, {250, 220, 80}},   // and its heart
+        {{1208, 690}, {226, 216, 172}},  // cell (0, 0), emptied by the first merge
+        {{1426, 680}, {200, 120, 40}},   // the bud it made on cell (2, 0)
+        {{1528, 262}, {255, 255, 255}},  // a petal of the daisy the last merge made on cell (3, 4)
+        {{1536, 246}, {250, 220, 80}},   // and its heart
     });
     expectPixels(summary, {{{527, 815}, {217, 166, 38}}});  // the summary's gold panel
+}
+
+// The diary opened from the HUD once the play started: an unlocked piece's panel shows the piece's own
+// picture, a locked one the same picture darkened, never a blank square.
+TEST_F(GardenRun, TheDiaryShowsEachPiecesPictureAndALockedOneDarkened) {
+    options.headless = false;
+    options.frames = 2300;
+    const std::filesystem::path script = m_data / "diary.json";
+    std::filesystem::create_directories(m_data);
+    {
+        std::ofstream file(script);
+        file << R"({"events": [{"frame": 1400, "type": "click", "x": 960, "y": 380},
+                               {"frame": 1800, "type": "click", "x": 960, "y": 380},
+                               {"frame": 2100, "type": "click", "x": 234, "y": 562}]})";
+    }
+    options.inputScript = script.string();
+    const engine::test::TempFile diary("_garden_diary.png");
+    options.frameShots = {{2250, diary.path().string()}};
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const engine::test::Picture picture(diary.path());
+    ASSERT_TRUE(picture.ok()) << diary.path();
+    EXPECT_TRUE(engine::test::near(picture.at({434, 518}), {240, 120, 160})) << picture.at({434, 518});  // the seedling
+    EXPECT_TRUE(engine::test::near(picture.at({959, 523}), {30, 26, 11})) << picture.at({959, 523});  // locked daisy
+    EXPECT_TRUE(engine::test::near(picture.at({515, 772}), {253, 245, 222})) << picture.at({515, 772});  // tab label
 }
 
 }  // namespace

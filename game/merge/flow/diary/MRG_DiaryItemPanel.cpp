@@ -46,13 +46,21 @@ void MRG_DiaryItemPanel::SetDiaryItemPanel(const MRG_DiaryData& record, MRG_TabC
     if (engine::Text* label = ItemDescription.get()) label->setText(record.description);
     if (engine::Button* button = Button.get()) button->onClick.addListener(this, &MRG_DiaryItemPanel::onButtonClick);
     SetImageByState();
-    const auto* textures = Root::Managers::Lookup<MRG_PieceTextures>();
-    if (engine::Image* picture = ItemImage.get(); picture && textures) {
-        if (std::shared_ptr<engine::Sprite> sprite = textures->GetBoardItemTextureByName(record.id)) {
-            picture->setSprite(std::move(sprite));
-        }
-    }
+    ShowPicture();
     gameObject().setName(record.id);
+}
+
+void MRG_DiaryItemPanel::ShowPicture() {
+    const auto* textures = Root::Managers::Lookup<MRG_PieceTextures>();
+    std::shared_ptr<engine::Sprite> sprite = textures ? textures->GetBoardItemTextureByName(_id) : nullptr;
+    // Without its texture the picture stays clear rather than a blank square.
+    if (engine::Image* picture = ItemImage.get()) {
+        picture->setSprite(sprite);
+        picture->color.a = sprite ? 1.0f : 0.0f;
+        picture->setDirty();
+    }
+    // The locked layer is the same picture, darkened: the player sees the shape still to be found.
+    if (engine::Image* locked = LockedImage.get(); locked && sprite) locked->setSprite(std::move(sprite));
 }
 
 void MRG_DiaryItemPanel::SetImageByState() {

@@ -45,6 +45,8 @@ public:
     void SetDiaryItemPanel(const MRG_DiaryData& record, MRG_TabContent* page);
     // The state's layer at full alpha, the others clear; the button and background follow.
     void SetImageByState();
+    // The piece's board texture as its picture; run again once the textures are known.
+    void ShowPicture();
     void SetArrow(bool disabled);
     bool IsArrowShown() const;
     void UpdateDiaryItemPanelState(MRG_DiaryItemState state);

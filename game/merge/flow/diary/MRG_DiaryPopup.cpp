@@ -19,6 +19,7 @@
 #include "game/content/ROOT_LangManager.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
+#include "game/merge/flow/diary/MRG_DiaryItemPanel.h"
 #include "game/merge/flow/diary/MRG_DiaryManager.h"
 #include "game/merge/flow/diary/MRG_TabContent.h"
 #include "game/merge/flow/diary/MRG_TabToggle.h"
@@ -91,6 +92,14 @@ void MRG_DiaryPopup::ClearTabs() {
 
 void MRG_DiaryPopup::Open() {
     ROOT_Popup::Open();
+    // The diary is filled when the sheets are read, which may be before the level's textures are.
+    for (const auto& [key, tab] : Tabs) {
+        MRG_TabContent* page = tab ? tab->TabContent() : nullptr;
+        if (!page) continue;
+        for (const engine::Ptr<MRG_DiaryItemPanel>& panel : page->DiaryItemPanels) {
+            if (panel) panel->ShowPicture();
+        }
+    }
     ToggleNotificationLeftArrow(false);
     ToggleNotificationRightArrow(false);
     startRoutine(CenterAfterOpening());

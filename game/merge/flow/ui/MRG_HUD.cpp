@@ -1,5 +1,6 @@
 #include "game/merge/flow/ui/MRG_HUD.h"
 
+#include "engine/base/text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/text.h"
 #include "game/core/managers/Managers.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/merge/base/MRG_ConfigSheets.h"
+#include "game/merge/base/MRG_ConfigSpreadsheet.h"
 #include "game/merge/base/MRG_Managers.h"
 #include "game/merge/board/hints/MRG_HintManager.h"
 #include "game/merge/board/hints/MRG_SoftFailManager.h"
@@ -60,8 +63,25 @@ MRG_HUD* MRG_HUD::Current() {
     return menu ? menu->MRG_CurrentHUD() : nullptr;
 }
 
+std::string MRG_HUD::IconPieceId(const std::string& itemName, const MRG_PiecesSheet* pieces) {
+    if (!pieces || itemName.empty() || pieces->GetMergePiecesSheetDataById(itemName)) return itemName;
+    // An objective may count a whole chain ("flower") or the ids of one stem: its first piece stands for it.
+    const MRG_PiecesSheetData* first = nullptr;
+    for (const bool byStem : {false, true}) {
+        for (const MRG_PiecesSheetData& row : pieces->Rows()) {
+            const std::string& key = byStem ? row.id.substr(0, row.id.find_first_of("0123456789")) : row.hierarchy;
+            if (!engine::equalsIgnoreCase(key, itemName)) continue;
+            if (!first || row.hierarchyLvl < first->hierarchyLvl) first = &row;
+        }
+        if (first) return first->id;
+    }
+    return itemName;
+}
+
 void MRG_HUD::ShowPieceTexture(const std::string& itemName, engine::Image& image) {
-    if (const MRG_IOManager* textures = MRG_Managers::IOManager()) textures->GetBoardItemTextureByName(itemName, &image);
+    const MRG_ConfigSpreadsheet* config = MRG_ConfigSpreadsheet::Current();
+    const std::string pieceId = IconPieceId(itemName, config ? config->PiecesSheet() : nullptr);
+    if (const MRG_IOManager* textures = MRG_Managers::IOManager()) textures->GetBoardItemTextureByName(pieceId, &image);
     image.setEnabled(image.sprite() != nullptr);
 }
 

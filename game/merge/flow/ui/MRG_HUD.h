@@ -19,6 +19,7 @@ class Text;
 namespace Merge {
 
 class MRG_CoinCounter;
+class MRG_PiecesSheet;
 class MRG_DiaryButton;
 class MRG_HudObjective;
 class MRG_ItemDescription;
@@ -47,6 +48,9 @@ public:
     static MRG_HUD* Current();
     // The image shows the piece picture of that id, and shows nothing (rather than a blank) without one.
     static void ShowPieceTexture(const std::string& itemName, engine::Image& image);
+    // The piece whose picture stands for an objective's item: the id itself, else the lowest piece of the
+    // chain so named, else of the ids with that stem; the item as written when none matches.
+    static std::string IconPieceId(const std::string& itemName, const MRG_PiecesSheet* pieces);
 
     void fields(engine::Fields& f) override;
 

@@ -8,6 +8,7 @@
 #include "game/levels/hud/ObjectiveSet.h"
 #include "game/merge/flow/ui/MRG_HUD.h"
 #include "game/merge/flow/ui/MRG_ObjectiveDescription.h"
+#include "game/ui/controls/Image.h"
 #include "game/ui/skins/SkinableButton.h"
 
 namespace Merge {
@@ -33,6 +34,7 @@ void MRG_HudObjective::SetObjectiveData(const std::string& itemName, const std::
     _goal = goal;
     _score = 0;
     gameObject().setActive(true);
+    if (Root::Image* icon = skinableButton ? skinableButton->icon.get() : nullptr) MRG_HUD::ShowPieceTexture(itemName, *icon);
     MRG_HUD* hud = MRG_HUD::Current();
     if (MRG_ObjectiveDescription* panel = hud ? hud->ObjectiveDescription() : nullptr) panel->Refresh(*this);
 }

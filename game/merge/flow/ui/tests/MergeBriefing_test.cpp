@@ -129,6 +129,19 @@ TEST_F(MergeBriefingTest, AGardenLevelsBriefingShowsItsContentTextAndNoReward) {
     }
 }
 
+TEST_F(MergeBriefingTest, ALevelNotYetScoredShowsNoBestScore) {
+    auto& profile = static_cast<GardenProfile&>(*Root::Managers::PlayerProfile());
+    profile.records.at("2_1")->RootData().bestScore = 0;
+    Root::Managers::BriefingManager()->OpenBriefingForLevel("2_1", Root::Difficulty::Easy, [] {});
+    loop.tick(0.1);
+    const auto& panels = Root::Managers::BriefingManager()->CurrentExternalPanels();
+    ASSERT_EQ(panels.size(), 1u);
+    const auto* panel = dynamic_cast<Root::ScorePanel*>(panels.front().get());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(UITestScene::TextOf(panel->levelScoreText), "");
+    EXPECT_FALSE(UITestScene::TextOf(panel->levelDescriptionText).empty());
+}
+
 TEST(MergeBriefingTexts, EveryGardenLevelHasItsBriefingTextInBothLanguages) {
     for (const char* language : {"en", "pl"}) {
         const auto texts = ShippedTexts(language);

@@ -6,6 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/storage/paths.h"
 #include "game/merge/base/MRG_ConfigManager.h"
+#include "game/merge/base/MRG_ConfigSheets.h"
+#include "game/merge/base/tests/MergeSheetsTestSupport.h"
 #include "game/merge/board/pieces/MRG_ItemDescriptionView.h"
 #include "game/merge/flow/level/MRG_IOManager.h"
 #include "game/merge/flow/level/MRG_UIConfig.h"
@@ -122,9 +124,37 @@ TEST_F(MergeHUDTest, TheMainEntryShowsItsPiecesPictureOrNothing) {
     hud->ResetInitialObjectives();
     EXPECT_TRUE(icon.enabled());
     EXPECT_NE(icon.sprite(), nullptr);
-    main.SetObjectiveData("flower", "Any flower", 1);
+    main.SetObjectiveData("Any", "Any piece", 1);
     hud->ResetInitialObjectives();
-    EXPECT_FALSE(icon.enabled()) << "no picture of that exact name: no blank square either";
+    EXPECT_FALSE(icon.enabled()) << "no picture for that item: no blank square either";
+}
+
+// An objective's item may name a piece, a whole chain or an id stem; its icon is the chain's first piece.
+TEST(MergeObjectiveIcon, AChainOrStemShowsItsLowestPieceAndAnythingElseStaysAsWritten) {
+    using testing_support::SheetText;
+    const MRG_PiecesSheet pieces(SheetText({{"#id", "#name", "#description", "#type", "#hierarchy", "#hierarchyLvl",
+                                             "#exceptionalMerge", "#softFailPrice"},
+                                            {"flower2", "Bud", "", "Normal", "flower", "2", "", ""},
+                                            {"flower1", "Seedling", "", "Normal", "flower", "1", "", ""},
+                                            {"coin1", "Coin", "", "Coin", "coins", "1", "", ""},
+                                            {"coin2", "Coins", "", "Coin", "coins", "2", "", ""},
+                                            {"basket", "Basket", "", "Collectable", "", "0", "", ""}}),
+                                 "Merge_Config/Pieces");
+    const struct {
+        const char* item;
+        const char* icon;
+    } cases[] = {
+        {"flower2", "flower2"},  // a piece id as is
+        {"flower", "flower1"},   // the chain's lowest level, whatever the row order
+        {"FLOWER", "flower1"},
+        {"coins", "coin1"},      // by chain
+        {"coin", "coin1"},       // by stem
+        {"basket", "basket"},
+        {"Any", "Any"},          // nothing matches: as written, which names no picture
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MRG_HUD::IconPieceId(c.item, &pieces), c.icon) << c.item;
+    EXPECT_EQ(MRG_HUD::IconPieceId("flower", nullptr), "flower");
 }
 
 TEST_F(MergeHUDTest, ASecondSetUpLeavesEachButtonOneAction) {
