@@ -76,7 +76,7 @@ TEST_F(GardenRun, TheShippedInputPlaysTheFirstLevelByDragsAndTapsToItsSummaryAnd
 
 // The same play drawn in the in-memory window: the board as laid out, the board after the merges (with the
 // daisy the buds made), and the summary.
-TEST_F(GardenRun, TheFirstLevelInTheWindowDrawsItsBoardWithPiecesAndItsSummary) {
+TEST_F(GardenRun, TheFirstLevelInTheWindowDrawsItsBoardWithPiecesItsObjectivePanelAndItsSummary) {
     options.headless = false;
     options.frames = 4250;
     const engine::test::TempFile start("_garden_start.png");
@@ -99,6 +99,9 @@ TEST_F(GardenRun, TheFirstLevelInTheWindowDrawsItsBoardWithPiecesAndItsSummary) 
     expectPixels(start, {
         {{1212, 693}, {240, 120, 160}},  // the pink seedling on cell (0, 0)
         {{1420, 262}, {226, 216, 172}},  // cell (2, 4), empty: the board's opaque cell
+        {{300, 1040}, {228, 220, 192}},  // the HUD's panel on the left
+        {{160, 930}, {240, 120, 160}},   // the seedling in the HUD's main objective slot ("3*flower")
+        {{158, 924}, {250, 220, 80}},    // and its heart
     });
     expectPixels(merged, {
         {{1208, 690}, {226, 216, 172}},  // cell (0, 0), emptied by the first merge
