@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "app/shipped_files.h"
 #include "app/tests/run_support.h"
+#include "app/tests/screen_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -85,18 +86,7 @@ protected:
     }
 
     // The CSV event log's lines from the event message on.
-    std::vector<std::string> csvEvents() const {
-        std::vector<std::string> events;
-        for (const auto& file : std::filesystem::directory_iterator(m_data / "log")) {
-            std::ifstream in(file.path());
-            for (std::string line; std::getline(in, line);) {
-                const size_t type = line.find(';');
-                const size_t message = type == std::string::npos ? type : line.find(';', type + 1);
-                if (message != std::string::npos) events.push_back(line.substr(message + 1));
-            }
-        }
-        return events;
-    }
+    std::vector<std::string> csvEvents() const { return app::test::csvEventsOf(m_data); }
 
     // A first run by Play through the intro into the diner's first level; then the slot is changed to a
     // profile past that level, with the workshop unlocked, for the next run to start from.
@@ -1059,36 +1049,20 @@ TEST_F(GameRun, AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary
     options.inputScript = GAME_SOURCE_DIR "/assets/input/click_through.json";
     options.frames = 3300;
     options.printState = true;
-    struct Screen {
-        long frame;
-        const char* name;
-        engine::Vector2 point;  // y up
-        engine::test::Rgb colour;
-    };
-    const Screen screens[] = {
+    const app::test::ScreenChecks screens(options, {
         {440, "main menu: Play", {820, 340}, {51, 153, 77}},
         {850, "map: the workshop's button on the level bar", {790, 120}, {77, 128, 230}},
         {950, "briefing panel", {600, 700}, {46, 89, 191}},
         {2230, "example HUD: Complete", {1600, 980}, {51, 179, 77}},
         {2840, "summary panel", {600, 700}, {217, 166, 38}},
-    };
-    std::vector<std::unique_ptr<engine::test::TempFile>> shots;
-    for (const Screen& screen : screens) {
-        shots.push_back(std::make_unique<engine::test::TempFile>("_" + std::to_string(screen.frame) + ".png"));
-        options.frameShots.push_back({screen.frame, shots.back()->path().string()});
-    }
+    });
     ASSERT_EQ(run(), 0) << out.str();
 
     EXPECT_EQ(printedStates(), std::vector<std::string>{"MapState"});
     expectInOrder(csvEvents(), {"Button clicked;Button;4_1", "Content loaded.;Level ID;4_1",
                                 "GameplayStarted;LevelID;4_1", "Button clicked;Button;Complete",
                                 "Button clicked;Button;Continue", "Level Ended;Level ID;4_1", "Content loaded.;Level ID;"});
-    for (size_t i = 0; i < std::size(screens); ++i) {
-        const engine::test::Picture picture(shots[i]->path());
-        ASSERT_TRUE(picture.ok()) << screens[i].name;
-        EXPECT_TRUE(engine::test::near(picture.at(screens[i].point), screens[i].colour))
-            << screens[i].name << ": " << picture.at(screens[i].point);
-    }
+    screens.check();
 }
 
 // The diner's first level in the window, played by the shipped mouse clicks: mid-level the HUD, the tray and
@@ -1109,23 +1083,14 @@ TEST_F(GameRun, TheDinersFirstLevelInTheWindowDrawsItsHudTrayOrderBubblesAndSumm
     ASSERT_EQ(run(), 0) << out.str();
     expectInOrder(csvEvents(), {"GameplayStarted;LevelID;1_1", "Level complete.;Level name / First complete;1_1;True"});
 
-    using Expected = std::pair<engine::Vector2, engine::test::Rgb>;
-    const auto expectPixels = [](const engine::test::TempFile& shot, std::initializer_list<Expected> points) {
-        const engine::test::Picture picture(shot.path());
-        ASSERT_TRUE(picture.ok()) << shot.path();
-        for (const auto& [point, colour] : points) {
-            EXPECT_TRUE(engine::test::near(picture.at(point), colour))
-                << shot.path().filename() << " " << point.x << ", " << point.y << ": " << picture.at(point);
-        }
-    };
-    expectPixels(midLevel, {
+    app::test::expectPixels(midLevel, {
         {{791, 760}, {128, 150, 158}},  // the score bar's track, empty at 0 points
         {{877, 760}, {200, 200, 205}},  // the first star, not reached yet
         {{85, 657}, {215, 160, 85}},    // the bread in the tray's first slot
         {{400, 580}, {255, 255, 255}},  // the first customer's order bubble, over its stool
         {{410, 545}, {215, 160, 85}},   // the bread drawn in that bubble
     });
-    expectPixels(summary, {
+    app::test::expectPixels(summary, {
         {{527, 815}, {217, 166, 38}},   // the summary's gold panel
         {{959, 743}, {235, 240, 250}},  // its middle star, earned: the easy difficulty's silver star
         {{901, 426}, {230, 150, 70}},   // the critter in the level's bonus slots

@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "app/tests/run_support.h"
+#include "app/tests/screen_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -49,23 +50,12 @@ TEST_F(GardenFromTheMap, TheLevelBarsFirstGardenButtonOpensItsBriefingWhosePlayS
     options.inputScript = GAME_SOURCE_DIR "/assets/input/garden_from_the_map.json";
     options.frames = 2700;
     options.printState = true;
-    struct Screen {
-        long frame;
-        const char* name;
-        engine::Vector2 point;  // y up
-        engine::test::Rgb colour;
-    };
-    const Screen screens[] = {
+    const app::test::ScreenChecks screens(options, {
         {850, "map: the garden's first button on the level bar", {610, 120}, {115, 184, 89}},
         {950, "briefing panel", {600, 700}, {46, 89, 191}},
         {950, "briefing: no score under the description", {951, 502}, {46, 89, 191}},
         {2690, "merge board: the pink flower on cell (0, 0)", {1212, 693}, {240, 120, 160}},
-    };
-    std::vector<std::unique_ptr<engine::test::TempFile>> shots;
-    for (const Screen& screen : screens) {
-        shots.push_back(std::make_unique<engine::test::TempFile>("_" + std::to_string(screen.frame) + ".png"));
-        options.frameShots.push_back({screen.frame, shots.back()->path().string()});
-    }
+    });
     ASSERT_EQ(run(), 0) << out.str();
 
     app::test::expectLinesInOrder(
@@ -74,12 +64,7 @@ TEST_F(GardenFromTheMap, TheLevelBarsFirstGardenButtonOpensItsBriefingWhosePlayS
          "Content loaded.;Level ID;2_1",
          "Cutscene watched for the first time without skipping;Level / Level type;2_1;MRG",
          "GameplayStarted;LevelID;2_1"});
-    for (size_t i = 0; i < std::size(screens); ++i) {
-        const engine::test::Picture picture(shots[i]->path());
-        ASSERT_TRUE(picture.ok()) << screens[i].name;
-        EXPECT_TRUE(engine::test::near(picture.at(screens[i].point), screens[i].colour))
-            << screens[i].name << ": " << picture.at(screens[i].point);
-    }
+    screens.check();
 }
 
 }  // namespace

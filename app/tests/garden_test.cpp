@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "app/tests/run_support.h"
+#include "app/tests/screen_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -86,30 +87,21 @@ TEST_F(GardenRun, TheFirstLevelInTheWindowDrawsItsBoardWithPiecesItsObjectivePan
                           {4250, summary.path().string()}};
     ASSERT_EQ(run(), 0) << out.str();
 
-    using Expected = std::pair<engine::Vector2, engine::test::Rgb>;
-    const auto expectPixels = [](const engine::test::TempFile& shot, std::initializer_list<Expected> points) {
-        const engine::test::Picture picture(shot.path());
-        ASSERT_TRUE(picture.ok()) << shot.path();
-        for (const auto& [point, colour] : points) {
-            EXPECT_TRUE(engine::test::near(picture.at(point), colour))
-                << shot.path().filename() << " " << point.x << ", " << point.y << ": " << picture.at(point);
-        }
-    };
     // Cell (0, 0) of the board is centred at (1196, 680), y up, with 108 pixels from cell to cell.
-    expectPixels(start, {
+    app::test::expectPixels(start, {
         {{1212, 693}, {240, 120, 160}},  // the pink seedling on cell (0, 0)
         {{1420, 262}, {226, 216, 172}},  // cell (2, 4), empty: the board's opaque cell
         {{300, 1040}, {228, 220, 192}},  // the HUD's panel on the left
         {{160, 930}, {240, 120, 160}},   // the seedling in the HUD's main objective slot ("3*flower")
         {{158, 924}, {250, 220, 80}},    // and its heart
     });
-    expectPixels(merged, {
+    app::test::expectPixels(merged, {
         {{1208, 690}, {226, 216, 172}},  // cell (0, 0), emptied by the first merge
         {{1426, 680}, {200, 120, 40}},   // the bud it made on cell (2, 0)
         {{1528, 262}, {255, 255, 255}},  // a petal of the daisy the last merge made on cell (3, 4)
         {{1536, 246}, {250, 220, 80}},   // and its heart
     });
-    expectPixels(summary, {{{527, 815}, {217, 166, 38}}});  // the summary's gold panel
+    app::test::expectPixels(summary, {{{527, 815}, {217, 166, 38}}});  // the summary's gold panel
 }
 
 // The diary opened from the HUD once the play started: an unlocked piece's panel shows the piece's own
