@@ -73,11 +73,13 @@ void MRG_DebugManager::update() {
 }
 
 void MRG_DebugManager::RunPressedShortcuts() {
-    // An action may change the list (a reload): run over it as the frame found it.
-    const std::vector<Shortcut> shortcuts = debug_shortcuts;
-    for (const auto& [key, action] : shortcuts) {
-        if (action && KeyWentDown(key)) action();
+    // An action may change the list (a reload): take the pressed ones first, then run them. Most frames
+    // press none, so nothing is copied.
+    std::vector<std::function<void()>> pressed;
+    for (const auto& [key, action] : debug_shortcuts) {
+        if (action && KeyWentDown(key)) pressed.push_back(action);
     }
+    for (const std::function<void()>& action : pressed) action();
 }
 
 void MRG_DebugManager::CompleteLevelEvent() { FinishObjectives(); }
