@@ -14,6 +14,11 @@ ENGINE_REGISTER(engine, MeshFilter, Component)
 
 namespace {
 
+// How log lines name a mesh: meshes made while playing often have no name.
+std::string nameOf(const Mesh& mesh) {
+    return mesh.name().empty() ? std::string("a mesh without a name") : "\"" + mesh.name() + "\"";
+}
+
 bool indicesFit(const std::vector<int>& triangles, int vertexCount) {
     return std::all_of(triangles.begin(), triangles.end(), [&](int index) { return index >= 0 && index < vertexCount; });
 }
@@ -35,7 +40,7 @@ void Mesh::setVertices(std::vector<Vector3> vertices) {
     m_colors.clear();
     m_normals.clear();
     if (!indicesFit(m_triangles, vertexCount())) {
-        log::error("Mesh::setVertices on \"" + name() + "\": the triangles index past the " +
+        log::error("Mesh::setVertices on " + nameOf(*this) + ": the triangles index past the " +
                    std::to_string(vertexCount()) + " new vertices and were dropped; set the triangles after the vertices");
         m_triangles.clear();
     }
@@ -43,12 +48,12 @@ void Mesh::setVertices(std::vector<Vector3> vertices) {
 
 void Mesh::setTriangles(std::vector<int> triangles) {
     if (triangles.size() % 3 != 0) {
-        log::error("Mesh::setTriangles on \"" + name() + "\": " + std::to_string(triangles.size()) +
+        log::error("Mesh::setTriangles on " + nameOf(*this) + ": " + std::to_string(triangles.size()) +
                    " indices are no whole number of triangles; the triangles were kept as they were");
         return;
     }
     if (!indicesFit(triangles, vertexCount())) {
-        log::error("Mesh::setTriangles on \"" + name() + "\": an index lies outside the " +
+        log::error("Mesh::setTriangles on " + nameOf(*this) + ": an index lies outside the " +
                    std::to_string(vertexCount()) + " vertices; the triangles were kept as they were");
         return;
     }
@@ -57,7 +62,7 @@ void Mesh::setTriangles(std::vector<int> triangles) {
 
 bool Mesh::fitsVertices(size_t count, const char* what) const {
     if (count == 0 || count == m_vertices.size()) return true;
-    log::error(std::string("Mesh::") + what + " on \"" + name() + "\": " + std::to_string(count) + " entries for " +
+    log::error(std::string("Mesh::") + what + " on " + nameOf(*this) + ": " + std::to_string(count) + " entries for " +
                std::to_string(m_vertices.size()) + " vertices; give one per vertex (or none). Nothing was changed");
     return false;
 }

@@ -25,11 +25,12 @@ void meshTriangles(const MeshRenderer& renderer, const ToScreen& toScreen, Color
     if (!mesh) return;
     const Transform& placed = renderer.transform();
     const std::vector<Color>& colors = mesh->colors();
+    const int first = static_cast<int>(out.points.size());
     for (int i = 0; i < mesh->vertexCount(); ++i) {
         const Color color = colors.empty() ? Color::white() : colors[static_cast<size_t>(i)];
         addPoint(out, toScreen(placed.transformPoint(mesh->vertices()[static_cast<size_t>(i)])), color * tint);
     }
-    out.indices = mesh->triangles();
+    for (const int index : mesh->triangles()) out.indices.push_back(first + index);
 }
 
 // Where each point lies along the line, as a fraction of its length (by index when it has none).
