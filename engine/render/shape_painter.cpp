@@ -1,7 +1,6 @@
 #include "engine/render/shape_painter.h"
 
 #include "engine/core/transform.h"
-#include "engine/media/camera.h"
 #include "engine/media/line_renderer.h"
 #include "engine/media/mesh_renderer.h"
 #include "engine/media/particle_system.h"
@@ -100,11 +99,9 @@ ShapeTriangles shapeTriangles(const Renderer& renderer, const ToScreen& toScreen
     return out;
 }
 
-void paintShape(SDL_Renderer* target, float screenHeight, const Renderer& renderer, const Camera& camera) {
-    const ShapeTriangles shape = shapeTriangles(renderer, [&](Vector3 world) {
-        const Vector3 screen = camera.worldToScreenPoint(world);
-        return Vector2{screen.x, screen.y};
-    });
+void paintShape(SDL_Renderer* target, float screenHeight, const Renderer& renderer,
+                const std::function<Vector2(Vector3)>& toScreen) {
+    const ShapeTriangles shape = shapeTriangles(renderer, toScreen);
     if (shape.indices.empty()) return;
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(shape.points.size());
