@@ -12,6 +12,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/media/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "game/minigames/spot/MinigameSearch.h"
 #include "game/minigames/spot/tests/SpotTestSupport.h"
 
@@ -115,6 +119,42 @@ TEST_F(SearchDifferencesTest, APressOnAnyOtherElementIsAMissThatLeavesTheMarkerW
     EXPECT_EQ(minigame.Points(), 0);
     // No popup picture or camera to read the pointer through: the marker stays.
     EXPECT_EQ(marker.transform().position(), (engine::Vector3{1, 2, 7}));
+}
+
+TEST_F(SearchDifferencesTest, AMissPutsTheMarkerWhereThePointerIsInThePopupsPicture) {
+    engine::ScriptedInput pointer;
+    engine::InputSystem sampling;
+    engine::Input::setBackend(&pointer);
+    loop.loop.addSystem(sampling);
+    // The popup's picture shows the minigame camera's 1024 x 768 view, 100 pixels a unit.
+    engine::GameObject& picture = Root::testing_support::UITestScene::AddRect("Picture", &popup->gameObject());
+    picture.setAsFirstSibling();
+    auto* rect = picture.getComponent<engine::RectTransform>();
+    rect->setSizeDelta({1024, 768});
+    auto& minigame = AddPicture<MinigameSearchDifferences>("Picture", 1);
+    minigame.transform().setPosition({0, 340, 0});
+    engine::GameObject& marker = engine::GameObject::create("Cross");
+    marker.transform().setPosition({0, 0, 7});
+    minigame.FalseGameobject = &marker;
+    Start(minigame, &Reward());
+    auto* camera = engine::GameObject::create("MinigameCamera").addComponent<engine::Camera>();
+    camera->orthographicSize = 3.84f;
+    camera->targetWidth = 1024;
+    camera->targetHeight = 768;
+    camera->transform().setPosition({0, 340, -10});
+    minigame.UsedCamera = camera;
+
+    const engine::Vector3 centre = rect->transform().position();
+    pointer.moveMouse({centre.x + 100, centre.y - 50});
+    loop.tick(Frame);
+    minigame.OnButtonDown(nullptr);
+    EXPECT_NEAR(minigame.mousePositon.x, 1, 1e-3);
+    EXPECT_NEAR(minigame.mousePositon.y, 339.5, 1e-3);
+    EXPECT_NEAR(marker.transform().position().x, 1, 1e-3);
+    EXPECT_NEAR(marker.transform().position().y, 339.5, 1e-3);
+    EXPECT_EQ(marker.transform().position().z, 7) << "its depth stays";
+    loop.loop.removeSystem(sampling);
+    engine::Input::reset();
 }
 
 TEST_F(SearchDifferencesTest, TheAutoplayPressesEveryActiveDifferenceWithPausesAndTheLastOneWins) {
