@@ -45,6 +45,8 @@ void MinigameQTE::Init(const MinigameParameters& parameters) {
     for (const engine::Ptr<engine::Image>& hint : buttonHints) {
         if (hint) hint->setEnabled(false);
     }
+    // Where no gameplay runs to nest it (a cutscene's row), the run starts itself: it ticks itself anyway.
+    if (!IsActive) OnStart();
 }
 
 void MinigameQTE::AddSpawnedActors(const std::vector<std::string>& names) {

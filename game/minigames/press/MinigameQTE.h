@@ -52,6 +52,7 @@ public:
     void fields(engine::Fields& f) override;
 
     using ROOT_Minigame::Init;
+    // The base Init, the named spawned actors and the animation; started here when nothing nested it.
     void Init(const MinigameParameters& parameters) override;
     void OnStart() override;
 

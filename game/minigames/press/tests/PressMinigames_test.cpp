@@ -168,7 +168,8 @@ protected:
         qte.sequences = {"0121", "30"};
         qte.secondsToCompleteFall = 0;
     }
-    void StartQte() { MinigameScene::Start(qte, nullptr); }
+    // As a timeline's row starts it: no reward, and no gameplay running to nest it.
+    void StartQte() { qte.Init(Root::ROOT_Minigame::MinigameParameters{}); }
     Root::SkinableButton& Digit(int digit) const { return *qte.buttons[static_cast<size_t>(digit)]; }
     // The digits shown in the right skin, and those shown in the wrong one.
     std::string Highlighted(ButtonSkinType skin) const {
@@ -269,6 +270,19 @@ TEST_F(QteTest, AnEmptySequenceEndsTheRunWithALogLine) {
     EXPECT_TRUE(Highlighted(ButtonSkinType::buttonGreen).empty());
     loop.tick(0.6);
     EXPECT_TRUE(qte.finished);
+}
+
+TEST_F(QteTest, ARunningGameplayNestsAndStartsItAndGetsBackItsTurn) {
+    auto& main = Make<Root::testing_support::MinigameGears>("Main");
+    main.gameObject().setActive(true);
+    levelManager->current = &main;
+    StartQte();
+    EXPECT_EQ(levelManager->current.get(), &qte);
+    EXPECT_TRUE(qte.IsActive);
+    qte.UpdateProgress(1);
+    loop.tick(0.6);
+    EXPECT_TRUE(qte.finished);
+    EXPECT_EQ(levelManager->current.get(), &main);
 }
 
 TEST_F(QteTest, AZeroFallTimeDoesNotDrain) {
