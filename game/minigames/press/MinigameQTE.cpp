@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "game/core/managers/Managers.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/meta/ROOT_Autoplay.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/ui/skins/SkinableButton.h"
 #include "game/ui/skins/SkinableSlider.h"
@@ -72,6 +73,7 @@ void MinigameQTE::OnStart() {
     }
     currentSegmentIx = 0;
     previousSegmentIx = 0;
+    _autoplayed = false;
     if (currentSequence.empty()) {
         // No digit to press: the run could never fill, so it ends rather than hold its timeline.
         LogError("Empty sequence: nothing to press, the run ends");
@@ -119,6 +121,11 @@ void MinigameQTE::UpdateButtons() {
 void MinigameQTE::update() {
     // Only while a run lasts: before its start and after its end the bar stands still.
     if (!IsActive || complete) return;
+    // The debug autoplay plays the popup minigames; this one has no popup and plays itself, once a run.
+    if (!_autoplayed && Root::ROOT_Autoplay::IsAutoplayEnabled()) {
+        _autoplayed = true;
+        startRoutine(AutoPlayToFinish());
+    }
     // Zero or negative fall times would divide by zero or fill the bar: such a bar does not drain.
     if (secondsToCompleteFall <= 0) return;
     UpdateProgress(-static_cast<float>(engine::Time::deltaTime()) / secondsToCompleteFall);

@@ -74,6 +74,7 @@ private:
     void SetActorsSpeed();
 
     float _progress = 0;
+    bool _autoplayed = false;  // the debug autoplay's finish was started for this run
 };
 
 }  // namespace Minigames

@@ -17,6 +17,7 @@
 #include "game/minigames/press/MinigameQTE.h"
 #include "game/minigames/press/MinigameSTRUGGLE.h"
 #include "game/minigames/press/MinigameSlide.h"
+#include "game/meta/ROOT_Autoplay.h"
 #include "game/ui/input/ROOT_ClickCallback.h"
 #include "game/ui/skins/SkinableButton.h"
 #include "game/ui/skins/SkinableSlider.h"
@@ -283,6 +284,18 @@ TEST_F(QteTest, ARunningGameplayNestsAndStartsItAndGetsBackItsTurn) {
     loop.tick(0.6);
     EXPECT_TRUE(qte.finished);
     EXPECT_EQ(levelManager->current.get(), &main);
+}
+
+TEST_F(QteTest, UnderTheDebugAutoplayEachRunPlaysItselfToItsEndOnce) {
+    auto* autoplay = engine::GameObject::create("Autoplay").addComponent<Root::ROOT_Autoplay>();
+    autoplay->ToggleAutoplay();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        StartQte();
+        for (int frame = 0; frame < 3 && !qte.finished; ++frame) loop.tick(1.0 / 60);
+        EXPECT_TRUE(qte.finished);
+        EXPECT_FALSE(qte.Interrupted());
+    }
 }
 
 TEST_F(QteTest, AZeroFallTimeDoesNotDrain) {
