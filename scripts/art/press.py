@@ -51,6 +51,13 @@ def balloon():
     return c
 
 
+def push_label():
+    c = Canvas(260, 80, CLEAR)
+    c.frame(6, CREAM, WOOD_DARK, radius=6)
+    c.label("PUSH", 130, 40, 6, RED)
+    return c
+
+
 def track():
     c = Canvas(800, 90, CLEAR)
     c.frame(8, shade(WOOD_DARK, -20), (60, 40, 25, 255), radius=6)
@@ -94,6 +101,7 @@ ART = {
     "Minigames/press/button": push_button,
     "Minigames/press/pump": pump,
     "Minigames/press/balloon": balloon,
+    "Minigames/press/push_label": push_label,
     "Minigames/press/track": track,
     "Minigames/press/knob": knob,
     "Minigames/press/bar_frame": bar_frame,
