@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/tests/minigame_run_support.h"
+
+namespace {
+
+struct PressLevel {
+    const char* level;
+    const char* minigame;  // the minigame's object in the level's template, the level's goal
+};
+
+class PressMinigameLevels : public app::test::MinigameRun, public testing::WithParamInterface<PressLevel> {};
+
+// Each workshop level of a press-and-hold minigame plays its minigame by itself to a win with all three
+// stars, the level is completed with them, and it scores what the minigame paid: three stars of 10.
+TEST_P(PressMinigameLevels, TheAutoplayWinsTheLevelsMinigameWithThreeStars) {
+    const PressLevel& c = GetParam();
+    const app::test::LevelRun run = playByAutoplay(c.level);
+
+    app::test::expectMinigameLevelWon(run, c.level, c.minigame);
+    EXPECT_EQ(run.record.value("bestScore", 0), 30) << run.record.dump();
+    EXPECT_EQ(run.output.find("Could not find chosen popup"), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Workshop, PressMinigameLevels,
+                         testing::Values(PressLevel{"4_3", "ClickButtonGame"}, PressLevel{"4_4", "PumpGame"},
+                                         PressLevel{"4_5", "SlideGame"}, PressLevel{"4_6", "StruggleGame"}),
+                         [](const testing::TestParamInfo<PressLevel>& info) {
+                             return std::string("Level") + info.param.level;
+                         });
+
+class PressStoryLevel : public app::test::MinigameRun {
+protected:
+    // The level by the debug autoplay for a number of frames: a plain example level has no summary to
+    // end the run at.
+    app::test::LevelRun playFor(const std::string& levelID, int frames) {
+        app::Options options = onTheDemo();
+        options.headless = true;
+        options.debugLevel = levelID;
+        options.autoplay = true;
+        options.frames = frames;
+        std::ostringstream out;
+        app::test::LevelRun run;
+        run.exitCode = app::runGame(options, out, out);
+        run.output = out.str();
+        run.csv = app::test::csvEventsOf(m_data);
+        return run;
+    }
+};
+
+// The story level 4_7: its intro's quick-time row runs the quick-time minigame, which plays itself to its
+// end without the popup; the intro then goes on to its last line and the level's own gameplay starts.
+TEST_F(PressStoryLevel, TheIntrosQuickTimeRowEndsAndTheLevelGoesOn) {
+    const app::test::LevelRun run = playFor("4_7", 3000);
+
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    app::test::expectLinesInOrder(run.csv, {"Level started;Level Name;4_7",
+                                            "CutsceneStarted;ContentID;4_7",
+                                            "MinigameStarted;Minigame;QteGame",
+                                            // Not won: only a time reward wins, and the row has none.
+                                            app::test::minigameFinishedLine("QteGame", false, 3),
+                                            "CutsceneFinished;ContentID;4_7",
+                                            "GameplayStarted;LevelID;4_7"});
+    EXPECT_EQ(run.output.find("QTE cannot find"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Unrecognized base timeline event"), std::string::npos) << run.output;
+}
+
+}  // namespace

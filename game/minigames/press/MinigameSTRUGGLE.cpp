@@ -1,0 +1,107 @@
+#include "game/minigames/press/MinigameSTRUGGLE.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ptr_field.h"
+#include "engine/data/fields.h"
+#include "engine/data/type_registry.h"
+#include "engine/physics/colliders2d.h"
+#include "engine/ui/slider.h"
+#include "game/levels/modes/MinigameElement.h"
+
+namespace Minigames {
+
+ENGINE_REGISTER(Minigames, MinigameSTRUGGLE, Minigames::LeafMinigame)
+
+namespace {
+
+using Direction = engine::Slider::Direction;
+
+bool Horizontal(Direction direction) { return direction == Direction::LeftToRight || direction == Direction::RightToLeft; }
+
+// +1 when the value grows with the coordinate, -1 when it grows against it.
+float Sign(Direction direction) {
+    return direction == Direction::LeftToRight || direction == Direction::BottomToTop ? 1.f : -1.f;
+}
+
+engine::CircleCollider2D* HandleCollider(const Root::MinigameElementSlider& slider) {
+    engine::GameObject* handle = slider.handle.get();
+    return handle ? handle->getComponent<engine::CircleCollider2D>() : nullptr;
+}
+
+}  // namespace
+
+void MinigameSTRUGGLE::fields(engine::Fields& f) {
+    ROOT_Minigame::fields(f);
+    f("dropPerSecond", dropPerSecond)("dropTimeInterval", dropTimeInterval)("targetDistance", targetDistance)(
+        "dragRange", dragRange);
+}
+
+float MinigameSTRUGGLE::PointerCoord() const {
+    const Root::MinigameElementSlider* element = activeSlider.get();
+    const Root::ROOT_ClickCallback* click = element ? element->ClickCallback() : nullptr;
+    const engine::Slider* control = element ? element->slider.get() : nullptr;
+    if (!click || !control) return 0;
+    return Horizontal(control->direction()) ? click->eventPosition.x : click->eventPosition.y;
+}
+
+void MinigameSTRUGGLE::OnStart() {
+    ROOT_Minigame::OnStart();
+    complete = false;
+}
+
+void MinigameSTRUGGLE::OnSliderDown(Root::MinigameElement* slider) {
+    auto* element = dynamic_cast<Root::MinigameElementSlider*>(slider);
+    if (!element || complete) return;
+    activeSlider = element;
+    if (engine::CircleCollider2D* grip = HandleCollider(*element)) {
+        originalColliderRadius = grip->radius();
+        grip->setRadius(targetDistance);
+    }
+    dragStartCoord = PointerCoord();
+    const engine::Slider* control = element->slider.get();
+    valueAtDragStart = control ? control->value() : 0;
+}
+
+void MinigameSTRUGGLE::OnSliderHold(Root::MinigameElement* slider) {
+    drop = false;
+    Root::MinigameElementSlider* element = activeSlider.get();
+    engine::Slider* control = element ? element->slider.get() : nullptr;
+    if (!control || element != slider || complete) return;
+    const float travel = PointerCoord() - dragStartCoord;
+    // The raw difference, whatever the direction: a long stroke to the right or up always lets go.
+    if (travel > dragRange) {
+        OnSliderUp(element);
+        return;
+    }
+    // A distance of 0 or less would divide by zero: such a handle does not move.
+    if (targetDistance <= 0) return;
+    // Movement in the slider's direction raises the value, whichever way the slider runs.
+    control->setValue(valueAtDragStart + std::max(0.f, Sign(control->direction()) * travel) / targetDistance);
+    if (control->value() >= 1) startRoutine(FinishMinigame());
+}
+
+void MinigameSTRUGGLE::OnSliderUp(Root::MinigameElement* /*slider*/) {
+    Root::MinigameElementSlider* element = activeSlider.get();
+    if (engine::CircleCollider2D* grip = element ? HandleCollider(*element) : nullptr) grip->setRadius(originalColliderRadius);
+}
+
+void MinigameSTRUGGLE::OnUpdate(float deltaTime) {
+    ROOT_Minigame::OnUpdate(deltaTime);
+    Root::MinigameElementSlider* element = activeSlider.get();
+    engine::Slider* control = element ? element->slider.get() : nullptr;
+    // A fixed step per frame, not scaled by time.
+    if (drop && !complete && control && control->value() >= dropPerSecond) {
+        control->setValue(control->value() - dropPerSecond * dropTimeInterval);
+    }
+    drop = true;
+}
+
+engine::Routine MinigameSTRUGGLE::FinishMinigame() {
+    complete = true;
+    co_await engine::WaitSeconds{END_ROUTINE_DELAY};
+    OnMinigameFinish(false);
+}
+
+}  // namespace Minigames
