@@ -154,7 +154,7 @@ engine::Routine MinigameRotatePuzzle::AutoPlayToFinish() {
     const int maxTaps = static_cast<int>(std::ceil(360.f / rotationIncrement));
     for (const engine::Ptr<Root::MinigameElementButton>& button : elementButtons) {
         for (int tap = 0; tap < maxTaps && button && DistanceFromUpright(button->transform()) > rotationTolerance; ++tap) {
-            co_await engine::WaitUntil{[this] { return allowRotation || finished; }};
+            while (!allowRotation && !finished) co_await engine::NextFrame{};
             if (finished || !button) co_return;
             // Counter-clockwise steps raise the angle: the short way round to 360 or back to 0.
             rotationSign = button->transform().localEulerAngles().z >= 180.f ? 1 : -1;

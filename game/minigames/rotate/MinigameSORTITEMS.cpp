@@ -91,7 +91,7 @@ void MinigameSORTITEMS::OnItemReset() { inputLocked = false; }
 
 engine::Routine MinigameSORTITEMS::AutoPlayToFinish() {
     for (const Element& element : elements) {
-        co_await engine::WaitUntil{[this] { return !inputLocked || finished; }};
+        while (inputLocked && !finished) co_await engine::NextFrame{};
         if (finished) co_return;
         OnButtonUp(element.button.get());
     }
