@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/numbers.h"
+#include "engine/core/find.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
@@ -39,7 +40,7 @@ bool StoryBubbleShowing() {
 }  // namespace
 
 void MinigameGoTo::Target::fields(engine::Fields& f) {
-    f("button", button)("operativeTarget", operativeTarget)("onReachDelay", onReachDelay)(
+    f("button", button)("operativeTarget", operativeTarget)("operativeTargetName", operativeTargetName)("onReachDelay", onReachDelay)(
         "onReachAnimation", onReachAnimation)("minigamePopup", minigamePopup)("bubbleText", bubbleText);
 }
 
@@ -51,6 +52,27 @@ void MinigameGoTo::fields(engine::Fields& f) {
     f("targets", targets)("useStorySpeed", useStorySpeed)("movementAnimationName", movementAnimationName)(
         "movementSpeed", movementSpeed)("OnFinishAnimationName", OnFinishAnimationName)("displayProgress",
                                                                                        displayProgress);
+}
+
+void MinigameGoTo::Init(const MinigameParameters& parameters) {
+    FindNamedTargets();
+    ROOT_Minigame::Init(parameters);
+}
+
+void MinigameGoTo::FindNamedTargets() {
+    const std::vector<TimeManagement::OperativeTarget*> places =
+        engine::findObjectsOfType<TimeManagement::OperativeTarget>(true);
+    for (Target& target : targets) {
+        if (target.operativeTarget || target.operativeTargetName.empty()) continue;
+        const auto found = std::find_if(places.begin(), places.end(), [&target](const TimeManagement::OperativeTarget* place) {
+            return place->name() == target.operativeTargetName;
+        });
+        if (found == places.end()) {
+            LogError("no operative target named " + target.operativeTargetName);
+            continue;
+        }
+        target.operativeTarget = *found;
+    }
 }
 
 void MinigameGoTo::OnLateUpdate() { TimeManagement::TM_GameplayCore::LateUpdateActors(); }

@@ -30,6 +30,8 @@ public:
         engine::Ptr<Root::MinigameElementButton> button;
         // Its role picks the worker, its work direction and animation the work pose.
         engine::Ptr<TimeManagement::OperativeTarget> operativeTarget;
+        // A level template cannot point into the location's scene: the target is then found by this name.
+        std::string operativeTargetName;
         float onReachDelay = 0;  // seconds of the work animation before the rest
         std::string onReachAnimation = "ambient";
         engine::Ptr<Root::ROOT_Minigame> minigamePopup;  // started as set up, without its Init
@@ -50,6 +52,9 @@ public:
 
     void fields(engine::Fields& f) override;
 
+    using ROOT_Minigame::Init;
+    // Finds the targets given by name first: the start may send a worker at once.
+    void Init(const MinigameParameters& parameters) override;
     // The level's time steps nothing here: no slider drains and no click closes the run.
     void OnUpdate(float /*deltaTime*/) override {}
     // The workers walk while this run, not the level's gameplay, is current.
@@ -67,6 +72,10 @@ public:
     static TimeManagement::TM_Operative* WorkerFor(const Target& target);
     // The walk animation with its speed parameter, as the path walker reads it ("walk@spd:2").
     std::string MovementAnimation() const;
+
+    // Every target given only by name gets the scene's operative target of that name; a missing one is
+    // reported.
+    void FindNamedTargets();
 
 private:
     void ShowProgress() const;

@@ -7,6 +7,7 @@
 
 #include "game/timemanagement/flow/tests/OperativeTestSupport.h"
 
+#include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "game/levels/hud/ROOT_ObjectivesUI.h"
@@ -188,6 +189,22 @@ TYPED_TEST(GoToTest, AnyStoryBubbleHoldsTheArrivalAndNoLineMeansNoBubble) {
     launcher.StoryBubble = false;
     this->Frames(2);
     EXPECT_TRUE(this->go.finished);
+}
+
+TYPED_TEST(GoToTest, TargetsGivenByNameAreFoundInTheSceneAtTheStart) {
+    this->AddTarget("B").operativeTarget = nullptr;
+    this->go.targets[0].operativeTargetName = "PlaceB";
+    typename TypeParam::Target missing;
+    missing.operativeTargetName = "Nowhere";
+    this->go.targets.push_back(missing);
+    engine::LogCapture log;
+    this->StartGoTo();
+    EXPECT_EQ(this->go.targets[0].operativeTarget.get(), this->places[0]);
+    EXPECT_EQ(this->go.targets[1].operativeTarget.get(), nullptr);
+    EXPECT_TRUE(log.contains("GoTo - no operative target named Nowhere"));
+    this->Press(0);
+    this->Frames(3);
+    EXPECT_EQ(this->places[0]->arrivals, 1);
 }
 
 TYPED_TEST(GoToTest, AutoplayReachesEveryTarget) {
