@@ -10,6 +10,7 @@
 #include "engine/data/type_registry.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
+#include "game/core/util/CONSTANTS.h"
 #include "game/core/util/FUNCTIONS.h"
 #include "game/levels/modes/ROOT_Minigame.h"
 
@@ -23,8 +24,10 @@ ROOT_MinigameManager* Managers::MinigameManager() {
 
 namespace {
 
-// A location scene: its name is the location number, "_" and a name.
+// A location scene (its name is the location number, "_" and a name), or the scene the level's template
+// is instantiated into.
 bool IsLevelScene(const engine::Scene& scene) {
+    if (scene.name() == CONSTANTS::SpawnedObjectsSceneName()) return true;
     int locationNo = -1;
     FUNCTIONS::SplitLocationName(scene.name(), locationNo);
     return locationNo >= 0;
