@@ -15,6 +15,7 @@
 #include "game/levels/hud/ROOT_ObjectivesUI.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/levels/modes/MinigameElement.h"
+#include "game/meta/ROOT_Autoplay.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/bubbles/BubbleCanvas.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
@@ -75,6 +76,14 @@ void MinigameGoTo::FindNamedTargets() {
     }
 }
 
+void MinigameGoTo::OnStart() {
+    ROOT_Minigame::OnStart();
+    // The last run's player ended with its object, before it could say so.
+    _autoplaying = false;
+    // The debug autoplay plays the popup minigames; this one is on the level's scene.
+    if (Root::ROOT_Autoplay::IsAutoplayEnabled()) startRoutine(AutoPlayToFinish());
+}
+
 void MinigameGoTo::OnLateUpdate() { TimeManagement::TM_GameplayCore::LateUpdateActors(); }
 
 TimeManagement::TM_Operative* MinigameGoTo::WorkerFor(const Target& target) {
@@ -126,7 +135,7 @@ engine::Routine MinigameGoTo::OnReachTarget(size_t index, bool skip) {
         bool flip = false;
         const Root::SkeletonType skeleton =
             Root::ROOT_Actor::DirectionToSkeletonType(target.operativeTarget->workDirection, flip);
-        own->PlayAnimation(skeleton, target.operativeTarget->interactionAnimation, true, flip, 1, false);
+        own->PlayAnimation(skeleton, target.operativeTarget->WorkAnimation(), true, flip, 1, false);
     }
     co_await engine::WaitSeconds{target.onReachDelay};
     if (Root::ROOT_Actor* own = actor.get()) {
@@ -166,6 +175,9 @@ void MinigameGoTo::CheckMinigameFinish(bool /*skip*/) {
 }
 
 engine::Routine MinigameGoTo::AutoPlayToFinish() {
+    // Started by the run itself and perhaps by the debug autoplay: one player is enough.
+    if (_autoplaying) co_return;
+    _autoplaying = true;
     std::vector<engine::Ptr<Root::ROOT_Minigame>> played;
     while (!finished) {
         for (const Target& target : targets) {
@@ -186,6 +198,7 @@ engine::Routine MinigameGoTo::AutoPlayToFinish() {
         }
         co_await engine::NextFrame{};
     }
+    _autoplaying = false;
 }
 
 }  // namespace Minigames

@@ -59,6 +59,8 @@ public:
     void OnUpdate(float /*deltaTime*/) override {}
     // The workers walk while this run, not the level's gameplay, is current.
     void OnLateUpdate() override;
+    // Under the debug autoplay the run plays itself.
+    void OnStart() override;
     void OnButtonUp(Root::MinigameElement* button) override;
     // Nested runs are started here without nesting, so none reports back.
     void HandleNestedGameplayFinish() override {}
@@ -81,6 +83,7 @@ private:
     void ShowProgress() const;
 
     size_t _doneTargets = 0;  // targets whose arrival has run to its end
+    bool _autoplaying = false;
 };
 
 }  // namespace Minigames

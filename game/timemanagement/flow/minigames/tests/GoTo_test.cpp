@@ -14,6 +14,7 @@
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/levels/modes/MinigameElement.h"
 #include "game/levels/tests/MinigameTestSupport.h"
+#include "game/meta/ROOT_Autoplay.h"
 #include "game/timemanagement/flow/minigames/TM_MinigameGoTo.h"
 #include "game/ui/menus/ROOT_IngameMenu.h"
 #include "game/ui/tests/UITestScene.h"
@@ -212,10 +213,24 @@ TYPED_TEST(GoToTest, AutoplayReachesEveryTarget) {
     this->AddTarget("D");
     this->AddTarget("C", TM_OperativeRole::Helper1);
     this->StartGoTo();
+    this->Frames(2);
+    EXPECT_TRUE(this->go.reachedTargets.empty()) << "no autoplay without the debug autoplay or a start";
     this->go.startRoutine(this->go.AutoPlayToFinish());
     this->Frames(12);
     EXPECT_EQ(this->go.reachedTargets.size(), 3u);
     EXPECT_TRUE(this->go.finished);
+}
+
+TYPED_TEST(GoToTest, UnderTheDebugAutoplayEachRunPlaysItself) {
+    auto* autoplay = engine::GameObject::create("Autoplay").addComponent<Root::ROOT_Autoplay>();
+    autoplay->ToggleAutoplay();
+    this->AddTarget("B");
+    this->AddTarget("C");
+    this->StartGoTo();
+    this->Frames(6);
+    EXPECT_TRUE(this->go.finished);
+    EXPECT_EQ(this->places[0]->arrivals, 1);
+    EXPECT_EQ(this->places[1]->arrivals, 1);
 }
 
 }  // namespace
