@@ -131,7 +131,7 @@ protected:
 };
 
 // The demo's level order: 1_1, the workshop's 4_1, 1_2 .. 1_5 (1_6_d is a debug level), 2_1 .. 2_3, 3_1, 3_2,
-// and the diner's 1_7.
+// the diner's 1_7 and the workshop's minigame levels 4_8 and 4_9.
 TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
     startDemo();
     struct Case {
@@ -145,7 +145,8 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
         {"1_5", "2_1", "1_4", 6, 5},
         {"2_2", "2_3", "2_1", 8, 2},
         {"3_2", "1_7", "3_1", 11, 2},
-        {"1_7", "", "3_2", 12, 6},
+        {"1_7", "4_8", "3_2", 12, 6},
+        {"4_9", "", "4_8", 14, 3},
         {"9_9", "1_1", "", 1, 1},     // not a story level: stands before the first
         {"1_6_d", "1_1", "", 1, 1},   // debug levels are left out
         {"", "1_1", "", -1, -1},
@@ -160,13 +161,15 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 9), "3_1");
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 10), "3_2");
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 11), "1_7");
-    EXPECT_EQ(profile->GetOffsetLevel("1_1", 12), "");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 13), "4_9");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 14), "");
     EXPECT_EQ(profile->GetOffsetLevel("2_1", -7), "");
 
     EXPECT_EQ(profile->GetLevelByNumber(8), "2_2");
     EXPECT_EQ(profile->GetLevelByNumber(11), "3_2");
     EXPECT_EQ(profile->GetLevelByNumber(12), "1_7");
-    EXPECT_EQ(profile->GetLevelByNumber(13), "");
+    EXPECT_EQ(profile->GetLevelByNumber(14), "4_9");
+    EXPECT_EQ(profile->GetLevelByNumber(15), "");
     EXPECT_EQ(profile->GetLevelVisibleNumber("2_2"), "2");
     EXPECT_EQ(profile->GetLevelVisibleNumber("9_9"), "");
     EXPECT_EQ(profile->GetLevelVisibleNumbers({"1_4", "2_3", "9_9"}), "4, 3, ");
@@ -422,7 +425,8 @@ TEST_F(LevelProgressTest, CompletingTheLastUnlockedLevelOfTheEpisodeMovesOn) {
         {"1_5", "2_1", "episode_2", "1_5", "2_1"},  // another location
         {"3_1", "3_2", "episode_3", "", ""},
         {"3_2", "1_7", "episode_3", "3_2", "1_7"},  // another location, the episode's next pack
-        {"1_7", "1_7", "", "", ""},                 // the last level: nowhere to go
+        {"1_7", "4_8", "episode_3", "1_7", "4_8"},  // another location
+        {"4_9", "4_9", "", "", ""},                 // the last level: nowhere to go
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
