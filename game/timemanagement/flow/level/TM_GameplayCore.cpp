@@ -188,7 +188,9 @@ void TM_GameplayCore::OnUpdate(float deltaTime) {
     if (IsActive) UpdateCritters(deltaTime);
 }
 
-void TM_GameplayCore::OnLateUpdate() {
+void TM_GameplayCore::OnLateUpdate() { LateUpdateActors(); }
+
+void TM_GameplayCore::LateUpdateActors() {
     for (Root::ROOT_Actor* actor : PresentActors()) actor->OnLateUpdate();
 }
 

@@ -44,6 +44,8 @@ public:
     engine::Routine OnMinigameRestart() override;
     void OnUpdate(float deltaTime) override;
     void OnLateUpdate() override;
+    // The after-frame step of every scene actor of the level: whoever is the current gameplay walks them.
+    static void LateUpdateActors();
     void Pause() override;
     void Resume() override;
     void Finish(const std::string& levelName, bool interrupted) override;

@@ -237,7 +237,7 @@ std::string DemoText(const std::string& relative) {
 // items, places and customers.
 TEST_F(SheetsTest, TheDinersSheetsReadForEveryLevel) {
     const Root::ROOT_LevelsSheet levels(DemoText("gameplay_diner/Levels.json"), "1_diner");
-    ASSERT_EQ(levels.Rows().size(), 6u);
+    ASSERT_EQ(levels.Rows().size(), 7u);
     const std::string orders = DemoText("gameplay_diner/Orders.json");
     const std::string targets = DemoText("gameplay_diner/OrderTargets.json");
     const std::string customers = DemoText("gameplay_diner/Customers.json");

@@ -70,7 +70,7 @@ engine::Routine OperativeTarget::Interaction(engine::Ptr<TM_Operative> worker, s
     actionStarted = mechanics && worker && mechanics->TryActionStart(worker.get(), {}, {});
     const bool willSucceed = mechanics && mechanics->PredictSuccess();
     if (worker && (willSucceed || noAnimationDisabler)) {
-        PlayInteractionAnimation(*worker, interactionAnimation.empty() ? DefaultWorkAnimation : interactionAnimation);
+        PlayInteractionAnimation(*worker, WorkAnimation());
     } else if (worker) {
         worker->IgnoreNextAmbient = false;
         worker->startRoutine(worker->NoRoutine());
@@ -91,6 +91,10 @@ engine::Routine OperativeTarget::Interaction(engine::Ptr<TM_Operative> worker, s
     if (!worker) co_return;
     HandlePostInteractionTarget(InteractionType::Default, worker->targetLock);
     if (onFinish) onFinish();
+}
+
+std::string OperativeTarget::WorkAnimation() const {
+    return interactionAnimation.empty() ? DefaultWorkAnimation : interactionAnimation;
 }
 
 float OperativeTarget::WorkTime() const {

@@ -61,6 +61,8 @@ public:
     virtual TM_OperativeRole OperativeRole() const;
     bool IsWorking() const { return working; }
     const std::string& InteractionAnimation() const { return interactionAnimation; }
+    // The animation of the work here: interactionAnimation, "work" when it is empty.
+    std::string WorkAnimation() const;
     OperativeTarget* PostInteractionTarget() const { return postInteractionTarget.get(); }
     void SetPostInteractionTarget(OperativeTarget* target) { postInteractionTarget = target; }
     PostInteractionTargetBehaviourType PostInteractionTargetBehaviour() const { return postInteractionTargetBehaviour; }
