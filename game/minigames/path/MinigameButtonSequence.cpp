@@ -91,7 +91,6 @@ void MinigameButtonSequence::OnStart() {
         for (const engine::Ptr<engine::GameObject>& object : _buttonsToPressObjects) {
             if (object) object->setActive(false);
         }
-        _currentActiveButtonIndex = 0;
         if (engine::GameObject* first = ObjectAt(0)) first->setActive(true);
     }
     _firstStart = false;
@@ -99,12 +98,10 @@ void MinigameButtonSequence::OnStart() {
 }
 
 void MinigameButtonSequence::MeasureSpawnArea() {
-    _minigameObject = &gameObject();
     gameObject().setActive(true);
-    _spawnObjectsArea = getComponent<engine::Collider2D>();
-    if (engine::Collider2D* area = _spawnObjectsArea.get()) {
+    // The collider only measures the area: disabled, it takes no clicks from the objects on it.
+    if (engine::Collider2D* area = getComponent<engine::Collider2D>()) {
         _boundsArea = area->bounds();
-        _boundOffsets = area->offset();
         area->setEnabled(false);
     } else {
         _boundsArea = {transform().position(), {}};

@@ -120,11 +120,7 @@ private:
     std::vector<engine::Ptr<engine::Text>> _numberIndicators;  // one per object; none where it has no label
     std::optional<ButtonSequenceObjectPlacer> _objectPlacer;
     int _buttonsPressedCount = 0;  // correct clicks, capped at the objects less one: the current object
-    int _currentActiveButtonIndex = 0;
-    engine::Ptr<engine::GameObject> _minigameObject;
-    engine::Ptr<engine::Collider2D> _spawnObjectsArea;
-    engine::Bounds _boundsArea;
-    engine::Vector2 _boundOffsets;
+    engine::Bounds _boundsArea;  // the minigame's own collider, measured at the first start
     bool _firstStart = true;
     bool _minigameFinished = false;
     engine::RoutineHandle hideCheckmarkRoutine;
