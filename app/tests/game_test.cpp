@@ -220,7 +220,8 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
           "Level Ended;Level ID;2_1"},
          "MapState"},
     };
-    std::vector<std::string> covered{"click_through.json", "garden_from_the_map.json", "mapping.json"};
+    std::vector<std::string> covered{"click_through.json", "garden_from_the_map.json", "mapping.json",
+                                     "workshop_build_path.json"};  // played by minigame_path_test
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TearDown();
