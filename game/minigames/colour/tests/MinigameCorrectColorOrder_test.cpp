@@ -234,6 +234,16 @@ TEST_F(ColourOrderTest, TheRightCodeWinsAfterTheFinishDelayWithTheStarsOfTheTime
     EXPECT_EQ(game.Score(), 30u);
 }
 
+TEST_F(ColourOrderTest, AWinAfterLostStarsCountsOnlyTheStarsLeft) {
+    StartRun();
+    game.starsReached = 1;  // the time slider took two
+    Play({"Red", "Blue", "Green", "Yellow"});
+    Tick(game.finishDelay);
+    ASSERT_TRUE(game.finished);
+    EXPECT_EQ(game.StarsReached(), 1u);
+    EXPECT_EQ(game.Score(), 10u);
+}
+
 TEST_F(ColourOrderTest, TheAutoplayPlaysTheCodeToAWinAndBlocksClicksMeanwhile) {
     StartRun();
     Play({"Black", "Blue"});
