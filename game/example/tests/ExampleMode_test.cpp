@@ -10,13 +10,18 @@
 #include "game/core/tests/MainManagerStandIn.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/economy/LevelRewardData.h"
+#include "game/data/levels/ROOT_LevelsSheet.h"
 #include "game/data/levels/StoryLevelSheetData.h"
+#include "game/data/tests/MechanicsTestSupport.h"
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/data/profile/ROOT_LevelData.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/example/E_GameplayCore.h"
 #include "game/example/E_LevelManager.h"
 #include "game/example/E_PlayerBases.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/levels/modes/ROOT_MinigameManager.h"
+#include "game/levels/modes/ROOT_MinigameReward.h"
 #include "game/ui/input/ROOT_InputData.h"
 
 namespace Example {
@@ -120,6 +125,129 @@ TEST_F(ExampleModeTest, TheBackActionLeavesTheLevelAndOtherInputDoesNothing) {
     data.Escape = true;
     controller.InterpretInput(data);
     EXPECT_EQ(main->escapes, 1);
+}
+
+// The mode's Levels sheets, held by the test.
+class LevelsMainManager : public engine::Component, public Mechanics::testing_support::NullMainManager {};
+
+// A minigame that starts without a popup: the test sets the stars it reaches.
+class QuietMinigame : public Root::ROOT_Minigame {
+public:
+    void OnStart() override {
+        IsActive = true;
+        starsReached = 3;
+    }
+};
+
+// Level 4_1 of the mode's sheets has the goal MINIGAME with the parameters goalParams; the launcher plays
+// it and the registry holds the minigame "Goal", with a coin reward.
+class MinigameGoalTest : public ExampleModeTest {
+protected:
+    void SetUp() override {
+        ExampleModeTest::SetUp();
+        Mechanics::MechanicsConnector::SetCurrentMechanic("E");
+        model().SetMainManager(&main);
+        launcher.levelID = "4_1";
+        registry.minigames["Goal"] = &minigame;
+    }
+    void useGoal(const std::string& goal, const std::string& goalParams) {
+        sheet = std::make_unique<Root::ROOT_LevelsSheet>(
+            R"({"values": [["#level", "#number", "#unlockBy", "#C_coins", "#C_items", "#R_MR", "#R_MB", "#R_MG",
+                            "#Goal", "#Goal_params"],
+                           ["4_1", "1", "", "0", "", "0", "0", "0", ")" +
+                goal + R"(", ")" + goalParams + R"("]]})",
+            "4_workshop");
+        main.locationsLevels = {{"4_workshop", sheet.get()}};
+    }
+    // As the launcher starts the gameplay.
+    void startGameplay() {
+        prepareLevel();
+        levelManager.StartGameplay();
+    }
+
+    LevelsMainManager& main = *engine::GameObject::create("Main").addComponent<LevelsMainManager>();
+    Root::ROOT_LevelLauncher& launcher = *engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+    Root::ROOT_MinigameManager& registry =
+        *engine::GameObject::create("Registry").addComponent<Root::ROOT_MinigameManager>();
+    engine::GameObject& minigameObject = engine::GameObject::create("Goal");
+    QuietMinigame& minigame = *minigameObject.addComponent<QuietMinigame>();
+    Root::ROOT_CoinReward& reward = *minigameObject.addComponent<Root::ROOT_CoinReward>();
+    std::unique_ptr<Root::ROOT_LevelsSheet> sheet;
+};
+
+TEST_F(MinigameGoalTest, OtherGoalsKeepTheModesOwnLevel) {
+    for (const char* goal : {"", "SCORE"}) {
+        SCOPED_TRACE(goal);
+        useGoal(goal, "Goal");
+        startGameplay();
+        EXPECT_FALSE(levelManager.MinigameGoal());
+        EXPECT_FALSE(minigame.IsActive);
+        EXPECT_EQ(core.score, 100u);
+        core.score = 0;
+    }
+}
+
+TEST_F(MinigameGoalTest, TheGoalsMinigameNestsIntoTheGameplayAndItsWinCompletesTheLevelWithItsStarsOnly) {
+    auto profile = std::make_shared<OneLevelProfile>();
+    profile->record.stars = {-1, -1, 2};
+    Root::Managers::SetPlayerProfile(profile);
+    useGoal("MINIGAME", " Goal ");
+    startGameplay();
+    ASSERT_TRUE(levelManager.MinigameGoal());
+    EXPECT_EQ(core.score, 0u) << "a minigame's level scores what the minigame pays";
+    EXPECT_TRUE(minigame.IsActive);
+    EXPECT_FALSE(minigame.IsClosable);
+    EXPECT_EQ(minigame.Reward.get(), &reward);
+    EXPECT_EQ(levelManager.CurrGameplay(), &minigame);
+    EXPECT_FALSE(levelManager.IsLevelCompleted()) << "not before the minigame is won";
+
+    minigame.starsReached = 2;
+    minigame.SetMinigameScorePerStar(10);
+    minigame.OnMinigameFinish(false);
+
+    EXPECT_EQ(levelManager.MinigameGoal()->Result(), E_MinigameGoal::Outcome::Won);
+    EXPECT_EQ(levelManager.MinigameGoal()->Stars(), 2u);
+    EXPECT_TRUE(levelManager.IsLevelCompleted());
+    EXPECT_EQ(levelManager.CurrGameplay(), &core);
+    EXPECT_EQ(core.score, 20u) << "the coin reward pays two stars of 10";
+    const std::shared_ptr<Root::LevelRewardData> rewards = E_PlayerProfile().HandleScore("4_1");
+    EXPECT_EQ(profile->record.stars, (std::vector<int>{0, 0, 2})) << "the third star keeps an earlier run's";
+    ASSERT_EQ(rewards->MainRewards.size(), 3u);
+    EXPECT_TRUE(rewards->MainRewards[0]->IsEarned);
+    EXPECT_TRUE(rewards->MainRewards[1]->IsEarned);
+    EXPECT_FALSE(rewards->MainRewards[2]->IsEarned);
+}
+
+TEST_F(MinigameGoalTest, ALostMinigameLeavesTheLevelIncompleteWithoutStars) {
+    auto profile = std::make_shared<OneLevelProfile>();
+    Root::Managers::SetPlayerProfile(profile);
+    useGoal("MINIGAME", "Goal");
+    startGameplay();
+    minigame.OnMinigameFinish(true);
+
+    EXPECT_EQ(levelManager.MinigameGoal()->Result(), E_MinigameGoal::Outcome::Lost);
+    EXPECT_FALSE(levelManager.IsLevelCompleted());
+    E_PlayerProfile().HandleScore("4_1");
+    EXPECT_EQ(profile->record.stars, (std::vector<int>{-1, -1, -1}));
+}
+
+TEST_F(MinigameGoalTest, AGoalNamingNoMinigameOfTheLevelIsASheetErrorAndLost) {
+    struct Case {
+        const char* params;
+        const char* quoted;  // how the message ends
+    };
+    // The mode's own gameplay is registered too, but it is no minigame to play.
+    registry.minigames["Gameplay"] = &core;
+    for (const Case& c : {Case{"Missing", " \"Missing\""}, Case{"", ""}, Case{"Gameplay", " \"Gameplay\""}}) {
+        SCOPED_TRACE(c.params);
+        useGoal("MINIGAME", c.params);
+        const engine::LogCapture log;
+        startGameplay();
+        EXPECT_TRUE(log.contains("4_workshop/Levels : row 4_1, column #Goal_params: the level has no minigame of "
+                                 "that name" + std::string(c.quoted)));
+        EXPECT_EQ(levelManager.MinigameGoal()->Result(), E_MinigameGoal::Outcome::Lost);
+        EXPECT_FALSE(levelManager.IsLevelCompleted());
+    }
 }
 
 }  // namespace
