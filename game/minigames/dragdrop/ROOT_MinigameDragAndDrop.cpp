@@ -164,7 +164,10 @@ void ROOT_MinigameDragAndDrop::ValidateSlotsData() {
 ROOT_MinigameDragAndDrop::Pairs ROOT_MinigameDragAndDrop::RemoveNotVisibleSlots(const Pairs& all) {
     const Pairs usable = Usable(all);
     Extensions::Vector4 area;
-    if (!CameraArea(area)) return usable;
+    if (!CameraArea(area)) {
+        HideNotUsed(all, usable);
+        return usable;
+    }
     Pairs visible;
     for (const ElementPair* pair : usable) {
         if (Inside(area, pair->slotObject->transform().position().xy())) {
