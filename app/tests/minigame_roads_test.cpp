@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 
 #include "app/tests/minigame_run_support.h"
+#include "engine/render/tests/picture.h"
 #include "engine/data/json.h"
 
 namespace {
@@ -96,6 +98,44 @@ TEST_F(MinigameRoads, AGoalNamingNoMinigameOfTheLevelIsASheetErrorAndTheLevelSti
               0);
     ASSERT_TRUE(run.record.is_object());
     EXPECT_EQ(run.record["stars"], engine::Json::parse("[-1, -1, -1]")) << run.record.dump();
+}
+
+// In the window the popup shows the minigame's pieces in its picture and its stars over the slider: all
+// three lit at the start, the third dimmed once its 20 seconds are over.
+TEST_F(MinigameRoads, ThePopupShowsTheMinigamesPiecesAndDimsEachStarAsItsTimeRunsOut) {
+    useCopyOfTheDemo([](const fs::path& content) {
+        addMinigameLevel(content, kMinigame);
+        const fs::path level = content / "resources/Level" / (std::string(kLevel) + ".json");
+        engine::Json json = readJson(level);
+        json["objects"][0]["children"][0]["children"].push_back(
+            {{"name", "Piece"},
+             {"active", true},
+             {"transform", {{"position", {-3, -2, 0}}}},
+             {"components", {{{"type", "engine.SpriteRenderer"}, {"fields", {{"sprite", "Minigames/popup/gem"}}}}}},
+             {"children", engine::Json::array()}});
+        writeJson(level, json);
+    });
+    app::Options options = onTheDemo();
+    options.assetsDir = assetsDir.string();
+    options.window = true;
+    options.debugLevel = kLevel;
+    // The gameplay starts at 19 s (frame 76): frame 100 is 6 s into the minigame, frame 200 31 s, past the
+    // third star's 20 s and before the second's 40 s.
+    options.dt = 0.25;
+    options.frames = 200;
+    const engine::test::TempFile early("_early.png");
+    const engine::test::TempFile late("_late.png");
+    options.frameShots = {{100, early.path().string()}, {200, late.path().string()}};
+    std::ostringstream out;
+    ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
+
+    const engine::test::Picture first(early.path());
+    app::test::expectPopupStars(first, 3);
+    // The gem sits 3 left and 2 below the minigame: 300 and 200 picture pixels from the picture's centre,
+    // which is 50 below the screen's.
+    EXPECT_TRUE(engine::test::near(first.at(engine::Vector2{960 - 300, 540 - 50 - 200}), {90, 170, 250}))
+        << first.at(engine::Vector2{960 - 300, 540 - 50 - 200});
+    app::test::expectPopupStars(engine::test::Picture(late.path()), 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -11,7 +12,9 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "app/tests/run_support.h"
+#include "engine/base/math.h"
 #include "engine/data/json.h"
+#include "engine/render/tests/picture.h"
 
 namespace app::test {
 
@@ -98,6 +101,30 @@ inline void expectMinigameLevelWon(const LevelRun& run, const std::string& level
     for (int star = 0; star < 3; ++star) {
         const bool earned = run.record["stars"][static_cast<size_t>(star)].get<int>() >= 0;
         EXPECT_EQ(earned, star < stars) << "star " << star + 1 << " of " << run.record.dump();
+    }
+}
+
+// Where the minigame popup's star (0 to 2, first to third) shows its middle in a screenshot of that size
+// (y up): the popup canvas fits its 1920 x 1080 reference into the screen, the stars sit 470 above its
+// centre at -160, 0 and 160.
+inline engine::Vector2 popupStarPoint(int star, engine::Vector2 screen = {1920, 1080}) {
+    const float scale = std::min(screen.x / 1920.0f, screen.y / 1080.0f);
+    const engine::Vector2 offset{static_cast<float>(-160 + 160 * star), 470 - 2};
+    return screen * 0.5f + offset * scale;
+}
+
+// The star is lit (gold) in the screenshot; a lost star is dimmed over its dark background.
+inline bool popupStarLit(const engine::test::Picture& picture, int star, engine::Vector2 screen = {1920, 1080}) {
+    const engine::test::Rgb colour = picture.at(popupStarPoint(star, screen));
+    return colour.r > 200 && colour.g > 150 && colour.b < 120;
+}
+
+// The popup's first lit stars are lit and the others dimmed.
+inline void expectPopupStars(const engine::test::Picture& picture, int lit, engine::Vector2 screen = {1920, 1080}) {
+    ASSERT_TRUE(picture.ok());
+    for (int star = 0; star < 3; ++star) {
+        EXPECT_EQ(popupStarLit(picture, star, screen), star < lit)
+            << "star " << star + 1 << ": " << picture.at(popupStarPoint(star, screen));
     }
 }
 

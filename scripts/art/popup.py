@@ -8,6 +8,7 @@ GOLD_DARK = (200, 140, 20, 255)
 PAD = (51, 153, 77, 255)
 PAD_DARK = (25, 85, 45, 255)
 WHITE = (255, 255, 255, 255)
+CLEAR = (0, 0, 0, 0)
 
 
 def ring(c, cx, cy, outer, inner, colour):
@@ -38,7 +39,7 @@ def filled_star(c, cx, cy, outer, inner, colour):
 
 
 def frame_bar():
-    c = Canvas(32, 32)
+    c = Canvas(32, 32, CLEAR)
     c.rect(0, 0, 32, 32, WHITE)
     c.rect(0, 4, 32, 3, (235, 225, 215, 255))
     c.rect(0, 25, 32, 3, (200, 190, 180, 255))
@@ -46,19 +47,19 @@ def frame_bar():
 
 
 def slider_back():
-    c = Canvas(64, 16)
+    c = Canvas(64, 16, CLEAR)
     c.frame(2, (90, 60, 40, 255), WHITE, radius=2)
     return c
 
 
 def slider_fill():
-    c = Canvas(64, 16)
+    c = Canvas(64, 16, CLEAR)
     c.gradient((255, 240, 150, 255), (240, 170, 30, 255))
     return c
 
 
 def star():
-    c = Canvas(96, 96)
+    c = Canvas(96, 96, CLEAR)
     filled_star(c, 48, 50, 46, 19, GOLD_DARK)
     filled_star(c, 48, 49, 40, 16, GOLD)
     c.circle(38, 36, 4, (255, 245, 200, 255))
@@ -66,20 +67,20 @@ def star():
 
 
 def star_background():
-    c = Canvas(104, 104)
+    c = Canvas(104, 104, CLEAR)
     c.circle(52, 52, 50, (60, 40, 28, 220))
     return c
 
 
 def star_frame():
-    c = Canvas(104, 104)
+    c = Canvas(104, 104, CLEAR)
     ring(c, 52, 52, 51, 45, WOOD_LIGHT)
     ring(c, 52, 52, 46, 44, WOOD)
     return c
 
 
 def gem():
-    c = Canvas(96, 96)
+    c = Canvas(96, 96, CLEAR)
     c.polygon([(48, 8), (86, 38), (48, 90), (10, 38)], (40, 120, 220, 255))
     c.polygon([(48, 8), (66, 38), (48, 90), (30, 38)], (90, 170, 250, 255))
     c.polygon([(48, 14), (60, 34), (36, 34)], (200, 235, 255, 255))
@@ -87,7 +88,7 @@ def gem():
 
 
 def round_pad(colour=PAD, edge=PAD_DARK, size=96):
-    c = Canvas(size, size)
+    c = Canvas(size, size, CLEAR)
     half = size // 2
     c.circle(half, half, half - 1, edge)
     c.circle(half, half, half - 6, colour)
@@ -120,7 +121,7 @@ def rotate(clockwise):
 
 
 def wide_pad():
-    c = Canvas(140, 96)
+    c = Canvas(140, 96, CLEAR)
     c.frame(5, PAD, PAD_DARK, radius=6)
     return c
 
@@ -155,7 +156,7 @@ def close():
 
 
 def panel():
-    c = Canvas(64, 64)
+    c = Canvas(64, 64, CLEAR)
     c.frame(6, (250, 240, 220, 255), WOOD, radius=4)
     return c
 
