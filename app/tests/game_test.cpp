@@ -219,6 +219,7 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
          {"Level complete.;Level name / First complete;2_1;True", "Button clicked;Button;Continue",
           "Level Ended;Level ID;2_1"},
          "MapState"},
+        {"dragdrop_shapes.json", "4_2", {"Level complete.;Level name / First complete;4_2;True"}, "DebugLevelState"},
     };
     std::vector<std::string> covered{"click_through.json", "garden_from_the_map.json", "mapping.json",
                                      "workshop_build_path.json"};  // played by minigame_path_test
