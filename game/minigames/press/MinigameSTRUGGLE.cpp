@@ -16,13 +16,15 @@ ENGINE_REGISTER(Minigames, MinigameSTRUGGLE, Minigames::LeafMinigame)
 
 namespace {
 
-using Direction = engine::Slider::Direction;
+using SlideDirection = engine::Slider::Direction;
 
-bool Horizontal(Direction direction) { return direction == Direction::LeftToRight || direction == Direction::RightToLeft; }
+bool Horizontal(SlideDirection direction) {
+    return direction == SlideDirection::LeftToRight || direction == SlideDirection::RightToLeft;
+}
 
 // +1 when the value grows with the coordinate, -1 when it grows against it.
-float Sign(Direction direction) {
-    return direction == Direction::LeftToRight || direction == Direction::BottomToTop ? 1.f : -1.f;
+float Sign(SlideDirection direction) {
+    return direction == SlideDirection::LeftToRight || direction == SlideDirection::BottomToTop ? 1.f : -1.f;
 }
 
 engine::CircleCollider2D* HandleCollider(const Root::MinigameElementSlider& slider) {
