@@ -422,7 +422,7 @@ TEST_F(LevelProgressTest, CompletingTheLastUnlockedLevelOfTheEpisodeMovesOn) {
         {"1_4", "1_5", "episode_1", "", ""},
         {"1_5", "2_1", "episode_2", "1_5", "2_1"},  // another location
         {"3_1", "3_2", "episode_3", "", ""},
-        {"3_2", "1_6", "", "3_2", "1_6"},           // another location in the same episode
+        {"3_2", "1_6", "episode_3", "3_2", "1_6"},  // another location in the same episode
         {"1_7", "4_2", "episode_4", "1_7", "4_2"},  // another location
         {"4_14", "4_14", "", "", ""},               // the last level: nowhere to go
     };

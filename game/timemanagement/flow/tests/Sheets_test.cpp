@@ -237,7 +237,7 @@ std::string DemoText(const std::string& relative) {
 // items, places and customers.
 TEST_F(SheetsTest, TheDinersSheetsReadForEveryLevel) {
     const Root::ROOT_LevelsSheet levels(DemoText("gameplay_diner/Levels.json"), "1_diner");
-    ASSERT_EQ(levels.Rows().size(), 7u);
+    ASSERT_EQ(levels.Rows().size(), 8u);
     const std::string orders = DemoText("gameplay_diner/Orders.json");
     const std::string targets = DemoText("gameplay_diner/OrderTargets.json");
     const std::string customers = DemoText("gameplay_diner/Customers.json");
@@ -295,14 +295,16 @@ TEST_F(SheetsTest, LoadingReadsTheShippedSheetsAndEndsAlsoWithoutThem) {
     }
 }
 
-// Every master value of the mode's configuration is a key the mode reads, or one of the game's own.
+// Every master value of the mode's configuration is a key the mode reads, or one of the game's own; a
+// station minigame's star times name the minigame after a "%".
 TEST_F(SheetsTest, TheModesMasterValuesNameKnownKeys) {
     const Root::MasterValuesSheet master(DemoText("tm_config/MasterValues.json"), "TM_Config/MasterValues");
     const std::vector<std::string>& keys = TM_MasterValuesNames::AllKeys();
     const Names gameKeys{"queueLength", "walkSpeed"};
     ASSERT_FALSE(master.Rows().empty());
     for (const auto& [key, value] : master.Rows()) {
-        EXPECT_TRUE(gameKeys.contains(key) || std::find(keys.begin(), keys.end(), key) != keys.end()) << key;
+        const std::string name = key.substr(0, key.find('%'));
+        EXPECT_TRUE(gameKeys.contains(name) || std::find(keys.begin(), keys.end(), name) != keys.end()) << key;
     }
 }
 
