@@ -53,8 +53,9 @@ protected:
 };
 
 // The story level 4_7: its intro's quick-time row runs the quick-time minigame, which plays itself to its
-// end without the popup; the intro then goes on to its last line and the level's own gameplay starts.
-TEST_F(PressStoryLevel, TheIntrosQuickTimeRowEndsAndTheLevelGoesOn) {
+// end without the popup; the intro then goes on to its last line and the level's goal, the tidy-up button,
+// plays itself to a win that completes the level.
+TEST_F(PressStoryLevel, TheIntrosQuickTimeRowEndsAndTheLevelGoesOnToItsGoal) {
     const app::test::LevelRun run = playFor("4_7", 3000);
 
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -64,7 +65,9 @@ TEST_F(PressStoryLevel, TheIntrosQuickTimeRowEndsAndTheLevelGoesOn) {
                                             // Not won: only a time reward wins, and the row has none.
                                             app::test::minigameFinishedLine("QteGame", false, 3),
                                             "CutsceneFinished;ContentID;4_7",
-                                            "GameplayStarted;LevelID;4_7"});
+                                            "GameplayStarted;LevelID;4_7",
+                                            app::test::minigameFinishedLine("TidyUpGame", true, 3),
+                                            "Level complete.;Level name / First complete;4_7;True"});
     EXPECT_EQ(run.output.find("QTE cannot find"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Unrecognized base timeline event"), std::string::npos) << run.output;
 }
