@@ -1,14 +1,18 @@
 #include "game/levels/modes/ROOT_MinigameReward.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/base/numbers.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
+#include "game/data/economy/BalanceParameter.h"
 #include "game/data/economy/ROOT_BalanceManager.h"
 #include "game/data/modes/ILevelManager.h"
 #include "game/data/modes/MechanicsConnector.h"
+#include "game/data/modes/MechanicsModel.h"
 #include "game/levels/modes/IMainGameplayScoring.h"
 #include "game/levels/modes/ROOT_Minigame.h"
 #include "game/ui/popups/MinigamePopup.h"
@@ -22,9 +26,27 @@ ENGINE_REGISTER(Root, ROOT_StoryBasedReward, Root::ROOT_MinigameReward)
 
 namespace {
 
+// The current mode's master values sheet, which the star times are read from.
+std::string MasterValuesSheetName() {
+    const Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
+    const Mechanics::MechanicConfigSpreadsheet* config = model ? model->ConfigSpreadsheet() : nullptr;
+    const MasterValuesSheet* sheet = config ? config->MasterValuesSheet() : nullptr;
+    return sheet ? sheet->sheetName() : "MasterValues";
+}
+
+// A star time or score per star; a cell that is no number is told by its key, as it would read as 0.
 int BalanceInt(const std::string& name) {
     const ROOT_BalanceManager* balance = Managers::BalanceManager();
-    return balance ? balance->GetValueInt(name, 0) : 0;
+    if (!balance) return 0;
+    BalanceParameter parameter;
+    if (balance->TryGetParameter(name, parameter)) {
+        std::string text = parameter.ValueS();
+        std::replace(text.begin(), text.end(), ',', '.');
+        if (!engine::parseFloat32Invariant(text))
+            ROOT_DebugManager::SheetError(MasterValuesSheetName(), "row " + name + ", column #value: not a number",
+                                          parameter.ValueS());
+    }
+    return balance->GetValueInt(name, 0);
 }
 
 // The scoring of the connected mode's main gameplay; none without one.

@@ -122,6 +122,20 @@ TEST_F(MinigameRewardsTest, StarTimesAreReadFromTheBalanceAndTheFirstProblemIsRe
     }
 }
 
+TEST_F(MinigameRewardsTest, AStarTimeThatIsNoNumberIsToldByItsKeyAndReadsAsZero) {
+    MinigameGears& gears = AddMinigame("Gears");
+    SetStarTimes("MinigameGears", 0, 0, 0);
+    balance->parameters["star2Time%MinigameGears"] = BalanceParameter("star2Time%MinigameGears", "abc");
+    balance->parameters["scorePerStar%MinigameGears"] = BalanceParameter("scorePerStar%MinigameGears", "7,5");
+    ROOT_CoinReward& reward = AddReward<ROOT_CoinReward>(0, 0, 0, 0);
+    engine::LogCapture log;
+    reward.Init(gears);
+    EXPECT_EQ(reward.minigameStar2Threshold, 0);
+    EXPECT_EQ(reward.scorePerStar, 7) << "a decimal comma is a number";
+    EXPECT_EQ(Errors(log), (std::vector<std::string>{
+                               "MasterValues : row star2Time%MinigameGears, column #value: not a number \"abc\""}));
+}
+
 TEST_F(MinigameRewardsTest, TheLaunchersOrderHandsTheBalanceNumbersToTheMinigame) {
     MinigameGears& gears = AddMinigame("Gears");
     SetStarTimes("MinigameGears", 60, 40, 20);
