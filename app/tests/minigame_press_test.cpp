@@ -33,6 +33,25 @@ INSTANTIATE_TEST_SUITE_P(Workshop, PressMinigameLevels,
                              return std::string("Level") + info.param.level;
                          });
 
+// 4_3's intro is over within its first frame; the gameplay still lifts the curtain, so the workshop shows,
+// dimmed, beside the popup rather than black.
+TEST_F(PressMinigameLevels, TheSceneShowsBesideThePopupAfterAnIntroOverAtOnce) {
+    app::Options options = onTheDemo();
+    options.window = true;
+    options.debugLevel = "4_3";
+    // The gameplay starts at 5.75 s, frame 345; the curtain is up half a second later.
+    options.frames = 420;
+    const engine::test::TempFile shot("_scene.png");
+    options.frameShots = {{420, shot.path().string()}};
+    std::ostringstream out;
+    ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
+
+    const engine::test::Picture picture(shot.path());
+    ASSERT_TRUE(picture.ok());
+    const engine::test::Rgb wall = picture.at(engine::Vector2{100, 700});
+    EXPECT_GT(wall.r + wall.g + wall.b, 60) << wall;
+}
+
 class PressStoryLevel : public app::test::MinigameRun {
 protected:
     // The level by the debug autoplay for a number of frames: a plain example level has no summary to

@@ -8,6 +8,7 @@
 #include "game/core/managers/Managers.h"
 #include "game/data/economy/LevelRewardData.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 #include "game/example/E_GameplayCore.h"
 #include "game/example/E_Unsupported.h"
 
@@ -17,6 +18,7 @@ ENGINE_REGISTER(Example, E_LevelManager, Mechanics::BaseLevelManager)
 
 namespace {
 constexpr uint32_t STARTING_SCORE = 100;
+constexpr float FADE_IN_SECONDS = 0.5f;
 }
 
 Root::ROOT_Minigame* E_LevelManager::MainGameplay() const { return FindMainGameplay(); }
@@ -61,6 +63,8 @@ engine::Routine E_LevelManager::ReloadData() {
 
 void E_LevelManager::StartMechanicGameplay() {
     Root::ROOT_DebugManager::Error("Examplegameplay started.");
+    // An intro over within its first frame leaves the curtain down: the gameplay lifts it.
+    if (Root::ROOT_UIManager* ui = Root::Managers::UIManager()) ui->FadeIn(FADE_IN_SECONDS);
     E_GameplayCore* core = FindMainGameplay();
     if (_minigameGoal && core) StartMinigameGoal(*core);
 }
