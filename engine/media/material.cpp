@@ -21,6 +21,15 @@ float Material::getFloat(std::string_view name) const { return valueOr0(m_floats
 
 int Material::getInt(std::string_view name) const { return valueOr0(m_ints, name); }
 
+std::shared_ptr<Material> Material::copy() const {
+    auto made = std::make_shared<Material>(m_shader);
+    made->setName(name());
+    made->color = color;
+    made->m_floats = m_floats;
+    made->m_ints = m_ints;
+    return made;
+}
+
 void Materials::add(std::string name, std::shared_ptr<Material> material) {
     if (material) material->setName(name);
     byName()[std::move(name)] = std::move(material);

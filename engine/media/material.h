@@ -28,6 +28,9 @@ public:
     void setInt(const std::string& name, int value) { m_ints[name] = value; }
     int getInt(std::string_view name) const;
 
+    // A new material with the same name, shader, colour and values.
+    std::shared_ptr<Material> copy() const;
+
 private:
     std::string m_shader;
     std::map<std::string, float, std::less<>> m_floats;

@@ -74,12 +74,22 @@ bool Renderer::drawsBefore(const Renderer& a, const Renderer& b) {
            std::tuple(q.layer, q.order, q.ownLayer, q.ownOrder, -q.depth);
 }
 
+Material& Renderer::material() {
+    if (!m_ownMaterial || sharedMaterial != m_ownMaterial) {
+        m_ownMaterial = sharedMaterial ? sharedMaterial->copy() : std::make_shared<Material>();
+        sharedMaterial = m_ownMaterial;
+    }
+    return *sharedMaterial;
+}
+
 int Renderer::getInt(const std::string& name) const { return valueOf(m_ints, name); }
 float Renderer::getFloat(const std::string& name) const { return valueOf(m_floats, name); }
 
 const std::vector<Renderer*>& Renderer::enabledRenderers() { return detail::instancesOf<Renderer>(); }
 
-void Renderer::fields(Fields& f) { f("sortingLayerName", sortingLayerName)("sortingOrder", sortingOrder); }
+void Renderer::fields(Fields& f) {
+    f("sortingLayerName", sortingLayerName)("sortingOrder", sortingOrder)("material", sharedMaterial);
+}
 
 void SortingGroup::fields(Fields& f) { f("sortingLayerName", sortingLayerName)("sortingOrder", sortingOrder); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/instances.h"
+#include "engine/media/material.h"
 
 namespace engine {
 
@@ -39,6 +41,15 @@ class Renderer : public Component {
 public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    // The material it draws with, maybe shared with other renderers; none draws as the default sprite
+    // material does (untinted). Scene data, and so copies of the object, name it ("material").
+    std::shared_ptr<Material> sharedMaterial;
+
+    // Its own material: the first call replaces the shared one by a copy of it (a new one on the default
+    // shader when there is none), so changing it changes this renderer only.
+    Material& material();
+    // The material's colour; white without one.
+    Color materialColor() const { return sharedMaterial ? sharedMaterial->color : Color::white(); }
 
     // World-space box; z extent 0 for flat renderers.
     virtual Bounds bounds() const = 0;
@@ -65,6 +76,7 @@ public:
 private:
     friend class RendererVisibility;
     bool m_visible = false;
+    std::shared_ptr<Material> m_ownMaterial;  // what material() made, while it is still the one in use
     std::map<std::string, int, std::less<>> m_ints;
     std::map<std::string, float, std::less<>> m_floats;
     detail::ListedWhileEnabled<Renderer, detail::InstanceOrder::Created> m_listed{*this};

@@ -9,6 +9,7 @@
 #include "engine/media/camera.h"
 #include "engine/media/screen.h"
 #include "engine/media/sprite_renderer.h"
+#include "engine/render/shape_painter.h"
 #include "engine/render/skeleton_painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -109,8 +110,8 @@ void FramePainter::clear(const std::vector<Camera*>& cameras) {
 void FramePainter::paintCamera(const Camera& camera) {
     std::vector<const Renderer*> drawn;
     for (const Renderer* renderer : Renderer::enabledRenderers()) {
-        const bool drawable =
-            dynamic_cast<const SpriteRenderer*>(renderer) || dynamic_cast<const SkeletonAnimation*>(renderer);
+        const bool drawable = dynamic_cast<const SpriteRenderer*>(renderer) ||
+                              dynamic_cast<const SkeletonAnimation*>(renderer) || isShapeRenderer(*renderer);
         if (drawable && camera.cullsLayer(renderer->gameObject().layer())) drawn.push_back(renderer);
     }
     std::stable_sort(drawn.begin(), drawn.end(),
@@ -126,6 +127,7 @@ void FramePainter::paintCamera(const Camera& camera) {
 
 void FramePainter::paintRenderer(const Renderer& renderer, const Camera& camera) {
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) return paintSprite(*sprite, camera);
+    if (isShapeRenderer(renderer)) return paintShape(m_renderer, m_screenHeight, renderer, camera);
     const auto* skeleton = dynamic_cast<const SkeletonAnimation*>(&renderer);
     if (!skeleton) return;
     const Transform& placed = skeleton->transform();
@@ -162,7 +164,7 @@ void FramePainter::paintSprite(const SpriteRenderer& renderer, const Camera& cam
         return Vector2{point.x, point.y};
     };
     drawQuad({screen(min.x, min.y), screen(min.x, max.y), screen(max.x, max.y), screen(max.x, min.y)}, texture, uv,
-             renderer.color);
+             renderer.color * renderer.materialColor());
 }
 
 void FramePainter::paintCanvases() {
