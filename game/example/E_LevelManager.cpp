@@ -2,9 +2,12 @@
 
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
 #include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
 #include "game/data/economy/LevelRewardData.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/example/E_GameplayCore.h"
 #include "game/example/E_Unsupported.h"
 
@@ -25,15 +28,20 @@ E_GameplayCore* E_LevelManager::FindMainGameplay() const {
 }
 
 bool E_LevelManager::IsLevelCompleted() const {
+    if (_minigameGoal) return _minigameGoal->Won();
     const E_GameplayCore* core = FindMainGameplay();
     return core && static_cast<int64_t>(core->score) >= core->star1Thresholds;
 }
 
 void E_LevelManager::Init(const Root::StoryLevelSheetData& /*storyLevel*/) {
+    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
+    _minigameGoal = E_MinigameGoal::Of(launcher ? launcher->levelID : LevelID(), Model());
     if (E_GameplayCore* core = FindMainGameplay()) core->Init(Root::ROOT_Minigame::MinigameParameters{});
 }
 
 void E_LevelManager::PrepareGameplay() {
+    // A minigame's level scores what the minigame pays.
+    if (_minigameGoal) return;
     if (E_GameplayCore* core = FindMainGameplay()) core->AddScore(STARTING_SCORE, nullptr, true, false);
 }
 
@@ -51,7 +59,35 @@ engine::Routine E_LevelManager::ReloadData() {
     co_return;
 }
 
-void E_LevelManager::StartMechanicGameplay() { Root::ROOT_DebugManager::Error("Examplegameplay started."); }
+void E_LevelManager::StartMechanicGameplay() {
+    Root::ROOT_DebugManager::Error("Examplegameplay started.");
+    E_GameplayCore* core = FindMainGameplay();
+    if (_minigameGoal && core) StartMinigameGoal(*core);
+}
+
+void E_LevelManager::StartMinigameGoal(E_GameplayCore& core) {
+    // The minigame nests into the current gameplay.
+    SetCurrentGameplay(&core);
+    const engine::Ptr<E_LevelManager> self(this);
+    const bool started = _minigameGoal->Start([self](bool won) {
+        if (self) self->OnMinigameGoalEnd(won);
+    });
+    // A goal without its minigame still ends the level, as lost.
+    if (!started) startRoutine(EndGameplayNextFrame());
+}
+
+void E_LevelManager::OnMinigameGoalEnd(bool won) {
+    if (!_minigameGoal) return;
+    _minigameGoal->Record(won);
+    startRoutine(EndGameplayNextFrame());
+}
+
+engine::Routine E_LevelManager::EndGameplayNextFrame() {
+    co_await engine::NextFrame{};
+    Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
+    // Left meanwhile (the map, a restart): that road ends the gameplay itself.
+    if (launcher && launcher->IsPlayingGameplay()) launcher->OnTransition();
+}
 
 void E_LevelManager::SkipMechanicGameplay() { Root::ROOT_DebugManager::Error("Examplegameplay skipped."); }
 

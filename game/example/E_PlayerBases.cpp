@@ -1,11 +1,14 @@
 #include "game/example/E_PlayerBases.h"
 
+#include <optional>
+
 #include "game/core/managers/Managers.h"
 #include "game/core/util/FUNCTIONS.h"
 #include "game/data/economy/LevelRewardData.h"
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/data/profile/ROOT_LevelData.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/example/E_LevelManager.h"
 #include "game/example/E_Unsupported.h"
 #include "game/levels/modes/ROOT_Minigame.h"
 #include "game/ui/input/ROOT_InputData.h"
@@ -16,18 +19,29 @@ namespace {
 
 constexpr const char* STAR_REWARD_ID = "SummaryStar";
 
-// Easy while the mode has no main gameplay.
-Root::Difficulty mainGameplayDifficulty() {
+const Mechanics::ILevelManager* modeLevelManager() {
     const Mechanics::MechanicsModel* model =
         Mechanics::MechanicsConnector::PeekMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE);
-    const Mechanics::ILevelManager* levelManager = model ? model->LevelManager() : nullptr;
+    return model ? model->LevelManager() : nullptr;
+}
+
+// Easy while the mode has no main gameplay.
+Root::Difficulty mainGameplayDifficulty() {
+    const Mechanics::ILevelManager* levelManager = modeLevelManager();
     const Root::ROOT_Minigame* gameplay = levelManager ? levelManager->MainGameplay() : nullptr;
     return gameplay ? gameplay->CurrentDifficulty : Root::Difficulty::Easy;
 }
 
-std::shared_ptr<Root::LevelRewardEntity> earnedStar() {
+// All three stars, or for a level whose goal is a minigame the minigame's.
+size_t earnedStarCount() {
+    const auto* levelManager = dynamic_cast<const E_LevelManager*>(modeLevelManager());
+    const std::optional<E_MinigameGoal>* goal = levelManager ? &levelManager->MinigameGoal() : nullptr;
+    return goal && *goal ? (*goal)->Stars() : 3;
+}
+
+std::shared_ptr<Root::LevelRewardEntity> star(bool earned) {
     auto star = std::make_shared<Root::LevelRewardEntity>(STAR_REWARD_ID, 0, false, false);
-    star->EntityEarned();
+    if (earned) star->EntityEarned();
     star->SetAmount(1);
     return star;
 }
@@ -40,9 +54,11 @@ std::shared_ptr<Root::LevelRewardData> E_PlayerProfile::HandleScore(const std::s
     Root::ROOT_LevelData* levelData = profile ? profile->GetLevelData(levelName) : nullptr;
     if (!levelData) return rewards;
     const int difficulty = static_cast<int>(mainGameplayDifficulty());
-    for (int& star : levelData->stars) {
-        star = difficulty;
-        rewards->AddMainReward(earnedStar());
+    const size_t earned = earnedStarCount();
+    // Stars not reached keep what an earlier run earned.
+    for (size_t index = 0; index < levelData->stars.size(); ++index) {
+        if (index < earned) levelData->stars[index] = difficulty;
+        rewards->AddMainReward(star(index < earned));
     }
     return rewards;
 }

@@ -12,7 +12,8 @@ class E_PlayerProfile : public Mechanics::BasePlayerProfile {
 public:
     E_PlayerProfile() : BasePlayerProfile(typeid(E_PlayerProfile)) {}
 
-    // One earned star reward per star of the level, each star set to the gameplay's difficulty.
+    // One star reward per star of the level, each earned star set to the gameplay's difficulty: all three,
+    // or for a level whose goal is a minigame those the minigame reached.
     std::shared_ptr<Root::LevelRewardData> HandleScore(const std::string& levelName) override;
 };
 

@@ -154,6 +154,12 @@ void ROOT_EventLogHandlers::Subscribe(ROOT_EventManager& bus) {
           });
     LogOn(bus, bus.CollectibleUnlocked, levelLog, "Collectible unoked", "Collectible", AllArgs);
     LogOn(bus, bus.MinigameStarted, levelLog, "MinigameStarted", "Minigame", AllArgs);
+    LogOn(bus, bus.MinigameFinished, levelLog, "MinigameFinished", "Minigame / Success / Stars",
+          [](const ROOT_Minigame* minigame) {
+              if (!minigame) return Values{LogValue(minigame)};
+              return Values{LogValue(minigame), LogValue(minigame->MinigameSuccess()),
+                            LogValue(static_cast<int>(minigame->StarsReached()))};
+          });
     LogOn(bus, bus.CutsceneWatchedFirstTime, levelLog, "Cutscene watched for the first time without skipping",
           "Level / Level type", AllArgs);
     LogOn(bus, bus.GameCutsceneWatchedFirstTime, levelLog, "Game cutscene watched for the first time without skipping",

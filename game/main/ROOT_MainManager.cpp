@@ -5,6 +5,7 @@
 
 #include "engine/base/app.h"
 #include "engine/base/datetime.h"
+#include "engine/core/layers.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
@@ -26,6 +27,7 @@
 #include "game/core/config/ROOT_MainConfig.h"
 #include "game/core/managers/ROOT_TimeManager.h"
 #include "game/main/SplashScreenState.h"
+#include "game/ui/input/ROOT_PlayerUIController.h"
 #include "game/core/states/StateManager.h"
 #include "game/data/sheets/DictionarySheet.h"
 #include "game/data/levels/ROOT_LevelsHierarchy.h"
@@ -165,6 +167,8 @@ void ROOT_MainManager::start() {
 
 void ROOT_MainManager::StartUp() {
     InitializeMechanicsConnector();
+    // Before any level loads: minigame pieces name their layer, and the popup's queries find it by name.
+    engine::Layers::setName(ROOT_PlayerUIController::MINIGAME_MASK, "StoryPopup");
     _stateManager = gameObject().addComponent<Root::StateManager>();
     if (!engine::app::hasStoragePermission()) engine::app::requestStoragePermission();
     OriginalResolution = engine::Screen::currentResolution();

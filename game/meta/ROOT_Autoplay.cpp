@@ -1,5 +1,7 @@
 #include "game/meta/ROOT_Autoplay.h"
 
+#include <utility>
+
 #include "engine/data/type_registry.h"
 #include "game/core/managers/Managers.h"
 #include "game/data/modes/MechanicsConnector.h"
@@ -12,6 +14,15 @@ namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_Autoplay, engine::Component)
 
+namespace {
+
+std::function<void()>& minigameAutoplay() {
+    static std::function<void()> step;
+    return step;
+}
+
+}  // namespace
+
 ROOT_Autoplay* Managers::Autoplay() {
     return Managers::LookupAndInit<ROOT_Autoplay>();
 }
@@ -21,10 +32,14 @@ bool ROOT_Autoplay::IsAutoplayEnabled() {
     return autoplay && autoplay->IsOn();
 }
 
+void ROOT_Autoplay::SetMinigameAutoplay(std::function<void()> step) { minigameAutoplay() = std::move(step); }
+
 void ROOT_Autoplay::update() {
     if (!_isOn) return;
     const Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
     if (Mechanics::IAutoplay* modeAutoplay = model ? model->Autoplay() : nullptr) modeAutoplay->OnUpdate();
+    // A copy: the step may install another.
+    if (const std::function<void()> step = minigameAutoplay()) step();
     AnswerRewardPopup();
 }
 

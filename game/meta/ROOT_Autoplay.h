@@ -1,13 +1,15 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/component.h"
 #include "engine/data/fields.h"
 
 namespace Root {
 
 // The debug autoplay that lets the game play itself: while it is on, the current mode's autoplay plays
-// every frame, and a timeline reward popup waiting for its close button is answered. The level's summary
-// is left open for the one watching the run.
+// every frame, a running minigame plays itself to its end, and a timeline reward popup waiting for its
+// close button is answered. The level's summary is left open for the one watching the run.
 class ROOT_Autoplay : public engine::Component {
 public:
     // Called by the registry once per found component, on its first request.
@@ -23,6 +25,9 @@ public:
     bool IsOn() const { return _isOn; }
     // Whether the scene's debug autoplay is there and on.
     static bool IsAutoplayEnabled();
+    // What plays a running minigame by itself, run every frame while the autoplay is on. Minigames live
+    // above this library, so the library that gathers them installs it; an empty function removes it.
+    static void SetMinigameAutoplay(std::function<void()> step);
 
 protected:
     void update() override;

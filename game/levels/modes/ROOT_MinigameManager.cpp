@@ -10,7 +10,9 @@
 #include "engine/data/type_registry.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
+#include "game/core/util/CONSTANTS.h"
 #include "game/core/util/FUNCTIONS.h"
+#include "game/levels/modes/MinigameAutoplay.h"
 #include "game/levels/modes/ROOT_Minigame.h"
 
 namespace Root {
@@ -23,8 +25,10 @@ ROOT_MinigameManager* Managers::MinigameManager() {
 
 namespace {
 
-// A location scene: its name is the location number, "_" and a name.
+// A location scene (its name is the location number, "_" and a name), or the scene the level's own
+// template is made in.
 bool IsLevelScene(const engine::Scene& scene) {
+    if (scene.name() == CONSTANTS::SpawnedObjectsSceneName()) return true;
     int locationNo = -1;
     FUNCTIONS::SplitLocationName(scene.name(), locationNo);
     return locationNo >= 0;
@@ -49,6 +53,8 @@ void PromptAndLogWarning(const std::string& message) {
 
 void ROOT_MinigameManager::Init() {
     minigames.clear();
+    // The autoplay plays the minigames gathered here.
+    MinigameAutoplay::Install();
     // Hidden minigames too: a replay in the same scenes finds the ones the last level hid.
     for (engine::Scene* scene : engine::SceneManager::loadedScenes()) {
         if (!IsLevelScene(*scene)) continue;
