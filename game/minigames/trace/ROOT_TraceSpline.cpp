@@ -137,6 +137,13 @@ std::vector<engine::Vector2> Flat(const std::vector<engine::Vector3>& points) {
     return flat;
 }
 
+bool EnclosesArea(const std::vector<engine::Vector2>& path) {
+    constexpr float MIN_DOUBLE_AREA = 1e-8f;
+    float doubleArea = 0;
+    for (size_t i = 0; i < path.size(); ++i) doubleArea += engine::cross(path[i], path[(i + 1) % path.size()]);
+    return std::abs(doubleArea) > MIN_DOUBLE_AREA;
+}
+
 }  // namespace
 
 ROOT_TraceSpline::PointOnCurve::PointOnCurve(ROOT_OrientedPoint point, bool isBezierPoint, bool isSmooth,
@@ -301,7 +308,10 @@ void ROOT_TraceSpline::AttachMeshToCollider() {
     engine::PolygonCollider2D& collider = *_shapeAreaCollider;
     collider.setPathCount(0);
     collider.setPathCount(static_cast<int>(paths.size()));
-    for (size_t k = 0; k < paths.size(); ++k) collider.setPath(static_cast<int>(k), paths[k]);
+    // The short strips between the repeats of one anchor enclose nothing: those paths stay empty.
+    for (size_t k = 0; k < paths.size(); ++k) {
+        if (EnclosesArea(paths[k])) collider.setPath(static_cast<int>(k), paths[k]);
+    }
 }
 
 void ROOT_TraceSpline::CreateMesh() {
