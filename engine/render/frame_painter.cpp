@@ -11,6 +11,7 @@
 #include "engine/media/sprite_renderer.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/skeleton_painter.h"
+#include "engine/ui/camera_image.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
@@ -79,7 +80,7 @@ void FramePainter::paint() {
     // Cameras drawing into a texture have no place on the screen.
     std::erase_if(cameras, [](const Camera* camera) { return camera->rendersToTarget(); });
     clear(cameras);
-    for (const Camera* camera : cameras) paintCamera(*camera);
+    for (const Camera* camera : cameras) paintCamera({*camera, camera->pixelRect()});
     paintCanvases();
     m_fonts.endFrame();
 }
@@ -107,7 +108,13 @@ void FramePainter::clear(const std::vector<Camera*>& cameras) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
-void FramePainter::paintCamera(const Camera& camera) {
+Vector2 FramePainter::CameraView::toScreen(Vector3 world) const {
+    const Vector3 viewport = camera.worldToViewportPoint(world);
+    return {screen.x + viewport.x * screen.width, screen.y + viewport.y * screen.height};
+}
+
+void FramePainter::paintCamera(const CameraView& view) {
+    const Camera& camera = view.camera;
     std::vector<const Renderer*> drawn;
     for (const Renderer* renderer : Renderer::enabledRenderers()) {
         const bool drawable = dynamic_cast<const SpriteRenderer*>(renderer) ||
@@ -116,25 +123,26 @@ void FramePainter::paintCamera(const Camera& camera) {
     }
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const Renderer* a, const Renderer* b) { return Renderer::drawsBefore(*a, *b); });
-    const Rect view = camera.pixelRect();
-    const SDL_Rect clip{static_cast<int>(std::lround(view.x)),
-                        static_cast<int>(std::lround(m_screenHeight - view.y - view.height)),
-                        static_cast<int>(std::lround(view.width)), static_cast<int>(std::lround(view.height))};
+    const Rect area = view.screen;
+    SDL_Rect clip{static_cast<int>(std::lround(area.x)),
+                  static_cast<int>(std::lround(m_screenHeight - area.y - area.height)),
+                  static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+    const std::optional<SDL_Rect> outer = currentClip();
+    if (outer && !SDL_IntersectRect(&clip, &*outer, &clip)) return;
     SDL_RenderSetClipRect(m_renderer, &clip);
-    for (const Renderer* renderer : drawn) paintRenderer(*renderer, camera);
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    for (const Renderer* renderer : drawn) paintRenderer(*renderer, view);
+    setClip(outer);
 }
 
-void FramePainter::paintRenderer(const Renderer& renderer, const Camera& camera) {
-    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) return paintSprite(*sprite, camera);
-    if (isShapeRenderer(renderer)) return paintShape(m_renderer, m_screenHeight, renderer, camera);
+void FramePainter::paintRenderer(const Renderer& renderer, const CameraView& view) {
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) return paintSprite(*sprite, view);
+    if (isShapeRenderer(renderer)) {
+        return paintShape(m_renderer, m_screenHeight, renderer, [&](Vector3 world) { return view.toScreen(world); });
+    }
     const auto* skeleton = dynamic_cast<const SkeletonAnimation*>(&renderer);
     if (!skeleton) return;
     const Transform& placed = skeleton->transform();
-    const auto toScreen = [&](Vector2 point) {
-        const Vector3 screen = camera.worldToScreenPoint(placed.transformPoint(point.toVector3()));
-        return Vector2{screen.x, screen.y};
-    };
+    const auto toScreen = [&](Vector2 point) { return view.toScreen(placed.transformPoint(point.toVector3())); };
     paintSkeleton(skeleton->skeleton(), toScreen, {1, 1, 1, 1});
 }
 
@@ -145,7 +153,7 @@ void FramePainter::paintSkeleton(const Skeleton& skeleton, const std::function<V
     }
 }
 
-void FramePainter::paintSprite(const SpriteRenderer& renderer, const Camera& camera) {
+void FramePainter::paintSprite(const SpriteRenderer& renderer, const CameraView& view) {
     const Sprite* sprite = renderer.sprite().get();
     const Bounds local = sprite ? sprite->bounds() : Bounds::fromCenterSize({}, renderer.size.toVector3());
     Vector3 min = local.min();
@@ -159,10 +167,7 @@ void FramePainter::paintSprite(const SpriteRenderer& renderer, const Camera& cam
     if (renderer.flipX) mirror(min.x, max.x, uv.left, uv.right);
     if (renderer.flipY) mirror(min.y, max.y, uv.top, uv.bottom);
     const Transform& placed = renderer.transform();
-    const auto screen = [&](float x, float y) {
-        const Vector3 point = camera.worldToScreenPoint(placed.transformPoint({x, y, 0}));
-        return Vector2{point.x, point.y};
-    };
+    const auto screen = [&](float x, float y) { return view.toScreen(placed.transformPoint({x, y, 0})); };
     drawQuad({screen(min.x, min.y), screen(min.x, max.y), screen(max.x, max.y), screen(max.x, min.y)}, texture, uv,
              renderer.color * renderer.materialColor());
 }
@@ -204,6 +209,7 @@ void FramePainter::paintGraphic(const Graphic& graphic, const Camera* camera) {
     if (const auto* text = dynamic_cast<const Text*>(&graphic)) return paintText(*text, space, color);
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) return paintImage(*image, space, color);
     if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) return paintRawImage(*raw, space, color);
+    if (const auto* picture = dynamic_cast<const CameraImage*>(&graphic)) return paintCameraImage(*picture, space);
     if (const auto* skeleton = dynamic_cast<const SkeletonGraphic*>(&graphic)) {
         return paintSkeleton(skeleton->skeleton(), [&](Vector2 point) { return space.toScreen(point); }, color);
     }

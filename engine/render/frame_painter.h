@@ -16,6 +16,7 @@
 namespace engine {
 
 class Camera;
+class CameraImage;
 class Canvas;
 class GameObject;
 class Graphic;
@@ -34,7 +35,8 @@ class Text;
 // those drawn through a camera first and overlays last, each group in sorting order, graphics in hierarchy
 // order, children of a mask clipped to its rectangle. Images draw by their type (ui_painter.cpp); images
 // without a picture and sprites without an image file are plain coloured rectangles. Layout stays the
-// engine's own: text lines sit where the engine's metrics put them, drawn with the label's font.
+// engine's own: text lines sit where the engine's metrics put them, drawn with the label's font. A camera that
+// renders to a target has no place on the screen: a camera image shows its view in the image's rectangle.
 class FramePainter {
 public:
     static constexpr const char* defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -56,15 +58,25 @@ private:
         Vector2 toScreen(Vector2 local) const;
         Quad quad(Rect local) const;
     };
+    // Where a camera's view is drawn: its viewport stretched over a rectangle of screen pixels (its own
+    // pixel rect for a screen camera, a camera image's rectangle for one that renders to a target).
+    struct CameraView {
+        const Camera& camera;
+        Rect screen;
+        Vector2 toScreen(Vector3 world) const;
+    };
 
     // Black, then the first camera's view in its background colour.
     // The sprite's rectangle of its texture.
     static Uv spriteUv(const Sprite& sprite);
     static void mirror(float& min, float& max, float& uvFrom, float& uvTo);
     void clear(const std::vector<Camera*>& cameras);
-    void paintCamera(const Camera& camera);
-    void paintRenderer(const Renderer& renderer, const Camera& camera);
-    void paintSprite(const SpriteRenderer& sprite, const Camera& camera);
+    // The renderers the camera sees, clipped to the view's rectangle within the current clip.
+    void paintCamera(const CameraView& view);
+    void paintRenderer(const Renderer& renderer, const CameraView& view);
+    void paintSprite(const SpriteRenderer& sprite, const CameraView& view);
+    // The image's camera, its background first, in the image's rectangle (camera_picture.cpp).
+    void paintCameraImage(const CameraImage& image, const CanvasSpace& space);
     // toScreen: from the skeleton owner's space to screen pixels.
     void paintSkeleton(const Skeleton& skeleton, const std::function<Vector2(Vector2)>& toScreen, Color tint);
     void paintCanvases();

@@ -100,11 +100,8 @@ ShapeTriangles shapeTriangles(const Renderer& renderer, const ToScreen& toScreen
     return out;
 }
 
-void paintShape(SDL_Renderer* target, float screenHeight, const Renderer& renderer, const Camera& camera) {
-    const ShapeTriangles shape = shapeTriangles(renderer, [&](Vector3 world) {
-        const Vector3 screen = camera.worldToScreenPoint(world);
-        return Vector2{screen.x, screen.y};
-    });
+void paintShape(SDL_Renderer* target, float screenHeight, const Renderer& renderer, const ToScreen& toScreen) {
+    const ShapeTriangles shape = shapeTriangles(renderer, toScreen);
     if (shape.indices.empty()) return;
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(shape.points.size());

@@ -9,7 +9,6 @@
 
 namespace engine {
 
-class Camera;
 class Renderer;
 
 // Coloured triangles on the screen: points in screen pixels (origin bottom-left), one colour per point,
@@ -28,7 +27,9 @@ bool isShapeRenderer(const Renderer& renderer);
 // particles are squares. Empty for other renderers.
 ShapeTriangles shapeTriangles(const Renderer& renderer, const std::function<Vector2(Vector3)>& toScreen);
 
-// Draws the renderer's triangles as the camera sees them; screenHeight turns screen rows into SDL's.
-void paintShape(SDL_Renderer* target, float screenHeight, const Renderer& renderer, const Camera& camera);
+// Draws the renderer's triangles, toScreen placing world points on the screen (a camera's view, or its picture
+// shown elsewhere); screenHeight turns screen rows into SDL's.
+void paintShape(SDL_Renderer* target, float screenHeight, const Renderer& renderer,
+                const std::function<Vector2(Vector3)>& toScreen);
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/media/sprite_renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/tests/picture.h"
+#include "engine/ui/camera_image.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -318,6 +319,42 @@ TEST_F(FramePainterTest, AnImageFileThatCannotBeDecodedIsLoggedAndDrawnAsAPlainR
     const Picture picture = shoot();
     EXPECT_TRUE(log.contains(broken.path().string())) << "the file named in the error";
     EXPECT_EQ(picture.at(centre), green);
+}
+
+// A camera that renders to a 40 x 30 target (orthographic size 1.5: 10 pixels per world unit) looks at
+// (100, 100), far from the screen camera's view; a 40 x 30 camera image left of the screen centre shows it.
+TEST_F(FramePainterTest, ACameraImageShowsItsTargetCamerasSpritesInItsRectangleClippedToItAtItsPlace) {
+    makeCamera();
+    makeSprite("OnScreen", green, {0, 0, 0});
+    GameObject& targetObject = GameObject::create("TargetCamera");
+    targetObject.transform().setPosition({100, 100, -10});
+    Camera& target = *targetObject.addComponent<Camera>();
+    target.orthographicSize = 1.5f;
+    target.targetWidth = 40;
+    target.targetHeight = 30;
+    target.clearFlags = CameraClearFlags::SolidColor;
+    target.backgroundColor = colorOf(white);
+    // Centred on the view, and a wide one running out of it on the right.
+    makeSprite("Seen", red, {100, 100, 0}, {1, 1});
+    makeSprite("Wide", blue, {101.5f, 99, 0}, {3, 0.6f});
+    Canvas& canvas = makeCanvas("Canvas");
+    makeGraphic("Under", canvas.gameObject(), green, {-50, 0}, {60, 50});
+    auto& image = makeGraphic<CameraImage>("Picture", canvas.gameObject(), white, {-50, 0}, {40, 30});
+    image.camera = &target;
+    makeGraphic("Over", canvas.gameObject(), black, {-40, 10}, {4, 4});
+
+    const Picture picture = shoot();
+    const Vector2 middle = centre + Vector2{-50, 0};
+    EXPECT_EQ(picture.at(middle), red) << "the target's view centre at the image's centre";
+    EXPECT_EQ(picture.at(middle + Vector2{-15, 10}), white) << "the target's background";
+    EXPECT_EQ(picture.at(middle + Vector2{15, -10}), blue) << "the wide sprite inside the image";
+    EXPECT_EQ(picture.at(middle + Vector2{24, -10}), green) << "and clipped at its right edge";
+    EXPECT_EQ(picture.at(middle + Vector2{10, 10}), black) << "a later graphic covers the picture";
+    EXPECT_EQ(picture.at(centre), green) << "the screen camera draws its own sprite, and not the target's";
+    EXPECT_EQ(picture.at(centre + Vector2{50, 0}), black) << "the screen camera's background";
+
+    image.camera = nullptr;
+    EXPECT_EQ(shoot().at(middle), green) << "without a camera the image draws nothing";
 }
 
 TEST_F(FramePainterTest, TextsAreDrawnInsideTheirRectangleWithTheFont) {

@@ -177,7 +177,7 @@ inline const std::vector<EventRow>& EventTable() {
         Row("CollectibleUnlocked", &B::CollectibleUnlocked, &B::OnCollectibleUnlocked, 1),
         Row("ObjectiveOpened", &B::ObjectiveOpened, &B::OnObjectiveOpen, 1),
         Row("MinigameStarted", &B::MinigameStarted, &B::OnMinigameStart, 1),
-        Row("MinigameFinished", &B::MinigameFinished, &B::OnMinigameFinish),
+        Row("MinigameFinished", &B::MinigameFinished, &B::OnMinigameFinish, 1),
         Row("CutsceneWatchedFirstTime", &B::CutsceneWatchedFirstTime, &B::OnCutsceneWatchedFirstTime, 1),
         Row("GameCutsceneWatchedFirstTime", &B::GameCutsceneWatchedFirstTime, &B::OnCutsceneWatchedFirstTime, 1),
         Row("MenuShown", &B::MenuShown, &B::OnMenuShown, 1),

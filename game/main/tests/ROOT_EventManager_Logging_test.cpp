@@ -81,13 +81,13 @@ protected:
     TestBus& bus = Add<TestBus>("EventManager");
 };
 
-TEST_F(EventLoggingTest, InitSubscribesTheBussOwnSixtySixHandlers) {
+TEST_F(EventLoggingTest, InitSubscribesTheBussOwnSixtySevenHandlers) {
     size_t total = 0;
     for (const EventRow& row : EventTable()) {
         EXPECT_EQ(row.count(bus), row.initHandlers) << row.name;
         total += row.count(bus);
     }
-    EXPECT_EQ(total, 66u);
+    EXPECT_EQ(total, 67u);
     EXPECT_EQ(ROOT_EventManager::UISkinChanged.count(), 0u);
 }
 
