@@ -72,12 +72,15 @@ void E_LevelManager::StartMinigameGoal(E_GameplayCore& core) {
     const bool started = _minigameGoal->Start([self](bool won) {
         if (self) self->OnMinigameGoalEnd(won);
     });
+    // While it runs the framework's controllers take the input and pass it to the minigame's popup.
+    SetMinigameIsActive(started);
     // A goal without its minigame still ends the level, as lost.
     if (!started) startRoutine(EndGameplayNextFrame());
 }
 
 void E_LevelManager::OnMinigameGoalEnd(bool won) {
     if (!_minigameGoal) return;
+    SetMinigameIsActive(false);
     _minigameGoal->Record(won);
     startRoutine(EndGameplayNextFrame());
 }
