@@ -219,6 +219,10 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
          {"Level complete.;Level name / First complete;2_1;True", "Button clicked;Button;Continue",
           "Level Ended;Level ID;2_1"},
          "MapState"},
+        {"trace_level.json", "4_19",
+         {"MinigameFinished;Minigame / Success / Stars;Trace;True;3",
+          "Level complete.;Level name / First complete;4_19;True"},
+         "DebugLevelState"},
     };
     std::vector<std::string> covered{"click_through.json", "garden_from_the_map.json", "mapping.json"};
     for (const Case& c : cases) {
