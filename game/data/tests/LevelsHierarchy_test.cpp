@@ -177,7 +177,7 @@ TEST_F(LevelsHierarchyTest, TheDemoNavbarGivesTheGamesLevelOrder) {
     EXPECT_EQ(idsOf(hierarchy.Episodes()), (Texts{"episode_1", "episode_2", "episode_3"}));
     EXPECT_EQ(idsOf(hierarchy.Chapters()[0]->episodes), (Texts{"episode_1", "episode_2"}));
     EXPECT_EQ(idsOf(hierarchy.Levels()),
-              (Texts{"1_1", "4_1", "1_2", "1_3", "1_4", "1_5", "2_1", "2_2", "2_3", "3_1", "3_2"}));  // no 1_6_d
+              (Texts{"1_1", "4_1", "1_2", "1_3", "1_4", "1_5", "2_1", "2_2", "2_3", "3_1", "3_2", "4_19"}));  // no 1_6_d
     const ROOT_Episode& first = *hierarchy.Episodes()[0];
     ASSERT_EQ(first.packs.size(), 2u);
     EXPECT_EQ(idsOf(first.packs[0]->Levels), (Texts{"1_1", "4_1", "1_2", "1_3"}));
