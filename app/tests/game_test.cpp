@@ -221,6 +221,10 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
           "Level Ended;Level ID;2_1"},
          "MapState"},
         {"dragdrop_shapes.json", "4_2", {"Level complete.;Level name / First complete;4_2;True"}, "DebugLevelState"},
+        {"trace_level.json", "4_19",
+         {"MinigameFinished;Minigame / Success / Stars;Trace;True;3",
+          "Level complete.;Level name / First complete;4_19;True"},
+         "DebugLevelState"},
     };
     std::vector<std::string> covered{"click_through.json", "garden_from_the_map.json", "mapping.json",
                                      "workshop_build_path.json", "colour_order.json"};

@@ -77,6 +77,8 @@ void E_LevelManager::StartMinigameGoal(E_GameplayCore& core) {
     const bool started = _minigameGoal->Start([self](bool won) {
         if (self) self->OnMinigameGoalEnd(won);
     });
+    // While it runs the framework's controllers take the input and pass it to the minigame's popup.
+    SetMinigameIsActive(started);
     // A goal without its minigame still ends the level, as lost.
     if (!started) startRoutine(EndGameplayNextFrame());
 }
@@ -84,6 +86,7 @@ void E_LevelManager::StartMinigameGoal(E_GameplayCore& core) {
 void E_LevelManager::OnMinigameGoalEnd(bool won) {
     SetMinigameIsActive(false);
     if (!_minigameGoal) return;
+    SetMinigameIsActive(false);
     _minigameGoal->Record(won);
     startRoutine(EndGameplayNextFrame());
 }

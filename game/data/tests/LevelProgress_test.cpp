@@ -131,7 +131,7 @@ protected:
 };
 
 // The demo's level order: 1_1, the workshop's 4_1, 1_2 .. 1_5 (1_6_d is a debug level), 2_1 .. 2_3, 3_1, 3_2,
-// the diner's 1_6 and 1_7, then the workshop's 4_2 .. 4_14.
+// the diner's 1_6 and 1_7, then the workshop's 4_2 .. 4_19.
 TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
     startDemo();
     struct Case {
@@ -146,7 +146,7 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
         {"2_2", "2_3", "2_1", 8, 2},
         {"3_2", "1_6", "3_1", 11, 2},
         {"1_7", "4_2", "1_6", 13, 7},
-        {"4_14", "", "4_13", 26, 14},
+        {"4_19", "", "4_14", 27, 15},
         {"9_9", "1_1", "", 1, 1},     // not a story level: stands before the first
         {"1_6_d", "1_1", "", 1, 1},   // debug levels are left out
         {"", "1_1", "", -1, -1},
@@ -160,14 +160,14 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
     }
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 9), "3_1");
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 10), "3_2");
-    EXPECT_EQ(profile->GetOffsetLevel("1_1", 25), "4_14");
-    EXPECT_EQ(profile->GetOffsetLevel("1_1", 26), "");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 26), "4_19");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 27), "");
     EXPECT_EQ(profile->GetOffsetLevel("2_1", -7), "");
 
     EXPECT_EQ(profile->GetLevelByNumber(8), "2_2");
     EXPECT_EQ(profile->GetLevelByNumber(11), "3_2");
-    EXPECT_EQ(profile->GetLevelByNumber(26), "4_14");
-    EXPECT_EQ(profile->GetLevelByNumber(27), "");
+    EXPECT_EQ(profile->GetLevelByNumber(27), "4_19");
+    EXPECT_EQ(profile->GetLevelByNumber(28), "");
     EXPECT_EQ(profile->GetLevelVisibleNumber("2_2"), "2");
     EXPECT_EQ(profile->GetLevelVisibleNumber("9_9"), "");
     EXPECT_EQ(profile->GetLevelVisibleNumbers({"1_4", "2_3", "9_9"}), "4, 3, ");
@@ -424,7 +424,7 @@ TEST_F(LevelProgressTest, CompletingTheLastUnlockedLevelOfTheEpisodeMovesOn) {
         {"3_1", "3_2", "episode_3", "", ""},
         {"3_2", "1_6", "episode_3", "3_2", "1_6"},  // another location in the same episode
         {"1_7", "4_2", "episode_4", "1_7", "4_2"},  // another location
-        {"4_14", "4_14", "", "", ""},               // the last level: nowhere to go
+        {"4_19", "4_19", "", "", ""},               // the last level: nowhere to go
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
