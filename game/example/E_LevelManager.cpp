@@ -72,7 +72,6 @@ void E_LevelManager::StartMechanicGameplay() {
 void E_LevelManager::StartMinigameGoal(E_GameplayCore& core) {
     // The minigame nests into the current gameplay.
     SetCurrentGameplay(&core);
-    SetMinigameIsActive(true);
     const engine::Ptr<E_LevelManager> self(this);
     const bool started = _minigameGoal->Start([self](bool won) {
         if (self) self->OnMinigameGoalEnd(won);
@@ -86,7 +85,6 @@ void E_LevelManager::StartMinigameGoal(E_GameplayCore& core) {
 void E_LevelManager::OnMinigameGoalEnd(bool won) {
     SetMinigameIsActive(false);
     if (!_minigameGoal) return;
-    SetMinigameIsActive(false);
     _minigameGoal->Record(won);
     startRoutine(EndGameplayNextFrame());
 }
