@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,20 +16,14 @@ class MinigameColour : public app::test::MinigameRun {
 protected:
     // The level played by the clicks of the shipped input file in a window in memory at the default frame
     // time, with the screens asked for; the run ends a few seconds after the last click.
-    app::test::LevelRun playByInput(const std::string& file, std::vector<app::test::ScreenPoint> screens) {
+    app::test::LevelRun playInTheWindow(const std::string& file, std::vector<app::test::ScreenPoint> screens) {
         app::Options options = onTheDemo();
         options.window = true;
         options.debugLevel = kLevel;
         options.inputScript = std::string(GAME_SOURCE_DIR "/assets/input/") + file;
-        options.printPrefs = true;
         const app::test::ScreenChecks checks(options, std::move(screens));
-        std::ostringstream out;
-        app::test::LevelRun run;
-        run.exitCode = app::runGame(options, out, out);
+        app::test::LevelRun run = playWith(options, kLevel);
         checks.check();
-        run.output = out.str();
-        run.csv = app::test::csvEventsOf(m_data);
-        run.record = savedRecord(run.output, kLevel);
         return run;
     }
 };
@@ -50,7 +43,7 @@ TEST_F(MinigameColour, TheShippedClicksBreakTheCodeOnTheSecondRowAndCompleteTheL
     const engine::test::Rgb question{220, 170, 40};
     const engine::test::Rgb right{60, 170, 70};
     const engine::test::Rgb wrong{200, 55, 45};
-    const app::test::LevelRun run = playByInput("colour_order.json", {{560, "first mark", {879, 784}, question},
+    const app::test::LevelRun run = playInTheWindow("colour_order.json", {{560, "first mark", {879, 784}, question},
                                                                       {560, "second mark", {907, 784}, right},
                                                                       {560, "third mark", {879, 756}, right},
                                                                       {560, "fourth mark", {907, 756}, wrong},

@@ -1,31 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "app/tests/minigame_run_support.h"
 
 namespace {
 
-class MinigamePath : public app::test::MinigameRun {
-protected:
-    // The level played by the shipped input file instead of the autoplay, headless, to a few seconds after
-    // the file's last event.
-    app::test::LevelRun playByInput(const std::string& levelID, const std::string& inputFile) {
-        app::Options options = onTheDemo();
-        options.headless = true;
-        options.debugLevel = levelID;
-        options.inputScript = std::string(GAME_SOURCE_DIR "/assets/input/") + inputFile;
-        options.printPrefs = true;
-        std::ostringstream out;
-        app::test::LevelRun run;
-        run.exitCode = app::runGame(options, out, out);
-        run.output = out.str();
-        run.csv = app::test::csvEventsOf(m_data);
-        run.record = savedRecord(run.output, levelID);
-        return run;
-    }
-};
+using MinigamePath = app::test::MinigameRun;
 
 // Workshop level 4_10's pipe board turns every tile into place by itself and wins with all three stars.
 TEST_F(MinigamePath, TheBuildPathLevelPlaysItselfToAWinWithThreeStars) {

@@ -52,30 +52,13 @@ TEST_F(PressMinigameLevels, TheSceneShowsBesideThePopupAfterAnIntroOverAtOnce) {
     EXPECT_GT(wall.r + wall.g + wall.b, 60) << wall;
 }
 
-class PressStoryLevel : public app::test::MinigameRun {
-protected:
-    // The level by the debug autoplay for a number of frames: a plain example level has no summary to
-    // end the run at.
-    app::test::LevelRun playFor(const std::string& levelID, int frames) {
-        app::Options options = onTheDemo();
-        options.headless = true;
-        options.debugLevel = levelID;
-        options.autoplay = true;
-        options.frames = frames;
-        std::ostringstream out;
-        app::test::LevelRun run;
-        run.exitCode = app::runGame(options, out, out);
-        run.output = out.str();
-        run.csv = app::test::csvEventsOf(m_data);
-        return run;
-    }
-};
+using PressStoryLevel = app::test::MinigameRun;
 
 // The story level 4_7: its intro's quick-time row runs the quick-time minigame, which plays itself to its
 // end without the popup; the intro then goes on to its last line and the level's goal, the tidy-up button,
 // plays itself to a win that completes the level.
 TEST_F(PressStoryLevel, TheIntrosQuickTimeRowEndsAndTheLevelGoesOnToItsGoal) {
-    const app::test::LevelRun run = playFor("4_7", 3000);
+    const app::test::LevelRun run = playByAutoplay("4_7");
 
     ASSERT_EQ(run.exitCode, 0) << run.output;
     app::test::expectLinesInOrder(run.csv, {"Level started;Level Name;4_7",

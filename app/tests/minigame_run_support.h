@@ -49,10 +49,26 @@ class MinigameRun : public FreshRun {
 protected:
     LevelRun playByAutoplay(const std::string& levelID) {
         app::Options options = onTheDemo();
-        if (!assetsDir.empty()) options.assetsDir = assetsDir.string();
         options.headless = true;
         options.debugLevel = levelID;
         options.autoplay = true;
+        return playWith(options, levelID);
+    }
+
+    // The level played headless by the clicks and drags of a shipped input file instead of the autoplay, to a
+    // few seconds after the file's last event.
+    LevelRun playByInput(const std::string& levelID, const std::string& inputFile) {
+        app::Options options = onTheDemo();
+        options.headless = true;
+        options.debugLevel = levelID;
+        options.inputScript = std::string(GAME_SOURCE_DIR "/assets/input/") + inputFile;
+        return playWith(options, levelID);
+    }
+
+    // Runs the game with these options (on the copy of the demo, if one is made) and keeps what the level
+    // left: the output, the CSV lines and its saved record.
+    LevelRun playWith(app::Options options, const std::string& levelID) {
+        if (!assetsDir.empty()) options.assetsDir = assetsDir.string();
         options.printPrefs = true;
         std::ostringstream out;
         LevelRun run;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "app/tests/minigame_run_support.h"
 #include "app/tests/screen_checks.h"
@@ -28,16 +27,10 @@ TEST_F(TraceRun, TheShippedInputPaintsTheStrokeByADragAndWinsTheLevel) {
     options.headless = false;
     options.debugLevel = "4_19";
     options.inputScript = GAME_SOURCE_DIR "/assets/input/trace_level.json";
-    options.printPrefs = true;
     const engine::test::TempFile halfway("_trace_halfway.png");
     const engine::test::TempFile painted("_trace_painted.png");
     options.frameShots = {{700, halfway.path().string()}, {900, painted.path().string()}};
-    std::ostringstream out;
-    app::test::LevelRun run;
-    run.exitCode = app::runGame(options, out, out);
-    run.output = out.str();
-    run.csv = app::test::csvEventsOf(m_data);
-    run.record = savedRecord(run.output, "4_19");
+    const app::test::LevelRun run = playWith(options, "4_19");
 
     app::test::expectMinigameLevelWon(run, "4_19", "Trace");
     // Screen points (y up) on the stroke: near its start, past the middle, near its end; and blank paper.
