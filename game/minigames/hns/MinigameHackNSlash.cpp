@@ -10,6 +10,9 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/camera.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/colliders2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "game/content/ROOT_CameraManager.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
@@ -30,6 +33,19 @@ ENGINE_REGISTER(Minigames, MinigameHackNSlash, Root::ROOT_Minigame)
 namespace {
 
 constexpr float CameraLockSeconds = 1;
+constexpr float HeroReach = 0.8f;
+
+// A story actor has no body of its own: a trigger circle on a kinematic body lets enemies reach it and
+// it reach them.
+void GiveReach(engine::GameObject& actor) {
+    if (actor.getComponent<engine::Collider2D>()) return;
+    auto* reach = actor.addComponent<engine::CircleCollider2D>();
+    reach->setRadius(HeroReach);
+    reach->setIsTrigger(true);
+    if (!actor.getComponent<engine::Rigidbody2D>()) {
+        actor.addComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+    }
+}
 
 engine::Vector2 PlanePosition(const engine::Component& component) { return component.transform().position().xy(); }
 
@@ -84,6 +100,7 @@ void MinigameHackNSlash::InitOperative(const std::string& actorName) {
     HackNSlashOperative* hero = actor->getComponent<HackNSlashOperative>();
     if (!hero) hero = actor->addComponent<HackNSlashOperative>();
     hero->minigame = this;
+    GiveReach(*actor);
     operative = hero;
 }
 
@@ -184,6 +201,8 @@ void MinigameHackNSlash::OnMinigameFinish(bool /*interrupted*/) {
     if (complete) return;
     complete = true;
     if (HackNSlashOperative* hero = operative.get()) hero->Deactivate();
+    // A run ended early (skipped, autoplayed) leaves enemies out; they must not fight on after it.
+    for (HackNSlashCharacter* character : getComponentsInChildren<HackNSlashCharacter>(true)) character->Deactivate();
     onSuccess.invoke();
     if (Root::ITutorialBlockingEvent* event = timelineEvent.get()) {
         event->Finish();

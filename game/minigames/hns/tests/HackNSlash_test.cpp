@@ -185,6 +185,22 @@ TEST_F(HackNSlashTest, AHeroDiesOnceAndAsksWhetherToPlayAgain) {
     EXPECT_EQ(UITestScene::TextOf(popup.cancelText), "ui_no");
 }
 
+// The base autoplay: one frame, then finished as not interrupted. Enemies still out stop with the run.
+TEST_F(HackNSlashTest, AnEarlyFinishStopsTheHeroAndTheEnemiesStillOut) {
+    MinigameHackNSlash& minigame = StartBrawl();
+    auto& hero = *engine::GameObject::create("Hero").addComponent<HackNSlashOperative>();
+    minigame.operative = &hero;
+    hero.Activate();
+    Tick();
+    ASSERT_TRUE(EnemyOf(*rooms[0])->active);
+    minigame.startRoutine(minigame.AutoPlayToFinish());
+    Tick();
+    EXPECT_TRUE(minigame.complete);
+    EXPECT_FALSE(minigame.Interrupted());
+    EXPECT_FALSE(hero.active);
+    EXPECT_FALSE(EnemyOf(*rooms[0])->active);
+}
+
 TEST_F(HackNSlashTest, AnEnemyHitTwiceInOneFrameLeavesItsWaveOnce) {
     MinigameHackNSlash& minigame = StartBrawl();
     Tick();
