@@ -6,6 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/input/controllers.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "engine/media/camera.h"
 #include "engine/physics/colliders2d.h"
 #include "game/levels/tests/MinigameTestSupport.h"
@@ -242,6 +245,54 @@ TEST_F(HackNSlashTest, AHitStopsTheVictimsAttackSoItIsBusyForTheHitAlone) {
     EXPECT_TRUE(fighter.isBusy);
     Tick();
     EXPECT_FALSE(fighter.isBusy) << "the 2 s attack was stopped by the 0.5 s hit";
+}
+
+// The hero driven by player 0's mapped actions, with the game's own mapping.
+class HackNSlashHeroTest : public HackNSlashTest {
+protected:
+    HackNSlashHeroTest() {
+        engine::Input::reset();
+        engine::Controllers::reset();
+        engine::Controllers::loadMapping(GAME_SOURCE_DIR "/assets/input/mapping.json");
+        engine::Input::setBackend(&script);
+        loop.loop.addSystem(inputSystem);
+        hero.attackCooldown = 1;
+        hero.attackTime = 0.25f;
+        Tick();
+        hero.Activate();
+    }
+    ~HackNSlashHeroTest() override {
+        loop.loop.removeSystem(inputSystem);
+        engine::Input::reset();
+        engine::Controllers::reset();
+    }
+
+    engine::ScriptedInput script;
+    engine::InputSystem inputSystem;
+    HackNSlashOperative& hero = *engine::GameObject::create("Hero").addComponent<HackNSlashOperative>();
+};
+
+TEST_F(HackNSlashHeroTest, TheAttackActionSwingsWithNobodyInReachOncePerCooldown) {
+    hero.lastAttackTime = -hero.attackCooldown;  // ready at once
+    script.setAction(0, "Attack", true);
+    Tick();
+    const float firstSwing = hero.lastAttackTime;
+    EXPECT_FLOAT_EQ(firstSwing, static_cast<float>(engine::Time::time()));
+    Tick(3);
+    EXPECT_FLOAT_EQ(hero.lastAttackTime, firstSwing) << "within the cooldown of 1 s";
+    Tick();
+    EXPECT_FLOAT_EQ(hero.lastAttackTime, firstSwing + 1);
+}
+
+TEST_F(HackNSlashHeroTest, TheMoveAxesWalkTheHeroAndTurnItToItsHeading) {
+    script.setAxis(0, "Move Horizontal", 1);
+    Tick();
+    EXPECT_FLOAT_EQ(hero.transform().position().x, 1.25f) << "5 units a second for 0.25 s";
+    EXPECT_EQ(hero.currentDirection, Root::MovementDirection::E);
+    script.setAxis(0, "Move Horizontal", -1);
+    Tick();
+    EXPECT_FLOAT_EQ(hero.transform().position().x, 0);
+    EXPECT_EQ(hero.currentDirection, Root::MovementDirection::W);
 }
 
 // An enemy walks at the hero until anyone is in its reach, then hits it once the cooldown allows.
