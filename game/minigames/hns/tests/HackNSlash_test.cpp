@@ -11,6 +11,7 @@
 #include "engine/input/scripted_input.h"
 #include "engine/media/camera.h"
 #include "engine/physics/colliders2d.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/levels/tests/MinigameTestSupport.h"
 #include "game/minigames/hns/HackNSlashEnemy.h"
 #include "game/minigames/hns/HackNSlashOperative.h"
@@ -324,6 +325,33 @@ TEST_F(HackNSlashTest, AnEnemyStopsForAnyoneInReachAndHitsAfterItsCooldown) {
 
     enemy.onTriggerExit2D(*body);
     EXPECT_EQ(enemy.GetCharacterInRange(), nullptr);
+}
+
+// The first actor named by the row becomes the hero once the story has spawned it; it gets a reach so that
+// enemies find it. An actor not spawned leaves the run without a hero.
+TEST_F(HackNSlashTest, TheRowsFirstSpawnedActorBecomesTheHero) {
+    auto* launcher = engine::GameObject::create("Launcher").addComponent<Root::ROOT_LevelLauncher>();
+    engine::GameObject& chef = engine::GameObject::create("chef_1");
+    launcher->SpawnedActors["chef_1"] = &chef;
+    struct Case {
+        std::vector<std::string> actors;
+        bool hero;
+    };
+    for (const Case& c : {Case{{"chef_1", "waiter_1"}, true}, Case{{"waiter_1"}, false}, Case{{}, false}}) {
+        MinigameHackNSlash& minigame = AddMinigame<MinigameHackNSlash>("HackNSlash");
+        Tick();
+        Root::ROOT_Minigame::MinigameParameters parameters;
+        parameters.actors = c.actors;
+        minigame.Init(parameters);
+        ASSERT_EQ(minigame.operative.get() != nullptr, c.hero) << c.actors.size();
+        if (!c.hero) continue;
+        EXPECT_EQ(minigame.operative.get(), chef.getComponent<HackNSlashOperative>());
+        EXPECT_EQ(minigame.operative->minigame.get(), &minigame);
+        EXPECT_TRUE(minigame.operative->active);
+        const auto* reach = chef.getComponent<engine::CircleCollider2D>();
+        ASSERT_NE(reach, nullptr);
+        EXPECT_TRUE(reach->isTrigger());
+    }
 }
 
 TEST_F(HackNSlashTest, ClearDoesNothingAndTheEndDelayIsTheFinishDelay) {
