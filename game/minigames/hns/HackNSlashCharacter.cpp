@@ -51,7 +51,7 @@ void HackNSlashCharacter::Init() {
 bool HackNSlashCharacter::PositionIsValid(engine::Vector2 /*position*/) const { return true; }
 
 void HackNSlashCharacter::update() {
-    if (!active || _dead) return;
+    if (!active) return;
     const engine::Vector3 direction = GetMovementDirection();
     HackNSlashCharacter* target = GetCharacterInRange();
     if (CanAttack(target)) {
@@ -70,7 +70,7 @@ HackNSlashCharacter* HackNSlashCharacter::GetCharacterInRange() {
 
 HackNSlashCharacter* HackNSlashCharacter::FirstInRange() const {
     for (const engine::Ptr<HackNSlashCharacter>& character : charactersInRange) {
-        if (character && character->gameObject().activeInHierarchy() && !character->Dead()) return character.get();
+        if (character && character->gameObject().activeInHierarchy()) return character.get();
     }
     return nullptr;
 }

@@ -44,7 +44,7 @@ public:
 
     virtual void Init();
     virtual bool PositionIsValid(engine::Vector2 position) const;
-    // Stops a running attack or hit; a dead character takes no more.
+    // Stops a running attack or hit; a dead character takes no more, so it dies once.
     virtual void TakeDamage(float damage);
     virtual void Die();
     virtual void Attack(HackNSlashCharacter* target);
@@ -54,13 +54,12 @@ public:
 
     void Activate() { active = true; }
     void Deactivate() { active = false; }
-    // The first live, active character in range; dead entries are dropped on the way.
+    // The first character in range whose object is active; destroyed entries are dropped on the way.
     HackNSlashCharacter* GetCharacterInRange();
     HackNSlashCharacter* FirstInRange() const;
     void Move(engine::Vector3 direction);
     Root::MovementDirection VectorToDir(engine::Vector3 vector) const;
     void Idle();
-    bool Dead() const { return _dead; }
 
     void onTriggerEnter2D(engine::Collider2D& other) override;
     void onTriggerExit2D(engine::Collider2D& other) override;
