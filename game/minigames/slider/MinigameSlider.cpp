@@ -78,6 +78,9 @@ void MinigameSlider::OnStart() {
         const engine::Scene* scene = gameObject().scene();
         Root::ROOT_DebugManager::ErrorPrompt("Minigame: " + name() + " at " + (scene ? scene->name() : std::string()) +
                                              " needs a GridBuilder, a slider piece and a target template!");
+        // Nothing to play: the run ends as interrupted so that its level still reaches its end.
+        ROOT_Minigame::OnStart();
+        startRoutine(EndUnplayable());
         return;
     }
     target = engine::instantiate(*TargetTemplate, &gameObject());
@@ -260,6 +263,11 @@ void MinigameSlider::Win() {
 void MinigameSlider::Finish() {
     startRoutine(OnMinigameFinishWithDelay());
     minigameStarted = false;
+}
+
+engine::Routine MinigameSlider::EndUnplayable() {
+    co_await engine::NextFrame{};
+    OnMinigameFinish(true);
 }
 
 // --- Restart and autoplay ---

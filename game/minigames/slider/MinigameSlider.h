@@ -95,6 +95,7 @@ private:
     void PlacePieceOnStart();
     void ClearPreviousStart();
     void Win();
+    engine::Routine EndUnplayable();
 
     std::vector<engine::Ptr<engine::GameObject>> _spawnedCrushables;
 };

@@ -288,5 +288,17 @@ TEST(MinigameSlider, InvisibleWallsFollowTheSwitch) {
     }
 }
 
+// A board without its target template cannot be played: the error is shown and the run ends on the next
+// frame as interrupted, so that its level goes on.
+TEST(MinigameSlider, ABoardMissingItsPartsEndsAsInterrupted) {
+    SliderScene board;
+    board.minigame->TargetTemplate = nullptr;
+    board.Start();
+    EXPECT_FALSE(board.minigame->minigameStarted);
+    board.Frames(2);
+    EXPECT_TRUE(board.minigame->finished);
+    EXPECT_TRUE(board.minigame->Interrupted());
+}
+
 }  // namespace
 }  // namespace Minigames
