@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -56,6 +57,38 @@ TEST_F(MinigameSliderRun, ThePopupShowsTheBoardWithThePuckOnItsStartCell) {
     for (const auto& p : points) {
         EXPECT_TRUE(engine::test::near(picture.at(p.at), p.colour)) << p.what << ": " << picture.at(p.at);
     }
+}
+
+// Played by clicks on the popup's pads: up to the inner wall, left through the gap in the wall, off the
+// board; once out of the picture the puck is back on its start cell, and up and right take it onto the flag.
+TEST_F(MinigameSliderRun, ClicksOnThePadsLoseThePuckThenWinFromTheStartCell) {
+    // The pads' middles in the y-up 1920 x 1080 screen; the minigame starts at 5.75 s.
+    const engine::test::TempFile script("_slider_input.json");
+    std::ofstream(script.path()) << R"({"events": [
+        {"time": 21, "type": "click", "x": 1720, "y": 650},
+        {"time": 23, "type": "click", "x": 1610, "y": 539},
+        {"time": 27, "type": "click", "x": 1720, "y": 650},
+        {"time": 29, "type": "click", "x": 1830, "y": 539}]})";
+    app::Options options = onTheDemo();
+    options.window = true;
+    options.debugLevel = kLevel;
+    options.inputScript = script.path().string();
+    options.printPrefs = true;
+    options.dt = 0.1;
+    // Frame 260 is 26 s: the puck has left the picture and is back on its start cell.
+    const engine::test::TempFile back("_slider_back.png");
+    options.frameShots = {{260, back.path().string()}};
+    std::ostringstream out;
+    ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
+
+    const std::vector<std::string> csv = app::test::csvEventsOf(m_data);
+    app::test::expectLinesInOrder(csv, {"MinigameStarted;Minigame;SliderMinigame",
+                                        app::test::minigameFinishedLine(kMinigame, true, 3),
+                                        "Level complete.;Level name / First complete;4_16;True"});
+    const engine::test::Picture picture(back.path());
+    ASSERT_TRUE(picture.ok());
+    const engine::Vector2 startCell{960 - 150, 540 - 50 - 150 + 30};  // the puck's rim there
+    EXPECT_TRUE(engine::test::near(picture.at(startCell), {220, 70, 60})) << picture.at(startCell);
 }
 
 }  // namespace
