@@ -86,6 +86,8 @@ void MinigameSlider::OnStart() {
     target = engine::instantiate(*TargetTemplate, &gameObject());
     target->setActive(true);
     blockInput = false;
+    // A piece lost when the last run closed must not fly off at its first slide of this one.
+    sliderScript->Lost = false;
     FillObsticlesDictionary(_grid->GetObjectsWithColliders());
     ShowWalls(enableWalls);
     SetCrushableObjects();

@@ -42,8 +42,6 @@ public:
     void ChangeSpeed(float pieceSpeed) { speed = pieceSpeed; }
     static engine::Vector2 GetXYVector(engine::Vector3 vector) { return {vector.x, vector.y}; }
 
-    float LostTravel() const { return _lostTravel; }
-
 protected:
     void onBecameInvisible() override;
 

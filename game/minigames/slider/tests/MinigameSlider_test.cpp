@@ -208,11 +208,14 @@ TEST(MinigameSlider, EachStopAgainstACrushableTakesAStage) {
 }
 
 // Starting again replaces the target marker and the crushables of the earlier start, which no longer stop
-// the piece.
+// the piece, and a piece lost when the earlier run ended slides normally.
 TEST(MinigameSlider, ASecondStartLeavesNoStaleMarkersOrCrushables) {
-    SliderScene board;
+    SliderScene board({{1, 0}});
     board.minigame->CrushableObsticlePositionIndexes = {SliderScene::Index({3, 1})};
     board.Start();
+    board.minigame->OnDownMiniGame();  // through the gap below
+    board.Frames(2);
+    ASSERT_TRUE(board.Piece().Lost);
     board.minigame->CrushableObsticlePositionIndexes = {};
     board.Start();
     board.Frames(1);
@@ -222,6 +225,7 @@ TEST(MinigameSlider, ASecondStartLeavesNoStaleMarkersOrCrushables) {
     board.minigame->OnRightMiniGame();
     ASSERT_TRUE(board.UntilStill());
     EXPECT_TRUE(board.PieceOn({3, 1})) << "slid to the wall, past where the old crushable stood";
+    EXPECT_FALSE(board.Piece().Lost);
 }
 
 // Look-ups by position accept a position a hair off a cell and refuse one between cells; the cell before an
