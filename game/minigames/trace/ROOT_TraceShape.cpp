@@ -14,6 +14,8 @@ void ROOT_TraceShape::fields(engine::Fields& f) {
         "verticesIconSize", verticesIconSize)("previousShape", previousShape)("nextShape", nextShape);
 }
 
+void ROOT_TraceShape::SetTracePainter(ROOT_TracePainter* value) { tracePainter = value; }
+
 void ROOT_TraceShape::Init(ROOT_TracePainter* painter, bool inOrder) {
     if (initialised) return;
     tracePainter = painter;

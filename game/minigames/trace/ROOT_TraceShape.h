@@ -25,7 +25,7 @@ public:
     bool PaintInOrder() const { return paintInOrder; }
     void SetPaintInOrder(bool value) { paintInOrder = value; }
     ROOT_TracePainter* TracePainter() const { return tracePainter.get(); }
-    void SetTracePainter(ROOT_TracePainter* value) { tracePainter = value; }
+    void SetTracePainter(ROOT_TracePainter* value);
     bool DrawVertices() const { return drawVertices; }
     void SetDrawVertices(bool value) { drawVertices = value; }
     float VerticesIconSize() const { return verticesIconSize; }
