@@ -144,7 +144,8 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
         {"1_5", "2_1", "1_4", 6, 5},
         {"2_2", "2_3", "2_1", 8, 2},
         {"3_2", "4_12", "3_1", 11, 2},
-        {"4_13", "", "4_12", 13, 3},
+        {"4_13", "4_17", "4_12", 13, 3},
+        {"4_17", "", "4_13", 14, 4},
         {"9_9", "1_1", "", 1, 1},     // not a story level: stands before the first
         {"1_6_d", "1_1", "", 1, 1},   // debug levels are left out
         {"", "1_1", "", -1, -1},
@@ -159,13 +160,15 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 9), "3_1");
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 10), "3_2");
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 12), "4_13");
-    EXPECT_EQ(profile->GetOffsetLevel("1_1", 13), "");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 13), "4_17");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 14), "");
     EXPECT_EQ(profile->GetOffsetLevel("2_1", -7), "");
 
     EXPECT_EQ(profile->GetLevelByNumber(8), "2_2");
     EXPECT_EQ(profile->GetLevelByNumber(11), "3_2");
     EXPECT_EQ(profile->GetLevelByNumber(13), "4_13");
-    EXPECT_EQ(profile->GetLevelByNumber(14), "");
+    EXPECT_EQ(profile->GetLevelByNumber(14), "4_17");
+    EXPECT_EQ(profile->GetLevelByNumber(15), "");
     EXPECT_EQ(profile->GetLevelVisibleNumber("2_2"), "2");
     EXPECT_EQ(profile->GetLevelVisibleNumber("9_9"), "");
     EXPECT_EQ(profile->GetLevelVisibleNumbers({"1_4", "2_3", "9_9"}), "4, 3, ");
@@ -421,7 +424,8 @@ TEST_F(LevelProgressTest, CompletingTheLastUnlockedLevelOfTheEpisodeMovesOn) {
         {"1_5", "2_1", "episode_2", "1_5", "2_1"},  // another location
         {"3_1", "3_2", "episode_3", "", ""},
         {"3_2", "4_12", "episode_4", "3_2", "4_12"},  // another location
-        {"4_13", "4_13", "", "", ""},               // the last level: nowhere to go
+        {"4_13", "4_17", "episode_4", "", ""},  // the next pack
+        {"4_17", "4_17", "", "", ""},               // the last level: nowhere to go
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
