@@ -8,7 +8,9 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "game/minigames/aim/tests/AimTestSupport.h"
 #include "game/ui/popups/ROOT_ConfirmationPopup.h"
@@ -278,6 +280,44 @@ TEST_F(AimTest, ASecondStartLeavesOnePlaceHolderPerIngredientAndOneResultCellPer
         EXPECT_TRUE(holder->objCells.empty());
     }
     EXPECT_EQ(Left(aim, 1), 2);
+}
+
+TEST_F(AimTest, TheRingTurnsAndItsHoldersStayUprightOrTurnBackTwiceAsFast) {
+    struct Case {
+        bool rotateChild;
+        float holderDegrees, placeDegrees;
+    };
+    for (const Case& c : {Case{false, 0, 0}, Case{true, -20, 10}}) {
+        MinigameAim& aim = AddBoard("ABC", 1, {{"ABC", 1}});
+        aim.rotateObjectHolders = c.rotateChild;
+        aim.baseCircle->ToRotate = 10;
+        StartRun(aim);
+        RunFrames(aim, 1);
+        const auto z = [](const engine::Transform& t) {
+            const float degrees = t.eulerAngles().z;
+            return degrees > 180 ? degrees - 360 : degrees;
+        };
+        const ObjectHolder& holder = *aim.slotsHolders[0];
+        EXPECT_NEAR(z(aim.baseCircle->transform()), 10, 1e-3) << c.rotateChild;
+        EXPECT_NEAR(z(holder.transform()), c.rotateChild ? 10 + c.holderDegrees : 0, 1e-3) << c.rotateChild;
+        EXPECT_NEAR(z(holder.holdersChildren[0]->transform()) - z(holder.transform()), c.placeDegrees, 1e-3)
+            << c.rotateChild;
+        engine::destroy(aim.gameObject());
+    }
+}
+
+TEST_F(AimTest, TheCloseButtonCallsTheShotsBackAndEndsInterrupted) {
+    MinigameAim& aim = AddBoard("ABC", 1, {{"ABC", 1}});
+    StartRun(aim);
+    RunFrames(aim, 1.25);
+    aim.readyToShoot = true;
+    aim.ShootGun();
+    BulletShot* shot = aim.gunScript->_bulletShots.front().get();
+    aim.OnCloseMiniGameByX();
+    EXPECT_FALSE(shot->gameObject().activeSelf());
+    EXPECT_TRUE(aim.gunScript->_bulletShots.empty());
+    EXPECT_TRUE(aim.finished);
+    EXPECT_TRUE(aim.Interrupted());
 }
 
 }  // namespace
