@@ -117,6 +117,14 @@ const std::shared_ptr<engine::Sprite>& ObjCell::GetItemSprite() {
 
 // --- GunScript
 
+void BulletShotPool::DestroyCopies() {
+    for (const engine::Ptr<BulletShot>& copy : totalObjectsInPool) {
+        if (copy) engine::destroy(copy->gameObject());
+    }
+    totalObjectsInPool.clear();
+    availableObjectsInPool.clear();
+}
+
 void GunScript::fields(engine::Fields& f) {
     f("FireRate", FireRate)("finish", finish)("_speed", _speed)("_objectsToPool", _objectsToPool);
 }
@@ -129,7 +137,10 @@ void GunScript::Init(float speed, std::function<void()> action) {
 
 void GunScript::SpawnObjects(const std::vector<engine::Ptr<engine::GameObject>>& templates) {
     _objectsToPool = templates;
+    // Every set-up makes new pools: the shots of the previous ones would pile up in the scene.
+    for (const std::unique_ptr<BulletShotPool>& pool : Pools) pool->DestroyCopies();
     Pools.clear();
+    _bulletShots.clear();
     engine::Transform* container = transform().parent();
     for (const engine::Ptr<engine::GameObject>& kind : templates) {
         auto pool = std::make_unique<BulletShotPool>();

@@ -57,6 +57,10 @@ public:
 
 // The shots of one ammunition kind.
 class BulletShotPool : public Root::ObjectPool<BulletShot> {
+public:
+    // Every copy it made goes, in use or not.
+    void DestroyCopies();
+
 protected:
     void ClearObject(BulletShot&) override {}
 };

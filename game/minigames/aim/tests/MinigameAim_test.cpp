@@ -280,6 +280,11 @@ TEST_F(AimTest, ASecondStartLeavesOnePlaceHolderPerIngredientAndOneResultCellPer
         EXPECT_TRUE(holder->objCells.empty());
     }
     EXPECT_EQ(Left(aim, 1), 2);
+    // The pools are made anew; the shots of the earlier ones go with them.
+    int shots = 0;
+    const engine::GameObject& board = aim.gameObject();
+    for (int i = 0; i < board.childCount(); ++i) shots += board.child(i)->getComponent<BulletShot>() ? 1 : 0;
+    EXPECT_EQ(shots, 3 * 5) << "five made at once for each of three kinds";
 }
 
 TEST_F(AimTest, TheRingTurnsAndItsHoldersStayUprightOrTurnBackTwiceAsFast) {
