@@ -33,7 +33,11 @@ bool FrameworkTakesInput() {
     if (!launcher || !launcher->GameplayIsActive()) return true;
     const Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
     const Mechanics::ILevelManager* levelManager = model ? model->LevelManager() : nullptr;
-    return levelManager && levelManager->MinigameIsActive();
+    if (!levelManager) return false;
+    // A minigame nested in the mode's gameplay and ticked in its place takes the input through its popup,
+    // also in a mode that does not mark its minigames active.
+    const Root::ROOT_Minigame* current = levelManager->CurrGameplay();
+    return levelManager->MinigameIsActive() || (current && current != levelManager->MainGameplay());
 }
 
 // The press lands on the object or on one of its parts.
