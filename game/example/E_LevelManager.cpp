@@ -68,6 +68,7 @@ void E_LevelManager::StartMechanicGameplay() {
 void E_LevelManager::StartMinigameGoal(E_GameplayCore& core) {
     // The minigame nests into the current gameplay.
     SetCurrentGameplay(&core);
+    SetMinigameIsActive(true);
     const engine::Ptr<E_LevelManager> self(this);
     const bool started = _minigameGoal->Start([self](bool won) {
         if (self) self->OnMinigameGoalEnd(won);
@@ -77,6 +78,7 @@ void E_LevelManager::StartMinigameGoal(E_GameplayCore& core) {
 }
 
 void E_LevelManager::OnMinigameGoalEnd(bool won) {
+    SetMinigameIsActive(false);
     if (!_minigameGoal) return;
     _minigameGoal->Record(won);
     startRoutine(EndGameplayNextFrame());
