@@ -200,7 +200,8 @@ TEST_F(GameRun, PressPlayPlaysTheIntroTimelineToItsEndBeforeTheFirstLevel) {
 // Each shipped input file at the default frame time, without --frames: it reaches the end the README
 // gives it and the run ends by itself a few seconds after its last event. (click_through.json needs a
 // profile past the first level: AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary;
-// garden_from_the_map.json one that has unlocked the garden: garden_map_test.cpp.)
+// garden_from_the_map.json one that has unlocked the garden: garden_map_test.cpp; gears_train.json plays
+// the workshop's gears level: minigame_gears_test.cpp.)
 TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsAfterIt) {
     struct Case {
         const char* file;
@@ -220,7 +221,8 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
           "Level Ended;Level ID;2_1"},
          "MapState"},
     };
-    std::vector<std::string> covered{"click_through.json", "garden_from_the_map.json", "mapping.json"};
+    std::vector<std::string> covered{"click_through.json", "garden_from_the_map.json", "mapping.json",
+                                     "gears_train.json"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TearDown();
