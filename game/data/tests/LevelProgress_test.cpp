@@ -143,7 +143,8 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
         {"4_1", "1_2", "1_1", 2, 1},
         {"1_5", "2_1", "1_4", 6, 5},
         {"2_2", "2_3", "2_1", 8, 2},
-        {"3_2", "", "3_1", 11, 2},
+        {"3_2", "4_15", "3_1", 11, 2},
+        {"4_15", "", "3_2", 12, 2},
         {"9_9", "1_1", "", 1, 1},     // not a story level: stands before the first
         {"1_6_d", "1_1", "", 1, 1},   // debug levels are left out
         {"", "1_1", "", -1, -1},
@@ -157,12 +158,14 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
     }
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 9), "3_1");
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 10), "3_2");
-    EXPECT_EQ(profile->GetOffsetLevel("1_1", 11), "");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 11), "4_15");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 12), "");
     EXPECT_EQ(profile->GetOffsetLevel("2_1", -7), "");
 
     EXPECT_EQ(profile->GetLevelByNumber(8), "2_2");
     EXPECT_EQ(profile->GetLevelByNumber(11), "3_2");
-    EXPECT_EQ(profile->GetLevelByNumber(12), "");
+    EXPECT_EQ(profile->GetLevelByNumber(12), "4_15");
+    EXPECT_EQ(profile->GetLevelByNumber(13), "");
     EXPECT_EQ(profile->GetLevelVisibleNumber("2_2"), "2");
     EXPECT_EQ(profile->GetLevelVisibleNumber("9_9"), "");
     EXPECT_EQ(profile->GetLevelVisibleNumbers({"1_4", "2_3", "9_9"}), "4, 3, ");
@@ -417,7 +420,8 @@ TEST_F(LevelProgressTest, CompletingTheLastUnlockedLevelOfTheEpisodeMovesOn) {
         {"1_4", "1_5", "episode_1", "", ""},
         {"1_5", "2_1", "episode_2", "1_5", "2_1"},  // another location
         {"3_1", "3_2", "episode_3", "", ""},
-        {"3_2", "3_2", "", "", ""},                 // the last level: nowhere to go
+        {"3_2", "4_15", "episode_4", "3_2", "4_15"},  // another location
+        {"4_15", "4_15", "", "", ""},                 // the last level: nowhere to go
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -571,7 +575,7 @@ TEST_F(LevelProgressTest, CurrentEpisodeAndChapterFallBackToTheFirst) {
     EXPECT_FALSE(profile->NextEpisodeAvaliable());
 
     EXPECT_EQ(profile->GetOffsetEpisode("episode_1", 2), "episode_3");
-    EXPECT_EQ(profile->GetOffsetEpisode("episode_3", 1), "");
+    EXPECT_EQ(profile->GetOffsetEpisode("episode_4", 1), "");
     EXPECT_EQ(profile->GetOffsetEpisode("episode_2", -2), "");
     EXPECT_EQ(profile->GetOffsetEpisode("nope", 0), "");
 

@@ -174,17 +174,17 @@ TEST_F(LevelsHierarchyTest, TheDemoNavbarGivesTheGamesLevelOrder) {
         return found == scenes.end() ? std::string() : found->second;
     });
     EXPECT_EQ(idsOf(hierarchy.Chapters()), (Texts{"chapter_1", "chapter_2"}));
-    EXPECT_EQ(idsOf(hierarchy.Episodes()), (Texts{"episode_1", "episode_2", "episode_3"}));
+    EXPECT_EQ(idsOf(hierarchy.Episodes()), (Texts{"episode_1", "episode_2", "episode_3", "episode_4"}));
     EXPECT_EQ(idsOf(hierarchy.Chapters()[0]->episodes), (Texts{"episode_1", "episode_2"}));
     EXPECT_EQ(idsOf(hierarchy.Levels()),
-              (Texts{"1_1", "4_1", "1_2", "1_3", "1_4", "1_5", "2_1", "2_2", "2_3", "3_1", "3_2"}));  // no 1_6_d
+              (Texts{"1_1", "4_1", "1_2", "1_3", "1_4", "1_5", "2_1", "2_2", "2_3", "3_1", "3_2", "4_15"}));  // no 1_6_d
     const ROOT_Episode& first = *hierarchy.Episodes()[0];
     ASSERT_EQ(first.packs.size(), 2u);
     EXPECT_EQ(idsOf(first.packs[0]->Levels), (Texts{"1_1", "4_1", "1_2", "1_3"}));
     EXPECT_EQ(idsOf(first.packs[1]->Levels), (Texts{"1_4", "1_5"}));
     std::vector<int> packRows;
     for (const auto& pack : hierarchy.Packs()) packRows.push_back(pack->ID);
-    EXPECT_EQ(packRows, (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(packRows, (std::vector<int>{2, 3, 4, 5, 6}));
     EXPECT_EQ(first.usedLocations, (std::set<std::string>{"1_diner", "4_workshop"}));
     EXPECT_EQ(hierarchy.Episodes()[1]->usedLocations, (std::set<std::string>{"2_garden"}));
     EXPECT_EQ(hierarchy.GetLevelLocation("3_2"), "3_harbour");

@@ -164,7 +164,7 @@ TEST_F(DebugLevelJumps, UnlockAllCompletesEveryStoryLevelOnceAndReloadsTheMap) {
     tools->UnlockLevels("", true);
 
     const std::vector<std::string>& story = ROOT_PlayerProfile::StoryLevelIds();
-    ASSERT_EQ(story.size(), 11u);
+    ASSERT_EQ(story.size(), 12u);
     std::vector<RecordFlags> expected;
     std::vector<std::pair<std::string, bool>> expectedCompletes;
     for (const std::string& id : story) {
@@ -173,9 +173,9 @@ TEST_F(DebugLevelJumps, UnlockAllCompletesEveryStoryLevelOnceAndReloadsTheMap) {
     }
     EXPECT_EQ(records(), expected);
     EXPECT_EQ(levelCompletes, expectedCompletes);
-    EXPECT_EQ(firstWatches.size(), 10u);
+    EXPECT_EQ(firstWatches.size(), 11u);
     EXPECT_EQ(byDebug, std::vector<std::string>{""});
-    EXPECT_EQ(profile->CurrentLevel(), "3_2");
+    EXPECT_EQ(profile->CurrentLevel(), "4_15");
     EXPECT_EQ(profile->SelectedSlot()->isIntroWatched, CONSTANTS::CUTSCENE_WATCHED);
     EXPECT_TRUE(runUntil([] { return Managers::MainManager()->IsDuringMainMap(); }, 200));
 }
@@ -299,7 +299,7 @@ TEST_F(DebugLevelJumps, DebugPlaySwitchesTutorialsOffAndCompletesEveryLevel) {
 
     EXPECT_FALSE(profile->ShowEventTutorials());
     EXPECT_TRUE(profile->IsLevelCompleted("4_1"));
-    EXPECT_EQ(levelCompletes.size(), 11u);
+    EXPECT_EQ(levelCompletes.size(), 12u);
 }
 
 TEST_F(DebugLevelJumps, DisableAllTutorialsMarksEveryTutorialOfTheMainSpreadsheetSeen) {

@@ -22,7 +22,6 @@ ENGINE_REGISTER(Minigames, Gear, Root::MinigameElementButton)
 
 namespace {
 
-constexpr float PlaceReach = 0.5f;
 constexpr float SameAngle = 1e-5f;
 
 Gear* GearOf(const engine::Collider2D& collider) { return collider.getComponent<Gear>(); }
