@@ -149,7 +149,7 @@ TEST_F(GearsTest, AGearNotReachedJamsAndItsMarksOfReachStayUntilARestart) {
     EXPECT_TRUE(game.CheckIfWin());
 }
 
-TEST_F(GearsTest, TheSpreadEndsOnALoopOfGearsThatLeadsBackToTheStart) {
+TEST_F(GearsTest, TheSpreadEndsOnALoopOfGearsThatLeadsBackToTheStartAndEachGearTurnsOnce) {
     // The start reaches A only; A, B and C lead round to the start again.
     game.scaleToIncrease = 0.9f;
     Gear& a = AddGear("A", 2, {4.5f, 0});
@@ -167,6 +167,10 @@ TEST_F(GearsTest, TheSpreadEndsOnALoopOfGearsThatLeadsBackToTheStart) {
     EXPECT_EQ(b.rotationState, RotationState::RightRotation);
     EXPECT_EQ(c.rotationState, RotationState::LeftRotation);
     EXPECT_TRUE(game.CheckIfWin());
+
+    // The start is reached again through C, yet turns once a frame at its own speed.
+    loop.tick(0.1);
+    EXPECT_NEAR(std::remainder(Z(start()), 360.f), -0.1f * Speed, 1e-2f);
 }
 
 TEST_F(GearsTest, ADragLocksAGearOnItsOwnPlaceOnlyAndSendsItBackFromElsewhere) {
