@@ -170,18 +170,23 @@ void MinigameGears::EndDrag() {
     isGear = false;
 }
 
-TargetPosition* MinigameGears::PlaceNear(const Gear& gear) {
+size_t MinigameGears::PlaceIndexNear(const Gear& gear) const {
     const engine::Vector3 at = gear.transform().position();
-    for (TargetPosition& place : gearTargetPositions) {
-        if (place.targetTransorm && WithinReach(place.targetTransorm->position(), at)) return &place;
+    for (size_t i = 0; i < gearTargetPositions.size(); ++i) {
+        const TargetPosition& place = gearTargetPositions[i];
+        if (place.targetTransorm && WithinReach(place.targetTransorm->position(), at)) return i;
     }
-    return nullptr;
+    return gearTargetPositions.size();
+}
+
+TargetPosition* MinigameGears::PlaceNear(const Gear& gear) {
+    const size_t index = PlaceIndexNear(gear);
+    return index < gearTargetPositions.size() ? &gearTargetPositions[index] : nullptr;
 }
 
 bool MinigameGears::IsNearTargetPosition() const {
     const Gear* gear = currentGear.get();
-    if (!gear) return false;
-    return const_cast<MinigameGears*>(this)->PlaceNear(*gear) != nullptr;
+    return gear && PlaceIndexNear(*gear) < gearTargetPositions.size();
 }
 
 void MinigameGears::ToggleGearTargetsColliders(bool enable) {

@@ -68,7 +68,8 @@ private:
     bool ResetBoard();
     void RestartTargetPositions();
     void RestartGears();
-    // The first place within reach of the gear in x and y, or none.
+    // The first place within reach of the gear in x and y, or none (the index is then the places' count).
+    size_t PlaceIndexNear(const Gear& gear) const;
     TargetPosition* PlaceNear(const Gear& gear);
     void SendBack(Gear& gear);
     void EndDrag();
