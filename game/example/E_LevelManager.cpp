@@ -72,6 +72,7 @@ void E_LevelManager::StartMechanicGameplay() {
 void E_LevelManager::StartMinigameGoal(E_GameplayCore& core) {
     // The minigame nests into the current gameplay.
     SetCurrentGameplay(&core);
+    SetMinigameIsActive(true);
     const engine::Ptr<E_LevelManager> self(this);
     const bool started = _minigameGoal->Start([self](bool won) {
         if (self) self->OnMinigameGoalEnd(won);

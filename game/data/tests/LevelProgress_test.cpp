@@ -146,7 +146,7 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
         {"2_2", "2_3", "2_1", 8, 2},
         {"3_2", "1_6", "3_1", 11, 2},
         {"1_7", "4_2", "1_6", 13, 7},
-        {"4_19", "", "4_18", 30, 18},
+        {"4_19", "", "4_18", 31, 19},
         {"9_9", "1_1", "", 1, 1},     // not a story level: stands before the first
         {"1_6_d", "1_1", "", 1, 1},   // debug levels are left out
         {"", "1_1", "", -1, -1},
@@ -160,14 +160,14 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
     }
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 9), "3_1");
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 10), "3_2");
-    EXPECT_EQ(profile->GetOffsetLevel("1_1", 29), "4_19");
-    EXPECT_EQ(profile->GetOffsetLevel("1_1", 30), "");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 30), "4_19");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 31), "");
     EXPECT_EQ(profile->GetOffsetLevel("2_1", -7), "");
 
     EXPECT_EQ(profile->GetLevelByNumber(8), "2_2");
     EXPECT_EQ(profile->GetLevelByNumber(11), "3_2");
-    EXPECT_EQ(profile->GetLevelByNumber(30), "4_19");
-    EXPECT_EQ(profile->GetLevelByNumber(31), "");
+    EXPECT_EQ(profile->GetLevelByNumber(31), "4_19");
+    EXPECT_EQ(profile->GetLevelByNumber(32), "");
     EXPECT_EQ(profile->GetLevelVisibleNumber("2_2"), "2");
     EXPECT_EQ(profile->GetLevelVisibleNumber("9_9"), "");
     EXPECT_EQ(profile->GetLevelVisibleNumbers({"1_4", "2_3", "9_9"}), "4, 3, ");

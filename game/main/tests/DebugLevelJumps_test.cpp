@@ -164,7 +164,7 @@ TEST_F(DebugLevelJumps, UnlockAllCompletesEveryStoryLevelOnceAndReloadsTheMap) {
     tools->UnlockLevels("", true);
 
     const std::vector<std::string>& story = ROOT_PlayerProfile::StoryLevelIds();
-    ASSERT_EQ(story.size(), 30u);
+    ASSERT_EQ(story.size(), 31u);
     std::vector<RecordFlags> expected;
     std::vector<std::pair<std::string, bool>> expectedCompletes;
     for (const std::string& id : story) {
@@ -173,7 +173,7 @@ TEST_F(DebugLevelJumps, UnlockAllCompletesEveryStoryLevelOnceAndReloadsTheMap) {
     }
     EXPECT_EQ(records(), expected);
     EXPECT_EQ(levelCompletes, expectedCompletes);
-    EXPECT_EQ(firstWatches.size(), 29u);
+    EXPECT_EQ(firstWatches.size(), 30u);
     EXPECT_EQ(byDebug, std::vector<std::string>{""});
     EXPECT_EQ(profile->CurrentLevel(), "4_19");
     EXPECT_EQ(profile->SelectedSlot()->isIntroWatched, CONSTANTS::CUTSCENE_WATCHED);
@@ -299,7 +299,7 @@ TEST_F(DebugLevelJumps, DebugPlaySwitchesTutorialsOffAndCompletesEveryLevel) {
 
     EXPECT_FALSE(profile->ShowEventTutorials());
     EXPECT_TRUE(profile->IsLevelCompleted("4_1"));
-    EXPECT_EQ(levelCompletes.size(), 30u);
+    EXPECT_EQ(levelCompletes.size(), 31u);
 }
 
 TEST_F(DebugLevelJumps, DisableAllTutorialsMarksEveryTutorialOfTheMainSpreadsheetSeen) {
