@@ -227,7 +227,7 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
          "DebugLevelState"},
     };
     std::vector<std::string> covered{"click_through.json", "garden_from_the_map.json", "mapping.json",
-                                     "workshop_build_path.json", "colour_order.json"};
+                                     "workshop_build_path.json", "colour_order.json", "gears_train.json"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TearDown();

@@ -72,15 +72,16 @@ void E_LevelManager::StartMechanicGameplay() {
 void E_LevelManager::StartMinigameGoal(E_GameplayCore& core) {
     // The minigame nests into the current gameplay.
     SetCurrentGameplay(&core);
+    // While it runs the framework's controllers take the input and pass it to the minigame's popup.
     SetMinigameIsActive(true);
     const engine::Ptr<E_LevelManager> self(this);
     const bool started = _minigameGoal->Start([self](bool won) {
         if (self) self->OnMinigameGoalEnd(won);
     });
-    // While it runs the framework's controllers take the input and pass it to the minigame's popup.
-    SetMinigameIsActive(started);
+    if (started) return;
     // A goal without its minigame still ends the level, as lost.
-    if (!started) startRoutine(EndGameplayNextFrame());
+    SetMinigameIsActive(false);
+    startRoutine(EndGameplayNextFrame());
 }
 
 void E_LevelManager::OnMinigameGoalEnd(bool won) {
