@@ -663,6 +663,18 @@ TEST_F(GameRun, EachLaterDinerLevelPlaysItsSheetToTheEndWithoutAnError) {
 // Under the debug autoplay every diner level plays itself: the mode's autoplay serves the guests well
 // enough for the first star, the level completes with it in its saved record, and its summary shows;
 // only the level that uses the jukebox shows it.
+// The example level has no minigame for its goal: the autoplay completes it as the HUD's Complete would.
+TEST_F(GameRun, TheDebugAutoplayCompletesTheExampleLevelAndShowsItsSummary) {
+    options.debugLevel = "4_1";
+    options.autoplay = true;
+    options.frames = 1500;
+    const engine::LogCapture log;
+    ASSERT_EQ(run(), 0) << out.str();
+    expectInOrder(csvEvents(), {"GameplayStarted;LevelID;4_1", "GameplayFinished;LevelID;4_1",
+                                "Level complete.;Level name / First complete;4_1;True"});
+    EXPECT_TRUE(log.contains("OnSetView SummaryPopup"));
+}
+
 TEST_F(GameRun, TheDebugAutoplayPlaysEachDinerLevelToAStarAndShowsItsSummary) {
     for (const std::string level : {"1_1", "1_2", "1_3", "1_4", "1_5"}) {
         SCOPED_TRACE(level);
