@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/media/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "game/content/ROOT_CameraManager.h"
 #include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/modes/MechanicsConnector.h"
@@ -45,6 +47,17 @@ public:
     void OnButtonUp(MinigameElement*) override { ++buttonUps; }
     void SetTutorial(Root::MinigameTutorialData tutorial) { _minigameTutorialData = std::move(tutorial); }
 };
+
+// The base scene's camera of the minigame popup, 1024 x 768 pixels over 10.24 x 7.68 units, known to the
+// camera manager.
+inline engine::Camera& AddPopupCamera(ROOT_CameraManager& cameras) {
+    engine::Camera& camera = *engine::GameObject::create("MinigameCamera").addComponent<engine::Camera>();
+    camera.orthographicSize = 3.84f;
+    camera.targetWidth = 1024;
+    camera.targetHeight = 768;
+    cameras.minigamePopupCamera1024x768 = &camera;
+    return camera;
+}
 
 // The base scene's UI with the shared minigame popup (frame, stars, slider, every pad and one close
 // button), the event bus, and the example mode connected with its level manager.

@@ -31,10 +31,6 @@ constexpr engine::Vector3 Centre{0, 100, 0};
 class DragAndDropTest : public testing::Test, public MinigameScene {
 protected:
     DragAndDropTest() {
-        camera.orthographicSize = 3.84f;
-        camera.targetWidth = 1024;
-        camera.targetHeight = 768;
-        cameras.minigamePopupCamera1024x768 = &camera;
         game.transform().setPosition(Centre);
         game.useObjectsCount = false;
         engine::GameObject& background = Child("Background", Centre + engine::Vector3{0, 0, 1});
@@ -99,8 +95,8 @@ protected:
         throw std::runtime_error("no record of " + element.name());
     }
 
-    engine::Camera& camera = *engine::GameObject::create("MinigameCamera").addComponent<engine::Camera>();
     Root::ROOT_CameraManager& cameras = *engine::GameObject::create("Cameras").addComponent<Root::ROOT_CameraManager>();
+    engine::Camera& camera = Root::testing_support::AddPopupCamera(cameras);
     DnD& game = AddMinigame<DnD>("DragDrop");
     std::vector<std::string> outcomes;
 };

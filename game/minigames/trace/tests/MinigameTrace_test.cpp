@@ -33,10 +33,6 @@ constexpr engine::Vector3 Centre{0, 100, 0};
 class MinigameTraceTest : public testing::Test, public MinigameScene {
 protected:
     MinigameTraceTest() {
-        camera.orthographicSize = 3.84f;
-        camera.targetWidth = 1024;
-        camera.targetHeight = 768;
-        cameras.minigamePopupCamera1024x768 = &camera;
         engine::GameObject& background = engine::GameObject::create("Background", &game.gameObject());
         background.transform().setPosition(Centre + engine::Vector3{0, 0, 1});
         background.addComponent<engine::BoxCollider2D>()->setSize({10.24f, 7.68f});
@@ -73,8 +69,8 @@ protected:
     void Hold(engine::Vector3 at) { game.BackgroundClickCallback->Click(ActionButtonEventType::ButtonHold, at); }
     void Release() { painter.ClickCallback()->Click(ActionButtonEventType::ButtonUp, painter.transform().position()); }
 
-    engine::Camera& camera = *engine::GameObject::create("MinigameCamera").addComponent<engine::Camera>();
     Root::ROOT_CameraManager& cameras = *engine::GameObject::create("Cameras").addComponent<Root::ROOT_CameraManager>();
+    engine::Camera& camera = Root::testing_support::AddPopupCamera(cameras);
     PhysicsLoop physics{loop.loop};
     ROOT_MinigameTrace& game = Placed(AddMinigame<ROOT_MinigameTrace>("Trace"));
     ROOT_TraceSpline& stroke = AddSpline("Stroke", {OnLine(-2, 100, true, 4.f / 3), OnLine(2, 100, true, 4.f / 3)},
