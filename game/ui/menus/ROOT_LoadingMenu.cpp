@@ -79,7 +79,8 @@ void ROOT_LoadingMenu::ShowLoadingVisuals() {
     if (ROOT_InputManager* input = Managers::InputManager()) input->StartTransition();
     ROOT_UIManager* ui = Managers::UIManager();
     if (ui) {
-        ui->HideMenus();
+        // The menus and the resource counters give way to the loading screen.
+        ui->HideAll();
         ui->ShowLoadingMenu();
     }
     SetRandomAnimation();

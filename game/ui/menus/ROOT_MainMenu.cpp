@@ -133,6 +133,9 @@ void ROOT_MainMenu::Enable() {
 void ROOT_MainMenu::HandleProfilePopup() {
     ROOT_PlayerProfile* profile = Managers::PlayerProfile();
     if (!CONSTANTS::PRIVACY_POLICY_ACCEPTED() || !profile || !profile->FirstLaunch()) return;
+    // Without a popup to ask in, the first launch stays unanswered for a later menu that has one.
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (!ui || !ui->NewProfilePopup()) return;
     // Cleared first: the popup is asked for once even when the policy event comes again.
     profile->NotFirstLaunch();
     OpenProfileCreationPopup(true);

@@ -47,7 +47,8 @@ public:
     void UpdateProfile();
     // Shows what the privacy policy allows and asks for it when it is not accepted.
     void RefreshUI();
-    // On a first launch with the policy accepted: the launch is marked and the first profile is asked for.
+    // On a first launch with the policy accepted and a new-profile popup: the launch is marked and the
+    // first profile is asked for.
     void HandleProfilePopup();
     void OpenProfileCreationPopup(bool firstProfile);
     void OnClickOpenProfile();

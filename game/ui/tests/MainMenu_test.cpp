@@ -98,6 +98,14 @@ TEST_F(MainMenuTest, AcceptingThePolicyOnAFirstLaunchAsksForTheFirstProfileOnce)
     EXPECT_FALSE(profile->FirstLaunch());
 }
 
+TEST_F(MainMenuTest, WithoutANewProfilePopupTheFirstLaunchStaysUnanswered) {
+    CONSTANTS::SetPRIVACY_POLICY_ACCEPTED(true);
+    profile->SetFirstLaunch(true);
+    ui->newProfilePopup = nullptr;
+    Show();
+    EXPECT_TRUE(profile->FirstLaunch());
+}
+
 TEST_F(MainMenuTest, WithoutTheTitleAnimationPlayLoadsTheMapAtOnceAndTheButtonsStay) {
     CONSTANTS::SetPRIVACY_POLICY_ACCEPTED(true);
     Show();
