@@ -75,6 +75,20 @@ TEST_F(ResourceCounterTest, ABlockSkipsOneCountingOnly) {
     EXPECT_EQ(Shown(*counter), "8");
 }
 
+TEST_F(ResourceCounterTest, ASecondChangeCountsOnFromTheAmountShown) {
+    Counter* counter = premiumCounter(0);
+    manager->EarnResource("premium_currency", 200);
+    advance(1);
+    const std::uint32_t shown = counter->Amount();
+    ASSERT_GT(shown, 0u);
+    ASSERT_LT(shown, 200u);
+    manager->EarnResource("premium_currency", 1);
+    advance(0.05);
+    EXPECT_GE(counter->Amount(), shown) << "no jump back to the start";
+    advance(2);
+    EXPECT_EQ(Shown(*counter), "201");
+}
+
 TEST_F(ResourceCounterTest, TextThatIsNoNumberShowsAndCountsAsZero) {
     Counter* counter = premiumCounter(5);
     counter->SetText("many");

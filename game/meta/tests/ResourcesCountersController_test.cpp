@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/ui/canvas.h"
 #include "game/core/util/ROOT_ResourcesIds.h"
+#include "game/meta/ROOT_PremiumResourceCounter.h"
 #include "game/meta/ROOT_ResourcesCountersController.h"
 #include "game/meta/tests/CountersTestSupport.h"
 
@@ -113,6 +114,31 @@ TEST_F(CountersControllerTest, AResourceWithoutATemplateIsReportedOnceAndShowsNo
     controller->RefreshCounterFor(Ids::All);
     EXPECT_EQ(linesWith(log, "No resource counter for premium_currency! Nothing is shown for it."), 1);
     EXPECT_EQ(linesWith(log, "No resource counter for resource id 2! Nothing is shown for it."), 1);
+}
+
+// A look that brings a counter of its own: the premium currency's is copied from it, not from the basic one.
+TEST_F(CountersControllerTest, ACounterTemplateOfItsOwnIsCopiedForItsResource) {
+    engine::GameObject& templates = UITestScene::AddRect("OwnTemplates", nullptr);
+    templates.setActive(false);
+    auto look = [&](const std::string& name, const std::string& counterName) {
+        auto data = std::make_shared<ROOT_ResourceUIData>();
+        data->SetName(name);
+        data->withCustomResourceCounter = true;
+        data->resourceCounter = MakeCounter<ROOT_PremiumResourceCounter>(counterName, &templates);
+        return data;
+    };
+    config->resourcesUIDataCollection = std::make_shared<ROOT_ResourceUIDataCollection>();
+    config->resourcesUIDataCollection->resourcesUIData = {look("premium_currency", "Gems"), look("gems", "Other")};
+    engine::LogCapture log;
+    startEconomy(9);
+    ROOT_PremiumResourceCounter* counter = nullptr;
+    ASSERT_TRUE(controller->TryGetCounter(Ids::Premium, counter));
+    EXPECT_EQ(Shown(*counter), "9");
+    EXPECT_EQ(controller->Counters().size(), 1u);
+    EXPECT_TRUE(log.contains("Resource name in UIData and resource name from counter doesn't match! uiData:gems "
+                             "counter:premium_currency"));
+    controller->AnimateCounterFor("premium_currency");
+    EXPECT_EQ(Shown(*counter), "10") << "the summary's pop counts one more";
 }
 
 TEST_F(CountersControllerTest, AMissingBasicTemplateIsAnErrorAndNoCounter) {
