@@ -22,7 +22,7 @@
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/levels/modes/ROOT_Minigame.h"
 #include "game/main/ROOT_MainManager.h"
-#include "game/meta/ROOT_LocationMarker.h"
+#include "game/ui/widgets/ROOT_LocationMarker.h"
 #include "game/story/actors/ROOT_Actor.h"
 #include "game/story/actors/ROOT_PathTarget.h"
 #include "game/story/actors/ROOT_PathWalker.h"

@@ -133,4 +133,24 @@ void ROOT_NavbarPopup::OnLevelButtonClick(const std::string& levelName) {
 
 void ROOT_NavbarPopup::OnScoreAnimationEnd(const std::string& /*levelName*/) { _scoreAnimated = true; }
 
+void ROOT_NavbarPopup::Open(const std::string& /*locationName*/, std::shared_ptr<engine::Sprite> /*locationSprite*/,
+                            const std::string& /*nextLocation*/, const std::string& /*levelName*/,
+                            const std::string& /*nextLevelName*/, bool /*showButtonsPanel*/) {
+    Open();
+}
+
+void ROOT_NavbarPopup::SetLocationInfoPanel(ROOT_LocationMarker* /*marker*/) {}
+
+std::string ROOT_NavbarPopup::GetLocationNameFromPage(int /*page*/) const { return ""; }
+
+int ROOT_NavbarPopup::GetPageFromLevelID(const std::string& /*levelID*/) const { return 0; }
+
+void ROOT_NavbarPopup::DisableAllSelectableButtons() {}
+
+void ROOT_NavbarPopup::RefreshLevelsSelectableButtons(int /*page*/) {}
+
+void ROOT_NavbarPopup::UnlockLevel(const std::string& /*levelName*/) {}
+
+void ROOT_NavbarPopup::SetIsAnyButtonUnlockedOnNextPage() {}
+
 }  // namespace Root

@@ -1,25 +1,30 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "game/ui/popups/ROOT_Popup.h"
 
 namespace engine {
 class GameObject;
+class Sprite;
 }
 
 namespace Root {
 
 class ROOT_LevelButton;
 class ROOT_LevelsPack;
+class ROOT_LocationMarker;
 
 // The map's level bar: the level buttons of the levels pack that holds the player's current level, each
 // copied from its game mode's template (or the bar's own), in a row. A click on an unlocked level opens
 // its briefing. It stays open over the map: closing every popup leaves it unless the navbar is named.
 class ROOT_NavbarPopup : public ROOT_Popup {
 public:
+    using ROOT_Popup::Open;
     using ROOT_Popup::Refresh;
 
     engine::Ptr<engine::GameObject> rightArrow;
@@ -55,6 +60,21 @@ public:
     // Some button plays its score animation.
     bool OnLevelButtonClickCancel(const std::string& levelName) const;
     void OnScoreAnimationEnd(const std::string& levelName);
+
+    // What the map manager uses of the pages (one per levels pack, the page number the pack's index).
+    void Open(const std::string& locationName, std::shared_ptr<engine::Sprite> locationSprite,
+              const std::string& nextLocation, const std::string& levelName, const std::string& nextLevelName,
+              bool showButtonsPanel);
+    void SetLocationInfoPanel(ROOT_LocationMarker* marker);
+    std::string GetLocationNameFromPage(int page) const;
+    int GetPageFromLevelID(const std::string& levelID) const;
+    void DisableAllSelectableButtons();
+    void RefreshLevelsSelectableButtons(int page);
+    void UnlockLevel(const std::string& levelName);
+    void SetIsAnyButtonUnlockedOnNextPage();
+    // Raised with the page while the pages scroll, and once the scroll settles.
+    engine::Event<int> PageChanged;
+    engine::Event<int> PageChangeEnd;
 
 private:
     // The template of the level's mode, else the bar's own.

@@ -20,7 +20,7 @@
 #include "game/guidance/ROOT_TutorialManager.h"
 #include "game/guidance/StoryAchievementsConfig.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
-#include "game/meta/ROOT_LocationMarker.h"
+#include "game/ui/widgets/ROOT_LocationMarker.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/base/TM_EventManager.h"

@@ -19,7 +19,7 @@
 #include "game/guidance/ROOT_TutorialManager.h"
 #include "game/guidance/StoryAchievementsConfig.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
-#include "game/meta/ROOT_LocationMarker.h"
+#include "game/ui/widgets/ROOT_LocationMarker.h"
 #include "game/ui/manager/IObjectivesPanel.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/ui/menus/Menu.h"

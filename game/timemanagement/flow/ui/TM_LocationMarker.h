@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/meta/ROOT_LocationMarker.h"
+#include "game/ui/widgets/ROOT_LocationMarker.h"
 
 namespace TimeManagement {
 

@@ -1,4 +1,4 @@
-#include "game/levels/launcher/ROOT_MapManager.h"
+#include "game/screens/ROOT_MapManager.h"
 
 #include "engine/data/type_registry.h"
 #include "game/core/debug/ROOT_DebugManager.h"

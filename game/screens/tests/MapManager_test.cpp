@@ -18,7 +18,7 @@
 #include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/levels/launcher/ROOT_COMMON_LevelMenuRow.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
-#include "game/levels/launcher/ROOT_MapManager.h"
+#include "game/screens/ROOT_MapManager.h"
 #include "game/ui/input/ROOT_InputBlocker.h"
 #include "game/ui/input/ROOT_InputManager.h"
 #include "game/ui/manager/ILevelBriefingOpener.h"
