@@ -133,7 +133,7 @@ void ROOT_NavbarPopup::OnLevelButtonClick(const std::string& levelName) {
 
 void ROOT_NavbarPopup::OnScoreAnimationEnd(const std::string& /*levelName*/) { _scoreAnimated = true; }
 
-void ROOT_NavbarPopup::Open(const std::string& /*locationName*/, std::shared_ptr<engine::Sprite> /*locationSprite*/,
+void ROOT_NavbarPopup::Open(const std::string& /*locationName*/, const std::optional<Sprite>& /*locationSprite*/,
                             const std::string& /*nextLocation*/, const std::string& /*levelName*/,
                             const std::string& /*nextLevelName*/, bool /*showButtonsPanel*/) {
     Open();

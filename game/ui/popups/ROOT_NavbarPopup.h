@@ -1,16 +1,16 @@
 #pragma once
 
 #include <map>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "game/core/util/Sprite.h"
 #include "game/ui/popups/ROOT_Popup.h"
 
 namespace engine {
 class GameObject;
-class Sprite;
 }
 
 namespace Root {
@@ -62,7 +62,7 @@ public:
     void OnScoreAnimationEnd(const std::string& levelName);
 
     // What the map manager uses of the pages (one per levels pack, the page number the pack's index).
-    void Open(const std::string& locationName, std::shared_ptr<engine::Sprite> locationSprite,
+    void Open(const std::string& locationName, const std::optional<Sprite>& locationSprite,
               const std::string& nextLocation, const std::string& levelName, const std::string& nextLevelName,
               bool showButtonsPanel);
     void SetLocationInfoPanel(ROOT_LocationMarker* marker);
