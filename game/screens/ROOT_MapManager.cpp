@@ -216,7 +216,8 @@ bool ROOT_MapManager::ShouldMoveToNextLocation(const std::string& lastLocation, 
 
 void ROOT_MapManager::LocationMarkerInitAction(ROOT_LocationMarker* marker, const std::string& lastLocation,
                                                const std::string& nextLocation, bool moveToNextLocation) {
-    if (!marker || marker->Initialized()) return;
+    // A marker set up before keeps its state: the InitAs steps do nothing for it.
+    if (!marker) return;
     const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
     const bool anyUnlocked = HasAnyLevelUnlockedOnLocation(marker);
     if (moveToNextLocation && marker->Holds(nextLocation)) {
@@ -307,10 +308,7 @@ void ROOT_MapManager::OnMarkerClick(ROOT_LocationMarker* marker) {
     const std::string& first = levels.front()->id;
     ROOT_NavbarPopup* navbar = Navbar();
     if (navbar) navbar->Close();
-    if (ROOT_LevelData* data = profile->GetLevelData(first)) {
-        data->unlocked = true;
-        data->unlockAnimationPlayed = true;
-    }
+    profile->UnlockLevel(first);
     if (navbar) navbar->Refresh(false);
     OpenLevelBriefing(first, profile->CurrentDifficulty(), false, false);
 }

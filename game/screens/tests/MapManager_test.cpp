@@ -26,6 +26,7 @@
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/screens/ROOT_MapManager.h"
 #include "game/ui/controls/Button.h"
+#include "game/ui/controls/Image.h"
 #include "game/ui/input/ROOT_InputBlocker.h"
 #include "game/ui/input/ROOT_InputManager.h"
 #include "game/ui/menus/ROOT_MainMapView.h"
@@ -49,8 +50,10 @@ using State = ROOT_LocationMarker::LocationMarkerState;
 class PlayingMainManager : public ::testing_support::MainManagerStandIn {
 public:
     void TryPlayLevel(const std::string& levelID) override { played.push_back(levelID); }
+    bool IsLevelML(const std::string& levelId) const override { return levelId == mysteryLevel; }
 
     std::vector<std::string> played;
+    std::string mysteryLevel;
 };
 
 // The map's manager with the briefings it opens recorded instead of shown.
@@ -409,13 +412,47 @@ TEST_F(MapManagerTest, TheLockedPictureSelectsAMarkerWithAnUnlockedLevelElseTell
     EXPECT_EQ(map->SelectedLocationMarker(), workshop);
 }
 
-TEST_F(MapManagerTest, PreparingTheSameMarkersTwiceKeepsOneClickEach) {
+TEST_F(MapManagerTest, PreparingTheSameMarkersTwiceKeepsTheirStartingStatesAndOneClickEach) {
     Unlock({"1_1"});
     profile->currentLevel = "1_1";
     map->Init(false);
+    Unlock({"4_1"});
+    Complete({"1_1"});
     map->Init(false);
+    EXPECT_EQ(workshop->State(), State::Locked) << "its level unlocked since, yet it was set up before";
+    EXPECT_EQ(map->SelectedLocationMarker(), diner);
     garden->LocationButton()->onClick.invoke();
     EXPECT_EQ(map->asked.size(), 1u);
+}
+
+TEST_F(MapManagerTest, AMysteryLocationLevelSwapsTheLocationButtonsIconForItsOwn) {
+    mainManager->mysteryLevel = "1_6_d";
+    diner->Init(nullptr, nullptr, nullptr, nullptr);
+    SkinableButton* button = diner->LocationButton();
+    ASSERT_NE(button, nullptr);
+    button->icon = UITestScene::AddRect("Icon", &button->gameObject()).addComponent<Image>();
+    diner->iconForLevelWithoutGameplay = &UITestScene::AddRect("Mystery", &diner->gameObject());
+    for (const auto& [level, mystery] : {std::pair{"1_6_d", true}, {"1_2", false}, {"", false}}) {
+        SCOPED_TRACE(level);
+        diner->DisplayIconForLevelWithoutGameplay(level);
+        EXPECT_EQ(diner->iconForLevelWithoutGameplay->activeSelf(), mystery);
+        EXPECT_EQ(button->icon->gameObject().activeSelf(), !mystery);
+    }
+}
+
+TEST_F(MapManagerTest, DisablingLocksEveryMarkerAndDeactivatingTurnsTheSelectedOneUnlocked) {
+    Unlock({"1_1", "4_1"});
+    Complete({"1_1"});
+    profile->currentLevel = "1_1";
+    map->Init(false);
+    map->SelectNewLocationMarker(workshop, false);
+    map->SelectNewLocationMarker(garden, false);
+    ASSERT_EQ(garden->State(), State::Selected);
+    map->DeactivateActiveLocationMarker();
+    EXPECT_EQ(States(), (std::vector<State>{State::Current, State::Unlocked, State::Locked, State::Unlocked}));
+    EXPECT_EQ(garden->PrevState(), State::Unlocked);
+    map->DisableActiveLocationMarkers();
+    EXPECT_EQ(States(), std::vector<State>(4, State::Locked));
 }
 
 TEST_F(MapManagerTest, TheLookupsFindTheKeptMarkers) {
