@@ -40,7 +40,7 @@ bool ContainsIgnoringCase(std::string text, std::string part) {
     return text.find(part) != std::string::npos;
 }
 
-// Locked and Visited return to Unlocked after a selection, the others to themselves.
+// A marker of the current episode shows as unlocked, one of an earlier episode as visited.
 State PreviousStateFor(bool onSameEpisode) { return onSameEpisode ? State::Unlocked : State::Visited; }
 
 void Connect(engine::Button* button, const ROOT_LocationMarker::Callback& callback,
