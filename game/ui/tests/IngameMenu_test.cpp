@@ -8,6 +8,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/storage/paths.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/config/AspectRatioSettings.h"
@@ -233,6 +234,55 @@ TEST_F(IngameMenuTest, TheClocksEndRaisesTheClockFinishedEvent) {
     engine::Subscription subscription = events->ClockFinished.subscribe(std::function<void()>{[&] { ++finished; }});
     UITestScene::AddRect("Clock", scene.mainCanvas).addComponent<ROOT_Clock>()->OnClockFinish();
     EXPECT_EQ(finished, 1);
+}
+
+// The shipped hourglass: its sand drains over the whole time less a second, stands while stopped, and
+// the end raises clock-finished once.
+TEST_F(IngameMenuTest, TheShippedHourglassRunsOutOverTheWholeTimeLessASecondAndStandsWhileStopped) {
+    engine::Paths::setShipped(GAME_SOURCE_DIR "/assets");
+    engine::GameObject& glass = UITestScene::AddRect("Hourglass", scene.mainCanvas);
+    glass.addComponent<engine::Animator>()->setController("hud_clock");
+    engine::GameObject& sand = UITestScene::AddRect("Sand", &glass);
+    auto* clock = glass.addComponent<ROOT_Clock>();
+    int finished = 0;
+    engine::Subscription subscription = events->ClockFinished.subscribe(std::function<void()>{[&] { ++finished; }});
+
+    clock->Init(5);  // four seconds of sand
+    clock->StartClock();
+    tick(8);
+    EXPECT_NEAR(sand.transform().localScale().y, 0.5f, 1e-4f);
+    clock->StopClock();
+    tick(8);
+    EXPECT_NEAR(sand.transform().localScale().y, 0.5f, 1e-4f) << "stands while stopped";
+    clock->StartClock();
+    tick(7);
+    EXPECT_EQ(finished, 0);
+    tick(1);
+    EXPECT_EQ(finished, 1);
+    tick(8);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FLOAT_EQ(sand.transform().localScale().y, 0);
+
+    clock->Init(5);
+    tick();
+    EXPECT_FLOAT_EQ(sand.transform().localScale().y, 1) << "full again for the next timeline";
+}
+
+// The shipped in-game menu animation ends its show state with the call that lets the text go on.
+TEST_F(IngameMenuTest, TheShippedShowAnimationEndsTheGameplayText) {
+    engine::Paths::setShipped(GAME_SOURCE_DIR "/assets");
+    menu->gameObject().addComponent<engine::Animator>()->setController("ingame_menu");
+    engine::GameObject& text = UITestScene::AddRect("GameplayTextInfo", &menu->gameObject());
+    menu->gameplayTextInfo = &text;
+    tick();
+    int called = 0;
+    menu->ShowGameplayTextInfo({"Your turn", 75, GameplayTextInfoCallback::Disappear, [&] { ++called; }, {}});
+    tick(2);
+    EXPECT_EQ(called, 0);
+    EXPECT_GT(text.transform().localScale().x, 0.5f) << "popping up";
+    tick(6);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(text.transform().localScale(), (engine::Vector3{0, 0, 0}));
 }
 
 TEST_F(IngameMenuTest, ACutsceneHidesTheHudAndObjectivesAndShowsTheButtonsOnlyWhenAsked) {

@@ -20,6 +20,8 @@ void ROOT_Clock::Init(float wholeTime) {
     engine::Animator* animator = _animator.get();
     if (!animator) return;
     animator->speed = 1;
+    // A start asked during the last run would otherwise begin the new one before its own start.
+    animator->resetTrigger("Countdown");
     animator->setTrigger("Reset");
     animator->setTrigger("Init");
     // A second or less would give an endless or backward countdown.
