@@ -299,7 +299,7 @@ AnimatorStateInfo Animator::currentStateInfo(int layer) const {
     info.fullPath = state.fullPath;
     info.nameHash = state.nameHash;
     info.length = static_cast<float>(state.length);
-    info.speed = static_cast<float>(state.speed);
+    info.speed = static_cast<float>(stateSpeed(state));
     info.loop = state.loop;
     if (state.length > 0)
         info.normalizedTime = static_cast<float>(runtime.time / state.length);
@@ -383,10 +383,16 @@ void Animator::startState(int layer, int state, double time, double blend, doubl
     runtime.blend = std::move(next);
 }
 
+double Animator::stateSpeed(const AnimatorState& state) const {
+    if (state.speedParameter < 0) return state.speed;
+    const float multiplier = m_parameters[static_cast<size_t>(state.speedParameter)].number;
+    return state.speed * std::max(0.0f, multiplier);
+}
+
 void Animator::advanceBlend(Blend& blend, int layer, double dt) const {
     if (blend.duration <= 0) return;
     blend.elapsed += dt;
-    if (blend.from >= 0) blend.fromTime += dt * declaredState(layer, blend.from).speed;
+    if (blend.from >= 0) blend.fromTime += dt * stateSpeed(declaredState(layer, blend.from));
     if (blend.elapsed >= blend.duration) blend = {};
 }
 
@@ -547,8 +553,9 @@ void Animator::advanceLayer(int layer, double dt) {
         }
         const AnimatorState& state = *stateOf(layer);
         Layer& runtime = m_layers[static_cast<size_t>(layer)];
-        if (budget <= 0 || state.length <= 0 || state.speed <= 0) return;
-        const double to = runtime.time + budget * state.speed;
+        const double speed = stateSpeed(state);
+        if (budget <= 0 || state.length <= 0 || speed <= 0) return;
+        const double to = runtime.time + budget * speed;
         double at = to;
         const AnimatorTransition* exit = exitCrossing(layer, to, at);
         const detail::ClipSpan span{state.length, state.loop, runtime.time, at, false};
@@ -556,7 +563,7 @@ void Animator::advanceLayer(int layer, double dt) {
         if (!runEvents(detail::eventsPassed(state.events, span), generation)) return;
         // A handler may have changed the parameters the exit relied on.
         if (!exit || !conditionsHold(*exit)) return;
-        budget = (to - at) / state.speed;
+        budget = (to - at) / speed;
         take(layer, *exit, budget);
     }
     report("state cycle", "more than " + std::to_string(maxChangesPerAdvance) +

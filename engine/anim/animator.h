@@ -149,6 +149,8 @@ private:
     void take(int layer, const AnimatorTransition& transition, double budget);
     void startState(int layer, int state, double time, double blend = 0, double budget = 0);
     void advanceBlend(Blend& blend, int layer, double dt) const;
+    // The state's speed times its speed parameter's value, when it has one; never below 0.
+    double stateSpeed(const AnimatorState& state) const;
     // The clip values of a state at clip seconds `time`, appended.
     void sampleState(int layer, int state, double time, std::vector<Sample>& out);
     void applyLayer(int layer);

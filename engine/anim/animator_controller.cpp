@@ -150,11 +150,12 @@ struct StateFile : Reflected {
     double length = 0;
     bool loop = false;
     double speed = 1;
+    std::string speedParameter;
     std::vector<EventFile> events;
 
     void fields(Fields& f) override {
         f("name", name, requiredName)("clip", clip, optionalName)("length", length, notNegative)("loop", loop);
-        f("speed", speed, notNegative)("events", events);
+        f("speed", speed, notNegative)("speedParameter", speedParameter, optionalName)("events", events);
         f.check(name != anyState, "expected a name other than \"any\"", "name");
     }
 };
@@ -287,6 +288,7 @@ private:
         state.length = file.length;
         state.loop = file.loop;
         state.speed = file.speed;
+        if (!file.speedParameter.empty()) state.speedParameter = floatParameter(file.speedParameter);
         eachElement(m_ctx, "events", file.events, [&](const EventFile& event) {
             if (file.length > 0 && event.time > file.length) {
                 limitError(m_ctx, "time", {.min = 0, .max = file.length}, event.time);
@@ -294,6 +296,20 @@ private:
             state.events.push_back(event.event());
         });
         layer.states.push_back(std::move(state));
+    }
+
+    // The index of a declared float parameter; -1 after an error.
+    int floatParameter(const std::string& name) {
+        const int index = m_controller.findParameter(Animator::stringToHash(name));
+        if (index < 0) {
+            unknownNameError(m_ctx, "speedParameter", "a declared parameter", name);
+        } else if (m_controller.parameters[static_cast<size_t>(index)].type != AnimatorParameterType::Float) {
+            m_ctx.errorAt("speedParameter", "expected a float parameter, got the " +
+                                                enumToName(m_controller.parameters[static_cast<size_t>(index)].type) +
+                                                " parameter " + name);
+            return -1;
+        }
+        return index;
     }
 
     // The state's index; -1 after an error when the layer has none of that name.

@@ -24,6 +24,7 @@ namespace engine {
 //           "transitions": [TRANSITION, ...]}        // optional
 //   STATE: {"name": "Opening", "clip": "PopupOpen",  // clip optional
 //           "length": 0.35, "loop": false, "speed": 1,   // seconds (default 0), default false, default 1
+//           "speedParameter": "Countdown_Speed",      // optional float parameter multiplying "speed"
 //           "events": [{"time": 0.35, "method": "OnOpenAnimationFinish"},       // seconds into the clip
 //                      {"time": 0.1, "method": "AnimateDiamonds", "float": 2}]} // or "int": 2, "text": "s"
 //   TRANSITION: {"from": "Opening" | "any", "to": "Open",
@@ -112,6 +113,7 @@ struct AnimatorState {
     double length = 0;  // seconds; 0 runs its events and exit-time transitions at once
     bool loop = false;
     double speed = 1;  // >= 0
+    int speedParameter = -1;  // a float parameter multiplying speed (below 0 counts as 0); -1 when none
     std::vector<AnimationEvent> events;
     std::vector<AnimatorTransition> transitions;
 };

@@ -138,6 +138,30 @@ TEST_F(AnimatorTest, EventRunsOnTheFrameWhoseAdvanceCrossesItsTime) {
     }
 }
 
+TEST_F(AnimatorTest, ASpeedParameterMultipliesTheStatesSpeedAndStandsItAtZeroOrBelow) {
+    struct Case {
+        float level;
+        int frames;  // frames of 0.25 s until the end event of a 1 s state of speed 2
+    };
+    for (const Case& c : {Case{1, 2}, Case{0.5f, 4}, Case{0.25f, 8}, Case{0, 0}, Case{-1, 0}}) {
+        SCOPED_TRACE(c.level);
+        receiver->calls.clear();
+        use(controllerJson(R"([{"name": "A", "length": 1, "speed": 2, "speedParameter": "level",
+                                 "events": [{"time": 1, "method": "Hit"}]}])"));
+        animator->setFloat("level", c.level);
+        const long start = Time::frameCount();
+        frames(10);
+        if (c.frames == 0) {
+            EXPECT_TRUE(receiver->calls.empty());
+            EXPECT_FLOAT_EQ(animator->currentStateInfo(0).speed, 0);
+            continue;
+        }
+        ASSERT_EQ(receiver->calls.size(), 1u);
+        const std::string call = receiver->calls[0];
+        EXPECT_EQ(std::stol(call.substr(call.find('@') + 1)) - start, c.frames);
+    }
+}
+
 TEST_F(AnimatorTest, InstantStatesRunAllEventsAndExitTimeChainsInOneAdvance) {
     use(controllerJson(R"([{"name": "A", "events": [{"time": 0, "method": "Hit"}, {"time": 0, "method": "Again"}]},
                            {"name": "B", "events": [{"time": 0, "method": "Last"}]},
@@ -786,6 +810,11 @@ TEST(AnimatorControllersTest, BadFilesGiveErrorsWithThePlace) {
          "states[0].length: expected a number >= 0, got -1"},
         {R"({"layers": [{"name": "L", "states": [{"name": "A", "speed": "fast"}]}]})",
          "states[0].speed: expected a number, got a text"},
+        {R"({"layers": [{"name": "L", "states": [{"name": "A", "speedParameter": "s"}]}]})",
+         "states[0].speedParameter: expected the name of a declared parameter, got \"s\""},
+        {R"({"parameters": [{"name": "s", "type": "int"}], "layers": [{"name": "L", "states": [{"name": "A",
+              "speedParameter": "s"}]}]})",
+         "states[0].speedParameter: expected a float parameter, got the int parameter s"},
         {R"({"layers": [{"name": "L", "states": [{"name": "A"}, {"name": "A"}]}]})",
          "states[1].name: expected a unique name, got \"A\" again"},
         {R"({"layers": [{"name": "L", "states": [{"name": "A", "length": 0.3,

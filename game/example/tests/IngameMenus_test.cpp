@@ -60,6 +60,10 @@ public:
     void OnMinigameFinish() override {}
 
 protected:
+    void Init() override {
+        BaseIngameMenu::Init();
+        _initialized = true;
+    }
     void ConnectCurrentHud(Root::ROOT_HUD* newCurrentHUD) override { SetCurrentHUD(newCurrentHUD); }
 };
 
@@ -265,6 +269,22 @@ TEST_F(IngameMenusTest, TheFrameworkMenuConnectsItsModeMenusAndShowsOnlyTheCurre
     EXPECT_EQ(rectOf(*example.HudVertical()).sizeDelta(), (engine::Vector2{VERTICAL_HUD_SIZE.x + 100, 0}));
     EXPECT_TRUE(shown(example.HudVertical()));
     EXPECT_FALSE(shown(example.HudHorizontal()));
+}
+
+TEST_F(IngameMenusTest, TheFrameworkMenuSwitchesTheModeMenusOnlyOnceEveryActiveOneIsInitialised) {
+    framework->Disable(nullptr);
+    auto& other = addModeMenu<HackNSlash::OtherModeMenu>("OtherMenu");
+    LateMenu& late = addModeMenu<LateMenu>("LateMenu");
+    model(MechanicsEnum::EXAMPLE);
+    MechanicsConnector::SetCurrentMechanic(MechanicsEnum::EXAMPLE);
+
+    framework->Enable();
+    tick();
+    EXPECT_TRUE(other.gameObject().activeSelf()) << "still waiting for the late menu";
+    late.MarkInitialized();
+    tick();
+    EXPECT_TRUE(late.gameObject().activeSelf());
+    EXPECT_FALSE(other.gameObject().activeSelf());
 }
 
 // The framework debug manager with a level debug panel, the example debug manager and its panel with

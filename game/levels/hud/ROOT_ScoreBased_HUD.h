@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/ui/widgets/ROOT_Clock.h"
+#include "game/ui/widgets/IScoreBasedHUD.h"
 #include "game/ui/widgets/ROOT_HUD.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class SkinableImage;
 // The in-level HUD the score-based modes share: the counting score label, the stars and the progress
 // bar under them, the clock, the freeze overlay, the side-objective diamond, the level label and the
 // menu button. Every reference is optional: an unset one is skipped.
-class ROOT_ScoreBased_HUD : public ROOT_HUD {
+class ROOT_ScoreBased_HUD : public ROOT_HUD, public IScoreBasedHUD {
 public:
     static constexpr float InitialStar1Progress = 0.5f;
     static constexpr float InitialStar2Progress = 0.7f;
@@ -91,7 +92,7 @@ public:
     virtual void ResetScoreView();
 
     // Counts `score` added points up on the label.
-    void UpdateScoreLabel(uint32_t score);
+    void UpdateScoreLabel(uint32_t score) override;
     // Stars 1 to 3: the star's sprite for the gameplay's difficulty and its unlock animation.
     void DisplayStar(int starNumber);
     void SetLevelLabel();

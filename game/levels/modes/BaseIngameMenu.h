@@ -37,7 +37,7 @@ public:
     void SetCurrentHUD(Root::ROOT_HUD* value) final;
     Root::ROOT_HUD* HudVertical() const { return _hudVertical.get(); }
     Root::ROOT_HUD* HudHorizontal() const { return _hudHorizontal.get(); }
-    bool Initialized() const { return _initialized; }
+    bool Initialized() const override { return _initialized; }
     // The framework in-game menu's shared briefing panel; none without one.
     Root::ROOT_ObjectivesUI* IngameBriefing() const;
 

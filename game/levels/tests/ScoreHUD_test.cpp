@@ -335,7 +335,9 @@ TEST_F(ScoreHUDTest, OnlyTheClockOfTheConfiguredTypeStaysOnceTheConfigurationIsT
 }
 
 TEST_F(ScoreHUDTest, TheClockTurnsOnceOverTheWholeTimeLessASecondAndStandsWhenThatLeavesNoTime) {
-    auto* clock = engine::GameObject::create("Clock").addComponent<Root::ROOT_Clock>();
+    engine::GameObject& object = engine::GameObject::create("Clock");
+    object.addComponent<engine::Animator>();
+    auto* clock = object.addComponent<Root::ROOT_Clock>();
     struct Case {
         float wholeTime;
         float speed;
@@ -343,7 +345,7 @@ TEST_F(ScoreHUDTest, TheClockTurnsOnceOverTheWholeTimeLessASecondAndStandsWhenTh
     for (const Case& c : {Case{2, 1}, Case{5, 0.25f}, Case{1, 0}, Case{0.5f, 0}, Case{0, 0}, Case{-3, 0}}) {
         SCOPED_TRACE(c.wholeTime);
         clock->Init(c.wholeTime);
-        EXPECT_FLOAT_EQ(clock->Speed(), c.speed);
+        EXPECT_FLOAT_EQ(clock->ClockSpeed(), c.speed);
     }
 }
 

@@ -7,6 +7,8 @@ namespace Root {
 class IModeIngameMenu {
 public:
     virtual void Connect() = 0;
+    // Its Init has run; the framework menu switches the modes' menus only then.
+    virtual bool Initialized() const = 0;
 
 protected:
     ~IModeIngameMenu() = default;

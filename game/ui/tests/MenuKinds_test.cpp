@@ -10,7 +10,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/content/ROOT_LangManager.h"
-#include "game/core/config/AspectRatioSettings.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
 #include "game/core/managers/ROOT_EventManager.h"
@@ -19,7 +18,6 @@
 #include "game/core/util/CONSTANTS.h"
 #include "game/data/economy/ROOT_ResourcesManager.h"
 #include "game/data/economy/ROOT_ResourcesSource.h"
-#include "game/data/modes/IIngameMenu.h"
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/data/modes/MechanicsModel.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
@@ -32,7 +30,6 @@
 #include "game/ui/input/ROOT_InputManager.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/ui/menus/CollectiblesMenu.h"
-#include "game/ui/menus/ROOT_IngameMenu.h"
 #include "game/ui/popups/ROOT_LanguagePopup.h"
 #include "game/ui/popups/ROOT_NavbarPopup.h"
 #include "game/ui/popups/ROOT_SettingsPopup.h"
@@ -57,24 +54,6 @@ public:
     void ResetTutorials() override {}
     bool DuringTutorial() const override { return running; }
     bool running = false;
-};
-
-// A mode's in-game menu that writes down what the framework's in-game menu passes on.
-class ModeMenuJournal : public engine::Component, public Mechanics::testing_support::NullIngameMenu {
-public:
-    std::vector<std::string> calls;
-
-    void SetMenusUIOffsets(AspectRatioSettings*) override { calls.push_back("ui offsets"); }
-    void SetMenusCutscenesOffsets(AspectRatioSettings*) override { calls.push_back("cutscene offsets"); }
-    void ShowHudVerticalLeft() override { calls.push_back("vertical"); }
-    void ShowHudHorizontalBottom() override { calls.push_back("horizontal"); }
-    void SetVisibleHUD() override { calls.push_back("hud"); }
-    void StartLevelCutscene(bool, bool, bool) override { calls.push_back("cutscene"); }
-    void ResizeHUDs(float width, float height) override {
-        calls.push_back("resize " + std::to_string(int(width)) + "x" + std::to_string(int(height)));
-    }
-    void OnMinigameFinish() override { calls.push_back("minigame finished"); }
-    void StartGameplay(bool) override { calls.push_back("gameplay"); }
 };
 
 // A mode's debug manager that counts the requests to show its panel.
@@ -264,52 +243,6 @@ TEST_F(MenuKindsTest, TheNavbarKeepsItsLevelButtonsUntilCleared) {
     EXPECT_TRUE(navbar->ButtonsInitialized());
     EXPECT_EQ(navbar->GetLevelButton("1_2"), nullptr);
     EXPECT_FALSE(button.isAlive()) << "the old page's buttons go";
-}
-
-TEST_F(MenuKindsTest, TheInGameMenuHandsTheObjectivesTheirOffsetAndShowsWhatEachStartWants) {
-    auto* menu = addMenu<ROOT_IngameMenu>("Ingame");
-    engine::GameObject& objectives = UITestScene::AddRect("Objectives", &menu->gameObject());
-    menu->ingameBriefing = &objectives.transform();
-    menu->skipButton = &UITestScene::AddRect("Skip", &menu->gameObject());
-    auto& rect = static_cast<engine::RectTransform&>(objectives.transform());
-
-    AspectRatioSettings settings;
-    settings.objectivesUIOffset = {12, -4};
-    menu->SetMenusUIOffsets(&settings);
-    EXPECT_EQ(rect.anchoredPosition(), (engine::Vector2{12, -4}));
-    menu->SetMenusCutscenesOffsets(nullptr);
-    EXPECT_EQ(rect.anchoredPosition(), (engine::Vector2{0, 0}));
-
-    menu->StartLevelCutscene(true, true, false);
-    EXPECT_FALSE(menu->CurrentVisibilityHUD());
-    EXPECT_TRUE(menu->skipButton->activeSelf());
-    menu->StartGameplay(true);
-    EXPECT_TRUE(menu->CurrentVisibilityHUD());
-    EXPECT_TRUE(menu->GameplayStarted());
-    menu->ResetStartGameplayInfo();
-    EXPECT_FALSE(menu->GameplayStarted());
-}
-
-TEST_F(MenuKindsTest, TheInGameMenuPassesItsCallsOnToTheCurrentModesMenuOnly) {
-    auto* menu = addMenu<ROOT_IngameMenu>("Ingame");
-    auto* mode = engine::GameObject::create("ModeMenu").addComponent<ModeMenuJournal>();
-    Mechanics::MechanicsConnector::ResetForTests();
-    Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE)->SetIngameMenu(mode);
-    menu->StartGameplay(true);
-    EXPECT_TRUE(mode->calls.empty()) << "no current mode";
-
-    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
-    menu->StartGameplay(true);
-    menu->StartLevelCutscene(true, false, false);
-    menu->ResizeHUDs(120, 0);
-    menu->SetMenusUIOffsets(nullptr);
-    menu->SetMenusCutscenesOffsets(nullptr);
-    menu->ShowHudVerticalLeft(0);
-    menu->ShowHudHorrizontalBottom(108);
-    menu->OnMinigameFinish();
-    EXPECT_EQ(mode->calls, (std::vector<std::string>{"hud", "gameplay", "hud", "cutscene", "resize 120x0", "ui offsets",
-                                                     "cutscene offsets", "vertical", "horizontal", "minigame finished"}));
-    Mechanics::MechanicsConnector::ResetForTests();
 }
 
 TEST_F(MenuKindsTest, TheLevelDebugPanelShowsTheCurrentModesPanel) {

@@ -7,12 +7,13 @@ namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_HUD, engine::Component)
 
-void ROOT_HUD::awake() {
+void ROOT_HUD::Init() {
     _rect = engine::rectTransformOf(*this);
-    if (const engine::RectTransform* rect = _rect.get()) {
-        _originalWidth = rect->width();
-        _originalHeight = rect->height();
-    }
+    const engine::RectTransform* rect = _rect.get();
+    if (!rect || _originalSizeSet) return;
+    _originalWidth = rect->width();
+    _originalHeight = rect->height();
+    _originalSizeSet = true;
 }
 
 }  // namespace Root

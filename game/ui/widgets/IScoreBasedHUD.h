@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Root {
+
+class ROOT_Clock;
+
+// What the in-game menu needs of a score-based HUD, which the levels framework builds on ROOT_HUD.
+class IScoreBasedHUD {
+public:
+    // Counts `score` added points up on the score label.
+    virtual void UpdateScoreLabel(uint32_t score) = 0;
+    // The level clock the HUD shows; none when it has none.
+    virtual ROOT_Clock* Clock() const = 0;
+
+protected:
+    ~IScoreBasedHUD() = default;
+};
+
+}  // namespace Root
