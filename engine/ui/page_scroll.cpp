@@ -20,7 +20,7 @@ ENGINE_REGISTER(engine, PageScroll, Component);
 void PageScroll::fields(Fields& f) {
     Component::fields(f);
     f("content", content)("prevButton", prevButton)("nextButton", nextButton)("glideTime", glideTime)(
-        "swipeThreshold", swipeThreshold);
+        "swipeThreshold", swipeThreshold)("pageSpacing", pageSpacing);
 }
 
 void PageScroll::start() {
@@ -121,7 +121,7 @@ float PageScroll::pageWidth() const {
 void PageScroll::placePages() const {
     const RectTransform* parent = content.get();
     if (!parent) return;
-    const float width = pageWidth();
+    const float step = pageStep();
     const GameObject& holder = parent->gameObject();
     for (int i = 0; i < holder.childCount(); ++i) {
         RectTransform* page = rectTransformOf(*holder.child(i));
@@ -129,7 +129,7 @@ void PageScroll::placePages() const {
         page->setAnchorMin({0.5f, 0.5f});
         page->setAnchorMax({0.5f, 0.5f});
         page->setPivot({0.5f, 0.5f});
-        page->setAnchoredPosition({width * static_cast<float>(i), 0});
+        page->setAnchoredPosition({step * static_cast<float>(i), 0});
     }
 }
 

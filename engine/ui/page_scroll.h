@@ -20,7 +20,10 @@ public:
     Ptr<Button> prevButton;
     Ptr<Button> nextButton;
     float glideTime = 0.3f;        // seconds one page change takes
-    float swipeThreshold = 0.15f;  // share of a page width a swipe must pass to turn the page
+    float swipeThreshold = 0.15f;  // share of the pager's width a swipe must pass to turn the page
+    // Distance between page centres; 0 is the pager's width. Wider keeps the pages beside the shown one
+    // off the screen, where nothing clicks them.
+    float pageSpacing = 0;
 
     // The page being moved to, as a change starts (also one made at once).
     Event<int> pageChanged;
@@ -58,9 +61,10 @@ protected:
 
 private:
     float pageWidth() const;
+    float pageStep() const { return pageSpacing > 0 ? pageSpacing : pageWidth(); }
     void placePages() const;
     // The content's x that shows the page.
-    float offsetOf(int page) const { return -pageWidth() * static_cast<float>(page); }
+    float offsetOf(int page) const { return -pageStep() * static_cast<float>(page); }
     void setContentX(float x) const;
     float contentX() const;
     void settle();

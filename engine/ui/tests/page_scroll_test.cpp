@@ -113,6 +113,15 @@ TEST_F(PageScrollTest, ASwipePastTheThresholdTurnsThePageAndAShortOneSpringsBack
     }
 }
 
+TEST_F(PageScrollTest, AWiderSpacingPutsTheOtherPagesFurtherOut) {
+    pager->pageSpacing = 2000;
+    pager->changePage(1, true);
+    AddPage("Page3");
+    EXPECT_FLOAT_EQ(static_cast<const RectTransform&>(pager->content->gameObject().child(3)->transform()).anchoredPosition().x,
+                    6000.0f);
+    EXPECT_FLOAT_EQ(ContentX(), -2000.0f);
+}
+
 TEST_F(PageScrollTest, ARebuildKeepsTheAskedPage) {
     pager->changePage(2, true);
     pager->removeAllPages();
