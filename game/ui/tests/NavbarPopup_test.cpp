@@ -314,6 +314,35 @@ TEST_F(NavbarPopupTest, AfterThePacksLastLevelTheScoreUnlocksTheNextButtonAndPag
     EXPECT_EQ(profile->CurrentEpisode(), "episode_1");
 }
 
+TEST_F(NavbarPopupTest, EachSettledPageRaisesItsEventsAndDecidesTheCurrentEpisode) {
+    navbar->Refresh(false);
+    std::vector<std::string> events;
+    const engine::Subscription changed = navbar->PageChanged.subscribe([&](int page) { events.push_back("changed " + std::to_string(page)); });
+    const engine::Subscription ended = navbar->PageChangeEnd.subscribe([&](int page) { events.push_back("end " + std::to_string(page)); });
+    struct Case {
+        int page;
+        std::string episode;
+    };
+    // Page 2 holds no unlocked level: its first decides; page 0 holds the current level.
+    for (const Case& c : {Case{2, "episode_2"}, Case{0, "episode_1"}}) {
+        SCOPED_TRACE(c.page);
+        events.clear();
+        navbar->ChangePage(c.page, true);
+        EXPECT_EQ(events, (std::vector<std::string>{"changed " + std::to_string(c.page), "end " + std::to_string(c.page)}));
+        EXPECT_EQ(profile->CurrentEpisode(), c.episode);
+    }
+}
+
+TEST_F(NavbarPopupTest, OnceShownAnUnlockedButtonWhoseUnlockWasNeverShownUnlocks) {
+    profile->GetLevelData("1_2")->unlocked = true;
+    profile->GetLevelData("1_1")->unlockAnimationPlayed = true;
+    navbar->Refresh(false);
+    navbar->OnPopupShow();
+    EXPECT_TRUE(profile->GetLevelData("1_2")->unlockAnimationPlayed);
+    EXPECT_TRUE(profile->GetLevelData("4_1")->unlockAnimationPlayed);
+    EXPECT_FALSE(profile->GetLevelData("1_3")->unlockAnimationPlayed) << "locked";
+}
+
 TEST_F(NavbarPopupTest, TheLocationPanelShowsThePagesTitleAndEscapeKeepsTheBar) {
     navbar->Refresh(false);
     ROOT_LocationMarker* marker = engine::GameObject::create("Marker").addComponent<ROOT_LocationMarker>();
