@@ -69,4 +69,23 @@ TEST_F(GardenFromTheMap, TheLevelBarsFirstGardenButtonOpensItsBriefingWhosePlayS
     screens.check();
 }
 
+// The map opened from the menus on that profile: the garden, whose first level is unlocked, shows its
+// picture where the harbour, none of whose levels is, shows its padlock (the same point of both markers,
+// beside the keyhole).
+TEST_F(GardenFromTheMap, TheMapShowsTheGardensMarkerUnlockedBesideTheLockedHarbour) {
+    if (HasFatalFailure()) return;
+    options.pressPlay = true;
+    options.frames = 900;
+    const engine::test::TempFile shot("_map.png");
+    options.frameShots.push_back({850, shot.path().string()});
+    ASSERT_EQ(run(), 0) << out.str();
+
+    const engine::test::Picture picture(shot.path());
+    ASSERT_TRUE(picture.ok());
+    const engine::test::Rgb harbourPadlock = picture.at({1235, 724});
+    const engine::test::Rgb gardenPicture = picture.at({785, 374});
+    EXPECT_TRUE(engine::test::near(harbourPadlock, picture.at({1235, 740}))) << "the padlock's body is one colour";
+    EXPECT_FALSE(engine::test::near(gardenPicture, harbourPadlock)) << gardenPicture << " " << harbourPadlock;
+}
+
 }  // namespace

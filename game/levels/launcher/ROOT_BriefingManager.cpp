@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/destroy.h"
+#include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/ptr_field.h"
 #include "engine/core/transform.h"
@@ -124,8 +125,8 @@ void ROOT_BriefingManager::PrepareExternalPanel(const ROOT_LevelData* levelData,
         return;
     }
     _currentExternalPanels.emplace_back(panel);
-    // The template is kept hidden in the scene.
-    panel->Show();
+    // The template is kept hidden in the scene; the panel's own Show does nothing.
+    panel->gameObject().setActive(true);
     panel->SetLevelDescriptionText(ITranslations::Translate("ui_briefing_content_" + levelID));
     panel->SetLevelScoreText(std::to_string(levelData ? levelData->bestScore : 0));
 }

@@ -7,9 +7,10 @@
 #include "engine/ui/text.h"
 #include "game/core/states/StateManager.h"
 #include "game/core/tests/ScopedGameState.h"
+#include "game/data/economy/ROOT_ResourcesManager.h"
+#include "game/data/economy/ROOT_ResourcesSource.h"
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
-#include "game/data/profile/ROOT_Slot.h"
 #include "game/main/StoryAchievementsMenu.h"
 #include "game/main/tests/BaseManagers.h"
 
@@ -28,27 +29,28 @@ protected:
         Mechanics::MechanicsConnector::ResetForTests();
         menu = testing_support::BaseManagers::AddMenu<StoryAchievementsMenu>("StoryAchievementsMenu");
         menu->backButton = UITestScene::AddRect("Back", &menu->gameObject()).addComponent<engine::Button>();
-        menu->coinsLabel = UITestScene::AddRect("Coins", &menu->gameObject()).addComponent<engine::Text>();
+        menu->coinsCount = UITestScene::AddRect("Coins", &menu->gameObject()).addComponent<engine::Text>();
         managers.ui->storyAchievementsMenu = menu;
         Managers::SetPlayerProfile(profile);
+        auto source = std::make_shared<ROOT_ResourcesSource>();
+        source->AddResource({"premium_currency", "Gems", 0, nullptr, std::nullopt});
+        resources->AddResourcesSource(source);
+        resources->Init();
     }
     void TearDown() override { Managers::SetPlayerProfile(nullptr); }
     void tick(int frames) {
         for (int i = 0; i < frames; ++i) loop.tick(0.25);
     }
     void SetPremium(uint32_t amount) {
-        ROOT_Resources::ResourcePtr premium;
-        if (profile->SelectedSlot()->resources->TryGetFromName("premium_currency", premium) && premium) {
-            premium->value = amount;
-            return;
-        }
-        profile->SelectedSlot()->resources->AddResource("premium_currency", amount, ROOT_TagsSet{}, false);
+        resources->ResetResource("premium_currency");
+        resources->EarnResource("premium_currency", amount);
     }
 
     testing_support::ScopedGameState scoped{"story-achievements-menu"};
     testing_support::UILoop loop;
     testing_support::BaseManagers managers;
     std::shared_ptr<ROOT_PlayerProfile> profile = std::make_shared<ROOT_PlayerProfile>();
+    ROOT_ResourcesManager* resources = managers.object->addComponent<ROOT_ResourcesManager>();
     StoryAchievementsMenu* menu = nullptr;
 };
 
@@ -60,7 +62,7 @@ TEST_F(StoryAchievementsMenuTest, EachInitShowsTheCurrentPremiumCurrency) {
     for (const uint32_t amount : {7u, 12u}) {
         SetPremium(amount);
         menu->Init();
-        EXPECT_EQ(menu->coinsLabel->text(), std::to_string(amount));
+        EXPECT_EQ(menu->coinsCount->text(), std::to_string(amount));
     }
 }
 

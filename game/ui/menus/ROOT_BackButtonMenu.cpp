@@ -17,13 +17,14 @@ void ROOT_BackButtonMenu::Init() {
     Menu::Init();
     engine::Button* button = backButton.get();
     if (!button) return;
-    button->onClick.removeListener<ROOT_BackButtonMenu>(this, &ROOT_BackButtonMenu::OnBackButtonClicked);
-    button->onClick.addListener<ROOT_BackButtonMenu>(this, &ROOT_BackButtonMenu::OnBackButtonClicked);
+    // Init runs at every enable: a second listener would start the action again once the first one ended.
+    button->onClick.removeListener<ROOT_BackButtonMenu>(this, &ROOT_BackButtonMenu::OnClick);
+    button->onClick.addListener<ROOT_BackButtonMenu>(this, &ROOT_BackButtonMenu::OnClick);
 }
 
-void ROOT_BackButtonMenu::OnBackButtonClicked() {
-    if (_backActionRunning) return;
-    _backActionRunning = true;
+void ROOT_BackButtonMenu::OnClick() {
+    if (_duringBackAction) return;
+    _duringBackAction = true;
     OnBackButtonClick();
 }
 

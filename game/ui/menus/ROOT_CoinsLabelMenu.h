@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/object.h"
@@ -14,12 +15,14 @@ namespace Root {
 // A back-button menu showing the player's premium currency; disabling it ends a running back action.
 class ROOT_CoinsLabelMenu : public ROOT_BackButtonMenu {
 public:
-    engine::Ptr<engine::Text> coinsLabel;
+    engine::Ptr<engine::Text> coinsCount;
 
     void fields(engine::Fields& f) override;
 
-    // The label shows the selected slot's "premium_currency" amount, 0 when it has none.
+    // The resources manager's "premium_currency" amount, 0 without one.
     void UpdateCoinsCountFromSave();
+    // The label shows the count in decimal.
+    void UpdateCoinsCount(std::uint32_t count);
     void Disable(std::function<void()> onFinish) override;
 };
 

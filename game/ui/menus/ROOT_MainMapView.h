@@ -4,10 +4,12 @@
 
 namespace Root {
 
-// The map scene's full-screen view; the map itself draws it, so showing and hiding add nothing.
+// The view of the map state: prepares the map's manager once, and on every show opens the level bar,
+// shows the markers' states, hands its selectables to the map menu and selects the active marker.
 class ROOT_MainMapView : public ROOT_View {
 protected:
-    void OnShow() override {}
+    void InnerInit(bool cameFromGameplay) override;
+    void OnShow() override;
     void OnHide() override {}
 };
 

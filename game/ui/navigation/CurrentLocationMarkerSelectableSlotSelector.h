@@ -7,7 +7,7 @@
 namespace Root {
 
 // What the map manager tells of its location markers; it registers with the UI manager as its map manager.
-// No map manager implements it yet: until one does, the selector finds no markers.
+// Without a map manager the selector finds no markers.
 class IMapLocationMarkers {
 public:
     // The marker of the location holding the level offset levels from the given one; none when none.

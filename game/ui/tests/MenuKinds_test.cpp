@@ -17,11 +17,12 @@
 #include "game/core/tests/MainManagerStandIn.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/core/util/CONSTANTS.h"
+#include "game/data/economy/ROOT_ResourcesManager.h"
+#include "game/data/economy/ROOT_ResourcesSource.h"
 #include "game/data/modes/IIngameMenu.h"
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/data/modes/MechanicsModel.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
-#include "game/data/profile/ROOT_Slot.h"
 #include "game/data/services/ITutorials.h"
 #include "game/data/tests/MechanicsTestSupport.h"
 #include "game/data/tests/ServicesTestSupport.h"
@@ -127,23 +128,35 @@ TEST_F(MenuKindsTest, TheBackButtonStartsOneBackActionAtATime) {
     menu->Init();  // a second init wires the button only once
     menu->backButton->onClick.invoke();
     menu->backButton->onClick.invoke();
+    menu->DoClick();
     EXPECT_EQ(main->escapes, 1) << "the first back action still runs";
+    menu->BackActionFinished();
+    menu->DoClick();
+    EXPECT_EQ(main->escapes, 2) << "the menu said its action was over";
     ui->HideMenus();
     ui->ShowMenu(menu);
     menu->backButton->onClick.invoke();
-    EXPECT_EQ(main->escapes, 2) << "disabling the menu ended it";
+    EXPECT_EQ(main->escapes, 3) << "disabling the menu ended it";
 }
 
-TEST_F(MenuKindsTest, TheCoinsLabelShowsThePremiumCurrencyOfTheSelectedSlot) {
+TEST_F(MenuKindsTest, TheCoinsLabelShowsThePremiumCurrencyOfTheResources) {
     auto* menu = addMenu<CollectiblesMenu>("Collectibles");
-    menu->coinsLabel = UITestScene::AddRect("Coins", &menu->gameObject()).addComponent<engine::Text>();
+    menu->coinsCount = UITestScene::AddRect("Coins", &menu->gameObject()).addComponent<engine::Text>();
     menu->UpdateCoinsCountFromSave();
-    EXPECT_EQ(menu->coinsLabel->text(), "0") << "no profile";
-    auto profile = std::make_shared<ROOT_PlayerProfile>();
-    Managers::SetPlayerProfile(profile);
-    profile->SelectedSlot()->resources->AddResource("premium_currency", 7, ROOT_TagsSet{}, false);
+    EXPECT_EQ(menu->coinsCount->text(), "0") << "no resources manager";
+    Managers::SetPlayerProfile(std::make_shared<ROOT_PlayerProfile>());
+    auto* resources = engine::GameObject::create("Resources").addComponent<ROOT_ResourcesManager>();
+    auto source = std::make_shared<ROOT_ResourcesSource>();
+    source->AddResource({"premium_currency", "Gems", 0, nullptr, std::nullopt});
+    resources->AddResourcesSource(source);
+    resources->Init();
     menu->UpdateCoinsCountFromSave();
-    EXPECT_EQ(menu->coinsLabel->text(), "7");
+    EXPECT_EQ(menu->coinsCount->text(), "0") << "none held";
+    resources->EarnResource("premium_currency", 7);
+    menu->UpdateCoinsCountFromSave();
+    EXPECT_EQ(menu->coinsCount->text(), "7");
+    menu->UpdateCoinsCount(4000000000u);
+    EXPECT_EQ(menu->coinsCount->text(), "4000000000") << "unsigned";
 }
 
 TEST_F(MenuKindsTest, TheSettingsPopupSitsBelowTheButtonsAboveTheBlockerOnceFullyOpen) {

@@ -1,6 +1,5 @@
 #include "game/ui/widgets/ScorePanel.h"
 
-#include "engine/core/game_object.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
@@ -13,10 +12,6 @@ ENGINE_REGISTER(Root, ScorePanel, Root::ExternalPanel)
 void ScorePanel::fields(engine::Fields& f) {
     f("levelDescriptionText", levelDescriptionText)("levelScoreText", levelScoreText);
 }
-
-void ScorePanel::Show() { gameObject().setActive(true); }
-
-void ScorePanel::Hide() { gameObject().setActive(false); }
 
 void ScorePanel::SetLevelDescriptionText(const std::string& text) { PopupParts::SetLabel(levelDescriptionText, text); }
 

@@ -19,8 +19,9 @@ public:
 
     void fields(engine::Fields& f) override;
 
-    void Show() override;
-    void Hide() override;
+    // The briefing that holds the panel shows and hides it.
+    void Show() override {}
+    void Hide() override {}
     void SetLevelDescriptionText(const std::string& text);
     void SetLevelScoreText(const std::string& text);
 };
