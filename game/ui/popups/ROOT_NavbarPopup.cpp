@@ -11,7 +11,6 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/page_scroll.h"
 #include "engine/ui/rect_transform.h"
-#include "game/content/ROOT_LangManager.h"
 #include "game/core/config/ROOT_MainConfig.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/IMainManagerServices.h"
@@ -98,11 +97,6 @@ void ROOT_NavbarPopup::fields(engine::Fields& f) {
 void ROOT_NavbarPopup::Init() {
     ROOT_Popup::Init();
     WireScroll();
-    // The locked message's "[unlock_by]" shows the numbers the last locked click stored.
-    ROOT_LangManager::SetReplacementSource(ROOT_LangManager::MARKER_LEVEL_UNLOCK_BY, [] {
-        const IMapManager* map = IMapManager::Current();
-        return map ? map->RequiredLevelToUnlockBy() : std::string();
-    });
     for (const engine::Ptr<engine::GameObject>& object : objectsToActivateOnSwitch) {
         if (object) object->setActive(false);
     }
