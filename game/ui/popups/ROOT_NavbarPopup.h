@@ -75,8 +75,6 @@ public:
     bool ScoreAnimated() const { return _scoreAnimated; }
     void SetScoreAnimated(bool animated) { _scoreAnimated = animated; }
     bool HasLevelButtonToPlayScore() const { return static_cast<bool>(_levelButtonToPlayScore); }
-    const LevelButtons& LevelButtonsInOrder() const { return _levelButtons; }
-    const std::map<int, std::vector<std::string>>& LevelButtonPages() const { return _levelButtonPages; }
     int PageCount() const { return static_cast<int>(_levelButtonPages.size()); }
 
     // Opening and closing. Pages at once to the level (or location), opens on the next frame, sets the
