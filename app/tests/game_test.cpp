@@ -1102,7 +1102,7 @@ TEST_F(GameRun, AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary
     options.printState = true;
     const app::test::ScreenChecks screens(options, {
         {440, "main menu: Play", {820, 340}, {51, 153, 77}},
-        {850, "map: the workshop's button on the level bar", {790, 120}, {77, 128, 230}},
+        {850, "map: the workshop's button on the level bar", {840, 120}, {77, 128, 230}},
         {950, "briefing panel", {600, 700}, {46, 89, 191}},
         {2230, "example HUD: Complete", {1600, 980}, {51, 179, 77}},
         {2840, "summary panel", {600, 700}, {217, 166, 38}},
@@ -1156,7 +1156,7 @@ TEST_F(GameRun, TheDinersBriefingShowsItsStarCritterAndSideObjectiveSlots) {
     if (HasFatalFailure()) return;
     const std::filesystem::path script = m_data / "briefing.json";
     std::ofstream(script) << R"({"events": [{"frame": 450, "type": "click", "x": 960, "y": 340},
-                                            {"frame": 900, "type": "click", "x": 659, "y": 160}]})";
+                                            {"frame": 900, "type": "click", "x": 729, "y": 160}]})";
     options.inputScript = script.string();
     options.frames = 1000;
     const engine::test::TempFile shot(".png");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -51,8 +53,9 @@ TEST_F(GardenFromTheMap, TheLevelBarsFirstGardenButtonOpensItsBriefingWhosePlayS
     options.frames = 2700;
     options.printState = true;
     const app::test::ScreenChecks screens(options, {
-        {850, "map: the garden's first button on the level bar", {610, 120}, {115, 184, 89}},
+        {850, "map: the garden's first button on the level bar", {760, 120}, {115, 184, 89}},
         {850, "map: the premium currency's counter at the top right", {1669, 1001}, {115, 217, 255}},
+        {850, "map: no dim over the map under the level bar", {200, 500}, {120, 190, 100}},
         {950, "briefing panel", {600, 700}, {46, 89, 191}},
         {950, "briefing: no score under the description", {951, 502}, {46, 89, 191}},
         {2690, "merge board: the pink flower on cell (0, 0)", {1212, 693}, {240, 120, 160}},
@@ -85,6 +88,58 @@ TEST_F(GardenFromTheMap, TheMapShowsTheGardensMarkerUnlockedBesideTheLockedHarbo
     const engine::test::Rgb gardenPicture = picture.at({785, 374});
     EXPECT_TRUE(engine::test::near(harbourPadlock, picture.at({1235, 740}))) << "the padlock's body is one colour";
     EXPECT_FALSE(engine::test::near(gardenPicture, harbourPadlock)) << gardenPicture << " " << harbourPadlock;
+}
+
+// Runs from a profile whose diner is done but for its last level, unlocked and current.
+class DinersLastLevel : public app::test::FreshRun {
+protected:
+    void SetUp() override {
+        FreshRun::SetUp();
+        options = onTheDemo();
+        options.headless = true;
+        app::test::prepareProfileByPlay(options, out, [](engine::Json& slot) {
+            engine::Json& levels = slot["levelsDatas"];
+            for (const char* level : {"1_1", "4_1", "1_2", "1_3", "1_4"}) {
+                engine::Json& data = levels[level]["_levelData"]["Item1"];
+                data["unlocked"] = true;
+                data["completed"] = true;
+            }
+            levels["1_5"]["_levelData"]["Item1"]["unlocked"] = true;
+        });
+        out.str("");
+        options.dt = 1.0 / 60;
+    }
+
+    int run() { return app::runGame(options, out, out); }
+
+    app::Options options;
+    std::ostringstream out;
+};
+
+// The main menu's Play, the diner's last button on the level bar, its briefing's Play; the autoplay
+// finishes the level; the summary's Continue. Back on the map the bar has paged on to the garden, whose
+// first button is unlocked, and the garden's marker shows its picture.
+TEST_F(DinersLastLevel, FinishingItUnlocksTheGardensFirstButtonAndTheBarPagesOnToIt) {
+    if (HasFatalFailure()) return;
+    const std::filesystem::path script = m_data / "last_level.json";
+    std::ofstream(script) << R"({"events": [{"frame": 450, "type": "click", "x": 960, "y": 340},
+                                            {"frame": 900, "type": "click", "x": 1040, "y": 160},
+                                            {"frame": 1000, "type": "click", "x": 960, "y": 290},
+                                            {"frame": 12400, "type": "click", "x": 1160, "y": 280}]})";
+    options.inputScript = script.string();
+    options.autoplay = true;
+    options.frames = 13000;
+    const app::test::ScreenChecks screens(options, {
+        {12990, "map: the garden's first button, unlocked, on the level bar", {760, 120}, {115, 184, 89}},
+        {12990, "map: the garden's marker shows its picture", {785, 374}, {100, 180, 83}},
+    });
+    ASSERT_EQ(run(), 0) << out.str();
+
+    app::test::expectLinesInOrder(app::test::csvEventsOf(m_data),
+                                  {"Button clicked;Button;1_5", "Popup show.;Popup;BriefingPopup",
+                                   "Level complete.;Level name / First complete;1_5;True",
+                                   "Button clicked;Button;Continue", "Popup show.;Popup;NavbarPopup"});
+    screens.check();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/example/E_LevelButton.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -17,6 +18,22 @@
 namespace Example {
 
 ENGINE_REGISTER(Example, E_LevelButton, Root::ROOT_LevelButton)
+
+void E_LevelButton::Init(const std::string& levelName, Root::LevelData* levelData, int index,
+                         Callback onClickCallback, Callback onScoreAnimationEnd, Callback onScoreAnimation,
+                         float increaseValue, float decreaseValue, const std::string& levelNumber,
+                         bool onEpisodeChanged) {
+    ROOT_LevelButton::Init(levelName, levelData, index, std::move(onClickCallback), std::move(onScoreAnimationEnd),
+                           std::move(onScoreAnimation), increaseValue, decreaseValue, levelNumber, onEpisodeChanged);
+    if (!IsLevelUnlocked()) SetButtonState(LOCKED_STATE);
+}
+
+void E_LevelButton::PlayButtonScoreAnimation() {
+    const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
+    const Root::ROOT_NavbarPopup* navbar = ui ? ui->NavbarPopup() : nullptr;
+    if (PlayingScoreAnimation() || (navbar && navbar->ScoreAnimated())) return;
+    PlayScore();
+}
 
 void E_LevelButton::SetButton(const std::string& buttonState) {
     const Root::ROOT_PlayerProfile* profile = Root::Managers::PlayerProfile();
@@ -55,8 +72,9 @@ bool E_LevelButton::ShouldPlayScore(bool unlockAnimationPlayed) const {
 void E_LevelButton::PlayScore() {
     engine::Animator* machine = animator.get();
     if (!machine) {
-        OnScoreAnimationEnd();
+        // Marked playing first: the end clears it, so the bar takes clicks again.
         SetPlayingScoreAnimation(true);
+        OnScoreAnimationEnd();
         return;
     }
     machine->setTrigger(SCORE_TRIGGER);

@@ -12,8 +12,15 @@ class E_LevelButton : public Root::ROOT_LevelButton {
 public:
     static constexpr const char* SCORE_TRIGGER = "score";
     static constexpr const char* BONUSES_OBJECT = "bonuses";
+    static constexpr const char* LOCKED_STATE = "Locked";
 
+    // A locked level shows the locked look.
+    void Init(const std::string& levelName, Root::LevelData* levelData, int index, Callback onClickCallback,
+              Callback onScoreAnimationEnd, Callback onScoreAnimation, float increaseValue, float decreaseValue,
+              const std::string& levelNumber, bool onEpisodeChanged) override;
     void SetButton(const std::string& buttonState) override;
+    // Unless the bar has played the score already (the state may have played it).
+    void PlayButtonScoreAnimation() override;
 
 private:
     // The level was just played, its unlock not yet shown, a star is earned, the summary was seen and

@@ -48,6 +48,8 @@ public:
     virtual bool GameplayStarted() const { return false; }
     // The timeline playing now; none between timelines.
     virtual TimelinePlayer* CurrentTimeline() const { return nullptr; }
+    // The map's level bar may play the score of the level just finished.
+    virtual bool ScoreAnimationAllowed() const { return false; }
     // A story bubble waits for the next press: answers whether one did and forgets it.
     virtual bool TakeStoryBubble() { return false; }
 

@@ -64,5 +64,29 @@ TEST_F(ExampleLevelButtonTest, TheButtonLightsItsEarnedStarsAndAMysteryLevelHide
     }
 }
 
+// Without an animator the bar's score ends at once: its end runs once and the bar takes clicks again.
+TEST_F(ExampleLevelButtonTest, AScoreWithoutAnAnimatorEndsAtOnceAndLeavesTheButtonIdle) {
+    Root::LevelData record;
+    engine::GameObject& object = UITestScene::AddRect("Button", scene.mainCanvas);
+    object.addComponent<Root::SkinableButton>();
+    auto* button = object.addComponent<E_LevelButton>();
+    int ends = 0;
+    button->Init("4_1", &record, 1, nullptr, [&ends] { ++ends; }, nullptr, 1.3f, 0.7f, "1", false);
+    button->PlayButtonScoreAnimation();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(button->PlayingScoreAnimation());
+}
+
+// Nothing unlocked: the button takes the locked look.
+TEST_F(ExampleLevelButtonTest, ALockedLevelLooksLocked) {
+    Root::Managers::SetPlayerProfile(std::make_shared<Root::ROOT_PlayerProfile>());
+    Root::LevelData record;
+    engine::GameObject& object = UITestScene::AddRect("Button", scene.mainCanvas);
+    auto* skin = object.addComponent<Root::SkinableButton>();
+    auto* button = object.addComponent<E_LevelButton>();
+    button->Init("4_1", &record, 1, nullptr, nullptr, nullptr, 1.3f, 0.7f, "1", false);
+    EXPECT_EQ(skin->skinType, Root::ButtonSkinType::levelButtonLocked);
+}
+
 }  // namespace
 }  // namespace Example

@@ -127,6 +127,7 @@ public:
     void MarkAsFromCutscenesViewer() { FromCutscenesViewer = true; }
     void ResetFromCutscenesViewer() { FromCutscenesViewer = false; }
     void EnableScoreAnimation(bool animate) { CanAnimateScore = animate; }
+    bool ScoreAnimationAllowed() const override { return CanAnimateScore; }
     // What the soft-fail popup may offer: the premium currency.
     virtual ROOT_ResourcesIdsBitMap SoftFailPopupResources() const;
 

@@ -498,6 +498,7 @@ TEST_F(MapManagerTest, TheMapViewPreparesTheMapOnceAndOnShowOpensTheBarShowsTheM
     views->PrepareView(view, false);
     EXPECT_EQ(map->SelectedLocationMarker(), diner);
     views->ShowView(view);
+    loop.tick(1.0 / 60);  // the bar opens on the frame after it was asked to
     EXPECT_TRUE(navbar->IsOpen());
     EXPECT_EQ(Triggers(garden).back(), "show_lock");
     EXPECT_EQ(menu->StartSlot(), diner->LocationButton()->getComponent<SelectableObject>());
