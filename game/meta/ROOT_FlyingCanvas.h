@@ -7,7 +7,7 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/meta/ROOT_FlyingObject.h"
+#include "game/data/economy/ROOT_FlyingObject.h"
 
 namespace engine {
 class GameObject;

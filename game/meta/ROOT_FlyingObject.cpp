@@ -1,4 +1,4 @@
-#include "game/meta/ROOT_FlyingObject.h"
+#include "game/data/economy/ROOT_FlyingObject.h"
 
 #include <algorithm>
 #include <cmath>

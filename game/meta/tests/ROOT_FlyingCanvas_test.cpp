@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/meta/ROOT_FlyingObject.h"
+#include "game/data/economy/ROOT_FlyingObject.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Root {
