@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -68,6 +69,45 @@ TEST_F(DinerLayout, TwoGuestsAtTheDinersTwoTablesStandApart) {
     // The first and the second table's stools, drawn in the background.
     EXPECT_NEAR(centre(bodies[0]), 400, 15);
     EXPECT_NEAR(centre(bodies[2]), 805, 15);
+}
+
+
+// The diner's first level played by the autoplay: while the waiter takes bread from its basket, the bread's
+// picture flies over the counter to the tray on the left; some frame of the flight shows it in the sky
+// between the basket and the tray. (Items landed in the tray without a picture on their way.)
+TEST_F(DinerLayout, BreadFromTheBasketIsDrawnOnItsWayToTheTray) {
+    app::Options options = onTheDemo();
+    options.window = true;
+    options.autoplay = true;
+    options.debugLevel = "1_1";
+    options.dt = 1.0 / 60;
+    // The loading screen waits in real time, so the first bread leaves at a frame that varies a little.
+    constexpr int first = 1380;
+    constexpr int last = 2100;
+    constexpr int every = 6;
+    options.frames = last;
+    std::deque<engine::test::TempFile> shots;
+    for (int frame = first; frame <= last; frame += every) {
+        shots.emplace_back("_flight" + std::to_string(frame) + ".png");
+        options.frameShots.push_back({frame, shots.back().path().string()});
+    }
+    std::ostringstream out;
+    ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
+
+    // The bread's crust, in the sky over the counter: clear of the tray (x < 160), the basket and the
+    // breads on the counter (x > 1450) and the order bubbles (below y 500).
+    constexpr engine::test::Rgb crust{215, 160, 85};
+    int framesWithBread = 0;
+    for (const engine::test::TempFile& shot : shots) {
+        const engine::test::Picture picture(shot.path());
+        ASSERT_TRUE(picture.ok()) << shot.path();
+        int crustPixels = 0;
+        for (int y = 250; y < 500; ++y) {
+            for (int x = 300; x < 1400; ++x) crustPixels += picture.at(x, y) == crust ? 1 : 0;
+        }
+        framesWithBread += crustPixels > 200 ? 1 : 0;
+    }
+    EXPECT_GE(framesWithBread, 1) << "no frame shows the bread in flight";
 }
 
 }  // namespace

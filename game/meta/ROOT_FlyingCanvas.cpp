@@ -73,6 +73,8 @@ engine::Rect ROOT_FlyingCanvas::CanvasRect() const { return _rect ? _rect->rect(
 ROOT_FlyingObject* ROOT_FlyingCanvas::FlyItem(const engine::GameObject& objectTemplate, FlyingObjectType objectType,
                                               engine::Vector3 from, engine::Vector3 to, FlightOptions options) {
     engine::GameObject* spawned = engine::instantiate(objectTemplate, &gameObject());
+    // Templates are kept inactive; the copy flies.
+    if (spawned) spawned->setActive(true);
     ROOT_FlyingObject* flying = spawned ? spawned->getComponent<ROOT_FlyingObject>() : nullptr;
     if (!flying) {
         ROOT_DebugManager::Error("ROOT_FlyingCanvas.FlyItem: the template " + objectTemplate.name() +
@@ -113,6 +115,21 @@ engine::Vector3 ROOT_FlyingCanvas::GetLocalPointFromWorld(engine::Vector3 point)
     engine::Vector2 local{screen.x, screen.y};
     if (_rect) engine::RectTransformUtility::screenPointToLocalPointInRectangle(*_rect, screen, gameplay, local);
     return {local.x, local.y, 0};
+}
+
+engine::Vector3 ROOT_FlyingCanvas::WorldPointOf(const engine::Transform& object) {
+    const engine::Vector3 position = object.position();
+    engine::Canvas* canvas = object.gameObject().getComponentInParent<engine::Canvas>(true);
+    if (canvas) canvas = canvas->rootCanvas();
+    if (!canvas) return position;
+    const bool overlay = canvas->renderMode == engine::Canvas::RenderMode::ScreenSpaceOverlay;
+    const engine::Vector2 screen =
+        engine::RectTransformUtility::worldToScreenPoint(overlay ? nullptr : canvas->worldCamera.get(), position);
+    ROOT_CameraManager* cameras = Managers::CameraManager();
+    const engine::Camera* main = cameras ? cameras->MainCamera() : nullptr;
+    if (!main) return {screen.x, screen.y, 0};
+    const engine::Vector3 world = main->screenToWorldPoint({screen.x, screen.y, 0});
+    return {world.x, world.y, 0};
 }
 
 }  // namespace Root

@@ -13,6 +13,7 @@ namespace engine {
 class GameObject;
 class RectTransform;
 class Sprite;
+class Transform;
 }  // namespace engine
 
 namespace Root {
@@ -59,6 +60,9 @@ public:
                                engine::Vector3 to);
     // A world point as a point of this canvas's rectangle; z is 0.
     engine::Vector3 GetLocalPointFromWorld(engine::Vector3 point) const;
+    // Where an object stands as a world point of the main camera: a UI object's screen point seen through
+    // that camera, any other object's own position. Flights to HUD places start or end there.
+    static engine::Vector3 WorldPointOf(const engine::Transform& object);
     // The rectangle of the canvas the flights stay under.
     engine::Rect CanvasRect() const;
 

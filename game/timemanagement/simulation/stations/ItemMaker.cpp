@@ -13,11 +13,13 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/util/Extensions.h"
 #include "game/core/managers/Managers.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/levels/hud/ScoreLabelCanvas.h"
 #include "game/levels/hud/VFXManager.h"
+#include "game/meta/ROOT_FlyingCanvas.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleCanvas.h"
 #include "game/story/bubbles/BubbleComponentCompound.h"
@@ -411,8 +413,44 @@ void ItemMaker::AddItemToInventory(Item* output, Item* input) {
         view->FinishDiscard();
         if (!view->HasFreeSlotFor(output)) return;
     }
+    TM_TrayView* view = TM_TrayView::Current();
+    engine::GameObject* slot = view ? view->FreeSlotFor(output) : nullptr;
+    if (slot) {
+        engine::Ptr<engine::GameObject> landing(slot);
+        auto pulse = [landing] {
+            TM_TrayView* tray = TM_TrayView::Current();
+            if (tray && landing) tray->PulseSlot(*landing);
+        };
+        Root::ROOT_FlyingObject* flight = FlyItemPicture(*output, *slot, Root::ROOT_FlyingObject::FadeType::FadeIn,
+                                                         Root::ROOT_FlyingObject::FlyingAnimationType::NONE, pulse);
+        // The slot shows the output as arriving until its flight is gone.
+        if (flight) _operative->SetFlyingItem(output, flight);
+    }
     if (input && input->IsReal()) _operative->RemoveInventoryItem(input);
     _operative->AddInventoryItem(output);
+}
+
+Root::ROOT_FlyingObject* ItemMaker::FlyItemPicture(const Item& item, engine::GameObject& target,
+                                                  Root::ROOT_FlyingObject::FadeType fade,
+                                                  Root::ROOT_FlyingObject::FlyingAnimationType animation,
+                                                  std::function<void()> onArrival) {
+    Root::ROOT_UIManager* ui = Root::Managers::UIManager();
+    Root::ROOT_FlyingCanvas* canvas = ui ? ui->FlyingCanvas() : nullptr;
+    if (!canvas || !canvas->Template()) return nullptr;
+    Root::ROOT_FlyingCanvas::FlightOptions options;
+    if (std::shared_ptr<engine::Sprite> picture = item.InventorySprite()) options.sprites = {picture};
+    options.callback = std::move(onArrival);
+    options.fade = fade;
+    options.flyingAnimationType = animation;
+    options.target = &target;
+    // A HUD slot gives the picture its size; elsewhere the template's size stays.
+    if (const auto* rect = dynamic_cast<const engine::RectTransform*>(&target.transform())) {
+        options.imageSizeDelta = {rect->width(), rect->height()};
+    } else {
+        options.scaleImage = false;
+    }
+    return canvas->FlyItem(*canvas->Template(), Root::FlyingObjectType::Item, transform().position(),
+                           Root::ROOT_FlyingCanvas::WorldPointOf(target.transform()), std::move(options));
 }
 
 void ItemMaker::SendAutoServeItem(Item* item, TM_Customer* customer) {

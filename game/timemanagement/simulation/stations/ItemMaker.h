@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/ptr_field.h"
+#include "game/data/economy/ROOT_FlyingObject.h"
 #include "game/timemanagement/simulation/stations/Mechanics.h"
 
 namespace engine {
@@ -111,6 +112,10 @@ protected:
     // The station item's own speaker, warning when it has no bubble point.
     static Root::BubbleSpeaker* OwnSpeaker(Item* stationItem);
     static Root::Bubble* ShowCompoundBubble(Root::BubbleSpeaker* speaker, Item* output);
+    // Flies the item's tray picture from this station to `target`, a scene or HUD object; the flight lands
+    // at once when the target goes. Null, with nothing flown, without a flying canvas to draw it.
+    Root::ROOT_FlyingObject* FlyItemPicture(const Item& item, engine::GameObject& target, Root::ROOT_FlyingObject::FadeType fade,
+                        Root::ROOT_FlyingObject::FlyingAnimationType animation, std::function<void()> onArrival);
 
     std::vector<Recipe> _currentRecipes;
     engine::Ptr<engine::SpriteRenderer> _spriteRenderer;
