@@ -394,9 +394,10 @@ void idleMainMenu(benchmark::State& state, Setup& setup) {
     measureWindow(state, setup, setup.demoAssets, {"--print-state"}, window(300, 1800), onTop);
 }
 
-// A frame of the diner's first level while its gameplay runs, between its intro and its summary.
+// A frame of the diner's first level while its gameplay runs, between its intro and its summary (the
+// gameplay starts at about 19 s, after the loading screens).
 void dinerLevel(benchmark::State& state, Setup& setup) {
-    measureWindow(state, setup, setup.demoAssets, levelFlags(DinerLevel), window(1110, 3810), levelCheck(-1));
+    measureWindow(state, setup, setup.demoAssets, levelFlags(DinerLevel), window(1260, 3810), levelCheck(-1));
 }
 
 // A frame with all 30 customers seated at once: every one has ordered, the waiter serves the first.

@@ -1031,6 +1031,38 @@ TEST_F(GameRun, AfterPlayTheFirstLevelShowsItsLocation) {
     }
 }
 
+// At boot the publisher's splash picture shows before the main menu; while a level loads, the loading
+// screen draws its background, its bar's frame with the fill started at the left, the hint and the
+// character instead of a black screen. Points are y up.
+TEST_F(GameRun, TheBootShowsTheSplashAndALevelsLoadingShowsTheLoadingBar) {
+    options.dt = 1.0 / 60;
+    options.frames = 120;
+    const app::test::ScreenChecks splash(options, {
+        {100, "splash: the publisher's kite", {920, 640}, {255, 200, 70}},
+    });
+    ASSERT_EQ(run(), 0) << out.str();
+    splash.check();
+
+    TearDown();
+    SetUp();
+    out.str("");
+    options.dt = 1.0 / 60;
+    options.frames = 160;
+    options.debugLevel = "1_1";
+    const engine::test::TempFile shot(".png");
+    options.frameShots.push_back({150, shot.path().string()});
+    ASSERT_EQ(run(), 0) << out.str();
+    app::test::expectPixels(shot, {
+        {{350, 280}, {86, 191, 96}},    // the bar's fill at its left end
+        {{900, 280}, {30, 30, 50}},     // the bar still empty on the right
+        {{960, 331}, {250, 220, 150}},  // the bar's frame
+        {{100, 900}, {63, 98, 155}},    // the loading background
+    });
+    const engine::test::Picture picture(shot.path());
+    EXPECT_GT(picture.lightPixels({960, 170}, {1200, 60}), 0) << "the hint line";
+    EXPECT_GT(picture.lightPixels({960, 560}, {300, 300}), 0) << "the loading character";
+}
+
 TEST_F(GameRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     options.frames = 2;
     options.screenshot = (m_data / "no" / "such" / "folder" / "shot.png").string();

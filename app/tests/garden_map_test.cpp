@@ -52,6 +52,7 @@ TEST_F(GardenFromTheMap, TheLevelBarsFirstGardenButtonOpensItsBriefingWhosePlayS
     options.printState = true;
     const app::test::ScreenChecks screens(options, {
         {850, "map: the garden's first button on the level bar", {610, 120}, {115, 184, 89}},
+        {850, "map: the premium currency's counter at the top right", {1669, 1001}, {115, 217, 255}},
         {950, "briefing panel", {600, 700}, {46, 89, 191}},
         {950, "briefing: no score under the description", {951, 502}, {46, 89, 191}},
         {2690, "merge board: the pink flower on cell (0, 0)", {1212, 693}, {240, 120, 160}},

@@ -161,11 +161,11 @@ engine::Routine SplashScreenState::Fade(float source, float destination, float o
     float passed = 0;
     while (passed <= overtime) {
         const float t = overtime > 0 ? std::clamp(passed / overtime, 0.0f, 1.0f) : 1.0f;
-        if (auto* settings = _splashScreenSettings.get()) settings->SetCanvasGroupAlpha(source + t * (destination - source));
+        if (auto* settings = _splashScreenSettings.get()) settings->SetSplashAlpha(source + t * (destination - source));
         passed += static_cast<float>(engine::Time::unscaledDeltaTime());
         co_await engine::NextFrame{};
     }
-    if (auto* settings = _splashScreenSettings.get()) settings->SetCanvasGroupAlpha(destination);
+    if (auto* settings = _splashScreenSettings.get()) settings->SetSplashAlpha(destination);
 }
 
 void SplashScreenState::ClearAssets() {

@@ -3,40 +3,48 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class CanvasGroup;
+class Image;
+}  // namespace engine
 
 namespace Root {
 
-// The splash scene's presentation: timings, the canvas the splash images are shown on and its image slot.
-// Until the UI toolkit exists the canvas, canvas group and image are plain data with the same roles.
+// The splash scene's presentation: timings, the canvas the splash pictures are shown on, the group that
+// fades them and the image slot that holds the current one.
 class ROOT_SplashScreenSettings : public engine::Component {
 public:
-    struct Canvas {
-        bool inFrontOfMainCamera = false;  // rendered in screen space in front of the main camera
-    };
-    struct CanvasGroup {
-        float alpha = 1;  // 0..1
-    };
-    struct Image {
-        std::string sprite;  // sprite name; empty: none
-    };
-
     float fadeTime = 0.8f;     // seconds
     float displayTime = 1.0f;  // seconds
-    Canvas canvas;
-    CanvasGroup canvasGroup;
-    Image image;
+    engine::Ptr<engine::Canvas> canvas;
+    engine::Ptr<engine::CanvasGroup> canvasGroup;  // found on the object when not set
+    engine::Ptr<engine::Image> spriteSlot;
 
-    // Makes the canvas render in screen space in front of the main camera.
+    float FadeTime() const { return fadeTime; }
+    float DisplayTime() const { return displayTime; }
+    // The camera the splash canvas is rendered by: the main camera.
+    virtual engine::Camera* Camera() const;
+
+    // Puts the canvas in camera space, in front of Camera().
     void Init();
-    // Sets the slot's image; an empty name empties it.
+    // Shows the named sprite in the slot; an empty name empties it.
     void FillSpriteSlot(const std::string& sprite);
-    void SetCanvasGroupAlpha(float alpha);
+    const std::string& SpriteName() const { return _spriteName; }
+    void SetSplashAlpha(float alpha);
+    float SplashAlpha() const;
 
     void fields(engine::Fields& f) override;
 
 protected:
     // Hidden until the splash state fades it in.
-    void awake() override { SetCanvasGroupAlpha(0); }
+    void awake() override;
+
+private:
+    std::string _spriteName;
 };
 
 }  // namespace Root

@@ -16,6 +16,16 @@ TEST(ResourcesIds, OnlyThePremiumCurrencyHasAnId) {
     }
 }
 
+TEST(ResourcesIds, OnlyPremiumHasAName) {
+    const std::pair<std::uint64_t, std::string> cases[] = {{0, ""}, {1, ""}, {2, "premium_currency"}, {3, ""}, {4, ""}};
+    for (const auto& [value, name] : cases) EXPECT_EQ(ROOT_ResourcesIds::ResourceIdToName(ROOT_ResourceId(value)), name) << value;
+}
+
+TEST(ResourcesIds, EqualIdsHashAlike) {
+    EXPECT_EQ(std::hash<ROOT_ResourceId>{}(ROOT_ResourcesIds::Premium), std::hash<ROOT_ResourceId>{}(ROOT_ResourceId(2)));
+    EXPECT_EQ(ROOT_ResourcesIds::Premium.Value(), 2u);
+}
+
 TEST(ResourcesIds, ProperIdsAreNeitherNoneNorAll) {
     const std::pair<std::uint64_t, bool> cases[] = {
         {0, false}, {1, false}, {2, true}, {4, true}, {std::uint64_t(1) << 63, true}, {UINT64_MAX, true},

@@ -15,6 +15,8 @@ public:
 
     // "premium_currency" gives Premium; every other name None.
     static ROOT_ResourceId ResourceNameToId(const std::string& resourceName);
+    // "premium_currency" for Premium; empty for every other id.
+    static std::string ResourceIdToName(ROOT_ResourceId resourceId);
     // Neither None nor All.
     static bool IsProperResourceId(ROOT_ResourceId id);
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/data/field_context.h"
@@ -203,6 +204,38 @@ TEST(ResourcesTest, BadSavedResourcesAreRefusedOrSkipped) {
     EXPECT_TRUE(read.AllResources().empty());
     read.AddToResource("apple", 1, false);
     EXPECT_FALSE(read.Contains("apple"));
+}
+
+// Check, `&` and `==` of one id against sets given by their raw maps.
+TEST(ResourcesIdsBitMapTest, OneIdAgainstASet) {
+    struct Case {
+        std::uint64_t map;
+        std::uint64_t id;
+        bool check;
+        bool equal;
+    };
+    const Case cases[] = {
+        {0, 0, true, true},  {6, 0, true, false}, {0, 2, false, false}, {2, 2, true, true},
+        {3, 2, true, false}, {1, 2, false, false}, {6, 6, true, true},  {2, 6, false, false},
+    };
+    for (const Case& c : cases) {
+        const ROOT_ResourcesIdsBitMap set(c.map);
+        EXPECT_EQ(set.Check(ROOT_ResourceId(c.id)), c.check) << c.map << " " << c.id;
+        EXPECT_EQ(set & ROOT_ResourceId(c.id), c.check) << c.map << " " << c.id;
+        EXPECT_EQ(set == ROOT_ResourceId(c.id), c.equal) << c.map << " " << c.id;
+    }
+}
+
+// `&` of two sets: true when they share a bit, so never with an empty one.
+TEST(ResourcesIdsBitMapTest, TwoSetsShareABit) {
+    const std::tuple<std::uint64_t, std::uint64_t, bool> cases[] = {
+        {0, 0, false}, {0, 7, false}, {2, 2, true}, {3, 2, true}, {1, 2, false}, {6, 5, true},
+    };
+    for (const auto& [a, b, shared] : cases) {
+        EXPECT_EQ(ROOT_ResourcesIdsBitMap(a) & ROOT_ResourcesIdsBitMap(b), shared) << a << " " << b;
+    }
+    EXPECT_EQ(ROOT_ResourcesIdsBitMap(std::uint64_t{2}), ROOT_ResourcesIdsBitMap(ROOT_ResourcesIds::Premium));
+    EXPECT_EQ((ROOT_ResourcesIdsBitMap(ROOT_ResourcesIds::Premium) + ROOT_ResourcesIds::All).Map(), 3u);
 }
 
 TEST(ResourcesIdsBitMapTest, SetsOfIds) {

@@ -28,6 +28,7 @@
 #include "game/core/managers/ROOT_EventManager.h"
 #include "game/main/StateWithView.h"
 #include "game/main/ROOT_MainManager.h"
+#include "engine/ui/canvas_group.h"
 #include "game/main/SplashScreenState.h"
 #include "game/main/StoryAchievementsState.h"
 #include "game/main/tests/BaseManagers.h"
@@ -156,10 +157,10 @@ TEST_F(GameStatesTest, SplashShowsEachImageFullyFadedOutBeforeTheNextAndHandsOve
     std::string previous;
     for (int i = 0; i < 80 && !splash->AllSplashScreensShown(); ++i) {
         tick(1);
-        const std::string& sprite = settings->image.sprite;
+        const std::string& sprite = settings->SpriteName();
         if (sprite != previous && !sprite.empty()) {
             // A new image starts on a fully faded-out canvas: the one before has faded out completely.
-            EXPECT_FLOAT_EQ(settings->canvasGroup.alpha, 0) << sprite;
+            EXPECT_FLOAT_EQ(settings->SplashAlpha(), 0) << sprite;
             shown.push_back(sprite);
         }
         previous = sprite;
@@ -170,7 +171,7 @@ TEST_F(GameStatesTest, SplashShowsEachImageFullyFadedOutBeforeTheNextAndHandsOve
     // The images are done first: the blank canvas waits for the game.
     tick(10);
     EXPECT_EQ(TopName(*states), "splash");
-    EXPECT_FLOAT_EQ(settings->canvasGroup.alpha, 0);
+    EXPECT_FLOAT_EQ(settings->SplashAlpha(), 0);
 
     main->GameLoaded = true;
     ASSERT_TRUE(tickUntilTop("mainMenu"));
@@ -231,16 +232,18 @@ TEST_F(GameStatesTest, SplashHandsOverToTheMainMenuWheneverAskedButOnlyOnce) {
 
 TEST_F(GameStatesTest, SplashFadeOfZeroReachesTheTargetOnTheNextFrame) {
     engine::SceneManager::registerBuilder("splash", [](engine::Scene& scene) {
-        engine::GameObject::create("Settings", scene).addComponent<ROOT_SplashScreenSettings>()->fadeTime = 0;
+        engine::GameObject& settings = engine::GameObject::create("Settings", scene);
+        settings.addComponent<engine::CanvasGroup>();
+        settings.addComponent<ROOT_SplashScreenSettings>()->fadeTime = 0;
     });
     SplashScreenState* splash = states->Push<SplashScreenState>(false);
     tick(6);
     ROOT_SplashScreenSettings* settings = engine::findObjectOfType<ROOT_SplashScreenSettings>(true);
     ASSERT_NE(settings, nullptr);
-    settings->SetCanvasGroupAlpha(0.3f);
+    settings->SetSplashAlpha(0.3f);
     splash->startRoutine(splash->Fade(0.3f, 1, 0));
     tick(1);
-    EXPECT_FLOAT_EQ(settings->canvasGroup.alpha, 1);
+    EXPECT_FLOAT_EQ(settings->SplashAlpha(), 1);
 }
 
 // ---- states with a view ----

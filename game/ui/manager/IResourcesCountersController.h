@@ -11,7 +11,6 @@ namespace Root {
 // The resource counters of the screen as the UI framework sees them: where a resource's counter stands,
 // its bump, and hiding them all. ROOT_ResourcesCountersController implements it and connects itself to
 // the UI manager when it is created.
-// That controller is not built yet, so no class implements it: the UI manager holds none.
 class IResourcesCountersController {
 public:
     // The world position of the resource's counter; zero when it has none.

@@ -1,53 +1,86 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "game/content/ILoadingScreen.h"
 #include "game/ui/menus/Menu.h"
 
 namespace engine {
-class Image;
+class GameObject;
 }
 
 namespace Root {
 
-// The loading screen shown while a content loads. It gets ready on its first frame shown, shows or
-// hides its progress visuals on request, and moves its bar's shown fill toward the target progress,
-// a full bar taking the minimum loading time.
+class ROOT_LoadingScreen;
+
+// The full-screen loading menu shown while a location loads: a copy of the configured loading screen
+// with a bar that eases towards the reported progress and finishes over the minimum loading time, a
+// random hint and a randomly animated character.
 class ROOT_LoadingMenu : public Menu, public ILoadingScreen {
 public:
-    engine::Ptr<engine::Image> progressBar;  // a filled image
+    static inline const std::string LoadingCharacterPath = "Characters/LoadingCharacterForSecondLoading";
+    static constexpr float MinFill = 0.01f;
+    static constexpr float FillRange = 0.98f;
+
+    std::vector<std::string> genericLoadingScreenHints;  // translation keys
 
     void fields(engine::Fields& f) override;
 
-    // The loading screen is ready to show its visuals.
-    bool Initialized() const { return _initialized; }
-    // Whether the loading screen is shown.
-    bool Visible() const { return isActiveAndEnabled(); }
+    // Once until ResetInitialize: copies the loading screen template under the menu, hides the
+    // visuals and looks up the loading character.
+    void Init() override;
+    // Init has run and the character lookup has answered.
+    bool Initialized() const { return _initialized && _charactersTemplatesLoaded; }
+    // The next Init runs again.
+    void ResetInitialize() { _initialized = false; }
+    // Whether the loading screen object is shown.
+    bool Visible() const { return _visible; }
 
-    void ShowLoadingVisuals() { _loadingVisualsShown = true; }
-    void HideLoadingVisuals() { _loadingVisualsShown = false; }
-    bool LoadingVisualsShown() const { return _loadingVisualsShown; }
+    void ShowLoadingVisuals();
+    void HideLoadingVisuals();
+    bool LoadingVisualsShown() const { return _visible; }
+    void SetVisualsVisibility(bool visible);
 
-    // The target progress, at most 1.
+    // The reported progress, at most 1.
     void SetProgress(float progress) override;
-    // The bar animation starts again from an empty bar towards 0.
+    void ResetProgress();
+    // The bar's routine starts again from an empty bar and waits for the first report.
     void ResetProgressBar() override;
-    // The bar animation runs until the shown fill reaches 1.
-    bool LoadingBarInProgress() const override { return _barInProgress; }
-    float TargetProgress() const { return _targetProgress; }
-    float ShownProgress() const { return _shownProgress; }
+    // The bar's routine runs until the shown progress reaches 1.
+    bool LoadingBarInProgress() const override { return _progressRoutine.isRunning(); }
+    // 0.01 + 0.98 x the shown value: the bar is never quite empty nor quite full.
+    void SetLoadBarFill(float val);
+    static float FillFor(float val);
 
-protected:
-    void update() override;
+    // One of the character's animations, looping in unscaled time; nothing without skeleton data.
+    void SetRandomAnimation();
+    void SetDefaultLoadingMenuAnimation();
+    // The translation of a generic or project hint drawn uniformly; empty when there are none.
+    std::string RandomLoadingHint() const;
+    // Which key a draw in [0, generic + project) names.
+    static const std::string& HintForDraw(int draw, const std::vector<std::string>& generic,
+                                          const std::vector<std::string>& project);
+
+    float ActualProgress() const { return _actualProgress; }
+    float ShownProgress() const { return _shownProgress; }
+    ROOT_LoadingScreen* LoadingScreen() const { return _loadingScreen.get(); }
 
 private:
-    void ShowFill(float fill);
+    engine::Routine LoadCharacter();
+    engine::Routine ProgressBarRoutine();
+    static const std::vector<std::string>& ProjectHints();
 
     bool _initialized = false;
-    bool _loadingVisualsShown = false;
-    bool _barInProgress = false;
-    float _targetProgress = 0;
+    bool _charactersTemplatesLoaded = false;
+    bool _visible = false;
+    float _actualProgress = 0;
     float _shownProgress = 0;
+    engine::RoutineHandle _progressRoutine;
+    engine::Ptr<engine::GameObject> _loadingScreenObject;
+    engine::Ptr<ROOT_LoadingScreen> _loadingScreen;
 };
 
 }  // namespace Root

@@ -32,7 +32,6 @@
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/ui/menus/CollectiblesMenu.h"
 #include "game/ui/menus/ROOT_IngameMenu.h"
-#include "game/ui/menus/ROOT_LoadingMenu.h"
 #include "game/ui/popups/ROOT_LanguagePopup.h"
 #include "game/ui/popups/ROOT_NavbarPopup.h"
 #include "game/ui/popups/ROOT_SettingsPopup.h"
@@ -120,33 +119,6 @@ protected:
     LoadingMainManager* main = nullptr;
     ROOT_InputManager* input = nullptr;
 };
-
-TEST_F(MenuKindsTest, TheLoadingBarFollowsItsTargetAtTheMinimumLoadingTimeUntilItIsFull) {
-    CONSTANTS::LOADING_SCREEN_MIN_TIME = 1;  // a whole bar in one second
-    auto* loading = addMenu<ROOT_LoadingMenu>("Loading");
-    ui->loadingMenu = loading;
-    ui->ShowLoadingMenu();
-    loading->ResetProgressBar();
-    loading->SetProgress(7);
-    EXPECT_FLOAT_EQ(loading->TargetProgress(), 1) << "at most 1";
-    loading->SetProgress(0.5f);
-    struct Frame {
-        float shown;
-        bool inProgress;
-    };
-    for (const Frame& expected : {Frame{0.25f, true}, Frame{0.5f, true}, Frame{0.5f, true}}) {
-        tick();
-        EXPECT_FLOAT_EQ(loading->ShownProgress(), expected.shown);
-        EXPECT_EQ(loading->LoadingBarInProgress(), expected.inProgress);
-    }
-    loading->SetProgress(1);
-    tick(2);
-    EXPECT_FLOAT_EQ(loading->ShownProgress(), 1);
-    EXPECT_FALSE(loading->LoadingBarInProgress());
-    loading->ResetProgressBar();
-    EXPECT_FLOAT_EQ(loading->ShownProgress(), 0);
-    EXPECT_TRUE(loading->LoadingBarInProgress());
-}
 
 TEST_F(MenuKindsTest, TheBackButtonStartsOneBackActionAtATime) {
     auto* menu = UITestScene::AddRect("Collectibles", scene.mainCanvas).addComponent<CollectiblesMenu>();

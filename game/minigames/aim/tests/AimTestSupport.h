@@ -112,6 +112,13 @@ public:
         }
     }
 
+    // Past the run's first second, the gun ready and fired once, as a release does.
+    void ShootAfterTheFirstSecond(MinigameAim& aim) {
+        RunFrames(aim, 1.25);
+        aim.readyToShoot = true;
+        aim.ShootGun();
+    }
+
     // A shot of the kind reaching the holder, as the trigger reports it.
     void Hit(MinigameAim& aim, ObjectHolder& holder, char kind) {
         aim.gunScript->SetBullet(aim.objectsToShoot[static_cast<size_t>(kind - 'A')].get());

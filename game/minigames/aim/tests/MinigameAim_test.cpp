@@ -187,9 +187,7 @@ TEST_F(AimTest, AShotGoesBackToItsPoolOnceAndIsNotHandedOutTwice) {
 TEST_F(AimTest, AShotLeavingTheViewGoesBackOnTheNextFrame) {
     MinigameAim& aim = AddBoard("ABC", 1, {{"ABC", 1}});
     StartRun(aim);
-    RunFrames(aim, 1.25);
-    aim.readyToShoot = true;
-    aim.ShootGun();
+    ShootAfterTheFirstSecond(aim);
     BulletShot* shot = aim.gunScript->_bulletShots.front().get();
     EXPECT_TRUE(shot->gameObject().activeSelf());
     shot->onBecameInvisible();
@@ -203,9 +201,7 @@ TEST_F(AimTest, TheLastCountedShotLeavingTheViewOffersARestart) {
     aim.limitedShots = true;
     aim.availableShotsCount = 1;
     StartRun(aim);
-    RunFrames(aim, 1.25);
-    aim.readyToShoot = true;
-    aim.ShootGun();
+    ShootAfterTheFirstSecond(aim);
     ASSERT_EQ(aim.currentShotCount, 0);
     EXPECT_FALSE(ConfirmationOpen());
     aim.gunScript->_bulletShots.front()->onBecameInvisible();
@@ -314,9 +310,7 @@ TEST_F(AimTest, TheRingTurnsAndItsHoldersStayUprightOrTurnBackTwiceAsFast) {
 TEST_F(AimTest, TheCloseButtonCallsTheShotsBackAndEndsInterrupted) {
     MinigameAim& aim = AddBoard("ABC", 1, {{"ABC", 1}});
     StartRun(aim);
-    RunFrames(aim, 1.25);
-    aim.readyToShoot = true;
-    aim.ShootGun();
+    ShootAfterTheFirstSecond(aim);
     BulletShot* shot = aim.gunScript->_bulletShots.front().get();
     aim.OnCloseMiniGameByX();
     EXPECT_FALSE(shot->gameObject().activeSelf());
