@@ -73,16 +73,17 @@ TEST_F(DinerLayout, TwoGuestsAtTheDinersTwoTablesStandApart) {
 
 
 // The diner's first level played by the autoplay: while the waiter takes bread from its basket, the bread's
-// picture flies over the counter to the tray on the left; some frame of the flight shows it in the sky
-// between the basket and the tray. (Items landed in the tray without a picture on their way.)
+// picture flies in an arch over the counter to the tray on the left; some frame of the flight shows it in
+// the sky between the basket and the tray. (Items landed in the tray without a picture on their way.)
 TEST_F(DinerLayout, BreadFromTheBasketIsDrawnOnItsWayToTheTray) {
     app::Options options = onTheDemo();
     options.window = true;
     options.autoplay = true;
     options.debugLevel = "1_1";
     options.dt = 1.0 / 60;
-    // The loading screen waits in real time, so the first bread leaves at a frame that varies a little.
-    constexpr int first = 1380;
+    // The splash and loading screens wait in real time, so the first bread leaves at a frame that varies
+    // (seen from about 1450 to 1690); a flight lasts about 28 frames.
+    constexpr int first = 1200;
     constexpr int last = 2100;
     constexpr int every = 6;
     options.frames = last;
@@ -94,16 +95,16 @@ TEST_F(DinerLayout, BreadFromTheBasketIsDrawnOnItsWayToTheTray) {
     std::ostringstream out;
     ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
 
-    // The bread's crust, in the sky over the counter: clear of the tray (x < 160), the basket and the
-    // breads on the counter (x > 1450) and the order bubbles (below y 500).
+    // The bread's crust, high over the counter (y up): clear of the tray (x < 160), the basket and the
+    // breads by the chef (x > 1440), the order bubbles (below y 560) and the sign (above y 800).
     constexpr engine::test::Rgb crust{215, 160, 85};
     int framesWithBread = 0;
     for (const engine::test::TempFile& shot : shots) {
         const engine::test::Picture picture(shot.path());
         ASSERT_TRUE(picture.ok()) << shot.path();
         int crustPixels = 0;
-        for (int y = 250; y < 500; ++y) {
-            for (int x = 300; x < 1400; ++x) crustPixels += picture.at(x, y) == crust ? 1 : 0;
+        for (int y = 580; y < 800; ++y) {
+            for (int x = 200; x < 1400; ++x) crustPixels += picture.at(x, y) == crust ? 1 : 0;
         }
         framesWithBread += crustPixels > 200 ? 1 : 0;
     }
