@@ -5,14 +5,20 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/tween_system.h"
 #include "engine/base/log.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/scene_file.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/data/economy/ROOT_FlyingObject.h"
 #include "game/data/economy/BalanceParameterModifier.h"
 #include "game/data/economy/ROOT_BalanceManager.h"
 #include "game/levels/modes/ROOT_Minigame.h"
+#include "game/meta/ROOT_FlyingCanvas.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/simulation/customers/TM_OrderManager.h"
@@ -25,6 +31,7 @@
 #include "game/timemanagement/flow/tests/OperativeTestSupport.h"
 #include "game/ui/popups/MinigamePopup.h"
 #include "game/ui/skins/ROOT_SkinableManager.h"
+#include "game/ui/manager/ROOT_CanvasesReferences.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 
 namespace TimeManagement {
@@ -354,6 +361,73 @@ TEST_F(StockerCounterTest, TheCounterShowsTheSkinsSpriteOfTheCount) {
     EXPECT_EQ(shown.sprite()->name(), "StockerCounter/1");
     stocker.SetCounter(4);
     EXPECT_EQ(shown.sprite()->name(), "StockerCounter/1") << "no sprite for 4: the last one stays";
+}
+
+// ---- restock flights ----
+
+// A stocker with a counter in a scene whose UI manager has a flying canvas, and tweens in the loop.
+class RestockFlightTest : public StockerCounterTest {
+protected:
+    engine::TweenSystem tweens;
+    Root::ROOT_FlyingCanvas* canvas = nullptr;
+    Item& bread = MakeItem("Bread");
+
+    RestockFlightTest() {
+        loop.addSystem(tweens);
+        engine::GameObject& canvases = engine::GameObject::create("Canvases");
+        auto* references = canvases.addComponent<Root::ROOT_CanvasesReferences>();
+        engine::GameObject& canvasObject =
+            engine::GameObject::create("FlyingCanvas", &canvases, std::make_unique<engine::RectTransform>());
+        canvasObject.addComponent<engine::Canvas>();
+        canvas = canvasObject.addComponent<Root::ROOT_FlyingCanvas>();
+        engine::GameObject& templates = engine::GameObject::create("Templates");
+        templates.setActive(false);
+        engine::GameObject& flyer =
+            engine::GameObject::create("Flyer", &templates, std::make_unique<engine::RectTransform>());
+        engine::GameObject& picture =
+            engine::GameObject::create("Image", &flyer, std::make_unique<engine::RectTransform>());
+        flyer.addComponent<Root::ROOT_FlyingObject>()->image = picture.addComponent<engine::Image>();
+        canvas->template_ = &flyer;
+        references->flyingCanvas = canvas;
+        engine::GameObject::create("UI").addComponent<Root::ROOT_UIManager>();
+    }
+    ~RestockFlightTest() override { loop.removeSystem(tweens); }
+
+    int Flights() const { return canvas->gameObject().childCount(); }
+};
+
+// Restocking two flies two pictures to the stocker, the second after the stocker's delay; its count
+// changes at once, its counter once the first lands. (The counter changed while nothing was drawn.)
+TEST_F(RestockFlightTest, ARestocksItemsFlyOneAfterAnotherAndTheCounterChangesWhenTheyLand) {
+    TM_Stocker& stocker = *engine::GameObject::create("Shelf").addComponent<TM_Stocker>();
+    const StockerCounter& counter = Counter(stocker, {"0", "1", "2", "3"});
+    stocker.initialCount = 1;
+    stocker.incrementValue = 2;
+    stocker.flyingItemDelay = 0.2f;
+    stocker.Init();
+    ItemMaker& restocker = *engine::GameObject::create("Oven").addComponent<ItemMaker>();
+
+    restocker.RestockStocker(&stocker, &bread);
+    EXPECT_EQ(stocker.Count(), 3);
+    EXPECT_EQ(Shown(counter), std::vector<std::string>{"1"});
+    EXPECT_EQ(Flights(), 1);
+    Seconds(0.25);
+    EXPECT_EQ(Flights(), 2) << "the second leaves after the delay";
+    EXPECT_EQ(Shown(counter), std::vector<std::string>{"1"});
+    Seconds(0.3);
+    EXPECT_EQ(Shown(counter), std::vector<std::string>{"3"}) << "an item flies half a second";
+    Seconds(0.5);
+    EXPECT_EQ(Flights(), 0);
+}
+
+TEST_F(RestockFlightTest, OneItemFliesWhateverTheIncrementWhenTheCountDoesNotDecide) {
+    TM_Stocker& stocker = Shelf(Restock::None, 0);
+    stocker.incrementValue = 3;
+    stocker.flyingItemsCountDependentOnIncrement = false;
+    ItemMaker& restocker = *engine::GameObject::create("Oven").addComponent<ItemMaker>();
+    restocker.RestockStocker(&stocker, &bread);
+    Seconds(0.5);
+    EXPECT_EQ(Flights(), 1);
 }
 
 // ---- service conditions ----
