@@ -118,7 +118,10 @@ engine::Vector3 ROOT_FlyingCanvas::GetLocalPointFromWorld(engine::Vector3 point)
 }
 
 engine::Vector3 ROOT_FlyingCanvas::WorldPointOf(const engine::Transform& object) {
-    const engine::Vector3 position = object.position();
+    return WorldPointOf(object, object.position());
+}
+
+engine::Vector3 ROOT_FlyingCanvas::WorldPointOf(const engine::Transform& object, engine::Vector3 position) {
     engine::Canvas* canvas = object.gameObject().getComponentInParent<engine::Canvas>(true);
     if (canvas) canvas = canvas->rootCanvas();
     if (!canvas) return position;

@@ -63,6 +63,8 @@ public:
     // Where an object stands as a world point of the main camera: a UI object's screen point seen through
     // that camera, any other object's own position. Flights to HUD places start or end there.
     static engine::Vector3 WorldPointOf(const engine::Transform& object);
+    // As above for a world point of the object's own space (a point of a UI object's canvas).
+    static engine::Vector3 WorldPointOf(const engine::Transform& object, engine::Vector3 position);
     // The rectangle of the canvas the flights stay under.
     engine::Rect CanvasRect() const;
 

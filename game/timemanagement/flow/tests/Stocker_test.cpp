@@ -11,14 +11,9 @@
 #include "engine/core/scene_file.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "game/data/economy/ROOT_FlyingObject.h"
 #include "game/data/economy/BalanceParameterModifier.h"
 #include "game/data/economy/ROOT_BalanceManager.h"
 #include "game/levels/modes/ROOT_Minigame.h"
-#include "game/meta/ROOT_FlyingCanvas.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/simulation/customers/TM_OrderManager.h"
@@ -28,10 +23,10 @@
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/flow/tests/CustomerTestSupport.h"
+#include "game/timemanagement/flow/tests/FlightTestSupport.h"
 #include "game/timemanagement/flow/tests/OperativeTestSupport.h"
 #include "game/ui/popups/MinigamePopup.h"
 #include "game/ui/skins/ROOT_SkinableManager.h"
-#include "game/ui/manager/ROOT_CanvasesReferences.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 
 namespace TimeManagement {
@@ -365,35 +360,17 @@ TEST_F(StockerCounterTest, TheCounterShowsTheSkinsSpriteOfTheCount) {
 
 // ---- restock flights ----
 
-// A stocker with a counter in a scene whose UI manager has a flying canvas, and tweens in the loop.
+// Stockers in a scene whose UI manager has a flying canvas, with tweens in the loop.
 class RestockFlightTest : public StockerCounterTest {
 protected:
     engine::TweenSystem tweens;
-    Root::ROOT_FlyingCanvas* canvas = nullptr;
+    testing_support::FlyingCanvasScene flights;
     Item& bread = MakeItem("Bread");
 
-    RestockFlightTest() {
-        loop.addSystem(tweens);
-        engine::GameObject& canvases = engine::GameObject::create("Canvases");
-        auto* references = canvases.addComponent<Root::ROOT_CanvasesReferences>();
-        engine::GameObject& canvasObject =
-            engine::GameObject::create("FlyingCanvas", &canvases, std::make_unique<engine::RectTransform>());
-        canvasObject.addComponent<engine::Canvas>();
-        canvas = canvasObject.addComponent<Root::ROOT_FlyingCanvas>();
-        engine::GameObject& templates = engine::GameObject::create("Templates");
-        templates.setActive(false);
-        engine::GameObject& flyer =
-            engine::GameObject::create("Flyer", &templates, std::make_unique<engine::RectTransform>());
-        engine::GameObject& picture =
-            engine::GameObject::create("Image", &flyer, std::make_unique<engine::RectTransform>());
-        flyer.addComponent<Root::ROOT_FlyingObject>()->image = picture.addComponent<engine::Image>();
-        canvas->template_ = &flyer;
-        references->flyingCanvas = canvas;
-        engine::GameObject::create("UI").addComponent<Root::ROOT_UIManager>();
-    }
+    RestockFlightTest() { loop.addSystem(tweens); }
     ~RestockFlightTest() override { loop.removeSystem(tweens); }
 
-    int Flights() const { return canvas->gameObject().childCount(); }
+    int Flights() const { return flights.Flights(); }
 };
 
 // Restocking two flies two pictures to the stocker, the second after the stocker's delay; its count
