@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -68,6 +69,93 @@ TEST_F(DinerLayout, TwoGuestsAtTheDinersTwoTablesStandApart) {
     // The first and the second table's stools, drawn in the background.
     EXPECT_NEAR(centre(bodies[0]), 400, 15);
     EXPECT_NEAR(centre(bodies[2]), 805, 15);
+}
+
+
+// The diner's first level played by the autoplay: while the waiter takes bread from its basket, the bread's
+// picture flies in an arch over the counter to the tray on the left; some frame of the flight shows it in
+// the sky between the basket and the tray. (Items landed in the tray without a picture on their way.)
+TEST_F(DinerLayout, BreadFromTheBasketIsDrawnOnItsWayToTheTray) {
+    app::Options options = onTheDemo();
+    options.window = true;
+    options.autoplay = true;
+    options.debugLevel = "1_1";
+    options.dt = 1.0 / 60;
+    // The splash and loading screens wait in real time, so the first bread leaves at a frame that varies
+    // (seen from about 1450 to 1690); a flight lasts about 28 frames.
+    constexpr int first = 1200;
+    constexpr int last = 2100;
+    constexpr int every = 6;
+    options.frames = last;
+    std::deque<engine::test::TempFile> shots;
+    for (int frame = first; frame <= last; frame += every) {
+        shots.emplace_back("_flight" + std::to_string(frame) + ".png");
+        options.frameShots.push_back({frame, shots.back().path().string()});
+    }
+    std::ostringstream out;
+    ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
+
+    // The bread's crust, high over the counter (y up): clear of the tray (x < 160), the basket and the
+    // breads by the chef (x > 1440), the order bubbles (below y 560) and the sign (above y 800).
+    constexpr engine::test::Rgb crust{215, 160, 85};
+    int framesWithBread = 0;
+    for (const engine::test::TempFile& shot : shots) {
+        const engine::test::Picture picture(shot.path());
+        ASSERT_TRUE(picture.ok()) << shot.path();
+        int crustPixels = 0;
+        for (int y = 580; y < 800; ++y) {
+            for (int x = 200; x < 1400; ++x) crustPixels += picture.at(x, y) == crust ? 1 : 0;
+        }
+        framesWithBread += crustPixels > 200 ? 1 : 0;
+    }
+    EXPECT_GE(framesWithBread, 1) << "no frame shows the bread in flight";
+}
+
+// The diner's first level by the autoplay: when the first guest pays, a gold coin flies from the guest to
+// the score bar, and the first star (silver on the first level's difficulty) flies from the middle of the
+// screen up to its place on the bar; some frames show each in the sky. (Score landed without a picture.)
+TEST_F(DinerLayout, TheFirstPaymentsCoinAndStarAreDrawnOnTheirWayToTheScoreBar) {
+    app::Options options = onTheDemo();
+    options.window = true;
+    options.autoplay = true;
+    options.debugLevel = "1_1";
+    options.dt = 1.0 / 60;
+    // The first payment comes at a frame that varies with the loading screens (seen near 2160); a coin
+    // and a star fly for a second each.
+    constexpr int first = 1900;
+    constexpr int last = 2800;
+    constexpr int every = 6;
+    options.frames = last;
+    std::deque<engine::test::TempFile> shots;
+    for (int frame = first; frame <= last; frame += every) {
+        shots.emplace_back("_score" + std::to_string(frame) + ".png");
+        options.frameShots.push_back({frame, shots.back().path().string()});
+    }
+    std::ostringstream out;
+    ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
+
+    // The coin's face; the star's fill anywhere but on the bar's row of stars (y up 720..800).
+    constexpr engine::test::Rgb coin{250, 205, 60};
+    constexpr engine::test::Rgb silver{225, 230, 240};
+    int framesWithCoin = 0;
+    int framesWithStar = 0;
+    for (const engine::test::TempFile& shot : shots) {
+        const engine::test::Picture picture(shot.path());
+        ASSERT_TRUE(picture.ok()) << shot.path();
+        int coinPixels = 0;
+        int starPixels = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const engine::test::Rgb pixel = picture.at(x, y);
+                coinPixels += pixel == coin ? 1 : 0;
+                starPixels += pixel == silver && (y < 720 || y >= 800) ? 1 : 0;
+            }
+        }
+        framesWithCoin += coinPixels > 50 ? 1 : 0;
+        framesWithStar += starPixels > 50 ? 1 : 0;
+    }
+    EXPECT_GE(framesWithCoin, 1) << "no frame shows the coin in flight";
+    EXPECT_GE(framesWithStar, 1) << "no frame shows the star in flight";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/data/services/ITranslations.h"
 #include "game/levels/modes/ROOT_Minigame.h"
+#include "game/meta/ROOT_GroupFlyAnimator.h"
 #include "game/ui/input/ROOT_InputManager.h"
 #include "game/ui/popups/PopupParts.h"
 #include "game/ui/skins/SkinableButton.h"
@@ -137,7 +138,10 @@ void ROOT_SummaryPopup::fields(engine::Fields& f) {
         "additionalRewardsParent", additionalRewardsParent)("scoreCount", scoreCount)(
         "scoreCaption", scoreCaption)("title", title)(
         "buttonSuccReplay", buttonSuccReplay)("buttonSuccContinue", buttonSuccContinue)("winFrames", winFrames)(
-        "adPanel", adPanel)("premiumCurrencyLabel", premiumCurrencyLabel)("fillTriggers", fillTriggers);
+        "adPanel", adPanel)("virtualGroupFlyAnimator", virtualGroupFlyAnimator)(
+        "redManaGroupFlyAnimator", redManaGroupFlyAnimator)("blueManaGroupFlyAnimator", blueManaGroupFlyAnimator)(
+        "greenManaGroupFlyAnimator", greenManaGroupFlyAnimator)("premiumCurrencyLabel", premiumCurrencyLabel)(
+        "fillTriggers", fillTriggers);
 }
 
 void ROOT_SummaryPopup::start() {

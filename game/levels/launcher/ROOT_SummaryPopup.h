@@ -21,6 +21,7 @@ class Text;
 namespace Root {
 
 class RewardPlaceHolder;
+class ROOT_GroupFlyAnimator;
 class ROOT_SummaryCurrencyLabel;
 class ROOT_SummaryRewardsContainer;
 class SummaryStar;
@@ -64,6 +65,11 @@ public:
     engine::Ptr<engine::Button> buttonSuccContinue;
     std::vector<engine::Ptr<engine::GameObject>> winFrames;  // shown only with a star reached
     engine::Ptr<engine::GameObject> adPanel;
+    // The currency's and the three manas' groups of drops, for the modes to fly to their counters.
+    engine::Ptr<ROOT_GroupFlyAnimator> virtualGroupFlyAnimator;
+    engine::Ptr<ROOT_GroupFlyAnimator> redManaGroupFlyAnimator;
+    engine::Ptr<ROOT_GroupFlyAnimator> blueManaGroupFlyAnimator;
+    engine::Ptr<ROOT_GroupFlyAnimator> greenManaGroupFlyAnimator;
     engine::Ptr<ROOT_SummaryCurrencyLabel> premiumCurrencyLabel;
 
     void fields(engine::Fields& f) override;
@@ -72,6 +78,10 @@ public:
     SummaryStar* MainStar() const { return mainStar.get(); }
     engine::GameObject* BonusRewardsParent() const { return bonusRewardsParent.get(); }
     engine::GameObject* AdditionalRewardsParent() const { return additionalRewardsParent.get(); }
+    ROOT_GroupFlyAnimator* VirtualGroupFlyAnimator() const { return virtualGroupFlyAnimator.get(); }
+    ROOT_GroupFlyAnimator* RedManaGroupFlyAnimator() const { return redManaGroupFlyAnimator.get(); }
+    ROOT_GroupFlyAnimator* BlueManaGroupFlyAnimator() const { return blueManaGroupFlyAnimator.get(); }
+    ROOT_GroupFlyAnimator* GreenManaGroupFlyAnimator() const { return greenManaGroupFlyAnimator.get(); }
     bool PopupOpenAnimationFinished() const { return _popupOpenAnimationFinished; }
     const Rewards& BonusRewards() const { return _bonusRewards; }
     const Rewards& AdditionalRewards() const { return _additionalRewards; }

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/base/log.h"
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/scene_file.h"
 #include "engine/storage/paths.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -24,6 +27,7 @@
 #include "game/levels/launcher/ROOT_SummaryPopup.h"
 #include "game/levels/modes/BaseGameplayCore.h"
 #include "game/levels/tests/LevelTestSupport.h"
+#include "game/meta/ROOT_GroupFlyAnimator.h"
 #include "game/ui/input/ROOT_InputManager.h"
 #include "game/ui/manager/ROOT_UIConfig.h"
 #include "game/ui/skins/SkinableButton.h"
@@ -369,6 +373,36 @@ TEST(SummaryCharacters, TheStateFollowsHowManyMainRewardsThereAreAndWhichAreEarn
         LevelRewardData::Entities rewards;
         for (const bool earned : c.earned) rewards.push_back(Reward("star", earned));
         EXPECT_EQ(CharactersStateFor(rewards), c.state) << c.earned.size() << " rewards";
+    }
+}
+
+// Scene data gives the summary its four groups of drops, which the modes reach through the popup.
+TEST(SummaryPopupScene, TheCurrencyAndManaGroupsOfDropsAreReadFromTheScene) {
+    testing_support::ScopedGameState state{"summary-groups"};
+    engine::LogCapture log;
+    const auto prefab = engine::SceneFile::buildPrefab(R"({"objects": [{"name": "Summary", "active": false,
+        "components": [{"type": "Root.ROOT_SummaryPopup", "fields": {
+            "virtualGroupFlyAnimator": {"ref": "Summary/Coins", "component": "Root.ROOT_GroupFlyAnimator"},
+            "redManaGroupFlyAnimator": {"ref": "Summary/Red", "component": "Root.ROOT_GroupFlyAnimator"},
+            "blueManaGroupFlyAnimator": {"ref": "Summary/Blue", "component": "Root.ROOT_GroupFlyAnimator"},
+            "greenManaGroupFlyAnimator": {"ref": "Summary/Green", "component": "Root.ROOT_GroupFlyAnimator"}}}],
+        "children": [{"name": "Coins", "components": [{"type": "Root.ROOT_GroupFlyAnimator"}]},
+                     {"name": "Red", "components": [{"type": "Root.ROOT_GroupFlyAnimator"}]},
+                     {"name": "Blue", "components": [{"type": "Root.ROOT_GroupFlyAnimator"}]},
+                     {"name": "Green", "components": [{"type": "Root.ROOT_GroupFlyAnimator"}]}]}]})",
+                                                       "summary test");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Warning), 0u);
+    engine::GameObject& summary = *engine::instantiate(*prefab, nullptr);
+    const ROOT_SummaryPopup& popup = *summary.getComponent<ROOT_SummaryPopup>();
+    const std::pair<const ROOT_GroupFlyAnimator*, const char*> groups[] = {
+        {popup.VirtualGroupFlyAnimator(), "Coins"},
+        {popup.RedManaGroupFlyAnimator(), "Red"},
+        {popup.BlueManaGroupFlyAnimator(), "Blue"},
+        {popup.GreenManaGroupFlyAnimator(), "Green"}};
+    for (const auto& [group, name] : groups) {
+        ASSERT_NE(group, nullptr) << name;
+        EXPECT_EQ(group->gameObject().name(), name);
     }
 }
 

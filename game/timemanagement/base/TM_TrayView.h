@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 namespace TimeManagement {
 
 class Item;
@@ -26,6 +30,10 @@ public:
     virtual bool IsDiscarding() const = 0;
     // Ends the running discard at once: its item leaves the tray and counts as wasted.
     virtual void FinishDiscard() = 0;
+    // The slot the item would land in now (as HasFreeSlotFor answers), or none: a flight's target.
+    virtual engine::GameObject* FreeSlotFor(const Item* /*item*/) { return nullptr; }
+    // The slot's pulse when an item lands in it.
+    virtual void PulseSlot(engine::GameObject& /*slot*/) {}
 };
 
 }  // namespace TimeManagement

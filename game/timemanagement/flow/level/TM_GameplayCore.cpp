@@ -44,6 +44,7 @@
 #include "game/timemanagement/flow/level/TM_CritterSheet.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_MainConfig.h"
+#include "game/timemanagement/flow/level/TM_ScoreFlights.h"
 #include "game/timemanagement/flow/hub/TM_DebugManager.h"
 #include "game/timemanagement/base/TM_Managers.h"
 #include "game/timemanagement/simulation/customers/TM_OrderManager.h"
@@ -301,6 +302,9 @@ void TM_GameplayCore::AddScore(uint32_t added, engine::GameObject* scoreSource, 
     score += added;
     Log("Added " + std::to_string(added) + " earnedScore. Total earnedScore is " + std::to_string(score));
     CheckStars();
+    if (hud && _useVFX) {
+        TM_ScoreFlights::FlyCoin(*hud, scoreSource ? scoreSource->transform().position() : engine::Vector3{});
+    }
     Root::BubbleSpeaker* speaker = scoreSource ? scoreSource->getComponent<Root::BubbleSpeaker>() : nullptr;
     Root::ScoreLabelCanvas* labels = LabelCanvas();
     if (showLabel && speaker && labels) {
@@ -331,9 +335,9 @@ void TM_GameplayCore::CheckStars() {
 
 void TM_GameplayCore::ReachStar() {
     ++starsReached;
-    // The flight itself is the UI kit's; the HUD shows the star as it would on landing.
+    // The star shows on the HUD once its flight lands.
     Root::ROOT_ScoreBased_HUD* hud = ScoreHud();
-    if (_useVFX && hud && starsReached <= 3) hud->DisplayStar(static_cast<int>(starsReached));
+    if (_useVFX && hud) TM_ScoreFlights::FlyStar(*hud, static_cast<int>(starsReached));
     if (TM_EventManager* hub = TM_Managers::EventManager()) hub->OnStarReached(starsReached);
 }
 

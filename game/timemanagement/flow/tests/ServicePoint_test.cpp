@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/tween_system.h"
 #include "engine/base/log.h"
 #include "engine/core/find.h"
 #include "engine/core/scene_file.h"
@@ -13,6 +14,7 @@
 #include "game/levels/modes/ROOT_Minigame.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/tests/CustomerTestSupport.h"
+#include "game/timemanagement/flow/tests/FlightTestSupport.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ServiceCondition.h"
@@ -193,20 +195,29 @@ TEST_F(ServicePointTest, CleaningStandsStillWhileAMinigameIsTheCurrentGameplay) 
     EXPECT_EQ(finished, 1);
 }
 
-TEST_F(ServicePointTest, AKeyedPlaceGivesItsKeyBackAndGoes) {
-    // Items stay shown only in the mode's own scenes.
-    ::Mechanics::MechanicsConnector::GetMechanicsModel(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
-    ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
-    Item* key = MakeItem("RoomKey");
-    ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::NONE);
-    key->gameObject().addComponent<KeySetter>();
-    TM_Stocker& keys = *key->gameObject().addComponent<TM_Stocker>();
-    keys.Init();
-    keys.SetMaxCount(5);  // the test's balance knows no extra capacity
-    keys.SetCounter(2);
-    counter->key = key;
-    counter->cleanable = true;
-    counter->IsDirty = true;
+// The point's place, dirty, opened by a key whose setter stocks two of five keys.
+class KeyedPlaceTest : public ServicePointTest {
+protected:
+    TM_Stocker& KeyedPlace() {
+        // Items stay shown only in the mode's own scenes.
+        ::Mechanics::MechanicsConnector::GetMechanicsModel(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+        ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+        Item* key = MakeItem("RoomKey");
+        ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::NONE);
+        key->gameObject().addComponent<KeySetter>();
+        TM_Stocker& keys = *key->gameObject().addComponent<TM_Stocker>();
+        keys.Init();
+        keys.SetMaxCount(5);  // the test's balance knows no extra capacity
+        keys.SetCounter(2);
+        counter->key = key;
+        counter->cleanable = true;
+        counter->IsDirty = true;
+        return keys;
+    }
+};
+
+TEST_F(KeyedPlaceTest, AKeyedPlaceGivesItsKeyBackAndGoes) {
+    TM_Stocker& keys = KeyedPlace();
     std::vector<TM_ServicePoint*> despawned;
     const engine::Subscription servicePointDespawned = hub.ServicePointDespawned.subscribe([&despawned](TM_ServicePoint* p) { despawned.push_back(p); });
     engine::Ptr<TM_ServicePoint> handle(&point);
@@ -217,6 +228,24 @@ TEST_F(ServicePointTest, AKeyedPlaceGivesItsKeyBackAndGoes) {
     EXPECT_EQ(despawned, std::vector<TM_ServicePoint*>{&point});
     EXPECT_EQ(finished, 1) << "the operative hears of the end before the place goes";
     EXPECT_FALSE(handle);
+}
+
+// With a flying canvas the key flies back: the place goes at once, the stocker counts the key on landing.
+TEST_F(KeyedPlaceTest, TheKeyFliesBackAndCountsWhenItLands) {
+    engine::TweenSystem tweens;
+    loop.addSystem(tweens);
+    testing_support::FlyingCanvasScene flights;
+    TM_Stocker& keys = KeyedPlace();
+    engine::Ptr<TM_ServicePoint> handle(&point);
+
+    Arrive();
+    Frames(3);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(flights.Flights(), 1);
+    EXPECT_EQ(keys.Count(), 2) << "still on its way";
+    Frames(static_cast<int>(0.5 / Frame) + 2);
+    EXPECT_EQ(keys.Count(), 3);
+    loop.removeSystem(tweens);
 }
 
 TEST_F(ServicePointTest, AVisitWhileAnotherOperativeWorksEndsAtOnce) {

@@ -10,9 +10,11 @@
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 
+#include "engine/anim/tween_system.h"
 #include "engine/base/log.h"
 #include "engine/core/time.h"
 #include "game/timemanagement/flow/tests/CustomerTestSupport.h"
+#include "game/timemanagement/flow/tests/FlightTestSupport.h"
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/ItemMaker.h"
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
@@ -134,6 +136,33 @@ TEST_F(BreadCounter, AnAutoServedOutputGoesToTheFirstGuestStillWaitingForIt) {
     ASSERT_EQ(orderManager.currentlyDeliveringItems.size(), 1u);
     EXPECT_EQ(orderManager.currentlyDeliveringItems[0].get(), &soup);
     EXPECT_EQ(anna.InventoryCount(), 0) << "an auto-served item never enters the tray";
+}
+
+// With a flying canvas the soup flies to the place's own flying target first; the order counts it on
+// landing, half a second later.
+TEST_F(BreadCounter, AnAutoServedOutputFliesToThePlacesFlyingTargetAndCountsOnLanding) {
+    engine::TweenSystem tweens;
+    loop.addSystem(tweens);
+    testing_support::FlyingCanvasScene flights;
+    Item& soup = *MakeItem("soup", ItemType::AutoServe);
+    ItemMaker& pot = *engine::GameObject::create("Pot").addComponent<ItemMaker>();
+    pot.recipes.push_back({nullptr, &soup});
+    TM_Customer& soupGuest = Customer("Counter", "SoupGuest");
+    soupGuest.Init(5);
+    TM_Order& soupOrder = GiveOrder(soupGuest, {&soup});
+    soupOrder.Activate();
+    soupGuest.OrderTarget = counter;
+    counter->autoServeFlyingTarget = &engine::GameObject::create("Hatch").transform();
+    orderManager.customers = {&soupGuest};
+
+    pot.TryActionStart(&anna, nullptr, nullptr);
+    pot.OnActionEnd(&anna);
+    EXPECT_EQ(flights.Flights(), 1);
+    EXPECT_FALSE(soupOrder.IsFullOrder) << "still on its way";
+    ASSERT_EQ(orderManager.currentlyDeliveringItems.size(), 1u);
+    for (int frame = 0; frame < 40; ++frame) loop.tick(Frame);
+    EXPECT_TRUE(soupOrder.IsFullOrder);
+    loop.removeSystem(tweens);
 }
 
 // The same counter in a level: the level knows the register and a gameplay core pays the bonuses.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/tween_system.h"
 #include "engine/base/log.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/scene_file.h"
@@ -22,6 +23,7 @@
 #include "game/timemanagement/simulation/stations/TM_ServicePoint.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/flow/tests/CustomerTestSupport.h"
+#include "game/timemanagement/flow/tests/FlightTestSupport.h"
 #include "game/timemanagement/flow/tests/OperativeTestSupport.h"
 #include "game/ui/popups/MinigamePopup.h"
 #include "game/ui/skins/ROOT_SkinableManager.h"
@@ -354,6 +356,55 @@ TEST_F(StockerCounterTest, TheCounterShowsTheSkinsSpriteOfTheCount) {
     EXPECT_EQ(shown.sprite()->name(), "StockerCounter/1");
     stocker.SetCounter(4);
     EXPECT_EQ(shown.sprite()->name(), "StockerCounter/1") << "no sprite for 4: the last one stays";
+}
+
+// ---- restock flights ----
+
+// Stockers in a scene whose UI manager has a flying canvas, with tweens in the loop.
+class RestockFlightTest : public StockerCounterTest {
+protected:
+    engine::TweenSystem tweens;
+    testing_support::FlyingCanvasScene flights;
+    Item& bread = MakeItem("Bread");
+
+    RestockFlightTest() { loop.addSystem(tweens); }
+    ~RestockFlightTest() override { loop.removeSystem(tweens); }
+
+    int Flights() const { return flights.Flights(); }
+};
+
+// Restocking two flies two pictures to the stocker, the second after the stocker's delay; its count
+// changes at once, its counter once the first lands. (The counter changed while nothing was drawn.)
+TEST_F(RestockFlightTest, ARestocksItemsFlyOneAfterAnotherAndTheCounterChangesWhenTheyLand) {
+    TM_Stocker& stocker = *engine::GameObject::create("Shelf").addComponent<TM_Stocker>();
+    const StockerCounter& counter = Counter(stocker, {"0", "1", "2", "3"});
+    stocker.initialCount = 1;
+    stocker.incrementValue = 2;
+    stocker.flyingItemDelay = 0.2f;
+    stocker.Init();
+    ItemMaker& restocker = *engine::GameObject::create("Oven").addComponent<ItemMaker>();
+
+    restocker.RestockStocker(&stocker, &bread);
+    EXPECT_EQ(stocker.Count(), 3);
+    EXPECT_EQ(Shown(counter), std::vector<std::string>{"1"});
+    EXPECT_EQ(Flights(), 1);
+    Seconds(0.25);
+    EXPECT_EQ(Flights(), 2) << "the second leaves after the delay";
+    EXPECT_EQ(Shown(counter), std::vector<std::string>{"1"});
+    Seconds(0.3);
+    EXPECT_EQ(Shown(counter), std::vector<std::string>{"3"}) << "an item flies half a second";
+    Seconds(0.5);
+    EXPECT_EQ(Flights(), 0);
+}
+
+TEST_F(RestockFlightTest, OneItemFliesWhateverTheIncrementWhenTheCountDoesNotDecide) {
+    TM_Stocker& stocker = Shelf(Restock::None, 0);
+    stocker.incrementValue = 3;
+    stocker.flyingItemsCountDependentOnIncrement = false;
+    ItemMaker& restocker = *engine::GameObject::create("Oven").addComponent<ItemMaker>();
+    restocker.RestockStocker(&stocker, &bread);
+    Seconds(0.5);
+    EXPECT_EQ(Flights(), 1);
 }
 
 // ---- service conditions ----

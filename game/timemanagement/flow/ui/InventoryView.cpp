@@ -185,6 +185,13 @@ const Item* InventoryView::ItemAt(int index, bool& isPlaceholder) const {
     return operative->GetItemData(index, isPlaceholder, underRemove, timeLeft);
 }
 
+engine::GameObject* InventoryView::FreeSlotFor(const Item* item) {
+    ItemView* slot = GetFreeSlotForItem(item);
+    return slot ? &slot->gameObject() : nullptr;
+}
+
+void InventoryView::PulseSlot(engine::GameObject& slot) { ItemView::DoPulse(slot, LandingPulseTime); }
+
 ItemView* InventoryView::GetFreeSlotForItem(const Item* item) {
     if (!operative) return nullptr;
     const int size = operative->InventorySize();

@@ -25,6 +25,8 @@ class TM_Operative;
 // lands. Without a known operative (before the first Activate) every query answers none.
 class InventoryView : public engine::Component, public TM_TrayView {
 public:
+    // Seconds a slot pulses when an item lands in it.
+    static constexpr float LandingPulseTime = 0.5f;
     // Whose tray the view shows.
     TM_OperativeRole operativeRole = TM_OperativeRole::Main;
     // The extra slot shown beside a tray smaller than the slots.
@@ -63,6 +65,8 @@ public:
     bool HasFreeSlotFor(const Item* item) override { return GetFreeSlotForItem(item) != nullptr; }
     bool IsDiscarding() const override { return GetItemViewIsRemovingItem() != nullptr; }
     void FinishDiscard() override;
+    engine::GameObject* FreeSlotFor(const Item* item) override;
+    void PulseSlot(engine::GameObject& slot) override;
 
     TM_Operative* Operative() const { return operative.get(); }
     int InventorySize() const { return inventorySize; }

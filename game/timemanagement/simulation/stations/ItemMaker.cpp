@@ -13,6 +13,7 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/media/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/util/Extensions.h"
 #include "game/core/managers/Managers.h"
 #include "game/core/debug/ROOT_DebugManager.h"
@@ -20,6 +21,7 @@
 #include "game/levels/hud/VFXManager.h"
 #include "game/story/bubbles/Bubble.h"
 #include "game/story/bubbles/BubbleCanvas.h"
+#include "game/story/bubbles/BubbleItem.h"
 #include "game/story/bubbles/BubbleComponentCompound.h"
 #include "game/story/bubbles/BubbleSpeaker.h"
 #include "game/story/bubbles/ROOT_BubbleShowData.h"
@@ -32,9 +34,11 @@
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ItemCooker.h"
+#include "game/timemanagement/simulation/stations/ItemFlight.h"
 #include "game/timemanagement/simulation/stations/TM_RestockReward.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/targets/OperativeTarget.h"
+#include "game/timemanagement/simulation/targets/TM_OrderTarget.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 
 namespace TimeManagement {
@@ -411,24 +415,76 @@ void ItemMaker::AddItemToInventory(Item* output, Item* input) {
         view->FinishDiscard();
         if (!view->HasFreeSlotFor(output)) return;
     }
+    TM_TrayView* view = TM_TrayView::Current();
+    engine::GameObject* slot = view ? view->FreeSlotFor(output) : nullptr;
+    if (slot) {
+        engine::Ptr<engine::GameObject> landing(slot);
+        auto pulse = [landing] {
+            TM_TrayView* tray = TM_TrayView::Current();
+            if (tray && landing) tray->PulseSlot(*landing);
+        };
+        Root::ROOT_FlyingObject* flight = FlyItemPicture(*output, *slot, true, Root::ROOT_FlyingObject::FadeType::FadeIn,
+                                                         Root::ROOT_FlyingObject::FlyingAnimationType::NONE, pulse);
+        // The slot shows the output as arriving until its flight is gone.
+        if (flight) _operative->SetFlyingItem(output, flight);
+    }
     if (input && input->IsReal()) _operative->RemoveInventoryItem(input);
     _operative->AddInventoryItem(output);
+}
+
+Root::ROOT_FlyingObject* ItemMaker::FlyItemPicture(const Item& item, engine::GameObject& target, bool sizeToTarget,
+                                                  Root::ROOT_FlyingObject::FadeType fade,
+                                                  Root::ROOT_FlyingObject::FlyingAnimationType animation,
+                                                  std::function<void()> onArrival) {
+    return ItemFlight::Fly(item, transform().position(), target, sizeToTarget, fade, animation, std::move(onArrival));
 }
 
 void ItemMaker::SendAutoServeItem(Item* item, TM_Customer* customer) {
     if (!item || !customer || !customer->order) return;
     if (TM_OrderManager* orders = TM_Managers::OrderManager()) orders->currentlyDeliveringItems.push_back(item);
+    engine::GameObject* target = AutoServeFlightTarget(*item, *customer);
+    engine::Ptr<ItemMaker> self(this);
+    engine::Ptr<Item> served(item);
+    engine::Ptr<TM_Customer> waiting(customer);
+    auto land = [self, served, waiting] {
+        if (self) self->OnFlyServeActionCallback(served.get(), waiting.get());
+    };
+    if (!target) {
+        land();
+        return;
+    }
+    FlyItemPicture(*item, *target, false, Root::ROOT_FlyingObject::FadeType::None,
+                   Root::ROOT_FlyingObject::FlyingAnimationType::NONE, std::move(land));
+}
+
+engine::GameObject* ItemMaker::AutoServeFlightTarget(const Item& item, TM_Customer& customer) {
+    if (const TM_OrderTarget* place = customer.OrderTarget.get()) {
+        if (engine::Transform* own = place->autoServeFlyingTarget.get()) return &own->gameObject();
+    }
+    Root::Bubble* bubble = customer.Bubble();
+    if (!bubble) return nullptr;
+    if (Root::BubbleItem* entry = bubble->GetBubbleItemBySprite(item.InventorySprite())) {
+        if (engine::RectTransform* picture = entry->ItemRectTransform()) return &picture->gameObject();
+    }
+    return &bubble->gameObject();
+}
+
+void ItemMaker::OnFlyServeActionCallback(Item* item, TM_Customer* customer) {
+    if (!item || !customer || !customer->order) return;
     TM_Order& order = *customer->order;
     if (Contains(order.itemsLeft, item)) order.IsFullOrder = true;
-    if (!customer->Bubble()) return;
+    Root::Bubble* bubble = customer->Bubble();
+    if (!bubble) return;
+    bubble->CheckItem(item->InventorySprite());
     engine::Ptr<TM_Customer> target(customer);
     startRoutine(order.AutoServeItem(_operative, item, true, [target] {
         if (target) Root::BubbleSpeaker::HideBubble(target->getComponent<Root::BubbleSpeaker>());
     }));
 }
 
-void ItemMaker::RestockStocker(TM_Stocker* target, Item*) {
+void ItemMaker::RestockStocker(TM_Stocker* target, Item* item) {
     if (!target) return;
+    const int before = target->Count();
     if (minigameLauncher) target->incrementValue = minigameIncrementValue;
     if (target->autoRestockType == TM_Stocker::AutoRestockType::Destock) {
         // A destock never takes the pile below empty.
@@ -436,10 +492,29 @@ void ItemMaker::RestockStocker(TM_Stocker* target, Item*) {
     } else {
         target->Increment();
     }
-    target->RefreshDisplay();
+    const int flights = target->flyingItemsCountDependentOnIncrement ? std::abs(target->Count() - before) : 1;
+    startRoutine(FlyRestockItems(target, item, flights));
     if (!target->AutoScheduleRestock() || !_operative || !operativeTarget) return;
     if (_operative->HasyAnyTargetInSchedule() || target->Count() >= target->MaxCount()) return;
     _operative->AddTarget(operativeTarget.get(), true, false, false, false, true);
+}
+
+engine::Routine ItemMaker::FlyRestockItems(engine::Ptr<TM_Stocker> target, engine::Ptr<Item> item, int flights) {
+    for (int i = 0; i < flights && target; ++i) {
+        if (i > 0) co_await engine::WaitSeconds{target->flyingItemDelay};
+        if (!target) co_return;
+        auto land = [target, item] {
+            if (!target) return;
+            target->RefreshDisplay();
+            if (item) Pulse(item->gameObject(), RestockPulseTime);
+        };
+        if (!item) {
+            land();
+            continue;
+        }
+        FlyItemPicture(*item, item->gameObject(), false, Root::ROOT_FlyingObject::FadeType::None,
+                       Root::ROOT_FlyingObject::FlyingAnimationType::RESTOCKER, std::move(land));
+    }
 }
 
 void ItemMaker::PlayAnimationForEmptyStocker() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/ptr_field.h"
+#include "game/data/economy/ROOT_FlyingObject.h"
 #include "game/timemanagement/simulation/stations/Mechanics.h"
 
 namespace engine {
@@ -79,6 +80,8 @@ public:
     static Item* GetOutputOfItem(Item* item);
     void SetItemMakerAsMinigameRestock();
     void SetMinigameValueToIncrementStocker(int value);
+    // Seconds a restocked stocker's item pulses when a restock lands.
+    static constexpr float RestockPulseTime = 0.5f;
     // The shared punch-scale pulse.
     static void Pulse(engine::GameObject& object, float time);
 
@@ -111,6 +114,18 @@ protected:
     // The station item's own speaker, warning when it has no bubble point.
     static Root::BubbleSpeaker* OwnSpeaker(Item* stationItem);
     static Root::Bubble* ShowCompoundBubble(Root::BubbleSpeaker* speaker, Item* output);
+    // Flies the item's tray picture from this station to `target` (see ItemFlight::Fly).
+    Root::ROOT_FlyingObject* FlyItemPicture(const Item& item, engine::GameObject& target, bool sizeToTarget,
+                                            Root::ROOT_FlyingObject::FadeType fade,
+                                            Root::ROOT_FlyingObject::FlyingAnimationType animation,
+                                            std::function<void()> onArrival);
+    // Where an auto-served item lands: the place's own flying target, else the customer's bubble entry
+    // showing the item, else the bubble; none without a bubble.
+    static engine::GameObject* AutoServeFlightTarget(const Item& item, TM_Customer& customer);
+    // The auto-served item has reached its customer.
+    void OnFlyServeActionCallback(Item* item, TM_Customer* customer);
+    // The restocked items one after another; each landing shows one more on the stocker.
+    engine::Routine FlyRestockItems(engine::Ptr<TM_Stocker> target, engine::Ptr<Item> item, int flights);
 
     std::vector<Recipe> _currentRecipes;
     engine::Ptr<engine::SpriteRenderer> _spriteRenderer;

@@ -36,6 +36,7 @@
 #include "game/timemanagement/simulation/operatives/TM_Operative.h"
 #include "game/timemanagement/simulation/stations/Item.h"
 #include "game/timemanagement/simulation/stations/ServiceCondition.h"
+#include "game/timemanagement/simulation/stations/ItemFlight.h"
 #include "game/timemanagement/simulation/stations/TM_Stocker.h"
 #include "game/timemanagement/simulation/targets/KeySetter.h"
 #include "game/timemanagement/simulation/targets/Stageable.h"
@@ -426,8 +427,16 @@ bool TM_ServicePoint::FinishCleaning(TM_Operative* worker) {
         place->CallCustomerFromQueue();
         return false;
     }
-    keyStocker->Increment();
-    keyStocker->RefreshDisplay();
+    // The key flies back to its stocker, which counts it once it lands.
+    engine::Ptr<TM_Stocker> stocker(keyStocker);
+    auto land = [stocker] {
+        if (!stocker) return;
+        stocker->Increment();
+        stocker->RefreshDisplay();
+    };
+    ItemFlight::Fly(*place->key.get(), transform().position(), keyStocker->gameObject(), false,
+                    Root::ROOT_FlyingObject::FadeType::None, Root::ROOT_FlyingObject::FlyingAnimationType::NONE,
+                    std::move(land));
     RemoveKeyedPlace(*place, worker, *setter);
     return true;
 }
