@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,22 +18,21 @@
 
 namespace {
 
-// Runs from a profile whose progress has just unlocked the garden, started by the main menu's Play.
-class GardenFromTheMap : public app::test::FreshRun {
+// Runs from a profile with the given levels done (the first played, the rest marked) and the next one
+// unlocked, started by the main menu's Play.
+class MapRunFromProfile : public app::test::FreshRun {
 protected:
-    void SetUp() override {
-        FreshRun::SetUp();
+    void prepare(const std::vector<std::string>& completed, const std::string& unlocked) {
         options = onTheDemo();
         options.headless = true;
-        // The diner's levels done (the first played, the rest marked); its last one unlocks the garden's first.
-        app::test::prepareProfileByPlay(options, out, [](engine::Json& slot) {
+        app::test::prepareProfileByPlay(options, out, [&](engine::Json& slot) {
             engine::Json& levels = slot["levelsDatas"];
-            for (const char* level : {"1_1", "1_2", "1_3", "1_4", "1_5"}) {
+            for (const std::string& level : completed) {
                 engine::Json& data = levels[level]["_levelData"]["Item1"];
                 data["unlocked"] = true;
                 data["completed"] = true;
             }
-            levels["2_1"]["_levelData"]["Item1"]["unlocked"] = true;
+            levels[unlocked]["_levelData"]["Item1"]["unlocked"] = true;
         });
         out.str("");
         options.dt = 1.0 / 60;
@@ -42,6 +42,15 @@ protected:
 
     app::Options options;
     std::ostringstream out;
+};
+
+// The diner's levels done; its last one unlocks the garden's first.
+class GardenFromTheMap : public MapRunFromProfile {
+protected:
+    void SetUp() override {
+        FreshRun::SetUp();
+        prepare({"1_1", "1_2", "1_3", "1_4", "1_5"}, "2_1");
+    }
 };
 
 // The mouse path of assets/input/garden_from_the_map.json: the main menu's Play, the garden's first button on
@@ -90,30 +99,13 @@ TEST_F(GardenFromTheMap, TheMapShowsTheGardensMarkerUnlockedBesideTheLockedHarbo
     EXPECT_FALSE(engine::test::near(gardenPicture, harbourPadlock)) << gardenPicture << " " << harbourPadlock;
 }
 
-// Runs from a profile whose diner is done but for its last level, unlocked and current.
-class DinersLastLevel : public app::test::FreshRun {
+// The diner done but for its last level, unlocked.
+class DinersLastLevel : public MapRunFromProfile {
 protected:
     void SetUp() override {
         FreshRun::SetUp();
-        options = onTheDemo();
-        options.headless = true;
-        app::test::prepareProfileByPlay(options, out, [](engine::Json& slot) {
-            engine::Json& levels = slot["levelsDatas"];
-            for (const char* level : {"1_1", "4_1", "1_2", "1_3", "1_4"}) {
-                engine::Json& data = levels[level]["_levelData"]["Item1"];
-                data["unlocked"] = true;
-                data["completed"] = true;
-            }
-            levels["1_5"]["_levelData"]["Item1"]["unlocked"] = true;
-        });
-        out.str("");
-        options.dt = 1.0 / 60;
+        prepare({"1_1", "4_1", "1_2", "1_3", "1_4"}, "1_5");
     }
-
-    int run() { return app::runGame(options, out, out); }
-
-    app::Options options;
-    std::ostringstream out;
 };
 
 // The main menu's Play, the diner's last button on the level bar, its briefing's Play; the autoplay
@@ -129,6 +121,7 @@ TEST_F(DinersLastLevel, FinishingItUnlocksTheGardensFirstButtonAndTheBarPagesOnT
     options.inputScript = script.string();
     options.autoplay = true;
     options.frames = 13000;
+    options.printPrefs = true;
     const app::test::ScreenChecks screens(options, {
         {12990, "map: the garden's first button, unlocked, on the level bar", {760, 120}, {115, 184, 89}},
         {12990, "map: the garden's marker shows its picture", {785, 374}, {100, 180, 83}},
@@ -138,8 +131,16 @@ TEST_F(DinersLastLevel, FinishingItUnlocksTheGardensFirstButtonAndTheBarPagesOnT
     app::test::expectLinesInOrder(app::test::csvEventsOf(m_data),
                                   {"Button clicked;Button;1_5", "Popup show.;Popup;BriefingPopup",
                                    "Level complete.;Level name / First complete;1_5;True",
-                                   "Button clicked;Button;Continue", "Popup show.;Popup;NavbarPopup"});
+                                   "Button clicked;Button;Continue", "Popup show.;Popup;NavbarPopup",
+                                   // Shown as it is discovered; the line names the state it leaves.
+                                   "Menu shown;Marker name / State;GardenMarker;Locked"});
     screens.check();
+    const engine::Json slot = app::test::printedSlot(out.str());
+    const engine::Json& discovered = slot["discoveredLocations"];
+    EXPECT_NE(std::find(discovered.begin(), discovered.end(), "2_garden"), discovered.end()) << discovered.dump();
+    const engine::Json& first = slot["levelsDatas"]["2_1"]["_levelData"]["Item1"];
+    EXPECT_TRUE(first.value("unlocked", false));
+    EXPECT_TRUE(first.value("unlockAnimationPlayed", false));
 }
 
 }  // namespace

@@ -31,15 +31,7 @@ protected:
     int run() { return app::runGame(options, out, out); }
 
     // The printed store's first slot.
-    engine::Json savedSlot() const {
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.starts_with("{")) continue;
-            return engine::Json::parse(engine::Json::parse(line)["PlayerProfile0"].get<std::string>());
-        }
-        ADD_FAILURE() << "no printed store in:\n" << out.str();
-        return engine::Json::object();
-    }
+    engine::Json savedSlot() const { return app::test::printedSlot(out.str()); }
 
     app::Options options;
     std::ostringstream out;

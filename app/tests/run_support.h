@@ -87,6 +87,16 @@ inline void prepareProfileByPlay(app::Options options, std::ostringstream& out,
     resetGame();
 }
 
+// The first save slot of the store a run printed with --print-prefs.
+inline engine::Json printedSlot(const std::string& output) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("{")) return engine::Json::parse(engine::Json::parse(line)["PlayerProfile0"].get<std::string>());
+    }
+    ADD_FAILURE() << "no printed store in:\n" << output;
+    return engine::Json::object();
+}
+
 // The CSV event log's lines of a run's data folder, each from its event message on (no time, no type).
 inline std::vector<std::string> csvEventsOf(const std::filesystem::path& dataDir) {
     std::vector<std::string> events;
