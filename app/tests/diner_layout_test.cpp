@@ -34,7 +34,26 @@ std::vector<Span> jacketRuns(const engine::test::Picture& picture) {
     return runs;
 }
 
-class DinerLayout : public app::test::FreshRun {};
+class DinerLayout : public app::test::FreshRun {
+protected:
+    // The diner's first level played by the autoplay in the window, every sixth frame from first to last shot.
+    std::deque<engine::test::TempFile> firstLevelShots(const std::string& name, int first, int last) const {
+        app::Options options = onTheDemo();
+        options.window = true;
+        options.autoplay = true;
+        options.debugLevel = "1_1";
+        options.dt = 1.0 / 60;
+        options.frames = last;
+        std::deque<engine::test::TempFile> shots;
+        for (int frame = first; frame <= last; frame += 6) {
+            shots.emplace_back(name + std::to_string(frame) + ".png");
+            options.frameShots.push_back({frame, shots.back().path().string()});
+        }
+        std::ostringstream out;
+        EXPECT_EQ(app::runGame(options, out, out), 0) << out.str();
+        return shots;
+    }
+};
 
 // The diner's first level in the in-memory window with nobody serving, once the guests of its two tables have
 // sat down: each guest on its own table's stool and the intro's story guest at its booth between them, three
@@ -76,24 +95,9 @@ TEST_F(DinerLayout, TwoGuestsAtTheDinersTwoTablesStandApart) {
 // picture flies in an arch over the counter to the tray on the left; some frame of the flight shows it in
 // the sky between the basket and the tray. (Items landed in the tray without a picture on their way.)
 TEST_F(DinerLayout, BreadFromTheBasketIsDrawnOnItsWayToTheTray) {
-    app::Options options = onTheDemo();
-    options.window = true;
-    options.autoplay = true;
-    options.debugLevel = "1_1";
-    options.dt = 1.0 / 60;
-    // The splash and loading screens wait in real time, so the first bread leaves at a frame that varies
-    // (seen from about 1450 to 1690); a flight lasts about 28 frames.
-    constexpr int first = 1200;
-    constexpr int last = 2100;
-    constexpr int every = 6;
-    options.frames = last;
-    std::deque<engine::test::TempFile> shots;
-    for (int frame = first; frame <= last; frame += every) {
-        shots.emplace_back("_flight" + std::to_string(frame) + ".png");
-        options.frameShots.push_back({frame, shots.back().path().string()});
-    }
-    std::ostringstream out;
-    ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
+    // The loading waits for files read on a worker, so the first bread leaves at a frame that varies (seen
+    // from about 1450 to 1690); a flight lasts about 28 frames.
+    const std::deque<engine::test::TempFile> shots = firstLevelShots("_flight", 1200, 2400);
 
     // The bread's crust, high over the counter (y up): clear of the tray (x < 160), the basket and the
     // breads by the chef (x > 1440), the order bubbles (below y 560) and the sign (above y 800).
@@ -115,24 +119,9 @@ TEST_F(DinerLayout, BreadFromTheBasketIsDrawnOnItsWayToTheTray) {
 // the score bar, and the first star (silver on the first level's difficulty) flies from the middle of the
 // screen up to its place on the bar; some frames show each in the sky. (Score landed without a picture.)
 TEST_F(DinerLayout, TheFirstPaymentsCoinAndStarAreDrawnOnTheirWayToTheScoreBar) {
-    app::Options options = onTheDemo();
-    options.window = true;
-    options.autoplay = true;
-    options.debugLevel = "1_1";
-    options.dt = 1.0 / 60;
-    // The first payment comes at a frame that varies with the loading screens (seen near 2160); a coin
-    // and a star fly for a second each.
-    constexpr int first = 1900;
-    constexpr int last = 2800;
-    constexpr int every = 6;
-    options.frames = last;
-    std::deque<engine::test::TempFile> shots;
-    for (int frame = first; frame <= last; frame += every) {
-        shots.emplace_back("_score" + std::to_string(frame) + ".png");
-        options.frameShots.push_back({frame, shots.back().path().string()});
-    }
-    std::ostringstream out;
-    ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
+    // The first payment comes at a frame that varies with the loading (seen near 2160); a coin and a star
+    // fly for a second each.
+    const std::deque<engine::test::TempFile> shots = firstLevelShots("_score", 1900, 3100);
 
     // The coin's face; the star's fill anywhere but on the bar's row of stars (y up 720..800).
     constexpr engine::test::Rgb coin{250, 205, 60};
