@@ -124,7 +124,7 @@ TEST_F(DinersLastLevel, FinishingItUnlocksTheGardensFirstButtonAndTheBarPagesOnT
     options.printPrefs = true;
     const app::test::ScreenChecks screens(options, {
         {12990, "map: the garden's first button, unlocked, on the level bar", {760, 120}, {115, 184, 89}},
-        {12990, "map: the garden's marker shows its picture", {785, 374}, {100, 180, 83}},
+        {12990, "map: the garden's marker shows its picture", {785, 414}, {100, 180, 83}},
     });
     ASSERT_EQ(run(), 0) << out.str();
 
