@@ -79,8 +79,6 @@ void Collectible::Init(ROOT_CollectiblesSceneManager* collectiblesSceneManager) 
     _spriteDisplay = getComponent<engine::SpriteRenderer>();
     _randomObjectSpawner = getComponent<RandomObjectSpawner>();
     _animator = getComponent<engine::Animator>();
-    const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
-    _requiredRootLevelData = profile && !requiredLevel.empty() ? profile->GetLevelData(requiredLevel) : nullptr;
     if (!purchaseImage && _spriteDisplay) purchaseImage = SkinParts::SkinSprite(_spriteDisplay->sprite());
     _root = getComponentInParent<ROOT_CollectiblesParent>(true);
     FindChildren();
@@ -111,7 +109,8 @@ void Collectible::UpdateState(State parentState, bool allowRandomObjects, bool w
     SetState(parentState);
     if (withReset) SetTrigger("reset");
     ShowState(allowRandomObjects);
-    for (Collectible* child : _childrenCollectibles) child->UpdateState(state, allowRandomObjects, withReset);
+    ForEachCollectible(_childrenCollectibles,
+                       [&](Collectible& child) { child.UpdateState(state, allowRandomObjects, withReset); });
 }
 
 void Collectible::SetState(State parentState) {
@@ -204,7 +203,7 @@ void Collectible::UpdatePriceLabel() {
         background->SetSkin(affordable && levelComplete ? ImageSkinType::CollectiblesCostBackgroundCanPurchase
                                                         : ImageSkinType::CollectiblesCostBackgroundCannotPurchase);
     }
-    for (Collectible* child : _childrenCollectibles) child->UpdatePriceLabel();
+    ForEachCollectible(_childrenCollectibles, [&](Collectible& child) { child.UpdatePriceLabel(); });
 }
 
 void Collectible::OpenPurchasePopup() {
@@ -251,7 +250,7 @@ void Collectible::SelectDefaultObject() {
 }
 
 void Collectible::OnPurchaseAnimationEnd() {
-    for (Collectible* child : _childrenCollectibles) child->Unlock();
+    ForEachCollectible(_childrenCollectibles, [&](Collectible& child) { child.Unlock(); });
     const ROOT_CollectiblesParent* root = _root.get();
     const engine::Scene* scene = gameObject().scene();
     if (ROOT_EventManager* events = Managers::EventManager()) {
@@ -275,23 +274,37 @@ bool Collectible::Purchased() const {
     return profile && profile->PurchasedCollectibles().count(name()) != 0;
 }
 
-bool Collectible::IsRequiredLevelComplete() const { return !_requiredRootLevelData || _requiredRootLevelData->completed; }
+// Read from the slot each time: a level without data there sets no requirement.
+bool Collectible::IsRequiredLevelComplete() const {
+    const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+    const ROOT_LevelData* required = profile && !requiredLevel.empty() ? profile->GetLevelData(requiredLevel) : nullptr;
+    return !required || required->completed;
+}
 
 bool Collectible::IsAffordable() const {
     const ROOT_ResourcesManager* resources = Managers::ResourcesManager();
     return resources && resources->GetResourceValueByName(ROOT_PurchaseManager::PREMIUM_CURRENCY_NAME, 0) >= price;
 }
 
-bool Collectible::BranchPurchased() const {
-    return Purchased() && std::ranges::all_of(_childrenCollectibles, &Collectible::BranchPurchased);
-}
+bool Collectible::BranchPurchased() const { return Purchased() && AllBranchesPurchased(_childrenCollectibles); }
 
 uint32_t Collectible::CheapestUnlockedInBranch() const {
     if (state == State::Unlocked) return price;
     if (state == State::Locked) return NO_PRICE;
-    uint32_t cheapest = NO_PRICE;
-    for (const Collectible* child : _childrenCollectibles) cheapest = std::min(cheapest, child->CheapestUnlockedInBranch());
+    return CheapestUnlockedIn(_childrenCollectibles);
+}
+
+uint32_t CheapestUnlockedIn(const std::vector<engine::Ptr<Collectible>>& collectibles) {
+    uint32_t cheapest = Collectible::NO_PRICE;
+    ForEachCollectible(collectibles,
+                       [&](const Collectible& c) { cheapest = std::min(cheapest, c.CheapestUnlockedInBranch()); });
     return cheapest;
+}
+
+bool AllBranchesPurchased(const std::vector<engine::Ptr<Collectible>>& collectibles) {
+    bool all = true;
+    ForEachCollectible(collectibles, [&](const Collectible& c) { all = all && c.BranchPurchased(); });
+    return all;
 }
 
 }  // namespace Root

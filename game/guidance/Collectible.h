@@ -24,7 +24,6 @@ namespace Root {
 
 class ROOT_CollectiblesParent;
 class ROOT_CollectiblesSceneManager;
-class ROOT_LevelData;
 class RandomObjectSpawner;
 class SkinableImage;
 class SkinableText;
@@ -84,7 +83,6 @@ public:
     bool IsAffordable() const;
     bool BranchPurchased() const;
     uint32_t CheapestUnlockedInBranch() const;
-    const std::vector<Collectible*>& ChildrenCollectibles() const { return _childrenCollectibles; }
 
     uint32_t Price() const override { return price; }
     std::optional<Sprite> PurchaseImage() const override { return purchaseImage; }
@@ -109,8 +107,7 @@ private:
     void OnConfirmPurchase();
     void SelectDefaultObject();
 
-    std::vector<Collectible*> _childrenCollectibles;
-    ROOT_LevelData* _requiredRootLevelData = nullptr;
+    std::vector<engine::Ptr<Collectible>> _childrenCollectibles;
     engine::Ptr<engine::SpriteRenderer> _spriteDisplay;
     engine::Ptr<ROOT_ClickCallback> _clickCallback;
     engine::Ptr<RandomObjectSpawner> _randomObjectSpawner;
@@ -120,5 +117,18 @@ private:
     ClickAction _openPopupAction;   // one registration however often the tree is initialised
     bool _purchaseStarted = false;  // a second confirm of the same purchase is ignored
 };
+
+// Calls f on every collectible of the list still alive.
+template <class F>
+void ForEachCollectible(const std::vector<engine::Ptr<Collectible>>& collectibles, F f) {
+    for (const engine::Ptr<Collectible>& collectible : collectibles) {
+        if (Collectible* alive = collectible.get()) f(*alive);
+    }
+}
+
+// The cheapest price buyable in any of the trees; NO_PRICE when nothing is.
+uint32_t CheapestUnlockedIn(const std::vector<engine::Ptr<Collectible>>& collectibles);
+// Every tree is bought to its last branch (true for none).
+bool AllBranchesPurchased(const std::vector<engine::Ptr<Collectible>>& collectibles);
 
 }  // namespace Root

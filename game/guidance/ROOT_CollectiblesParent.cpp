@@ -1,7 +1,5 @@
 #include "game/guidance/ROOT_CollectiblesParent.h"
 
-#include <algorithm>
-
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
@@ -44,7 +42,8 @@ void ROOT_CollectiblesParent::RefreshCollectiblesChildren() {
 }
 
 void ROOT_CollectiblesParent::UpdateState() {
-    for (Collectible* child : _childrenCollectibles) child->UpdateState(Collectible::State::Purchased, false, true);
+    ForEachCollectible(_childrenCollectibles,
+                       [](Collectible& child) { child.UpdateState(Collectible::State::Purchased, false, true); });
     UpdateCheapestUnlockedPrice();
     ROOT_PlayerProfile* profile = Managers::PlayerProfile();
     if (!profile) return;
@@ -54,17 +53,16 @@ void ROOT_CollectiblesParent::UpdateState() {
 
 void ROOT_CollectiblesParent::UpdateCheapestUnlockedPrice() {
     if (_childrenCollectibles.empty()) return;
-    uint32_t cheapest = Collectible::NO_PRICE;
-    for (const Collectible* child : _childrenCollectibles) cheapest = std::min(cheapest, child->CheapestUnlockedInBranch());
+    const uint32_t cheapest = CheapestUnlockedIn(_childrenCollectibles);
     if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) profile->SetCheapestCollectiblePrice(cheapest);
 }
 
 void ROOT_CollectiblesParent::UpdatePriceLabels() {
-    for (Collectible* child : _childrenCollectibles) child->UpdatePriceLabel();
+    ForEachCollectible(_childrenCollectibles, [&](Collectible& child) { child.UpdatePriceLabel(); });
 }
 
 bool ROOT_CollectiblesParent::AllCollectiblesPurchased() const {
-    return std::ranges::all_of(_childrenCollectibles, &Collectible::BranchPurchased);
+    return AllBranchesPurchased(_childrenCollectibles);
 }
 
 }  // namespace Root

@@ -25,7 +25,6 @@ public:
     void UpdateCheapestUnlockedPrice();
     void UpdatePriceLabels();
     bool AllCollectiblesPurchased() const;
-    const std::vector<Collectible*>& ChildrenCollectibles() const { return _childrenCollectibles; }
 
 protected:
     void start() override;
@@ -36,7 +35,7 @@ private:
     void Refresh();
 
     engine::Ptr<ROOT_CollectiblesSceneManager> _collectiblesSceneManager;
-    std::vector<Collectible*> _childrenCollectibles;
+    std::vector<engine::Ptr<Collectible>> _childrenCollectibles;
 };
 
 }  // namespace Root

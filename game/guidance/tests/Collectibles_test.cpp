@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -24,6 +25,7 @@
 #include "game/guidance/Collectible.h"
 #include "game/guidance/ROOT_CollectiblesParent.h"
 #include "game/guidance/ROOT_CollectiblesSceneManager.h"
+#include "game/guidance/RandomObjectSpawner.h"
 #include "game/ui/input/ROOT_ClickCallback.h"
 #include "game/ui/popups/ROOT_PurchasePopup.h"
 #include "game/ui/skins/SkinableButton.h"
@@ -79,8 +81,11 @@ protected:
         loop.tick(0.1);
     }
 
+    static ROOT_ClickCallback& ClickObject(const Collectible& collectible) {
+        return *collectible.gameObject().child(0)->getComponent<ROOT_ClickCallback>();
+    }
     static void ClickOn(const Collectible& collectible) {
-        collectible.gameObject().child(0)->getComponent<ROOT_ClickCallback>()->Click(ActionButtonEventType::ButtonDown, {});
+        ClickObject(collectible).Click(ActionButtonEventType::ButtonDown, {});
     }
     std::string SceneName() const { return rootObject.scene() ? rootObject.scene()->name() : ""; }
     void Confirm() { popup->confirmButton->onClick.invoke(); }
@@ -191,7 +196,7 @@ TEST_F(CollectiblesTest, ClicksAreIgnoredWhileTheButtonsAreBlockedAndTheClickIsR
     StartScene();
     rootObject.setActive(false);
     rootObject.setActive(true);
-    EXPECT_EQ(vase.gameObject().child(0)->getComponent<ROOT_ClickCallback>()->GetActions(ActionButtonEventType::ButtonDown).size(), 1u);
+    EXPECT_EQ(ClickObject(vase).GetActions(ActionButtonEventType::ButtonDown).size(), 1u) << "not once a refresh";
     sceneManager->ActivateCollectiblesButtonsBlocker();
     ClickOn(vase);
     EXPECT_FALSE(ui->IsPopupOpened(popup->name()));
@@ -222,6 +227,27 @@ TEST_F(CollectiblesTest, ALevelLockShowsTheLockIconAndTheCannotPurchaseLook) {
     EXPECT_FALSE(vase.lockIcon->gameObject().activeSelf());
     EXPECT_EQ(vase.priceLabel->Skin(), TextSkinType::CollectibleSignPriceCanPurchase);
     EXPECT_EQ(vase.priceLabelBackground->Skin(), ImageSkinType::CollectiblesCostBackgroundCanPurchase);
+}
+
+TEST(RandomObjectSpawnerTest, RollsOnlyWhatIsNotForbiddenAndClampsTheChances) {
+    testing_support::ScopedGameState gameState{"spawner"};
+    auto& spawner = *engine::GameObject::create("Spawner").addComponent<RandomObjectSpawner>();
+    for (auto [name, chance] : {std::pair{"always", 3.0f}, std::pair{"never", -1.0f}, std::pair{"shown", 1.0f}}) {
+        RandomObjectSpawner::RandomObject object;
+        object.name = name;
+        object.chance = chance;
+        spawner.randomObjects.push_back(object);
+    }
+    std::vector<std::string> forbidden{"shown"};
+    std::vector<std::string> rolled;
+    for (const RandomObjectSpawner::RandomObject* object : spawner.GetRandomObjects(forbidden)) {
+        rolled.push_back(object->name);
+    }
+    EXPECT_EQ(rolled, (std::vector<std::string>{"always"}));
+    EXPECT_EQ(forbidden, (std::vector<std::string>{"shown", "always"}));
+    EXPECT_EQ(spawner.randomObjects[0].chance, 1.0f);
+    EXPECT_EQ(spawner.randomObjects[1].chance, 0.0f);
+    EXPECT_EQ(spawner.GetAllObjects().size(), 3u);
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ void CollectiblesMenu::awake() {
 }
 
 ICollectiblesRoot* CollectiblesMenu::FindRoot() {
-    if (!_collectiblesParent) _collectiblesParent = dynamic_cast<engine::Component*>(engine::findObjectOfType<ICollectiblesRoot>(true));
+    if (!_collectiblesParent) {
+        _collectiblesParent = dynamic_cast<engine::Component*>(engine::findObjectOfType<ICollectiblesRoot>(true));
+    }
     return dynamic_cast<ICollectiblesRoot*>(_collectiblesParent.get());
 }
 
