@@ -139,6 +139,7 @@ public:
     // Close open popups, then set the state unless it is already shown.
     void LoadMainMenu();
     void LoadMap() override;
+    void LoadCollectibles(std::function<void()> additionalActions) override;
     void PlayGameIntro() override;
     void PlayGameOutro() override;
     void PlayGameCredits(bool standalone);

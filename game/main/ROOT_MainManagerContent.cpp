@@ -9,6 +9,7 @@
 #include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_LangManager.h"
 #include "game/content/ROOT_ScenesManager.h"
+#include "game/main/CollectiblesState.h"
 #include "game/main/GameCreditsState.h"
 #include "game/main/GameIntroState.h"
 #include "game/main/GameOutroState.h"
@@ -117,6 +118,10 @@ void ROOT_MainManager::LoadMainMenu() {
     if (ui) ui->CloseOpenedPopups(false, true, false);
     if (ui && ui->IsCurrentMainMenu()) return;
     if (Root::StateManager* states = StateManager()) states->Set<MainMenuState>(false);
+}
+
+void ROOT_MainManager::LoadCollectibles(std::function<void()> additionalActions) {
+    LoadAdditionalScene<CollectiblesState>(std::move(additionalActions), nullptr, false, 0.5f);
 }
 
 void ROOT_MainManager::LoadMap() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -33,6 +34,8 @@ public:
     // Runs the current state's transition (the main menu's Play, the end of the splash).
     virtual void OnTransition() = 0;
     virtual void LoadMap() = 0;
+    // Fades out and pushes the collectibles scene above the current state, running the action first.
+    virtual void LoadCollectibles(std::function<void()> /*additionalActions*/) {}
     // The facts of the game state machine's next transition; none before start-up added the machine.
     virtual Root::TransitionInformation* TransitionInformation() const { return nullptr; }
     // Loads the level and enters its level state (the map's play).

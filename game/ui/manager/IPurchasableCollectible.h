@@ -9,7 +9,6 @@
 namespace Root {
 
 // What the purchase popup reads of a collectible offered for sale; the collectibles implement it.
-// No collectible implements it yet, so the popup never opens for a collectible (Open ignores none).
 class IPurchasableCollectible {
 public:
     virtual ~IPurchasableCollectible() = default;

@@ -1,25 +1,68 @@
 #include "game/ui/menus/ROOT_MapMenu.h"
 
+#include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/button.h"
+#include "game/core/managers/IMainManagerServices.h"
 #include "game/core/managers/Managers.h"
+#include "game/core/util/CONSTANTS.h"
 #include "game/core/util/ROOT_ResourcesIds.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/ui/input/ROOT_InputManager.h"
 #include "game/ui/manager/IResourcesCountersController.h"
 #include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/popups/ROOT_NavbarPopup.h"
 
 namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_MapMenu, Root::Menu)
+
+void ROOT_MapMenu::fields(engine::Fields& f) {
+    Menu::fields(f);
+    f("collectiblesButton", collectiblesButton);
+}
 
 bool ROOT_MapMenu::IsReadyToInit() const {
     const ROOT_UIManager* ui = Managers::UIManager();
     return ui && ui->MapManager();
 }
 
+void ROOT_MapMenu::Init() {
+    Menu::Init();
+    if (_buttonsWired) return;
+    _buttonsWired = true;
+    if (engine::Button* button = collectiblesButton.get()) {
+        button->onClick.addListener([this] { OnCollectiblesButtonClick(); });
+    }
+}
+
 void ROOT_MapMenu::Enable() {
     Menu::Enable();
+    ActivateObjects();
     IResourcesCountersController* counters = nullptr;
     const ROOT_UIManager* ui = Managers::UIManager();
     if (ui && ui->TryGetResourcesCountersController(counters)) counters->ShowResourcesInBase({ROOT_ResourcesIds::Premium});
+}
+
+// Collectibles open once their required level is completed, or when that level has no data.
+void ROOT_MapMenu::ActivateObjects() {
+    engine::Button* button = collectiblesButton.get();
+    if (!button) return;
+    const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+    const ROOT_LevelData* required =
+        profile ? profile->GetLevelData(CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL) : nullptr;
+    button->gameObject().setActive(CONSTANTS::IF_ENABLE_COLLECTIBLES && (!required || required->completed));
+}
+
+void ROOT_MapMenu::OnCollectiblesButtonClick() {
+    IMainManagerServices* main = Managers::MainManagerServices();
+    if (!main) return;
+    // Input goes off only when the transition really starts (the collectibles state turns it back on).
+    main->LoadCollectibles([] {
+        if (ROOT_InputManager* input = Managers::InputManager()) input->StartTransition();
+        const ROOT_UIManager* ui = Managers::UIManager();
+        if (ROOT_NavbarPopup* navbar = ui ? ui->NavbarPopup() : nullptr) navbar->Close();
+    });
 }
 
 }  // namespace Root

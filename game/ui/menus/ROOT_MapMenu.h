@@ -1,15 +1,31 @@
 #pragma once
 
+#include "engine/core/object.h"
 #include "game/ui/menus/Menu.h"
+
+namespace engine {
+class Button;
+}
 
 namespace Root {
 
 // The map's menu; it takes the focus only once the map manager has registered with the UI manager, and
-// shows the premium currency's counter while it is up.
+// shows the premium currency's counter while it is up. Its collectibles button opens the collectibles scene
+// once collectibles are enabled and their required level is completed.
 class ROOT_MapMenu : public Menu {
 public:
+    engine::Ptr<engine::Button> collectiblesButton;
+
+    void fields(engine::Fields& f) override;
     bool IsReadyToInit() const override;
+    void Init() override;
     void Enable() override;
+    void OnCollectiblesButtonClick();
+
+private:
+    void ActivateObjects();
+
+    bool _buttonsWired = false;
 };
 
 }  // namespace Root
