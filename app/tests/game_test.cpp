@@ -200,7 +200,8 @@ TEST_F(GameRun, PressPlayPlaysTheIntroTimelineToItsEndBeforeTheFirstLevel) {
 // Each shipped input file at the default frame time, without --frames: it reaches the end the README
 // gives it and the run ends by itself a few seconds after its last event. (click_through.json needs a
 // profile past the first level: AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary;
-// garden_from_the_map.json one that has unlocked the garden: garden_map_test.cpp; the minigame levels'
+// garden_from_the_map.json one that has unlocked the garden: garden_map_test.cpp;
+// collectibles_from_the_map.json one past 1_3 with diamonds: collectibles_test.cpp; the minigame levels'
 // own files are played by their minigame_*_test.cpp.)
 TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsAfterIt) {
     struct Case {
@@ -226,7 +227,8 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
           "Level complete.;Level name / First complete;4_19;True"},
          "DebugLevelState"},
     };
-    std::vector<std::string> covered{"click_through.json", "garden_from_the_map.json", "mapping.json",
+    std::vector<std::string> covered{"click_through.json", "garden_from_the_map.json",
+                                     "collectibles_from_the_map.json", "mapping.json",
                                      "workshop_build_path.json", "colour_order.json", "gears_train.json"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
