@@ -12,6 +12,7 @@
 #include "game/guidance/ROOT_AchievementKinds.h"
 #include "game/guidance/ROOT_AchievementsConfig.h"
 #include "game/guidance/ROOT_AchievementsMessagePopup.h"
+#include "game/guidance/ROOT_AchievementsPopup.h"
 #include "game/guidance/ROOT_AchievementsPopupRow.h"
 #include "game/guidance/ROOT_StoryAchievement.h"
 #include "game/guidance/StoryAchievementsConfig.h"
@@ -290,6 +291,36 @@ TEST_F(AchievementsTest, StoryAchievementsHaveTheirOwnKeyEventAndMessage) {
     other->Score(1, false);
     EXPECT_TRUE(config->AllStoryAchievementsUnlocked());
     EXPECT_EQ(all->Count(), 1);
+}
+
+TEST_F(AchievementsTest, TheListRepairsShowsOneRowPerAchievementAndMarksTheNewsSeen) {
+    ROOT_Achievement* done = make("done", {5, 10});
+    ROOT_Achievement* fresh = make("fresh", {1, 2});
+    done->LoadState(12, true);
+    fresh->LoadState(1, false);
+    auto* config = holder().addComponent<ROOT_AchievementsConfig>();
+    config->achievements = {done, fresh};
+    config->initialized = true;
+    holder().addComponent<ROOT_ConfigManager>()->SetAchievementsConfig(config);
+    auto* list = scene->AddPopup<ROOT_AchievementsPopup>("AchievementsPopup", [](ROOT_AchievementsPopup& popup) {
+        engine::GameObject& root = popup.gameObject();
+        popup.achievementRowParent = &testing_support::UITestScene::AddRect("Rows", &root);
+        engine::GameObject& row = testing_support::UITestScene::AddRect("Row", &root);
+        row.addComponent<ROOT_AchievementsPopupRow>()->progressText =
+            testing_support::UITestScene::AddRect("Progress", &row).addComponent<engine::Text>();
+        popup.rowTemplate = &row;
+    });
+
+    list->Open();
+
+    ASSERT_EQ(list->Rows().size(), 2u);
+    EXPECT_EQ(list->Rows()[0]->progressText->text(), "12 / 10") << "a complete achievement reads above its goal";
+    EXPECT_EQ(list->Rows()[1]->progressText->text(), "1 / 2");
+    EXPECT_TRUE(fresh->Seen());
+    EXPECT_TRUE(profile->SelectedSlot()->seenAchievements.contains(fresh->Type()));
+    EXPECT_FALSE(list->rowTemplate->activeSelf());
+    list->Open();
+    EXPECT_EQ(list->Rows().size(), 2u) << "reopening rebuilds the rows";
 }
 
 }  // namespace
