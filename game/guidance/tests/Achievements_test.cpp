@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/base/app.h"
+#include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/config/ROOT_ConfigManager.h"
 #include "game/data/profile/ROOT_Slot.h"
@@ -15,6 +17,7 @@
 #include "game/guidance/ROOT_AchievementsPopup.h"
 #include "game/guidance/ROOT_AchievementsPopupRow.h"
 #include "game/guidance/ROOT_StoryAchievement.h"
+#include "game/guidance/ROOT_StoryAchievementDisplay.h"
 #include "game/guidance/StoryAchievementsConfig.h"
 #include "game/ui/tests/UITestScene.h"
 
@@ -321,6 +324,45 @@ TEST_F(AchievementsTest, TheListRepairsShowsOneRowPerAchievementAndMarksTheNewsS
     EXPECT_FALSE(list->rowTemplate->activeSelf());
     list->Open();
     EXPECT_EQ(list->Rows().size(), 2u) << "reopening rebuilds the rows";
+}
+
+TEST_F(AchievementsTest, APosterShowsItsStoryAchievementAndMarksItSeenAfterASecond) {
+    auto* story = holder().addComponent<ROOT_StoryAchievement>();
+    story->title = "Gardener";
+    story->stages.emplace_back();
+    auto* config = holder().addComponent<StoryAchievementsConfig>();
+    config->Init();
+    holder().addComponent<ROOT_ConfigManager>()->SetStoryAchievementsConfig(config);
+    story->Score(1, false);
+    testing_support::UILoop loop;
+    const auto poster = [](const std::string& title) {
+        engine::GameObject& object = engine::GameObject::create("Poster " + title);
+        object.setActive(false);
+        auto* display = object.addComponent<ROOT_StoryAchievementDisplay>();
+        display->achievementTitle = title;
+        display->lockedIcon = testing_support::UITestScene::AddRect("Locked", &object).addComponent<engine::Image>();
+        display->unlockedIcon = testing_support::UITestScene::AddRect("Unlocked", &object).addComponent<engine::Image>();
+        display->labelObject = &testing_support::UITestScene::AddRect("Label", &object);
+        object.setActive(true);
+        return display;
+    };
+    engine::LogCapture log;
+    ROOT_StoryAchievementDisplay* shown = poster("Gardener");
+    ROOT_StoryAchievementDisplay* unknown = poster("Nobody");
+    const auto play = [&loop](double seconds) {
+        for (double played = 0; played < seconds - 1e-6; played += 0.1) loop.tick(0.1);
+    };
+    play(0.5);
+
+    EXPECT_TRUE(shown->unlockedIcon->gameObject().activeSelf());
+    EXPECT_FALSE(shown->lockedIcon->gameObject().activeSelf());
+    EXPECT_TRUE(shown->labelObject->activeSelf());
+    EXPECT_TRUE(unknown->lockedIcon->gameObject().activeSelf());
+    EXPECT_FALSE(unknown->unlockedIcon->gameObject().activeSelf());
+    EXPECT_TRUE(log.contains("Poster Nobody: Not properly set achievementTitle: Nobody!"));
+    EXPECT_FALSE(profile->SelectedSlot()->seenAchievements.contains(story->Type())) << "not before a second";
+    play(0.7);
+    EXPECT_TRUE(profile->SelectedSlot()->seenAchievements.contains(story->Type()));
 }
 
 }  // namespace
