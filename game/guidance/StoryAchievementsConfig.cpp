@@ -1,7 +1,14 @@
 #include "game/guidance/StoryAchievementsConfig.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
 #include "engine/data/type_registry.h"
 #include "game/core/config/ROOT_ConfigManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/guidance/ROOT_StoryAchievement.h"
 
 namespace Root {
@@ -12,8 +19,26 @@ void StoryAchievementsConfig::Init() {
     storyAchievements.clear();
     for (ROOT_StoryAchievement* achievement : gameObject().getComponents<ROOT_StoryAchievement>()) {
         storyAchievements.emplace_back(achievement);
+        achievement->Init();
     }
     _initialized = true;
+}
+
+void StoryAchievementsConfig::LoadAchievements() {
+    ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+    if (!profile) return;
+    const std::map<std::string, int>& counts = profile->GetAchievements();
+    const std::set<std::string> seen = profile->GetSeenAchievements(true);
+    for (const engine::Ptr<ROOT_Achievement>& achievement : storyAchievements) {
+        if (!achievement) continue;
+        const auto found = counts.find(achievement->Type());
+        achievement->LoadState(found == counts.end() ? 0 : found->second, seen.contains(achievement->Type()));
+    }
+}
+
+bool StoryAchievementsConfig::AllStoryAchievementsUnlocked() const {
+    return std::all_of(storyAchievements.begin(), storyAchievements.end(),
+                       [](const engine::Ptr<ROOT_Achievement>& a) { return !a || a->Complete(); });
 }
 
 void ROOT_ConfigManager::SetStoryAchievementsConfig(Root::StoryAchievementsConfig* value) { _storyAchievementsConfig = value; }

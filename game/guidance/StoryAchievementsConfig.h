@@ -4,19 +4,24 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/data/services/IAchievementStates.h"
 
 namespace Root {
 
 class ROOT_Achievement;
 
 // The story achievements of the game: the story achievement components on its own object, in order.
-class StoryAchievementsConfig : public engine::Component {
+class StoryAchievementsConfig : public engine::Component, public IAchievementStates {
 public:
     std::vector<engine::Ptr<ROOT_Achievement>> storyAchievements;
 
-    // Gathers the story achievements of its object.
+    // Gathers the story achievements of its object and builds their keys.
     virtual void Init();
-    bool Initialized() const { return _initialized; }
+    bool Initialized() const override { return _initialized; }
+    // Counts and seen flags from the selected slot, under the keys as stored.
+    void LoadAchievements() override;
+    // Every story achievement is complete (true when there are none).
+    bool AllStoryAchievementsUnlocked() const;
 
 private:
     bool _initialized = false;

@@ -15,6 +15,7 @@
 #include "game/data/levels/ROOT_LevelsHierarchy.h"
 #include "game/data/services/IInputBlocker.h"
 #include "game/data/services/ITranslations.h"
+#include "game/data/services/IAchievementStates.h"
 #include "game/data/services/ITutorials.h"
 #include "game/data/sheets/ROOT_MainSpreadSheet.h"
 
@@ -168,12 +169,18 @@ void ROOT_PlayerProfile::SelectSlot(int slotIndex) {
 
 void ROOT_PlayerProfile::SelectLastSlot() { SelectSlot(SlotsCount() - 1); }
 
-// The achievement configurations keep no per-slot state yet, so there is nothing of theirs to reload.
 void ROOT_PlayerProfile::PrepareSelectedSlot() {
+    LoadAchievements();
     if (auto* tutorials = Managers::Lookup<ITutorials>()) tutorials->ResetTutorials();
     if (auto* resourcesManager = Managers::ResourcesManager()) resourcesManager->ResetResourceManager();
     if (auto* blocker = engine::findObjectOfType<IInputBlocker>(true)) blocker->Hide();
     ChooseCurrentLevel();
+}
+
+void ROOT_PlayerProfile::LoadAchievements() {
+    for (IAchievementStates* config : engine::findObjectsOfType<IAchievementStates>(true)) {
+        if (config->Initialized()) config->LoadAchievements();
+    }
 }
 
 void ROOT_PlayerProfile::ChooseCurrentLevel() {

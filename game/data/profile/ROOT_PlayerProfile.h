@@ -70,6 +70,8 @@ public:
     virtual std::string STORE_SAVE_PREFIX() const { return "PlayerProfile"; }
     // Reloads what depends on the selected slot and chooses the current level.
     virtual void PrepareSelectedSlot();
+    // Every initialised achievements configuration reloads its counts and seen flags from the slot.
+    void LoadAchievements();
     // The slot a stored text holds; none for an empty or unreadable text (logged).
     virtual std::shared_ptr<ROOT_Slot> DeserializeSlot(const std::string& slotData);
     template <class T>

@@ -1,0 +1,69 @@
+#include "game/guidance/ROOT_StoryAchievementDisplay.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/ptr_field.h"
+#include "engine/data/fields.h"
+#include "engine/data/type_registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/config/ROOT_ConfigManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/core/managers/Managers.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/services/ITranslations.h"
+#include "game/guidance/ROOT_Achievement.h"
+#include "game/guidance/StoryAchievementsConfig.h"
+
+namespace Root {
+
+ENGINE_REGISTER(Root, ROOT_StoryAchievementDisplay, engine::Component)
+
+namespace {
+
+ROOT_Achievement* FindByTitle(const std::string& title) {
+    const ROOT_ConfigManager* configs = Managers::ConfigManager();
+    const StoryAchievementsConfig* config = configs ? configs->StoryAchievementsConfig() : nullptr;
+    if (!config) return nullptr;
+    for (const engine::Ptr<ROOT_Achievement>& achievement : config->storyAchievements) {
+        if (achievement && achievement->title == title) return achievement.get();
+    }
+    return nullptr;
+}
+
+void SetShown(engine::Component* part, bool shown) {
+    if (part) part->gameObject().setActive(shown);
+}
+
+}  // namespace
+
+void ROOT_StoryAchievementDisplay::fields(engine::Fields& f) {
+    f("achievementTitle", achievementTitle)("labelObject", labelObject)("labelText", labelText)(
+        "lockedIcon", lockedIcon)("unlockedIcon", unlockedIcon);
+}
+
+void ROOT_StoryAchievementDisplay::start() {
+    if (engine::Text* label = labelText.get()) label->setText(ITranslations::Translate(achievementTitle));
+    ROOT_Achievement* achievement = FindByTitle(achievementTitle);
+    if (!achievement) {
+        ROOT_DebugManager::Error(gameObject().name() + ": Not properly set achievementTitle: " + achievementTitle +
+                                 "! Title not found in storyAchievements on config scene. Either achievement title is "
+                                 "not properly set on config scene or is not properly set on this component.");
+        SetShown(lockedIcon.get(), true);
+        SetShown(unlockedIcon.get(), false);
+        return;
+    }
+    const bool complete = achievement->Complete();
+    SetShown(lockedIcon.get(), !complete);
+    SetShown(unlockedIcon.get(), complete);
+    if (engine::GameObject* label = labelObject.get()) label->setActive(complete);
+    startRoutine(SetAchievementAsSeen(achievement));
+}
+
+engine::Routine ROOT_StoryAchievementDisplay::SetAchievementAsSeen(engine::Ptr<ROOT_Achievement> achievement) {
+    co_await engine::WaitSeconds{SEEN_AFTER_SECONDS};
+    ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+    if (!achievement || !profile || !achievement->Complete()) co_return;
+    if (!profile->GetSeenAchievements(true).contains(achievement->Type())) profile->OnAchievementSeen(achievement->Type());
+}
+
+}  // namespace Root
