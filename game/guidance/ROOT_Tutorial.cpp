@@ -2,6 +2,8 @@
 
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
 
 namespace Root {
 
@@ -26,11 +28,16 @@ void ROOT_Tutorial::HandleAction() {
 }
 
 void ROOT_Tutorial::FinishCurrentEvent() {
+    CloseTutorial();
+    _seen = true;
+    if (ROOT_EventManager* events = Managers::EventManager()) events->OnTutorialEventFinished(this);
+}
+
+void ROOT_Tutorial::CloseTutorial() {
     if (_clearAction) {
         for (const engine::Ptr<engine::GameObject>& object : std::vector(_objectsToSelect)) _clearAction(*this, object.get());
     }
     PreparedForActivation = false;
-    _seen = true;
 }
 
 engine::GameObject* ROOT_Tutorial::GetObjectToSelect(const std::string& name) { return engine::findObject(name); }

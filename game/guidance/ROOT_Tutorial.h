@@ -26,6 +26,9 @@ public:
     // Called with each object the tutorial highlights, to act on it and to clear it afterwards.
     using ObjectHandler = std::function<void(ROOT_Tutorial&, engine::GameObject*)>;
 
+    static inline const std::string START_TUTORIAL_CHAIN = "startTutorialChain";
+    static inline const std::string FINISH_TUTORIAL_CHAIN = "finishTutorialChain";
+
     explicit ROOT_Tutorial(std::string id = {}) { _data.ID = std::move(id); }
     virtual ~ROOT_Tutorial() = default;
 
@@ -39,8 +42,10 @@ public:
     // Acts on every object to select; the tutorial is then prepared for activation. Nothing once seen,
     // while already prepared or while its conditions are not met.
     virtual void HandleAction();
-    // Clears every object to select; the tutorial counts as seen.
+    // Clears every object to select; the tutorial counts as seen and tells the event bus.
     virtual void FinishCurrentEvent();
+    // Taken off the screen without counting as seen: its objects are cleared and it is no longer prepared.
+    virtual void CloseTutorial();
     // The scene object a row's object name stands for: an active object of that name, or none.
     virtual engine::GameObject* GetObjectToSelect(const std::string& name);
     // Initialises the trigger, when there is one, to run HandleAction.

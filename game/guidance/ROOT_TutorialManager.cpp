@@ -1,12 +1,25 @@
 #include "game/guidance/ROOT_TutorialManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 #include <utility>
 
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/ptr_field.h"
+#include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "game/core/managers/Managers.h"
+#include "game/core/managers/ROOT_EventManager.h"
+#include "game/core/managers/ROOT_TimeManager.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/ui/manager/PersistentReferences.h"
+#include "game/ui/manager/ROOT_CanvasesReferences.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 #include "game/guidance/ROOT_SpotLight.h"
 #include "game/guidance/ROOT_Tutorial.h"
 #include "game/ui/input/ROOT_InputBlocker.h"
@@ -30,7 +43,48 @@ bool ROOT_TutorialManager::RegisterSpecificEventsProvider(SpecificEventsProvider
     return true;
 }
 
+namespace {
+
+// The trigger's "delay" in game seconds, "." as the decimal point; none or unreadable is no delay.
+double TriggerDelay(const ROOT_Tutorial& tutorial) {
+    const auto& params = tutorial.Data().TriggerEventParams;
+    const auto found = params.find("delay");
+    if (found == params.end()) return 0;
+    const std::string text = engine::trim(found->second);
+    double delay = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), delay);
+    return error == std::errc() && end == text.data() + text.size() ? delay : 0;
+}
+
+bool Has(const ROOT_Tutorial& tutorial, const std::string& action) {
+    const std::vector<std::string>& actions = tutorial.Data().Actions;
+    return std::find(actions.begin(), actions.end(), action) != actions.end();
+}
+
+bool GamePaused() {
+    const ROOT_TimeManager* time = Managers::TimeManager();
+    return time && time->IsPaused();
+}
+
+void BlockInput() {
+    if (ROOT_InputBlocker* blocker = ROOT_InputManager::GeneralInputBlocker()) blocker->Show();
+}
+
+void FreeInput() {
+    if (ROOT_InputBlocker* blocker = ROOT_InputManager::GeneralInputBlocker()) blocker->Hide();
+}
+
+}  // namespace
+
 void ROOT_TutorialManager::Init() {
+    _subscriptions.clear();
+    if (ROOT_EventManager* events = Managers::EventManager()) {
+        _subscriptions.push_back(events->LevelFinished.subscribe(this, &ROOT_TutorialManager::OnLevelFinished));
+        _subscriptions.push_back(
+            events->TutorialEventFinished.subscribe(this, &ROOT_TutorialManager::OnTutorialEventFinished));
+    }
+    if (const ROOT_PlayerProfile* profile = Managers::PlayerProfile()) AllowTutorials = profile->ShowEventTutorials();
+    CreateTutorialSpotlight();
     for (const SpecificEventsProvider& provider : SpecificEventsProviders()) {
         if (provider.SetSpecificEvents) provider.SetSpecificEvents();
     }
@@ -58,12 +112,104 @@ engine::Routine ROOT_TutorialManager::RunSpecificEvent(std::string tutorialId) {
     co_await engine::WaitWhile{[] { return SpecificEventRunning(); }};
 }
 
-void ROOT_TutorialManager::ForceFinishCurrentTutorial() {
-    const std::shared_ptr<ROOT_Tutorial> tutorial = std::exchange(_currentTutorial, {}).lock();
+void ROOT_TutorialManager::CreateTutorialSpotlight() {
+    const ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_SpotLight* spotLightTemplate = nullptr;
+    if (!ui || !ui->TryGetSpotlightTemplate(spotLightTemplate)) {
+        // A warning: scenes without the template still play, every use of the spotlight checks for it.
+        engine::log::warning("ROOT_TutorialManager: the spotlight template is missing in the UI manager");
+        return;
+    }
+    const ROOT_CanvasesReferences* canvases = PersistentReferences::Canvases();
+    engine::GameObject* parent = canvases ? canvases->SpotlightsCanvas() : nullptr;
+    engine::GameObject* copy = engine::instantiate(spotLightTemplate->gameObject(), parent);
+    ROOT_SpotLight* spotLight = copy ? copy->getComponent<ROOT_SpotLight>() : nullptr;
+    if (!spotLight) return;
+    copy->setName("TutorialSpotlight");
+    copy->setActive(false);
+    spotLight->Init(200, true);
+    _spotLightObject = spotLight;
+}
+
+void ROOT_TutorialManager::OnActivateTutorialEvent(const std::shared_ptr<ROOT_Tutorial>& tutorial) {
+    if (!AllowTutorials || !tutorial) return;
+    StopPendingActivation();
+    tutorial->PreparedForActivation = true;
+    _pendingTutorial = tutorial;
+    _activationRoutine = startRoutine(WaitUntilContentLoadAndActivate(tutorial, TriggerDelay(*tutorial)));
+}
+
+engine::Routine ROOT_TutorialManager::WaitUntilContentLoadAndActivate(std::weak_ptr<ROOT_Tutorial> tutorial,
+                                                                      double delay) {
+    if (const std::shared_ptr<ROOT_Tutorial> starting = tutorial.lock()) {
+        if (Has(*starting, ROOT_Tutorial::START_TUTORIAL_CHAIN)) TutorialChainActive = true;
+    }
+    BlockInput();
+    for (double timer = 0; timer < delay;) {
+        if (GamePaused()) co_await engine::NextFrame{};
+        timer += engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+    }
+    const std::shared_ptr<ROOT_Tutorial> activating = tutorial.lock();
+    if (!activating || !activating->PreparedForActivation) {
+        // Refreshed while waiting: nothing activates, so nothing may stay blocked or pending.
+        _activationRoutine = {};
+        _pendingTutorial.reset();
+        FreeInput();
+        co_return;
+    }
+    _currentTutorial = activating;
+    co_await RunSpecificEvent(activating->ID());
+    _activationRoutine = {};
+    _pendingTutorial.reset();
+    activating->Activate();
+}
+
+void ROOT_TutorialManager::StopPendingActivation() {
+    // An activation without delay has already ended inside its own request.
+    if (!_activationRoutine.isRunning()) {
+        _activationRoutine = {};
+        return;
+    }
+    engine::log::info("ROOT_TutorialManager: pending tutorial activation removed");
+    stopRoutine(_activationRoutine);
+    _activationRoutine = {};
+    if (const std::shared_ptr<ROOT_Tutorial> pending = std::exchange(_pendingTutorial, {}).lock()) {
+        pending->PreparedForActivation = false;
+    }
+    FreeInput();
+}
+
+void ROOT_TutorialManager::OnTutorialEventFinished(ROOT_Tutorial* tutorial) {
     if (!tutorial) return;
-    _finishedTutorialsOnLevel.push_back(tutorial->ID());
-    tutorial->FinishCurrentEvent();
-    if (ROOT_InputBlocker* blocker = ROOT_InputManager::GeneralInputBlocker()) blocker->Hide();
+    TutorialClosed(tutorial);
+    ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+    if (Has(*tutorial, ROOT_Tutorial::FINISH_TUTORIAL_CHAIN)) {
+        TutorialChainActive = false;
+        if (profile) profile->AddSeenTutorials(_finishedTutorialsOnLevel);
+        _finishedTutorialsOnLevel.clear();
+    } else if (TutorialChainActive) {
+        _finishedTutorialsOnLevel.push_back(tutorial->ID());
+    } else if (profile) {
+        profile->AddSeenTutorial(tutorial->ID());
+    }
+}
+
+void ROOT_TutorialManager::TutorialClosed(const ROOT_Tutorial* tutorial) {
+    if (tutorial && CurrentTutorial() == tutorial) _currentTutorial.reset();
+}
+
+void ROOT_TutorialManager::OnLevelFinished(const std::string& /*levelID*/) { ForceFinishCurrentTutorial(); }
+
+void ROOT_TutorialManager::ForceFinishCurrentTutorial() {
+    StopPendingActivation();
+    if (const std::shared_ptr<ROOT_Tutorial> tutorial = std::exchange(_currentTutorial, {}).lock()) {
+        engine::log::info("REMOVED TUTORIAL : " + tutorial->ID());
+        tutorial->CloseTutorial();
+    }
+    FreeInput();
+    TutorialChainActive = false;
+    _finishedTutorialsOnLevel.clear();
 }
 
 void ROOT_TutorialManager::HandleObjectAction(ROOT_Tutorial& /*tutorial*/, engine::GameObject* /*object*/) {}

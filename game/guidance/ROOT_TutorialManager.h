@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/data/services/ITutorials.h"
@@ -32,14 +33,31 @@ public:
     // Called once per mode from a static initialiser; true, so it can initialise a constant.
     static bool RegisterSpecificEventsProvider(SpecificEventsProvider provider);
 
-    // Called by start-up in the fixed manager order; ends by letting every mode register its specific
-    // events.
+    // Called by start-up in the fixed manager order: listens to level ends and finished tutorials, takes
+    // the slot's tutorial switch, creates the spotlight and lets every mode register its specific events.
     virtual void Init();
     // The level's mode changed its tutorials' conditions; nothing to refresh yet.
     void Refresh() {}
     // Start-up calls it once the translations are loaded; no tutorial is kept yet.
     void ResetTutorials() override {}
-    bool DuringTutorial() const override { return CurrentTutorial() != nullptr; }
+    // An activation is pending, a tutorial is shown or a chain runs.
+    bool DuringTutorial() const override { return TutorialActive() || TutorialChainActive; }
+    // An activation is pending or a tutorial is shown.
+    bool TutorialActive() const { return _activationRoutine.isRunning() || CurrentTutorial() != nullptr; }
+
+    // Whether event tutorials may activate: the settings switch.
+    bool AllowTutorials = true;
+    void ToggleTutorials(bool value) { AllowTutorials = value; }
+    bool TutorialChainActive = false;
+
+    // The tutorial asks to activate: input is blocked and, after its trigger's "delay" in game time, it
+    // becomes the current one and is activated. A newer request replaces a pending one, whose tutorial
+    // then counts as not prepared, so two tutorials never both activate.
+    void OnActivateTutorialEvent(const std::shared_ptr<ROOT_Tutorial>& tutorial);
+    // A tutorial finished its step: saved as seen, or kept until its chain finishes.
+    void OnTutorialEventFinished(ROOT_Tutorial* tutorial);
+    // Clears the current tutorial when it is that one.
+    void TutorialClosed(const ROOT_Tutorial* tutorial);
 
     // Adds an action that runs once just before the tutorial of that unique id activates; actions of one
     // id run together, in the order added.
@@ -53,13 +71,14 @@ public:
     // The running tutorial, owned by whoever built it; none between tutorials or once it is discarded.
     ROOT_Tutorial* CurrentTutorial() const { return _currentTutorial.lock().get(); }
     void SetCurrentTutorial(const std::shared_ptr<ROOT_Tutorial>& tutorial) { _currentTutorial = tutorial; }
-    // Ends the running tutorial at once: its step is finished, it counts as finished on this level and the
-    // gameplay input blocker is hidden. Nothing without a running tutorial.
+    // Ends tutorials at once (a level ends or is left): a pending activation is dropped, the current
+    // tutorial is closed without counting as seen, the input is freed and an unfinished chain is
+    // forgotten unsaved, so it plays again later.
     void ForceFinishCurrentTutorial();
-    // Ids of the tutorials finished on this level, in the order finished.
+    // Ids of the chain's tutorials finished but not yet saved, in the order finished.
     std::vector<std::string>& FinishedTutorialsOnLevel() { return _finishedTutorialsOnLevel; }
     const std::vector<std::string>& FinishedTutorialsOnLevel() const { return _finishedTutorialsOnLevel; }
-    // The tutorial spotlight; none until a tutorial lights an object.
+    // The tutorial spotlight, created at Init from the UI manager's template; none without a template.
     ROOT_SpotLight* SpotLightObject() const { return _spotLightObject.get(); }
     void SetSpotLightObject(ROOT_SpotLight* spotLight) { _spotLightObject = spotLight; }
 
@@ -71,11 +90,19 @@ public:
 
 private:
     static std::vector<SpecificEventsProvider>& SpecificEventsProviders();
+    void CreateTutorialSpotlight();
+    engine::Routine WaitUntilContentLoadAndActivate(std::weak_ptr<ROOT_Tutorial> tutorial, double delay);
+    // Stops a pending activation: its tutorial is no longer prepared and the input is freed.
+    void StopPendingActivation();
+    void OnLevelFinished(const std::string& levelID);
 
     std::map<std::string, std::vector<std::function<void()>>> _specificEvents;
     std::weak_ptr<ROOT_Tutorial> _currentTutorial;
     engine::Ptr<ROOT_SpotLight> _spotLightObject;
     std::vector<std::string> _finishedTutorialsOnLevel;
+    engine::RoutineHandle _activationRoutine;
+    std::weak_ptr<ROOT_Tutorial> _pendingTutorial;
+    std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace Root

@@ -4,15 +4,6 @@
 
 namespace Root {
 
-namespace {
-
-std::string Parameter(const TutorialData& data, const std::string& key) {
-    const auto found = data.TriggerEventParams.find(key);
-    return found == data.TriggerEventParams.end() ? std::string() : found->second;
-}
-
-}  // namespace
-
 void ROOT_TutorialTriggerEvent::Init(TriggerAction action, const TutorialData& data) {
     Store(std::move(action), {}, data);
 }
@@ -25,8 +16,13 @@ void ROOT_TutorialTriggerEvent::Store(TriggerAction action, AssignHandler assign
     _triggerAction = std::move(action);
     _assignAction = std::move(assignAction);
     _tutorialData = data;
-    eventParam = Parameter(data, "param");
-    eventValue = Parameter(data, "value");
+    eventParam = GetTriggerEventParam("param");
+    eventValue = GetTriggerEventParam("value");
+}
+
+std::string ROOT_TutorialTriggerEvent::GetTriggerEventParam(const std::string& paramName) const {
+    const auto found = _tutorialData.TriggerEventParams.find(paramName);
+    return found == _tutorialData.TriggerEventParams.end() ? std::string() : found->second;
 }
 
 void ROOT_TutorialTriggerEvent::HandleAction() {

@@ -39,6 +39,8 @@ public:
     // The assign action, or none.
     const AssignHandler& AssignAction() const { return _assignAction; }
     const TutorialData& Data() const { return _tutorialData; }
+    // The trigger cell's value under that key; empty when absent.
+    std::string GetTriggerEventParam(const std::string& paramName) const;
 
 protected:
     TutorialData _tutorialData;

@@ -11,6 +11,8 @@ struct TutorialObjectToSpotlight {
     std::string ObjectToSelect;
 };
 
+class ROOT_TutorialTriggerEvent;
+
 // A tutorial's data as its row gives it: its id, its actions, the objects to spotlight in row order and
 // the key=value parameters of its trigger cell.
 struct TutorialData {
@@ -18,6 +20,9 @@ struct TutorialData {
     std::vector<std::string> Actions;
     std::vector<TutorialObjectToSpotlight> ObjectsToSpotlight = {};
     std::map<std::string, std::string> TriggerEventParams = {};
+    std::string Parameter = {};  // the row's parameter: for a briefing popup, the level it must show
+    std::string TypeID = {};     // the whole kind cell, actions included
+    ROOT_TutorialTriggerEvent* TriggerEvent = nullptr;  // the row's trigger, owned by its tutorial
 };
 
 }  // namespace Root

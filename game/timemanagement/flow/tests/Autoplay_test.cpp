@@ -46,12 +46,12 @@ public:
     void Finish() override { finished = true; }
 };
 
-// A tutorial that records being finished.
+// A tutorial that records being taken off the screen.
 class RecordingTutorial : public Root::ROOT_Tutorial {
 public:
     using ROOT_Tutorial::ROOT_Tutorial;
-    bool finished = false;
-    void FinishCurrentEvent() override { finished = true; }
+    bool closed = false;
+    void CloseTutorial() override { closed = true; }
 };
 
 // A level in gameplay with the debug autoplay on: the main worker on the line with a tray of three, an
@@ -256,7 +256,7 @@ TEST_F(AutoplayTest, WithNothingToServeItOnlyClicksThroughTutorialsAndFindsHidde
     Frames(1);
     EXPECT_FALSE(ring.activeSelf()) << "found";
     EXPECT_TRUE(log.contains("<color=orange>Autoplay: </color>OnFindObject: Ring (HiddenObject)"));
-    EXPECT_TRUE(tutorial->finished);
+    EXPECT_TRUE(tutorial->closed);
     EXPECT_EQ(tutorials.CurrentTutorial(), nullptr);
     EXPECT_TRUE(log.contains("<color=orange>Autoplay: </color>ForceFinishCurrentTutorial: tut_Serve"));
     Frames(3);

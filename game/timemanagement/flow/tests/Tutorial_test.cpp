@@ -316,7 +316,7 @@ TEST_F(TutorialTest, ADiscardedTutorialIsNoLongerTheRunningOne) {
     EXPECT_TRUE(framework.FinishedTutorialsOnLevel().empty());
 }
 
-TEST_F(TutorialTest, ForceFinishingEndsTheRunningTutorialAndFreesTheInput) {
+TEST_F(TutorialTest, ForceFinishingClosesTheRunningTutorialUnseenAndFreesTheInput) {
     framework.ForceFinishCurrentTutorial();
     EXPECT_TRUE(framework.FinishedTutorialsOnLevel().empty()) << "nothing runs";
 
@@ -325,8 +325,8 @@ TEST_F(TutorialTest, ForceFinishingEndsTheRunningTutorialAndFreesTheInput) {
     ASSERT_TRUE(framework.DuringTutorial());
     framework.ForceFinishCurrentTutorial();
     EXPECT_EQ(framework.CurrentTutorial(), nullptr);
-    EXPECT_TRUE(tutorial->_seen);
-    EXPECT_EQ(framework.FinishedTutorialsOnLevel(), std::vector<std::string>{"tut_ShowElementOnOrder"});
+    EXPECT_FALSE(tutorial->_seen) << "it plays again on a later visit";
+    EXPECT_TRUE(framework.FinishedTutorialsOnLevel().empty());
     EXPECT_FALSE(blocker.Blocking());
 }
 
