@@ -6,7 +6,6 @@
 #include "engine/data/type_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/config/ROOT_ConfigManager.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
@@ -19,16 +18,6 @@ namespace Root {
 ENGINE_REGISTER(Root, ROOT_StoryAchievementDisplay, engine::Component)
 
 namespace {
-
-ROOT_Achievement* FindByTitle(const std::string& title) {
-    const ROOT_ConfigManager* configs = Managers::ConfigManager();
-    const StoryAchievementsConfig* config = configs ? configs->StoryAchievementsConfig() : nullptr;
-    if (!config) return nullptr;
-    for (const engine::Ptr<ROOT_Achievement>& achievement : config->storyAchievements) {
-        if (achievement && achievement->title == title) return achievement.get();
-    }
-    return nullptr;
-}
 
 void SetShown(engine::Component* part, bool shown) {
     if (part) part->gameObject().setActive(shown);
@@ -43,7 +32,7 @@ void ROOT_StoryAchievementDisplay::fields(engine::Fields& f) {
 
 void ROOT_StoryAchievementDisplay::start() {
     if (engine::Text* label = labelText.get()) label->setText(ITranslations::Translate(achievementTitle));
-    ROOT_Achievement* achievement = FindByTitle(achievementTitle);
+    ROOT_Achievement* achievement = StoryAchievementsConfig::Find(achievementTitle);
     if (!achievement) {
         ROOT_DebugManager::Error(gameObject().name() + ": Not properly set achievementTitle: " + achievementTitle +
                                  "! Title not found in storyAchievements on config scene. Either achievement title is "

@@ -24,6 +24,16 @@ void StoryAchievementsConfig::Init() {
     _initialized = true;
 }
 
+ROOT_Achievement* StoryAchievementsConfig::Find(const std::string& title) {
+    const ROOT_ConfigManager* configs = Managers::ConfigManager();
+    const StoryAchievementsConfig* config = configs ? configs->StoryAchievementsConfig() : nullptr;
+    if (!config) return nullptr;
+    for (const engine::Ptr<ROOT_Achievement>& achievement : config->storyAchievements) {
+        if (achievement && achievement->title == title) return achievement.get();
+    }
+    return nullptr;
+}
+
 void StoryAchievementsConfig::LoadAchievements() {
     ROOT_PlayerProfile* profile = Managers::PlayerProfile();
     if (!profile) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -20,6 +21,8 @@ public:
     bool Initialized() const override { return _initialized; }
     // Counts and seen flags from the selected slot, under the keys as stored.
     void LoadAchievements() override;
+    // The first configured story achievement of that title; none without the configuration or a match.
+    static ROOT_Achievement* Find(const std::string& title);
     // Every story achievement is complete (true when there are none).
     bool AllStoryAchievementsUnlocked() const;
 
