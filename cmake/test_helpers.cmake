@@ -1,5 +1,6 @@
 # Classes register themselves from static initialisers; a plain static link would drop the object
-# files nobody references by symbol. Every executable therefore links project libraries whole.
+# files nobody references by symbol. Every executable therefore links project libraries whole, or, with
+# GAME_SHARED_LIBS, loads them as shared libraries, which keep every object file.
 
 # Each library's headers are reached as "<folder from the root>/<file>" through an include folder of its
 # own that holds only a link to its source folder, so a file can include only the libraries it links.
@@ -14,10 +15,15 @@ function(export_own_folder name scope)
   target_include_directories(${name} ${scope} ${root})
 endfunction()
 
-# add_project_library(name sources...): a static library whose objects are always kept. With GAME_UNITY
-# its sources compile in batches, so the headers they share are parsed once a batch.
+# add_project_library(name sources...): a library whose objects are always kept, static unless
+# GAME_SHARED_LIBS. With GAME_UNITY its sources compile in batches, so the headers they share are parsed
+# once a batch.
 function(add_project_library name)
-  add_library(${name} STATIC ${ARGN})
+  if(GAME_SHARED_LIBS)
+    add_library(${name} SHARED ${ARGN})
+  else()
+    add_library(${name} STATIC ${ARGN})
+  endif()
   if(GAME_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
     # A batched source is no main file to GCC, which then takes its local types for a header's.
@@ -54,6 +60,10 @@ endfunction()
 function(add_project_executable name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE project_options)
+  if(GAME_SHARED_LIBS)
+    # A library only some static initialiser needs must still be loaded.
+    target_link_options(${name} PRIVATE LINKER:--no-as-needed)
+  endif()
   set_property(GLOBAL APPEND PROPERTY PROJECT_EXECUTABLES ${name})
 endfunction()
 
@@ -89,6 +99,9 @@ endfunction()
 
 # Called once at the end of the top-level file, when every target exists.
 function(link_project_libraries_whole)
+  if(GAME_SHARED_LIBS)
+    return()
+  endif()
   get_property(libs GLOBAL PROPERTY PROJECT_LIBRARIES)
   get_property(exes GLOBAL PROPERTY PROJECT_EXECUTABLES)
   foreach(exe IN LISTS exes)
