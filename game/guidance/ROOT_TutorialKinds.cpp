@@ -9,6 +9,7 @@
 #include "game/core/managers/ROOT_TimeManager.h"
 #include "game/core/util/Extensions.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/guidance/TutorialDynamicObject.h"
 #include "game/ui/input/ROOT_InputBlocker.h"
 #include "game/ui/input/ROOT_InputManager.h"
 #include "game/ui/manager/ROOT_UIManager.h"
@@ -170,14 +171,18 @@ void TutorialShowSceneObject::Init(TutorialData data, ActivationHandler onActiva
     const ROOT_MapMenu* map = ui ? ui->MapMenu() : nullptr;
     const engine::GameObject* container = map ? map->tutorialObjectsContainer.get() : nullptr;
     objectToShow = TryGetCloseSceneObjectFromName(container, name);
-    if (objectToShow) return;
+    if (engine::GameObject* found = objectToShow.get()) {
+        dynamicObject = found->getComponent<TutorialDynamicObject>();
+        return;
+    }
     engine::log::error("Tutorial " + ID() + " couldn't find object to show specified as object to select in sheets: " +
                        name + ". It should be direct child of " + (container ? container->name() : std::string()));
 }
 
 void TutorialShowSceneObject::Activate() {
     FinishOnAnyClick();
-    if (engine::GameObject* shown = objectToShow.get()) shown->setActive(true);
+    engine::GameObject* shown = objectToShow.get();
+    if (shown && !dynamicObject) shown->setActive(true);
 }
 
 void TutorialShowSceneObject::CloseTutorial() {
@@ -189,7 +194,11 @@ void TutorialShowSceneObject::CloseTutorial() {
 
 void TutorialShowSceneObject::FinishCurrentEvent() {
     ROOT_Tutorial::FinishCurrentEvent();
-    if (engine::GameObject* shown = objectToShow.get()) shown->setActive(false);
+    if (TutorialDynamicObject* dynamic = dynamicObject.get()) {
+        dynamic->Hide();
+    } else if (engine::GameObject* shown = objectToShow.get()) {
+        shown->setActive(false);
+    }
 }
 
 }  // namespace Root

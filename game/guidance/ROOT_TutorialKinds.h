@@ -15,6 +15,7 @@ class GameObject;
 namespace Root {
 
 class ROOT_Popup;
+class TutorialDynamicObject;
 
 // Points at objects found anywhere in the scene; nothing beyond the base.
 class TutorialPointOnElement : public ROOT_Tutorial {
@@ -140,7 +141,8 @@ public:
     engine::GameObject* GetObjectToSelect(const std::string& name) override;
 };
 
-// Shows a prepared object of the map menu's tutorial objects and finishes on a click anywhere.
+// Shows a prepared object of the map menu's tutorial objects and finishes on a click anywhere; a dynamic
+// object among them flies away when it finishes.
 class TutorialShowSceneObject : public ROOT_Tutorial {
 public:
     using ROOT_Tutorial::ROOT_Tutorial;
@@ -154,9 +156,11 @@ public:
     void FinishCurrentEvent() override;
 
     engine::GameObject* ObjectToShow() const { return objectToShow.get(); }
+    TutorialDynamicObject* DynamicObject() const { return dynamicObject.get(); }
 
 protected:
     engine::Ptr<engine::GameObject> objectToShow;
+    engine::Ptr<TutorialDynamicObject> dynamicObject;  // shown through its own Show, hidden at the finish
 };
 
 }  // namespace Root

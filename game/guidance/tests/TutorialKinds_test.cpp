@@ -22,6 +22,7 @@
 #include "game/guidance/ROOT_SpotLight.h"
 #include "game/guidance/ROOT_TutorialManager.h"
 #include "game/guidance/ROOT_TutorialTriggerEventManager.h"
+#include "game/guidance/TutorialDynamicObject.h"
 #include "game/guidance/tests/FixedTutorialCondition.h"
 #include "game/ui/input/ROOT_ClickCallback.h"
 #include "game/ui/input/ROOT_InputBlocker.h"
@@ -472,6 +473,16 @@ TEST_F(TutorialKindsTest, ShowSceneObjectShowsItsPreparedObjectUntilAnyClick) {
     ClickAnywhere();
     EXPECT_FALSE(sign.activeSelf());
     EXPECT_TRUE(Seen("tut_sign"));
+
+    engine::GameObject& hint = engine::GameObject::create("Hint", map.tutorialObjectsContainer.get());
+    TutorialDynamicObject& dynamic = *hint.addComponent<TutorialDynamicObject>();
+    hint.setActive(false);
+    const auto flying = Build("tut_ShowSceneObject", Row("tut_hint", {"Hint"}));
+    ASSERT_TRUE(Fire(*flying));
+    EXPECT_FALSE(hint.activeSelf()) << "a dynamic object shows itself with its message";
+    dynamic.Show("tut_key");
+    ClickAnywhere();
+    EXPECT_TRUE(dynamic.IsHiding()) << "it flies away";
 
     engine::LogCapture log;
     Build("tut_ShowSceneObject", Row("tut_nothing", {"Poster"}));
