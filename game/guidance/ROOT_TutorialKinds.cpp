@@ -83,17 +83,13 @@ void TutorialLocationMarker::InitTriggerEvent() {
     ROOT_TutorialTriggerEvent* trigger = TriggerEvent();
     if (!trigger) return;
     trigger->Init([this] { HandleAction(); },
-                  [this](const AssignableObject& assignable) {
-                      orderObjectToSpotlight = assignable;
-                      _hasOrderObject = true;
-                  },
+                  [this](const AssignableObject& assignable) { orderObjectToSpotlight = assignable; },
                   _data);
 }
 
 engine::GameObject* TutorialLocationMarker::GetObjectToSelect(const std::string& name) {
-    if (_hasOrderObject && orderObjectToSpotlight.TargetObjectToSelectName == name) {
-        return orderObjectToSpotlight.ObjectToSelect.get();
-    }
+    engine::GameObject* remembered = orderObjectToSpotlight.ObjectToSelect.get();
+    if (remembered && orderObjectToSpotlight.TargetObjectToSelectName == name) return remembered;
     return ROOT_Tutorial::GetObjectToSelect(name);
 }
 

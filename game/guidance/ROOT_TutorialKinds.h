@@ -91,14 +91,13 @@ public:
     using ROOT_Tutorial::ROOT_Tutorial;
 
     void InitTriggerEvent() override;
-    // The handed-over object for the name it was handed over under, else the base search.
+    // The handed-over object, while it lives, for the name it was handed over under; else the base search.
     engine::GameObject* GetObjectToSelect(const std::string& name) override;
 
     const AssignableObject& OrderObjectToSpotlight() const { return orderObjectToSpotlight; }
 
 protected:
     AssignableObject orderObjectToSpotlight;
-    bool _hasOrderObject = false;
 };
 
 // A tutorial whose trigger or the scene hands over objects, each remembered by name while it lives.
