@@ -20,7 +20,6 @@ class GameObject;
 
 namespace Root {
 
-
 // Starts tutorials on their trigger events and conditions.
 class ROOT_TutorialManager : public engine::Component, public ITutorials {
 public:
