@@ -67,6 +67,12 @@ engine::GameObject* SearchLight(ROOT_SpotLight& spotLight, size_t index) {
 
 }  // namespace
 
+ROOT_Tutorial::~ROOT_Tutorial() {
+    for (const ButtonHook& hook : _buttonHooks) {
+        if (engine::Button* button = hook.button.get()) button->onClick.removeListener(hook.token);
+    }
+}
+
 void ROOT_Tutorial::Init(TutorialData data, ActivationHandler onActivation, ObjectHandler handleAction,
                          ObjectHandler clearAction) {
     ROOT_TutorialTriggerEvent* trigger = _triggerEvent ? _triggerEvent.get() : data.TriggerEvent;

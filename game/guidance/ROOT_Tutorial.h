@@ -42,7 +42,8 @@ public:
     static constexpr float DEFAULT_SPOTLIGHT_RADIUS = 300;
 
     explicit ROOT_Tutorial(std::string id = {}) { _data.ID = std::move(id); }
-    virtual ~ROOT_Tutorial() = default;
+    // Lets go of the buttons it still listens to.
+    virtual ~ROOT_Tutorial();
 
     // Keeps the row's data, its trigger "delay" and the handlers, initialises the trigger and subscribes
     // it unless the selected slot has seen the tutorial.

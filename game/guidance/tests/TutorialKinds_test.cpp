@@ -244,6 +244,13 @@ TEST_F(TutorialKindsTest, APlainTargetMakesAnyClickFinishAButtonOrClickCallbackB
         EXPECT_FALSE(blocker.Blocking());
     }
     EXPECT_EQ(button.getComponent<engine::Button>()->onClick.listenerCount(), 0u) << "unhooked at close";
+    {
+        const auto dropped = Build("tut_PointOnElement", Row("tut_dropped", {"Play"}));
+        ASSERT_TRUE(Fire(*dropped));
+        tutorials.ForceFinishCurrentTutorial();
+        dropped->HookButton(*play);
+    }
+    EXPECT_EQ(play->onClick.listenerCount(), 0u) << "a tutorial let go of leaves no listener behind";
     EXPECT_TRUE(callback.GetActions(ActionButtonEventType::ButtonUp).empty());
 }
 
