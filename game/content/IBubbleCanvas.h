@@ -23,6 +23,8 @@ public:
                                                    std::function<void()> /*onAnimationFinish*/) {
         return nullptr;
     }
+    // Takes a bubble ShowTutorialBubble gave off the screen.
+    virtual void RemoveTutorialBubble(engine::GameObject& /*bubble*/) {}
 
 protected:
     ~IBubbleCanvas() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <system_error>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/button.h"
 #include "game/core/managers/Managers.h"
 #include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/managers/ROOT_TimeManager.h"
@@ -22,6 +24,8 @@
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/guidance/ROOT_SpotLight.h"
 #include "game/guidance/ROOT_Tutorial.h"
+#include "game/guidance/ROOT_TutorialKinds.h"
+#include "game/ui/input/ROOT_ClickCallback.h"
 #include "game/ui/input/ROOT_InputBlocker.h"
 #include "game/ui/input/ROOT_InputManager.h"
 
@@ -59,6 +63,11 @@ double TriggerDelay(const ROOT_Tutorial& tutorial) {
 bool Has(const ROOT_Tutorial& tutorial, const std::string& action) {
     const std::vector<std::string>& actions = tutorial.Data().Actions;
     return std::find(actions.begin(), actions.end(), action) != actions.end();
+}
+
+template <class Kind>
+std::shared_ptr<ROOT_Tutorial> MakeTutorial(const std::string& id) {
+    return std::make_shared<Kind>(id);
 }
 
 bool GamePaused() {
@@ -212,9 +221,75 @@ void ROOT_TutorialManager::ForceFinishCurrentTutorial() {
     _finishedTutorialsOnLevel.clear();
 }
 
-void ROOT_TutorialManager::HandleObjectAction(ROOT_Tutorial& /*tutorial*/, engine::GameObject* /*object*/) {}
+void ROOT_TutorialManager::Refresh() {
+    for (const std::shared_ptr<ROOT_Tutorial>& tutorial : std::vector(_tutorials)) {
+        if (tutorial) tutorial->Refresh();
+    }
+}
 
-void ROOT_TutorialManager::HandleObjectClear(ROOT_Tutorial& /*tutorial*/, engine::GameObject* /*object*/) {}
+std::shared_ptr<ROOT_Tutorial> ROOT_TutorialManager::GetTutorialInstanceByID(const std::string& tutorialId) {
+    using Factory = std::shared_ptr<ROOT_Tutorial> (*)(const std::string&);
+    static const std::map<std::string, Factory> kinds = {
+        {SHOW_ON_POPUP_TUTORIAL_ID, &MakeTutorial<ROOT_TutorialShowOnPopup>},
+        {SHOW_UI_ELEMENT_ID, &MakeTutorial<TutorialShowUIElement>},
+        {POINT_ON_ELEMENT_ID, &MakeTutorial<TutorialPointOnElement>},
+        {POINT_ON_EXACT_ELEMENT_ID, &MakeTutorial<TutorialPointOnExactElement>},
+        {MINIGAME_ID, &MakeTutorial<TutorialMinigame>},
+        {SHOW_LOCATION_MARKER_ID, &MakeTutorial<TutorialLocationMarker>},
+        {SHOW_SCENEOBJECT_ID, &MakeTutorial<TutorialShowSceneObject>},
+        {POPUP_CLOSE_TRIGGER_ACTION_ID, &MakeTutorial<ROOT_ClosePopupTriggerAction>},
+        {TUTORIAL_DUMMY_ID, &MakeTutorial<TutorialDummy>},
+        {TUTORIAL_BUTTON_BLOCKER_ID, &MakeTutorial<TutorialButtonBlocker>},
+        {SHOW_POPUP_TUTORIAL_ID, &MakeTutorial<ROOT_TutorialShowPopup>},
+    };
+    const auto found = kinds.find(tutorialId);
+    return found == kinds.end() ? nullptr : found->second(tutorialId);
+}
+
+void ROOT_TutorialManager::HandleObjectAction(ROOT_Tutorial& tutorial, engine::GameObject* object) {
+    ROOT_InputBlocker* blocker = ROOT_InputManager::GeneralInputBlocker();
+    if (engine::Button* button = object ? object->getComponent<engine::Button>() : nullptr) {
+        tutorial.HookButton(*button);
+        if (blocker) blocker->Show(button);
+        return;
+    }
+    // A minigame element's button carries its click callback on its own object, so it is hooked here too.
+    if (ROOT_ClickCallback* callback = object ? object->getComponent<ROOT_ClickCallback>() : nullptr) {
+        callback->AddAction(ActionButtonEventType::ButtonUp, tutorial.FinishCurrentEventClickAction());
+        if (blocker) blocker->Show(callback);
+        return;
+    }
+    tutorial.FinishOnAnyClick();
+    tutorial.ShowClickToContinuePopup();
+}
+
+void ROOT_TutorialManager::HandleObjectClear(ROOT_Tutorial& tutorial, engine::GameObject* object) {
+    if (engine::Button* button = object ? object->getComponent<engine::Button>() : nullptr) {
+        tutorial.UnhookButton(*button);
+        return;
+    }
+    if (ROOT_ClickCallback* callback = object ? object->getComponent<ROOT_ClickCallback>() : nullptr) {
+        callback->RemoveAction(ActionButtonEventType::ButtonUp, tutorial.FinishCurrentEventClickAction());
+        return;
+    }
+    ROOT_InputBlocker* blocker = ROOT_InputManager::GeneralInputBlocker();
+    if (engine::Button* own = blocker ? blocker->Button() : nullptr) tutorial.UnhookButton(*own);
+}
+
+ROOT_Tutorial::ObjectHandler ROOT_TutorialManager::ObjectActionHandler() const {
+    return BoundTo(&ROOT_TutorialManager::HandleObjectAction);
+}
+
+ROOT_Tutorial::ObjectHandler ROOT_TutorialManager::ObjectClearHandler() const {
+    return BoundTo(&ROOT_TutorialManager::HandleObjectClear);
+}
+
+ROOT_Tutorial::ObjectHandler ROOT_TutorialManager::BoundTo(ObjectHandlerMethod method) const {
+    engine::Ptr<ROOT_TutorialManager> self(const_cast<ROOT_TutorialManager*>(this));
+    return [self, method](ROOT_Tutorial& tutorial, engine::GameObject* object) {
+        if (ROOT_TutorialManager* manager = self.get()) (manager->*method)(tutorial, object);
+    };
+}
 
 void ROOT_TutorialManager::fields(engine::Fields& f) { f("spotLightObject", _spotLightObject); }
 

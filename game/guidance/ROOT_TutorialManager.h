@@ -12,14 +12,13 @@
 #include "engine/core/routine.h"
 #include "game/data/services/ITutorials.h"
 #include "game/guidance/ROOT_SpotLight.h"
+#include "game/guidance/ROOT_Tutorial.h"
 
 namespace engine {
 class GameObject;
 }
 
 namespace Root {
-
-class ROOT_Tutorial;
 
 // Starts tutorials on their trigger events and conditions.
 class ROOT_TutorialManager : public engine::Component, public ITutorials {
@@ -36,8 +35,9 @@ public:
     // Called by start-up in the fixed manager order: listens to level ends and finished tutorials, takes
     // the slot's tutorial switch, creates the spotlight and lets every mode register its specific events.
     virtual void Init();
-    // The level's mode changed its tutorials' conditions; nothing to refresh yet.
-    void Refresh() {}
+    // Every tutorial built: it forgets its hooked targets, re-reads its seen state, subscribes its trigger
+    // again unless seen and drops its prepared mark (a level restarts).
+    void Refresh();
     // Start-up calls it once the translations are loaded; no tutorial is kept yet.
     void ResetTutorials() override {}
     // An activation is pending, a tutorial is shown or a chain runs.
@@ -82,13 +82,41 @@ public:
     ROOT_SpotLight* SpotLightObject() const { return _spotLightObject.get(); }
     void SetSpotLightObject(ROOT_SpotLight* spotLight) { _spotLightObject = spotLight; }
 
-    // The default handling of an object a tutorial step selects, for objects no mode handles; nothing yet.
+    // Tutorial kind ids of the framework, as the sheet's kind cell names them before "(".
+    static constexpr const char* SHOW_ON_POPUP_TUTORIAL_ID = "tut_ShowOnPopup";
+    static constexpr const char* SHOW_UI_ELEMENT_ID = "tut_ShowUIElement";
+    static constexpr const char* POINT_ON_ELEMENT_ID = "tut_PointOnElement";
+    static constexpr const char* POINT_ON_EXACT_ELEMENT_ID = "tut_PointOnExactElement";
+    static constexpr const char* MINIGAME_ID = "tut_Minigame";
+    static constexpr const char* SHOW_LOCATION_MARKER_ID = "tut_ShowMarker";
+    static constexpr const char* SHOW_SCENEOBJECT_ID = "tut_ShowSceneObject";
+    static constexpr const char* POPUP_CLOSE_TRIGGER_ACTION_ID = "tut_ClosePopup";
+    static constexpr const char* TUTORIAL_DUMMY_ID = "tut_TutorialDummy";
+    static constexpr const char* TUTORIAL_BUTTON_BLOCKER_ID = "tut_TutorialButtonBlock";
+    static constexpr const char* SHOW_POPUP_TUTORIAL_ID = "tut_ShowPopup";
+
+    // Every tutorial built, framework rows first.
+    std::vector<std::shared_ptr<ROOT_Tutorial>> _tutorials;
+
+    // A new tutorial of the framework's kind for the id (exact, case-sensitive); none for any other.
+    virtual std::shared_ptr<ROOT_Tutorial> GetTutorialInstanceByID(const std::string& tutorialId);
+
+    // The default hook of a lit target no mode handles: its own button, else its click callback, becomes
+    // the one way through the input blocker and its click finishes the tutorial; any other object makes
+    // a click anywhere finish it, with the continue popup at the first bubble.
     virtual void HandleObjectAction(ROOT_Tutorial& tutorial, engine::GameObject* object);
+    // Undoes HandleObjectAction on the same object.
     virtual void HandleObjectClear(ROOT_Tutorial& tutorial, engine::GameObject* object);
+    // Both as handlers a tutorial keeps; held weakly, they do nothing once this component is gone.
+    ROOT_Tutorial::ObjectHandler ObjectActionHandler() const;
+    ROOT_Tutorial::ObjectHandler ObjectClearHandler() const;
 
     void fields(engine::Fields& f) override;
 
 private:
+    using ObjectHandlerMethod = void (ROOT_TutorialManager::*)(ROOT_Tutorial&, engine::GameObject*);
+
+    ROOT_Tutorial::ObjectHandler BoundTo(ObjectHandlerMethod method) const;
     static std::vector<SpecificEventsProvider>& SpecificEventsProviders();
     void CreateTutorialSpotlight();
     engine::Routine WaitUntilContentLoadAndActivate(std::weak_ptr<ROOT_Tutorial> tutorial, double delay);

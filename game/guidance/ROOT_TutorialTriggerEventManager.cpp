@@ -119,7 +119,20 @@ void Manager::LocationMarkerShownTutorialTriggerEvent::OnLocationMarkerShown(ROO
 
 void Manager::ObjectiveOpenTutorialTriggerEvent::Subscribe() { FireOn(&ROOT_EventManager::ObjectiveOpened); }
 
-void Manager::MinigameStarted::Subscribe() { FireOn(&ROOT_EventManager::MinigameStarted); }
+void Manager::MinigameStarted::Init(TriggerAction action, const TutorialData& data, std::string minigameName) {
+    Init(std::move(action), data);
+    _minigameName = std::move(minigameName);
+    _filtersByName = true;
+}
+
+void Manager::MinigameStarted::Subscribe() {
+    Listen(&ROOT_EventManager::MinigameStarted, &MinigameStarted::OnMinigameStarted);
+}
+
+void Manager::MinigameStarted::OnMinigameStarted(ROOT_Minigame* minigame) {
+    if (_filtersByName && !(minigame && NameOf && NameOf(minigame) == _minigameName)) return;
+    HandleAction();
+}
 
 void Manager::TutorialFinishedTriggerEvent::Init(TriggerAction action, const TutorialData& data) {
     BusTutorialTriggerEvent::Init(std::move(action), data);

@@ -127,9 +127,22 @@ public:
         void Subscribe() override;
     };
 
+    // Fires on every minigame start; given a minigame's name, only for the minigame of that object name.
     class MinigameStarted : public BusTutorialTriggerEvent {
+    public:
+        // The object name of a minigame; the minigames' library sets it, which the framework cannot see.
+        static inline std::string (*NameOf)(const ROOT_Minigame* minigame) = nullptr;
+
+        using BusTutorialTriggerEvent::Init;
+        void Init(TriggerAction action, const TutorialData& data, std::string minigameName);
+        virtual void OnMinigameStarted(ROOT_Minigame* minigame);
+
     protected:
         void Subscribe() override;
+
+    private:
+        std::string _minigameName;
+        bool _filtersByName = false;
     };
 
     // The tutorial named by "tutr" finished.

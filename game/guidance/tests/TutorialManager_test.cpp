@@ -32,12 +32,22 @@ protected:
         tick();
     }
 
+    // Records the id of each tutorial activated.
+    class CountingTutorial : public ROOT_Tutorial {
+    public:
+        CountingTutorial(std::string id, Texts& activated) : ROOT_Tutorial(std::move(id)), _activated(activated) {}
+        void Activate() override { _activated.push_back(ID()); }
+
+    private:
+        Texts& _activated;
+    };
+
     // A tutorial with those actions and trigger "delay" that counts its activations.
     std::shared_ptr<ROOT_Tutorial> Tutorial(const std::string& id, Texts actions = {}, const std::string& delay = "") {
-        auto tutorial = std::make_shared<ROOT_Tutorial>(id);
+        auto tutorial = std::make_shared<CountingTutorial>(id, activated);
         TutorialData data{id, std::move(actions)};
         if (!delay.empty()) data.TriggerEventParams["delay"] = delay;
-        tutorial->Init(data, [this](ROOT_Tutorial& shown) { activated.push_back(shown.ID()); }, {}, {});
+        tutorial->Init(data, {}, {}, {});
         return tutorial;
     }
     // Asks for its activation and plays its delay out; false when it did not become the current one.

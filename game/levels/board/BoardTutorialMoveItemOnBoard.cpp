@@ -1,14 +1,11 @@
 #include "game/levels/board/BoardTutorialMoveItemOnBoard.h"
 
-#include <algorithm>
 #include <typeinfo>
 
 #include "engine/base/demangle.h"
 #include "engine/base/numbers.h"
 #include "engine/core/game_object.h"
 #include "game/core/debug/ROOT_DebugManager.h"
-#include "game/core/managers/Managers.h"
-#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/levels/board/ClickableNode.h"
 
 namespace Mechanics {
@@ -37,16 +34,9 @@ void BoardTutorialMoveItemOnBoard::SetStartIndex() {
     if (node) startIndex = node->Index();
 }
 
-bool BoardTutorialMoveItemOnBoard::Seen() const {
-    const Root::ROOT_PlayerProfile* profile = Root::Managers::PlayerProfile();
-    if (!profile) return false;
-    const std::vector<std::string>& seen = profile->SeenTutorials();
-    return std::find(seen.begin(), seen.end(), ID()) != seen.end();
-}
-
 void BoardTutorialMoveItemOnBoard::HandleAction() {
-    if (Seen() || PreparedForActivation) return;
-    if (ConditionsMet) AddTargetToObjectsToSelect();
+    if (SeenInSlot() || PreparedForActivation) return;
+    if (ConditionsMet()) AddTargetToObjectsToSelect();
     BoardTutorial::HandleAction();
 }
 

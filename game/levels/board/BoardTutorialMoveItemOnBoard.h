@@ -31,7 +31,6 @@ protected:
 
 private:
     void SetStartIndex();
-    bool Seen() const;
 };
 
 }  // namespace Mechanics

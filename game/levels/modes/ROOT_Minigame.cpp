@@ -20,6 +20,7 @@
 #include "game/core/managers/Managers.h"
 #include "game/core/managers/ROOT_EventManager.h"
 #include "game/data/modes/MechanicsConnector.h"
+#include "game/guidance/ROOT_TutorialTriggerEventManager.h"
 #include "game/levels/hud/ROOT_Objective.h"
 #include "game/levels/modes/MinigameElement.h"
 #include "game/levels/modes/ROOT_MinigameReward.h"
@@ -36,6 +37,14 @@ ENGINE_REGISTER(Root, ROOT_Minigame, Root::InputView)
 namespace {
 
 constexpr const char* STAR_LOST_LOG = "<color=yellow>STAR LOST</color>";
+
+// The tutorials' minigame trigger filters on the minigame's object name.
+[[maybe_unused]] const bool namedForTutorials = [] {
+    ROOT_TutorialTriggerEventManager::MinigameStarted::NameOf = [](const ROOT_Minigame* minigame) {
+        return minigame ? minigame->gameObject().name() : std::string();
+    };
+    return true;
+}();
 
 ROOT_IngameMenu* IngameMenu() {
     ROOT_UIManager* ui = Managers::UIManager();

@@ -13,6 +13,7 @@
 #include "game/core/managers/Managers.h"
 #include "game/core/tests/MainManagerStandIn.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/guidance/tests/FixedTutorialCondition.h"
 #include "game/levels/board/BoardPlayerController.h"
 #include "game/levels/board/BoardTutorial.h"
 #include "game/levels/board/BoardTutorialMoveItemOnBoard.h"
@@ -187,7 +188,7 @@ public:
 protected:
     void AddTargetToObjectsToSelect() override {
         ++targetsAdded;
-        _objectsToSelect.emplace_back(target);
+        _data.ObjectsToSpotlight.push_back({target->name()});
     }
 };
 
@@ -217,27 +218,34 @@ TEST(BoardTutorialMoveItemOnBoardTest, TheTargetCellIsTheTwoActionsReadAsNumbers
 TEST_F(BoardInputTest, AMoveTutorialAddsItsTargetOnceAndStartsFromTheFirstNodeToSelect) {
     Root::Managers::SetPlayerProfile(std::make_shared<Root::ROOT_PlayerProfile>());
     b->SetIndex({4, 1});
-    MoveTutorial tutorial;
-    tutorial.target = &b->gameObject();
+    auto tutorial = std::make_shared<MoveTutorial>();
+    tutorial->target = &b->gameObject();
+    auto condition = std::make_shared<Root::testing_support::FixedTutorialCondition>(false);
+    Root::TutorialData row{"move", {"1", "2"}};
+    row.Conditions = {condition};
+    int asked = 0;
     Texts handled;
-    tutorial.Init({"move", {"1", "2"}}, {},
-                  [&handled](Root::ROOT_Tutorial&, engine::GameObject* object) { handled.push_back(object->name()); },
-                  {});
-    tutorial.HandleAction();
-    EXPECT_EQ(tutorial.targetsAdded, 0) << "its conditions are not met";
-    tutorial.PreparedForActivation = false;
-    tutorial.ConditionsMet = true;
-    tutorial.HandleAction();
-    tutorial.HandleAction();
-    EXPECT_EQ(tutorial.targetsAdded, 1) << "a prepared tutorial does nothing";
-    EXPECT_EQ(handled, Texts{"B"});
-    tutorial.Activate();
-    EXPECT_EQ(tutorial.StartIndex(), (Vector2Int{4, 1}));
+    // Asking for activation prepares it, as the tutorial manager does.
+    const auto ask = [&asked](Root::ROOT_Tutorial& asking) {
+        ++asked;
+        asking.PreparedForActivation = true;
+    };
+    tutorial->Init(row, ask, [&handled](Root::ROOT_Tutorial&, engine::GameObject* object) { handled.push_back(object->name()); },
+                   {});
+    tutorial->HandleAction();
+    EXPECT_EQ(tutorial->targetsAdded, 0) << "its conditions are not met";
+    condition->value = true;
+    tutorial->HandleAction();
+    tutorial->HandleAction();
+    EXPECT_EQ(tutorial->targetsAdded, 1) << "a prepared tutorial does nothing";
+    EXPECT_EQ(asked, 1);
+    tutorial->Activate();
+    EXPECT_EQ(handled, Texts{"B"}) << "its target is hooked when it activates";
+    EXPECT_EQ(tutorial->StartIndex(), (Vector2Int{4, 1}));
 
     MoveTutorial seen;
     Root::Managers::PlayerProfile()->SetSeenTutorials({"seen"});
     seen.Init({"seen", {"1", "2"}}, {}, {}, {});
-    seen.ConditionsMet = true;
     seen.HandleAction();
     EXPECT_EQ(seen.targetsAdded, 0);
     EXPECT_FALSE(seen.PreparedForActivation);

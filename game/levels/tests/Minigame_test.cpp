@@ -13,6 +13,7 @@
 #include "engine/media/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/data/type_registry.h"
+#include "game/guidance/ROOT_TutorialTriggerEventManager.h"
 #include "game/levels/tests/MinigameTestSupport.h"
 #include "game/levels/modes/MinigameElement.h"
 #include "game/ui/manager/ITutorialBlockingEvent.h"
@@ -462,6 +463,25 @@ TEST_F(MinigameTest, ASliderBelongsOnlyToTheMinigameTwoLevelsUp) {
     dial.knob.getComponent<ROOT_ClickCallback>()->Click(ActionButtonEventType::ButtonHold, {});
     dial.slider.setValue(1);
     EXPECT_TRUE(minigame.calls.empty()) << "an element without its minigame reaches none";
+}
+
+TEST_F(MinigameTest, TheTutorialsMinigameTriggerGivenANameFiresOnlyForTheMinigameOfThatObjectName) {
+    MinigameGears& gears = AddMinigame("Gears_01");
+    MinigameGears& other = AddMinigame("Gears_02");
+    using Trigger = ROOT_TutorialTriggerEventManager::MinigameStarted;
+    int anyFired = 0;
+    int namedFired = 0;
+    Trigger any;
+    any.Init([&anyFired] { ++anyFired; }, TutorialData{"tut_any", {}});
+    any.AssignEvent();
+    Trigger named;
+    named.Init([&namedFired] { ++namedFired; }, TutorialData{"tut_gears", {}}, "Gears_01");
+    named.AssignEvent();
+
+    events->OnMinigameStart(&other);
+    events->OnMinigameStart(&gears);
+    EXPECT_EQ(anyFired, 2);
+    EXPECT_EQ(namedFired, 1);
 }
 
 }  // namespace

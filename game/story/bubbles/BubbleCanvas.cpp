@@ -258,6 +258,10 @@ engine::GameObject* BubbleCanvas::ShowTutorialBubble(engine::GameObject& speaker
     return bubble ? &bubble->gameObject() : nullptr;
 }
 
+void BubbleCanvas::RemoveTutorialBubble(engine::GameObject& bubble) {
+    if (Bubble* shown = bubble.getComponent<Bubble>()) shown->Remove();
+}
+
 Bubble* BubbleCanvas::ShowTutorialQuestion(BubbleArgument arg, std::function<void()> yes, std::function<void()> no,
                                            BubbleSpeaker* bubbleSpeaker, Bubble::BubbleType bubbleType) {
     tutorialYes = std::move(yes);

@@ -60,6 +60,8 @@ public:
                                std::function<void()> onAnimationFinish);
     engine::GameObject* ShowTutorialBubble(engine::GameObject& speaker, const std::string& text,
                                            std::function<void()> onAnimationFinish) override;
+    // Bubble::Remove of the bubble on that object.
+    void RemoveTutorialBubble(engine::GameObject& bubble) override;
     // Keeps the answers for the question bubble's buttons.
     Bubble* ShowTutorialQuestion(BubbleArgument arg, std::function<void()> yes, std::function<void()> no,
                                  BubbleSpeaker* bubbleSpeaker, Bubble::BubbleType bubbleType);

@@ -19,7 +19,7 @@ ENGINE_REGISTER(Root, ROOT_MapMenu, Root::Menu)
 
 void ROOT_MapMenu::fields(engine::Fields& f) {
     Menu::fields(f);
-    f("collectiblesButton", collectiblesButton);
+    f("collectiblesButton", collectiblesButton)("tutorialObjectsContainer", tutorialObjectsContainer);
 }
 
 bool ROOT_MapMenu::IsReadyToInit() const {

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+}  // namespace engine
 
 namespace Root {
 
@@ -15,6 +16,7 @@ namespace Root {
 class ROOT_MapMenu : public Menu {
 public:
     engine::Ptr<engine::Button> collectiblesButton;
+    engine::Ptr<engine::GameObject> tutorialObjectsContainer;  // prepared objects tutorials show, hidden
 
     void fields(engine::Fields& f) override;
     bool IsReadyToInit() const override;

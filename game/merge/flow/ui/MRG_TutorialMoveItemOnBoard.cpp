@@ -14,9 +14,8 @@ void MRG_TutorialMoveItemOnBoard::AddTargetToObjectsToSelect() {
     const MRG_NodeData* cell = board ? board->GetMergeBackgroundNodeAtPoint(targetIndex) : nullptr;
     MRG_ClickableNode* view = cell ? cell->ClickableNode() : nullptr;
     if (!view) return;
-    // By name in the tutorial's data, and as the object the step acts on.
+    // By name: the activation lights and hooks it with the other targets.
     _data.ObjectsToSpotlight.push_back({view->gameObject().name()});
-    _objectsToSelect.emplace_back(&view->gameObject());
 }
 
 void MRG_TutorialMoveItemOnBoard::OnItemTutorialPointerUp(Common::ClickableNode& node) {

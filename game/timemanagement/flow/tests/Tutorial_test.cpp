@@ -151,7 +151,7 @@ TEST_F(TutorialTest, AGameplayObjectBecomesTheOnlyClickableOneAndItsClickFinishe
         blocker.Hide();
         framework.actions.clear();
         framework.clears.clear();
-        tutorial->_seen = false;
+        tutorial->PreparedForActivation = true;  // shown
         const Made made = c.make();
 
         manager.ObjectActionHandler()(tutorial.get(), made.object);
@@ -167,7 +167,7 @@ TEST_F(TutorialTest, AGameplayObjectBecomesTheOnlyClickableOneAndItsClickFinishe
         EXPECT_TRUE(framework.actions.empty());
         EXPECT_TRUE(framework.clears.empty()) << "a blocker exception needs no undoing";
         blocker.CallExceptionAction();
-        EXPECT_TRUE(tutorial->_seen);
+        EXPECT_FALSE(tutorial->PreparedForActivation) << "the step finished";
         EXPECT_FALSE(blocker.Blocking()) << "the finished step frees the input";
     }
 }
@@ -221,8 +221,8 @@ TEST_F(TutorialTest, ShowElementOnOrderTakesTheBubbleItsOrderShownTriggerFinds) 
 
     TM_Tutorial plain("tut_Plain");
     for (Root::ROOT_Tutorial* each : {tutorial.get(), static_cast<Root::ROOT_Tutorial*>(&plain)}) {
-        each->Init(row, {}, {}, {});
-        each->ConditionsMet = true;
+        // Asking for activation prepares it, as the framework's manager does.
+        each->Init(row, [](Root::ROOT_Tutorial& asking) { asking.PreparedForActivation = true; }, {}, {});
         each->SetTriggerEvent(manager.TriggerEventManager()->GetTutorialTriggerEventByName("OrderShown"));
         each->InitTriggerEvent();
         each->TriggerEvent()->AssignEvent();
@@ -273,37 +273,6 @@ TEST_F(TutorialTest, TwoEventsOfOneTutorialRunTogetherOnceInTheOrderAdded) {
     framework.startRoutine(framework.RunSpecificEvent("tut_two"));
     EXPECT_EQ(ran, (Texts{"first", "second"})) << "they run only once";
     EXPECT_TRUE(framework.HasSpecificEvent("tut_other")) << "another tutorial's event waits for its own";
-}
-
-TEST_F(TutorialTest, OnlyAnUnseenUnpreparedTutorialWithItsConditionsMetActsOnItsObjects) {
-    struct Case {
-        const char* name;
-        bool seen;
-        bool prepared;
-        bool conditionsMet;
-        bool acts;
-    };
-    const Case cases[] = {
-        {"ready", false, false, true, true},
-        {"seen", true, false, true, false},
-        {"already preparing", false, true, true, false},
-        {"conditions not met", false, false, false, false},
-    };
-    engine::GameObject& sign = engine::GameObject::create("Sign");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Objects handled;
-        Root::ROOT_Tutorial step("tut_Step");
-        step.Init({"tut_Step", {}}, {},
-                  [&handled](Root::ROOT_Tutorial&, engine::GameObject* object) { handled.push_back(object); }, {});
-        step._objectsToSelect = {&sign};
-        step._seen = c.seen;
-        step.PreparedForActivation = c.prepared;
-        step.ConditionsMet = c.conditionsMet;
-        step.HandleAction();
-        EXPECT_EQ(handled, c.acts ? Objects{&sign} : Objects{});
-        EXPECT_EQ(step.PreparedForActivation, c.prepared || c.acts);
-    }
 }
 
 TEST_F(TutorialTest, ADiscardedTutorialIsNoLongerTheRunningOne) {

@@ -19,12 +19,6 @@ public:
     using ROOT_Tutorial::ROOT_Tutorial;
 };
 
-// A tutorial that explains a minigame.
-class TutorialMinigame : public TM_Tutorial {
-public:
-    using TM_Tutorial::TM_Tutorial;
-};
-
 // A tutorial that points at a customer's order bubble: its trigger hands over the bubble it finds, which
 // stands in for the row's object of that name until the bubble goes.
 class TutorialShowElementOnOrder : public TM_Tutorial {

@@ -83,12 +83,17 @@ protected:
             tutorials->GetTutorialInstanceByID(MRG_TutorialManager::MOVE_ITEM_ID));
         const auto act = tutorials->ObjectActionHandler();
         const auto clear = tutorials->ObjectClearHandler();
-        tutorial->Init(Root::TutorialData{MRG_TutorialManager::MOVE_ITEM_ID, {"2", "0"}}, {},
-                       [act](Root::ROOT_Tutorial& step, engine::GameObject* object) { act(&step, object); },
-                       [clear](Root::ROOT_Tutorial& step, engine::GameObject* object) { clear(&step, object); });
-        tutorial->_objectsToSelect.emplace_back(&ViewAt(0, 0)->gameObject());
-        tutorial->Activate();
-        tutorial->ConditionsMet = true;
+        Root::TutorialData row{MRG_TutorialManager::MOVE_ITEM_ID, {"2", "0"}};
+        row.ObjectsToSpotlight = {{ViewAt(0, 0)->gameObject().name()}};
+        // Asking for activation activates at once, as the tutorial manager does after its delay.
+        tutorial->Init(
+            row,
+            [](Root::ROOT_Tutorial& step) {
+                step.PreparedForActivation = true;
+                step.Activate();
+            },
+            [act](Root::ROOT_Tutorial& step, engine::GameObject* object) { act(&step, object); },
+            [clear](Root::ROOT_Tutorial& step, engine::GameObject* object) { clear(&step, object); });
         tutorial->HandleAction();
     }
     void Drop(int x, int y) {
@@ -106,8 +111,8 @@ protected:
 TEST_F(MoveItemTutorialTest, TheTargetCellIsSpotlightedAndThePieceWaitsForTheTutorial) {
     EXPECT_EQ(tutorial->StartIndex(), (engine::Vector2Int{0, 0}));
     EXPECT_EQ(tutorial->TargetIndex(), (engine::Vector2Int{2, 0}));
-    ASSERT_EQ(tutorial->Data().ObjectsToSpotlight.size(), 1u);
-    EXPECT_EQ(tutorial->Data().ObjectsToSpotlight[0].ObjectToSelect,
+    ASSERT_EQ(tutorial->Data().ObjectsToSpotlight.size(), 2u);
+    EXPECT_EQ(tutorial->Data().ObjectsToSpotlight[1].ObjectToSelect,
               board->GetMergeBackgroundNodeAtPoint({2, 0})->ClickableNode()->gameObject().name());
     EXPECT_TRUE(ViewAt(0, 0)->IsActionManagedByTutorial);
 }
@@ -117,7 +122,7 @@ TEST_F(MoveItemTutorialTest, AReleaseAnywhereButTheTargetPutsThePieceBack) {
     ASSERT_NE(At(0, 0), nullptr);
     EXPECT_EQ(At(0, 0)->Id(), "flower1");
     EXPECT_TRUE(At(3, 3)->IsEmpty());
-    EXPECT_FALSE(tutorial->_seen);
+    EXPECT_TRUE(tutorial->PreparedForActivation) << "not finished";
     EXPECT_TRUE(ViewAt(0, 0)->IsActionManagedByTutorial) << "the tutorial still waits";
 }
 
@@ -125,7 +130,7 @@ TEST_F(MoveItemTutorialTest, AReleaseOnTheTargetMovesThePieceAndEndsTheStep) {
     Drop(2, 0);
     EXPECT_EQ(At(2, 0)->Id(), "flower1");
     EXPECT_TRUE(At(0, 0)->IsEmpty());
-    EXPECT_TRUE(tutorial->_seen);
+    EXPECT_FALSE(tutorial->PreparedForActivation) << "finished";
     EXPECT_FALSE(ViewAt(2, 0)->IsActionManagedByTutorial);
 }
 
