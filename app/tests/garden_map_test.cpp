@@ -63,7 +63,7 @@ TEST_F(GardenFromTheMap, TheLevelBarsFirstGardenButtonOpensItsBriefingWhosePlayS
     options.printState = true;
     const app::test::ScreenChecks screens(options, {
         {850, "map: the garden's first button on the level bar", {760, 120}, {115, 184, 89}},
-        {850, "map: the premium currency's counter at the top right", {1669, 1001}, {115, 217, 255}},
+        {850, "map: the premium currency's counter at the top right, its diamond", {1669, 1001}, {100, 195, 250}},
         {850, "map: no dim over the map under the level bar", {200, 500}, {120, 190, 100}},
         {950, "briefing panel", {600, 700}, {46, 89, 191}},
         {950, "briefing: no score under the description", {951, 502}, {46, 89, 191}},

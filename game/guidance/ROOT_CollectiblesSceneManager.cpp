@@ -4,6 +4,7 @@
 #include "engine/data/type_registry.h"
 #include "engine/ui/button.h"
 #include "game/core/managers/Managers.h"
+#include "game/guidance/StoryAchievementsButton.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/ui/menus/CollectiblesMenu.h"
 
@@ -14,6 +15,12 @@ ENGINE_REGISTER(Root, ROOT_CollectiblesSceneManager, engine::Component)
 void ROOT_CollectiblesSceneManager::awake() {
     const ROOT_UIManager* ui = Managers::UIManager();
     _collectiblesMenu = ui ? ui->CollectiblesMenu() : nullptr;
+    // Leaving for the story achievements blocks collectible clicks until the scene shows again.
+    _storyAchievementsButtonClicks.clear();
+    for (StoryAchievementsButton* button : getComponentsInChildren<StoryAchievementsButton>(true)) {
+        _storyAchievementsButtonClicks.push_back(
+            button->ButtonClicked.subscribe(this, &ROOT_CollectiblesSceneManager::ActivateCollectiblesButtonsBlocker));
+    }
 }
 
 void ROOT_CollectiblesSceneManager::Hide() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 
 namespace Root {
@@ -28,6 +31,7 @@ private:
     void SetBackButtonActive(bool active);
 
     engine::Ptr<CollectiblesMenu> _collectiblesMenu;
+    std::vector<engine::Subscription> _storyAchievementsButtonClicks;
     bool _hidden = false;
     bool _buttonsBlocked = false;
 };

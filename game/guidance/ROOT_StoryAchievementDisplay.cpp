@@ -12,18 +12,11 @@
 #include "game/data/services/ITranslations.h"
 #include "game/guidance/ROOT_Achievement.h"
 #include "game/guidance/StoryAchievementsConfig.h"
+#include "game/ui/popups/PopupParts.h"
 
 namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_StoryAchievementDisplay, engine::Component)
-
-namespace {
-
-void SetShown(engine::Component* part, bool shown) {
-    if (part) part->gameObject().setActive(shown);
-}
-
-}  // namespace
 
 void ROOT_StoryAchievementDisplay::fields(engine::Fields& f) {
     f("achievementTitle", achievementTitle)("labelObject", labelObject)("labelText", labelText)(
@@ -37,13 +30,13 @@ void ROOT_StoryAchievementDisplay::start() {
         ROOT_DebugManager::Error(gameObject().name() + ": Not properly set achievementTitle: " + achievementTitle +
                                  "! Title not found in storyAchievements on config scene. Either achievement title is "
                                  "not properly set on config scene or is not properly set on this component.");
-        SetShown(lockedIcon.get(), true);
-        SetShown(unlockedIcon.get(), false);
+        PopupParts::SetShown(lockedIcon, true);
+        PopupParts::SetShown(unlockedIcon, false);
         return;
     }
     const bool complete = achievement->Complete();
-    SetShown(lockedIcon.get(), !complete);
-    SetShown(unlockedIcon.get(), complete);
+    PopupParts::SetShown(lockedIcon, !complete);
+    PopupParts::SetShown(unlockedIcon, complete);
     if (engine::GameObject* label = labelObject.get()) label->setActive(complete);
     startRoutine(SetAchievementAsSeen(achievement));
 }

@@ -125,8 +125,8 @@ void ROOT_TutorialManager::CreateTutorialSpotlight() {
     const ROOT_UIManager* ui = Managers::UIManager();
     ROOT_SpotLight* spotLightTemplate = nullptr;
     if (!ui || !ui->TryGetSpotlightTemplate(spotLightTemplate)) {
-        // A warning: scenes without the template still play, every use of the spotlight checks for it.
-        engine::log::warning("ROOT_TutorialManager: the spotlight template is missing in the UI manager");
+        // Scenes without the template still play: every use of the spotlight checks for it.
+        engine::log::error("ROOT_TutorialManager: the spotlight template is missing in the UI manager");
         return;
     }
     const ROOT_CanvasesReferences* canvases = PersistentReferences::Canvases();

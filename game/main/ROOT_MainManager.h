@@ -140,6 +140,7 @@ public:
     void LoadMainMenu();
     void LoadMap() override;
     void LoadCollectibles(std::function<void()> additionalActions) override;
+    void LoadStoryAchievements() override;
     void PlayGameIntro() override;
     void PlayGameOutro() override;
     void PlayGameCredits(bool standalone);

@@ -18,6 +18,7 @@
 #include "game/main/MainMenuState.h"
 #include "game/core/managers/Managers.h"
 #include "game/main/MapState.h"
+#include "game/main/StoryAchievementsState.h"
 #include "game/core/config/ROOT_ConfigManager.h"
 #include "game/core/managers/ROOT_EventManager.h"
 #include "game/main/ROOT_MainManager.h"
@@ -122,6 +123,10 @@ void ROOT_MainManager::LoadMainMenu() {
 
 void ROOT_MainManager::LoadCollectibles(std::function<void()> additionalActions) {
     LoadAdditionalScene<CollectiblesState>(std::move(additionalActions), nullptr, false, 0.5f);
+}
+
+void ROOT_MainManager::LoadStoryAchievements() {
+    LoadAdditionalScene<StoryAchievementsState>(nullptr, nullptr, false, 0.5f);
 }
 
 void ROOT_MainManager::LoadMap() {

@@ -48,10 +48,25 @@ def price_tag():
     return c
 
 
+def story_board():
+    """The notice board that leads to the story posters: two posts and a framed board with pinned sheets."""
+    c = Canvas(280, 240, (0, 0, 0, 0))
+    for x in (40, 224):
+        c.rect(x, 120, 16, 120, (110, 75, 45, 255))
+    c.rect(10, 10, 260, 150, (120, 80, 45, 255))
+    c.rect(22, 22, 236, 126, (205, 175, 125, 255))
+    for i, colour in enumerate(((250, 245, 230, 255), (235, 240, 250, 255), (250, 235, 235, 255))):
+        x = 38 + i * 74
+        c.rect(x, 36, 56, 96, colour)
+        c.circle(x + 28, 40, 5, (200, 60, 60, 255))
+    return c
+
+
 ART = {
     "Collectibles/courtyard": courtyard,
     "Collectibles/fountain": fountain,
     "Collectibles/bench": bench,
     "Collectibles/flowers": flowers,
     "Collectibles/price_tag": price_tag,
+    "Collectibles/story_board": story_board,
 }

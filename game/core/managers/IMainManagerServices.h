@@ -36,6 +36,8 @@ public:
     virtual void LoadMap() = 0;
     // Fades out and pushes the collectibles scene above the current state, running the action first.
     virtual void LoadCollectibles(std::function<void()> /*additionalActions*/) {}
+    // Fades out and pushes the story-achievements scene above the current state.
+    virtual void LoadStoryAchievements() {}
     // The facts of the game state machine's next transition; none before start-up added the machine.
     virtual Root::TransitionInformation* TransitionInformation() const { return nullptr; }
     // Loads the level and enters its level state (the map's play).

@@ -33,9 +33,10 @@
 namespace Root::testing_sheets {
 namespace {
 
-// Files the platform layer reads, not sheets: scenes, built-in resources, input, animation and audio data.
+// Files the platform layer reads, not sheets: scenes, built-in resources, input, animation and audio data,
+// shipped images.
 bool isPlatformData(std::string_view file) {
-    for (std::string_view folder : {"scenes/", "resources/", "input/", "animators/", "skeletons/", "audio/"}) {
+    for (std::string_view folder : {"scenes/", "resources/", "input/", "animators/", "skeletons/", "audio/", "Art/"}) {
         if (file.starts_with(folder)) return true;
     }
     return false;

@@ -6,15 +6,20 @@
 #include "engine/base/app.h"
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/config/ROOT_ConfigManager.h"
+#include "game/data/economy/ROOT_Resources.h"
 #include "game/data/profile/ROOT_Slot.h"
 #include "game/data/tests/SaveTestSupport.h"
 #include "game/guidance/ROOT_AchievementKinds.h"
 #include "game/guidance/ROOT_AchievementsConfig.h"
 #include "game/guidance/ROOT_AchievementsMessagePopup.h"
 #include "game/guidance/ROOT_AchievementsPopup.h"
+#include "game/guidance/ROOT_AchievementStar.h"
 #include "game/guidance/ROOT_AchievementsPopupRow.h"
 #include "game/guidance/ROOT_StoryAchievement.h"
 #include "game/guidance/ROOT_StoryAchievementDisplay.h"
@@ -296,34 +301,139 @@ TEST_F(AchievementsTest, StoryAchievementsHaveTheirOwnKeyEventAndMessage) {
     EXPECT_EQ(all->Count(), 1);
 }
 
-TEST_F(AchievementsTest, TheListRepairsShowsOneRowPerAchievementAndMarksTheNewsSeen) {
+// The achievements list on the test scene, its rows 100 high, spaced 10, with three stars each.
+class AchievementsListTest : public AchievementsTest {
+protected:
+    ROOT_AchievementsPopup* makeList(const std::vector<ROOT_Achievement*>& achievements) {
+        loop.emplace();
+        auto* config = holder().addComponent<ROOT_AchievementsConfig>();
+        config->achievements.assign(achievements.begin(), achievements.end());
+        config->initialized = true;
+        holder().addComponent<ROOT_ConfigManager>()->SetAchievementsConfig(config);
+        return scene->AddPopup<ROOT_AchievementsPopup>("AchievementsPopup", [](ROOT_AchievementsPopup& popup) {
+            engine::GameObject& root = popup.gameObject();
+            engine::GameObject& rows = testing_support::UITestScene::AddRect("Rows", &root);
+            auto* layout = rows.addComponent<engine::VerticalLayoutGroup>();
+            layout->setSpacing(10);
+            layout->setChildControlHeight(false);
+            layout->setChildForceExpandHeight(false);
+            static_cast<engine::RectTransform&>(rows.transform()).setSizeDelta({900, 2000});
+            popup.achievementRowParent = &rows;
+            engine::GameObject& row = testing_support::UITestScene::AddRect("Row", &root);
+            static_cast<engine::RectTransform&>(row.transform()).setSizeDelta({900, 100});
+            auto* shown = row.addComponent<ROOT_AchievementsPopupRow>();
+            shown->progressText = testing_support::UITestScene::AddRect("Progress", &row).addComponent<engine::Text>();
+            shown->currentStageIcon = testing_support::UITestScene::AddRect("Icon", &row).addComponent<engine::Image>();
+            engine::Ptr<ROOT_AchievementStar>* stars[] = {&shown->star1, &shown->star2, &shown->star3};
+            for (engine::Ptr<ROOT_AchievementStar>* star : stars) {
+                *star = testing_support::UITestScene::AddRect("Star", &row).addComponent<ROOT_AchievementStar>();
+            }
+            popup.rowTemplate = &row;
+        });
+    }
+    // Plays in steps of 0.1 s of game and real time.
+    void play(double seconds) {
+        for (double played = 0; played < seconds - 1e-6; played += 0.1) loop->tick(0.1);
+    }
+    bool seenInSlot(const ROOT_Achievement* achievement) const {
+        return profile->SelectedSlot()->seenAchievements.contains(achievement->Type());
+    }
+
+    std::optional<testing_support::UILoop> loop;  // once the profile is up
+};
+
+TEST_F(AchievementsListTest, TheListRepairsShowsOneRowPerAchievementAndMarksTheNewsSeen) {
     ROOT_Achievement* done = make("done", {5, 10});
     ROOT_Achievement* fresh = make("fresh", {1, 2});
+    ROOT_Achievement* single = make("single", {4});
     done->LoadState(12, true);
     fresh->LoadState(1, false);
-    auto* config = holder().addComponent<ROOT_AchievementsConfig>();
-    config->achievements = {done, fresh};
-    config->initialized = true;
-    holder().addComponent<ROOT_ConfigManager>()->SetAchievementsConfig(config);
-    auto* list = scene->AddPopup<ROOT_AchievementsPopup>("AchievementsPopup", [](ROOT_AchievementsPopup& popup) {
-        engine::GameObject& root = popup.gameObject();
-        popup.achievementRowParent = &testing_support::UITestScene::AddRect("Rows", &root);
-        engine::GameObject& row = testing_support::UITestScene::AddRect("Row", &root);
-        row.addComponent<ROOT_AchievementsPopupRow>()->progressText =
-            testing_support::UITestScene::AddRect("Progress", &row).addComponent<engine::Text>();
-        popup.rowTemplate = &row;
-    });
+    ROOT_AchievementsPopup* list = makeList({done, fresh, single});
 
     list->Open();
+    play(1.0);
 
-    ASSERT_EQ(list->Rows().size(), 2u);
+    ASSERT_EQ(list->Rows().size(), 3u);
     EXPECT_EQ(list->Rows()[0]->progressText->text(), "12 / 10") << "a complete achievement reads above its goal";
     EXPECT_EQ(list->Rows()[1]->progressText->text(), "1 / 2");
+    EXPECT_EQ(list->Rows()[2]->progressText->text(), "0 / 4");
+    EXPECT_TRUE(list->Rows()[0]->star1->gameObject().activeSelf());
+    EXPECT_FALSE(list->Rows()[2]->star1->gameObject().activeSelf()) << "a single stage shows no star";
+    EXPECT_EQ(list->Rows()[0]->currentStageIcon->color.a, 1) << "seen before: unlocked at once";
+    EXPECT_EQ(list->Rows()[2]->currentStageIcon->color.a, 0) << "nothing reached: locked";
     EXPECT_TRUE(fresh->Seen());
-    EXPECT_TRUE(profile->SelectedSlot()->seenAchievements.contains(fresh->Type()));
+    EXPECT_TRUE(seenInSlot(fresh));
     EXPECT_FALSE(list->rowTemplate->activeSelf());
+    EXPECT_FALSE(list->ListLocked());
     list->Open();
-    EXPECT_EQ(list->Rows().size(), 2u) << "reopening rebuilds the rows";
+    EXPECT_EQ(list->Rows().size(), 3u) << "reopening rebuilds the rows";
+}
+
+// Rows 0, 2 and 3 are new: the list scrolls to each in turn, a second of game time apart, each one seen
+// as it is reached; a hover meanwhile does not cut the scroll short.
+TEST_F(AchievementsListTest, TheAutoScrollVisitsEveryNewRowInOrderASecondApart) {
+    std::vector<ROOT_Achievement*> achievements;
+    for (const char* title : {"a", "b", "c", "d"}) achievements.push_back(make(title, {1, 2}));
+    for (size_t i : {0u, 2u, 3u}) achievements[i]->LoadState(1, false);
+    achievements[1]->LoadState(0, false);
+    ROOT_AchievementsPopup* list = makeList(achievements);
+
+    list->Open();
+    play(1.2);
+    EXPECT_TRUE(seenInSlot(achievements[0]));
+    EXPECT_FALSE(seenInSlot(achievements[2])) << "a second after the first";
+    EXPECT_TRUE(list->ListLocked());
+    list->ChangeScrollBarValue(1);
+    play(1.2);
+    EXPECT_TRUE(seenInSlot(achievements[2]));
+    EXPECT_EQ(list->achievementRowParent->transform().localPosition().y, 220) << "(10 + 100) x row index 2";
+    EXPECT_FALSE(seenInSlot(achievements[3]));
+    play(1.6);
+    EXPECT_TRUE(seenInSlot(achievements[3]));
+    EXPECT_EQ(list->achievementRowParent->transform().localPosition().y, 330);
+    EXPECT_FALSE(seenInSlot(achievements[1])) << "nothing reached";
+    EXPECT_FALSE(list->ListLocked());
+}
+
+TEST_F(AchievementsListTest, ClosingBeforeTheScrollReachedEveryNewRowStillShowsTheirUnlock) {
+    ROOT_Achievement* first = make("first", {1});
+    ROOT_Achievement* second = make("second", {1});
+    first->LoadState(1, false);
+    second->LoadState(1, false);
+    ROOT_AchievementsPopup* list = makeList({first, second});
+
+    list->Open();
+    play(1.0);
+    ASSERT_TRUE(seenInSlot(first));
+    ASSERT_FALSE(seenInSlot(second));
+    list->Close();
+
+    EXPECT_TRUE(seenInSlot(second));
+    EXPECT_FALSE(list->ListLocked()) << "the list is not left locked";
+}
+
+TEST_F(AchievementsListTest, AClaimRaisesTheClaimedStageAndPaysNothing) {
+    ROOT_Achievement* achievement = make("claimable", {1, 3});
+    achievement->LoadState(1, true);
+    ROOT_AchievementsPopup* list = makeList({achievement});
+    list->Open();
+    play(1.0);
+    ROOT_AchievementsPopupRow* row = list->Rows().front().get();
+    row->claimButton = testing_support::UITestScene::AddRect("Claim", &row->gameObject()).addComponent<engine::Button>();
+    const auto resources = [this] {
+        std::vector<ROOT_Resource> all;
+        for (const auto& resource : profile->PlayersResources()->AllResources()) all.push_back(*resource);
+        return all;
+    };
+    const std::vector<ROOT_Resource> resourcesBefore = resources();
+
+    row->ShowClaimButton();
+    ASSERT_TRUE(row->claimButton->gameObject().activeSelf());
+    row->claimButton->onClick.invoke();
+
+    EXPECT_EQ(profile->GetStageRewardTakenOfAchievement(achievement->Type()), 0);
+    EXPECT_FALSE(row->claimButton->gameObject().activeSelf());
+    EXPECT_EQ(resources(), resourcesBefore);
 }
 
 TEST_F(AchievementsTest, APosterShowsItsStoryAchievementAndMarksItSeenAfterASecond) {

@@ -26,6 +26,7 @@
 #include "game/guidance/ROOT_CollectiblesParent.h"
 #include "game/guidance/ROOT_CollectiblesSceneManager.h"
 #include "game/guidance/RandomObjectSpawner.h"
+#include "game/guidance/StoryAchievementsButton.h"
 #include "game/ui/input/ROOT_ClickCallback.h"
 #include "game/ui/popups/ROOT_PurchasePopup.h"
 #include "game/ui/skins/SkinableButton.h"
@@ -203,6 +204,31 @@ TEST_F(CollectiblesTest, ClicksAreIgnoredWhileTheButtonsAreBlockedAndTheClickIsR
     sceneManager->Show();
     ClickOn(vase);
     EXPECT_TRUE(ui->IsPopupOpened(popup->name()));
+}
+
+// The notice board leads to the story achievements: its click (on release) blocks the collectibles' own
+// clicks at once, before the scene change, until the scene shows again.
+TEST_F(CollectiblesTest, TheStoryAchievementsButtonBlocksCollectibleClicksUntilTheSceneShowsAgain) {
+    engine::GameObject& sceneObject = engine::GameObject::create("CollectiblesScene");
+    sceneObject.setActive(false);
+    auto* withBoard = sceneObject.addComponent<ROOT_CollectiblesSceneManager>();
+    engine::GameObject& board = engine::GameObject::create("Board");
+    board.setParent(&sceneObject);
+    auto* boardClick = board.addComponent<ROOT_ClickCallback>();
+    auto* button = board.addComponent<StoryAchievementsButton>();
+    sceneObject.setActive(true);
+    int clicks = 0;
+    const engine::Subscription counting = button->ButtonClicked.subscribe([&clicks] { ++clicks; });
+    StartScene();
+
+    boardClick->Click(ActionButtonEventType::ButtonDown, {});
+    EXPECT_FALSE(withBoard->ButtonsBlocked()) << "a press alone does not leave";
+    boardClick->Click(ActionButtonEventType::ButtonUp, {});
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(withBoard->ButtonsBlocked());
+    withBoard->Show();
+    EXPECT_FALSE(withBoard->ButtonsBlocked());
 }
 
 TEST_F(CollectiblesTest, ALevelLockShowsTheLockIconAndTheCannotPurchaseLook) {

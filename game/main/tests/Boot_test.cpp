@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "engine/media/screen.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/util/CONSTANTS.h"
 #include "game/core/tests/CoreTestKit.h"
 #include "game/main/DebugLevelState.h"
@@ -40,6 +42,8 @@
 #include "game/data/sheets/ROOT_MainSpreadSheet.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/data/modes/MechanicsConnector.h"
+#include "game/guidance/ROOT_SpotLight.h"
+#include "game/guidance/ROOT_TutorialManager.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
 
 namespace Root {
@@ -177,6 +181,45 @@ TEST_F(BootTest, FreshStartReachesTheMainMenuWithTheBootsLogLinesAndAFirstSave) 
         EXPECT_FALSE(store().hasKey(absent)) << absent;
     }
     EXPECT_FALSE(ROOT_MainManager::BootFailure().has_value());
+}
+
+// The tutorials' one spotlight is a copy of the base scene's template under the spotlights canvas, hidden
+// until a tutorial lights something; a base scene without the template is an error, not a stop.
+TEST_F(BootTest, TheTutorialSpotlightIsMadeFromTheBaseScenesTemplate) {
+    openBase();
+    ASSERT_TRUE(runUntil(onMainMenu)) << ROOT_MainManager::BootFailure().value_or("no main menu");
+
+    const ROOT_TutorialManager* tutorials = Managers::TutorialManager();
+    ASSERT_NE(tutorials, nullptr);
+    const ROOT_SpotLight* spotLight = tutorials->SpotLightObject();
+    ASSERT_NE(spotLight, nullptr);
+    EXPECT_EQ(spotLight->gameObject().name(), "TutorialSpotlight");
+    EXPECT_FALSE(spotLight->gameObject().activeSelf());
+    ASSERT_NE(spotLight->gameObject().parent(), nullptr);
+    EXPECT_EQ(spotLight->gameObject().parent()->name(), "SpotlightsCanvas");
+    ASSERT_NE(spotLight->SpotLight(), nullptr);
+    ASSERT_EQ(spotLight->AvailableSearchLights.size(), 1u);
+    EXPECT_EQ(spotLight->SearchLight()->sizeDelta(), (engine::Vector2{200, 200}));
+}
+
+TEST_F(BootTest, ABaseSceneWithoutTheSpotlightTemplateLogsAnErrorAndStartsWithoutASpotlight) {
+    const std::filesystem::path file = copyDemoContent() / "scenes" / "base.json";
+    engine::Json scene = readJson(file);
+    for (auto& object : scene["objects"]) {
+        for (auto& component : object["components"]) {
+            if (component["type"] == "Root.ROOT_UIManager") component["fields"].erase("spotLightTemplate");
+        }
+    }
+    writeJson(file, scene);
+    engine::LogCapture log;
+    openBase();
+    ASSERT_TRUE(runUntil(onMainMenu)) << ROOT_MainManager::BootFailure().value_or("no main menu");
+
+    EXPECT_EQ(Managers::TutorialManager()->SpotLightObject(), nullptr);
+    const auto& lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const engine::LogCapture::Line& line) {
+        return line.level == engine::LogLevel::Error && line.text.find("spotlight template is missing") != std::string::npos;
+    }));
 }
 
 TEST_F(BootTest, SplashStateIsPushedBeforeTheConfigSceneLoads) {

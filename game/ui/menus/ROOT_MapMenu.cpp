@@ -12,6 +12,7 @@
 #include "game/ui/manager/IResourcesCountersController.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/ui/popups/ROOT_NavbarPopup.h"
+#include "game/ui/popups/ROOT_Popup.h"
 
 namespace Root {
 
@@ -19,7 +20,8 @@ ENGINE_REGISTER(Root, ROOT_MapMenu, Root::Menu)
 
 void ROOT_MapMenu::fields(engine::Fields& f) {
     Menu::fields(f);
-    f("collectiblesButton", collectiblesButton)("tutorialObjectsContainer", tutorialObjectsContainer);
+    f("collectiblesButton", collectiblesButton)("achievementsButton", achievementsButton)(
+        "tutorialObjectsContainer", tutorialObjectsContainer);
 }
 
 bool ROOT_MapMenu::IsReadyToInit() const {
@@ -34,6 +36,9 @@ void ROOT_MapMenu::Init() {
     if (engine::Button* button = collectiblesButton.get()) {
         button->onClick.addListener([this] { OnCollectiblesButtonClick(); });
     }
+    if (engine::Button* button = achievementsButton.get()) {
+        button->onClick.addListener([this] { OnAchievementsButtonClick(); });
+    }
 }
 
 void ROOT_MapMenu::Enable() {
@@ -44,14 +49,38 @@ void ROOT_MapMenu::Enable() {
     if (ui && ui->TryGetResourcesCountersController(counters)) counters->ShowResourcesInBase({ROOT_ResourcesIds::Premium});
 }
 
-// Collectibles open once their required level is completed, or when that level has no data.
+void ROOT_MapMenu::Disable(std::function<void()> onFinish) {
+    Menu::Disable(std::move(onFinish));
+    IResourcesCountersController* counters = nullptr;
+    const ROOT_UIManager* ui = Managers::UIManager();
+    if (ui && ui->TryGetResourcesCountersController(counters)) counters->Hide();
+}
+
+// Collectibles open once their required level is completed, or when that level has no data; achievements
+// once one (not a story one) is unlocked.
 void ROOT_MapMenu::ActivateObjects() {
-    engine::Button* button = collectiblesButton.get();
-    if (!button) return;
     const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
-    const ROOT_LevelData* required =
-        profile ? profile->GetLevelData(CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL) : nullptr;
-    button->gameObject().setActive(CONSTANTS::IF_ENABLE_COLLECTIBLES && (!required || required->completed));
+    if (engine::Button* button = collectiblesButton.get()) {
+        const ROOT_LevelData* required =
+            profile ? profile->GetLevelData(CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL) : nullptr;
+        button->gameObject().setActive(CONSTANTS::IF_ENABLE_COLLECTIBLES && (!required || required->completed));
+    }
+    if (engine::Button* button = achievementsButton.get()) {
+        button->gameObject().setActive(CONSTANTS::IF_ENABLE_ACHIEVEMENTS && profile &&
+                                       !profile->GetUnlockedAchievements(false).empty());
+    }
+}
+
+void ROOT_MapMenu::OnAchievementsButtonClick() {
+    const ROOT_UIManager* ui = Managers::UIManager();
+    // The list's own kind lives above this library; its popup base opens and closes it.
+    ROOT_Popup* popup = ui ? ui->achievementsPopup.get() : nullptr;
+    if (!popup) return;
+    if (popup->IsOpen()) {
+        popup->Close();
+        return;
+    }
+    popup->Open();
 }
 
 void ROOT_MapMenu::OnCollectiblesButtonClick() {
