@@ -129,7 +129,11 @@ std::vector<TutorialObjectToSpotlight> TutorialRowParser::PrepareTutorialSpotlig
 }
 
 TutorialObjectToSpotlight TutorialRowParser::CreateTutorialObjectSpotlight(const std::string& entry) const {
-    const FUNCTIONS::TimelineParams params = FUNCTIONS::GetTimelineParams(entry, std::string(TARGETS_COLUMN));
+    // Read only for an entry that names one of the values: a plain name is no parameter text.
+    const bool tuned = engine::contains(entry, "moveX") || engine::contains(entry, "moveY") ||
+                       engine::contains(entry, "radius");
+    const FUNCTIONS::TimelineParams params =
+        tuned ? FUNCTIONS::GetTimelineParams(entry, std::string(TARGETS_COLUMN)) : FUNCTIONS::TimelineParams{};
     TutorialObjectToSpotlight target;
     target.ObjectToSelect = ExtractObjectToSelect(entry);
     target.SpotlightXOffset = SpotlightValue(entry, params, "moveX");
