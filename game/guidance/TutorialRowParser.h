@@ -55,7 +55,8 @@ public:
     // The text between the first "(" and the next ")"; none when either is missing.
     static std::optional<std::string> ExtractStringFromValue(std::string_view text);
 
-    // "<sheet> : Row <n>, column <column>: <message>", then the cell in quotes when given.
+    // "<sheet> : Row <n>, column <column>: <message>", then the cell in quotes when given: logged, never
+    // prompted, since the game goes on without what the cell asked for.
     void ReportWarning(std::string_view column, const std::string& message, const std::string& cell = "") const;
     void ReportError(std::string_view column, const std::string& message, const std::string& cell = "") const;
 
