@@ -1,6 +1,7 @@
 #include "game/guidance/ROOT_Tutorial.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
@@ -79,7 +80,9 @@ void ROOT_Tutorial::Init(TutorialData data, ActivationHandler onActivation, Obje
     _data = std::move(data);
     _data.TriggerEvent = trigger;
     const auto delay = _data.TriggerEventParams.find("delay");
-    _triggerDelay = delay == _data.TriggerEventParams.end() ? 0 : engine::parseFloat32Invariant(delay->second).value_or(0);
+    const float seconds = delay == _data.TriggerEventParams.end() ? 0 : engine::parseFloat32Invariant(delay->second).value_or(0);
+    // "inf" would hold the input blocked for good.
+    _triggerDelay = std::isfinite(seconds) ? seconds : 0;
     std::weak_ptr<ROOT_Tutorial> self = weak_from_this();
     _finishCurrentEventClickAction = [self] {
         if (const std::shared_ptr<ROOT_Tutorial> alive = self.lock()) alive->FinishCurrentEvent();

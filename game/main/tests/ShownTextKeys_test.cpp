@@ -224,7 +224,7 @@ TEST(ShownTextKeys, EveryKeyTheScenesAndSheetsShowHasItsTextInEveryShippedLangua
     CollectSheetKeys(uses);
     ASSERT_GT(uses.size(), 50u) << "the walk found the demo's keys";
     for (const char* sample : {"ui_briefing_content_1_1", "4_1", "story_diner_intro1_1", "intro_text_1",
-                               "navbar_diner_1", "tut_map_play", "objective_diner_no_burn", "dialogue_diner_table_guest_1"}) {
+                               "navbar_diner_1", "tut_first_order", "objective_diner_no_burn", "dialogue_diner_table_guest_1"}) {
         EXPECT_TRUE(uses.count(sample)) << "the walk finds " << sample;
     }
     for (const auto& [language, texts] : languages) {
