@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <cmath>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -18,7 +20,12 @@
 #include "game/core/managers/Managers.h"
 #include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/managers/ROOT_TimeManager.h"
+#include "game/core/debug/ROOT_DebugManager.h"
+#include "game/data/modes/ITutorialManager.h"
+#include "game/data/modes/MechanicsConnector.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/sheets/ROOT_MainSpreadSheet.h"
+#include "game/data/sheets/TutorialsSheet.h"
 #include "game/ui/manager/PersistentReferences.h"
 #include "game/ui/manager/ROOT_CanvasesReferences.h"
 #include "game/ui/manager/ROOT_UIManager.h"
@@ -26,8 +33,12 @@
 #include "game/guidance/ROOT_Tutorial.h"
 #include "game/guidance/ROOT_TutorialKinds.h"
 #include "game/ui/input/ROOT_ClickCallback.h"
+#include "game/guidance/ROOT_TutorialTriggerEventManager.h"
+#include "game/guidance/TutorialRowParser.h"
 #include "game/ui/input/ROOT_InputBlocker.h"
 #include "game/ui/input/ROOT_InputManager.h"
+#include "game/ui/menus/ROOT_IngameMenu.h"
+#include "game/ui/widgets/IScoreBasedHUD.h"
 
 namespace Root {
 
@@ -57,7 +68,9 @@ double TriggerDelay(const ROOT_Tutorial& tutorial) {
     const std::string text = engine::trim(found->second);
     double delay = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), delay);
-    return error == std::errc() && end == text.data() + text.size() ? delay : 0;
+    // "inf" would hold the input blocked for good.
+    const bool read = error == std::errc() && end == text.data() + text.size() && std::isfinite(delay);
+    return read ? delay : 0;
 }
 
 bool Has(const ROOT_Tutorial& tutorial, const std::string& action) {
@@ -75,8 +88,36 @@ bool GamePaused() {
     return time && time->IsPaused();
 }
 
-void BlockInput() {
-    if (ROOT_InputBlocker* blocker = ROOT_InputManager::GeneralInputBlocker()) blocker->Show();
+// The action that keeps the HUD's menu button usable while a tutorial waits for its activation.
+const std::string ALLOW_ONLY_SETTINGS_BEFORE_TUTORIAL = "allowOnlySettingsBeforeTutorial";
+
+engine::Button* HudMenuButton() {
+    const ROOT_UIManager* ui = Managers::UIManager();
+    const ROOT_IngameMenu* menu = ui ? ui->GameplayMenu() : nullptr;
+    const IScoreBasedHUD* hud = menu ? menu->CurrentHUD() : nullptr;
+    return hud ? hud->MenuButton() : nullptr;
+}
+
+// Without a HUD shown the settings stay out of reach too.
+void BlockInput(bool allowOnlySettings) {
+    ROOT_InputBlocker* blocker = ROOT_InputManager::GeneralInputBlocker();
+    if (!blocker) return;
+    engine::Button* settings = allowOnlySettings ? HudMenuButton() : nullptr;
+    if (settings) {
+        blocker->Show(settings);
+    } else {
+        blocker->Show();
+    }
+}
+
+// A tutorial's object handlers take it by reference or by pointer; both come down to a pointer.
+template <class Tutorial>
+ROOT_Tutorial* AsPointer(Tutorial&& tutorial) {
+    if constexpr (std::is_pointer_v<std::remove_cvref_t<Tutorial>>) {
+        return tutorial;
+    } else {
+        return &tutorial;
+    }
 }
 
 void FreeInput() {
@@ -84,6 +125,9 @@ void FreeInput() {
 }
 
 }  // namespace
+
+ROOT_TutorialManager::ROOT_TutorialManager() = default;
+ROOT_TutorialManager::~ROOT_TutorialManager() = default;
 
 void ROOT_TutorialManager::Init() {
     _subscriptions.clear();
@@ -97,6 +141,99 @@ void ROOT_TutorialManager::Init() {
     for (const SpecificEventsProvider& provider : SpecificEventsProviders()) {
         if (provider.SetSpecificEvents) provider.SetSpecificEvents();
     }
+}
+
+void ROOT_TutorialManager::ResetTutorials() {
+    for (const std::shared_ptr<ROOT_Tutorial>& tutorial : _tutorials) {
+        if (ROOT_TutorialTriggerEvent* trigger = tutorial->TriggerEvent()) trigger->UnAssignEvent();
+    }
+    _tutorials.clear();
+    InitTriggerEventManager();
+    InitTutorials();
+}
+
+void ROOT_TutorialManager::InitTriggerEventManager() {
+    TriggerEventManager = std::make_unique<ROOT_TutorialTriggerEventManager>();
+}
+
+void ROOT_TutorialManager::InitTutorials() {
+    const ROOT_MainSpreadSheet* main = ROOT_PlayerProfile::MainSpreadSheet();
+    if (const TutorialsSheet* sheet = main ? main->TutorialsSheet() : nullptr) InitTutorials(*sheet, nullptr);
+    for (const Mechanics::MechanicsEnum key : Mechanics::MechanicsConnector::AvailableMechanicsKeys()) {
+        const Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::PeekMechanicsModel(key);
+        const Mechanics::MechanicConfigSpreadsheet* config = model ? model->ConfigSpreadsheet() : nullptr;
+        const TutorialsSheet* sheet = config ? config->TutorialsSheet() : nullptr;
+        if (sheet) InitTutorials(*sheet, model->TutorialManager());
+    }
+}
+
+void ROOT_TutorialManager::InitTutorials(const TutorialsSheet& tutorialsSheet,
+                                         Mechanics::ITutorialManager* currentMechanicTutorialManager) {
+    if (tutorialsSheet.Rows().empty()) {
+        ROOT_DebugManager::Warn(tutorialsSheet.sheetName() + " - Unable to read data from Tutorials Sheet");
+        return;
+    }
+    for (const TutorialsSheetData* row : tutorialsSheet.RowsInSheetOrder()) {
+        if (std::shared_ptr<ROOT_Tutorial> tutorial = BuildTutorial(tutorialsSheet, *row, currentMechanicTutorialManager)) {
+            _tutorials.push_back(std::move(tutorial));
+        }
+    }
+}
+
+std::shared_ptr<ROOT_Tutorial> ROOT_TutorialManager::BuildTutorial(const TutorialsSheet& sheet,
+                                                                   const TutorialsSheetData& row,
+                                                                   Mechanics::ITutorialManager* mode) {
+    const TutorialRowParser parser(sheet.sheetName(), row.rowNumber);
+    TutorialData data = parser.ParseRow(row);
+    const std::string triggerName = TutorialRowParser::GetTriggerEventName(row.triggerEvent);
+    // A mode not set up yet has no factory of its own; the framework's still knows the shared triggers.
+    ROOT_TutorialTriggerEventManager* factory = mode ? mode->TriggerEventManager() : nullptr;
+    if (!factory) factory = TriggerEventManager.get();
+    std::unique_ptr<ROOT_TutorialTriggerEvent> trigger =
+        factory ? factory->GetTutorialTriggerEventByName(triggerName) : nullptr;
+    if (!trigger) {
+        parser.ReportWarning("#triggerEvent", "Couldn't find trigger event instance by name - " + triggerName +
+                                                  "\n Check if trigger event matches the mechanic!");
+        return nullptr;
+    }
+    const std::string kindID = TutorialRowParser::GetTutorialKindID(row.tutorialId);
+    std::shared_ptr<ROOT_Tutorial> tutorial = mode ? mode->GetTutorialInstanceByID(kindID) : nullptr;
+    if (!tutorial) tutorial = GetTutorialInstanceByID(kindID);
+    if (!tutorial) {
+        parser.ReportError("#tutorialId", "TUTORIAL EVENT ID IS INVALID, ID - " + kindID);
+        return nullptr;
+    }
+
+    const engine::Ptr<ROOT_TutorialManager> self(this);
+    const std::weak_ptr<ROOT_Tutorial> built = tutorial;
+    const auto onActivation = [self, built](auto&&...) {
+        ROOT_TutorialManager* manager = self.get();
+        const std::shared_ptr<ROOT_Tutorial> asking = built.lock();
+        if (manager && asking) manager->OnActivateTutorialEvent(asking);
+    };
+    ROOT_Tutorial::ObjectHandler handleAction;
+    ROOT_Tutorial::ObjectHandler clearAction;
+    if (mode) {
+        handleAction = [handler = mode->ObjectActionHandler()](auto&& step, engine::GameObject* object) {
+            if (handler) handler(AsPointer(step), object);
+        };
+        clearAction = [handler = mode->ObjectClearHandler()](auto&& step, engine::GameObject* object) {
+            if (handler) handler(AsPointer(step), object);
+        };
+    } else {
+        handleAction = [self](auto&& step, engine::GameObject* object) {
+            ROOT_Tutorial* tutorial = AsPointer(step);
+            if (ROOT_TutorialManager* manager = self.get(); manager && tutorial) manager->HandleObjectAction(*tutorial, object);
+        };
+        clearAction = [self](auto&& step, engine::GameObject* object) {
+            ROOT_Tutorial* tutorial = AsPointer(step);
+            if (ROOT_TutorialManager* manager = self.get(); manager && tutorial) manager->HandleObjectClear(*tutorial, object);
+        };
+    }
+    data.TriggerEvent = trigger.get();
+    tutorial->SetTriggerEvent(std::move(trigger));
+    tutorial->Init(std::move(data), onActivation, std::move(handleAction), std::move(clearAction));
+    return tutorial;
 }
 
 void ROOT_TutorialManager::AddSpecificEvent(const std::string& tutorialId, std::function<void()> action) {
@@ -150,10 +287,12 @@ void ROOT_TutorialManager::OnActivateTutorialEvent(const std::shared_ptr<ROOT_Tu
 
 engine::Routine ROOT_TutorialManager::WaitUntilContentLoadAndActivate(std::weak_ptr<ROOT_Tutorial> tutorial,
                                                                       double delay) {
+    bool allowOnlySettings = false;
     if (const std::shared_ptr<ROOT_Tutorial> starting = tutorial.lock()) {
         if (Has(*starting, ROOT_Tutorial::START_TUTORIAL_CHAIN)) TutorialChainActive = true;
+        allowOnlySettings = Has(*starting, ALLOW_ONLY_SETTINGS_BEFORE_TUTORIAL);
     }
-    BlockInput();
+    BlockInput(allowOnlySettings);
     for (double timer = 0; timer < delay;) {
         if (GamePaused()) co_await engine::NextFrame{};
         timer += engine::Time::deltaTime();

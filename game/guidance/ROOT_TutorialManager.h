@@ -18,7 +18,16 @@ namespace engine {
 class GameObject;
 }
 
+namespace Mechanics {
+class ITutorialManager;
+}
+
 namespace Root {
+
+class ROOT_Tutorial;
+class ROOT_TutorialTriggerEventManager;
+class TutorialsSheet;
+struct TutorialsSheetData;
 
 // Starts tutorials on their trigger events and conditions.
 class ROOT_TutorialManager : public engine::Component, public ITutorials {
@@ -32,14 +41,31 @@ public:
     // Called once per mode from a static initialiser; true, so it can initialise a constant.
     static bool RegisterSpecificEventsProvider(SpecificEventsProvider provider);
 
+    ROOT_TutorialManager();
+    ~ROOT_TutorialManager() override;
+
     // Called by start-up in the fixed manager order: listens to level ends and finished tutorials, takes
     // the slot's tutorial switch, creates the spotlight and lets every mode register its specific events.
     virtual void Init();
     // Every tutorial built: it forgets its hooked targets, re-reads its seen state, subscribes its trigger
     // again unless seen and drops its prepared mark (a level restarts).
     void Refresh();
-    // Start-up calls it once the translations are loaded; no tutorial is kept yet.
-    void ResetTutorials() override {}
+    // Builds every tutorial afresh from the sheets (a slot was prepared, start-up reloads them): the old
+    // ones stop listening first. A pending activation and the current tutorial are left as they are.
+    void ResetTutorials() override;
+    // The framework's sheet first, then each mode's sheet, in the modes' order, with its tutorial manager.
+    void InitTutorials();
+    // One tutorial per row of the sheet, in its row order; a row whose trigger or kind no factory knows is
+    // reported and skipped. currentMechanicTutorialManager: the mode's, whose triggers, kinds and object
+    // handling come first; none for the framework's sheet.
+    void InitTutorials(const TutorialsSheet& tutorialsSheet,
+                       Mechanics::ITutorialManager* currentMechanicTutorialManager);
+    // A new tutorial of the framework's kind for the kind id; none for an id it does not know.
+    virtual std::shared_ptr<ROOT_Tutorial> GetTutorialInstanceByID(const std::string& tutorialId);
+    // Every tutorial built, the framework's rows first.
+    const std::vector<std::shared_ptr<ROOT_Tutorial>>& Tutorials() const { return _tutorials; }
+    // The framework's trigger factory, made anew by every rebuild.
+    std::unique_ptr<ROOT_TutorialTriggerEventManager> TriggerEventManager;
     // An activation is pending, a tutorial is shown or a chain runs.
     bool DuringTutorial() const override { return TutorialActive() || TutorialChainActive; }
     // An activation is pending or a tutorial is shown.
@@ -113,6 +139,9 @@ public:
 
     void fields(engine::Fields& f) override;
 
+protected:
+    virtual void InitTriggerEventManager();
+
 private:
     using ObjectHandlerMethod = void (ROOT_TutorialManager::*)(ROOT_Tutorial&, engine::GameObject*);
 
@@ -124,6 +153,11 @@ private:
     void StopPendingActivation();
     void OnLevelFinished(const std::string& levelID);
 
+    // Builds the tutorial of one row; none when the row cannot be built.
+    std::shared_ptr<ROOT_Tutorial> BuildTutorial(const TutorialsSheet& sheet, const TutorialsSheetData& row,
+                                                 Mechanics::ITutorialManager* mode);
+
+    std::vector<std::shared_ptr<ROOT_Tutorial>> _tutorials;
     std::map<std::string, std::vector<std::function<void()>>> _specificEvents;
     std::weak_ptr<ROOT_Tutorial> _currentTutorial;
     engine::Ptr<ROOT_SpotLight> _spotLightObject;

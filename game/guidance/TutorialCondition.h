@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -44,6 +45,10 @@ public:
     ConditionType conditionType = ConditionType::LevelComplete;
     std::string Argument;   // the text between the entry's parentheses
     bool ExpectedValue = false;
+
+protected:
+    // The level's record in the selected slot holds its n-th star (1-based).
+    static bool StarEarned(const std::string& levelID, size_t n);
 };
 
 }  // namespace Root

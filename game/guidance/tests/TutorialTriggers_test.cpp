@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/loop.h"
 #include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/tests/ServicesTestSupport.h"
@@ -40,6 +41,7 @@ protected:
     }
 
     testing_support::ScopedGameState state{"tutorial-triggers"};
+    engine::Loop loop;  // owns the scene, so no test's bus outlives it
     ROOT_EventManager* events = engine::GameObject::create("Events").addComponent<ROOT_EventManager>();
     ROOT_TutorialTriggerEventManager triggers;
     int fired = 0;

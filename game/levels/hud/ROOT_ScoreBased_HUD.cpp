@@ -35,6 +35,8 @@
 
 namespace Root {
 
+engine::Button* ROOT_ScoreBased_HUD::MenuButton() const { return menuButton.get(); }
+
 ENGINE_REGISTER(Root, ROOT_ScoreBased_HUD, Root::ROOT_HUD)
 
 namespace {

@@ -107,6 +107,7 @@ public:
     engine::Vector3 GetProgressBarEndPosition() const;
 
     ROOT_Clock* Clock() const override { return _clock.get(); }
+    engine::Button* MenuButton() const override;
     void SetClock(ROOT_Clock* clock) { _clock = clock; }
     engine::RectTransform* BoosterButtonPlaceholder() const { return boosterButtonPlaceholder.get(); }
     uint32_t DisplayedScore() const { return _displayedScore; }

@@ -62,6 +62,7 @@ public:
     // Takes the pointer, opens over the story dim, and offers the hint only for a tutorial with both a
     // picture and a text key. callback runs when the popup itself is closed (Close).
     void Open(std::function<void()> callback, const MinigameTutorialData* tutorial);
+    using ROOT_Popup::Open;
     using ROOT_Popup::Close;
     // Gives the pointer back, runs the open's callback, closes.
     void Close() override;

@@ -42,6 +42,7 @@ class ScoreHudStandIn : public ROOT_HUD, public IScoreBasedHUD {
 public:
     void UpdateScoreLabel(uint32_t score) override { added.push_back(score); }
     ROOT_Clock* Clock() const override { return clock.get(); }
+    engine::Button* MenuButton() const override { return nullptr; }
 
     std::vector<uint32_t> added;
     engine::Ptr<ROOT_Clock> clock;

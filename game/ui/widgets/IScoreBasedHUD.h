@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace engine {
+class Button;
+}
+
 namespace Root {
 
 class ROOT_Clock;
@@ -13,6 +17,8 @@ public:
     virtual void UpdateScoreLabel(uint32_t score) = 0;
     // The level clock the HUD shows; none when it has none.
     virtual ROOT_Clock* Clock() const = 0;
+    // The button that opens the settings; none when the HUD has none.
+    virtual engine::Button* MenuButton() const = 0;
 
 protected:
     ~IScoreBasedHUD() = default;
