@@ -60,8 +60,6 @@ public:
     // handling come first; none for the framework's sheet.
     void InitTutorials(const TutorialsSheet& tutorialsSheet,
                        Mechanics::ITutorialManager* currentMechanicTutorialManager);
-    // A new tutorial of the framework's kind for the kind id; none for an id it does not know.
-    virtual std::shared_ptr<ROOT_Tutorial> GetTutorialInstanceByID(const std::string& tutorialId);
     // Every tutorial built, the framework's rows first.
     const std::vector<std::shared_ptr<ROOT_Tutorial>>& Tutorials() const { return _tutorials; }
     // The framework's trigger factory, made anew by every rebuild.
@@ -157,7 +155,6 @@ private:
     std::shared_ptr<ROOT_Tutorial> BuildTutorial(const TutorialsSheet& sheet, const TutorialsSheetData& row,
                                                  Mechanics::ITutorialManager* mode);
 
-    std::vector<std::shared_ptr<ROOT_Tutorial>> _tutorials;
     std::map<std::string, std::vector<std::function<void()>>> _specificEvents;
     std::weak_ptr<ROOT_Tutorial> _currentTutorial;
     engine::Ptr<ROOT_SpotLight> _spotLightObject;
