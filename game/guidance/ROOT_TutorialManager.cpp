@@ -174,9 +174,8 @@ void ROOT_TutorialManager::InitTutorials(const TutorialsSheet& tutorialsSheet,
         return;
     }
     for (const TutorialsSheetData* row : tutorialsSheet.RowsInSheetOrder()) {
-        if (std::shared_ptr<ROOT_Tutorial> tutorial = BuildTutorial(tutorialsSheet, *row, currentMechanicTutorialManager)) {
-            _tutorials.push_back(std::move(tutorial));
-        }
+        std::shared_ptr<ROOT_Tutorial> tutorial = BuildTutorial(tutorialsSheet, *row, currentMechanicTutorialManager);
+        if (tutorial) _tutorials.push_back(std::move(tutorial));
     }
 }
 
@@ -223,11 +222,13 @@ std::shared_ptr<ROOT_Tutorial> ROOT_TutorialManager::BuildTutorial(const Tutoria
     } else {
         handleAction = [self](auto&& step, engine::GameObject* object) {
             ROOT_Tutorial* tutorial = AsPointer(step);
-            if (ROOT_TutorialManager* manager = self.get(); manager && tutorial) manager->HandleObjectAction(*tutorial, object);
+            ROOT_TutorialManager* manager = self.get();
+            if (manager && tutorial) manager->HandleObjectAction(*tutorial, object);
         };
         clearAction = [self](auto&& step, engine::GameObject* object) {
             ROOT_Tutorial* tutorial = AsPointer(step);
-            if (ROOT_TutorialManager* manager = self.get(); manager && tutorial) manager->HandleObjectClear(*tutorial, object);
+            ROOT_TutorialManager* manager = self.get();
+            if (manager && tutorial) manager->HandleObjectClear(*tutorial, object);
         };
     }
     data.TriggerEvent = trigger.get();

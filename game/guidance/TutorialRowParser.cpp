@@ -215,12 +215,12 @@ std::string TutorialRowParser::Where(std::string_view column) const {
 
 void TutorialRowParser::ReportWarning(std::string_view column, const std::string& message,
                                       const std::string& cell) const {
-    ROOT_DebugManager::SheetWarning(_sheetName, Where(column) + message, cell);
+    ROOT_DebugManager::Warn(ROOT_DebugManager::SheetMessage(_sheetName, Where(column) + message, cell));
 }
 
 void TutorialRowParser::ReportError(std::string_view column, const std::string& message,
                                     const std::string& cell) const {
-    ROOT_DebugManager::SheetError(_sheetName, Where(column) + message, cell);
+    ROOT_DebugManager::Error(ROOT_DebugManager::SheetMessage(_sheetName, Where(column) + message, cell));
 }
 
 }  // namespace Root

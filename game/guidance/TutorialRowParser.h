@@ -42,7 +42,8 @@ public:
     static std::string ExtractObjectToSelect(const std::string& entry);
 
     // "#conditions": one condition per entry whose keyword is known, in cell order.
-    std::vector<std::shared_ptr<TutorialCondition>> GetTutorialConditions(const std::vector<std::string>& entries) const;
+    std::vector<std::shared_ptr<TutorialCondition>> GetTutorialConditions(
+        const std::vector<std::string>& entries) const;
     // A condition's argument; empty, with an error, when the entry has no parentheses.
     std::string ExtractValueFromMainString(const std::string& entry) const;
 
@@ -55,14 +56,16 @@ public:
     // The text between the first "(" and the next ")"; none when either is missing.
     static std::optional<std::string> ExtractStringFromValue(std::string_view text);
 
-    // "<sheet> : Row <n>, column <column>: <message>", then the cell in quotes when given.
+    // "<sheet> : Row <n>, column <column>: <message>", then the cell in quotes when given: logged, never
+    // prompted, since the game goes on without what the cell asked for.
     void ReportWarning(std::string_view column, const std::string& message, const std::string& cell = "") const;
     void ReportError(std::string_view column, const std::string& message, const std::string& cell = "") const;
 
 private:
     std::string Where(std::string_view column) const;
     // moveX, moveY or radius of a target entry, read only when the entry names the word; 0 otherwise.
-    float SpotlightValue(const std::string& entry, const FUNCTIONS::TimelineParams& params, const std::string& key) const;
+    float SpotlightValue(const std::string& entry, const FUNCTIONS::TimelineParams& params,
+                         const std::string& key) const;
     void CheckRepeatedKeys(const std::string& triggerEvent) const;
     void CheckDelay(const FUNCTIONS::TimelineParams& params, const std::string& triggerEvent) const;
 

@@ -50,8 +50,8 @@ void TutorialsSheet::InternalAddRow(SheetRow row) {
     }
     // The id is the key of the seen list: a row without one could never be told apart.
     if (data.uniqueId.empty()) {
-        ROOT_DebugManager::SheetError(sheetName(),
-                                      "Row " + std::to_string(RowNumber()) + ", column #uniqueId: no id, the row is skipped");
+        const std::string where = "Row " + std::to_string(RowNumber()) + ", column #uniqueId: ";
+        ROOT_DebugManager::SheetError(sheetName(), where + "no id, the row is skipped");
         return;
     }
     data.rowNumber = RowNumber();

@@ -74,8 +74,8 @@ TEST_F(TutorialRowParserTest, TheKindCellGivesItsIdAndTheActionsBetweenTheFirstP
         log.clear();
         EXPECT_EQ(TutorialRowParser::GetTutorialKindID(c.cell), c.kind);
         EXPECT_EQ(parser.GetTutorialActions(c.cell), c.actions);
-        EXPECT_EQ(log.contains("Couldn't extract actions from tutorial ID! Given value - {" + std::string(c.cell) + "}"),
-                  c.warned);
+        const std::string warning = "Couldn't extract actions from tutorial ID! Given value - {" + std::string(c.cell);
+        EXPECT_EQ(log.contains(warning + "}"), c.warned);
         EXPECT_EQ(log.count(engine::LogLevel::Warning), c.warned ? 1u : 0u);
     }
 }
@@ -307,9 +307,11 @@ TEST_F(TutorialBuildTest, ARowWhoseTriggerOrKindIsUnknownIsReportedAndSkippedAnd
     EXPECT_EQ(Ids(), (Texts{"tut_a", "tut_e"}));
     EXPECT_TRUE(log.contains("Main/Tutorials : Row 3, column #triggerEvent: Couldn't find trigger event instance by "
                              "name - Nope\n Check if trigger event matches the mechanic!"));
-    EXPECT_TRUE(log.contains("Main/Tutorials : Row 4, column #tutorialId: TUTORIAL EVENT ID IS INVALID, ID - tut_Nope"));
+    EXPECT_TRUE(
+        log.contains("Main/Tutorials : Row 4, column #tutorialId: TUTORIAL EVENT ID IS INVALID, ID - tut_Nope"));
     EXPECT_TRUE(log.contains("Row 5, column #triggerEvent: Couldn't find trigger event instance by name - popupShown"));
-    EXPECT_EQ(log.count(engine::LogLevel::Warning) + log.count(engine::LogLevel::Error), 3u) << "a blank row is no fault";
+    EXPECT_EQ(log.count(engine::LogLevel::Warning) + log.count(engine::LogLevel::Error), 3u)
+        << "a blank row is no fault";
 }
 
 TEST_F(TutorialBuildTest, AModeRowUsesTheModesTriggersAndKindsFallingBackToTheFrameworks) {
@@ -392,8 +394,12 @@ TEST_F(TutorialConditionCheckTest, PopupConditionsAskForThatPopupOrAnyWithAnEmpt
     EXPECT_TRUE(Holds("popupNotOpen()"));
     EXPECT_FALSE(Holds("popupOpen()"));
     ui.RegisterPopupOpen(engine::GameObject::create("Shop").addComponent<ROOT_Popup>());
-    for (const char* entry : {"popupOpen()", "popupOpen(Shop)", "popupNotOpen(Bag)"}) EXPECT_TRUE(Holds(entry)) << entry;
-    for (const char* entry : {"popupNotOpen()", "popupNotOpen(Shop)", "popupOpen(Bag)"}) EXPECT_FALSE(Holds(entry)) << entry;
+    for (const char* entry : {"popupOpen()", "popupOpen(Shop)", "popupNotOpen(Bag)"}) {
+        EXPECT_TRUE(Holds(entry)) << entry;
+    }
+    for (const char* entry : {"popupNotOpen()", "popupNotOpen(Shop)", "popupOpen(Bag)"}) {
+        EXPECT_FALSE(Holds(entry)) << entry;
+    }
 }
 
 TEST_F(TutorialConditionCheckTest, ATutorialCountsAsSeenOnceSavedOrFinishedInTheRunningChain) {
