@@ -12,6 +12,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/time.h"
+#include "engine/data/json.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/IBubbleCanvas.h"
@@ -19,6 +21,7 @@
 #include "game/core/managers/ROOT_TimeManager.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/sheets/TutorialsSheet.h"
 #include "game/guidance/ROOT_SpotLight.h"
 #include "game/guidance/ROOT_TutorialManager.h"
 #include "game/guidance/ROOT_TutorialTriggerEventManager.h"
@@ -423,15 +426,15 @@ TEST_F(TutorialKindsTest, ARefreshResubscribesAnUnseenTutorialAndDropsItsPrepare
     tutorial->Init(Row("tut_map", {}), [&fired](ROOT_Tutorial&) { ++fired; }, {}, {});
     tutorials._tutorials = {tutorial};
     tutorial->PreparedForActivation = true;
-    tutorials.Refresh();
-    tutorials.Refresh();
+    tutorials.Refresh();  // as a level start does: the built tutorials listen to their triggers
+    tutorials.Refresh();  // as a level start does: the built tutorials listen to their triggers
     EXPECT_FALSE(tutorial->PreparedForActivation);
     events.MainMapLoaded.raise();
     EXPECT_EQ(fired, 1) << "subscribed once";
 
     profile->AddSeenTutorial("tut_map");
     tutorial->FinishCurrentEvent();
-    tutorials.Refresh();
+    tutorials.Refresh();  // as a level start does: the built tutorials listen to their triggers
     events.MainMapLoaded.raise();
     EXPECT_EQ(fired, 1) << "seen: not subscribed again";
 }
@@ -495,6 +498,45 @@ TEST_F(TutorialKindsTest, ShowSceneObjectShowsItsPreparedObjectUntilAnyClick) {
     Build("tut_ShowSceneObject", Row("tut_nothing", {"Poster"}));
     EXPECT_TRUE(log.contains("Tutorial tut_nothing couldn't find object to show specified as object to select in sheets: "
                              "Poster. It should be direct child of TutorialObjects"));
+}
+
+// A sheet's row on the second slot: the popup shows, 0.5 s of game time later the tutorial shows with its
+// button lit, and the player's press on that button finishes it and saves it in that slot's store entry.
+TEST_F(TutorialKindsTest, AShowOnPopupRowActivatesHalfASecondAfterItsPopupAndItsButtonFinishesIt) {
+    profile->AddSlot("Second");
+    profile->selectedSlot = 1;
+    ROOT_Popup& shop = *engine::GameObject::create("Shop").addComponent<ROOT_Popup>();
+    ui->AddPopup(&shop);
+    engine::Button& buy = *UiObject("Buy", &shop.gameObject()).addComponent<engine::Button>();
+    engine::Json values = engine::Json::array();
+    values.push_back(Texts{"#uniqueId", "#parameter", "#tutorialId", "#triggerEvent", "#objectToSelect",
+                           "#bubbleSpeakerId", "#conditions"});
+    values.push_back(Texts{"tut_shop", "Shop", "tut_ShowOnPopup()", "PopupShown(param=Shop,delay=0.5)", "Buy", "", ""});
+    engine::Json file;
+    file["values"] = values;
+    tutorials.ResetTutorials();
+    tutorials.InitTutorials(TutorialsSheet(file.dump(), "Tutorials"), nullptr);
+    ASSERT_EQ(tutorials.Tutorials().size(), 1u);
+    tutorials.Refresh();  // as a level start does: the built tutorials listen to their triggers
+
+    shop.Open();
+    shop.OnOpenAnimationFinish();  // no animator here: the popup counts as shown at once
+    loop.tick(0.25);
+    EXPECT_EQ(tutorials.CurrentTutorial(), nullptr) << "0.25 s of 0.5 s";
+    loop.tick(0.3);
+    ASSERT_NE(tutorials.CurrentTutorial(), nullptr);
+    EXPECT_EQ(tutorials.CurrentTutorial()->ID(), "tut_shop");
+    EXPECT_TRUE(blocker.Blocking());
+
+    ClickAnywhere();
+    EXPECT_NE(tutorials.CurrentTutorial(), nullptr) << "a press beside the button is swallowed";
+    buy.press();
+    EXPECT_EQ(tutorials.CurrentTutorial(), nullptr);
+    EXPECT_FALSE(blocker.Blocking());
+    EXPECT_EQ(profile->SelectedSlot()->seenUITutorials, Texts{"tut_shop"});
+    EXPECT_TRUE(profile->slots[0]->seenUITutorials.empty());
+    const std::string stored = engine::Prefs::instance().getString("PlayerProfile1");
+    EXPECT_NE(stored.find("\"tut_shop\""), std::string::npos) << stored;
 }
 
 }  // namespace

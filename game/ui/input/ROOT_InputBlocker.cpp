@@ -125,7 +125,20 @@ bool ROOT_InputBlocker::PassesToException() const {
 }
 
 void ROOT_InputBlocker::Click() {
-    if (!PassesToException()) return;
+    if (PassesToException()) PressExceptionButtonOrCallback();
+}
+
+bool ROOT_InputBlocker::ClickException() {
+    if (exceptionButton || exceptionClickCallback) {
+        PressExceptionButtonOrCallback();
+        return true;
+    }
+    if (!_exceptionObjectAction) return false;
+    CallExceptionAction();
+    return true;
+}
+
+void ROOT_InputBlocker::PressExceptionButtonOrCallback() {
     if (engine::Button* button = exceptionButton.get()) {
         button->onClick.invoke();
         return;

@@ -54,6 +54,9 @@ public:
     // The listener of the own button: forwards the press to the exception when the pointer is over it or
     // a game controller is used; otherwise the press is swallowed.
     virtual void Click();
+    // Presses the exception as a click on it would, wherever the pointer is (the debug autoplay has
+    // none): its button, its click callback or its object's action. False without an exception.
+    bool ClickException();
 
     engine::Button* Button() const { return _button.get(); }
     void SetButton(engine::Button* button);
@@ -74,6 +77,7 @@ private:
     static bool IsAboveBlocker(const engine::GameObject& object);
     void SetButtonRect(const engine::Button& button);
     bool PassesToException() const;
+    void PressExceptionButtonOrCallback();
 
     engine::Ptr<engine::Button> _button;
     bool _blocking = false;

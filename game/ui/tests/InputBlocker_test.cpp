@@ -212,5 +212,27 @@ TEST_F(InputBlockerTest, AnObjectExceptionKeepsItsActionUntilTheNextShow) {
     EXPECT_EQ(blocker->ExceptionObject(), nullptr);
 }
 
+TEST_F(InputBlockerTest, ClickingTheExceptionPressesItWhereverThePointerIsAndIsFalseWithoutOne) {
+    blocker->Show();
+    EXPECT_FALSE(blocker->ClickException());
+
+    PointAt({3, 3});
+    blocker->Show(AddClickable("Exception", {0.5f, 0.5f, 0}));
+    EXPECT_TRUE(blocker->ClickException());
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Exception down", "Exception up"}));
+
+    int buttonClicks = 0;
+    engine::Button* button = AddButton("Exception button", {100, 100}, {0.5f, 0.5f}, {1, 1, 1}, {-5, -5, 0});
+    button->onClick.addListener([&] { ++buttonClicks; });
+    blocker->Show(button);
+    EXPECT_TRUE(blocker->ClickException());
+    EXPECT_EQ(buttonClicks, 1);
+
+    int actions = 0;
+    blocker->Show(&engine::GameObject::create("Station"), [&] { ++actions; });
+    EXPECT_TRUE(blocker->ClickException());
+    EXPECT_EQ(actions, 1);
+}
+
 }  // namespace
 }  // namespace Root

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/data/enums.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "game/core/managers/Managers.h"
 #include "game/core/debug/ROOT_DebugManager.h"
@@ -19,6 +20,7 @@
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/timemanagement/base/TM_EventManager.h"
+#include "game/ui/input/ROOT_InputBlocker.h"
 #include "game/timemanagement/flow/hub/TM_PlayerController.h"
 #include "game/timemanagement/flow/level/Critter.h"
 #include "game/timemanagement/flow/level/TM_GameplayCore.h"
@@ -137,9 +139,23 @@ void TM_Autoplay::FinishRunningTutorial() {
     Root::ROOT_Tutorial* tutorial = tutorials->CurrentTutorial();
     const Root::ROOT_SpotLight* spotLight = tutorials->SpotLightObject();
     if (!tutorial && !(spotLight && spotLight->Active())) return;
+    if (tutorial && ClickThroughTutorial(*tutorial)) return;
     Root::ROOT_DebugManager::Info(kPrefix + "ForceFinishCurrentTutorial: " + (tutorial ? tutorial->ID() : "null"));
     if (Root::ROOT_InputManager* input = Root::Managers::InputManager()) input->ForceTutorialClick();
     tutorials->ForceFinishCurrentTutorial();
+}
+
+bool TM_Autoplay::ClickThroughTutorial(const Root::ROOT_Tutorial& tutorial) {
+    Root::ROOT_InputBlocker* blocker = Root::ROOT_InputManager::GeneralInputBlocker();
+    if (!blocker || !blocker->Blocking()) return false;
+    Root::ROOT_DebugManager::Info(kPrefix + "ClickTutorial: " + tutorial.ID());
+    // The lit target when there is one, else the blocker itself, which a click-to-continue listens to.
+    if (!blocker->ClickException()) {
+        if (engine::Button* own = blocker->Button()) own->press();
+    }
+    // A tutorial the click did not finish is forced to, so the level still reaches its end.
+    const Root::ROOT_TutorialManager* tutorials = Root::Managers::TutorialManager();
+    return !tutorials || tutorials->CurrentTutorial() != &tutorial;
 }
 
 void TM_Autoplay::SendWorker(OperativeTarget& target) {

@@ -15,6 +15,7 @@ class Component;
 
 namespace Root {
 class HiddenObject;
+class ROOT_Tutorial;
 }
 
 namespace TimeManagement {
@@ -77,7 +78,10 @@ private:
     };
 
     void FindHiddenObjects();
+    // Clicks the running tutorial through as a player would; one that does not finish so is forced to.
     void FinishRunningTutorial();
+    // True when the click finished the tutorial.
+    static bool ClickThroughTutorial(const Root::ROOT_Tutorial& tutorial);
     // Chooses the worker for the target, given the cooldowns and who is busy.
     void SendWorker(OperativeTarget& target);
     // Sends the worker as a press would, so the autoplay can do nothing a player cannot; logs only a send.
