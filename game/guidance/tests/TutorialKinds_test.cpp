@@ -516,7 +516,7 @@ TEST_F(TutorialKindsTest, AShowOnPopupRowActivatesHalfASecondAfterItsPopupAndIts
     file["values"] = values;
     tutorials.ResetTutorials();
     tutorials.InitTutorials(TutorialsSheet(file.dump(), "Tutorials"), nullptr);
-    ASSERT_EQ(tutorials.Tutorials().size(), 1u);
+    ASSERT_EQ(tutorials._tutorials.size(), 1u);
     tutorials.Refresh();  // as a level start does: the built tutorials listen to their triggers
 
     shop.Open();
