@@ -20,12 +20,7 @@ protected:
         options = onTheDemo();
         options.headless = true;
         app::test::prepareProfileByPlay(options, out, [](engine::Json& slot) {
-            engine::Json& levels = slot["levelsDatas"];
-            for (const char* level : {"1_1", "1_2", "1_3"}) {
-                engine::Json& data = levels[level]["_levelData"]["Item1"];
-                data["unlocked"] = true;
-                data["completed"] = true;
-            }
+            app::test::markCompleted(slot, {"1_1", "1_2", "1_3"});
         });
         out.str("");
         options.dt = 1.0 / 60;

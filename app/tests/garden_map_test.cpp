@@ -26,13 +26,8 @@ protected:
         options = onTheDemo();
         options.headless = true;
         app::test::prepareProfileByPlay(options, out, [&](engine::Json& slot) {
-            engine::Json& levels = slot["levelsDatas"];
-            for (const std::string& level : completed) {
-                engine::Json& data = levels[level]["_levelData"]["Item1"];
-                data["unlocked"] = true;
-                data["completed"] = true;
-            }
-            levels[unlocked]["_levelData"]["Item1"]["unlocked"] = true;
+            app::test::markCompleted(slot, completed);
+            slot["levelsDatas"][unlocked]["_levelData"]["Item1"]["unlocked"] = true;
         });
         out.str("");
         options.dt = 1.0 / 60;

@@ -87,6 +87,15 @@ inline void prepareProfileByPlay(app::Options options, std::ostringstream& out,
     resetGame();
 }
 
+// Marks the levels unlocked and completed in a save slot's JSON.
+inline void markCompleted(engine::Json& slot, const std::vector<std::string>& levels) {
+    for (const std::string& level : levels) {
+        engine::Json& data = slot["levelsDatas"][level]["_levelData"]["Item1"];
+        data["unlocked"] = true;
+        data["completed"] = true;
+    }
+}
+
 // The first save slot of the store a run printed with --print-prefs.
 inline engine::Json printedSlot(const std::string& output) {
     std::istringstream lines(output);

@@ -3,7 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/guidance/IRectScroller.h"
+#include "game/ui/widgets/IRectScroller.h"
 
 namespace engine {
 class RectTransform;

@@ -6,7 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/story/replay/IRectScroller.h"
+#include "game/ui/widgets/IRectScroller.h"
 #include "game/story/replay/ScenePreviewSlot.h"
 #include "game/ui/popups/ROOT_ScrollRectPopup.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/story/replay/IRectScroller.h"
+#include "game/ui/widgets/IRectScroller.h"
 
 namespace engine {
 class RectTransform;

@@ -6,16 +6,14 @@ class GameObject;
 
 namespace Root {
 
-// Keeps a chosen object of a scrolling gallery in view: whether it already fits the visible area, and a
-// push of the gallery towards it.
+// Scrolls a list or gallery so that one of its objects comes into sight.
 class IRectScroller {
 public:
+    virtual ~IRectScroller() = default;
     virtual void Init() = 0;
+    // The object has a rectangle wholly inside the visible area.
     virtual bool IfObjectFitsRect(const engine::GameObject& object) const = 0;
     virtual void ScrollToObject(const engine::GameObject& object) = 0;
-
-protected:
-    ~IRectScroller() = default;
 };
 
 }  // namespace Root
