@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/media/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/IBubbleCanvas.h"
 #include "game/content/ROOT_CameraManager.h"
@@ -48,12 +49,19 @@ void SetTutorialBlock(bool block) {
 }
 
 // Where a target's light goes: its world point moved by the row's offset, on the screen of the camera
-// that draws it; the point itself without a camera.
+// that draws it. A canvas's element is placed by its canvas (an overlay canvas's world is the screen
+// already); the camera manager's UI camera falls back to the main one, so it is asked only when assigned.
 engine::Vector3 ScreenPointOf(const engine::GameObject& target, const TutorialObjectToSpotlight& entry) {
     engine::Vector3 point = target.transform().position() + engine::Vector3{entry.SpotlightXOffset, entry.SpotlightYOffset, 0};
     point.z = -9;
+    engine::Canvas* canvas = target.getComponentInParent<engine::Canvas>(true);
+    if (canvas) canvas = canvas->rootCanvas();
+    if (canvas) {
+        const engine::Vector2 screen = engine::RectTransformUtility::worldToScreenPoint(canvas->eventCamera(), point);
+        return {screen.x, screen.y, point.z};
+    }
     const ROOT_CameraManager* cameras = Managers::CameraManager();
-    const engine::Camera* ui = cameras ? cameras->UICamera() : nullptr;
+    const engine::Camera* ui = cameras ? cameras->uiCamera.get() : nullptr;
     const engine::Camera* camera = ui && Extensions::IsObjectOnUI(&target) ? ui : (cameras ? cameras->GameplayCamera() : nullptr);
     return camera ? camera->worldToScreenPoint(point) : point;
 }

@@ -104,6 +104,8 @@ void ROOT_TutorialManager::Init() {
     _subscriptions.clear();
     if (ROOT_EventManager* events = Managers::EventManager()) {
         _subscriptions.push_back(events->LevelFinished.subscribe(this, &ROOT_TutorialManager::OnLevelFinished));
+        // A tutorial still waiting on the finished gameplay's objects would block the summary after it.
+        _subscriptions.push_back(events->GameplayFinished.subscribe(this, &ROOT_TutorialManager::OnLevelFinished));
         _subscriptions.push_back(
             events->TutorialEventFinished.subscribe(this, &ROOT_TutorialManager::OnTutorialEventFinished));
     }

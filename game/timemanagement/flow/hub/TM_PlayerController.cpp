@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/input/controllers.h"
+#include "engine/input/input.h"
 #include "game/core/util/FUNCTIONS.h"
 #include "game/core/managers/Managers.h"
 #include "game/data/modes/MechanicsConnector.h"
@@ -134,6 +135,33 @@ bool TM_PlayerController::TryToProcessClickCallbacks(Root::ROOT_InputData& input
     return true;
 }
 
+namespace {
+
+// Order bubbles are drawn on an overlay canvas, whose world units are screen pixels, out of reach of the
+// world's picking: a press on the bubble of a customer served at that order target is found by the
+// bubble's own collider in screen points.
+bool ContainsOnScreen(const engine::Bounds& bounds, engine::Vector2 point) {
+    return bounds.contains(engine::Vector3{point.x, point.y, bounds.center.z});
+}
+
+bool PressedOnOrderBubbleOf(const engine::GameObject& orderTarget, engine::Vector2 screenPoint) {
+    const TM_OrderManager* orders = TM_Managers::OrderManager();
+    if (!orders) return false;
+    for (const engine::Ptr<TM_Customer>& entry : orders->customers) {
+        TM_Customer* customer = entry.get();
+        if (!customer || !customer->OrderTarget || &customer->OrderTarget->gameObject() != &orderTarget) continue;
+        const Root::Bubble* bubble = customer->Bubble();
+        const auto* collider = bubble ? bubble->getComponent<engine::Collider2D>() : nullptr;
+        if (collider && bubble->gameObject().activeInHierarchy() &&
+            ContainsOnScreen(collider->bounds(), screenPoint)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void TM_PlayerController::InterpretBlockedInput(Root::ROOT_InputData& inputData) {
     if (inputData.ActionButtonEventType != ActionButtonEventType::ButtonDown) return;
     Root::ROOT_InputManager* input = Root::Managers::InputManager();
@@ -154,6 +182,7 @@ void TM_PlayerController::InterpretBlockedInput(Root::ROOT_InputData& inputData)
         allowed = blocker->ExceptionObject();
         if (!allowed) blocker->CallExceptionAction();
     }
+    if (!picked && allowed && PressedOnOrderBubbleOf(*allowed, engine::Input::mousePosition().xy())) picked = allowed;
     if (!picked || picked != allowed) return;
     CallMouseEvent(picked, ActionButtonEventType::ButtonDown, PlayerIndex(inputData.InputPlayer()));
     if (blocker) blocker->CallExceptionAction();
