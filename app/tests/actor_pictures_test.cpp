@@ -138,9 +138,10 @@ size_t differing(const Points& a, const Points& b) {
 // suit, taken where it stands, changes, not only its place. (A still picture sliding along keeps its shape.)
 TEST_F(ActorPicturesRun, AWalkingActorsPictureChangesBetweenTwoFrames) {
     app::Options options = windowRun();
-    options.frames = 1440;
+    // From the click that finishes the first order's tutorial, whose dim would change the suit's colour.
+    options.frames = 1504;
     std::vector<std::unique_ptr<engine::test::TempFile>> shots;
-    for (long frame = 1340; frame <= 1440; frame += 4) {
+    for (long frame = 1404; frame <= 1504; frame += 4) {
         shots.push_back(std::make_unique<engine::test::TempFile>("_" + std::to_string(frame) + ".png"));
         options.frameShots.push_back({frame, shots.back()->path().string()});
     }

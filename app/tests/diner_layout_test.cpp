@@ -61,13 +61,15 @@ protected:
 // story guest's spot was drawn on it: one body with two heads.)
 TEST_F(DinerLayout, TwoGuestsAtTheDinersTwoTablesStandApart) {
     app::Options options = onTheDemo();
+    std::ostringstream out;
+    app::test::prepareDinerTutorialsSeen(options, out);
+    ASSERT_FALSE(HasFatalFailure());
     options.window = true;
     options.debugLevel = "1_1";
     options.dt = 1.0 / 60;
     options.frames = 1800;
     const engine::test::TempFile shot("_guests.png");
     options.frameShots = {{1800, shot.path().string()}};
-    std::ostringstream out;
     ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
 
     const engine::test::Picture picture(shot.path());

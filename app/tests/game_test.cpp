@@ -462,8 +462,11 @@ TEST_F(GameRun, TheDinersLevelShowsItsHudWithTheScoreBarAndTheTrayHoldingTheCarr
     EXPECT_TRUE(engine::test::near(picture.at(876, 760), engine::test::Rgb{200, 200, 205})) << picture.at(876, 760);
 }
 
-// Nobody serves: once the first guest's patience has run down, the hint arrow hangs over the bread basket.
+// Nobody serves a returning player's diner: once the first guest's patience has run down, the hint arrow
+// hangs over the bread basket.
 TEST_F(GameRun, AGuestLeftWaitingInTheDinerGetsTheHintArrowOverTheBreadBasket) {
+    app::test::prepareDinerTutorialsSeen(options, out);
+    ASSERT_FALSE(HasFatalFailure());
     options.debugLevel = "1_1";
     options.dt = 1.0 / 60;
     options.frames = 3000;
@@ -481,6 +484,8 @@ TEST_F(GameRun, AGuestLeftWaitingInTheDinerGetsTheHintArrowOverTheBreadBasket) {
 }
 
 TEST_F(GameRun, AClickOnTheBreadInTheTrayThrowsItAwayAMomentLater) {
+    app::test::prepareDinerTutorialsSeen(options, out);
+    ASSERT_FALSE(HasFatalFailure());
     options.debugLevel = "1_1";
     options.dt = 1.0 / 60;
     options.frames = 1950;
@@ -519,6 +524,35 @@ TEST_F(GameRun, TheDinersFirstLevelServesEveryCustomerByScriptedClicksAndSavesIt
     EXPECT_TRUE(record.value("completed", false));
     ASSERT_TRUE(record["stars"].is_array());
     EXPECT_EQ(record["stars"][0], 0) << "the first star, earned on Easy";
+}
+
+// The diner's first level by the shipped clicks shows its three tutorials, each finished by the click on
+// what it lights, and the slot lists them as seen; the level played again shows none of them.
+TEST_F(GameRun, TheDinersFirstLevelShowsItsTutorialsOnceAndTheSlotKeepsThemSeen) {
+    options.debugLevel = "1_1";
+    options.dt = 1.0 / 60;
+    options.frames = 5000;
+    options.inputScript = GAME_SOURCE_DIR "/assets/input/diner_first_level.json";
+    options.printPrefs = true;
+    const std::vector<std::string> tutorials{"tut_first_order", "tut_tray", "tut_register"};
+    const auto finished = [](const std::string& id) { return "Tutorial event finished.;TutorialId;" + id; };
+    ASSERT_EQ(run(), 0) << out.str();
+
+    std::vector<std::string> wanted{"GameplayStarted;LevelID;1_1"};
+    for (const std::string& id : tutorials) wanted.push_back(finished(id));
+    wanted.push_back("Level complete.;Level name / First complete;1_1;True");
+    expectInOrder(csvEvents(), wanted);
+    const engine::Json slot = engine::Json::parse(printedPrefs().value("PlayerProfile0", "{}"));
+    const std::vector<std::string> seen = slot.value("seenUITutorials", std::vector<std::string>{});
+    for (const std::string& id : tutorials) EXPECT_NE(std::ranges::find(seen, id), seen.end()) << id;
+
+    resetGame();
+    std::filesystem::remove_all(m_data / "log");
+    out.str("");
+    ASSERT_EQ(run(), 0) << out.str();
+    const std::vector<std::string> again = csvEvents();
+    expectInOrder(again, {"GameplayStarted;LevelID;1_1", "Level complete.;Level name / First complete;1_1;False"});
+    for (const std::string& id : tutorials) EXPECT_EQ(std::ranges::count(again, finished(id)), 0) << id;
 }
 
 // The diner's second level by the shipped clicks: the waiter starts a pie in the oven, carries bread from

@@ -87,6 +87,20 @@ inline void prepareProfileByPlay(app::Options options, std::ostringstream& out,
     resetGame();
 }
 
+// A first run by Play that leaves the diner's tutorials seen in the first slot, for a run of the diner
+// that is not about them to play it as a returning player would, without their dim and blocked input.
+inline void prepareDinerTutorialsSeen(app::Options options, std::ostringstream& out) {
+    options.debugLevel.reset();
+    options.inputScript.reset();
+    options.autoplay = false;
+    options.printPrefs = false;
+    options.frameShots.clear();
+    prepareProfileByPlay(options, out, [](engine::Json& slot) {
+        slot["seenUITutorials"] = std::vector<std::string>{"tut_first_order", "tut_tray", "tut_register"};
+    });
+    out.str("");
+}
+
 // Marks the levels unlocked and completed in a save slot's JSON.
 inline void markCompleted(engine::Json& slot, const std::vector<std::string>& levels) {
     for (const std::string& level : levels) {
