@@ -14,9 +14,12 @@
 #include "engine/core/time.h"
 #include "engine/data/json.h"
 #include "engine/storage/prefs.h"
+#include "engine/media/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/IBubbleCanvas.h"
+#include "game/content/ROOT_CameraManager.h"
 #include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/managers/ROOT_TimeManager.h"
 #include "game/core/tests/ScopedGameState.h"
@@ -214,6 +217,28 @@ TEST_F(TutorialKindsTest, EachTargetGetsTheNextSearchLightAtItsOffsetSizedByItsR
         EXPECT_EQ(spotLight->AvailableSearchLights.size(), 3u) << id << ": a third light once, then reused";
         ClickAnywhere();
     }
+}
+
+// An overlay canvas's world is the screen: its element is lit where it is drawn, not where the gameplay
+// camera would show that point; a scene object is lit where the gameplay camera shows it.
+TEST_F(TutorialKindsTest, AnOverlayCanvasElementIsLitWhereItIsDrawnASceneObjectWhereTheCameraShowsIt) {
+    engine::GameObject& cameraObject = engine::GameObject::create("GameplayCamera");
+    cameraObject.transform().setPosition({0, 0, -10});
+    auto* cameras = engine::GameObject::create("Cameras").addComponent<ROOT_CameraManager>();
+    cameras->gameplayCamera = cameraObject.addComponent<engine::Camera>();
+    engine::GameObject& hud = UiObject("Hud", nullptr);
+    hud.addComponent<engine::Canvas>();
+    engine::GameObject& bubble = UiObject("OrderBubble", &hud);
+    bubble.transform().setPosition({500, 400, 0});
+    Target("Table", {1, 2, 0});
+    const auto lit = Build("tut_PointOnElement", Row("tut_lit", {"OrderBubble", "Table"}));
+    ASSERT_TRUE(Fire(*lit));
+
+    const engine::Vector3 drawn = bubble.transform().position();
+    EXPECT_EQ(Light(0).position(), (engine::Vector3{drawn.x, drawn.y, 0}));
+    const engine::Vector3 shown = cameras->gameplayCamera->worldToScreenPoint({1, 2, -9});
+    EXPECT_EQ(Light(1).position(), (engine::Vector3{shown.x, shown.y, 0}));
+    ClickAnywhere();
 }
 
 TEST_F(TutorialKindsTest, APlainTargetMakesAnyClickFinishAButtonOrClickCallbackBecomesTheOneWayThrough) {

@@ -131,6 +131,16 @@ TEST_F(TutorialManagerTest, ALevelEndingInsideAChainSavesNothing) {
     EXPECT_FALSE(tutorials.DuringTutorial());
 }
 
+// The finished gameplay's objects take no more clicks: a tutorial left shown would block the summary.
+TEST_F(TutorialManagerTest, AShownTutorialIsClosedWhenTheGameplayFinishes) {
+    auto shown = Tutorial("shown");
+    ASSERT_TRUE(Show(shown));
+    events.GameplayFinished.raise("1_1");
+    EXPECT_FALSE(tutorials.DuringTutorial());
+    EXPECT_EQ(tutorials.CurrentTutorial(), nullptr);
+    EXPECT_TRUE(Seen().empty()) << "closed, not seen";
+}
+
 TEST_F(TutorialManagerTest, ANewRequestReplacesThePendingOne) {
     auto first = Tutorial("first", {}, "1");
     auto second = Tutorial("second", {}, "0.5");
