@@ -531,7 +531,7 @@ TEST_F(GameRun, TheDinersFirstLevelServesEveryCustomerByScriptedClicksAndSavesIt
 TEST_F(GameRun, TheDinersFirstLevelShowsItsTutorialsOnceAndTheSlotKeepsThemSeen) {
     options.debugLevel = "1_1";
     options.dt = 1.0 / 60;
-    options.frames = 5000;
+    options.frames.reset();  // each run ends a few seconds after the input's last event
     options.inputScript = GAME_SOURCE_DIR "/assets/input/diner_first_level.json";
     options.printPrefs = true;
     const std::vector<std::string> tutorials{"tut_first_order", "tut_tray", "tut_register"};
