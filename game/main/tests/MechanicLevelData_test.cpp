@@ -6,7 +6,7 @@
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/example/E_LevelData.h"
 #include "game/levels/modes/ML_LevelData.h"
-#include "game/match3/M3_LevelData.h"
+#include "game/match3/base/M3_LevelData.h"
 #include "game/merge/base/MRG_LevelData.h"
 #include "game/minigames/HnS_LevelData.h"
 #include "game/timemanagement/base/TM_LevelData.h"

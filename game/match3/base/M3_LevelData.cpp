@@ -1,4 +1,4 @@
-#include "game/match3/M3_LevelData.h"
+#include "game/match3/base/M3_LevelData.h"
 
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
