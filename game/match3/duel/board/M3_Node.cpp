@@ -1,0 +1,1 @@
+#include "game/match3/duel/board/M3_Node.h"
