@@ -98,7 +98,7 @@ void AssignedObjectsTutorial::InitTriggerEvent() {
     if (!trigger) return;
     trigger->Init([this] { HandleAction(); },
                   [this](const AssignableObject& assignable) {
-                      Record(assignable.TargetObjectToSelectName, assignable.ObjectToSelect.get());
+                      _handedOver[assignable.TargetObjectToSelectName] = assignable.ObjectToSelect;
                   },
                   _data);
 }
@@ -114,6 +114,11 @@ engine::GameObject* AssignedObjectsTutorial::Recorded(const std::string& name) {
     if (engine::GameObject* live = found->second.get()) return live;
     _recorded.erase(found);
     return nullptr;
+}
+
+engine::GameObject* AssignedObjectsTutorial::HandedOver(const std::string& name) const {
+    const auto found = _handedOver.find(name);
+    return found == _handedOver.end() ? nullptr : found->second.get();
 }
 
 engine::GameObject* TutorialPointOnExactElement::SearchArea() const { return ActiveObjectNamed(Data().Parameter); }
@@ -144,7 +149,8 @@ engine::GameObject* TutorialPointOnExactElement::GetObjectToSelect(const std::st
     engine::GameObject* recorded = Recorded(name);
     if (!recorded) recorded = SearchAndRecord(name);
     if (recorded && recorded->activeInHierarchy()) return recorded;
-    return ROOT_Tutorial::GetObjectToSelect(name);
+    if (engine::GameObject* named = ROOT_Tutorial::GetObjectToSelect(name)) return named;
+    return HandedOver(name);
 }
 
 void TutorialShowUIElement::HandleAction() {
@@ -156,7 +162,8 @@ void TutorialShowUIElement::HandleAction() {
 
 engine::GameObject* TutorialShowUIElement::GetObjectToSelect(const std::string& name) {
     if (engine::GameObject* recorded = Recorded(name)) return recorded;
-    return ROOT_Tutorial::GetObjectToSelect(name);
+    if (engine::GameObject* named = ROOT_Tutorial::GetObjectToSelect(name)) return named;
+    return HandedOver(name);
 }
 
 void TutorialShowSceneObject::Init(TutorialData data, ActivationHandler onActivation, ObjectHandler handleAction,

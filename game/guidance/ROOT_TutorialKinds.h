@@ -100,7 +100,9 @@ protected:
     AssignableObject orderObjectToSpotlight;
 };
 
-// A tutorial whose trigger or the scene hands over objects, each remembered by name while it lives.
+// A tutorial that remembers the objects it found for its row's names, each while it lives. What its
+// trigger hands over under a name (a customer's order bubble) is kept apart: it only stands in when the
+// kind finds nothing of that name itself, so a row naming a screen element lights that element.
 class AssignedObjectsTutorial : public ROOT_Tutorial {
 public:
     using ROOT_Tutorial::ROOT_Tutorial;
@@ -112,8 +114,11 @@ public:
 protected:
     // The live object recorded under the name; a destroyed one is forgotten.
     engine::GameObject* Recorded(const std::string& name);
+    // The live object the trigger last handed over under the name.
+    engine::GameObject* HandedOver(const std::string& name) const;
 
     std::map<std::string, engine::Ptr<engine::GameObject>> _recorded;
+    std::map<std::string, engine::Ptr<engine::GameObject>> _handedOver;
 };
 
 // Points at an object searched for inside the area the row's parameter names.

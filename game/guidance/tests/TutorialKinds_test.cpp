@@ -380,6 +380,46 @@ TEST_F(TutorialKindsTest, ShowUIElementRecordsEachTargetOnceAndActivatesWhenItsC
     EXPECT_EQ(tutorial->ObjectsToSelect()[0].get(), &door);
 }
 
+// A gameplay trigger hands a customer's order bubble over under the row's first name ("Tray"): the kinds
+// that point at named elements still light the element, and take the bubble only when there is none.
+TEST_F(TutorialKindsTest, AnObjectHandedOverUnderAnElementsNameStandsInOnlyWhenTheElementIsMissing) {
+    struct Case {
+        const char* kind;
+        const char* area;
+    };
+    const Case cases[] = {{"tut_ShowUIElement", ""}, {"tut_PointOnExactElement", "HUD"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        engine::GameObject& hud = Target("HUD", {0, 0, 0});
+        engine::GameObject& tray = engine::GameObject::create("Tray", &hud);
+        engine::GameObject& bubble = Target("Bubble_3", {0, 0, 0});
+        const auto handedOver = [&](bool trayShown) {
+            profile->SetSeenTutorials({});
+            tray.setActive(trayShown);
+            TutorialData row = Row("tut_tray", {"Tray"});
+            row.Parameter = c.area;
+            const auto tutorial = Build(c.kind, row);
+            tutorial->SetTriggerEvent(ROOT_TutorialTriggerEventManager().GetTutorialTriggerEventByName("LocationMarkerStateShown"));
+            tutorial->InitTriggerEvent();
+            tutorial->TriggerEvent()->AssignAction()(AssignableObject{"Tray", &bubble});
+            return tutorial;
+        };
+
+        const auto shown = handedOver(true);
+        ASSERT_TRUE(Fire(*shown));
+        ASSERT_EQ(shown->ObjectsToSelect().size(), 1u);
+        EXPECT_EQ(shown->ObjectsToSelect()[0].get(), &tray);
+        ClickAnywhere();
+
+        const auto hidden = handedOver(false);
+        ASSERT_TRUE(Fire(*hidden));
+        ASSERT_EQ(hidden->ObjectsToSelect().size(), 1u);
+        EXPECT_EQ(hidden->ObjectsToSelect()[0].get(), &bubble);
+        ClickAnywhere();
+        hud.setActive(false);  // the next case finds its own
+    }
+}
+
 TEST_F(TutorialKindsTest, ButtonBlockIsSeenAtActivationAndStaysUntilForcedToFinish) {
     const auto tutorial = Build("tut_TutorialButtonBlock", Row("tut_block", {}));
     ASSERT_TRUE(Fire(*tutorial));
