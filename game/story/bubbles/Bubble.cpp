@@ -500,6 +500,7 @@ void Bubble::Deactivate() {
     _sprites.clear();
     _isHiding = false;
     _isActive = false;
+    _heldByTutorial = false;
     onDeactivate.raise();
     OnBubbleHidden();
     gameObject().setActive(false);

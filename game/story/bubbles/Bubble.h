@@ -190,6 +190,9 @@ public:
     const std::function<void()>& OpenAnimationFinishCallback() const { return _openAnimationFinishCallback; }
     const std::function<void()>& BubbleHiddenCallback() const { return _bubbleHiddenCallback; }
     bool IsOnCheckout() const { return _isOnCheckout; }
+    // Shown by a tutorial, which takes it away itself; cleared when the bubble goes back to the pool.
+    bool HeldByTutorial() const { return _heldByTutorial; }
+    void SetHeldByTutorial(bool value) { _heldByTutorial = value; }
     engine::RectTransform* TipRT() const { return _tipRT.get(); }
     bool IsActive() const { return _isActive; }
     bool IsHiding() const { return _isHiding; }
@@ -253,6 +256,7 @@ private:
     bool masksEnabled = false;
     bool _blockMaskUpdate = false;
     bool _isOnCheckout = false;
+    bool _heldByTutorial = false;
     engine::Vector3 targetLocalPosition{};
     engine::Vector3 characterLocalPosition{};
     float _scaleXMin = 0, _scaleXMax = 0, _scaleYMin = 0, _scaleYMax = 0;

@@ -255,7 +255,9 @@ engine::GameObject* BubbleCanvas::ShowTutorialBubble(engine::GameObject& speaker
     BubbleSpeaker* bs = speaker.getComponent<BubbleSpeaker>();
     if (!bs) return nullptr;
     Bubble* bubble = ShowTutorialBubble(bs, text, Bubble::BubbleType::SimpleNoTip, std::move(onAnimationFinish));
-    return bubble ? &bubble->gameObject() : nullptr;
+    if (!bubble) return nullptr;
+    bubble->SetHeldByTutorial(true);
+    return &bubble->gameObject();
 }
 
 void BubbleCanvas::RemoveTutorialBubble(engine::GameObject& bubble) {

@@ -91,7 +91,8 @@ void BubbleSpeaker::StealBubble(Bubble* bubbleSource) {
 
 void BubbleSpeaker::HideBubble(BubbleSpeaker* bubbleSpeaker) {
     if (!bubbleSpeaker) return;
-    if (Bubble* shown = bubbleSpeaker->bubble.get()) shown->Hide();
+    Bubble* shown = bubbleSpeaker->bubble.get();
+    if (shown && !shown->HeldByTutorial()) shown->Hide();
 }
 
 void TutorialPoint::start() { _bubblePointName = "TutorialPoint"; }

@@ -64,6 +64,7 @@ public:
     // Tip side of this speaker's bubbles: the spot's own on a spot, the seat's at a seat, else Down.
     Bubble::TipPlace BubbleTipPlace() const;
     void StealBubble(Bubble* bubbleSource);
+    // Hides the speaker's bubble for the game's own work; a tutorial's bubble stays until its tutorial ends.
     static void HideBubble(BubbleSpeaker* bubbleSpeaker);
 
     bool IsInitialized() const { return _initialized; }

@@ -359,6 +359,25 @@ TEST_F(BubbleCanvasTest, ATutorialBubbleIsShownForTheSpeakerOnAnObject) {
     EXPECT_EQ(lower.ShowTutorialBubble(mute, "tut_text", nullptr), nullptr);
 }
 
+// A worker moving on to its next visit hides its speaker's bubble; the tutorial's text on that speaker stays.
+TEST_F(BubbleCanvasTest, TheGamesHideOfASpeakersBubbleLeavesATutorialsBubbleUntilTheTutorialRemovesIt) {
+    BubbleSpeaker* speaker = SpeakerAt(0, 0, "Waiter");
+    IBubbleCanvas& lower = *canvas;
+    engine::GameObject* shown = lower.ShowTutorialBubble(speaker->gameObject(), "tut_text", nullptr);
+    ASSERT_NE(shown, nullptr);
+    Bubble& tutorial = *shown->getComponent<Bubble>();
+    BubbleSpeaker::HideBubble(speaker);
+    EXPECT_TRUE(tutorial.IsActive());
+    EXPECT_FALSE(tutorial.IsHiding());
+
+    lower.RemoveTutorialBubble(*shown);
+    EXPECT_FALSE(tutorial.IsActive());
+    Bubble* own = Show(speaker, Bubble::BubbleType::SimpleNoTip);
+    ASSERT_EQ(own, &tutorial) << "the pooled bubble is taken again";
+    BubbleSpeaker::HideBubble(speaker);
+    EXPECT_TRUE(own->IsHiding()) << "no longer the tutorial's";
+}
+
 TEST_F(BubbleCanvasTest, ABubbleNearTheLeftEdgeIsKeptInsideWhileItsTipPointsAtTheSpeaker) {
     Bubble* bubble = Show(SpeakerAt(-centre.x + 10, 0));
     ASSERT_NE(bubble, nullptr);

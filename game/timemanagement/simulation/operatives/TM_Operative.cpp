@@ -147,7 +147,7 @@ void TM_Operative::Compound::HideCompoundBubble() {
     ShouldBubbleBeClosed = false;
     Root::BubbleSpeaker* speaker = CurrentBubbleSpeaker.get();
     if (speaker && speaker->bubble) {
-        speaker->bubble->Hide();
+        Root::BubbleSpeaker::HideBubble(speaker);
         return;
     }
     if (Root::Bubble* bubble = CurrentBubble.get()) bubble->Hide();
