@@ -390,6 +390,7 @@ TEST_F(TutorialKindsTest, AnObjectHandedOverUnderAnElementsNameStandsInOnlyWhenT
     const Case cases[] = {{"tut_ShowUIElement", ""}, {"tut_PointOnExactElement", "HUD"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
+        Target("Tray", {0, 0, 0}).setActive(false);  // the other HUD's, not shown
         engine::GameObject& hud = Target("HUD", {0, 0, 0});
         engine::GameObject& tray = engine::GameObject::create("Tray", &hud);
         engine::GameObject& bubble = Target("Bubble_3", {0, 0, 0});
