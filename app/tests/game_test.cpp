@@ -555,6 +555,25 @@ TEST_F(GameRun, TheDinersFirstLevelShowsItsTutorialsOnceAndTheSlotKeepsThemSeen)
     for (const std::string& id : tutorials) EXPECT_EQ(std::ranges::count(again, finished(id)), 0) << id;
 }
 
+// Once the waiter has picked the bread up, the tray's tutorial rings the tray on the left rather than the
+// order bubble the first tutorial pointed at, and the waiter's line stays on screen while he walks on to the
+// table. Points are y up, the frame the one before the click that goes on.
+TEST_F(GameRun, TheDinersTrayTutorialLightsTheTrayAndShowsTheWaitersLine) {
+    options.debugLevel = "1_1";
+    options.dt = 1.0 / 60;
+    options.frames = 1680;
+    options.inputScript = GAME_SOURCE_DIR "/assets/input/diner_first_level.json";
+    const app::test::ScreenChecks screens(options, {
+        {1679, "the light's ring beside the tray", {200, 420}, {255, 235, 140}},
+        {1679, "the first order bubble, dimmed and not ringed", {400, 580}, {141, 141, 147}},
+        {1679, "the waiter's line in its white balloon", {1650, 452}, {255, 255, 255}},
+    });
+    ASSERT_EQ(run(), 0) << out.str();
+    expectInOrder(csvEvents(), {"Tutorial event finished.;TutorialId;tut_first_order",
+                                "Operative picked item.;Operative / item;waiter_1;bread"});
+    screens.check();
+}
+
 // The diner's second level by the shipped clicks: the waiter starts a pie in the oven, carries bread from
 // the crate to the empty basket, picks the pie up before it burns (the click on the done oven stops its
 // clock), serves the three tables and takes the money; every order succeeds, no pie burns, and the level
