@@ -131,6 +131,26 @@ TEST_F(GardenRun, TheFirstLevelsFirstDragFinishesItsMoveTutorialOnceAndTheSlotKe
     EXPECT_EQ(std::ranges::count(again, finished), 0);
 }
 
+// Under the debug autoplay the garden's second and third levels finish their objectives a second into their
+// gameplay and reach their summary. (The first waits in its intro for the taps on the chef's line and the
+// herbs hint, which the autoplay does not give.)
+TEST_F(GardenRun, TheDebugAutoplayPlaysTheSecondAndThirdLevelsToTheirSummary) {
+    for (const char* level : {"2_2", "2_3"}) {
+        SCOPED_TRACE(level);
+        TearDown();
+        SetUp();
+        options.inputScript.reset();
+        options.autoplay = true;
+        options.debugLevel = level;
+        options.frames = 1500;  // a level the autoplay cannot end stops here instead of running on
+        ASSERT_EQ(run(), 0) << out.str();
+        app::test::expectLinesInOrder(app::test::csvEventsOf(m_data),
+                                      {std::string("GameplayStarted;LevelID;") + level,
+                                       std::string("Level complete.;Level name / First complete;") + level + ";True",
+                                       "Popup show.;Popup;SummaryPopup"});
+    }
+}
+
 // The diary opened from the HUD once the play started, by a player who has seen the move tutorial: an
 // unlocked piece's panel shows the piece's own picture, a locked one the same picture darkened, never a
 // blank square.
