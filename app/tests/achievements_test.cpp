@@ -13,19 +13,8 @@ namespace {
 
 // A profile that played the diner's first level and has its next two marked done: the list's repair
 // takes "Diner Regular" to its second stage, which nobody has seen yet.
-class AchievementsFromTheMap : public app::test::FreshRun {
+class AchievementsFromTheMap : public app::test::PastTheDinersThirdLevel {
 protected:
-    void SetUp() override {
-        FreshRun::SetUp();
-        options = onTheDemo();
-        options.headless = true;
-        app::test::prepareProfileByPlay(options, out, [](engine::Json& slot) {
-            app::test::markCompleted(slot, {"1_1", "1_2", "1_3"});
-        });
-        out.str("");
-        options.dt = 1.0 / 60;
-    }
-
     static bool holdsDinerRegular(const engine::Json& keys) {
         for (const engine::Json& key : keys) {
             if (key.get<std::string>().find("_Root.ROOT_AchievementCompleteLevel_DinerRegular_1_3") != std::string::npos) {
@@ -34,9 +23,6 @@ protected:
         }
         return false;
     }
-
-    app::Options options;
-    std::ostringstream out;
 };
 
 // The mouse path of assets/input/achievements_from_the_map.json: the main menu's Play, the map menu's
@@ -48,7 +34,7 @@ TEST_F(AchievementsFromTheMap, TheMapMenusButtonOpensTheListWhichShowsItsNewsAnd
     options.printPrefs = true;
     const app::test::ScreenChecks screens(options, {
         {850, "map: the achievements button above the decorations button", {30, 990}, {140, 89, 179}},
-        {1250, "the list's first row, Diner Regular: its bar full at three of three", {1000, 776}, {110, 200, 90}},
+        {1250, "the list's first row, Diner Regular: its bar full at three of three", {1000, 726}, {110, 200, 90}},
     });
     ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
 

@@ -11,22 +11,9 @@
 namespace {
 
 // A profile past the diner's third level, which opens the decorations, holding 10 diamonds.
-class CollectiblesFromTheMap : public app::test::FreshRun {
+class CollectiblesFromTheMap : public app::test::PastTheDinersThirdLevel {
 protected:
-    void SetUp() override {
-        FreshRun::SetUp();
-        options = onTheDemo();
-        options.headless = true;
-        app::test::prepareProfileByPlay(options, out, [](engine::Json& slot) {
-            app::test::markCompleted(slot, {"1_1", "1_2", "1_3"});
-            slot["resources"]["_resources"]["premium_currency"]["value"] = 10;
-        });
-        out.str("");
-        options.dt = 1.0 / 60;
-    }
-
-    app::Options options;
-    std::ostringstream out;
+    void editSlot(engine::Json& slot) override { slot["resources"]["_resources"]["premium_currency"]["value"] = 10; }
 };
 
 // The mouse path of assets/input/collectibles_from_the_map.json: the main menu's Play, the map menu's

@@ -49,8 +49,8 @@ protected:
 };
 
 // The mouse path of assets/input/garden_from_the_map.json: the main menu's Play, the garden's first button on
-// the map's level bar, its briefing's Play, the taps through the level's intro; then the merge board is
-// played. A screenshot of each screen checks that it showed.
+// the map's level bar, its briefing's Play, the taps through the level's intro; then the drag the board's
+// move tutorial asks for, whose merge makes a bud. A screenshot of each screen checks that it showed.
 TEST_F(GardenFromTheMap, TheLevelBarsFirstGardenButtonOpensItsBriefingWhosePlayStartsTheMergeLevel) {
     if (HasFatalFailure()) return;
     options.inputScript = GAME_SOURCE_DIR "/assets/input/garden_from_the_map.json";
@@ -62,7 +62,7 @@ TEST_F(GardenFromTheMap, TheLevelBarsFirstGardenButtonOpensItsBriefingWhosePlayS
         {850, "map: no dim over the map under the level bar", {200, 500}, {120, 190, 100}},
         {950, "briefing panel", {600, 700}, {46, 89, 191}},
         {950, "briefing: no score under the description", {951, 502}, {46, 89, 191}},
-        {2690, "merge board: the pink flower on cell (0, 0)", {1212, 693}, {240, 120, 160}},
+        {2690, "merge board: the bud the tutorial's drag made on cell (2, 0)", {1426, 680}, {200, 120, 40}},
     });
     ASSERT_EQ(run(), 0) << out.str();
 
@@ -71,7 +71,8 @@ TEST_F(GardenFromTheMap, TheLevelBarsFirstGardenButtonOpensItsBriefingWhosePlayS
         {"Menu shown;Menu;MapMenu", "Button clicked;Button;2_1", "Popup show.;Popup;BriefingPopup",
          "Content loaded.;Level ID;2_1",
          "Cutscene watched for the first time without skipping;Level / Level type;2_1;MRG",
-         "GameplayStarted;LevelID;2_1"});
+         "GameplayStarted;LevelID;2_1", "Tutorial event finished.;TutorialId;tut_garden_move",
+         "Pieces merged.;Piece / Cell / Count;flower1;2,0;3"});
     screens.check();
 }
 

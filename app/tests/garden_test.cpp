@@ -67,15 +67,15 @@ TEST_F(GardenRun, TheShippedInputPlaysTheFirstLevelByDragsAndTapsToItsSummaryAnd
     EXPECT_EQ(level["stars"], engine::Json::parse("[0, 0, 0]")) << level.dump();
 }
 
-// The same play drawn in the in-memory window: the board as laid out, the board after the merges (with the
-// daisy the buds made), and the summary.
+// The same play drawn in the in-memory window: the board as laid out (before the move tutorial dims it), the
+// board after the merges (with the daisy the buds made), and the summary.
 TEST_F(GardenRun, TheFirstLevelInTheWindowDrawsItsBoardWithPiecesItsObjectivePanelAndItsSummary) {
     options.headless = false;
     options.frames = 4250;
     const engine::test::TempFile start("_garden_start.png");
     const engine::test::TempFile merged("_garden_merged.png");
     const engine::test::TempFile summary("_garden_summary.png");
-    options.frameShots = {{2050, start.path().string()}, {2590, merged.path().string()},
+    options.frameShots = {{1812, start.path().string()}, {2590, merged.path().string()},
                           {4250, summary.path().string()}};
     ASSERT_EQ(run(), 0) << out.str();
 
@@ -96,9 +96,67 @@ TEST_F(GardenRun, TheFirstLevelInTheWindowDrawsItsBoardWithPiecesItsObjectivePan
     app::test::expectPixels(summary, {{{527, 815}, {217, 166, 38}}});  // the summary's gold panel
 }
 
-// The diary opened from the HUD once the play started: an unlocked piece's panel shows the piece's own
-// picture, a locked one the same picture darkened, never a blank square.
+// The shipped input meets the move tutorial as the gameplay starts: the board dimmed, one light on the
+// seedling at (2, 1) and one on the cell (2, 0) it must go to, and the chef's bubble. The first drag, onto
+// that cell, finishes it and the slot keeps it seen; the level played again shows it no more.
+TEST_F(GardenRun, TheFirstLevelsFirstDragFinishesItsMoveTutorialOnceAndTheSlotKeepsItSeen) {
+    options.headless = false;
+    options.printPrefs = true;
+    const app::test::ScreenChecks screens(options, {
+        {2050, "the light on the seedling, below it", {1412, 479}, {255, 235, 140}},
+        {2050, "the light on the target cell, above it", {1412, 746}, {255, 235, 140}},
+        {2050, "an empty cell under the dim", {1420, 262}, {125, 120, 102}},
+        {2050, "the chef's bubble", {1100, 790}, {255, 255, 255}},
+    });
+    const std::string finished = "Tutorial event finished.;TutorialId;tut_garden_move";
+    const std::string firstMerge = "Pieces merged.;Piece / Cell / Count;flower1;2,0;3";
+    ASSERT_EQ(run(), 0) << out.str();
+
+    screens.check();
+    app::test::expectLinesInOrder(app::test::csvEventsOf(m_data),
+                                  {"GameplayStarted;LevelID;2_1", finished, firstMerge,
+                                   "Level complete.;Level name / First complete;2_1;True"});
+    const engine::Json seen = savedSlot().value("seenUITutorials", engine::Json::array());
+    EXPECT_EQ(seen, engine::Json::parse(R"(["tut_garden_move"])"));
+
+    app::test::resetGame();
+    std::filesystem::remove_all(m_data / "log");
+    out.str("");
+    options.headless = true;
+    options.frameShots.clear();
+    ASSERT_EQ(run(), 0) << out.str();
+    const std::vector<std::string> again = app::test::csvEventsOf(m_data);
+    app::test::expectLinesInOrder(again, {"GameplayStarted;LevelID;2_1", firstMerge,
+                                          "Level complete.;Level name / First complete;2_1;False"});
+    EXPECT_EQ(std::ranges::count(again, finished), 0);
+}
+
+// Under the debug autoplay the garden's second and third levels finish their objectives a second into their
+// gameplay and reach their summary. (The first waits in its intro for the taps on the chef's line and the
+// herbs hint, which the autoplay does not give.)
+TEST_F(GardenRun, TheDebugAutoplayPlaysTheSecondAndThirdLevelsToTheirSummary) {
+    for (const char* level : {"2_2", "2_3"}) {
+        SCOPED_TRACE(level);
+        TearDown();
+        SetUp();
+        options.inputScript.reset();
+        options.autoplay = true;
+        options.debugLevel = level;
+        options.frames = 1500;  // a level the autoplay cannot end stops here instead of running on
+        ASSERT_EQ(run(), 0) << out.str();
+        app::test::expectLinesInOrder(app::test::csvEventsOf(m_data),
+                                      {std::string("GameplayStarted;LevelID;") + level,
+                                       std::string("Level complete.;Level name / First complete;") + level + ";True",
+                                       "Popup show.;Popup;SummaryPopup"});
+    }
+}
+
+// The diary opened from the HUD once the play started, by a player who has seen the move tutorial: an
+// unlocked piece's panel shows the piece's own picture, a locked one the same picture darkened, never a
+// blank square.
 TEST_F(GardenRun, TheDiaryShowsEachPiecesPictureAndALockedOneDarkened) {
+    app::test::prepareTutorialsSeen(options, out, {"tut_garden_move"});
+    ASSERT_FALSE(HasFatalFailure());
     options.headless = false;
     options.frames = 2300;
     const std::filesystem::path script = m_data / "diary.json";

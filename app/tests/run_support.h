@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 #include <unistd.h>
 
@@ -87,18 +88,20 @@ inline void prepareProfileByPlay(app::Options options, std::ostringstream& out,
     resetGame();
 }
 
-// A first run by Play that leaves the diner's tutorials seen in the first slot, for a run of the diner
-// that is not about them to play it as a returning player would, without their dim and blocked input.
-inline void prepareDinerTutorialsSeen(app::Options options, std::ostringstream& out) {
+// A first run by Play that leaves the tutorials seen in the first slot, for a run that is not about them to
+// play as a returning player would, without their dim and blocked input.
+inline void prepareTutorialsSeen(app::Options options, std::ostringstream& out, const std::vector<std::string>& ids) {
     options.debugLevel.reset();
     options.inputScript.reset();
     options.autoplay = false;
     options.printPrefs = false;
     options.frameShots.clear();
-    prepareProfileByPlay(options, out, [](engine::Json& slot) {
-        slot["seenUITutorials"] = std::vector<std::string>{"tut_first_order", "tut_tray", "tut_register"};
-    });
+    prepareProfileByPlay(options, out, [&ids](engine::Json& slot) { slot["seenUITutorials"] = ids; });
     out.str("");
+}
+
+inline void prepareDinerTutorialsSeen(app::Options options, std::ostringstream& out) {
+    prepareTutorialsSeen(std::move(options), out, {"tut_first_order", "tut_tray", "tut_register"});
 }
 
 // Marks the levels unlocked and completed in a save slot's JSON.
@@ -109,6 +112,27 @@ inline void markCompleted(engine::Json& slot, const std::vector<std::string>& le
         data["completed"] = true;
     }
 }
+
+// A headless run from a profile that played the diner's first level by Play and has its first three levels
+// marked done (past 1_3, which opens the decorations); a test adds to that slot through editSlot.
+class PastTheDinersThirdLevel : public FreshRun {
+protected:
+    void SetUp() override {
+        FreshRun::SetUp();
+        options = onTheDemo();
+        options.headless = true;
+        prepareProfileByPlay(options, out, [this](engine::Json& slot) {
+            markCompleted(slot, {"1_1", "1_2", "1_3"});
+            editSlot(slot);
+        });
+        out.str("");
+        options.dt = 1.0 / 60;
+    }
+    virtual void editSlot(engine::Json& /*slot*/) {}
+
+    app::Options options;
+    std::ostringstream out;
+};
 
 // The first save slot of the store a run printed with --print-prefs.
 inline engine::Json printedSlot(const std::string& output) {

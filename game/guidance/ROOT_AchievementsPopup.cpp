@@ -205,14 +205,23 @@ void ROOT_AchievementsPopup::SetRowsPosition(float y) {
     parent->transform().setLocalPosition(position);
 }
 
+float ROOT_AchievementsPopup::ScrollLimit() const {
+    const engine::GameObject* parent = achievementRowParent.get();
+    const engine::GameObject* view = parent ? parent->parent() : nullptr;
+    const auto* viewRect = view ? dynamic_cast<const engine::RectTransform*>(&view->transform()) : nullptr;
+    float rows = 0;
+    for (const engine::Ptr<ROOT_AchievementsPopupRow>& row : _rows) {
+        if (row) rows += row->GetHeight() + _rowSpacing;
+    }
+    const float visible = viewRect ? viewRect->rect().height : 0;
+    return std::max(rows - _rowSpacing - visible, 0.0f);
+}
+
 engine::Routine ROOT_AchievementsPopup::ScrollToRow(ROOT_AchievementsPopupRow* shownRow, bool handleUnlock) {
     const engine::Ptr<ROOT_AchievementsPopupRow> row = shownRow;
-    const engine::GameObject* parent = achievementRowParent.get();
-    if (!row || !parent) co_return;
-    const auto* parentRect = dynamic_cast<const engine::RectTransform*>(&parent->transform());
-    const float height = parentRect ? parentRect->rect().height : 0;
+    if (!row || !achievementRowParent) co_return;
     const float target = std::clamp((_rowSpacing + row->GetHeight()) * static_cast<float>(GetRowIndex(row.get())),
-                                    0.0f, std::max(height, 0.0f));
+                                    0.0f, ScrollLimit());
     const float start = RowsPosition();
     const double duration = std::abs(start - target) / 100.0 / std::max(scrollSpeed, 0.001f);
     const double begun = engine::Time::unscaledTime();

@@ -44,7 +44,8 @@ public:
     bool ListLocked() const { return _listLocked; }
     // Glides the scrollbar to the row (hovered by the pointer or the controller).
     void ChangeScrollBarValue(int index);
-    // Scrolls the rows so that this one stands at the top, then plays its unlock when asked.
+    // Scrolls the rows so that this one stands at the top, or as near as the list's end allows, then plays
+    // its unlock when asked.
     engine::Routine ScrollToRow(ROOT_AchievementsPopupRow* row, bool handleUnlock);
     void InitiateOpenRoutine();
     float RowSpacing() const { return _rowSpacing; }
@@ -64,6 +65,9 @@ private:
     // Scroll position of the row container.
     float RowsPosition() const;
     void SetRowsPosition(float y);
+    // How far the rows can move up: until the last one stands at the bottom of the visible area (the rows'
+    // parent), so a list that fits never moves and no row is scrolled out of reach.
+    float ScrollLimit() const;
     void StopAutoScroll();
     // The opening, the row refresh and the auto scroll stopped, the list unlocked and the dim hidden.
     void StopOpening();

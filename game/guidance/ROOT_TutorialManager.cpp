@@ -117,9 +117,7 @@ void ROOT_TutorialManager::Init() {
 }
 
 void ROOT_TutorialManager::ResetTutorials() {
-    for (const std::shared_ptr<ROOT_Tutorial>& tutorial : _tutorials) {
-        if (ROOT_TutorialTriggerEvent* trigger = tutorial->TriggerEvent()) trigger->UnAssignEvent();
-    }
+    for (const std::shared_ptr<ROOT_Tutorial>& tutorial : _tutorials) tutorial->UnsubscribeFromEvents();
     _tutorials.clear();
     InitTriggerEventManager();
     InitTutorials();

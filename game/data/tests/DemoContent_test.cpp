@@ -86,8 +86,8 @@ protected:
         return engine::readText(assets() / document / (tab + ".json")).value_or("");
     }
 
-    // withTutorials: the mode's demo ships tutorials (the merge demo has none yet).
-    void loadModeConfig(const std::string& document, bool withTutorials) {
+    // Every mode's demo ships tutorials.
+    void loadModeConfig(const std::string& document) {
         const std::string name = "TM_Config/";
         MasterValuesSheet masterValues(text(document, config->MasterValuesSheetName()), name + "MasterValues");
         BalanceSheet balance(text(document, config->BalanceSheetName()), name + "Balance");
@@ -95,7 +95,7 @@ protected:
         LocationsSheet locations(text(document, config->LocationsSheetName()), name + "Locations", false);
         EXPECT_FALSE(masterValues.Rows().empty());
         EXPECT_FALSE(balance.Rows().empty());
-        EXPECT_EQ(tutorials.Rows().empty(), !withTutorials) << document;
+        EXPECT_FALSE(tutorials.Rows().empty()) << document;
         EXPECT_TRUE(tutorials.IsSheetValid()) << document;
         EXPECT_FALSE(locations.Rows().empty());
     }
@@ -201,10 +201,10 @@ TEST_F(DemoContentTest, EverySheetReadsWithoutErrors) {
     main = ROOT_MainSpreadSheet(config->MainSpreadSheetId());
     ASSERT_NO_FATAL_FAILURE(loadMainSpreadSheet());
 
-    for (const auto& [key, withTutorials] : {std::pair{"TM_Config", true}, {"E_Config", true}, {"MRG_Config", false}}) {
+    for (const char* key : {"TM_Config", "E_Config", "MRG_Config"}) {
         std::string modeConfig;
         ASSERT_TRUE(main.TryGetSpreadSheetId(key, modeConfig)) << key;
-        loadModeConfig(modeConfig, withTutorials);
+        loadModeConfig(modeConfig);
     }
     // The merge mode's own worksheets: the objective texts are the framework's sheet; the rest only the
     // mode's library reads, and its tests read the shipped files (the data layer cannot).

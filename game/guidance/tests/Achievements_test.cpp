@@ -304,15 +304,18 @@ TEST_F(AchievementsTest, StoryAchievementsHaveTheirOwnKeyEventAndMessage) {
 // The achievements list on the test scene, its rows 100 high, spaced 10, with three stars each.
 class AchievementsListTest : public AchievementsTest {
 protected:
-    ROOT_AchievementsPopup* makeList(const std::vector<ROOT_Achievement*>& achievements) {
+    // The rows are 100 high, 10 apart, seen through a view of visibleHeight.
+    ROOT_AchievementsPopup* makeList(const std::vector<ROOT_Achievement*>& achievements, float visibleHeight = 200) {
         loop.emplace();
         auto* config = holder().addComponent<ROOT_AchievementsConfig>();
         config->achievements.assign(achievements.begin(), achievements.end());
         config->initialized = true;
         holder().addComponent<ROOT_ConfigManager>()->SetAchievementsConfig(config);
-        return scene->AddPopup<ROOT_AchievementsPopup>("AchievementsPopup", [](ROOT_AchievementsPopup& popup) {
+        return scene->AddPopup<ROOT_AchievementsPopup>("AchievementsPopup", [visibleHeight](ROOT_AchievementsPopup& popup) {
             engine::GameObject& root = popup.gameObject();
-            engine::GameObject& rows = testing_support::UITestScene::AddRect("Rows", &root);
+            engine::GameObject& view = testing_support::UITestScene::AddRect("Viewport", &root);
+            static_cast<engine::RectTransform&>(view.transform()).setSizeDelta({900, visibleHeight});
+            engine::GameObject& rows = testing_support::UITestScene::AddRect("Rows", &view);
             auto* layout = rows.addComponent<engine::VerticalLayoutGroup>();
             layout->setSpacing(10);
             layout->setChildControlHeight(false);
@@ -390,9 +393,24 @@ TEST_F(AchievementsListTest, TheAutoScrollVisitsEveryNewRowInOrderASecondApart) 
     EXPECT_FALSE(seenInSlot(achievements[3]));
     play(1.6);
     EXPECT_TRUE(seenInSlot(achievements[3]));
-    EXPECT_EQ(list->achievementRowParent->transform().localPosition().y, 330);
+    EXPECT_EQ(list->achievementRowParent->transform().localPosition().y, 230)
+        << "not 330: the last row stands at the bottom of the view of 200, none scrolls past it";
     EXPECT_FALSE(seenInSlot(achievements[1])) << "nothing reached";
     EXPECT_FALSE(list->ListLocked());
+}
+
+// Six rows in a view they fill, the fourth new (the demo's list): the scroll reaches it without moving the
+// rows, so the first three stay in sight.
+TEST_F(AchievementsListTest, ANewRowOfAListThatFitsItsViewIsReachedWithoutScrollingTheOthersAway) {
+    std::vector<ROOT_Achievement*> achievements;
+    for (const char* title : {"a", "b", "c", "d", "e", "f"}) achievements.push_back(make(title, {1, 2}));
+    achievements[3]->LoadState(1, false);
+    ROOT_AchievementsPopup* list = makeList(achievements, 650);
+
+    list->Open();
+    play(1.5);
+    EXPECT_TRUE(seenInSlot(achievements[3]));
+    EXPECT_EQ(list->achievementRowParent->transform().localPosition().y, 0);
 }
 
 TEST_F(AchievementsListTest, ClosingBeforeTheScrollReachedEveryNewRowStillShowsTheirUnlock) {

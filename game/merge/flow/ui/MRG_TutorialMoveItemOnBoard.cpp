@@ -1,5 +1,8 @@
 #include "game/merge/flow/ui/MRG_TutorialMoveItemOnBoard.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/merge/base/MRG_Managers.h"
@@ -14,8 +17,12 @@ void MRG_TutorialMoveItemOnBoard::AddTargetToObjectsToSelect() {
     const MRG_NodeData* cell = board ? board->GetMergeBackgroundNodeAtPoint(targetIndex) : nullptr;
     MRG_ClickableNode* view = cell ? cell->ClickableNode() : nullptr;
     if (!view) return;
+    const std::string& name = view->gameObject().name();
+    // The trigger fires again after a refresh or a refused activation: one light on the cell.
+    const auto same = [&name](const Root::TutorialObjectToSpotlight& entry) { return entry.ObjectToSelect == name; };
+    if (std::ranges::any_of(_data.ObjectsToSpotlight, same)) return;
     // By name: the activation lights and hooks it with the other targets.
-    _data.ObjectsToSpotlight.push_back({view->gameObject().name()});
+    _data.ObjectsToSpotlight.push_back({name, 0, 0, TARGET_SPOTLIGHT_RADIUS});
 }
 
 void MRG_TutorialMoveItemOnBoard::OnItemTutorialPointerUp(Common::ClickableNode& node) {

@@ -114,7 +114,16 @@ TEST_F(MoveItemTutorialTest, TheTargetCellIsSpotlightedAndThePieceWaitsForTheTut
     ASSERT_EQ(tutorial->Data().ObjectsToSpotlight.size(), 2u);
     EXPECT_EQ(tutorial->Data().ObjectsToSpotlight[1].ObjectToSelect,
               board->GetMergeBackgroundNodeAtPoint({2, 0})->ClickableNode()->gameObject().name());
+    EXPECT_EQ(tutorial->Data().ObjectsToSpotlight[1].SpotlightsRadius, 200);
     EXPECT_TRUE(ViewAt(0, 0)->IsActionManagedByTutorial);
+}
+
+// A level restart refreshes the tutorial and its trigger fires again: the target cell is lit and hooked once.
+TEST_F(MoveItemTutorialTest, ATriggerFiringAgainAfterARefreshLightsTheTargetCellOnce) {
+    tutorial->Refresh();
+    tutorial->HandleAction();
+    EXPECT_EQ(tutorial->Data().ObjectsToSpotlight.size(), 2u);
+    EXPECT_EQ(tutorial->ObjectsToSelect().size(), 2u) << "the seedling and its target cell";
 }
 
 TEST_F(MoveItemTutorialTest, AReleaseAnywhereButTheTargetPutsThePieceBack) {
