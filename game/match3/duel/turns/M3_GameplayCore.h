@@ -98,6 +98,8 @@ protected:
 
 private:
     M3_BoardManager* Board() const;
+    bool RebuildUntilAMoveExists();
+    void HandOverUnplayedTurn(M3_Character* character);
     // Copies the board's kinds into the reused snapshot.
     M3_BoardSnapshot& SnapshotOfBoard();
 
