@@ -10,7 +10,6 @@
 #include "game/content/ROOT_LangManager.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
-#include "game/match3/base/M3_ConfigManager.h"
 #include "game/match3/base/M3_EventManager.h"
 #include "game/match3/base/M3_MainConfig.h"
 #include "game/match3/base/M3_Managers.h"
@@ -35,11 +34,6 @@ namespace {
 
 // Rebuilds of a board that still offers no move after its reshuffles, before the turn is handed over.
 constexpr int M3CoreMaxBoardRebuilds = 20;
-
-const M3_MainConfig* M3CoreConfig() {
-    const M3_ConfigManager* config = M3_Managers::ConfigManager();
-    return config ? config->MainConfig.get() : nullptr;
-}
 
 bool M3CoreHintsEnabled() {
     const Root::ROOT_HintManager* hints = Root::Managers::HintManager();
@@ -100,7 +94,7 @@ void M3_GameplayCore::Init(const MinigameParameters& parameters) {
 }
 
 void M3_GameplayCore::SetGameDifficulty(float difficulty) {
-    const M3_MainConfig* config = M3CoreConfig();
+    const M3_MainConfig* config = M3_MainConfig::Current();
     const float minimum = static_cast<float>(config ? config->MinGameDifficulty() : 0);
     const float maximum = static_cast<float>(config ? config->MaxGameDifficulty() : 100);
     GameDifficulty = std::clamp(difficulty, minimum, std::max(minimum, maximum));
@@ -137,7 +131,7 @@ engine::Routine M3_GameplayCore::TakeTurn(engine::Ptr<M3_Character> character) {
     _currentOpponent = _currentMatch3CharacterTurn;
     _isSwitchingTurn = true;
     _currentMatch3CharacterTurn = character;
-    const M3_MainConfig* config = M3CoreConfig();
+    const M3_MainConfig* config = M3_MainConfig::Current();
     const int maxShuffles = config ? config->MaxBoardShufflesAllowed() : 3;
     for (int shuffles = 0; FindAllPossibleMoves().empty(); ++shuffles) {
         if (shuffles >= maxShuffles) {
