@@ -1,0 +1,14 @@
+#include "game/match3/duel/pieces/M3_Destroy24NodePiece.h"
+
+#include "engine/data/type_registry.h"
+
+namespace Match3 {
+
+ENGINE_REGISTER(Match3, M3_Destroy24NodePiece, M3_NodePiece)
+
+void M3_Destroy24NodePiece::OnDestroyAction(M3_Character* /*character*/, engine::Vector2Int /*currentPieceIndex*/,
+    int /*groupSize*/) {}
+
+bool M3_Destroy24NodePiece::TryExecuteDoubleClick(M3_Character* /*character*/) { return false; }
+
+}  // namespace Match3
