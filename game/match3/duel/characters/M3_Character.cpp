@@ -458,6 +458,7 @@ void M3_Character::MakeAIMove(const CharacterMove& move) {
     // A copy: the move may come from a list the move itself refills.
     const CharacterMove taken = move;
     taken.Invoke();
+    if (M3_GameplayCore* core = _match3Manager.get(); core && taken.PieceToMove) core->WatchComputerMove(this);
 }
 
 void M3_Character::ProcessAIMinionTurn() {

@@ -163,7 +163,24 @@ bool M3_GameplayCore::RebuildUntilAMoveExists() {
 void M3_GameplayCore::HandOverUnplayedTurn(M3_Character* character) {
     Root::ROOT_DebugManager::Error("No potential moves after rebuilding the board: the turn is handed over");
     _isSwitchingTurn = false;
+    ++_turnsEnded;
     if (_match3TurnManager && character) _match3TurnManager->CurrentCharacterEndTurnHandler(character);
+}
+
+void M3_GameplayCore::WatchComputerMove(M3_Character* mover) {
+    if (mover) startRoutine(EndRefusedComputerMove(mover, _turnsEnded));
+}
+
+// A kept move ends the turn through its cascade; a refused one swaps back and would leave the computer
+// waiting for a press that never comes.
+engine::Routine M3_GameplayCore::EndRefusedComputerMove(engine::Ptr<M3_Character> mover, uint64_t turn) {
+    co_await engine::NextFrame{};
+    co_await engine::WaitWhile{[] { return M3CoreBoardMoving(); }};
+    if (!mover || _turnsEnded != turn || CurrentCharacter() != mover.get()) co_return;
+    const M3_Character* opponent = mover->Opponent.get();
+    if (opponent && opponent->CurrentHp <= 0) co_return;  // the level's finish takes over
+    Root::ROOT_DebugManager::Warn("The computer's move was refused: its turn ends");
+    if (mover->EndTurnCallback) mover->EndTurnCallback();
 }
 
 void M3_GameplayCore::ShowStartTurnAnimation(M3_Character* character) {
@@ -336,7 +353,9 @@ void M3_GameplayCore::SwithTokenTypesOnBoard(M3_NodeTypeEnum typeFrom, M3_NodeTy
 
 void M3_GameplayCore::EndTurn() {
     M3_Character* current = CurrentCharacter();
-    if (!current) return;
+    // A turn that has not begun cannot end: a late second end would take the next side's turn away.
+    if (!current || _isSwitchingTurn) return;
+    ++_turnsEnded;
     current->CheckPlayerStatus();
     if (M3_EventManager* events = M3_Managers::EventManager()) events->OnTurnEnded(current);
     if (_match3TurnManager) _match3TurnManager->CurrentCharacterEndTurnHandler(current);
