@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/match3/duel/board/M3_CellSet.h"
 
 namespace engine {
 class Camera;
@@ -36,6 +37,7 @@ public:
     std::optional<engine::Vector2Int> _swappedPieceTwo;
 
     // The cascade's own state, read and written by its routine only.
+    M3_CellSet connectedPieces;  // the run cells of its last scan
     bool firstIteration = false;
     bool bonusTileTriggered = false;
     bool isAnyNodePieceReassigned = false;
@@ -101,6 +103,8 @@ private:
     void FollowMouse();
     // A kept swap makes a run through one of its cells or moves a special piece.
     bool IsSwapKept(engine::Vector2Int one, engine::Vector2Int two) const;
+    // A skull moved by the swap: the mover's actor plays its damage-piece move.
+    void AnimateSkullMove(engine::Vector2Int one, engine::Vector2Int two) const;
     // The pointer in the world, through the main camera.
     std::optional<engine::Vector2> PointerWorldPosition() const;
 
@@ -115,6 +119,8 @@ private:
     engine::Ptr<M3_NodePiece> _clickSelectedPiece;
     float _offsetDistance = 0;
     float _halfOffset = 0;
+    // Pieces on their own way home (ResetPiecePositionRoutine), each once.
+    std::vector<engine::Ptr<M3_NodePiece>> _piecesGoingHome;
 };
 
 }  // namespace Match3

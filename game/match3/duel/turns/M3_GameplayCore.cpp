@@ -8,9 +8,17 @@
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
 #include "game/content/ROOT_LangManager.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "game/match3/base/M3_EventManager.h"
+#include "game/match3/base/M3_MainConfig.h"
 #include "game/match3/base/M3_Managers.h"
+#include "game/match3/duel/animation/M3_AnimationManager.h"
+#include "game/match3/duel/board/M3_BoardManager.h"
+#include "game/match3/duel/board/M3_Node.h"
 #include "game/match3/duel/characters/M3_Character.h"
+#include "game/match3/duel/movement/M3_PieceMovementManager.h"
+#include "game/match3/duel/pieces/M3_NodePiece.h"
 #include "game/match3/duel/turns/M3_TurnManager.h"
 #include "game/ui/hints/ROOT_HintManager.h"
 #include "game/ui/manager/ROOT_UIManager.h"
@@ -24,9 +32,18 @@ M3_GameplayCore* M3_Managers::GameplayCore() { return Find<M3_GameplayCore>(); }
 
 namespace {
 
-constexpr int M3CoreMaxBoardShufflesAllowed = 3;
-constexpr float M3CoreMinGameDifficulty = 0;
-constexpr float M3CoreMaxGameDifficulty = 100;
+// Rebuilds of a board that still offers no move after its reshuffles, before the turn is handed over.
+constexpr int M3CoreMaxBoardRebuilds = 20;
+
+bool M3CoreHintsEnabled() {
+    const Root::ROOT_HintManager* hints = Root::Managers::HintManager();
+    return hints && hints->HintsEnabled();
+}
+
+bool M3CoreBoardMoving() {
+    const M3_PieceMovementManager* movement = M3_Managers::PieceMovementManager();
+    return movement && movement->IsBoardMoving;
+}
 
 std::string M3CoreTranslate(const std::string& id) {
     const Root::ROOT_LangManager* lang = Root::Managers::LangManager();
@@ -44,7 +61,13 @@ bool M3CoreIsFixed(M3_NodeTypeEnum value) {
 }
 
 // A move's swap, made by the piece movement as a press would.
-void FlipOnBoard(engine::Vector2Int /*from*/, engine::Vector2Int /*to*/) {}
+void FlipOnBoard(engine::Vector2Int from, engine::Vector2Int to) {
+    if (M3_PieceMovementManager* movement = M3_Managers::PieceMovementManager()) movement->FlipPiece(from, to, true);
+}
+
+Root::ROOT_Actor* M3CoreActorOf(const M3_Character* character) {
+    return character ? character->Actor.get() : nullptr;
+}
 
 engine::Vector2Int M3CoreMinus(engine::Vector2Int a, engine::Vector2Int b) { return {a.x - b.x, a.y - b.y}; }
 
@@ -61,15 +84,20 @@ bool M3_GameplayCore::IsPlayerTurn() const {
 bool M3_GameplayCore::BlockPlayerGameplayInput() const {
     const M3_Character* current = CurrentCharacter();
     if (current && current->IsAIcontrolled()) return true;
-    return _isSwitchingTurn;
+    return _isSwitchingTurn || M3CoreBoardMoving();
 }
 
 void M3_GameplayCore::Init(const MinigameParameters& parameters) {
     BaseGameplayCore::Init(parameters);
+    _boardManager = M3_Managers::BoardManager();
+    if (M3_AnimationManager* animations = M3_Managers::AnimationManager()) animations->Init();
 }
 
 void M3_GameplayCore::SetGameDifficulty(float difficulty) {
-    GameDifficulty = std::clamp(difficulty, M3CoreMinGameDifficulty, M3CoreMaxGameDifficulty);
+    const M3_MainConfig* config = M3_MainConfig::Current();
+    const float minimum = static_cast<float>(config ? config->MinGameDifficulty() : 0);
+    const float maximum = static_cast<float>(config ? config->MaxGameDifficulty() : 100);
+    GameDifficulty = std::clamp(difficulty, minimum, std::max(minimum, maximum));
 }
 
 void M3_GameplayCore::SetPlayers(M3_Character* player, M3_Character* opponent) {
@@ -81,11 +109,16 @@ void M3_GameplayCore::SetPlayers(M3_Character* player, M3_Character* opponent) {
     _match3TurnManager = std::make_unique<M3_TurnManager>(player, opponent);
     _setCurrentCharacter = _match3TurnManager->setCurrentCharacterEvent.subscribe(
         [this](M3_Character* character) { SetCurrentPlayer(character); });
+    if (M3_AnimationManager* animations = M3_Managers::AnimationManager()) {
+        animations->SetAnimationManagerForActors(M3CoreActorOf(player), M3CoreActorOf(opponent));
+    }
 }
 
 void M3_GameplayCore::OnStart() {
+    if (M3_BoardManager* board = Board()) board->InstantiateBoard();
     _currentMatch3CharacterTurn = AI();
     SetCurrentPlayer(Player());
+    if (M3_PieceMovementManager* movement = M3_Managers::PieceMovementManager()) movement->Init(this);
 }
 
 void M3_GameplayCore::SetCurrentPlayer(M3_Character* character) {
@@ -98,17 +131,56 @@ engine::Routine M3_GameplayCore::TakeTurn(engine::Ptr<M3_Character> character) {
     _currentOpponent = _currentMatch3CharacterTurn;
     _isSwitchingTurn = true;
     _currentMatch3CharacterTurn = character;
-    for (int shuffles = 0;; ++shuffles) {
-        if (!FindAllPossibleMoves().empty()) {
-            co_await engine::NextFrame{};
-            if (M3_Character* current = character.get()) ShowStartTurnAnimation(current);
-            co_return;
+    const M3_MainConfig* config = M3_MainConfig::Current();
+    const int maxShuffles = config ? config->MaxBoardShufflesAllowed() : 3;
+    for (int shuffles = 0; FindAllPossibleMoves().empty(); ++shuffles) {
+        if (shuffles >= maxShuffles) {
+            Root::ROOT_DebugManager::Error("Issue with Reseting board! No potential moves found!");
+            if (!RebuildUntilAMoveExists()) {
+                HandOverUnplayedTurn(character.get());
+                co_return;
+            }
+            break;
         }
-        if (shuffles >= M3CoreMaxBoardShufflesAllowed) break;
         co_await ResetShuffle();
         co_await engine::NextFrame{};
     }
-    Root::ROOT_DebugManager::Error("Issue with Reseting board! No potential moves found!");
+    co_await engine::NextFrame{};
+    if (M3_Character* current = character.get()) ShowStartTurnAnimation(current);
+}
+
+// The duel must not stall on a board without moves: it is rebuilt at once, a bounded number of times.
+bool M3_GameplayCore::RebuildUntilAMoveExists() {
+    M3_BoardManager* board = Board();
+    for (int rebuild = 0; board && rebuild < M3CoreMaxBoardRebuilds; ++rebuild) {
+        board->ResetBoard();
+        if (!FindAllPossibleMoves().empty()) return true;
+    }
+    return false;
+}
+
+// Not even rebuilding gives a move: the turn goes to the other side unplayed, so neither side waits forever.
+void M3_GameplayCore::HandOverUnplayedTurn(M3_Character* character) {
+    Root::ROOT_DebugManager::Error("No potential moves after rebuilding the board: the turn is handed over");
+    _isSwitchingTurn = false;
+    ++_turnsEnded;
+    if (_match3TurnManager && character) _match3TurnManager->CurrentCharacterEndTurnHandler(character);
+}
+
+void M3_GameplayCore::WatchComputerMove(M3_Character* mover) {
+    if (mover) startRoutine(EndRefusedComputerMove(mover, _turnsEnded));
+}
+
+// A kept move ends the turn through its cascade; a refused one swaps back and would leave the computer
+// waiting for a press that never comes.
+engine::Routine M3_GameplayCore::EndRefusedComputerMove(engine::Ptr<M3_Character> mover, uint64_t turn) {
+    co_await engine::NextFrame{};
+    co_await engine::WaitWhile{[] { return M3CoreBoardMoving(); }};
+    if (!mover || _turnsEnded != turn || CurrentCharacter() != mover.get()) co_return;
+    const M3_Character* opponent = mover->Opponent.get();
+    if (opponent && opponent->CurrentHp <= 0) co_return;  // the level's finish takes over
+    Root::ROOT_DebugManager::Warn("The computer's move was refused: its turn ends");
+    if (mover->EndTurnCallback) mover->EndTurnCallback();
 }
 
 void M3_GameplayCore::ShowStartTurnAnimation(M3_Character* character) {
@@ -133,16 +205,35 @@ void M3_GameplayCore::SwitchTurn() {
     if (M3_Character* previous = _currentOpponent.get()) previous->SetThisCharacterTurn(false);
     if (M3_EventManager* events = M3_Managers::EventManager()) events->OnTurnStarted(current);
     UpdatePlayersUIs();
+    if (current && !current->IsAIcontrolled() && M3CoreHintsEnabled()) {
+        if (M3_BoardManager* board = Board()) board->HighlightPotentialMoves();
+    }
     if (current) current->SetThisCharacterTurn(true);
 }
 
 void M3_GameplayCore::UpdatePlayersUIs() {}
 
-engine::Routine M3_GameplayCore::ResetShuffle() { co_return; }
+engine::Routine M3_GameplayCore::ResetShuffle() {
+    const engine::Ptr<M3_BoardManager> board = _boardManager;
+    if (!board) co_return;
+    co_await board->EmptyBoard(false);
+    if (board) board->RefillBoard();
+}
 
 M3_BoardManager* M3_GameplayCore::Board() const { return _boardManager.get(); }
 
-M3_BoardSnapshot& M3_GameplayCore::SnapshotOfBoard() { return _snapshot; }
+M3_BoardSnapshot& M3_GameplayCore::SnapshotOfBoard() {
+    const M3_BoardManager* board = Board();
+    if (!board) {
+        _snapshot.Resize(0, 0);
+        return _snapshot;
+    }
+    _snapshot.Resize(board->BoardSizeHorizontally(), board->BoardSizeVertically());
+    for (int y = 0; y < _snapshot.Height(); ++y) {
+        for (int x = 0; x < _snapshot.Width(); ++x) _snapshot.Set({x, y}, board->GetValueAtPoint({x, y}));
+    }
+    return _snapshot;
+}
 
 const std::vector<CharacterMove>& M3_GameplayCore::FindAllPossibleMoves() {
     return FindAllPossibleMoves(SnapshotOfBoard());
@@ -244,19 +335,50 @@ void M3_GameplayCore::CancelSelectionMode() {
 }
 
 void M3_GameplayCore::update() {
-    if (!InSelectionMode) return;
+    if (!InSelectionMode || !engine::Input::getMouseButtonDown(0)) return;
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    if (!selected || !selected->getComponent<M3_NodePiece>()) CancelSelectionMode();
 }
 
-void M3_GameplayCore::SwithTokenTypesOnBoard(M3_NodeTypeEnum /*typeFrom*/, M3_NodeTypeEnum /*typeTo*/) {}
+void M3_GameplayCore::SwithTokenTypesOnBoard(M3_NodeTypeEnum typeFrom, M3_NodeTypeEnum typeTo) {
+    M3_BoardManager* board = Board();
+    if (!board) return;
+    for (int y = 0; y < board->BoardSizeVertically(); ++y) {
+        for (int x = 0; x < board->BoardSizeHorizontally(); ++x) {
+            if (board->GetValueAtPoint({x, y}) == typeFrom) board->ForceChangeValueAtPoint({x, y}, typeTo);
+        }
+    }
+}
 
 void M3_GameplayCore::EndTurn() {
     M3_Character* current = CurrentCharacter();
-    if (!current) return;
+    // A turn that has not begun cannot end: a late second end would take the next side's turn away.
+    if (!current || _isSwitchingTurn) return;
+    ++_turnsEnded;
     current->CheckPlayerStatus();
     if (M3_EventManager* events = M3_Managers::EventManager()) events->OnTurnEnded(current);
     if (_match3TurnManager) _match3TurnManager->CurrentCharacterEndTurnHandler(current);
 }
 
-void M3_GameplayCore::DestroyAllPieceType() {}
+void M3_GameplayCore::DestroyAllPieceType() {
+    M3_BoardManager* board = Board();
+    if (!board) return;
+    const M3_NodeTypeEnum kind = board->GetNextPiece();
+    for (int y = 0; y < board->BoardSizeVertically(); ++y) {
+        for (int x = 0; x < board->BoardSizeHorizontally(); ++x) {
+            M3_Node* node = board->GetNodeAt(x, y);
+            if (!node || node->value != kind) continue;
+            bool removed = false;
+            if (M3_NodePiece* piece = node->GetPiece(removed); piece && !removed) {
+                piece->gameObject().setActive(false);
+                (void)kind;
+            }
+            board->SpawnNewPiece(M3_NodeTypeEnum::Empty, *node);
+            // Each refill pass moves pieces down before the scan goes on.
+            board->FillEmptyNodesDown();
+        }
+    }
+}
 
 }  // namespace Match3

@@ -31,8 +31,9 @@ public:
 
     // 100 health, meters of 100, manas of 50.
     static void InitCharacter(M3_Character& character, const std::string& name, M3_CharacterType type,
-                              M3_Character& foe, const std::vector<std::string>& manaPerTurn = {}) {
-        character.Init(nullptr, name, 100, 100, 100, 100, 50, 50, 50, 50, &foe, nullptr, {}, type, manaPerTurn);
+                              M3_Character& foe, const std::vector<std::string>& manaPerTurn = {},
+                              M3_GameplayCore* core = nullptr) {
+        character.Init(nullptr, name, 100, 100, 100, 100, 50, 50, 50, 50, &foe, core, {}, type, manaPerTurn);
     }
 };
 
