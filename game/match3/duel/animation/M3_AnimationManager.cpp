@@ -216,7 +216,7 @@ engine::TrackEntry* M3_AnimationManager::PlayOneShot(Root::ROOT_Actor& actor, co
     return played;
 }
 
-void M3_AnimationManager::WhenEnds(engine::TrackEntry* entry, std::function<void()> action) {
+void M3_AnimationManager::WhenEnds(engine::TrackEntry* entry, std::function<void()> action, bool onlyWhenComplete) {
     if (!entry || entry->isComplete()) {
         action();
         return;
@@ -229,7 +229,7 @@ void M3_AnimationManager::WhenEnds(engine::TrackEntry* entry, std::function<void
         run();
     };
     _endHooks.push_back(entry->complete.subscribe(fire));
-    _endHooks.push_back(entry->end.subscribe(fire));
+    if (!onlyWhenComplete) _endHooks.push_back(entry->end.subscribe(fire));
 }
 
 engine::GameObject* M3_AnimationManager::SpawnEffect(const engine::GameObject& effectTemplate,
@@ -263,7 +263,7 @@ void M3_AnimationManager::AnimateBeingDefeated(Root::ROOT_Actor* actor) {
     _actorsQueuesToPlayDictionary.erase(actor->instanceId());
     WhenEnds(PlayOneShot(*actor, record->defeated), [this, actorRef = engine::Ptr<Root::ROOT_Actor>(actor), staying = &record->stayingDefeated] {
         if (Root::ROOT_Actor* still = actorRef.get()) PlayAnimation(still, *staying);
-    });
+    }, true);
 }
 
 void M3_AnimationManager::AnimateBeingVictorious(Root::ROOT_Actor* actor) {
@@ -309,7 +309,7 @@ void M3_AnimationManager::update() {
 
 void M3_AnimationManager::StepActor(ActorQueue& queue) {
     Root::ROOT_Actor* actor = queue.actor.get();
-    if (!actor) return;
+    if (!actor || !RecordOf(actor)) return;
     const engine::TrackEntry* current = M3AnimCurrentEntry(*actor);
     const bool oneShotOver = !current || (!current->loop() && current->isComplete());
     const bool loopWithNext = current && current->loop() && !queue.animations.empty();

@@ -90,8 +90,9 @@ private:
     engine::TrackEntry* PlayOneShot(Root::ROOT_Actor& actor, const M3_AnimationData& animation);
     // One frame of one actor: the next one-shot or the waiting loop when its time has come.
     void StepActor(ActorQueue& queue);
-    // Runs `action` once when the entry completes or ends; at once without an entry or when it is done.
-    void WhenEnds(engine::TrackEntry* entry, std::function<void()> action);
+    // Runs `action` once when the entry completes or ends (with onlyWhenComplete, not when it is replaced
+    // first); at once without an entry or when it is done already.
+    void WhenEnds(engine::TrackEntry* entry, std::function<void()> action, bool onlyWhenComplete = false);
     // An effect object from the template beside the actor, under the current HUD.
     engine::GameObject* SpawnEffect(const engine::GameObject& effectTemplate, const Root::ROOT_Actor& actor,
                                     engine::Vector2 offset);
