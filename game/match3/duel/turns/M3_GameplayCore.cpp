@@ -241,7 +241,6 @@ const std::vector<CharacterMove>& M3_GameplayCore::FindAllPossibleMoves() {
 
 const std::vector<CharacterMove>& M3_GameplayCore::FindAllPossibleMoves(M3_BoardSnapshot& board) {
     _possibleMoves.clear();
-    _runs.Resize(board.Width(), board.Height());
     _connections.Resize(board.Width(), board.Height());
     std::optional<CharacterMove> first;
     std::optional<CharacterMove> second;
@@ -266,21 +265,23 @@ void M3_GameplayCore::TryGetPotentialSwapActions(M3_BoardSnapshot& board, engine
     firstMove.reset();
     secondMove.reset();
     board.Swap(point1, point2);
-    _runs.Clear();
-    board.CollectRuns(_runs);
+    // One scan: the connections start as the runs, so whether a cell is in a run is read before the
+    // specials' areas join them.
     _connections.Clear();
     board.CollectRuns(_connections);
+    const bool runThroughOne = _connections.Contains(point1);
+    const bool runThroughTwo = _connections.Contains(point2);
     const bool specialOne = CheckForSpecialTile(board, point1, _connections);
     const bool specialTwo = CheckForSpecialTile(board, point2, _connections);
     // Captures two cells only, so the action fits the function's own storage and allocates nothing.
     const auto flip = [](engine::Vector2Int from, engine::Vector2Int to) {
         return [from, to] { FlipOnBoard(from, to); };
     };
-    if (specialOne || _runs.Contains(point1)) {
+    if (specialOne || runThroughOne) {
         firstMove.emplace(flip(point1, point2), board.Get(point1), _connections.Count(), point2,
                           M3CoreMinus(point1, point2));
     }
-    if (_runs.Contains(point2) || specialTwo) {
+    if (runThroughTwo || specialTwo) {
         secondMove.emplace(flip(point2, point1), board.Get(point2), _connections.Count(), point1,
                            M3CoreMinus(point2, point1));
     }
