@@ -7,7 +7,10 @@
 #include "engine/data/type_registry.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
+#include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_LangManager.h"
+#include "game/levels/hud/ROOT_Objective.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "game/match3/base/M3_EventManager.h"
@@ -90,6 +93,9 @@ bool M3_GameplayCore::BlockPlayerGameplayInput() const {
 void M3_GameplayCore::Init(const MinigameParameters& parameters) {
     BaseGameplayCore::Init(parameters);
     _boardManager = M3_Managers::BoardManager();
+    const Root::ROOT_AssetsManager* assets = Root::Managers::AssetsManager();
+    _levelObject = assets ? assets->ContentObject() : nullptr;
+    if (_levelObject) currentSideObjective = _levelObject->getComponentInChildren<Root::ROOT_Objective>(true);
     if (M3_AnimationManager* animations = M3_Managers::AnimationManager()) animations->Init();
 }
 
@@ -119,6 +125,8 @@ void M3_GameplayCore::OnStart() {
     _currentMatch3CharacterTurn = AI();
     SetCurrentPlayer(Player());
     if (M3_PieceMovementManager* movement = M3_Managers::PieceMovementManager()) movement->Init(this);
+    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
+    if (currentSideObjective && !(launcher && launcher->IsCutsceneStandalone())) currentSideObjective->Init();
 }
 
 void M3_GameplayCore::SetCurrentPlayer(M3_Character* character) {
