@@ -10,6 +10,8 @@
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/match3/duel/turns/M3_TurnManager.h"
 #include "game/match3/duel/turns/tests/BoardFixture.h"
+#include "game/ui/menus/ROOT_IngameMenu.h"
+#include "game/ui/skins/SkinableText.h"
 
 namespace Match3 {
 namespace {
@@ -121,6 +123,43 @@ TEST_F(TurnsTest, ABoardThatNeverOffersAMoveIsReshuffledThenTheTurnIsHandedOverR
     Tick(8);
     EXPECT_GT(core->TurnsEnded(), ended) << "the turns go on, unplayed: neither side waits forever";
     EXPECT_TRUE(journal.empty()) << "no turn was played";
+}
+
+// With the in-game menu, the turn passes only when the start-of-turn text's end hook calls back.
+class TurnTextTest : public TurnsTest {
+protected:
+    Root::testing_support::UITestScene scene;
+    Root::ROOT_IngameMenu* menu = nullptr;
+    Root::SkinableText* text = nullptr;
+
+    TurnTextTest() {
+        scene.ui->Init();
+        menu = Root::testing_support::UITestScene::AddRect("Ingame", scene.mainCanvas)
+                   .addComponent<Root::ROOT_IngameMenu>();
+        scene.ui->gamePlayMenu = menu;
+        engine::GameObject& shown = Root::testing_support::UITestScene::AddRect("GameplayText", &menu->gameObject());
+        menu->gameplayTextInfo = &shown;
+        text = shown.addComponent<Root::SkinableText>();
+        menu->GameplayTextInfoText = text;
+        Tick();
+    }
+};
+
+TEST_F(TurnTextTest, TheTurnPassesWhenItsTextHasFlownHeadless) {
+    SetBoard({"SSFS", "FICD"});
+    StartDuel();
+    Tick();
+    EXPECT_EQ(text->text(), "ui_your_turn ");
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(core->BlockPlayerGameplayInput()) << "while the turn changes";
+    Tick(2);  // the text's flight calls back 0.3 s after it starts
+    EXPECT_EQ(journal, (std::vector<std::string>{"start Hero", "play"}));
+    core->EndTurn();
+    Tick();
+    EXPECT_EQ(text->text(), "ui_enemys_turn");
+    Tick(2);
+    EXPECT_EQ(journal.back(), "play");
+    EXPECT_EQ(core->CurrentCharacter(), opponent.get());
 }
 
 TEST_F(TurnsTest, TheDifficultyIsKeptWithinItsBounds) {
