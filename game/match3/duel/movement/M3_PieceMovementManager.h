@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/match3/duel/board/M3_CellSet.h"
 
 namespace engine {
 class Camera;
@@ -36,6 +37,7 @@ public:
     std::optional<engine::Vector2Int> _swappedPieceTwo;
 
     // The cascade's own state, read and written by its routine only.
+    M3_CellSet connectedPieces;  // the run cells of its last scan
     bool firstIteration = false;
     bool bonusTileTriggered = false;
     bool isAnyNodePieceReassigned = false;
@@ -101,6 +103,11 @@ private:
     void FollowMouse();
     // A kept swap makes a run through one of its cells or moves a special piece.
     bool IsSwapKept(engine::Vector2Int one, engine::Vector2Int two) const;
+    // A skull moved by the swap: the mover's actor plays its damage-piece move.
+    void AnimateSkullMove(engine::Vector2Int one, engine::Vector2Int two) const;
+    bool IsGoingHome(const M3_NodePiece& piece);
+    // A swap, a drag, the hint or the cascade takes the piece over from its way home.
+    void StopGoingHome(const M3_NodePiece& piece);
     // The pointer in the world, through the main camera.
     std::optional<engine::Vector2> PointerWorldPosition() const;
 
@@ -115,6 +122,13 @@ private:
     engine::Ptr<M3_NodePiece> _clickSelectedPiece;
     float _offsetDistance = 0;
     float _halfOffset = 0;
+    // Pieces on their own way home, each with its one routine: a piece has one mover at a time, or it
+    // would travel at double speed.
+    struct PieceGoingHome {
+        engine::Ptr<M3_NodePiece> piece;
+        engine::RoutineHandle routine;
+    };
+    std::vector<PieceGoingHome> _piecesGoingHome;
 };
 
 }  // namespace Match3

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/base/math.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "game/levels/board/ClickableNode.h"
 #include "game/match3/base/M3_NodeTypeEnum.h"
+#include "game/match3/duel/characters/M3_Character.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +24,8 @@ class SkinableImage;
 
 namespace Match3 {
 
-class M3_Character;
+// The part of a duellist's stats panel that a destroyed piece's picture flies to.
+enum class M3_FlyTarget { HealthBarHandle, CoinLabel, DiamondLabel, ManaSliderHandle };
 
 // The piece shown in one cell of the duel's board, and the base of every piece kind: it knows its kind,
 // its cell and the place it travels to, moves there one smoothed step a frame, passes presses on to the
@@ -44,6 +48,11 @@ public:
     bool isMoveManagedByTutorial = false;  // presses go to the tutorial's events instead
     bool _isComponentsCashed = false;
     engine::Vector2 velocity;  // the smoothing's state
+
+    // Where a part of a duellist's stats panel is: the panels answer (the mana only for a mana slider);
+    // unset, nothing flies.
+    using FlyTargetResolver = std::function<engine::RectTransform*(const M3_Character&, M3_FlyTarget, M3_ManaType)>;
+    static FlyTargetResolver FlyTargetOnPanel;
 
     void fields(engine::Fields& f) override;
 
@@ -100,9 +109,20 @@ protected:
     void DestroyBaseEffect(M3_Character* mover);
     // The destroyed picture flies from the cell to the kind's target, when it has one.
     void FlyToTarget(M3_Character* mover, engine::Vector2Int cell);
+    // The part of the character's panel; none without a character or a panel.
+    static engine::RectTransform* PanelTarget(const M3_Character* character, M3_FlyTarget part,
+                                              M3_ManaType mana = M3_ManaType::ManaChaos);
+    // A special piece's second click: its cell is destroyed through the board, which marks it first, so
+    // the piece fires its area and scores once (firing itself directly, its own area would hit it again).
+    bool FireByDoubleClick();
+    // The anchored position of a cell with the piece's spacing and size.
+    engine::Vector2 CellPosition(engine::Vector2Int cell) const;
 
 private:
     void CacheComponents();
+
+    engine::Subscription _pointerDown;
+    engine::Subscription _pointerUp;
 };
 
 }  // namespace Match3
