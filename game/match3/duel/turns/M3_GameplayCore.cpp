@@ -381,7 +381,7 @@ void M3_GameplayCore::DestroyAllPieceType() {
             bool removed = false;
             if (M3_NodePiece* piece = node->GetPiece(removed); piece && !removed) {
                 piece->gameObject().setActive(false);
-                (void)kind;
+                TakeActionAccordingToNode(kind, {x, y}, node, 0);
             }
             board->SpawnNewPiece(M3_NodeTypeEnum::Empty, *node);
             // Each refill pass moves pieces down before the scan goes on.

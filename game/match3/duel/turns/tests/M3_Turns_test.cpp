@@ -16,11 +16,17 @@
 namespace Match3 {
 namespace {
 
+// The board's kinds are the test's own: the battle's start leaves them as they are.
+class FixtureBoard : public M3_BoardManager {
+public:
+    void InstantiateBoard() override {}
+};
+
 // A duel on a board of kinds only (no pieces), without the in-game menu: the start-of-turn text passes at
 // once, as its end hook would call it.
 class TurnsTest : public testing::Test, protected testing_support::DuelTestScene {
 protected:
-    M3_BoardManager* board = managers.addComponent<M3_BoardManager>();
+    M3_BoardManager* board = managers.addComponent<FixtureBoard>();
     M3_GameplayCore* core = engine::GameObject::create("Core").addComponent<M3_GameplayCore>();
     std::vector<std::string> journal;
     std::vector<engine::Subscription> heard;
@@ -113,7 +119,7 @@ TEST_F(TurnsTest, NoHandOverToADeadSide) {
 }
 
 TEST_F(TurnsTest, ABoardThatNeverOffersAMoveIsReshuffledThenTheTurnIsHandedOverRatherThanStalling) {
-    SetBoard({"SFI", "CDc", "smt"});
+    SetBoard({"SF"});  // too small for a run, however it is refilled
     engine::LogCapture log;
     StartDuel();
     Tick(8);
@@ -160,6 +166,18 @@ TEST_F(TurnTextTest, TheTurnPassesWhenItsTextHasFlownHeadless) {
     Tick(2);
     EXPECT_EQ(journal.back(), "play");
     EXPECT_EQ(core->CurrentCharacter(), opponent.get());
+}
+
+TEST_F(TurnsTest, ABoardWithoutMovesIsReshuffledAndTheTurnBeginsOnceTheRefillOffersOne) {
+    SetBoard({"SFIC"});
+    using Kind = M3_NodeTypeEnum;
+    board->_predeterminedSpawnValues = {Kind::Skull, Kind::Skull, Kind::Fire, Kind::Skull};
+    engine::LogCapture log;
+    StartDuel();
+    Tick(6);
+    EXPECT_EQ(board->GetValueAtPoint({3, 0}), Kind::Skull) << "refilled";
+    EXPECT_EQ(journal, (std::vector<std::string>{"start Hero", "play"}));
+    EXPECT_FALSE(log.contains("Issue with Reseting board!"));
 }
 
 TEST_F(TurnsTest, TheDifficultyIsKeptWithinItsBounds) {
