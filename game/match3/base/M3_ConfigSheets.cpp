@@ -101,8 +101,6 @@ M3_CharactersSheet::M3_CharactersSheet(std::string_view text, std::string sheetN
     Fill(text);
 }
 
-bool M3_CharactersSheet::CanReadRows() const { return HasColumns(CharacterColumns); }
-
 M3_CharactersSheetData M3_CharactersSheet::ReadRow(Root::SheetRow row) {
     Character character;
     M3SheetsReadCharacter([&](std::string_view column) { return Cell(row, column); }, character);
@@ -117,11 +115,6 @@ M3_OpponentsSheet::M3_OpponentsSheet(std::string_view text, std::string sheetNam
     : M3_KeyedSheet(std::move(sheetName), CharactersRowError, SkipLog::Info) {
     DeclareColumns(OpponentColumns);
     Fill(text);
-}
-
-bool M3_OpponentsSheet::CanReadRows() const {
-    return HasAllColumns({"#id", "#Level", "#HP", "#FireMaxValue", "#IceMaxValue", "#maxChaos", "#maxSun",
-                          "#maxMoon", "#maxStar", "#aiType", "#Spell1", "#Spell2", "#Spell3", "#Spell4"});
 }
 
 M3_OpponentsSheetData M3_OpponentsSheet::ReadRow(Root::SheetRow row) {
@@ -146,10 +139,6 @@ M3_SpellsSheet::M3_SpellsSheet(std::string_view text, std::string sheetName)
     Fill(text);
 }
 
-bool M3_SpellsSheet::CanReadRows() const {
-    return HasAllColumns({"#id", "#name", "#description", "#spellTypeId", "#passive"});
-}
-
 M3_SpellsSheetData M3_SpellsSheet::ReadRow(Root::SheetRow row) {
     M3_SpellsSheetData spell;
     spell.id = Cell(row, "#id");
@@ -170,8 +159,6 @@ M3_TilesSheet::M3_TilesSheet(std::string_view text, std::string sheetName)
     DeclareColumns(TileColumns);
     Fill(text);
 }
-
-bool M3_TilesSheet::CanReadRows() const { return HasColumns(TileColumns); }
 
 // A tile of no known kind keeps its row (its texts may still be shown) and never spawns.
 M3_TilesSheetData M3_TilesSheet::ReadRow(Root::SheetRow row) {
@@ -217,7 +204,6 @@ void M3_InventoryItemsSheet::OnColumnsFound(Root::SheetRow header) {
 }
 
 void M3_InventoryItemsSheet::InternalAddRow(Root::SheetRow row) {
-    if (!HasAllColumns({"#id", "#itemType", "#spellName", "#twoHanded", "#incompatibleItemPrice"})) return;
     ReadRowOrSkip(row, [&] { Store(ReadRow(row)); });
 }
 

@@ -12,8 +12,7 @@
 // The worksheets of the mode's configuration spreadsheet ("M3_Config"). Each is read from a sheet file's
 // text under its display name; its records keep the sheet's order. Column names match exactly, cells
 // are read with their white space reduced. A missing column is a "Missing column" sheet error, which
-// marks the sheet invalid; without one of its single-cell columns no row is read, a missing list column
-// only leaves its lists empty.
+// marks the sheet invalid, and then no row is read.
 namespace Match3 {
 
 // The player's characters by level, keyed by "#id" + "_" + "#Level".
@@ -22,7 +21,6 @@ public:
     M3_CharactersSheet(std::string_view text, std::string sheetName);
 
 protected:
-    bool CanReadRows() const override;
     M3_CharactersSheetData ReadRow(Root::SheetRow row) override;
     const std::string& KeyOf(const M3_CharactersSheetData& row) const override { return row.id; }
     std::string_view KeyColumn() const override { return "#id"; }
@@ -35,7 +33,6 @@ public:
     M3_OpponentsSheet(std::string_view text, std::string sheetName);
 
 protected:
-    bool CanReadRows() const override;
     M3_OpponentsSheetData ReadRow(Root::SheetRow row) override;
     const std::string& KeyOf(const M3_OpponentsSheetData& row) const override { return row.id; }
     std::string_view KeyColumn() const override { return "#id"; }
@@ -48,7 +45,6 @@ public:
     M3_SpellsSheet(std::string_view text, std::string sheetName);
 
 protected:
-    bool CanReadRows() const override;
     M3_SpellsSheetData ReadRow(Root::SheetRow row) override;
     const std::string& KeyOf(const M3_SpellsSheetData& row) const override { return row.id; }
     std::string_view KeyColumn() const override { return "#id"; }
@@ -60,7 +56,6 @@ public:
     M3_TilesSheet(std::string_view text, std::string sheetName);
 
 protected:
-    bool CanReadRows() const override;
     M3_TilesSheetData ReadRow(Root::SheetRow row) override;
     const std::string& KeyOf(const M3_TilesSheetData& row) const override { return row.id; }
     std::string_view KeyColumn() const override { return "#id"; }

@@ -25,8 +25,6 @@ public:
 protected:
     using M3_Sheet::M3_Sheet;
 
-    // Whether rows are read at all: their single-cell columns are in the header.
-    virtual bool CanReadRows() const = 0;
     // Reads one row's record; throws for a row that cannot be used.
     virtual Row ReadRow(Root::SheetRow row) = 0;
     virtual const std::string& KeyOf(const Row& row) const = 0;
@@ -34,7 +32,6 @@ protected:
     virtual std::string_view KeyColumn() const = 0;
 
     void InternalAddRow(Root::SheetRow row) override {
-        if (!CanReadRows()) return;
         ReadRowOrSkip(row, [&] { Store(ReadRow(row)); });
     }
 

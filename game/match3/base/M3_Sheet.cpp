@@ -79,8 +79,5 @@ std::vector<std::string> M3_Sheet::ManaStrings(Root::SheetRow row, std::string_v
     return amounts;
 }
 
-bool M3_Sheet::HasAllColumns(std::initializer_list<std::string_view> columns) const {
-    return std::all_of(columns.begin(), columns.end(), [this](std::string_view column) { return HasColumn(column); });
-}
 
 }  // namespace Match3

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +35,6 @@ protected:
     bool Flag(Root::SheetRow row, std::string_view column) const;
     // The cell's words, in order, that read as mana amounts; each other word is reported and left out.
     std::vector<std::string> ManaStrings(Root::SheetRow row, std::string_view column) const;
-    // Every one of the columns is in the header.
-    bool HasAllColumns(std::initializer_list<std::string_view> columns) const;
 
 private:
     std::string Where(std::string_view column) const;

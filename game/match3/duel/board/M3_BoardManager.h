@@ -140,12 +140,32 @@ protected:
 private:
     void DrawBorderLine(M3_Node& node, engine::Vector2 anchor, engine::Vector2 offset, bool turned);
     void DrawBorderCorner(M3_Node& node, engine::Vector2 anchor, engine::Vector2 offset);
+    // An outline piece under the cell's background, anchored at the point; none without both.
+    engine::RectTransform* PlaceOutlinePiece(M3_Node& node, const engine::GameObject* pattern, engine::Vector2 anchor,
+                                             engine::Vector2 offset);
     // The kinds from Skull up to the last template kind with a weight, not yet tried; Empty when none.
     M3_NodeTypeEnum NewValue(const std::vector<M3_NodeTypeEnum>& tried);
+    // Leaves the sheet's cells out of the repair; when only they remain, they may change after all.
+    void KeepSheetCells(M3_CellSet& candidates);
+    // Tries new kinds at the cell until it is in no run; false, with its kind back, when none serves.
+    bool RepairCell(engine::Vector2Int point);
     void CheckSpawnableKinds() const;
     void ReadPredeterminedSpawnValues(const std::string& text);
+    // The kind the board sheet gives the cell, or the next piece for an empty one.
     M3_NodeTypeEnum SheetKindAt(int x, int y);
+    float PieceSize() const;
+    // The cell gets an Empty piece; its old piece is left to its destroy animation.
+    void EmptyCell(M3_Node& node);
+    void FillVertically(engine::Vector2Int point);
+    void FillDiagonally(engine::Vector2Int point);
+    // A new piece for the node that starts above the board and falls in.
+    void SpawnFromAbove(M3_Node& node);
+    void CollectRunsOfLine(engine::Vector2Int start, engine::Vector2Int step, int length, M3_CellSet& connected) const;
+
     bool _randomBagEmptyLogged = false;
+    // Reused by every refill pass.
+    std::vector<int> _refillVertical;
+    std::vector<int> _refillDiagonal;
 };
 
 }  // namespace Match3

@@ -1,6 +1,9 @@
 #include "game/match3/duel/board/M3_Node.h"
 
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/match3/duel/pieces/M3_NodePiece.h"
 
 namespace Match3 {
 
@@ -9,16 +12,26 @@ M3_NodePiece* M3_Node::GetPiece(bool& returnNull) const {
     return _piece.get();
 }
 
-void M3_Node::SetPiece(M3_NodePiece& /*piece*/, bool /*isNotNull*/) {}
+void M3_Node::SetPiece(M3_NodePiece& piece, bool /*isNotNull*/) {
+    _piece = &piece;
+    _isPieceEmpty = false;
+    value = piece.Value();
+    piece.SetIndex(Index);
+}
 
 void M3_Node::RemovePiece() {
     value = M3_NodeTypeEnum::None;
     _isPieceEmpty = true;
+    if (M3_NodePiece* piece = _piece.get()) piece->ReturnToPool();
     _piece = nullptr;
 }
 
 void M3_Node::AssignBackground(engine::RectTransform* background) { _nodeBackground = background; }
 
-void M3_Node::ToggleBackground(bool /*on*/) {}
+void M3_Node::ToggleBackground(bool on) {
+    engine::RectTransform* background = _nodeBackground.get();
+    auto* image = background ? background->gameObject().getComponent<engine::Image>() : nullptr;
+    if (image) image->setEnabled(on);
+}
 
 }  // namespace Match3

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -34,7 +35,8 @@ public:
     // The first template of the kind; none, with an error, when there is none.
     M3_NodePiece* GetPieceTemplateByType(M3_NodeTypeEnum type) const;
     // The sprite of the mana's piece template; none for another mana type or a missing template.
-    engine::Sprite* GetManaImageByType(M3_ManaType manaType) const;
+    std::shared_ptr<engine::Sprite> GetManaImageByType(M3_ManaType manaType) const;
+    bool HasTemplate(M3_NodeTypeEnum type) const;
     int GetPieceListLength() const { return static_cast<int>(nodePiecesTemplates.size()); }
 
 private:

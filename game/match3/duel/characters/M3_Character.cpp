@@ -12,8 +12,11 @@
 #include "game/core/managers/Managers.h"
 #include "game/data/economy/ROOT_BalanceManager.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/match3/base/M3_Balance.h"
 #include "game/match3/base/M3_EventManager.h"
+#include "game/match3/base/M3_ManaStrings.h"
 #include "game/match3/base/M3_Managers.h"
+#include "game/match3/duel/animation/M3_AnimationManager.h"
 #include "game/match3/duel/turns/CharacterMove.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/story/actors/ROOT_Actor.h"
@@ -21,12 +24,6 @@
 namespace Match3 {
 
 namespace {
-
-// Defaults of the mode's configuration.
-constexpr uint32_t M3CharDefaultFireDecreasePct = 33;
-constexpr uint32_t M3CharDefaultIceDecreasePct = 33;
-constexpr uint32_t M3CharDefaultFireMeterMinDamage = 5;
-constexpr uint32_t M3CharDefaultFireMeterMaxDamage = 20;
 
 constexpr M3_ManaType M3CharAllManas[] = {M3_ManaType::ManaChaos, M3_ManaType::ManaSun, M3_ManaType::ManaMoon,
                                           M3_ManaType::ManaStar};
@@ -38,14 +35,11 @@ void M3CharStateAffected() {
     if (M3_EventManager* events = M3_Managers::EventManager()) events->OnPlayerStateAffected();
 }
 
-float M3CharBalanceFloat(const std::string& key, float fallback) {
-    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return balance ? balance->GetValueFloat(key, fallback) : fallback;
-}
-
-uint32_t M3CharBalanceUnsigned(const std::string& key, uint32_t fallback) {
-    const Root::ROOT_BalanceManager* balance = Root::Managers::BalanceManager();
-    return balance ? balance->GetValueUnsignedInt(key, fallback) : fallback;
+// The animation queue, when the scene has one and the character an actor.
+template <class Request>
+void M3CharAnimate(const M3_Character& character, Request request) {
+    M3_AnimationManager* animations = M3_Managers::AnimationManager();
+    if (Root::ROOT_Actor* actor = character.Actor.get(); animations && actor) (animations->*request)(actor);
 }
 
 bool M3CharEqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -78,19 +72,25 @@ M3_ManaType M3CharManaType(std::string_view text) {
     return M3_ManaType::ManaChaos;
 }
 
-// "<number>*<manaId>" per text; false when the list is empty or a mana is named twice.
+// The effect an ended modifier of that source showed on the character's actor.
+void M3CharStopEffect(const M3_Character& character, const std::string& source) {
+    M3_AnimationManager* animations = M3_Managers::AnimationManager();
+    if (Root::ROOT_Actor* actor = character.Actor.get(); animations && actor) {
+        animations->StopLongLastingEffect(actor, source);
+    }
+}
+
+void M3CharEffectEnded(const M3_Character& character, const std::string& source) {
+    M3CharStopEffect(character, source);
+    if (M3_EventManager* events = M3_Managers::EventManager()) events->OnSpellEffectEnded();
+}
+
+// "<number>*<manaId>" per text (one that does not read is left out); false when the list is empty or a
+// mana is named twice.
 bool M3CharParseManaGain(const std::vector<std::string>& texts, std::map<M3_ManaType, uint32_t>& gains) {
     if (texts.empty()) return false;
-    for (const std::string& text : texts) {
-        const size_t star = text.find('*');
-        const std::optional<uint32_t> amount =
-            star == std::string::npos ? std::nullopt : M3CharParseUnsigned(std::string_view(text).substr(0, star));
-        if (!amount) {
-            Root::ROOT_DebugManager::Error(
-                "Couldn't retrieve mana cost. Check if the cost column has elements in <number>*<manaId> order!");
-            continue;
-        }
-        if (!gains.emplace(M3CharManaType(std::string_view(text).substr(star + 1)), *amount).second) return false;
+    for (const Root::ROOT_Resource& mana : M3_ManaStrings::Translate(texts)) {
+        if (!gains.emplace(M3CharManaType(mana.name), mana.value).second) return false;
     }
     return true;
 }
@@ -144,10 +144,11 @@ void M3_Character::SetCurrentHp(int32_t hp) {
 }
 
 void M3_Character::TakeDamage(float damageNumber, const std::vector<M3_SourceTag>& damageSources,
-                              bool /*withAnimation*/) {
+                              bool withAnimation) {
     const float amount = ApplyDamageBuffs(damageNumber, damageSources, true);
     const float value =
-        M3CharBalanceFloat(IsAIcontrolled() ? "m3_enemyDamageReceive" : "m3_playerDamageReceive", amount);
+        IsAIcontrolled() ? M3_Balance::EnemyDamageReceive(amount) : M3_Balance::PlayerDamageReceive(amount);
+    if (withAnimation) M3CharAnimate(*this, &M3_AnimationManager::AnimateTakingDamage);
     CurrentHp = CurrentHp - value <= 0 ? 0.f : std::min(CurrentHp - value, static_cast<float>(MaxHp));
     M3CharStateAffected();
 }
@@ -219,7 +220,7 @@ void M3_Character::IncreaseManaValue(M3_ManaType type, uint32_t value, bool igno
     if (!ignoreModifiers) {
         const float buffed = std::max(ApplyManaGainBuffs(static_cast<float>(value), type), 0.f);
         gain = buffed >= 4294967295.f ? UINT32_MAX : static_cast<uint32_t>(buffed);
-        if (_isResourceNeeded) gain = M3CharBalanceUnsigned("m3_playerManaGainModifier", gain);
+        if (_isResourceNeeded) gain = M3_Balance::PlayerManaGainModifier(gain);
     }
     const uint32_t maximum = GetMaxManaByManaType(type);
     const uint32_t current = GetManaCountByType(type);
@@ -271,19 +272,25 @@ bool M3_Character::CheckIfEnoughManaToCastSpell(uint32_t chaos, uint32_t sun, ui
 
 void M3_Character::SetThisCharacterTurn(bool hisTurn) {
     IsCurrentTurn = hisTurn;
-    if (!hisTurn) return;
+    if (!hisTurn) {
+        M3CharAnimate(*this, &M3_AnimationManager::AnimateWaitingOpponent);
+        return;
+    }
+    M3CharAnimate(*this, &M3_AnimationManager::AnimateThinkingTurn);
     if (FireValue > 0 && FireMaxValue > 0) {
-        const uint32_t minimum = M3CharBalanceUnsigned("minFireMeterDamagePct", M3CharDefaultFireMeterMinDamage);
-        const uint32_t maximum = M3CharBalanceUnsigned("maxFireMeterDamagePct", M3CharDefaultFireMeterMaxDamage);
+        const uint32_t minimum = M3_Balance::MinFireMeterDamagePct();
+        const uint32_t maximum = M3_Balance::MaxFireMeterDamagePct();
         // A maximum below the minimum burns the minimum, rather than a wrapped difference.
         const uint32_t range = maximum > minimum ? maximum - minimum : 0;
         const float burn = std::ceil(FireValue / static_cast<float>(FireMaxValue) * static_cast<float>(range) +
                                      static_cast<float>(minimum));
         TakeDamage(burn, {M3_SourceTag::Fire}, false);
+        M3CharAnimate(*this, &M3_AnimationManager::AnimateTakingFireDamage);
     }
     // A zero maximum would freeze every turn: such a meter never freezes.
     if (IceMaxValue > 0 && IceValue >= static_cast<float>(IceMaxValue)) {
         IceValue = 0;
+        M3CharAnimate(*this, &M3_AnimationManager::AnimateBeingFrozen);
         if (EndTurnCallback) EndTurnCallback();
         return;
     }
@@ -302,10 +309,10 @@ void M3_Character::CheckPlayerStatus() {
         meter = std::max(meter - static_cast<float>(loss), 0.f);
     };
     if (!_gotFireDamage) {
-        decay(FireValue, FireMaxValue, M3CharBalanceUnsigned("fireMeterDecreaseRatePct", M3CharDefaultFireDecreasePct));
+        decay(FireValue, FireMaxValue, M3_Balance::FireMeterDecreaseRatePct());
     }
     if (!_gotIceDamage) {
-        decay(IceValue, IceMaxValue, M3CharBalanceUnsigned("iceMeterDecreaseRatePct", M3CharDefaultIceDecreasePct));
+        decay(IceValue, IceMaxValue, M3_Balance::IceMeterDecreaseRatePct());
     }
     _gotFireDamage = false;
     _gotIceDamage = false;
@@ -333,7 +340,7 @@ void M3_Character::AddTemporaryEffect(const std::string& modifierName, const std
         }
         std::erase(character->_temporaryEffects, data);
         std::erase_if(character->_temporaryEffectTimer, [&](const auto& entry) { return entry.first == data; });
-        if (M3_EventManager* events = M3_Managers::EventManager()) events->OnSpellEffectEnded();
+        M3CharEffectEnded(*character, data.Source);
     };
     std::shared_ptr<TurnCountDown> countDown;
     if (M3_TurnCountDownManager* countDowns = M3_Managers::TurnCountDownManager()) {
@@ -357,7 +364,7 @@ void M3CharAddModifier(std::map<std::string, Entry>& store, M3_Character& owner,
     const auto expire = [self, &store, source] {
         if (!self) return;
         store.erase(source);
-        if (M3_EventManager* events = M3_Managers::EventManager()) events->OnSpellEffectEnded();
+        M3CharEffectEnded(*self, source);
     };
     if (M3_TurnCountDownManager* countDowns = M3_Managers::TurnCountDownManager()) {
         countDowns->AddTurnTimer(!owner.IsAIcontrolled(), duration, expire, std::get<2>(entry));
@@ -451,6 +458,7 @@ void M3_Character::MakeAIMove(const CharacterMove& move) {
     // A copy: the move may come from a list the move itself refills.
     const CharacterMove taken = move;
     taken.Invoke();
+    if (M3_GameplayCore* core = _match3Manager.get(); core && taken.PieceToMove) core->WatchComputerMove(this);
 }
 
 void M3_Character::ProcessAIMinionTurn() {

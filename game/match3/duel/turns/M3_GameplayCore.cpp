@@ -7,10 +7,12 @@
 #include "engine/data/type_registry.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
+#include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_LangManager.h"
+#include "game/levels/hud/ROOT_Objective.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
-#include "game/match3/base/M3_ConfigManager.h"
 #include "game/match3/base/M3_EventManager.h"
 #include "game/match3/base/M3_MainConfig.h"
 #include "game/match3/base/M3_Managers.h"
@@ -35,11 +37,6 @@ namespace {
 
 // Rebuilds of a board that still offers no move after its reshuffles, before the turn is handed over.
 constexpr int M3CoreMaxBoardRebuilds = 20;
-
-const M3_MainConfig* M3CoreConfig() {
-    const M3_ConfigManager* config = M3_Managers::ConfigManager();
-    return config ? config->MainConfig.get() : nullptr;
-}
 
 bool M3CoreHintsEnabled() {
     const Root::ROOT_HintManager* hints = Root::Managers::HintManager();
@@ -96,11 +93,14 @@ bool M3_GameplayCore::BlockPlayerGameplayInput() const {
 void M3_GameplayCore::Init(const MinigameParameters& parameters) {
     BaseGameplayCore::Init(parameters);
     _boardManager = M3_Managers::BoardManager();
+    const Root::ROOT_AssetsManager* assets = Root::Managers::AssetsManager();
+    _levelObject = assets ? assets->ContentObject() : nullptr;
+    if (_levelObject) currentSideObjective = _levelObject->getComponentInChildren<Root::ROOT_Objective>(true);
     if (M3_AnimationManager* animations = M3_Managers::AnimationManager()) animations->Init();
 }
 
 void M3_GameplayCore::SetGameDifficulty(float difficulty) {
-    const M3_MainConfig* config = M3CoreConfig();
+    const M3_MainConfig* config = M3_MainConfig::Current();
     const float minimum = static_cast<float>(config ? config->MinGameDifficulty() : 0);
     const float maximum = static_cast<float>(config ? config->MaxGameDifficulty() : 100);
     GameDifficulty = std::clamp(difficulty, minimum, std::max(minimum, maximum));
@@ -125,6 +125,8 @@ void M3_GameplayCore::OnStart() {
     _currentMatch3CharacterTurn = AI();
     SetCurrentPlayer(Player());
     if (M3_PieceMovementManager* movement = M3_Managers::PieceMovementManager()) movement->Init(this);
+    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
+    if (currentSideObjective && !(launcher && launcher->IsCutsceneStandalone())) currentSideObjective->Init();
 }
 
 void M3_GameplayCore::SetCurrentPlayer(M3_Character* character) {
@@ -137,7 +139,7 @@ engine::Routine M3_GameplayCore::TakeTurn(engine::Ptr<M3_Character> character) {
     _currentOpponent = _currentMatch3CharacterTurn;
     _isSwitchingTurn = true;
     _currentMatch3CharacterTurn = character;
-    const M3_MainConfig* config = M3CoreConfig();
+    const M3_MainConfig* config = M3_MainConfig::Current();
     const int maxShuffles = config ? config->MaxBoardShufflesAllowed() : 3;
     for (int shuffles = 0; FindAllPossibleMoves().empty(); ++shuffles) {
         if (shuffles >= maxShuffles) {
@@ -169,7 +171,24 @@ bool M3_GameplayCore::RebuildUntilAMoveExists() {
 void M3_GameplayCore::HandOverUnplayedTurn(M3_Character* character) {
     Root::ROOT_DebugManager::Error("No potential moves after rebuilding the board: the turn is handed over");
     _isSwitchingTurn = false;
+    ++_turnsEnded;
     if (_match3TurnManager && character) _match3TurnManager->CurrentCharacterEndTurnHandler(character);
+}
+
+void M3_GameplayCore::WatchComputerMove(M3_Character* mover) {
+    if (mover) startRoutine(EndRefusedComputerMove(mover, _turnsEnded));
+}
+
+// A kept move ends the turn through its cascade; a refused one swaps back and would leave the computer
+// waiting for a press that never comes.
+engine::Routine M3_GameplayCore::EndRefusedComputerMove(engine::Ptr<M3_Character> mover, uint64_t turn) {
+    co_await engine::NextFrame{};
+    co_await engine::WaitWhile{[] { return M3CoreBoardMoving(); }};
+    if (!mover || _turnsEnded != turn || CurrentCharacter() != mover.get()) co_return;
+    const M3_Character* opponent = mover->Opponent.get();
+    if (opponent && opponent->CurrentHp <= 0) co_return;  // the level's finish takes over
+    Root::ROOT_DebugManager::Warn("The computer's move was refused: its turn ends");
+    if (mover->EndTurnCallback) mover->EndTurnCallback();
 }
 
 void M3_GameplayCore::ShowStartTurnAnimation(M3_Character* character) {
@@ -230,7 +249,6 @@ const std::vector<CharacterMove>& M3_GameplayCore::FindAllPossibleMoves() {
 
 const std::vector<CharacterMove>& M3_GameplayCore::FindAllPossibleMoves(M3_BoardSnapshot& board) {
     _possibleMoves.clear();
-    _runs.Resize(board.Width(), board.Height());
     _connections.Resize(board.Width(), board.Height());
     std::optional<CharacterMove> first;
     std::optional<CharacterMove> second;
@@ -255,21 +273,23 @@ void M3_GameplayCore::TryGetPotentialSwapActions(M3_BoardSnapshot& board, engine
     firstMove.reset();
     secondMove.reset();
     board.Swap(point1, point2);
-    _runs.Clear();
-    board.CollectRuns(_runs);
+    // One scan: the connections start as the runs, so whether a cell is in a run is read before the
+    // specials' areas join them.
     _connections.Clear();
     board.CollectRuns(_connections);
+    const bool runThroughOne = _connections.Contains(point1);
+    const bool runThroughTwo = _connections.Contains(point2);
     const bool specialOne = CheckForSpecialTile(board, point1, _connections);
     const bool specialTwo = CheckForSpecialTile(board, point2, _connections);
     // Captures two cells only, so the action fits the function's own storage and allocates nothing.
     const auto flip = [](engine::Vector2Int from, engine::Vector2Int to) {
         return [from, to] { FlipOnBoard(from, to); };
     };
-    if (specialOne || _runs.Contains(point1)) {
+    if (specialOne || runThroughOne) {
         firstMove.emplace(flip(point1, point2), board.Get(point1), _connections.Count(), point2,
                           M3CoreMinus(point1, point2));
     }
-    if (_runs.Contains(point2) || specialTwo) {
+    if (runThroughTwo || specialTwo) {
         secondMove.emplace(flip(point2, point1), board.Get(point2), _connections.Count(), point1,
                            M3CoreMinus(point2, point1));
     }
@@ -342,7 +362,9 @@ void M3_GameplayCore::SwithTokenTypesOnBoard(M3_NodeTypeEnum typeFrom, M3_NodeTy
 
 void M3_GameplayCore::EndTurn() {
     M3_Character* current = CurrentCharacter();
-    if (!current) return;
+    // A turn that has not begun cannot end: a late second end would take the next side's turn away.
+    if (!current || _isSwitchingTurn) return;
+    ++_turnsEnded;
     current->CheckPlayerStatus();
     if (M3_EventManager* events = M3_Managers::EventManager()) events->OnTurnEnded(current);
     if (_match3TurnManager) _match3TurnManager->CurrentCharacterEndTurnHandler(current);
@@ -359,7 +381,7 @@ void M3_GameplayCore::DestroyAllPieceType() {
             bool removed = false;
             if (M3_NodePiece* piece = node->GetPiece(removed); piece && !removed) {
                 piece->gameObject().setActive(false);
-                (void)kind;
+                TakeActionAccordingToNode(kind, {x, y}, node, 0);
             }
             board->SpawnNewPiece(M3_NodeTypeEnum::Empty, *node);
             // Each refill pass moves pieces down before the scan goes on.

@@ -86,6 +86,10 @@ public:
                                    int groupSize);
     // The end of the current character's turn: its status check, TurnEnded, then the turn manager.
     void EndTurn();
+    // After a computer's board move: when the move is refused and swapped back, its turn ends.
+    void WatchComputerMove(M3_Character* mover);
+    // Turns ended so far (each once).
+    uint64_t TurnsEnded() const { return _turnsEnded; }
     // Destroys every piece of the board's next kind.
     void DestroyAllPieceType();
 
@@ -100,6 +104,7 @@ private:
     M3_BoardManager* Board() const;
     bool RebuildUntilAMoveExists();
     void HandOverUnplayedTurn(M3_Character* character);
+    engine::Routine EndRefusedComputerMove(engine::Ptr<M3_Character> mover, uint64_t turn);
     // Copies the board's kinds into the reused snapshot.
     M3_BoardSnapshot& SnapshotOfBoard();
 
@@ -113,11 +118,11 @@ private:
     engine::Ptr<M3_BoardManager> _boardManager;
     std::function<void(M3_NodeTypeEnum)> _spellActionToActivateOnPieceSelected;
     engine::RoutineHandle _takeTurn;
+    uint64_t _turnsEnded = 0;
 
     // Reused by every search of possible moves.
     std::vector<CharacterMove> _possibleMoves;
     M3_BoardSnapshot _snapshot;
-    M3_CellMarks _runs;
     M3_CellMarks _connections;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "game/ui/tests/UITestScene.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/match3/base/M3_EventManager.h"
 #include "game/match3/duel/characters/M3_Character.h"
@@ -17,7 +18,7 @@ namespace Match3::testing_support {
 class DuelTestScene {
 public:
     Root::testing_support::ScopedGameState state{"m3-duel"};
-    engine::Loop loop;
+    Root::testing_support::UILoop loop;  // with tweens and animators, as the in-game menu needs
     engine::GameObject& managers = engine::GameObject::create("M3Managers");
     M3_EventManager* hub = managers.addComponent<M3_EventManager>();
     M3_TurnCountDownManager* countDowns = managers.addComponent<M3_TurnCountDownManager>();
@@ -31,8 +32,9 @@ public:
 
     // 100 health, meters of 100, manas of 50.
     static void InitCharacter(M3_Character& character, const std::string& name, M3_CharacterType type,
-                              M3_Character& foe, const std::vector<std::string>& manaPerTurn = {}) {
-        character.Init(nullptr, name, 100, 100, 100, 100, 50, 50, 50, 50, &foe, nullptr, {}, type, manaPerTurn);
+                              M3_Character& foe, const std::vector<std::string>& manaPerTurn = {},
+                              M3_GameplayCore* core = nullptr) {
+        character.Init(nullptr, name, 100, 100, 100, 100, 50, 50, 50, 50, &foe, core, {}, type, manaPerTurn);
     }
 };
 
