@@ -107,6 +107,7 @@ void M3_PieceMovementManager::SetFollowMousePiece(M3_NodePiece& piece) {
     _followingMousePiece = &piece;
     _mouseStartPos = PointerWorldPosition().value_or(engine::Vector2{});
     _isFollowMousePieceSelected = true;
+    StopGoingHome(piece);
     _trySwap = false;
     _newIndex = kMovementNoCell;
     piece.IsMovingByMouse = true;
@@ -231,6 +232,8 @@ void M3_PieceMovementManager::FlipPiece(engine::Vector2Int first, engine::Vector
         return;
     }
     const engine::Ptr<M3_NodePiece> pieceTwo = two->GetPiece();
+    StopGoingHome(*pieceOne);
+    StopGoingHome(*pieceTwo);
     one->SetPiece(*pieceTwo, true);
     two->SetPiece(*pieceOne, true);
     startRoutine(MoveSwappedPiecesRoutine(pieceOne, pieceTwo, isPlayerMove));
@@ -296,20 +299,30 @@ void M3_PieceMovementManager::ResetPiece(M3_NodePiece& piece) {
         AddPieceToMovementList(piece);
         return;
     }
-    // One routine a piece: a second would move it at double speed.
-    if (std::find(_piecesGoingHome.begin(), _piecesGoingHome.end(), &piece) != _piecesGoingHome.end()) return;
-    _piecesGoingHome.emplace_back(&piece);
-    startRoutine(ResetPiecePositionRoutine(&piece));
+    if (IsGoingHome(piece)) return;
+    engine::RoutineHandle routine = startRoutine(ResetPiecePositionRoutine(&piece));
+    if (routine.isRunning()) _piecesGoingHome.push_back({&piece, routine});
 }
 
 engine::Routine M3_PieceMovementManager::ResetPiecePositionRoutine(engine::Ptr<M3_NodePiece> piece) {
     while (piece && piece->UpdateStateOfPiece()) co_await engine::NextFrame{};
-    std::erase_if(_piecesGoingHome, [&piece](const engine::Ptr<M3_NodePiece>& going) {
-        return !going || going.get() == piece.get();
-    });
+}
+
+bool M3_PieceMovementManager::IsGoingHome(const M3_NodePiece& piece) {
+    std::erase_if(_piecesGoingHome, [](const PieceGoingHome& going) { return !going.routine.isRunning(); });
+    return std::any_of(_piecesGoingHome.begin(), _piecesGoingHome.end(),
+                       [&piece](const PieceGoingHome& going) { return going.piece.get() == &piece; });
+}
+
+void M3_PieceMovementManager::StopGoingHome(const M3_NodePiece& piece) {
+    for (PieceGoingHome& going : _piecesGoingHome) {
+        if (going.piece.get() == &piece) stopRoutine(going.routine);
+    }
+    std::erase_if(_piecesGoingHome, [](const PieceGoingHome& going) { return !going.routine.isRunning(); });
 }
 
 void M3_PieceMovementManager::AddPieceToMovementList(M3_NodePiece& piece) {
+    StopGoingHome(piece);
     if (!IsInMovementList(piece)) _movementList.emplace_back(&piece);
 }
 
@@ -329,7 +342,10 @@ void M3_PieceMovementManager::StartHintMovement(M3_NodePiece& piece, engine::Vec
 engine::Routine M3_PieceMovementManager::HintMovementRoutine(engine::Ptr<M3_NodePiece> piece,
                                                              engine::Vector2 position) {
     IsBoardMoving = true;
-    if (piece) piece->SetMovementPosition(position);
+    if (piece) {
+        StopGoingHome(*piece);
+        piece->SetMovementPosition(position);
+    }
     while (piece && piece->UpdateStateOfPiece()) co_await engine::NextFrame{};
     if (piece) piece->ResetPosition();
     while (piece && piece->UpdateStateOfPiece()) co_await engine::NextFrame{};

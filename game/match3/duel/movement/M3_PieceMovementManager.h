@@ -105,6 +105,9 @@ private:
     bool IsSwapKept(engine::Vector2Int one, engine::Vector2Int two) const;
     // A skull moved by the swap: the mover's actor plays its damage-piece move.
     void AnimateSkullMove(engine::Vector2Int one, engine::Vector2Int two) const;
+    bool IsGoingHome(const M3_NodePiece& piece);
+    // A swap, a drag, the hint or the cascade takes the piece over from its way home.
+    void StopGoingHome(const M3_NodePiece& piece);
     // The pointer in the world, through the main camera.
     std::optional<engine::Vector2> PointerWorldPosition() const;
 
@@ -119,8 +122,13 @@ private:
     engine::Ptr<M3_NodePiece> _clickSelectedPiece;
     float _offsetDistance = 0;
     float _halfOffset = 0;
-    // Pieces on their own way home (ResetPiecePositionRoutine), each once.
-    std::vector<engine::Ptr<M3_NodePiece>> _piecesGoingHome;
+    // Pieces on their own way home, each with its one routine: a piece has one mover at a time, or it
+    // would travel at double speed.
+    struct PieceGoingHome {
+        engine::Ptr<M3_NodePiece> piece;
+        engine::RoutineHandle routine;
+    };
+    std::vector<PieceGoingHome> _piecesGoingHome;
 };
 
 }  // namespace Match3

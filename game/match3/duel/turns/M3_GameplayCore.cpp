@@ -7,7 +7,10 @@
 #include "engine/data/type_registry.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
+#include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_LangManager.h"
+#include "game/levels/hud/ROOT_Objective.h"
+#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "game/match3/base/M3_EventManager.h"
@@ -90,6 +93,9 @@ bool M3_GameplayCore::BlockPlayerGameplayInput() const {
 void M3_GameplayCore::Init(const MinigameParameters& parameters) {
     BaseGameplayCore::Init(parameters);
     _boardManager = M3_Managers::BoardManager();
+    const Root::ROOT_AssetsManager* assets = Root::Managers::AssetsManager();
+    _levelObject = assets ? assets->ContentObject() : nullptr;
+    if (_levelObject) currentSideObjective = _levelObject->getComponentInChildren<Root::ROOT_Objective>(true);
     if (M3_AnimationManager* animations = M3_Managers::AnimationManager()) animations->Init();
 }
 
@@ -119,6 +125,8 @@ void M3_GameplayCore::OnStart() {
     _currentMatch3CharacterTurn = AI();
     SetCurrentPlayer(Player());
     if (M3_PieceMovementManager* movement = M3_Managers::PieceMovementManager()) movement->Init(this);
+    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
+    if (currentSideObjective && !(launcher && launcher->IsCutsceneStandalone())) currentSideObjective->Init();
 }
 
 void M3_GameplayCore::SetCurrentPlayer(M3_Character* character) {
@@ -241,7 +249,6 @@ const std::vector<CharacterMove>& M3_GameplayCore::FindAllPossibleMoves() {
 
 const std::vector<CharacterMove>& M3_GameplayCore::FindAllPossibleMoves(M3_BoardSnapshot& board) {
     _possibleMoves.clear();
-    _runs.Resize(board.Width(), board.Height());
     _connections.Resize(board.Width(), board.Height());
     std::optional<CharacterMove> first;
     std::optional<CharacterMove> second;
@@ -266,21 +273,23 @@ void M3_GameplayCore::TryGetPotentialSwapActions(M3_BoardSnapshot& board, engine
     firstMove.reset();
     secondMove.reset();
     board.Swap(point1, point2);
-    _runs.Clear();
-    board.CollectRuns(_runs);
+    // One scan: the connections start as the runs, so whether a cell is in a run is read before the
+    // specials' areas join them.
     _connections.Clear();
     board.CollectRuns(_connections);
+    const bool runThroughOne = _connections.Contains(point1);
+    const bool runThroughTwo = _connections.Contains(point2);
     const bool specialOne = CheckForSpecialTile(board, point1, _connections);
     const bool specialTwo = CheckForSpecialTile(board, point2, _connections);
     // Captures two cells only, so the action fits the function's own storage and allocates nothing.
     const auto flip = [](engine::Vector2Int from, engine::Vector2Int to) {
         return [from, to] { FlipOnBoard(from, to); };
     };
-    if (specialOne || _runs.Contains(point1)) {
+    if (specialOne || runThroughOne) {
         firstMove.emplace(flip(point1, point2), board.Get(point1), _connections.Count(), point2,
                           M3CoreMinus(point1, point2));
     }
-    if (_runs.Contains(point2) || specialTwo) {
+    if (runThroughTwo || specialTwo) {
         secondMove.emplace(flip(point2, point1), board.Get(point2), _connections.Count(), point1,
                            M3CoreMinus(point2, point1));
     }
@@ -372,7 +381,7 @@ void M3_GameplayCore::DestroyAllPieceType() {
             bool removed = false;
             if (M3_NodePiece* piece = node->GetPiece(removed); piece && !removed) {
                 piece->gameObject().setActive(false);
-                (void)kind;
+                TakeActionAccordingToNode(kind, {x, y}, node, 0);
             }
             board->SpawnNewPiece(M3_NodeTypeEnum::Empty, *node);
             // Each refill pass moves pieces down before the scan goes on.

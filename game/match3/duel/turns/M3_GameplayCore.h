@@ -123,7 +123,6 @@ private:
     // Reused by every search of possible moves.
     std::vector<CharacterMove> _possibleMoves;
     M3_BoardSnapshot _snapshot;
-    M3_CellMarks _runs;
     M3_CellMarks _connections;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "game/ui/tests/UITestScene.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/match3/base/M3_EventManager.h"
 #include "game/match3/duel/characters/M3_Character.h"
@@ -17,7 +18,7 @@ namespace Match3::testing_support {
 class DuelTestScene {
 public:
     Root::testing_support::ScopedGameState state{"m3-duel"};
-    engine::Loop loop;
+    Root::testing_support::UILoop loop;  // with tweens and animators, as the in-game menu needs
     engine::GameObject& managers = engine::GameObject::create("M3Managers");
     M3_EventManager* hub = managers.addComponent<M3_EventManager>();
     M3_TurnCountDownManager* countDowns = managers.addComponent<M3_TurnCountDownManager>();

@@ -10,15 +10,23 @@
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/match3/duel/turns/M3_TurnManager.h"
 #include "game/match3/duel/turns/tests/BoardFixture.h"
+#include "game/ui/menus/ROOT_IngameMenu.h"
+#include "game/ui/skins/SkinableText.h"
 
 namespace Match3 {
 namespace {
+
+// The board's kinds are the test's own: the battle's start leaves them as they are.
+class FixtureBoard : public M3_BoardManager {
+public:
+    void InstantiateBoard() override {}
+};
 
 // A duel on a board of kinds only (no pieces), without the in-game menu: the start-of-turn text passes at
 // once, as its end hook would call it.
 class TurnsTest : public testing::Test, protected testing_support::DuelTestScene {
 protected:
-    M3_BoardManager* board = managers.addComponent<M3_BoardManager>();
+    M3_BoardManager* board = managers.addComponent<FixtureBoard>();
     M3_GameplayCore* core = engine::GameObject::create("Core").addComponent<M3_GameplayCore>();
     std::vector<std::string> journal;
     std::vector<engine::Subscription> heard;
@@ -111,7 +119,7 @@ TEST_F(TurnsTest, NoHandOverToADeadSide) {
 }
 
 TEST_F(TurnsTest, ABoardThatNeverOffersAMoveIsReshuffledThenTheTurnIsHandedOverRatherThanStalling) {
-    SetBoard({"SFI", "CDc", "smt"});
+    SetBoard({"SF"});  // too small for a run, however it is refilled
     engine::LogCapture log;
     StartDuel();
     Tick(8);
@@ -121,6 +129,55 @@ TEST_F(TurnsTest, ABoardThatNeverOffersAMoveIsReshuffledThenTheTurnIsHandedOverR
     Tick(8);
     EXPECT_GT(core->TurnsEnded(), ended) << "the turns go on, unplayed: neither side waits forever";
     EXPECT_TRUE(journal.empty()) << "no turn was played";
+}
+
+// With the in-game menu, the turn passes only when the start-of-turn text's end hook calls back.
+class TurnTextTest : public TurnsTest {
+protected:
+    Root::testing_support::UITestScene scene;
+    Root::ROOT_IngameMenu* menu = nullptr;
+    Root::SkinableText* text = nullptr;
+
+    TurnTextTest() {
+        scene.ui->Init();
+        menu = Root::testing_support::UITestScene::AddRect("Ingame", scene.mainCanvas)
+                   .addComponent<Root::ROOT_IngameMenu>();
+        scene.ui->gamePlayMenu = menu;
+        engine::GameObject& shown = Root::testing_support::UITestScene::AddRect("GameplayText", &menu->gameObject());
+        menu->gameplayTextInfo = &shown;
+        text = shown.addComponent<Root::SkinableText>();
+        menu->GameplayTextInfoText = text;
+        Tick();
+    }
+};
+
+TEST_F(TurnTextTest, TheTurnPassesWhenItsTextHasFlownHeadless) {
+    SetBoard({"SSFS", "FICD"});
+    StartDuel();
+    Tick();
+    EXPECT_EQ(text->text(), "ui_your_turn ");
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(core->BlockPlayerGameplayInput()) << "while the turn changes";
+    Tick(2);  // the text's flight calls back 0.3 s after it starts
+    EXPECT_EQ(journal, (std::vector<std::string>{"start Hero", "play"}));
+    core->EndTurn();
+    Tick();
+    EXPECT_EQ(text->text(), "ui_enemys_turn");
+    Tick(2);
+    EXPECT_EQ(journal.back(), "play");
+    EXPECT_EQ(core->CurrentCharacter(), opponent.get());
+}
+
+TEST_F(TurnsTest, ABoardWithoutMovesIsReshuffledAndTheTurnBeginsOnceTheRefillOffersOne) {
+    SetBoard({"SFIC"});
+    using Kind = M3_NodeTypeEnum;
+    board->_predeterminedSpawnValues = {Kind::Skull, Kind::Skull, Kind::Fire, Kind::Skull};
+    engine::LogCapture log;
+    StartDuel();
+    Tick(6);
+    EXPECT_EQ(board->GetValueAtPoint({3, 0}), Kind::Skull) << "refilled";
+    EXPECT_EQ(journal, (std::vector<std::string>{"start Hero", "play"}));
+    EXPECT_FALSE(log.contains("Issue with Reseting board!"));
 }
 
 TEST_F(TurnsTest, TheDifficultyIsKeptWithinItsBounds) {
