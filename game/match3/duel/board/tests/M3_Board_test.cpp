@@ -221,7 +221,7 @@ TEST_F(BoardTest, UnderAHoleACellIsFilledDiagonallyOnceTheCellBelowIsSettled) {
     {
         SCOPED_TRACE("never while both sources are blockers");
         SetBoard({"AAG", "G.A", "FSD"});
-        board->FillEmptyNodesDown();
+        EXPECT_FALSE(board->FillEmptyNodesDown()) << "a hole nothing can reach is no refill";
         EXPECT_EQ(Letters(), (std::vector<std::string>{"AAG", "G.A", "FSD"}));
     }
     {

@@ -136,6 +136,13 @@ TEST_F(CascadeTest, ASwappedSpecialWithoutARunFiresAndTheMoveEndsAfterTheRefill)
     EXPECT_EQ(playerTurnEnds, 1);
 }
 
+TEST_F(CascadeTest, AHoleNoPieceCanReachDoesNotKeepTheCascadeGoing) {
+    StartMove({"AAGF", "I.AC", "FSDC", "CCSS"}, {0, 3}, {1, 3});
+    RunToEnd();
+    EXPECT_EQ(board->GetValueAtPoint({1, 1}), M3_NodeTypeEnum::Empty);
+    EXPECT_EQ(playerTurnEnds, 1);
+}
+
 TEST_F(CascadeTest, AMoveThatLeavesTheFoeWithoutHealthDoesNotEndTheTurn) {
     opponent->SetCurrentHp(0);
     StartMove(kChaosFour, {1, 3}, {1, 2});
