@@ -20,6 +20,7 @@
 #include "game/meta/ROOT_FlyingCanvas.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/data/levels/ROOT_LevelSettings.h"
+#include "game/data/modes/BoardCONSTANTS.h"
 #include "game/data/modes/BoardLevelDataSheet.h"
 #include "game/data/modes/BoardLevelSheetData.h"
 #include "game/data/modes/BoardLevelSheetObjectData.h"
@@ -54,6 +55,8 @@ constexpr std::pair<const char*, M3_NodeTypeEnum> kBoardWeightKeys[] = {
 };
 constexpr int kBoardFirstSpawnable = static_cast<int>(M3_NodeTypeEnum::Skull);
 constexpr int kBoardLastSpawnable = static_cast<int>(M3_NodeTypeEnum::StarMana);
+// More queued pieces of one entry than the largest board holds is a typo; it would exhaust memory.
+constexpr int kBoardMaxPredeterminedCount = Root::BoardCONSTANTS::MAX_BOARD_SIDE * Root::BoardCONSTANTS::MAX_BOARD_SIDE;
 // New pieces start this many rows above the board, plus the column's count of pieces on the way.
 constexpr int kBoardSpawnRowsAbove = 4;
 
@@ -155,7 +158,12 @@ void M3_BoardManager::ReadPredeterminedSpawnValues(const std::string& text) {
             Root::ROOT_DebugManager::Error(M3_TilesFactory::NodeTypeError(name));
             continue;
         }
-        const int count = std::max(0, engine::parseIntOr0(match.group(1).text));
+        int count = std::max(0, engine::parseIntOr0(match.group(1).text));
+        if (count > kBoardMaxPredeterminedCount) {
+            Root::ROOT_DebugManager::Error("predeterminedSpawnValues: the count of \"" + match.text() + "\" is more than " +
+                                           std::to_string(kBoardMaxPredeterminedCount) + " and is cut to it");
+            count = kBoardMaxPredeterminedCount;
+        }
         _predeterminedSpawnValues.insert(_predeterminedSpawnValues.end(), static_cast<size_t>(count), *kind);
     }
 }

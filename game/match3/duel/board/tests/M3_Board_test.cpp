@@ -99,6 +99,11 @@ TEST_F(BoardTest, PredeterminedSpawnsAreQueuedInOrderAndUnknownNamesSkipped) {
                                                M3_NodeTypeEnum::Skull, M3_NodeTypeEnum::Skull};
     EXPECT_EQ(board->_predeterminedSpawnValues, expected);
     EXPECT_TRUE(log.contains("Unknown node type - Kraken"));
+
+    board->_predeterminedSpawnValues.clear();
+    board->UpdatePiecesSpawnProbability(Weights({{"predeterminedSpawnValues", "2000000000Ice"}}), kAllTileKinds);
+    EXPECT_EQ(board->_predeterminedSpawnValues.size(), 64u * 64u) << "a typo does not exhaust memory";
+    EXPECT_TRUE(log.contains("is more than 4096"));
 }
 
 // A level whose first five empty cells in reading order are apart, so no repair touches them.
