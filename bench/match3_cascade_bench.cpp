@@ -4,14 +4,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/media/sprite_renderer.h"
+#include "engine/physics/colliders2d.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/managers/Managers.h"
 #include "game/match3/base/M3_EventManager.h"
 #include "game/match3/duel/board/M3_BoardManager.h"
@@ -96,12 +101,12 @@ struct CascadeDuel {
         movement->_swappedPieceTwo = engine::Vector2Int{1, SIDE - 2};
     }
 
-    // Frames of a tenth of a second until the board is still; the frames it took.
+    // Frames of a sixtieth of a second until the board is still; the frames it took.
     int RunCascade() {
         movement->startRoutine(movement->MovePiecesOnBoardRoutine());
         int frames = 0;
-        while (movement->IsBoardMoving && frames < 10000) {
-            loop.tick(0.1);
+        while (movement->IsBoardMoving && frames < 100000) {
+            loop.tick(1.0 / 60);
             ++frames;
         }
         return frames;
@@ -109,9 +114,18 @@ struct CascadeDuel {
 
     template <class... Pieces>
     void AddTemplates() {
-        (tiles->nodePiecesTemplates.emplace_back(
-             engine::GameObject::create("template", &templates).template addComponent<Pieces>()),
-         ...);
+        (tiles->nodePiecesTemplates.emplace_back(PieceObject().template addComponent<Pieces>()), ...);
+    }
+
+    // What a piece's prefab carries, so that pieces travel to their cells as in the game.
+    engine::GameObject& PieceObject() {
+        engine::GameObject& piece =
+            engine::GameObject::create("Piece", &templates, std::make_unique<engine::RectTransform>());
+        piece.addComponent<engine::Animator>();
+        piece.addComponent<engine::SpriteRenderer>();
+        piece.addComponent<engine::BoxCollider2D>();
+        engine::GameObject::create("Hint", &piece).addComponent<engine::Animator>();
+        return piece;
     }
 
     ~CascadeDuel() { Root::Managers::ResetForTests(); }
