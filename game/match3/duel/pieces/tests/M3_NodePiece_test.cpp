@@ -40,6 +40,11 @@ T& MakePiece() {
     return *object.addComponent<T>();
 }
 
+// A piece's animations as far as the code sees them: the trigger its destruction sets.
+constexpr const char* PIECE_CONTROLLER = R"({
+  "parameters": [{"name": "Destroy", "type": "trigger"}],
+  "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle"}]}]})";
+
 // The same as a piece of the base, for tables of kinds.
 template <class T>
 M3_NodePiece& Make() {
@@ -209,9 +214,7 @@ TEST_F(NodePieceTest, APieceWithoutAnAnimationLeavesAtOnceAndOneWithAnAnimationW
 
     M3_SkullNode& animated = MakePiece<M3_SkullNode>();
     animated.animator = animated.gameObject().addComponent<engine::Animator>();
-    animated.animator->setController(engine::AnimatorControllers::parse(
-        R"({"parameters": [{"name": "Destroy", "type": "trigger"}], "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle"}]}]})",
-        "piece"));
+    animated.animator->setController(engine::AnimatorControllers::parse(PIECE_CONTROLLER, "piece"));
     animated.OnDestroyAction(player.get(), {0, 0}, 3);
     EXPECT_TRUE(animated.gameObject().activeSelf());
     EXPECT_EQ(animated.animator->recordedTriggers(), std::vector<std::string>{"Destroy"});
