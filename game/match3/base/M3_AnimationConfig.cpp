@@ -23,7 +23,8 @@ void M3_AnimationData::fields(engine::Fields& f) {
 }
 
 ActionAnimationDictionary::ActionAnimationDictionary() {
-    for (int action = 1; action <= 10; ++action) _entries.emplace_back("actionAnimation" + std::to_string(action), M3_AnimationData{});
+    for (int action = 1; action <= 10; ++action)
+        _entries.emplace_back("actionAnimation" + std::to_string(action), M3_AnimationData{});
 }
 
 const M3_AnimationData* ActionAnimationDictionary::Find(const std::string& name) const {

@@ -29,8 +29,9 @@ uint32_t M3BalanceUnsigned(const std::string& key, uint32_t defaultValue) {
 }  // namespace
 
 float DamageTokenDamageAmount() {
-    return M3BalanceFloat("damageTokenDamageAmount", static_cast<float>(M3BalanceDefault(
-                                                         &M3_MainConfig::DefaultTileDamage, M3_MainConfig::DEFAULT_TILE_DAMAGE)));
+    return M3BalanceFloat(
+        "damageTokenDamageAmount",
+        static_cast<float>(M3BalanceDefault(&M3_MainConfig::DefaultTileDamage, M3_MainConfig::DEFAULT_TILE_DAMAGE)));
 }
 
 uint32_t FireTokenDamage() {
@@ -56,11 +57,16 @@ uint32_t IceTokenFreezeAmount() {
 
 uint32_t ManaTokenGain(M3_NodeTypeEnum manaPiece) {
     switch (manaPiece) {
-        case M3_NodeTypeEnum::ChaosMana: return M3BalanceUnsigned("chaosManaTokenGain", 1);
-        case M3_NodeTypeEnum::SunMana: return M3BalanceUnsigned("sunManaTokenGain", 1);
-        case M3_NodeTypeEnum::MoonMana: return M3BalanceUnsigned("moonManaTokenGain", 1);
-        case M3_NodeTypeEnum::StarMana: return M3BalanceUnsigned("starManaTokenGain", 1);
-        default: return 0;
+        case M3_NodeTypeEnum::ChaosMana:
+            return M3BalanceUnsigned("chaosManaTokenGain", 1);
+        case M3_NodeTypeEnum::SunMana:
+            return M3BalanceUnsigned("sunManaTokenGain", 1);
+        case M3_NodeTypeEnum::MoonMana:
+            return M3BalanceUnsigned("moonManaTokenGain", 1);
+        case M3_NodeTypeEnum::StarMana:
+            return M3BalanceUnsigned("starManaTokenGain", 1);
+        default:
+            return 0;
     }
 }
 
@@ -81,9 +87,9 @@ uint32_t FireMeterDecreaseRatePct() {
 }
 
 uint32_t IceMeterDecreaseRatePct() {
-    return M3BalanceUnsigned("iceMeterDecreaseRatePct",
-                             M3BalanceDefault(&M3_MainConfig::DefaultIceDecreaseValueMultiplier,
-                                              M3_MainConfig::DEFAULT_METER_DECREASE_PCT));
+    return M3BalanceUnsigned(
+        "iceMeterDecreaseRatePct",
+        M3BalanceDefault(&M3_MainConfig::DefaultIceDecreaseValueMultiplier, M3_MainConfig::DEFAULT_METER_DECREASE_PCT));
 }
 
 float PlayerDamageReceive(float incoming) { return M3BalanceFloat("m3_playerDamageReceive", incoming); }

@@ -26,16 +26,15 @@ using Opponent = M3_OpponentsSheetData;
 
 // Every column is only found: the sheets read and check each cell themselves.
 const SheetColumns<Character> CharacterColumns{
-    {"#id", Required},           {"#Level", Required}, {"#HP", Required},     {"#FireMaxValue", Required},
-    {"#IceMaxValue", Required},  {"#maxChaos", Required}, {"#maxSun", Required}, {"#maxMoon", Required},
-    {"#maxStar", Required},
+    {"#id", Required},           {"#Level", Required},       {"#HP", Required},
+    {"#FireMaxValue", Required}, {"#IceMaxValue", Required}, {"#maxChaos", Required},
+    {"#maxSun", Required},       {"#maxMoon", Required},     {"#maxStar", Required},
 };
 
+// An opponent's columns besides the characters' ones.
 const SheetColumns<Opponent> OpponentColumns{
-    {"#id", Required},          {"#Level", Required},   {"#HP", Required},      {"#FireMaxValue", Required},
-    {"#IceMaxValue", Required}, {"#maxChaos", Required}, {"#maxSun", Required},  {"#maxMoon", Required},
-    {"#maxStar", Required},     {"#aiType", Required},   {"#aiManaGainPerTurn", Required},
-    {"#Spell1", Required},      {"#Spell2", Required},   {"#Spell3", Required},  {"#Spell4", Required},
+    {"#aiType", Required}, {"#aiManaGainPerTurn", Required}, {"#Spell1", Required},
+    {"#Spell2", Required}, {"#Spell3", Required},            {"#Spell4", Required},
 };
 
 const SheetColumns<M3_SpellsSheetData> SpellColumns{
@@ -113,6 +112,7 @@ void M3_CharactersSheet::CheckContent() { M3SheetsWarnWhenEmpty(Rows().empty());
 
 M3_OpponentsSheet::M3_OpponentsSheet(std::string_view text, std::string sheetName)
     : M3_KeyedSheet(std::move(sheetName), CharactersRowError, SkipLog::Info) {
+    DeclareColumns(CharacterColumns);
     DeclareColumns(OpponentColumns);
     Fill(text);
 }
@@ -236,7 +236,8 @@ void M3_InventoryItemsSheet::Store(InventoryItemsSheetData row) {
 }
 
 void M3_InventoryItemsSheet::CheckContent() {
-    if (_items.empty()) LogSheetError(sheetName() + " is empty! There must be at least one inventory item in the game!");
+    if (_items.empty())
+        LogSheetError(sheetName() + " is empty! There must be at least one inventory item in the game!");
 }
 
 void M3_InventoryItemsSheet::OnAddingRowsFinished() {
@@ -263,7 +264,8 @@ void M3_InventoryItemsSheet::ValidateItemsSpells(const M3_SpellsSheet& spells) {
     for (const auto& [id, rows] : _items) {
         std::vector<std::string> passive;
         std::vector<std::string> active;
-        for (const InventoryItemsSheetData& row : rows) (row.IsPassive(spells) ? passive : active).push_back(row.spellName);
+        for (const InventoryItemsSheetData& row : rows)
+            (row.IsPassive(spells) ? passive : active).push_back(row.spellName);
         if (passive.size() > 1) problems += M3SheetsTooManySpells(id, "passive", passive);
         if (active.size() > 1) problems += M3SheetsTooManySpells(id, "active", active);
     }

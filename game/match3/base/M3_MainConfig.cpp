@@ -17,8 +17,8 @@ void M3_MainConfig::fields(engine::Fields& f) {
     f("OppontntsWorksheet", OppontntsWorksheet)("InventoryItemsSheetName", InventoryItemsSheetName);
     f("ObjectivesWorksheet", ObjectivesWorksheet)("LevelSettingsWorksheet", LevelSettingsWorksheet);
     f("_borderLineTemplate", _borderLineTemplate)("_borderCornerTemplate", _borderCornerTemplate);
-    f("defaultGameDifficulty", defaultGameDifficulty)("maxGameDifficulty", maxGameDifficulty)(
-        "minGameDifficulty", minGameDifficulty);
+    f("defaultGameDifficulty", defaultGameDifficulty)("maxGameDifficulty", maxGameDifficulty)("minGameDifficulty",
+                                                                                              minGameDifficulty);
     f("defaultTileDamage", defaultTileDamage)("defaultFireDamage", defaultFireDamage)(
         "defaultFireTokenFireMeterAddAmount", defaultFireTokenFireMeterAddAmount);
     f("defaultIceTokenDamage", defaultIceTokenDamage)("defaultIceTokenFreezeAmount", defaultIceTokenFreezeAmount);
@@ -27,7 +27,8 @@ void M3_MainConfig::fields(engine::Fields& f) {
     f("defaultFireMeterMinDamage", defaultFireMeterMinDamage)("defaultFireMeterMaxDamage", defaultFireMeterMaxDamage);
     f("speedOfPieceFollowingMouse", speedOfPieceFollowingMouse)("maxBoardShufflesAllowed", maxBoardShufflesAllowed)(
         "nonMovableTilesScale", nonMovableTilesScale);
-    f("destroyTileTrigger", destroyTileTrigger)("resetTileTrigger", resetTileTrigger)("animationConfig", animationConfig);
+    f("destroyTileTrigger", destroyTileTrigger)("resetTileTrigger", resetTileTrigger)("animationConfig",
+                                                                                      animationConfig);
 }
 
 const M3_MainConfig* M3_MainConfig::Current() {

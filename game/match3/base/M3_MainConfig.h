@@ -39,24 +39,26 @@ public:
 
     engine::Ptr<engine::GameObject> _borderLineTemplate;    // the board's outline lines
     engine::Ptr<engine::GameObject> _borderCornerTemplate;  // the board's outline corners
-    float defaultGameDifficulty = 50.0f;  // when a level's difficulty cannot be read
+    float defaultGameDifficulty = 50.0f;                    // when a level's difficulty cannot be read
     int32_t maxGameDifficulty = 100;
     int32_t minGameDifficulty = 0;
-    int32_t defaultTileDamage = DEFAULT_TILE_DAMAGE;                      // per skull piece
-    uint32_t defaultFireDamage = DEFAULT_FIRE_DAMAGE;                     // per fire piece
-    uint32_t defaultFireTokenFireMeterAddAmount = DEFAULT_FIRE_TOKEN_FIRE_METER_ADD_AMOUNT;    // fire meter per fire piece
-    uint32_t defaultIceTokenDamage = DEFAULT_ICE_TOKEN_DAMAGE;                 // per ice piece
-    uint32_t defaultIceTokenFreezeAmount = DEFAULT_ICE_TOKEN_FREEZE_AMOUNT;           // ice meter per ice piece
-    int32_t defaultSpellDamage = 30;                    // the opponent's estimate of a lethal spell
-    uint32_t defaultIceDecreaseValueMultiplier = DEFAULT_METER_DECREASE_PCT;    // ice meter decay, percent of its maximum
-    uint32_t defaultFireDecreaseValueMultiplier = DEFAULT_METER_DECREASE_PCT;   // fire meter decay, percent of its maximum
-    uint32_t defaultFireMeterMinDamage = DEFAULT_FIRE_METER_MIN_DAMAGE;             // burn at turn start, percent
-    uint32_t defaultFireMeterMaxDamage = DEFAULT_FIRE_METER_MAX_DAMAGE;            // burn at turn start, percent
-    float speedOfPieceFollowingMouse = 30.0f;           // a dragged piece moves frame time times this
-    int32_t maxBoardShufflesAllowed = 3;                // reshuffles when no move is possible
-    float nonMovableTilesScale = 0.8f;                  // copied into each piece when it is initialised
-    std::string destroyTileTrigger = "Destroy";         // animator trigger of a destroyed piece
-    std::string resetTileTrigger = "Reset";             // animator trigger of a reset piece
+    int32_t defaultTileDamage = DEFAULT_TILE_DAMAGE;   // per skull piece
+    uint32_t defaultFireDamage = DEFAULT_FIRE_DAMAGE;  // per fire piece
+    uint32_t defaultFireTokenFireMeterAddAmount =
+        DEFAULT_FIRE_TOKEN_FIRE_METER_ADD_AMOUNT;                            // fire meter per fire piece
+    uint32_t defaultIceTokenDamage = DEFAULT_ICE_TOKEN_DAMAGE;               // per ice piece
+    uint32_t defaultIceTokenFreezeAmount = DEFAULT_ICE_TOKEN_FREEZE_AMOUNT;  // ice meter per ice piece
+    int32_t defaultSpellDamage = 30;  // the opponent's estimate of a lethal spell
+    uint32_t defaultIceDecreaseValueMultiplier = DEFAULT_METER_DECREASE_PCT;  // ice meter decay, percent of its maximum
+    uint32_t defaultFireDecreaseValueMultiplier =
+        DEFAULT_METER_DECREASE_PCT;                                      // fire meter decay, percent of its maximum
+    uint32_t defaultFireMeterMinDamage = DEFAULT_FIRE_METER_MIN_DAMAGE;  // burn at turn start, percent
+    uint32_t defaultFireMeterMaxDamage = DEFAULT_FIRE_METER_MAX_DAMAGE;  // burn at turn start, percent
+    float speedOfPieceFollowingMouse = 30.0f;                            // a dragged piece moves frame time times this
+    int32_t maxBoardShufflesAllowed = 3;                                 // reshuffles when no move is possible
+    float nonMovableTilesScale = 0.8f;           // copied into each piece when it is initialised
+    std::string destroyTileTrigger = "Destroy";  // animator trigger of a destroyed piece
+    std::string resetTileTrigger = "Reset";      // animator trigger of a reset piece
     engine::Ptr<M3_AnimationConfig> animationConfig;
 
     engine::GameObject* DefaultBorderLinePf() const { return _borderLineTemplate.get(); }

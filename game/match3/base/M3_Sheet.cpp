@@ -79,5 +79,4 @@ std::vector<std::string> M3_Sheet::ManaStrings(Root::SheetRow row, std::string_v
     return amounts;
 }
 
-
 }  // namespace Match3

@@ -23,8 +23,8 @@ std::optional<M3_NodeTypeEnum> M3_TilesFactory::TryGetObjectTypeEnum(std::string
 
 std::string M3_TilesFactory::NodeTypeError(std::string_view type) {
     const std::string text(type);
-    return "Error occured during parsing node type object: Unknown node type - " + text + "\nRequested value '" +
-           text + "' was not found.";
+    return "Error occured during parsing node type object: Unknown node type - " + text + "\nRequested value '" + text +
+           "' was not found.";
 }
 
 }  // namespace Match3

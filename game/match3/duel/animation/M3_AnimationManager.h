@@ -82,16 +82,16 @@ private:
     // The actor's queue when it is prepared and not done; none otherwise.
     ActorQueue* QueueOf(const Root::ROOT_Actor* actor);
     // Queues the record's animation picked by `pick` when the actor has a record.
-    void QueueFromRecord(Root::ROOT_Actor* actor, const M3_AnimationData& (*pick)(const CharacterAnimations&),
-                         bool doNotDuplicate);
-    void SetWaitingAnimation(Root::ROOT_Actor* actor, const M3_AnimationData& (*pick)(const CharacterAnimations&));
+    void QueueFromRecord(Root::ROOT_Actor* actor, M3_AnimationData CharacterAnimations::*pick, bool doNotDuplicate);
+    void SetWaitingAnimation(Root::ROOT_Actor* actor, M3_AnimationData CharacterAnimations::*pick);
     void PlayLoop(Root::ROOT_Actor& actor, const M3_AnimationData& animation);
     // The entry now playing the animation; none when it could not play (it counts as over at once).
     engine::TrackEntry* PlayOneShot(Root::ROOT_Actor& actor, const M3_AnimationData& animation);
     // One frame of one actor: the next one-shot or the waiting loop when its time has come.
     void StepActor(ActorQueue& queue);
-    // Runs `action` once when the entry completes or ends; at once without an entry or when it is done.
-    void WhenEnds(engine::TrackEntry* entry, std::function<void()> action);
+    // Runs `action` once when the entry completes or ends (with onlyWhenComplete, not when it is replaced
+    // first); at once without an entry or when it is done already.
+    void WhenEnds(engine::TrackEntry* entry, std::function<void()> action, bool onlyWhenComplete = false);
     // An effect object from the template beside the actor, under the current HUD.
     engine::GameObject* SpawnEffect(const engine::GameObject& effectTemplate, const Root::ROOT_Actor& actor,
                                     engine::Vector2 offset);

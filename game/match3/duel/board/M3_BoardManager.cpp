@@ -25,6 +25,7 @@
 #include "game/data/modes/BoardLevelSheetObjectData.h"
 #include "game/levels/board/BoardBordersController.h"
 #include "game/levels/board/BoardPlaceholderData.h"
+#include "game/match3/base/M3_MainConfig.h"
 #include "game/match3/base/M3_Managers.h"
 #include "game/match3/base/M3_TilesFactory.h"
 #include "game/match3/duel/board/M3_Node.h"
@@ -95,6 +96,10 @@ void M3_BoardManager::Init(M3_GameplayCore* gameplayCore, const Root::BoardLevel
     }
     if (M3_TilesManager* tiles = M3_Managers::TilesManager()) {
         tiles->Init(boardParent ? &boardParent->transform() : nullptr);
+    }
+    if (const M3_MainConfig* config = M3_MainConfig::Current()) {
+        if (!_boardBorderLineTemplate) _boardBorderLineTemplate = config->DefaultBorderLinePf();
+        if (!_boardBorderCornerTemplate) _boardBorderCornerTemplate = config->DefaultBorderCornerPf();
     }
 }
 

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "game/data/levels/ROOT_LevelSettings.h"
+#include "game/match3/base/M3_LevelDataSheet.h"
+#include "game/match3/base/tests/M3SheetsTestSupport.h"
+#include "game/match3/duel/board/tests/M3BoardTestScene.h"
+
+namespace Match3 {
+namespace {
+
+using engine::Vector2Int;
+using SheetRows = testing_support::Rows;
+using testing_support::SheetText;
+
+const std::vector<M3_NodeTypeEnum> kAllTileKinds{
+    M3_NodeTypeEnum::Skull,     M3_NodeTypeEnum::Fire,    M3_NodeTypeEnum::Ice,      M3_NodeTypeEnum::Coin,
+    M3_NodeTypeEnum::Diamond,   M3_NodeTypeEnum::ChaosMana, M3_NodeTypeEnum::SunMana, M3_NodeTypeEnum::MoonMana,
+    M3_NodeTypeEnum::StarMana,  M3_NodeTypeEnum::Abyss,   M3_NodeTypeEnum::Growth,
+};
+
+std::map<std::string, std::string> Weights(std::map<std::string, std::string> changes) {
+    std::map<std::string, std::string> settings{{"chaosMana", "10"}, {"moonMana", "10"}, {"sunMana", "10"},
+                                                {"starMana", "10"},  {"skull", "10"},    {"fire", "10"},
+                                                {"ice", "10"},       {"coin", "5"},      {"diamond", "1"}};
+    for (auto& [key, value] : changes) settings[key] = value;
+    return settings;
+}
+
+class BoardTest : public testing::Test, protected testing_support::BoardTestScene {
+protected:
+    BoardTest() { engine::Random::seed(7); }
+};
+
+TEST_F(BoardTest, OneKindWithWeightSpawnsAloneAndTooFewKindsAreLogged) {
+    engine::LogCapture log;
+    board->UpdatePiecesSpawnProbability(
+        Weights({{"chaosMana", "0"}, {"moonMana", "0"}, {"sunMana", "0"}, {"starMana", "0"}, {"skull", "0"},
+                 {"fire", "10"}, {"ice", "0"}, {"coin", "0"}, {"diamond", "0"}}),
+        kAllTileKinds);
+    for (int i = 0; i < 50; ++i) ASSERT_EQ(board->GetRandomPiece(), M3_NodeTypeEnum::Fire);
+    EXPECT_TRUE(log.contains("There is only 1 available node types to spawn"));
+}
+
+TEST_F(BoardTest, WeightsComeFromTheSettingsAndTheTilesSheet) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> changes;
+        std::vector<M3_NodeTypeEnum> tiles;
+        M3_NodeTypeEnum kind;
+        int weight;
+        size_t bag;
+        bool error;
+    };
+    const Case cases[] = {
+        {"a weight as written", {}, kAllTileKinds, M3_NodeTypeEnum::Coin, 5, 76, false},
+        {"not a number counts as 1", {{"skull", "lots"}}, kAllTileKinds, M3_NodeTypeEnum::Skull, 1, 67, true},
+        {"a missing key counts as 1", {{"diamond", ""}}, kAllTileKinds, M3_NodeTypeEnum::Diamond, 1, 76, true},
+        {"a kind without a Tiles row never spawns", {}, {M3_NodeTypeEnum::Skull}, M3_NodeTypeEnum::Fire, 10, 10, false},
+        {"specials never spawn by chance", {}, kAllTileKinds, M3_NodeTypeEnum::Destroy8, 0, 76, false},
+        {"growth has no weight", {}, kAllTileKinds, M3_NodeTypeEnum::Growth, 0, 76, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        board->UpdatePiecesSpawnProbability(Weights(c.changes), c.tiles);
+        EXPECT_EQ(board->GetPieceSpawnProbabilityByType(c.kind), c.weight);
+        EXPECT_EQ(board->_valueRandomList.size(), c.bag);
+        EXPECT_EQ(log.contains("Couln't parse int value from probability Key - "), c.error);
+    }
+}
+
+TEST_F(BoardTest, AnEmptyBagLogsOnceAndFallsBackToOrdinaryKinds) {
+    engine::LogCapture log;
+    board->UpdatePiecesSpawnProbability(Weights({}), {});
+    std::map<M3_NodeTypeEnum, int> seen;
+    for (int i = 0; i < 200; ++i) ++seen[board->GetRandomPiece()];
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(seen.size(), 9u) << "every kind from skull to star mana";
+    EXPECT_EQ(seen.begin()->first, M3_NodeTypeEnum::Skull);
+    EXPECT_EQ(seen.rbegin()->first, M3_NodeTypeEnum::StarMana);
+}
+
+TEST_F(BoardTest, PredeterminedSpawnsAreQueuedInOrderAndUnknownNamesSkipped) {
+    engine::LogCapture log;
+    board->UpdatePiecesSpawnProbability(Weights({{"predeterminedSpawnValues", "3Fire 2skull 1Kraken 0Ice"}}),
+                                        kAllTileKinds);
+    const std::deque<M3_NodeTypeEnum> expected{M3_NodeTypeEnum::Fire, M3_NodeTypeEnum::Fire, M3_NodeTypeEnum::Fire,
+                                               M3_NodeTypeEnum::Skull, M3_NodeTypeEnum::Skull};
+    EXPECT_EQ(board->_predeterminedSpawnValues, expected);
+    EXPECT_TRUE(log.contains("Unknown node type - Kraken"));
+}
+
+// A level whose first five empty cells in reading order are apart, so no repair touches them.
+TEST_F(BoardTest, TheFirstFiveEmptyCellsOfTheSheetGetThePredeterminedKinds) {
+    SheetRows settings{{"#object", "#1"}, {"boardWidth", "5"}, {"boardHeight", "3"}};
+    for (const auto& [key, value] : Weights({{"predeterminedSpawnValues", "3Fire 2Skull"}})) {
+        settings.push_back({key, value});
+    }
+    const SheetRows layout{
+        {"A", "B", "C", "D", "E"},
+        {"", "Coin", "", "Coin", ""},
+        {"", "Ice", "", "Ice", "Coin"},
+        {"Ice", "Coin", "Ice", "Coin", "Ice"},
+    };
+    const M3_LevelSheets level = M3_LevelSheets::Read(SheetText(settings), SheetText(layout), "3_9", "1");
+    ASSERT_TRUE(level.LevelDataSheet->HasValidBoard());
+    board->Init(core, level.LevelDataSheet.get());
+    board->UpdatePiecesSpawnProbability(*level.BoardLevelSettings, kAllTileKinds);
+    board->InitBoard();
+    board->InstantiateBoard();
+    EXPECT_EQ(Letters(), (std::vector<std::string>{"FCFCF", "SISIC", "ICICI"}));
+    EXPECT_TRUE(board->_predeterminedSpawnValues.empty()) << "later pieces are random";
+    EXPECT_NE(board->GetMatch3NodeAtPoint({0, 0})->GetPiece(), nullptr) << "every kind has its piece";
+    EXPECT_EQ(board->GetMatch3NodeAtPoint({0, 0})->GetPiece()->Value(), M3_NodeTypeEnum::Fire);
+}
+
+TEST_F(BoardTest, AStartingBoardKeepsNoRun) {
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        engine::Random::seed(seed);
+        // Three kinds on a large board: runs are everywhere before the repair.
+        board->UpdatePiecesSpawnProbability(Weights({{"chaosMana", "0"}, {"moonMana", "0"}, {"sunMana", "0"},
+                                                     {"starMana", "0"}, {"coin", "0"}, {"diamond", "0"}}),
+                                            kAllTileKinds);
+        MakeBoard(8, 8);
+        board->InstantiateBoard();
+        EXPECT_TRUE(board->GetAllConnectedPiecesVer2().empty());
+    }
+}
+
+TEST_F(BoardTest, RunsOfSheetCellsAloneAreLoggedAndRepairedAnyway) {
+    SheetRows settings{{"#object", "#1"}, {"boardWidth", "4"}, {"boardHeight", "2"}};
+    for (const auto& [key, value] : Weights({})) settings.push_back({key, value});
+    const SheetRows layout{{"A", "B", "C", "D"}, {"Skull", "Skull", "Skull", "Coin"}, {"Ice", "Coin", "Ice", "Skull"}};
+    const M3_LevelSheets level = M3_LevelSheets::Read(SheetText(settings), SheetText(layout), "3_9", "1");
+    board->Init(core, level.LevelDataSheet.get());
+    board->UpdatePiecesSpawnProbability(*level.BoardLevelSettings, kAllTileKinds);
+    board->InitBoard();
+    engine::LogCapture log;
+    board->InstantiateBoard();
+    EXPECT_TRUE(log.contains("Predetermined board pieces for Match3 level generate connections"));
+    EXPECT_TRUE(board->GetAllConnectedPiecesVer2().empty());
+    const std::string top = Letters().front();
+    EXPECT_EQ(std::count(top.begin(), top.begin() + 3, 'S'), 2) << "one of the three was changed";
+}
+
+TEST_F(BoardTest, RunsAreFoundRowsThenColumnsAndEachCellOnce) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<Vector2Int> cells;
+    };
+    const Case cases[] = {
+        {"a pair never goes", {"SSF", "FIS"}, {}},
+        {"a run reaching the last column goes", {"FSSS", "IFIC"}, {{1, 0}, {2, 0}, {3, 0}}},
+        {"a run reaching the last row goes", {"FI", "SF", "SC", "SD"}, {{0, 1}, {0, 2}, {0, 3}}},
+        {"four and a crossing three hold six cells",
+         {"ISII", "SSSS", "CSCC"},
+         {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 0}, {1, 2}}},
+        {"empty cells, holes and growth never match", {"...", "AAA", "GGG", "OOO"}, {{0, 3}, {1, 3}, {2, 3}}},
+        {"specials match their own kind", {"VVV", "SIS"}, {{0, 0}, {1, 0}, {2, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBoard(c.rows);
+        const M3_CellSet runs = board->GetAllConnectedPiecesVer2();
+        EXPECT_EQ(std::vector<Vector2Int>(runs.begin(), runs.end()), c.cells);
+    }
+}
+
+TEST_F(BoardTest, CellsOutsideTheBoardAreNone) {
+    SetBoard({"SF", "IC"});
+    for (Vector2Int cell : {Vector2Int{-1, 0}, Vector2Int{2, 0}, Vector2Int{0, -1}, Vector2Int{0, 2}}) {
+        EXPECT_EQ(board->GetNodeAt(cell.x, cell.y), nullptr);
+        EXPECT_EQ(board->GetValueAtPoint(cell), M3_NodeTypeEnum::None);
+        board->ForceChangeValueAtPoint(cell, M3_NodeTypeEnum::Skull);
+        board->DestroyPieceAtPoint(cell, 0);
+    }
+    EXPECT_EQ(Letters(), (std::vector<std::string>{"SF", "IC"}));
+}
+
+TEST_F(BoardTest, ARefillPassOnAFullBoardReturnsFalseAndMovesNothing) {
+    SetBoard({"SFI", "ICS", "FSC"});
+    EXPECT_FALSE(board->FillEmptyNodesDown());
+    EXPECT_EQ(Letters(), (std::vector<std::string>{"SFI", "ICS", "FSC"}));
+    EXPECT_TRUE(movement->_movementList.empty());
+}
+
+TEST_F(BoardTest, ARefillPassMovesPiecesDownAndNewOnesFallFromAbove) {
+    SetBoard({"SFI", "I.S", "F.C"});
+    board->_predeterminedSpawnValues = {M3_NodeTypeEnum::Coin, M3_NodeTypeEnum::Diamond};
+    EXPECT_TRUE(board->FillEmptyNodesDown());
+    EXPECT_EQ(Letters(), (std::vector<std::string>{"SDI", "ICS", "FFC"}));
+    EXPECT_EQ(board->_spawnedIndexArray, (std::vector<int32_t>{0, 2, 0})) << "two pieces on their way in column 1";
+    const M3_NodePiece* fallen = board->GetMatch3NodeAtPoint({1, 2})->GetPiece();
+    ASSERT_NE(fallen, nullptr);
+    EXPECT_EQ(fallen->Index(), (Vector2Int{1, 2}));
+    EXPECT_TRUE(movement->IsInMovementList(*fallen));
+    EXPECT_FALSE(board->FillEmptyNodesDown());
+}
+
+TEST_F(BoardTest, UnderAHoleACellIsFilledDiagonallyOnceTheCellBelowIsSettled) {
+    {
+        SCOPED_TRACE("from the upper left or right");
+        SetBoard({"SAF", "I.C", "FSD"});
+        board->FillEmptyNodesDown();
+        const char filled = Letters()[1][1];
+        EXPECT_TRUE(filled == 'S' || filled == 'F') << filled;
+    }
+    {
+        SCOPED_TRACE("never while both sources are blockers");
+        SetBoard({"AAG", "G.A", "FSD"});
+        board->FillEmptyNodesDown();
+        EXPECT_EQ(Letters(), (std::vector<std::string>{"AAG", "G.A", "FSD"}));
+    }
+    {
+        SCOPED_TRACE("not above a cell whose piece is still falling");
+        SetBoard({"SAF", "I.C", "F.D"});
+        board->FillEmptyNodesDown();
+        const std::vector<std::string> rows = Letters();
+        EXPECT_TRUE(rows[2][1] == 'I' || rows[2][1] == 'C') << rows[2];
+        EXPECT_EQ(rows[1][1], '.');
+    }
+}
+
+TEST_F(BoardTest, DestroyingALineOrASquareHitsEveryCellOnTheBoard) {
+    struct Case {
+        const char* name;
+        M3_NodeTypeEnum special;
+        Vector2Int at;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"a row", M3_NodeTypeEnum::DestroyHorizontalLine, {1, 1}, {"SFIC", "....", "ICSF"}},
+        {"a column", M3_NodeTypeEnum::DestroyVerticalLine, {1, 1}, {"S.IC", "F.SI", "I.SF"}},
+        {"a square cut by the corner", M3_NodeTypeEnum::Destroy8, {0, 0}, {"..IC", "..SI", "ICSF"}},
+        {"a five by five square", M3_NodeTypeEnum::Destroy24, {1, 1}, {"....", "....", "...."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBoard({"SFIC", "FASI", "ICSF"});
+        board->ForceChangeValueAtPoint(c.at, c.special);
+        board->DestroyPieceAtPoint(c.at, 0);
+        EXPECT_EQ(Letters(), c.after);
+        EXPECT_TRUE(board->_markedForDestruction.empty());
+    }
+}
+
+TEST_F(BoardTest, SpecialsHittingEachOtherFireOnceEach) {
+    SetBoard({"SHIC", "FVSI", "ICSF"});
+    int scored = 0;
+    auto heard = hub->NodeScored.subscribe([&scored](M3_Character*, M3_NodeTypeEnum) { ++scored; });
+    board->DestroyPieceAtPoint({1, 1}, 0);
+    EXPECT_EQ(Letters(), (std::vector<std::string>{"....", "F.SI", "I.SF"}));
+    EXPECT_EQ(scored, 6) << "the column, with the row its other special fires inside it";
+}
+
+}  // namespace
+}  // namespace Match3
