@@ -50,14 +50,17 @@ engine::Vector2 MovementAnchored(const M3_NodePiece& piece) {
 
 float MovementLength(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
+// Far below a pixel: equal pixel travel both ways reads as equal despite the camera's rounding.
+constexpr float kMovementDiagonalSlack = 1e-5F;
+
 // The drag's neighbour step: along the axis that moved more; none when both moved alike. Up on screen
 // is the row above.
 engine::Vector2Int MovementDragStep(engine::Vector2 delta) {
     const float ax = std::abs(delta.x);
     const float ay = std::abs(delta.y);
+    if (std::abs(ax - ay) <= kMovementDiagonalSlack) return {0, 0};
     if (ay < ax) return {delta.x > 0 ? 1 : -1, 0};
-    if (ay > ax) return {0, delta.y > 0 ? -1 : 1};
-    return {0, 0};
+    return {0, delta.y > 0 ? -1 : 1};
 }
 
 }  // namespace
@@ -263,13 +266,7 @@ engine::Routine M3_PieceMovementManager::MoveSwappedPiecesRoutine(engine::Ptr<M3
         startRoutine(MovePiecesOnBoardRoutine());
         co_return;
     }
-    const M3_GameplayCore* core = _gameplayCore.get();
-    const engine::Ptr<M3_Character> mover = core && !core->IsPlayerTurn() ? core->CurrentCharacter() : nullptr;
     FlipPiece(one, two, false);
-    if (!mover) co_return;
-    // A computer side whose move was refused would wait for a cascade that never comes.
-    while (IsBoardMoving) co_await engine::NextFrame{};
-    if (mover && mover->EndTurnCallback) mover->EndTurnCallback();
 }
 
 void M3_PieceMovementManager::AnimateSkullMove(engine::Vector2Int one, engine::Vector2Int two) const {
