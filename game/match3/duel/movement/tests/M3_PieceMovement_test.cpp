@@ -270,6 +270,19 @@ TEST_F(PieceMovementTest, AShortDragIsAClickThatSelectsAndAClickOnAFarPieceOnlyC
     EXPECT_FALSE(movement->IsBoardMoving);
 }
 
+TEST_F(PieceMovementTest, ASecondClickOnASelectedSpecialFiresItAndStartsTheCascade) {
+    std::vector<std::string> rows = QUIET;
+    rows[3] = "csmH";
+    Lay(rows);
+    M3_NodePiece* special = PieceAt(3, 3);
+    Click({3, 3});
+    ASSERT_EQ(movement->ClickSelectedPiece(), special);
+    Click({3, 3});
+    EXPECT_TRUE(movement->IsBoardMoving) << "the cascade runs";
+    EXPECT_EQ(movement->ClickSelectedPiece(), nullptr) << "the fired piece has left the board";
+    EXPECT_NE(PieceAt(3, 3), special);
+}
+
 TEST_F(PieceMovementTest, ADragFollowsTheLongerAxisOnlyAndNoNeighbourWhenBothAreEqual) {
     Lay(QUIET);
     M3_NodePiece* piece = PieceAt(1, 1);
