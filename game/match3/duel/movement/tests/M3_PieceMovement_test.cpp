@@ -375,7 +375,8 @@ TEST_F(PieceMovementTest, APieceSentHomeGlidesBySmoothingAndLandsOnItsCellOnceCl
     movement->ResetPiece(*piece);
     int steps = 0;
     for (; steps < 60 && piece->IsMoving(); ++steps) {
-        expected = engine::mathf::smoothDamp(expected, home, velocity, M3_NodePiece::SmoothTime, static_cast<float>(FRAME));
+        expected =
+            engine::mathf::smoothDamp(expected, home, velocity, M3_NodePiece::SmoothTime, static_cast<float>(FRAME));
         ASSERT_NEAR(Anchored(*piece).x, expected.x, NEAR) << "step " << steps;
         Frames();
     }
