@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -405,6 +406,30 @@ TEST_F(PieceMovementTest, APieceSentHomeTwiceMovesAtTheSpeedOfOnce) {
     movement->AddPieceToMovementList(*twice);
     ASSERT_EQ(movement->_movementList.size(), 1U) << "with the cascade it is listed once";
     EXPECT_EQ(movement->_movementList.front().get(), twice);
+}
+
+TEST_F(PieceMovementTest, TheHintWiggleGoesOutAndHomeHoldingTheBoardAndNeverRunsUnderAMove) {
+    Lay(QUIET);
+    Frames();
+    M3_NodePiece* piece = PieceAt(1, 1);
+    const Vector2 out = Home({1, 1}) + Vector2{0.5F, 0};
+    movement->StartHintMovement(*piece, out);
+    EXPECT_TRUE(movement->IsBoardMoving) << "no press while it wiggles";
+    float farthest = 0;
+    for (int i = 0; i < 100 && movement->IsBoardMoving; ++i) {
+        farthest = std::max(farthest, Anchored(*piece).x - Home({1, 1}).x);
+        Frames();
+    }
+    EXPECT_NEAR(farthest, 0.5F, M3_NodePiece::SnapDistance);
+    EXPECT_EQ(Anchored(*piece).x, Home({1, 1}).x);
+    EXPECT_FALSE(movement->IsBoardMoving);
+
+    // Its end would clear the moving flag under the swap.
+    movement->FlipPiece({0, 2}, {1, 2}, true);
+    movement->StartHintMovement(*piece, out);
+    Frames(2);
+    EXPECT_EQ(Anchored(*piece).x, Home({1, 1}).x) << "the hint asked during a swap was dropped";
+    Settle();
 }
 
 // --- Controller ---
