@@ -126,10 +126,9 @@ void M3_AnimationManager::AddAnimationToQueue(Root::ROOT_Actor* actorToAnimate, 
     queue->animations.push_back(&animationData);
 }
 
-void M3_AnimationManager::QueueFromRecord(Root::ROOT_Actor* actor,
-                                          const M3_AnimationData& (*pick)(const CharacterAnimations&),
+void M3_AnimationManager::QueueFromRecord(Root::ROOT_Actor* actor, M3_AnimationData CharacterAnimations::*pick,
                                           bool doNotDuplicate) {
-    if (const CharacterAnimations* record = RecordOf(actor)) AddAnimationToQueue(actor, pick(*record), doNotDuplicate);
+    if (const CharacterAnimations* record = RecordOf(actor)) AddAnimationToQueue(actor, record->*pick, doNotDuplicate);
 }
 
 void M3_AnimationManager::AnimateTakingAction(Root::ROOT_Actor* actor, const std::string& actionID) {
@@ -140,37 +139,33 @@ void M3_AnimationManager::AnimateTakingAction(Root::ROOT_Actor* actor, const std
 }
 
 void M3_AnimationManager::AnimateMoveDamagePiece(Root::ROOT_Actor* actor) {
-    QueueFromRecord(actor, [](const CharacterAnimations& r) -> const M3_AnimationData& { return r.moveDamagePieceOnBoard; },
-                    false);
+    QueueFromRecord(actor, &CharacterAnimations::moveDamagePieceOnBoard, false);
 }
 
 void M3_AnimationManager::AnimateTakingDamage(Root::ROOT_Actor* actor) {
-    QueueFromRecord(actor, [](const CharacterAnimations& r) -> const M3_AnimationData& { return r.takingDamage; }, true);
+    QueueFromRecord(actor, &CharacterAnimations::takingDamage, true);
 }
 
 void M3_AnimationManager::AnimateTakingFireDamage(Root::ROOT_Actor* actor) {
-    QueueFromRecord(actor, [](const CharacterAnimations& r) -> const M3_AnimationData& { return r.takingFireDamage; },
-                    true);
+    QueueFromRecord(actor, &CharacterAnimations::takingFireDamage, true);
 }
 
 void M3_AnimationManager::AnimateBeingFrozen(Root::ROOT_Actor* actor) {
-    QueueFromRecord(actor, [](const CharacterAnimations& r) -> const M3_AnimationData& { return r.beingFrozen; }, true);
+    QueueFromRecord(actor, &CharacterAnimations::beingFrozen, true);
 }
 
 void M3_AnimationManager::AnimateThinkingTurn(Root::ROOT_Actor* actor) {
-    SetWaitingAnimation(actor, [](const CharacterAnimations& r) -> const M3_AnimationData& { return r.takingTurn; });
+    SetWaitingAnimation(actor, &CharacterAnimations::takingTurn);
 }
 
 void M3_AnimationManager::AnimateWaitingOpponent(Root::ROOT_Actor* actor) {
-    SetWaitingAnimation(actor,
-                        [](const CharacterAnimations& r) -> const M3_AnimationData& { return r.waitingOpponentsTurn; });
+    SetWaitingAnimation(actor, &CharacterAnimations::waitingOpponentsTurn);
 }
 
-void M3_AnimationManager::SetWaitingAnimation(Root::ROOT_Actor* actor,
-                                              const M3_AnimationData& (*pick)(const CharacterAnimations&)) {
+void M3_AnimationManager::SetWaitingAnimation(Root::ROOT_Actor* actor, M3_AnimationData CharacterAnimations::*pick) {
     const CharacterAnimations* record = RecordOf(actor);
     if (!record) return;
-    const M3_AnimationData& waiting = pick(*record);
+    const M3_AnimationData& waiting = record->*pick;
     const int id = actor->instanceId();
     _actorsWaitingAnimations[id] = &waiting;
     // A running loop of another name gives way at once; a one-shot plays to its end first.
@@ -249,7 +244,8 @@ void M3_AnimationManager::FlyEffect(const M3_AnimationData& animation, const Roo
     const engine::Vector3 from = M3AnimAt(actor, animation.FlyingEffectSpawnOffset(), depth);
     const engine::Vector2 hit = animation.FlyingEffectHitOffset();
     // Towards the enemy: the point mirrored across the vertical axis, shifted by the hit offset.
-    const engine::Vector3 to = animation.IsMoveToEnemy() ? engine::Vector3{hit.x - from.x, from.y + hit.y, depth} : from;
+    const engine::Vector3 to =
+        animation.IsMoveToEnemy() ? engine::Vector3{hit.x - from.x, from.y + hit.y, depth} : from;
     float seconds = animation.FlyingEffectDuration();
     if (seconds == 0 && entry && entry->timeScale() > 0) seconds = entry->animationEnd() / entry->timeScale();
     Root::ROOT_FlyingCanvas::FlightOptions options;
@@ -261,9 +257,12 @@ void M3_AnimationManager::AnimateBeingDefeated(Root::ROOT_Actor* actor) {
     const CharacterAnimations* record = RecordOf(actor);
     if (!record) return;
     _actorsQueuesToPlayDictionary.erase(actor->instanceId());
-    WhenEnds(PlayOneShot(*actor, record->defeated), [this, actorRef = engine::Ptr<Root::ROOT_Actor>(actor), staying = &record->stayingDefeated] {
-        if (Root::ROOT_Actor* still = actorRef.get()) PlayAnimation(still, *staying);
-    }, true);
+    WhenEnds(
+        PlayOneShot(*actor, record->defeated),
+        [this, actorRef = engine::Ptr<Root::ROOT_Actor>(actor), staying = &record->stayingDefeated] {
+            if (Root::ROOT_Actor* still = actorRef.get()) PlayAnimation(still, *staying);
+        },
+        true);
 }
 
 void M3_AnimationManager::AnimateBeingVictorious(Root::ROOT_Actor* actor) {
@@ -278,7 +277,8 @@ void M3_AnimationManager::AnimateLongLastingEffect(Root::ROOT_Actor* actor, cons
     if (!actor || !effectTemplate) return;
     auto& running = _activeLongLastingEffects[actor->instanceId()];
     if (running.count(&animationData) && running[&animationData]) return;
-    if (engine::GameObject* effect = SpawnEffect(*effectTemplate, *actor, animationData.LongLastingEffectSpawnOffset())) {
+    if (engine::GameObject* effect =
+            SpawnEffect(*effectTemplate, *actor, animationData.LongLastingEffectSpawnOffset())) {
         running[&animationData] = effect;
     }
 }

@@ -82,9 +82,8 @@ private:
     // The actor's queue when it is prepared and not done; none otherwise.
     ActorQueue* QueueOf(const Root::ROOT_Actor* actor);
     // Queues the record's animation picked by `pick` when the actor has a record.
-    void QueueFromRecord(Root::ROOT_Actor* actor, const M3_AnimationData& (*pick)(const CharacterAnimations&),
-                         bool doNotDuplicate);
-    void SetWaitingAnimation(Root::ROOT_Actor* actor, const M3_AnimationData& (*pick)(const CharacterAnimations&));
+    void QueueFromRecord(Root::ROOT_Actor* actor, M3_AnimationData CharacterAnimations::*pick, bool doNotDuplicate);
+    void SetWaitingAnimation(Root::ROOT_Actor* actor, M3_AnimationData CharacterAnimations::*pick);
     void PlayLoop(Root::ROOT_Actor& actor, const M3_AnimationData& animation);
     // The entry now playing the animation; none when it could not play (it counts as over at once).
     engine::TrackEntry* PlayOneShot(Root::ROOT_Actor& actor, const M3_AnimationData& animation);

@@ -8,6 +8,6 @@ ENGINE_REGISTER(Match3, M3_AbyssNodePiece, M3_NodePiece)
 
 // Not even the base effect: nothing is scored.
 void M3_AbyssNodePiece::OnDestroyAction(M3_Character* /*character*/, engine::Vector2Int /*currentPieceIndex*/,
-                                       int /*groupSize*/) {}
+                                        int /*groupSize*/) {}
 
 }  // namespace Match3

@@ -7,7 +7,8 @@ namespace Match3 {
 
 ENGINE_REGISTER(Match3, M3_ChaosManaNodePiece, M3_NodePiece)
 
-void M3_ChaosManaNodePiece::OnDestroyAction(M3_Character* character, engine::Vector2Int currentPieceIndex, int groupSize) {
+void M3_ChaosManaNodePiece::OnDestroyAction(M3_Character* character, engine::Vector2Int currentPieceIndex,
+                                            int groupSize) {
     M3_NodePiece::OnDestroyAction(character, currentPieceIndex, groupSize);
     if (character) character->IncreaseManaValue(M3_ManaType::ManaChaos, M3_Balance::ManaTokenGain(Value()), false);
     FlyToTarget(character, currentPieceIndex);

@@ -8,7 +8,8 @@ namespace Match3 {
 
 ENGINE_REGISTER(Match3, M3_Destroy24NodePiece, M3_NodePiece)
 
-void M3_Destroy24NodePiece::OnDestroyAction(M3_Character* character, engine::Vector2Int currentPieceIndex, int groupSize) {
+void M3_Destroy24NodePiece::OnDestroyAction(M3_Character* character, engine::Vector2Int currentPieceIndex,
+                                            int groupSize) {
     M3_NodePiece::OnDestroyAction(character, currentPieceIndex, groupSize);
     if (M3_BoardManager* board = M3_Managers::BoardManager()) board->DestroySurroundingPieces(currentPieceIndex, 2);
 }

@@ -8,11 +8,14 @@ namespace Match3 {
 
 ENGINE_REGISTER(Match3, M3_DestroyHorizontalLineNodePiece, M3_NodePiece)
 
-void M3_DestroyHorizontalLineNodePiece::OnDestroyAction(M3_Character* character, engine::Vector2Int currentPieceIndex, int groupSize) {
+void M3_DestroyHorizontalLineNodePiece::OnDestroyAction(M3_Character* character, engine::Vector2Int currentPieceIndex,
+                                                        int groupSize) {
     M3_NodePiece::OnDestroyAction(character, currentPieceIndex, groupSize);
     if (M3_BoardManager* board = M3_Managers::BoardManager()) board->DestroyPieceLine(currentPieceIndex, true);
 }
 
-bool M3_DestroyHorizontalLineNodePiece::TryExecuteDoubleClick(M3_Character* /*character*/) { return FireByDoubleClick(); }
+bool M3_DestroyHorizontalLineNodePiece::TryExecuteDoubleClick(M3_Character* /*character*/) {
+    return FireByDoubleClick();
+}
 
 }  // namespace Match3

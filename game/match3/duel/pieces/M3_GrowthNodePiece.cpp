@@ -12,6 +12,7 @@
 #include "game/match3/base/M3_EventManager.h"
 #include "game/match3/base/M3_Managers.h"
 #include "game/match3/duel/board/M3_BoardManager.h"
+#include "game/match3/duel/board/M3_Node.h"
 
 namespace Match3 {
 
@@ -37,6 +38,14 @@ bool M3GrowthCanTake(const M3_BoardManager& board, engine::Vector2Int cell) {
     const M3_NodeTypeEnum kind = board.GetValueAtPoint(cell);
     return kind != M3_NodeTypeEnum::None && kind != M3_NodeTypeEnum::Empty && kind != M3_NodeTypeEnum::Abyss &&
            kind != M3_NodeTypeEnum::Growth;
+}
+
+// An active piece that its cell still holds (not one left over from an earlier board, nor one playing
+// its destroy animation).
+bool M3GrowthOnBoard(const M3_BoardManager& board, const M3_GrowthNodePiece* piece) {
+    if (!piece || !piece->gameObject().activeInHierarchy()) return false;
+    const M3_Node* node = board.GetMatch3NodeAtPoint(piece->Index());
+    return node && node->_piece.get() == piece;
 }
 
 // Removes and returns a uniformly drawn entry.
@@ -72,8 +81,7 @@ void M3_GrowthNodePiece::onDestroy() {
     M3_NodePiece::onDestroy();
 }
 
-void M3_GrowthNodePiece::OnDestroyAction(M3_Character* character, engine::Vector2Int currentPieceIndex,
-                                         int groupSize) {
+void M3_GrowthNodePiece::OnDestroyAction(M3_Character* character, engine::Vector2Int currentPieceIndex, int groupSize) {
     M3_NodePiece::OnDestroyAction(character, currentPieceIndex, groupSize);
     _wasDestroyedThisTurn = true;
 }
@@ -87,7 +95,7 @@ void M3_GrowthNodePiece::Growth(M3_Character* character) {
     if (!board || !character || character->IsAIcontrolled()) return;
     std::vector<engine::Ptr<M3_GrowthNodePiece>> candidates;
     for (const auto& piece : _growthNodePieces) {
-        if (piece && piece->gameObject().activeInHierarchy()) candidates.push_back(piece);
+        if (M3GrowthOnBoard(*board, piece.get())) candidates.push_back(piece);
     }
     while (!candidates.empty()) {
         const engine::Vector2Int at = M3GrowthTakeRandom(candidates)->Index();

@@ -84,7 +84,8 @@ void M3_NodePiece::CacheComponents() {
     if (!_tileSpriteRenderer) _tileSpriteRenderer = getComponent<engine::SpriteRenderer>();
     if (!_tileCollider) _tileCollider = getComponent<engine::BoxCollider2D>();
     if (!_hintAnimator) {
-        if (engine::GameObject* hint = gameObject().findChild("Hint")) _hintAnimator = hint->getComponent<engine::Animator>();
+        if (engine::GameObject* hint = gameObject().findChild("Hint"))
+            _hintAnimator = hint->getComponent<engine::Animator>();
     }
     if (!animator) Root::ROOT_DebugManager::Warn("nodePiece is missing animator!");
     if (!rect) Root::ROOT_DebugManager::Warn("Rect of the tile is missing!");
@@ -236,7 +237,8 @@ void M3_NodePiece::OnDestroyAnimationFinished() { ReturnToPool(); }
 void M3_NodePiece::OnDestroyAnimationEnd() { ReturnToPool(); }
 
 void M3_NodePiece::ResetTile() {
-    if (engine::Animator* own = animator.get()) own->setTrigger(M3PieceTrigger(&M3_MainConfig::ResetTileTrigger, "Reset"));
+    if (engine::Animator* own = animator.get())
+        own->setTrigger(M3PieceTrigger(&M3_MainConfig::ResetTileTrigger, "Reset"));
 }
 
 }  // namespace Match3

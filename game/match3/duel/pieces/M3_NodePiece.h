@@ -33,11 +33,11 @@ enum class M3_FlyTarget { HealthBarHandle, CoinLabel, DiamondLabel, ManaSliderHa
 // destroyed, scores itself and lets its kind act on the duellists.
 class M3_NodePiece : public Common::ClickableNode {
 public:
-    static constexpr float SmoothTime = 0.1F;    // seconds of the smoothed travel to the target
+    static constexpr float SmoothTime = 0.1F;     // seconds of the smoothed travel to the target
     static constexpr float SnapDistance = 0.05F;  // closer than this to the target, the piece lands on it
 
-    engine::Vector2 _position;    // the anchored position the piece travels to
-    bool _isPieceMoving = false;  // the last movement step still moved it
+    engine::Vector2 _position;         // the anchored position the piece travels to
+    bool _isPieceMoving = false;       // the last movement step still moved it
     float _distanceBetweenPieces = 0;  // the board's spacing d, copied at Init
     float _sizeOfPiece = 0;            // the board's piece size s, copied at Init
     engine::Ptr<engine::BoxCollider2D> _tileCollider;

@@ -40,6 +40,11 @@ T& MakePiece() {
     return *object.addComponent<T>();
 }
 
+// A piece's animations as far as the code sees them: the trigger its destruction sets.
+constexpr const char* PIECE_CONTROLLER = R"({
+  "parameters": [{"name": "Destroy", "type": "trigger"}],
+  "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle"}]}]})";
+
 // The same as a piece of the base, for tables of kinds.
 template <class T>
 M3_NodePiece& Make() {
@@ -49,8 +54,9 @@ M3_NodePiece& Make() {
 class NodePieceTest : public testing::Test, protected testing_support::DuelTestScene {
 protected:
     NodePieceTest() {
-        scored = hub->NodeScored.subscribe(
-            [this](M3_Character* character, M3_NodeTypeEnum kind) { scores.push_back({character, kind}); });
+        scored = hub->NodeScored.subscribe([this](M3_Character* character, M3_NodeTypeEnum kind) {
+            scores.push_back({character, kind});
+        });
     }
     ~NodePieceTest() override { M3_NodePiece::FlyTargetOnPanel = nullptr; }
 
@@ -102,10 +108,8 @@ TEST_F(NodePieceTest, EachKindActsOnTheMoverOrItsFoeWithTheDefaultValues) {
         {"diamond", &Make<M3_DiamondNode>, 3, 100, 0, 0, {0, 0, 0, 0}, 0, 1},
         {"obstacle", &Make<M3_ObstacleNodePiece>, 3},
         {"growth", &Make<M3_GrowthNodePiece>, 0},
-        {"empty", &Make<M3_EmptyNodePiece>, 0, 100, 0, 0, {0, 0, 0, 0}, 0, 0,
-         false},
-        {"abyss", &Make<M3_AbyssNodePiece>, 0, 100, 0, 0, {0, 0, 0, 0}, 0, 0,
-         false},
+        {"empty", &Make<M3_EmptyNodePiece>, 0, 100, 0, 0, {0, 0, 0, 0}, 0, 0, false},
+        {"abyss", &Make<M3_AbyssNodePiece>, 0, 100, 0, 0, {0, 0, 0, 0}, 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,14 +183,10 @@ TEST_F(NodePieceTest, EachKindFliesToItsPartOfTheRightDuellistsPanel) {
         {"ice", &Make<M3_IceNode>, opponent.get(), M3_FlyTarget::HealthBarHandle},
         {"coin", &Make<M3_CoinNode>, player.get(), M3_FlyTarget::CoinLabel},
         {"diamond", &Make<M3_DiamondNode>, player.get(), M3_FlyTarget::DiamondLabel},
-        {"chaos", &Make<M3_ChaosManaNodePiece>, player.get(),
-         M3_FlyTarget::ManaSliderHandle, M3_ManaType::ManaChaos},
-        {"sun", &Make<M3_SunManaNodePiece>, player.get(),
-         M3_FlyTarget::ManaSliderHandle, M3_ManaType::ManaSun},
-        {"moon", &Make<M3_MoonManaNode>, player.get(),
-         M3_FlyTarget::ManaSliderHandle, M3_ManaType::ManaMoon},
-        {"star", &Make<M3_StarManaNodePiece>, player.get(),
-         M3_FlyTarget::ManaSliderHandle, M3_ManaType::ManaStar},
+        {"chaos", &Make<M3_ChaosManaNodePiece>, player.get(), M3_FlyTarget::ManaSliderHandle, M3_ManaType::ManaChaos},
+        {"sun", &Make<M3_SunManaNodePiece>, player.get(), M3_FlyTarget::ManaSliderHandle, M3_ManaType::ManaSun},
+        {"moon", &Make<M3_MoonManaNode>, player.get(), M3_FlyTarget::ManaSliderHandle, M3_ManaType::ManaMoon},
+        {"star", &Make<M3_StarManaNodePiece>, player.get(), M3_FlyTarget::ManaSliderHandle, M3_ManaType::ManaStar},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,9 +214,7 @@ TEST_F(NodePieceTest, APieceWithoutAnAnimationLeavesAtOnceAndOneWithAnAnimationW
 
     M3_SkullNode& animated = MakePiece<M3_SkullNode>();
     animated.animator = animated.gameObject().addComponent<engine::Animator>();
-    animated.animator->setController(engine::AnimatorControllers::parse(
-        R"({"parameters": [{"name": "Destroy", "type": "trigger"}], "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle"}]}]})",
-        "piece"));
+    animated.animator->setController(engine::AnimatorControllers::parse(PIECE_CONTROLLER, "piece"));
     animated.OnDestroyAction(player.get(), {0, 0}, 3);
     EXPECT_TRUE(animated.gameObject().activeSelf());
     EXPECT_EQ(animated.animator->recordedTriggers(), std::vector<std::string>{"Destroy"});
