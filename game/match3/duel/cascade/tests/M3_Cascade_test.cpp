@@ -163,6 +163,19 @@ TEST_F(CascadeTest, WaitingForTheBoardEndsTheTurnOnceItIsStill) {
     EXPECT_EQ(playerTurnEnds, 1);
 }
 
+TEST_F(CascadeTest, TheMovablePiecesAreThoseOfThePossibleMovesAndHidingForgetsThem) {
+    board->HighlightPotentialMoves();
+    M3_CellSet expected;
+    for (const CharacterMove& move : core->FindAllPossibleMoves()) expected.Add(*move.PieceToMove);
+    ASSERT_FALSE(expected.empty());
+    M3_CellSet highlighted;
+    for (const engine::Ptr<M3_NodePiece>& piece : board->PotentialMoves) highlighted.Add(piece->Index());
+    EXPECT_EQ(highlighted.size(), expected.size());
+    for (Vector2Int cell : expected) EXPECT_TRUE(highlighted.Contains(cell));
+    board->HidePotentialMoves();
+    EXPECT_TRUE(board->PotentialMoves.empty());
+}
+
 TEST(CascadeRulesTest, RunLengthsGiveSpecialsAndBonusTurns) {
     struct Case {
         int count;
