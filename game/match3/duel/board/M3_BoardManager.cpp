@@ -454,17 +454,17 @@ bool M3_BoardManager::FillVertically(Vector2Int point) {
         ReassignNodePiece(point, {point.x, y});
         return true;
     }
-    SpawnFromAbove(*GetMatch3NodeAtPoint(point));
+    M3_NodePiece* piece = SpawnAbove(*GetMatch3NodeAtPoint(point));
+    M3_PieceMovementManager* movement = BoardMovement();
+    if (piece && movement) movement->ResetPiece(*piece);
     return true;
 }
 
-void M3_BoardManager::SpawnFromAbove(M3_Node& node) {
+M3_NodePiece* M3_BoardManager::SpawnAbove(M3_Node& node) {
     int32_t& onTheWay = _spawnedIndexArray[static_cast<size_t>(node.Index.x)];
     const Vector2Int start{node.Index.x, -onTheWay - kBoardSpawnRowsAbove};
     ++onTheWay;
-    M3_NodePiece* piece = SpawnNewPiece(GetNextPiece(), node, start);
-    M3_PieceMovementManager* movement = BoardMovement();
-    if (piece && movement) movement->ResetPiece(*piece);
+    return SpawnNewPiece(GetNextPiece(), node, start);
 }
 
 bool M3_BoardManager::FillDiagonally(Vector2Int point) {
@@ -548,10 +548,7 @@ void M3_BoardManager::RefillBoard() {
     for (int x = 0; x < boardSizeHorizontally; ++x) {
         for (int y = boardSizeVertically - 1; y >= 0; --y) {
             M3_Node* node = GetNodeAt(x, y);
-            if (node->value == M3_NodeTypeEnum::Abyss) continue;
-            int32_t& onTheWay = _spawnedIndexArray[static_cast<size_t>(x)];
-            SpawnNewPiece(GetNextPiece(), *node, {x, -onTheWay - kBoardSpawnRowsAbove});
-            ++onTheWay;
+            if (node->value != M3_NodeTypeEnum::Abyss) SpawnAbove(*node);
         }
     }
     VerifyBoard();

@@ -160,8 +160,8 @@ private:
     // Whether the cell was given a piece.
     bool FillVertically(engine::Vector2Int point);
     bool FillDiagonally(engine::Vector2Int point);
-    // A new piece for the node that starts above the board and falls in.
-    void SpawnFromAbove(M3_Node& node);
+    // A new piece for the node that starts above the board, over those of its column on their way.
+    M3_NodePiece* SpawnAbove(M3_Node& node);
     void CollectRunsOfLine(engine::Vector2Int start, engine::Vector2Int step, int length, M3_CellSet& connected) const;
 
     bool _randomBagEmptyLogged = false;
