@@ -25,10 +25,10 @@
 #include "game/match3/duel/movement/M3_PieceMovementManager.h"
 #include "game/match3/duel/pieces/M3_ChaosManaNodePiece.h"
 #include "game/match3/duel/pieces/M3_CoinNode.h"
+#include "game/match3/duel/pieces/M3_Destroy24NodePiece.h"
+#include "game/match3/duel/pieces/M3_Destroy8NodePiece.h"
 #include "game/match3/duel/pieces/M3_DestroyHorizontalLineNodePiece.h"
 #include "game/match3/duel/pieces/M3_DestroyVerticalLineNodePiece.h"
-#include "game/match3/duel/pieces/M3_Destroy8NodePiece.h"
-#include "game/match3/duel/pieces/M3_Destroy24NodePiece.h"
 #include "game/match3/duel/pieces/M3_DiamondNode.h"
 #include "game/match3/duel/pieces/M3_EmptyNodePiece.h"
 #include "game/match3/duel/pieces/M3_FireNode.h"
@@ -69,21 +69,26 @@ struct CascadeDuel {
                      M3_DestroyHorizontalLineNodePiece, M3_DestroyVerticalLineNodePiece, M3_Destroy8NodePiece,
                      M3_Destroy24NodePiece>();
         templates.setActive(false);
-        for (auto [character, name, type, foe] :
-             {std::tuple{&player, "Hero_1", M3_CharacterType::PlayerOne, &opponent},
-              std::tuple{&opponent, "Foe_1", M3_CharacterType::AI_boss, &player}}) {
+        for (auto [character, name, type, foe] : {std::tuple{&player, "Hero_1", M3_CharacterType::PlayerOne, &opponent},
+                                                  std::tuple{&opponent, "Foe_1", M3_CharacterType::AI_boss, &player}}) {
             character->Init(nullptr, name, 100000, 100000, 100, 100, 50, 50, 50, 50, foe, core, {}, type, {});
         }
         board->boardSizeHorizontally = SIDE;
         board->boardSizeVertically = SIDE;
         board->Init(core, nullptr);
         board->UpdatePiecesSpawnProbability(
-            std::map<std::string, std::string>{{"chaosMana", "10"}, {"moonMana", "10"}, {"sunMana", "10"},
-                                               {"starMana", "10"}, {"skull", "10"}, {"fire", "10"},
-                                               {"ice", "10"}, {"coin", "5"}, {"diamond", "1"}},
+            std::map<std::string, std::string>{{"chaosMana", "10"},
+                                               {"moonMana", "10"},
+                                               {"sunMana", "10"},
+                                               {"starMana", "10"},
+                                               {"skull", "10"},
+                                               {"fire", "10"},
+                                               {"ice", "10"},
+                                               {"coin", "5"},
+                                               {"diamond", "1"}},
             {M3_NodeTypeEnum::Skull, M3_NodeTypeEnum::Fire, M3_NodeTypeEnum::Ice, M3_NodeTypeEnum::Coin,
-             M3_NodeTypeEnum::Diamond, M3_NodeTypeEnum::ChaosMana, M3_NodeTypeEnum::SunMana,
-             M3_NodeTypeEnum::MoonMana, M3_NodeTypeEnum::StarMana});
+             M3_NodeTypeEnum::Diamond, M3_NodeTypeEnum::ChaosMana, M3_NodeTypeEnum::SunMana, M3_NodeTypeEnum::MoonMana,
+             M3_NodeTypeEnum::StarMana});
         board->InitBoard();
         core->Init(Root::ROOT_Minigame::MinigameParameters{});
         movement->Init(core);

@@ -6,19 +6,17 @@
 #include "engine/base/numbers.h"
 #include "engine/base/random.h"
 #include "engine/base/regex.h"
+#include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/core/destroy.h"
-#include "engine/core/instantiate.h"
 #include "engine/media/sprite.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
-#include "game/meta/ROOT_FlyingCanvas.h"
-#include "game/ui/manager/ROOT_UIManager.h"
 #include "game/data/levels/ROOT_LevelSettings.h"
 #include "game/data/modes/BoardCONSTANTS.h"
 #include "game/data/modes/BoardLevelDataSheet.h"
@@ -34,6 +32,8 @@
 #include "game/match3/duel/movement/M3_PieceMovementManager.h"
 #include "game/match3/duel/pieces/M3_NodePiece.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
+#include "game/meta/ROOT_FlyingCanvas.h"
+#include "game/ui/manager/ROOT_UIManager.h"
 
 namespace Match3 {
 
@@ -47,10 +47,14 @@ using engine::Vector2Int;
 
 // The weight keys of the level settings, in the order they are read.
 constexpr std::pair<const char*, M3_NodeTypeEnum> kBoardWeightKeys[] = {
-    {"chaosMana", M3_NodeTypeEnum::ChaosMana}, {"moonMana", M3_NodeTypeEnum::MoonMana},
-    {"sunMana", M3_NodeTypeEnum::SunMana},     {"starMana", M3_NodeTypeEnum::StarMana},
-    {"skull", M3_NodeTypeEnum::Skull},         {"fire", M3_NodeTypeEnum::Fire},
-    {"ice", M3_NodeTypeEnum::Ice},             {"coin", M3_NodeTypeEnum::Coin},
+    {"chaosMana", M3_NodeTypeEnum::ChaosMana},
+    {"moonMana", M3_NodeTypeEnum::MoonMana},
+    {"sunMana", M3_NodeTypeEnum::SunMana},
+    {"starMana", M3_NodeTypeEnum::StarMana},
+    {"skull", M3_NodeTypeEnum::Skull},
+    {"fire", M3_NodeTypeEnum::Fire},
+    {"ice", M3_NodeTypeEnum::Ice},
+    {"coin", M3_NodeTypeEnum::Coin},
     {"diamond", M3_NodeTypeEnum::Diamond},
 };
 constexpr int kBoardFirstSpawnable = static_cast<int>(M3_NodeTypeEnum::Skull);
@@ -82,10 +86,10 @@ bool BoardIsInMovementList(const M3_Node& node) {
 
 void M3_BoardManager::fields(engine::Fields& f) {
     Mechanics::BoardManager::fields(f);
-    f("chessBackgroundOneTemplate", chessBackgroundOneTemplate)("chessBackgroundTwoTemplate",
-                                                                 chessBackgroundTwoTemplate)(
-        "_boardBorderLineTemplate", _boardBorderLineTemplate)("_boardBorderCornerTemplate", _boardBorderCornerTemplate)(
-        "_defaultPieceSpawnProbability", _defaultPieceSpawnProbability);
+    f("chessBackgroundOneTemplate", chessBackgroundOneTemplate)(
+        "chessBackgroundTwoTemplate", chessBackgroundTwoTemplate)("_boardBorderLineTemplate", _boardBorderLineTemplate)(
+        "_boardBorderCornerTemplate", _boardBorderCornerTemplate)("_defaultPieceSpawnProbability",
+                                                                  _defaultPieceSpawnProbability);
 }
 
 void M3_BoardManager::Init(M3_GameplayCore* gameplayCore, const Root::BoardLevelDataSheet* levelDataSheet) {
@@ -94,7 +98,8 @@ void M3_BoardManager::Init(M3_GameplayCore* gameplayCore, const Root::BoardLevel
     _randomBagEmptyLogged = false;
     const Root::BoardLevelSheetData* layout = levelDataSheet ? levelDataSheet->BoardLevelData.get() : nullptr;
     if (layout) {
-        if (Root::BoardBordersController* borders = BoardBordersController()) borders->Init(layout->width, layout->height);
+        if (Root::BoardBordersController* borders = BoardBordersController())
+            borders->Init(layout->width, layout->height);
         SetBoardSize(layout->width, layout->height);
     }
     if (M3_TilesManager* tiles = M3_Managers::TilesManager()) {
@@ -130,8 +135,8 @@ void M3_BoardManager::UpdatePiecesSpawnProbability(const std::map<std::string, s
     _valueRandomList.clear();
     for (M3_NodeTypeEnum kind : tileKinds) {
         if (kind == M3_NodeTypeEnum::None) continue;
-        _valueRandomList.insert(_valueRandomList.end(), static_cast<size_t>(std::max(0, GetPieceSpawnProbabilityByType(kind))),
-                                kind);
+        _valueRandomList.insert(_valueRandomList.end(),
+                                static_cast<size_t>(std::max(0, GetPieceSpawnProbabilityByType(kind))), kind);
     }
     _randomBagEmptyLogged = false;
     CheckSpawnableKinds();
@@ -160,8 +165,9 @@ void M3_BoardManager::ReadPredeterminedSpawnValues(const std::string& text) {
         }
         int count = std::max(0, engine::parseIntOr0(match.group(1).text));
         if (count > kBoardMaxPredeterminedCount) {
-            Root::ROOT_DebugManager::Error("predeterminedSpawnValues: the count of \"" + match.text() + "\" is more than " +
-                                           std::to_string(kBoardMaxPredeterminedCount) + " and is cut to it");
+            Root::ROOT_DebugManager::Error("predeterminedSpawnValues: the count of \"" + match.text() +
+                                           "\" is more than " + std::to_string(kBoardMaxPredeterminedCount) +
+                                           " and is cut to it");
             count = kBoardMaxPredeterminedCount;
         }
         _predeterminedSpawnValues.insert(_predeterminedSpawnValues.end(), static_cast<size_t>(count), *kind);
@@ -175,10 +181,8 @@ int32_t M3_BoardManager::GetPieceSpawnProbabilityByType(M3_NodeTypeEnum type) co
         case M3_NodeTypeEnum::DestroyHorizontalLine:
         case M3_NodeTypeEnum::DestroyVerticalLine:
         case M3_NodeTypeEnum::Destroy8:
-        case M3_NodeTypeEnum::Destroy24:
-            return 0;
-        default:
-            break;
+        case M3_NodeTypeEnum::Destroy24: return 0;
+        default: break;
     }
     const auto found = ProbabiltyOfSpawningEachPiece.find(type);
     return found == ProbabiltyOfSpawningEachPiece.end() ? 0 : found->second;
@@ -292,7 +296,8 @@ void M3_BoardManager::VerifyBoard() {
         if (candidates.empty()) return;
         KeepSheetCells(candidates);
     }
-    Root::ROOT_DebugManager::Error("Match3 board manager was not able to generate a board without existing connections");
+    Root::ROOT_DebugManager::Error(
+        "Match3 board manager was not able to generate a board without existing connections");
 }
 
 void M3_BoardManager::KeepSheetCells(M3_CellSet& candidates) {
@@ -470,7 +475,8 @@ M3_NodePiece* M3_BoardManager::SpawnAbove(M3_Node& node) {
 bool M3_BoardManager::FillDiagonally(Vector2Int point) {
     if (point.y != boardSizeVertically - 1) {
         const M3_Node* below = GetMatch3NodeAtPoint({point.x, point.y + 1});
-        if (below->_isPieceEmpty || below->value == M3_NodeTypeEnum::Empty || BoardIsInMovementList(*below)) return false;
+        if (below->_isPieceEmpty || below->value == M3_NodeTypeEnum::Empty || BoardIsInMovementList(*below))
+            return false;
     }
     Vector2Int sources[2];
     int count = 0;
@@ -710,10 +716,12 @@ M3_CellSet M3_BoardManager::GetAllConnectedPiecesVer2() const {
 void M3_BoardManager::GetAllConnectedPiecesVer2(M3_CellSet& connected) const {
     connected.Clear();
     if (boardSizeHorizontally >= 2) {
-        for (int y = 0; y < boardSizeVertically; ++y) CollectRunsOfLine({0, y}, {1, 0}, boardSizeHorizontally, connected);
+        for (int y = 0; y < boardSizeVertically; ++y)
+            CollectRunsOfLine({0, y}, {1, 0}, boardSizeHorizontally, connected);
     }
     if (boardSizeVertically >= 2) {
-        for (int x = 0; x < boardSizeHorizontally; ++x) CollectRunsOfLine({x, 0}, {0, 1}, boardSizeVertically, connected);
+        for (int x = 0; x < boardSizeHorizontally; ++x)
+            CollectRunsOfLine({x, 0}, {0, 1}, boardSizeVertically, connected);
     }
 }
 
@@ -748,7 +756,8 @@ bool M3_BoardManager::IsPartOfRun(Vector2Int point) const {
     if (kind == M3_NodeTypeEnum::None || BoardNeverMatches(kind)) return false;
     auto stretch = [&](Vector2Int step) {
         int count = 0;
-        for (Vector2Int cell = BoardStep(point, step, 1); GetValueAtPoint(cell) == kind; cell = BoardStep(cell, step, 1)) {
+        for (Vector2Int cell = BoardStep(point, step, 1); GetValueAtPoint(cell) == kind;
+             cell = BoardStep(cell, step, 1)) {
             ++count;
         }
         return count;
@@ -765,7 +774,8 @@ void M3_BoardManager::DestroyPieceAtPoint(Vector2Int point, int groupSize) {
     bool removed = false;
     M3_NodePiece* piece = node->GetPiece(removed);
     if (piece && !removed) {
-        if (M3_GameplayCore* core = _gameplayCore.get()) core->TakeActionAccordingToNode(piece->Value(), point, node, groupSize);
+        if (M3_GameplayCore* core = _gameplayCore.get())
+            core->TakeActionAccordingToNode(piece->Value(), point, node, groupSize);
     }
     EmptyCell(*node);
     _markedForDestruction.Remove(point);

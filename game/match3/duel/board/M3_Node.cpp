@@ -4,10 +4,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/managers/Managers.h"
+#include "game/match3/duel/pieces/M3_NodePiece.h"
 #include "game/ui/input/ROOT_InputManager.h"
 #include "game/ui/navigation/InputView.h"
 #include "game/ui/navigation/SelectableObject.h"
-#include "game/match3/duel/pieces/M3_NodePiece.h"
 
 namespace Match3 {
 

@@ -6,6 +6,7 @@
 #include "engine/core/routine.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
+#include "game/match3/base/M3_CONSTANTS.h"
 #include "game/match3/base/M3_EventManager.h"
 #include "game/match3/base/M3_Managers.h"
 #include "game/match3/duel/board/M3_BoardManager.h"
@@ -42,7 +43,9 @@ std::string CascadeBoardText(const M3_BoardManager& board) {
     return text;
 }
 
-M3_Character* CascadeMover(const engine::Ptr<M3_GameplayCore>& core) { return core ? core->CurrentCharacter() : nullptr; }
+M3_Character* CascadeMover(const engine::Ptr<M3_GameplayCore>& core) {
+    return core ? core->CurrentCharacter() : nullptr;
+}
 
 // Long fire and ice runs make the mover's sun or moon mana grow faster for a few turns.
 void CascadeGrantTileBonuses(const std::map<M3_NodeTypeEnum, int>& counts, M3_Character* mover) {
@@ -50,8 +53,12 @@ void CascadeGrantTileBonuses(const std::map<M3_NodeTypeEnum, int>& counts, M3_Ch
     for (const auto& [kind, count] : counts) {
         const int turns = M3_CascadeRules::BonusTurns(count);
         if (turns == 0) continue;
-        if (kind == M3_NodeTypeEnum::Fire) mover->AddTemporaryEffect("SunManaGain", "*1.5", turns, "fireTileBonus");
-        if (kind == M3_NodeTypeEnum::Ice) mover->AddTemporaryEffect("MoonManaGain", "*1.5", turns, "iceTileBonus");
+        if (kind == M3_NodeTypeEnum::Fire) {
+            mover->AddTemporaryEffect(M3_CONSTANTS::SUN_MANA_GAIN_MODIFIER_NAME, "*1.5", turns, "fireTileBonus");
+        }
+        if (kind == M3_NodeTypeEnum::Ice) {
+            mover->AddTemporaryEffect(M3_CONSTANTS::MOON_MANA_GAIN_MODIFIER_NAME, "*1.5", turns, "iceTileBonus");
+        }
     }
 }
 
@@ -97,9 +104,11 @@ bool CascadeAnyPieceTravelling(const std::vector<engine::Ptr<M3_NodePiece>>& pie
 
 // One movement step a frame for every travelling piece, refilling behind those that arrive, until the
 // board is still.
-engine::Routine CascadeSettleRoutine(engine::Ptr<M3_PieceMovementManager> movement, engine::Ptr<M3_BoardManager> board) {
+engine::Routine CascadeSettleRoutine(engine::Ptr<M3_PieceMovementManager> movement,
+                                     engine::Ptr<M3_BoardManager> board) {
     while (movement && board && movement->piecesStillMoving) {
-        while (movement && movement->_debugStepByStepPieceMovement && CascadeAnyPieceTravelling(movement->_movementList)) {
+        while (movement && movement->_debugStepByStepPieceMovement &&
+               CascadeAnyPieceTravelling(movement->_movementList)) {
             co_await engine::NextFrame{};
         }
         if (!movement || !board) co_return;
@@ -127,7 +136,8 @@ engine::Routine CascadeSettleRoutine(engine::Ptr<M3_PieceMovementManager> moveme
 void M3_GameplayCore::TakeActionAccordingToNode(M3_NodeTypeEnum value, Vector2Int currentPieceIndex, M3_Node* node,
                                                 int groupSize) {
     if (value == M3_NodeTypeEnum::None || value == M3_NodeTypeEnum::Empty || !node) return;
-    if (M3_NodePiece* piece = node->GetPiece()) piece->OnDestroyAction(CurrentCharacter(), currentPieceIndex, groupSize);
+    if (M3_NodePiece* piece = node->GetPiece())
+        piece->OnDestroyAction(CurrentCharacter(), currentPieceIndex, groupSize);
 }
 
 engine::Routine M3_PieceMovementManager::MovePiecesOnBoardRoutine() {

@@ -16,7 +16,8 @@ bool M3_CascadeRules::IsSpecial(M3_NodeTypeEnum kind) {
 
 M3_NodeTypeEnum M3_CascadeRules::SpecialForManaRun(int count, bool swapInOneColumn) {
     if (count < 4) return M3_NodeTypeEnum::None;
-    if (count == 4) return swapInOneColumn ? M3_NodeTypeEnum::DestroyVerticalLine : M3_NodeTypeEnum::DestroyHorizontalLine;
+    if (count == 4)
+        return swapInOneColumn ? M3_NodeTypeEnum::DestroyVerticalLine : M3_NodeTypeEnum::DestroyHorizontalLine;
     return count <= 6 ? M3_NodeTypeEnum::Destroy8 : M3_NodeTypeEnum::Destroy24;
 }
 

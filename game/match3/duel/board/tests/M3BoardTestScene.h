@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,22 @@
 #include "game/match3/duel/turns/tests/BoardFixture.h"
 
 namespace Match3::testing_support {
+
+// The Tiles sheet's kinds of a small game, in sheet order.
+inline const std::vector<M3_NodeTypeEnum> kTileKinds{
+    M3_NodeTypeEnum::Skull,    M3_NodeTypeEnum::Fire,    M3_NodeTypeEnum::Ice,      M3_NodeTypeEnum::Coin,
+    M3_NodeTypeEnum::Diamond,  M3_NodeTypeEnum::ChaosMana, M3_NodeTypeEnum::SunMana, M3_NodeTypeEnum::MoonMana,
+    M3_NodeTypeEnum::StarMana, M3_NodeTypeEnum::Abyss,   M3_NodeTypeEnum::Growth,
+};
+
+// A level's weight settings: 10 for skulls, fire, ice and the manas, 5 for coins, 1 for diamonds, with changes.
+inline std::map<std::string, std::string> LevelWeights(const std::map<std::string, std::string>& changes = {}) {
+    std::map<std::string, std::string> settings{{"chaosMana", "10"}, {"moonMana", "10"}, {"sunMana", "10"},
+                                                {"starMana", "10"},  {"skull", "10"},    {"fire", "10"},
+                                                {"ice", "10"},       {"coin", "5"},      {"diamond", "1"}};
+    for (const auto& [key, value] : changes) settings[key] = value;
+    return settings;
+}
 
 // A duel with a real board: the piece pool holds a template of every kind, the piece movement and the
 // gameplay core are in the scene, and rows of letters (BoardFixture.h) lay pieces out.

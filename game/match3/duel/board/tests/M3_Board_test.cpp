@@ -23,19 +23,9 @@ using engine::Vector2Int;
 using SheetRows = testing_support::Rows;
 using testing_support::SheetText;
 
-const std::vector<M3_NodeTypeEnum> kAllTileKinds{
-    M3_NodeTypeEnum::Skull,     M3_NodeTypeEnum::Fire,    M3_NodeTypeEnum::Ice,      M3_NodeTypeEnum::Coin,
-    M3_NodeTypeEnum::Diamond,   M3_NodeTypeEnum::ChaosMana, M3_NodeTypeEnum::SunMana, M3_NodeTypeEnum::MoonMana,
-    M3_NodeTypeEnum::StarMana,  M3_NodeTypeEnum::Abyss,   M3_NodeTypeEnum::Growth,
-};
+using testing_support::LevelWeights;
 
-std::map<std::string, std::string> Weights(std::map<std::string, std::string> changes) {
-    std::map<std::string, std::string> settings{{"chaosMana", "10"}, {"moonMana", "10"}, {"sunMana", "10"},
-                                                {"starMana", "10"},  {"skull", "10"},    {"fire", "10"},
-                                                {"ice", "10"},       {"coin", "5"},      {"diamond", "1"}};
-    for (auto& [key, value] : changes) settings[key] = value;
-    return settings;
-}
+const std::vector<M3_NodeTypeEnum>& kAllTileKinds = testing_support::kTileKinds;
 
 class BoardTest : public testing::Test, protected testing_support::BoardTestScene {
 protected:
@@ -44,10 +34,16 @@ protected:
 
 TEST_F(BoardTest, OneKindWithWeightSpawnsAloneAndTooFewKindsAreLogged) {
     engine::LogCapture log;
-    board->UpdatePiecesSpawnProbability(
-        Weights({{"chaosMana", "0"}, {"moonMana", "0"}, {"sunMana", "0"}, {"starMana", "0"}, {"skull", "0"},
-                 {"fire", "10"}, {"ice", "0"}, {"coin", "0"}, {"diamond", "0"}}),
-        kAllTileKinds);
+    board->UpdatePiecesSpawnProbability(LevelWeights({{"chaosMana", "0"},
+                                                 {"moonMana", "0"},
+                                                 {"sunMana", "0"},
+                                                 {"starMana", "0"},
+                                                 {"skull", "0"},
+                                                 {"fire", "10"},
+                                                 {"ice", "0"},
+                                                 {"coin", "0"},
+                                                 {"diamond", "0"}}),
+                                        kAllTileKinds);
     for (int i = 0; i < 50; ++i) ASSERT_EQ(board->GetRandomPiece(), M3_NodeTypeEnum::Fire);
     EXPECT_TRUE(log.contains("There is only 1 available node types to spawn"));
 }
@@ -73,7 +69,7 @@ TEST_F(BoardTest, WeightsComeFromTheSettingsAndTheTilesSheet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::LogCapture log;
-        board->UpdatePiecesSpawnProbability(Weights(c.changes), c.tiles);
+        board->UpdatePiecesSpawnProbability(LevelWeights(c.changes), c.tiles);
         EXPECT_EQ(board->GetPieceSpawnProbabilityByType(c.kind), c.weight);
         EXPECT_EQ(board->_valueRandomList.size(), c.bag);
         EXPECT_EQ(log.contains("Couln't parse int value from probability Key - "), c.error);
@@ -82,7 +78,7 @@ TEST_F(BoardTest, WeightsComeFromTheSettingsAndTheTilesSheet) {
 
 TEST_F(BoardTest, AnEmptyBagLogsOnceAndFallsBackToOrdinaryKinds) {
     engine::LogCapture log;
-    board->UpdatePiecesSpawnProbability(Weights({}), {});
+    board->UpdatePiecesSpawnProbability(LevelWeights({}), {});
     std::map<M3_NodeTypeEnum, int> seen;
     for (int i = 0; i < 200; ++i) ++seen[board->GetRandomPiece()];
     EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
@@ -93,7 +89,7 @@ TEST_F(BoardTest, AnEmptyBagLogsOnceAndFallsBackToOrdinaryKinds) {
 
 TEST_F(BoardTest, PredeterminedSpawnsAreQueuedInOrderAndUnknownNamesSkipped) {
     engine::LogCapture log;
-    board->UpdatePiecesSpawnProbability(Weights({{"predeterminedSpawnValues", "3Fire 2skull 1Kraken 0Ice"}}),
+    board->UpdatePiecesSpawnProbability(LevelWeights({{"predeterminedSpawnValues", "3Fire 2skull 1Kraken 0Ice"}}),
                                         kAllTileKinds);
     const std::deque<M3_NodeTypeEnum> expected{M3_NodeTypeEnum::Fire, M3_NodeTypeEnum::Fire, M3_NodeTypeEnum::Fire,
                                                M3_NodeTypeEnum::Skull, M3_NodeTypeEnum::Skull};
@@ -101,7 +97,7 @@ TEST_F(BoardTest, PredeterminedSpawnsAreQueuedInOrderAndUnknownNamesSkipped) {
     EXPECT_TRUE(log.contains("Unknown node type - Kraken"));
 
     board->_predeterminedSpawnValues.clear();
-    board->UpdatePiecesSpawnProbability(Weights({{"predeterminedSpawnValues", "2000000000Ice"}}), kAllTileKinds);
+    board->UpdatePiecesSpawnProbability(LevelWeights({{"predeterminedSpawnValues", "2000000000Ice"}}), kAllTileKinds);
     EXPECT_EQ(board->_predeterminedSpawnValues.size(), 64u * 64u) << "a typo does not exhaust memory";
     EXPECT_TRUE(log.contains("is more than 4096"));
 }
@@ -109,7 +105,7 @@ TEST_F(BoardTest, PredeterminedSpawnsAreQueuedInOrderAndUnknownNamesSkipped) {
 // A level whose first five empty cells in reading order are apart, so no repair touches them.
 TEST_F(BoardTest, TheFirstFiveEmptyCellsOfTheSheetGetThePredeterminedKinds) {
     SheetRows settings{{"#object", "#1"}, {"boardWidth", "5"}, {"boardHeight", "3"}};
-    for (const auto& [key, value] : Weights({{"predeterminedSpawnValues", "3Fire 2Skull"}})) {
+    for (const auto& [key, value] : LevelWeights({{"predeterminedSpawnValues", "3Fire 2Skull"}})) {
         settings.push_back({key, value});
     }
     const SheetRows layout{
@@ -135,8 +131,12 @@ TEST_F(BoardTest, AStartingBoardKeepsNoRun) {
         SCOPED_TRACE(seed);
         engine::Random::seed(seed);
         // Three kinds on a large board: runs are everywhere before the repair.
-        board->UpdatePiecesSpawnProbability(Weights({{"chaosMana", "0"}, {"moonMana", "0"}, {"sunMana", "0"},
-                                                     {"starMana", "0"}, {"coin", "0"}, {"diamond", "0"}}),
+        board->UpdatePiecesSpawnProbability(LevelWeights({{"chaosMana", "0"},
+                                                     {"moonMana", "0"},
+                                                     {"sunMana", "0"},
+                                                     {"starMana", "0"},
+                                                     {"coin", "0"},
+                                                     {"diamond", "0"}}),
                                             kAllTileKinds);
         MakeBoard(8, 8);
         board->InstantiateBoard();
@@ -146,7 +146,7 @@ TEST_F(BoardTest, AStartingBoardKeepsNoRun) {
 
 TEST_F(BoardTest, RunsOfSheetCellsAloneAreLoggedAndRepairedAnyway) {
     SheetRows settings{{"#object", "#1"}, {"boardWidth", "4"}, {"boardHeight", "2"}};
-    for (const auto& [key, value] : Weights({})) settings.push_back({key, value});
+    for (const auto& [key, value] : LevelWeights({})) settings.push_back({key, value});
     const SheetRows layout{{"A", "B", "C", "D"}, {"Skull", "Skull", "Skull", "Coin"}, {"Ice", "Coin", "Ice", "Skull"}};
     const M3_LevelSheets level = M3_LevelSheets::Read(SheetText(settings), SheetText(layout), "3_9", "1");
     board->Init(core, level.LevelDataSheet.get());
@@ -290,11 +290,10 @@ TEST_F(BoardTest, TheOutlineFollowsTheEdgesAndHolesButNeverRunsAlongTheTop) {
         int corners;
     };
     const Case cases[] = {
-        {{0, 0}, 1, 1},  // the left line and the top-left corner, no top line
-        {{1, 0}, 1, 0},  // the line over the hole below
-        {{2, 0}, 1, 1},
-        {{0, 1}, 3, 2},  // left, bottom, and right beside the hole
-        {{1, 1}, 0, 2},  // the hole's inner corners under its real neighbours
+        {{0, 0}, 1, 1},                  // the left line and the top-left corner, no top line
+        {{1, 0}, 1, 0},                  // the line over the hole below
+        {{2, 0}, 1, 1}, {{0, 1}, 3, 2},  // left, bottom, and right beside the hole
+        {{1, 1}, 0, 2},                  // the hole's inner corners under its real neighbours
         {{2, 1}, 3, 2},
     };
     for (const Case& c : cases) {
@@ -309,13 +308,17 @@ TEST_F(BoardTest, TheOutlineFollowsTheEdgesAndHolesButNeverRunsAlongTheTop) {
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(corners, c.corners);
     }
-    const auto* left = board->GetMatch3NodeAtPoint({0, 0})->NodeBackground()->gameObject().child(0)->getComponent<engine::RectTransform>();
+    const auto* left = board->GetMatch3NodeAtPoint({0, 0})
+                           ->NodeBackground()
+                           ->gameObject()
+                           .child(0)
+                           ->getComponent<engine::RectTransform>();
     EXPECT_EQ(left->anchorMin(), (engine::Vector2{0, 0.5f}));
     EXPECT_EQ(left->anchoredPosition(), (engine::Vector2{-5, 0})) << "half the line's width outside the cell";
 }
 
 TEST_F(BoardTest, AResetRefillsEveryCellButHolesWithoutRuns) {
-    board->UpdatePiecesSpawnProbability(Weights({}), kAllTileKinds);
+    board->UpdatePiecesSpawnProbability(LevelWeights({}), kAllTileKinds);
     SetBoard({"SSSA", "FAFF", "IIIC", "DDCC"});
     board->ResetBoard();
     const std::vector<std::string> rows = Letters();

@@ -23,13 +23,7 @@ protected:
 
     CascadeTest() {
         engine::Random::seed(7);
-        board->UpdatePiecesSpawnProbability(
-            std::map<std::string, std::string>{{"chaosMana", "10"}, {"moonMana", "10"}, {"sunMana", "10"},
-                                               {"starMana", "10"}, {"skull", "10"}, {"fire", "10"},
-                                               {"ice", "10"}, {"coin", "5"}, {"diamond", "1"}},
-            {M3_NodeTypeEnum::Skull, M3_NodeTypeEnum::Fire, M3_NodeTypeEnum::Ice, M3_NodeTypeEnum::Coin,
-             M3_NodeTypeEnum::Diamond, M3_NodeTypeEnum::ChaosMana, M3_NodeTypeEnum::SunMana,
-             M3_NodeTypeEnum::MoonMana, M3_NodeTypeEnum::StarMana});
+        board->UpdatePiecesSpawnProbability(testing_support::LevelWeights(), testing_support::kTileKinds);
         // A board with a move, so the turn begins without a reshuffle.
         SetBoard({"SSFS", "FICD"});
         core->Init(Root::ROOT_Minigame::MinigameParameters{});
