@@ -236,7 +236,7 @@ void M3_BoardManager::InitBoard() {
                 engine::instantiate(pattern, backgroundParent ? &backgroundParent->gameObject() : nullptr);
             auto* rect = background ? background->getComponent<engine::RectTransform>() : nullptr;
             if (!rect) continue;
-            rect->setSizeDelta({size, size});
+            rect->transform().setLocalScale({size, size, 1});
             rect->setAnchoredPosition(node->AnchoredPosition());
             node->AssignBackground(rect);
         }
