@@ -523,22 +523,7 @@ void M3_BoardManager::ReassignNodePiece(Vector2Int assignToPoint, Vector2Int ass
 
 engine::Routine M3_BoardManager::EmptyBoard(bool forceDestroy) {
     std::vector<engine::Ptr<M3_NodePiece>> leaving;
-    for (int x = 0; x < boardSizeHorizontally; ++x) {
-        for (int y = boardSizeVertically - 1; y >= 0; --y) {
-            M3_Node* node = GetNodeAt(x, y);
-            if (node->value == M3_NodeTypeEnum::Abyss) continue;
-            if (M3_NodePiece* piece = node->_piece.get()) {
-                if (forceDestroy) {
-                    piece->ReturnToPool();
-                } else {
-                    piece->SetIndex({x, boardSizeVertically + 3});
-                    leaving.emplace_back(piece);
-                }
-            }
-            node->_piece = nullptr;
-            SpawnNewPiece(M3_NodeTypeEnum::Empty, *node);
-        }
-    }
+    EmptyAllCells(forceDestroy ? nullptr : &leaving);
     while (!leaving.empty()) {
         co_await engine::EndOfFrame{};
         std::erase_if(leaving, [](const engine::Ptr<M3_NodePiece>& piece) {
@@ -547,6 +532,25 @@ engine::Routine M3_BoardManager::EmptyBoard(bool forceDestroy) {
             piece->ReturnToPool();
             return true;
         });
+    }
+}
+
+void M3_BoardManager::EmptyAllCells(std::vector<engine::Ptr<M3_NodePiece>>* leaving) {
+    for (int x = 0; x < boardSizeHorizontally; ++x) {
+        for (int y = boardSizeVertically - 1; y >= 0; --y) {
+            M3_Node* node = GetNodeAt(x, y);
+            if (node->value == M3_NodeTypeEnum::Abyss) continue;
+            if (M3_NodePiece* piece = node->_piece.get()) {
+                if (leaving) {
+                    piece->SetIndex({x, boardSizeVertically + 3});
+                    leaving->emplace_back(piece);
+                } else {
+                    piece->ReturnToPool();
+                }
+            }
+            node->_piece = nullptr;
+            SpawnNewPiece(M3_NodeTypeEnum::Empty, *node);
+        }
     }
 }
 
@@ -568,9 +572,7 @@ void M3_BoardManager::RefillBoard() {
 }
 
 void M3_BoardManager::ResetBoard() {
-    // Forced, the emptying ends within its first step: nothing is left to run.
-    engine::Routine emptying = EmptyBoard(true);
-    if (emptying) startRoutine(std::move(emptying));
+    EmptyAllCells(nullptr);
     RefillBoard();
 }
 

@@ -157,6 +157,9 @@ private:
     float PieceSize() const;
     // The cell gets an Empty piece; its old piece is left to its destroy animation.
     void EmptyCell(M3_Node& node);
+    // Every cell but holes gets an Empty piece; the old pieces go back to the pool at once, or into
+    // leaving with a target below the board.
+    void EmptyAllCells(std::vector<engine::Ptr<M3_NodePiece>>* leaving);
     // Whether the cell was given a piece.
     bool FillVertically(engine::Vector2Int point);
     bool FillDiagonally(engine::Vector2Int point);

@@ -328,6 +328,18 @@ TEST_F(BoardTest, AResetRefillsEveryCellButHolesWithoutRuns) {
     EXPECT_TRUE(board->GetAllConnectedPiecesVer2().empty());
 }
 
+TEST_F(BoardTest, EmptyingTheBoardSendsItsPiecesDownOutOfSightAndKeepsTheHoles) {
+    SetBoard({"SFA", "ICD"});
+    M3_NodePiece* skull = board->GetMatch3NodeAtPoint({0, 0})->GetPiece();
+    engine::RoutineHandle emptying = board->startRoutine(board->EmptyBoard(false));
+    EXPECT_EQ(Letters(), (std::vector<std::string>{"..A", "..."}));
+    EXPECT_EQ(skull->Index(), (Vector2Int{0, 5})) << "below the board";
+    EXPECT_TRUE(skull->gameObject().activeSelf()) << "still on its way";
+    for (int frame = 0; frame < 600 && emptying.isRunning(); ++frame) loop.tick(1.0 / 30);
+    EXPECT_FALSE(emptying.isRunning());
+    EXPECT_FALSE(skull->gameObject().activeSelf()) << "back in the pool once it arrived";
+}
+
 TEST_F(BoardTest, QueriesCountAndFindCellsOfAKind) {
     SetBoard({"SFS", "ISC", "SFI"});
     EXPECT_EQ(board->CountNumberOfNodesOfSelectedType(M3_NodeTypeEnum::Skull), 4);
