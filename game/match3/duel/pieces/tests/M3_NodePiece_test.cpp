@@ -26,6 +26,7 @@
 #include "game/match3/duel/pieces/M3_SkullNode.h"
 #include "game/match3/duel/pieces/M3_StarManaNodePiece.h"
 #include "game/match3/duel/pieces/M3_SunManaNodePiece.h"
+#include "game/ui/input/ROOT_ClickCallback.h"
 
 namespace Match3 {
 namespace {
@@ -272,6 +273,22 @@ TEST_F(NodePieceTest, PressesGoToTheTutorialWhenItManagesTheMoveAndAreIgnoredWhi
     movement->IsBoardMoving = true;
     piece.OnClickcallbackDown();
     EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "tut down", "tut up"}));
+}
+
+TEST_F(NodePieceTest, APooledPieceHandedOutAgainAnswersEachPressOnce) {
+    M3_SkullNode& piece = MakePiece<M3_SkullNode>();
+    Root::ROOT_ClickCallback* click = piece.gameObject().addComponent<Root::ROOT_ClickCallback>();
+    piece.clickCallback = click;
+    int downs = 0;
+    int ups = 0;
+    const engine::Subscription down = piece.PointerDown.subscribe([&] { ++downs; });
+    const engine::Subscription up = piece.PointerUp.subscribe([&] { ++ups; });
+    piece.Init();
+    piece.Init();
+    click->Click(Root::ActionButtonEventType::ButtonDown, {});
+    click->Click(Root::ActionButtonEventType::ButtonUp, {});
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
 }
 
 }  // namespace
