@@ -71,7 +71,7 @@ void FindAllPossibleMoves(benchmark::State& state) {
     const int64_t allocated = allocations.load(std::memory_order_relaxed) - before;
     state.counters["moves"] = static_cast<double>(moves);
     state.counters["allocs/iter"] =
-        static_cast<double>(allocated) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
     state.counters["allocs"] = static_cast<double>(allocated);
     if (moves == 0) state.SkipWithError("the board offers no move");
     if (allocated > 0) state.SkipWithError("the search allocates after its warm-up");

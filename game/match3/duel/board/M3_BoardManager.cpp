@@ -20,6 +20,7 @@
 #include "game/meta/ROOT_FlyingCanvas.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/data/levels/ROOT_LevelSettings.h"
+#include "game/data/modes/BoardCONSTANTS.h"
 #include "game/data/modes/BoardLevelDataSheet.h"
 #include "game/data/modes/BoardLevelSheetData.h"
 #include "game/data/modes/BoardLevelSheetObjectData.h"
@@ -54,6 +55,8 @@ constexpr std::pair<const char*, M3_NodeTypeEnum> kBoardWeightKeys[] = {
 };
 constexpr int kBoardFirstSpawnable = static_cast<int>(M3_NodeTypeEnum::Skull);
 constexpr int kBoardLastSpawnable = static_cast<int>(M3_NodeTypeEnum::StarMana);
+// More queued pieces of one entry than the largest board holds is a typo; it would exhaust memory.
+constexpr int kBoardMaxPredeterminedCount = Root::BoardCONSTANTS::MAX_BOARD_SIDE * Root::BoardCONSTANTS::MAX_BOARD_SIDE;
 // New pieces start this many rows above the board, plus the column's count of pieces on the way.
 constexpr int kBoardSpawnRowsAbove = 4;
 
@@ -155,7 +158,12 @@ void M3_BoardManager::ReadPredeterminedSpawnValues(const std::string& text) {
             Root::ROOT_DebugManager::Error(M3_TilesFactory::NodeTypeError(name));
             continue;
         }
-        const int count = std::max(0, engine::parseIntOr0(match.group(1).text));
+        int count = std::max(0, engine::parseIntOr0(match.group(1).text));
+        if (count > kBoardMaxPredeterminedCount) {
+            Root::ROOT_DebugManager::Error("predeterminedSpawnValues: the count of \"" + match.text() + "\" is more than " +
+                                           std::to_string(kBoardMaxPredeterminedCount) + " and is cut to it");
+            count = kBoardMaxPredeterminedCount;
+        }
         _predeterminedSpawnValues.insert(_predeterminedSpawnValues.end(), static_cast<size_t>(count), *kind);
     }
 }
@@ -423,31 +431,31 @@ Vector2Int M3_BoardManager::FindNearestNodeByPredicate(Vector2Int index,
 // ---- refilling ----
 
 bool M3_BoardManager::FillEmptyNodesDown() {
-    bool anyEmpty = false;
+    bool filled = false;
     for (int y = boardSizeVertically - 1; y >= 0; --y) {
         _refillVertical.clear();
         _refillDiagonal.clear();
         for (int x = 0; x < boardSizeHorizontally; ++x) {
             if (GetValueAtPoint({x, y}) != M3_NodeTypeEnum::Empty) continue;
-            anyEmpty = true;
             (CheckIfCanBeFilledVertically({x, y}) ? _refillVertical : _refillDiagonal).push_back(x);
         }
-        for (int x : _refillVertical) FillVertically({x, y});
-        for (int x : _refillDiagonal) FillDiagonally({x, y});
+        for (int x : _refillVertical) filled = FillVertically({x, y}) || filled;
+        for (int x : _refillDiagonal) filled = FillDiagonally({x, y}) || filled;
     }
     M3_PieceMovementManager* movement = BoardMovement();
     if (movement && !movement->IsBoardMoving) movement->startRoutine(movement->MovePiecesOnBoardRoutine());
-    return anyEmpty;
+    return filled;
 }
 
-void M3_BoardManager::FillVertically(Vector2Int point) {
+bool M3_BoardManager::FillVertically(Vector2Int point) {
     for (int y = point.y - 1; y >= 0; --y) {
         const M3_NodeTypeEnum kind = GetValueAtPoint({point.x, y});
         if (kind == M3_NodeTypeEnum::Empty || BoardBlocksFall(kind)) continue;
         ReassignNodePiece(point, {point.x, y});
-        return;
+        return true;
     }
     SpawnFromAbove(*GetMatch3NodeAtPoint(point));
+    return true;
 }
 
 void M3_BoardManager::SpawnFromAbove(M3_Node& node) {
@@ -459,10 +467,10 @@ void M3_BoardManager::SpawnFromAbove(M3_Node& node) {
     if (piece && movement) movement->ResetPiece(*piece);
 }
 
-void M3_BoardManager::FillDiagonally(Vector2Int point) {
+bool M3_BoardManager::FillDiagonally(Vector2Int point) {
     if (point.y != boardSizeVertically - 1) {
         const M3_Node* below = GetMatch3NodeAtPoint({point.x, point.y + 1});
-        if (below->_isPieceEmpty || below->value == M3_NodeTypeEnum::Empty || BoardIsInMovementList(*below)) return;
+        if (below->_isPieceEmpty || below->value == M3_NodeTypeEnum::Empty || BoardIsInMovementList(*below)) return false;
     }
     Vector2Int sources[2];
     int count = 0;
@@ -473,9 +481,10 @@ void M3_BoardManager::FillDiagonally(Vector2Int point) {
         if (node->_isPieceEmpty || BoardIsInMovementList(*node)) continue;
         sources[count++] = source;
     }
-    if (count == 0) return;
+    if (count == 0) return false;
     const int pick = count == 1 ? 0 : engine::Random::shared().range(0, 2);
     ReassignNodePiece(point, sources[pick]);
+    return true;
 }
 
 bool M3_BoardManager::CheckIfCanBeFilledVertically(Vector2Int point) const {

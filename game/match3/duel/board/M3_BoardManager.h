@@ -103,7 +103,8 @@ public:
                                                   const std::function<bool(const M3_Node&)>& predicate,
                                                   bool& success) const;
 
-    // One refill pass; true when any cell was Empty. Starts the cascade when the board is still.
+    // One refill pass; true when it filled a cell (a hole no piece can reach does not count, or the cascade
+    // would wait on it for ever). Starts the cascade when the board is still.
     bool FillEmptyNodesDown();
     bool CheckIfCanBeFilledVertically(engine::Vector2Int point) const;
     void ReassignNodePiece(engine::Vector2Int assignToPoint, engine::Vector2Int assignFromPoint);
@@ -156,8 +157,9 @@ private:
     float PieceSize() const;
     // The cell gets an Empty piece; its old piece is left to its destroy animation.
     void EmptyCell(M3_Node& node);
-    void FillVertically(engine::Vector2Int point);
-    void FillDiagonally(engine::Vector2Int point);
+    // Whether the cell was given a piece.
+    bool FillVertically(engine::Vector2Int point);
+    bool FillDiagonally(engine::Vector2Int point);
     // A new piece for the node that starts above the board and falls in.
     void SpawnFromAbove(M3_Node& node);
     void CollectRunsOfLine(engine::Vector2Int start, engine::Vector2Int step, int length, M3_CellSet& connected) const;

@@ -3,6 +3,10 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/managers/Managers.h"
+#include "game/ui/input/ROOT_InputManager.h"
+#include "game/ui/navigation/InputView.h"
+#include "game/ui/navigation/SelectableObject.h"
 #include "game/match3/duel/pieces/M3_NodePiece.h"
 
 namespace Match3 {
@@ -17,6 +21,11 @@ void M3_Node::SetPiece(M3_NodePiece& piece, bool /*isNotNull*/) {
     _isPieceEmpty = false;
     value = piece.Value();
     piece.SetIndex(Index);
+    // The controller cursor can reach the piece.
+    const Root::ROOT_InputManager* input = Root::Managers::InputManager();
+    Root::InputView* view = input ? input->CurrentView() : nullptr;
+    auto* selectable = piece.getComponent<Root::SelectableObject>();
+    if (view && selectable && !view->HasSelectableObject(selectable)) view->AddSlotToView(selectable);
 }
 
 void M3_Node::RemovePiece() {

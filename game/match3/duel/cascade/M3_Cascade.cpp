@@ -139,28 +139,27 @@ engine::Routine M3_PieceMovementManager::MovePiecesOnBoardRoutine() {
 
     IsBoardMoving = true;
     endGameTriggered = false;
-    M3_CellSet connected;
-    board->GetAllConnectedPiecesVer2(connected);
+    board->GetAllConnectedPiecesVer2(connectedPieces);
     firstIteration = true;
     bonusTileTriggered = false;
     isAnyNodePieceReassigned = false;
 
-    while (bonusTileTriggered || firstIteration || isAnyNodePieceReassigned || !connected.empty()) {
+    while (bonusTileTriggered || firstIteration || isAnyNodePieceReassigned || !connectedPieces.empty()) {
         piecesStillMoving = true;
         co_await engine::EndOfFrame{};
         co_await CascadeSettleRoutine(engine::Ptr<M3_PieceMovementManager>(this), board);
         if (!board) co_return;
         if (_debugBoardStateLog) Root::ROOT_DebugManager::Info(CascadeBoardText(*board));
 
-        board->GetAllConnectedPiecesVer2(connected);
+        board->GetAllConnectedPiecesVer2(connectedPieces);
         M3_CascadeRules::FirstScan scan;
         if (firstIteration) {
-            scan = M3_CascadeRules::ScoreFirstScan(*board, connected, _swappedPieceOne, _swappedPieceTwo);
+            scan = M3_CascadeRules::ScoreFirstScan(*board, connectedPieces, _swappedPieceOne, _swappedPieceTwo);
             if (M3_EventManager* events = M3_Managers::EventManager()) events->OnGroupsScoredMove(scan.counts);
             CascadeGrantTileBonuses(scan.counts, CascadeMover(core));
         }
-        CascadeDestroyRuns(*board, connected, firstIteration ? &scan.counts : nullptr, CascadeMover(core));
-        CascadeDestroyGrowthNextToRuns(*board, connected);
+        CascadeDestroyRuns(*board, connectedPieces, firstIteration ? &scan.counts : nullptr, CascadeMover(core));
+        CascadeDestroyGrowthNextToRuns(*board, connectedPieces);
         bonusTileTriggered = false;
         if (firstIteration) {
             bonusTileTriggered = CascadeFireSwappedSpecial(*board, _swappedPieceOne);

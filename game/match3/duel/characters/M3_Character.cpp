@@ -111,7 +111,8 @@ void M3_Character::Init(engine::Ptr<M3_CharacterStatsUI> statsUI, const std::str
     CharacterStatsUI = std::move(statsUI);
     CharacterName = characterName.substr(0, characterName.find('_'));
     setName(characterName);
-    if (const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher(); launcher && !CharacterName.empty()) {
+    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
+    if (launcher && !CharacterName.empty()) {
         const auto spawned = launcher->SpawnedActors.find(CharacterName);
         if (spawned != launcher->SpawnedActors.end() && spawned->second) {
             Actor = spawned->second->getComponent<Root::ROOT_Actor>();

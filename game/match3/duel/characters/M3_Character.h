@@ -76,7 +76,8 @@ public:
     M3_Character() = default;
     explicit M3_Character(std::string name) : engine::Object(std::move(name)) {}
 
-    void Init(engine::Ptr<M3_CharacterStatsUI> statsUI, const std::string& characterName, int32_t cMaxHp, int32_t cCurHp,
+    void Init(engine::Ptr<M3_CharacterStatsUI> statsUI, const std::string& characterName, int32_t cMaxHp,
+              int32_t cCurHp,
               uint32_t fireMaxValue, uint32_t iceMaxValue, uint32_t maxChaosMana, uint32_t maxSunMana,
               uint32_t maxMoonMana, uint32_t maxStarMana, M3_Character* opponent, M3_GameplayCore* manager,
               std::vector<std::shared_ptr<M3_Spell>> spells, M3_CharacterType characterType,

@@ -18,6 +18,7 @@
 #include "game/match3/duel/animation/M3_AnimationManager.h"
 #include "game/match3/duel/board/M3_BoardManager.h"
 #include "game/match3/duel/board/M3_Node.h"
+#include "game/match3/duel/cascade/M3_CascadeRules.h"
 #include "game/match3/duel/characters/M3_Character.h"
 #include "game/match3/duel/pieces/M3_NodePiece.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
@@ -32,11 +33,6 @@ namespace {
 
 constexpr engine::Vector2Int kMovementNoCell{-1, -1};
 
-bool MovementIsSpecial(M3_NodeTypeEnum kind) {
-    return kind == M3_NodeTypeEnum::DestroyHorizontalLine || kind == M3_NodeTypeEnum::DestroyVerticalLine ||
-           kind == M3_NodeTypeEnum::Destroy8 || kind == M3_NodeTypeEnum::Destroy24;
-}
-
 // Holes and growth never move, and a cell without a piece has nothing to swap.
 bool MovementCanSwap(const M3_Node* node) {
     if (!node || node->value == M3_NodeTypeEnum::Abyss || node->value == M3_NodeTypeEnum::Growth) return false;
@@ -48,16 +44,17 @@ engine::Vector2 MovementAnchored(const M3_NodePiece& piece) {
     return rect ? rect->anchoredPosition() : engine::Vector2{};
 }
 
-float MovementLength(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+// Far below a pixel: equal pixel travel both ways reads as equal despite the camera's rounding.
+constexpr float kMovementDiagonalSlack = 1e-5F;
 
 // The drag's neighbour step: along the axis that moved more; none when both moved alike. Up on screen
 // is the row above.
 engine::Vector2Int MovementDragStep(engine::Vector2 delta) {
     const float ax = std::abs(delta.x);
     const float ay = std::abs(delta.y);
+    if (std::abs(ax - ay) <= kMovementDiagonalSlack) return {0, 0};
     if (ay < ax) return {delta.x > 0 ? 1 : -1, 0};
-    if (ay > ax) return {0, delta.y > 0 ? -1 : 1};
-    return {0, 0};
+    return {0, delta.y > 0 ? -1 : 1};
 }
 
 }  // namespace
@@ -145,11 +142,11 @@ void M3_PieceMovementManager::FollowMouse() {
     _newIndex = {cell.x + step.x, cell.y + step.y};
     engine::Vector2 offset{std::abs(delta.x) * static_cast<float>(step.x),
                            -std::abs(delta.y) * static_cast<float>(step.y)};
-    const float length = MovementLength(offset);
+    const float length = offset.length();
     if (length > _offsetDistance && length > 0) offset = offset * (_offsetDistance / length);
     const engine::Vector2 home = board->GetPositionFromPoint(cell);
     piece->MovePieceTo(home + offset);
-    const bool farEnough = MovementLength(MovementAnchored(*piece) - home) > _halfOffset;
+    const bool farEnough = engine::distance(MovementAnchored(*piece), home) > _halfOffset;
     if (!farEnough || (step.x == 0 && step.y == 0)) {
         _trySwap = false;
         _newIndex = kMovementNoCell;
@@ -263,13 +260,7 @@ engine::Routine M3_PieceMovementManager::MoveSwappedPiecesRoutine(engine::Ptr<M3
         startRoutine(MovePiecesOnBoardRoutine());
         co_return;
     }
-    const M3_GameplayCore* core = _gameplayCore.get();
-    const engine::Ptr<M3_Character> mover = core && !core->IsPlayerTurn() ? core->CurrentCharacter() : nullptr;
     FlipPiece(one, two, false);
-    if (!mover) co_return;
-    // A computer side whose move was refused would wait for a cascade that never comes.
-    while (IsBoardMoving) co_await engine::NextFrame{};
-    if (mover && mover->EndTurnCallback) mover->EndTurnCallback();
 }
 
 void M3_PieceMovementManager::AnimateSkullMove(engine::Vector2Int one, engine::Vector2Int two) const {
@@ -286,7 +277,8 @@ void M3_PieceMovementManager::AnimateSkullMove(engine::Vector2Int one, engine::V
 bool M3_PieceMovementManager::IsSwapKept(engine::Vector2Int one, engine::Vector2Int two) const {
     const M3_BoardManager* board = _boardManager.get();
     if (!board) return false;
-    if (MovementIsSpecial(board->GetValueAtPoint(one)) || MovementIsSpecial(board->GetValueAtPoint(two))) return true;
+    if (M3_CascadeRules::IsSpecial(board->GetValueAtPoint(one))) return true;
+    if (M3_CascadeRules::IsSpecial(board->GetValueAtPoint(two))) return true;
     const M3_CellSet runs = board->GetAllConnectedPiecesVer2();
     return runs.Contains(one) || runs.Contains(two);
 }

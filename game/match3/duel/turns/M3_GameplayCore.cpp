@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "engine/data/type_registry.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
 #include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_LangManager.h"
 #include "game/levels/hud/ROOT_Objective.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
-#include "engine/input/input.h"
-#include "engine/ui/event_system.h"
 #include "game/match3/base/M3_EventManager.h"
 #include "game/match3/base/M3_MainConfig.h"
 #include "game/match3/base/M3_Managers.h"
@@ -64,7 +64,7 @@ bool M3CoreIsFixed(M3_NodeTypeEnum value) {
 }
 
 // A move's swap, made by the piece movement as a press would.
-void FlipOnBoard(engine::Vector2Int from, engine::Vector2Int to) {
+void M3CoreFlipOnBoard(engine::Vector2Int from, engine::Vector2Int to) {
     if (M3_PieceMovementManager* movement = M3_Managers::PieceMovementManager()) movement->FlipPiece(from, to, true);
 }
 
@@ -283,7 +283,7 @@ void M3_GameplayCore::TryGetPotentialSwapActions(M3_BoardSnapshot& board, engine
     const bool specialTwo = CheckForSpecialTile(board, point2, _connections);
     // Captures two cells only, so the action fits the function's own storage and allocates nothing.
     const auto flip = [](engine::Vector2Int from, engine::Vector2Int to) {
-        return [from, to] { FlipOnBoard(from, to); };
+        return [from, to] { M3CoreFlipOnBoard(from, to); };
     };
     if (specialOne || runThroughOne) {
         firstMove.emplace(flip(point1, point2), board.Get(point1), _connections.Count(), point2,

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/media/sprite_renderer.h"
+#include "engine/physics/colliders2d.h"
+#include "engine/ui/rect_transform.h"
 #include "game/match3/duel/board/M3_BoardManager.h"
 #include "game/match3/duel/board/M3_Node.h"
 #include "game/match3/duel/board/M3_TilesManager.h"
@@ -90,9 +95,18 @@ public:
 private:
     template <class... Pieces>
     void AddTemplates() {
-        (tiles->nodePiecesTemplates.emplace_back(
-             engine::GameObject::create(typeid(Pieces).name(), &templates).template addComponent<Pieces>()),
-         ...);
+        (tiles->nodePiecesTemplates.emplace_back(PieceObject().template addComponent<Pieces>()), ...);
+    }
+
+    // What a piece's prefab carries: its rectangle, animators, picture and collider.
+    engine::GameObject& PieceObject() {
+        engine::GameObject& piece =
+            engine::GameObject::create("Piece", &templates, std::make_unique<engine::RectTransform>());
+        piece.addComponent<engine::Animator>();
+        piece.addComponent<engine::SpriteRenderer>();
+        piece.addComponent<engine::BoxCollider2D>();
+        engine::GameObject::create("Hint", &piece).addComponent<engine::Animator>();
+        return piece;
     }
 };
 

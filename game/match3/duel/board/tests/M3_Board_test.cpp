@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/data/levels/ROOT_LevelSettings.h"
 #include "game/match3/base/M3_LevelDataSheet.h"
 #include "game/match3/base/tests/M3SheetsTestSupport.h"
@@ -96,6 +99,11 @@ TEST_F(BoardTest, PredeterminedSpawnsAreQueuedInOrderAndUnknownNamesSkipped) {
                                                M3_NodeTypeEnum::Skull, M3_NodeTypeEnum::Skull};
     EXPECT_EQ(board->_predeterminedSpawnValues, expected);
     EXPECT_TRUE(log.contains("Unknown node type - Kraken"));
+
+    board->_predeterminedSpawnValues.clear();
+    board->UpdatePiecesSpawnProbability(Weights({{"predeterminedSpawnValues", "2000000000Ice"}}), kAllTileKinds);
+    EXPECT_EQ(board->_predeterminedSpawnValues.size(), 64u * 64u) << "a typo does not exhaust memory";
+    EXPECT_TRUE(log.contains("is more than 4096"));
 }
 
 // A level whose first five empty cells in reading order are apart, so no repair touches them.
@@ -218,7 +226,7 @@ TEST_F(BoardTest, UnderAHoleACellIsFilledDiagonallyOnceTheCellBelowIsSettled) {
     {
         SCOPED_TRACE("never while both sources are blockers");
         SetBoard({"AAG", "G.A", "FSD"});
-        board->FillEmptyNodesDown();
+        EXPECT_FALSE(board->FillEmptyNodesDown()) << "a hole nothing can reach is no refill";
         EXPECT_EQ(Letters(), (std::vector<std::string>{"AAG", "G.A", "FSD"}));
     }
     {
@@ -261,6 +269,76 @@ TEST_F(BoardTest, SpecialsHittingEachOtherFireOnceEach) {
     board->DestroyPieceAtPoint({1, 1}, 0);
     EXPECT_EQ(Letters(), (std::vector<std::string>{"....", "F.SI", "I.SF"}));
     EXPECT_EQ(scored, 6) << "the column, with the row its other special fires inside it";
+}
+
+TEST_F(BoardTest, TheOutlineFollowsTheEdgesAndHolesButNeverRunsAlongTheTop) {
+    auto withRect = [this](const char* name, engine::GameObject* parent) -> engine::GameObject& {
+        return engine::GameObject::create(name, parent, std::make_unique<engine::RectTransform>());
+    };
+    board->backgroundParent = withRect("Backgrounds", nullptr).getComponent<engine::RectTransform>();
+    board->chessBackgroundOneTemplate = &withRect("Dark", &templates);
+    board->chessBackgroundTwoTemplate = &withRect("Light", &templates);
+    engine::GameObject& line = withRect("Line", &templates);
+    line.getComponent<engine::RectTransform>()->setSizeDelta({10, 100});
+    board->_boardBorderLineTemplate = &line;
+    board->_boardBorderCornerTemplate = &withRect("Corner", &templates);
+    SetBoard({"SFI", "CAD"});
+    board->DrawBoardOutline();
+    struct Case {
+        Vector2Int cell;
+        int lines;
+        int corners;
+    };
+    const Case cases[] = {
+        {{0, 0}, 1, 1},  // the left line and the top-left corner, no top line
+        {{1, 0}, 1, 0},  // the line over the hole below
+        {{2, 0}, 1, 1},
+        {{0, 1}, 3, 2},  // left, bottom, and right beside the hole
+        {{1, 1}, 0, 2},  // the hole's inner corners under its real neighbours
+        {{2, 1}, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cell.x << "," << c.cell.y);
+        const engine::GameObject& background = board->GetMatch3NodeAtPoint(c.cell)->NodeBackground()->gameObject();
+        int lines = 0;
+        int corners = 0;
+        for (int i = 0; i < background.childCount(); ++i) {
+            const engine::Canvas* sorting = background.child(i)->getComponent<engine::Canvas>();
+            (sorting && sorting->sortingOrder == 1 ? corners : lines) += 1;
+        }
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(corners, c.corners);
+    }
+    const auto* left = board->GetMatch3NodeAtPoint({0, 0})->NodeBackground()->gameObject().child(0)->getComponent<engine::RectTransform>();
+    EXPECT_EQ(left->anchorMin(), (engine::Vector2{0, 0.5f}));
+    EXPECT_EQ(left->anchoredPosition(), (engine::Vector2{-5, 0})) << "half the line's width outside the cell";
+}
+
+TEST_F(BoardTest, AResetRefillsEveryCellButHolesWithoutRuns) {
+    board->UpdatePiecesSpawnProbability(Weights({}), kAllTileKinds);
+    SetBoard({"SSSA", "FAFF", "IIIC", "DDCC"});
+    board->ResetBoard();
+    const std::vector<std::string> rows = Letters();
+    EXPECT_EQ(rows[0][3], 'A');
+    EXPECT_EQ(rows[1][1], 'A');
+    for (const std::string& row : rows) EXPECT_EQ(row.find('.'), std::string::npos) << row;
+    EXPECT_TRUE(board->GetAllConnectedPiecesVer2().empty());
+}
+
+TEST_F(BoardTest, QueriesCountAndFindCellsOfAKind) {
+    SetBoard({"SFS", "ISC", "SFI"});
+    EXPECT_EQ(board->CountNumberOfNodesOfSelectedType(M3_NodeTypeEnum::Skull), 4);
+    const M3_CellSet fires = board->GetAllNodesOfType(M3_NodeTypeEnum::Fire);
+    EXPECT_EQ(std::vector<Vector2Int>(fires.begin(), fires.end()), (std::vector<Vector2Int>{{1, 0}, {1, 2}}))
+        << "column by column";
+    bool found = false;
+    const auto isSkull = [](const M3_Node& node) { return node.value == M3_NodeTypeEnum::Skull; };
+    EXPECT_EQ(board->FindNearestNodeByPredicate({2, 2}, isSkull, found), (Vector2Int{1, 1}));
+    EXPECT_EQ(board->FindNearestNodeByPredicate({1, 0}, isSkull, found), (Vector2Int{0, 0})) << "the first of equals";
+    EXPECT_TRUE(found);
+    const auto isGrowth = [](const M3_Node& node) { return node.value == M3_NodeTypeEnum::Growth; };
+    EXPECT_EQ(board->FindNearestNodeByPredicate({1, 1}, isGrowth, found), (Vector2Int{1, 1}));
+    EXPECT_FALSE(found);
 }
 
 }  // namespace

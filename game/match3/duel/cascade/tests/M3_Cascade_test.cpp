@@ -136,6 +136,13 @@ TEST_F(CascadeTest, ASwappedSpecialWithoutARunFiresAndTheMoveEndsAfterTheRefill)
     EXPECT_EQ(playerTurnEnds, 1);
 }
 
+TEST_F(CascadeTest, AHoleNoPieceCanReachDoesNotKeepTheCascadeGoing) {
+    StartMove({"AAGF", "I.AC", "FSDC", "CCSS"}, {0, 3}, {1, 3});
+    RunToEnd();
+    EXPECT_EQ(board->GetValueAtPoint({1, 1}), M3_NodeTypeEnum::Empty);
+    EXPECT_EQ(playerTurnEnds, 1);
+}
+
 TEST_F(CascadeTest, AMoveThatLeavesTheFoeWithoutHealthDoesNotEndTheTurn) {
     opponent->SetCurrentHp(0);
     StartMove(kChaosFour, {1, 3}, {1, 2});
@@ -154,6 +161,19 @@ TEST_F(CascadeTest, WaitingForTheBoardEndsTheTurnOnceItIsStill) {
     Tick();
     Tick();
     EXPECT_EQ(playerTurnEnds, 1);
+}
+
+TEST_F(CascadeTest, TheMovablePiecesAreThoseOfThePossibleMovesAndHidingForgetsThem) {
+    board->HighlightPotentialMoves();
+    M3_CellSet expected;
+    for (const CharacterMove& move : core->FindAllPossibleMoves()) expected.Add(*move.PieceToMove);
+    ASSERT_FALSE(expected.empty());
+    M3_CellSet highlighted;
+    for (const engine::Ptr<M3_NodePiece>& piece : board->PotentialMoves) highlighted.Add(piece->Index());
+    EXPECT_EQ(highlighted.size(), expected.size());
+    for (Vector2Int cell : expected) EXPECT_TRUE(highlighted.Contains(cell));
+    board->HidePotentialMoves();
+    EXPECT_TRUE(board->PotentialMoves.empty());
 }
 
 TEST(CascadeRulesTest, RunLengthsGiveSpecialsAndBonusTurns) {

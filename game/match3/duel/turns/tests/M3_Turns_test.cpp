@@ -10,6 +10,10 @@
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/match3/duel/turns/M3_TurnManager.h"
 #include "game/match3/duel/turns/tests/BoardFixture.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/ui/event_system.h"
+#include "game/match3/duel/pieces/M3_SkullNode.h"
 #include "game/ui/menus/ROOT_IngameMenu.h"
 #include "game/ui/skins/SkinableText.h"
 
@@ -34,8 +38,10 @@ protected:
     TurnsTest() {
         InitCharacter(*player, "Hero_1", M3_CharacterType::PlayerOne, *opponent, {}, core);
         InitCharacter(*opponent, "Foe_1", M3_CharacterType::AI_boss, *player, {}, core);
-        heard.push_back(hub->TurnStarted.subscribe([this](M3_Character* c) { journal.push_back("start " + c->CharacterName); }));
-        heard.push_back(hub->TurnEnded.subscribe([this](M3_Character* c) { journal.push_back("end " + c->CharacterName); }));
+        heard.push_back(
+            hub->TurnStarted.subscribe([this](M3_Character* c) { journal.push_back("start " + c->CharacterName); }));
+        heard.push_back(
+            hub->TurnEnded.subscribe([this](M3_Character* c) { journal.push_back("end " + c->CharacterName); }));
         heard.push_back(hub->TurnStart.subscribe([this] { journal.push_back("play"); }));
     }
 
@@ -180,6 +186,33 @@ TEST_F(TurnsTest, ABoardWithoutMovesIsReshuffledAndTheTurnBeginsOnceTheRefillOff
     EXPECT_FALSE(log.contains("Issue with Reseting board!"));
 }
 
+TEST_F(TurnsTest, InNodeSelectionAPressOnABoardPieceKeepsTheModeAndAPressElsewhereEndsIt) {
+    engine::ScriptedInput pointer;
+    engine::InputSystem sampling;
+    engine::Input::setBackend(&pointer);
+    loop.loop.addSystem(sampling);
+    engine::EventSystem* events = engine::GameObject::create("EventSystem").addComponent<engine::EventSystem>();
+    engine::GameObject& piece = engine::GameObject::create("Piece");
+    piece.addComponent<M3_SkullNode>();
+    int called = 0;
+    const auto press = [&](engine::GameObject* selected) {
+        events->setSelectedGameObject(selected);
+        pointer.mouseDown(0);
+        Tick();
+        pointer.mouseUp(0);
+        Tick();
+    };
+    core->SwitchIntoNodeSelectionMode([&](M3_NodeTypeEnum) { ++called; });
+    press(&piece);
+    EXPECT_TRUE(core->InSelectionMode) << "the piece's own press passes its kind";
+    press(nullptr);
+    EXPECT_FALSE(core->InSelectionMode);
+    core->SelectBoardPieceType(M3_NodeTypeEnum::Skull);
+    EXPECT_EQ(called, 0) << "the spell was dropped";
+    loop.loop.removeSystem(sampling);
+    engine::Input::reset();
+}
+
 TEST_F(TurnsTest, TheDifficultyIsKeptWithinItsBounds) {
     for (const auto& [given, kept] : {std::pair{35.f, 35.f}, {-20.f, 0.f}, {250.f, 100.f}}) {
         core->SetGameDifficulty(given);
@@ -190,7 +223,8 @@ TEST_F(TurnsTest, TheDifficultyIsKeptWithinItsBounds) {
 TEST_F(TurnsTest, TheTurnManagerRoutesByIdentityAndLogsAStranger) {
     M3_TurnManager turns(player.get(), opponent.get());
     std::vector<M3_Character*> next;
-    const engine::Subscription listen = turns.setCurrentCharacterEvent.subscribe([&](M3_Character* c) { next.push_back(c); });
+    const engine::Subscription listen =
+        turns.setCurrentCharacterEvent.subscribe([&](M3_Character* c) { next.push_back(c); });
     M3_Character stranger;
     engine::LogCapture log;
     turns.CurrentCharacterEndTurnHandler(player.get());
