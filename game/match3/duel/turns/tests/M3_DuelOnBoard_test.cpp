@@ -57,5 +57,36 @@ TEST_F(DuelOnBoardTest, TheComputersFirstPossibleMoveIsSwappedOnTheBoardAndItsCa
     EXPECT_FALSE(movement->IsBoardMoving);
 }
 
+// A computer side that only takes its turn, so the test can make its move.
+class WaitingComputer : public M3_Character {
+public:
+    void SetThisCharacterTurn(bool hisTurn) override { IsCurrentTurn = hisTurn; }
+};
+
+TEST_F(DuelOnBoardTest, AComputersRefusedMoveIsSwappedBackAndEndsItsTurnOnce) {
+    WaitingComputer computer;
+    InitCharacter(computer, "Foe_1", M3_CharacterType::AI_boss, *player, {}, core);
+    InitCharacter(*player, "Hero_1", M3_CharacterType::PlayerOne, computer, {}, core);
+    SetBoard({"SFIC", "FICS", "SSCS", "ICFI"});
+    core->Init(Root::ROOT_Minigame::MinigameParameters{});
+    core->SetPlayers(player.get(), &computer);
+    core->SetCurrentPlayer(&computer);
+    movement->Init(core);
+    RunUntil([&] { return computer.IsCurrentTurn; });
+    ASSERT_TRUE(computer.IsCurrentTurn);
+    const std::vector<std::string> before = Letters();
+    const uint64_t ended = core->TurnsEnded();
+
+    // Skull and fire side by side: no run either way.
+    computer.MakeAIMove(CharacterMove([this] { movement->FlipPiece({0, 0}, {1, 0}, true); }, M3_NodeTypeEnum::Fire,
+                                      3, {1, 0}, {-1, 0}));
+    RunUntil([&] { return player->IsCurrentTurn; });
+    ASSERT_TRUE(player->IsCurrentTurn);
+    for (int frame = 0; frame < 30; ++frame) Tick();
+    EXPECT_EQ(Letters(), before) << "swapped back";
+    EXPECT_EQ(core->TurnsEnded(), ended + 1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"start Foe", "end Foe", "start Hero"}));
+}
+
 }  // namespace
 }  // namespace Match3
