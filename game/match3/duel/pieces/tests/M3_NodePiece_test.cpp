@@ -26,6 +26,7 @@
 #include "game/match3/duel/pieces/M3_SkullNode.h"
 #include "game/match3/duel/pieces/M3_StarManaNodePiece.h"
 #include "game/match3/duel/pieces/M3_SunManaNodePiece.h"
+#include "game/ui/input/ROOT_ClickCallback.h"
 
 namespace Match3 {
 namespace {
@@ -40,10 +41,14 @@ T& MakePiece() {
     return *object.addComponent<T>();
 }
 
-// A piece's animations as far as the code sees them: the trigger its destruction sets.
+// A piece's animations: "Destroy" plays a half-second animation that ends by calling the piece back.
 constexpr const char* PIECE_CONTROLLER = R"({
   "parameters": [{"name": "Destroy", "type": "trigger"}],
-  "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle"}]}]})";
+  "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+    {"name": "Idle"},
+    {"name": "Destroyed", "length": 0.5, "events": [{"time": 0.5, "method": "OnDestroyAnimationEnd"}]}],
+    "transitions": [{"from": "Idle", "to": "Destroyed", "conditions": [{"parameter": "Destroy", "mode": "if"}]}]}]
+})";
 
 // The same as a piece of the base, for tables of kinds.
 template <class T>
@@ -216,10 +221,12 @@ TEST_F(NodePieceTest, APieceWithoutAnAnimationLeavesAtOnceAndOneWithAnAnimationW
     animated.animator = animated.gameObject().addComponent<engine::Animator>();
     animated.animator->setController(engine::AnimatorControllers::parse(PIECE_CONTROLLER, "piece"));
     animated.OnDestroyAction(player.get(), {0, 0}, 3);
-    EXPECT_TRUE(animated.gameObject().activeSelf());
     EXPECT_EQ(animated.animator->recordedTriggers(), std::vector<std::string>{"Destroy"});
-    animated.OnDestroyAnimationEnd();
-    EXPECT_FALSE(animated.gameObject().activeSelf());
+    loop.tick(0.25);
+    EXPECT_TRUE(animated.gameObject().activeSelf()) << "still showing its destroy animation";
+    loop.tick(0.25);
+    loop.tick(0.25);
+    EXPECT_FALSE(animated.gameObject().activeSelf()) << "its animation's end put it back in the pool";
 }
 
 TEST_F(NodePieceTest, ACellGivesThePieceItsNameAndTargetAndOnlyAnEmptyPieceIsPlacedThereAtOnce) {
@@ -272,6 +279,22 @@ TEST_F(NodePieceTest, PressesGoToTheTutorialWhenItManagesTheMoveAndAreIgnoredWhi
     movement->IsBoardMoving = true;
     piece.OnClickcallbackDown();
     EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "tut down", "tut up"}));
+}
+
+TEST_F(NodePieceTest, APooledPieceHandedOutAgainAnswersEachPressOnce) {
+    M3_SkullNode& piece = MakePiece<M3_SkullNode>();
+    Root::ROOT_ClickCallback* click = piece.gameObject().addComponent<Root::ROOT_ClickCallback>();
+    piece.clickCallback = click;
+    int downs = 0;
+    int ups = 0;
+    const engine::Subscription down = piece.PointerDown.subscribe([&] { ++downs; });
+    const engine::Subscription up = piece.PointerUp.subscribe([&] { ++ups; });
+    piece.Init();
+    piece.Init();
+    click->Click(Root::ActionButtonEventType::ButtonDown, {});
+    click->Click(Root::ActionButtonEventType::ButtonUp, {});
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
 }
 
 }  // namespace
