@@ -20,6 +20,17 @@ public:
     engine::Ptr<M3_NodePiece> _piece;
     engine::Ptr<engine::RectTransform> _nodeBackground;  // may be absent
     bool _isPieceEmpty = false;                          // set when the piece was removed
+
+    // The piece; returnNull tells that it was removed.
+    M3_NodePiece* GetPiece(bool& returnNull) const;
+    M3_NodePiece* GetPiece() const { return _isPieceEmpty ? nullptr : _piece.get(); }
+    // The node owns the piece and takes its kind; the piece takes the node's cell as its target.
+    void SetPiece(M3_NodePiece& piece, bool isNotNull = true);
+    // The piece is deactivated and forgotten; the value reads None.
+    void RemovePiece();
+    void ToggleBackground(bool on);
+    void AssignBackground(engine::RectTransform* background);
+    engine::RectTransform* NodeBackground() const { return _nodeBackground.get(); }
 };
 
 }  // namespace Match3

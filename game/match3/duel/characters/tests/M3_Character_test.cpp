@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "game/match3/duel/characters/tests/DuelTestScene.h"
+
+namespace Match3 {
+namespace {
+
+class CharacterTest : public testing::Test, protected testing_support::DuelTestScene {};
+
+TEST_F(CharacterTest, InitKeepsTheIdUpToItsFirstUnderscoreAndClampsTheHealth) {
+    M3_Character hero;
+    hero.Init(nullptr, "Hero_3_b", 80, 120, 100, 100, 10, 10, 10, 10, opponent.get(), nullptr, {},
+              M3_CharacterType::PlayerOne, {});
+    EXPECT_EQ(hero.CharacterName, "Hero");
+    EXPECT_EQ(hero.name(), "Hero_3_b");
+    EXPECT_EQ(hero.CurrentHp, 80);
+    EXPECT_FALSE(hero.IsAIcontrolled());
+}
+
+TEST_F(CharacterTest, AMinionWhoseManaPerTurnCannotBeReadPlaysAsABoss) {
+    struct Case {
+        std::vector<std::string> texts;
+        M3_CharacterType type;
+        size_t manas;
+    };
+    for (const Case& c : {Case{{"3*ManaChaos", "2*manasun"}, M3_CharacterType::AI_minion, 2},
+                          Case{{}, M3_CharacterType::AI_boss, 0},
+                          Case{{"3*ManaChaos", "1*MANACHAOS"}, M3_CharacterType::AI_boss, 0}}) {
+        SCOPED_TRACE(testing::PrintToString(c.texts));
+        engine::LogCapture log;
+        M3_Character minion;
+        InitCharacter(minion, "Imp_1", M3_CharacterType::AI_minion, *player, c.texts);
+        EXPECT_EQ(minion.Type, c.type);
+        EXPECT_EQ(minion.AiManaGainPerTurn().size(), c.manas);
+        EXPECT_EQ(log.contains("Was not able to parse #aiManaGainPerTurn for: Imp_1. Switching to #aiType = boss"),
+                  c.type == M3_CharacterType::AI_boss);
+    }
+}
+
+TEST_F(CharacterTest, IncomingModifiersApplyOncePerMatchingTag) {
+    player->AddDamageModifier(0.5f, {M3_SourceTag::Damage_Tile, M3_SourceTag::Physical}, 3, "shield", true);
+    struct Case {
+        std::vector<M3_SourceTag> tags;
+        float damage;
+    };
+    for (const Case& c : {Case{{M3_SourceTag::Damage_Tile}, 5.f},
+                          Case{{M3_SourceTag::Damage_Tile, M3_SourceTag::Physical}, 2.5f},
+                          Case{{}, 10.f},
+                          Case{{M3_SourceTag::Fire}, 10.f}}) {
+        EXPECT_FLOAT_EQ(player->ApplyDamageBuffs(10, c.tags, true), c.damage);
+    }
+    EXPECT_FLOAT_EQ(player->ApplyDamageBuffs(10, {M3_SourceTag::Damage_Tile}, false), 10) << "outgoing store";
+}
+
+TEST_F(CharacterTest, DamageEndsAtZeroAndRaisesTheStateEventEachTime) {
+    int raised = 0;
+    const engine::Subscription heard = hub->PlayerStateAffected.subscribe([&] { ++raised; });
+    opponent->TakeDamage(40, {M3_SourceTag::Damage_Tile}, false);
+    EXPECT_EQ(opponent->CurrentHp, 60);
+    opponent->TakeDamage(60, {M3_SourceTag::Damage_Tile}, false);
+    EXPECT_EQ(opponent->CurrentHp, 0);
+    opponent->TakeDamage(5, {}, false);
+    EXPECT_EQ(opponent->CurrentHp, 0);
+    opponent->Heal(500);
+    EXPECT_EQ(opponent->CurrentHp, 100);
+    EXPECT_EQ(raised, 4);
+}
+
+TEST_F(CharacterTest, AMeterFillsToItsMaximumOnceAndAddingToOneEmptiesTheOther) {
+    std::vector<M3_Character*> full;
+    const engine::Subscription heard = hub->FireMeterFull.subscribe([&](M3_Character* c) { full.push_back(c); });
+    player->IceValue = 40;
+    player->FireValue = 98;
+    player->AddFireValue(5);
+    EXPECT_EQ(player->FireValue, 100);
+    EXPECT_EQ(player->IceValue, 0);
+    player->IceValue = 40;
+    player->AddFireValue(5);
+    EXPECT_EQ(player->FireValue, 100);
+    EXPECT_EQ(player->IceValue, 0) << "a full meter still empties the other";
+    EXPECT_EQ(full, std::vector<M3_Character*>{player.get()});
+}
+
+TEST_F(CharacterTest, TheFireMeterBurnsAtTheStartOfTheTurnByHowFullItIs) {
+    struct Case {
+        float meter;
+        float burn;
+    };
+    for (const Case& c : {Case{50, 13}, Case{1, 6}, Case{100, 20}, Case{0, 0}}) {
+        SCOPED_TRACE(c.meter);
+        player->SetCurrentHp(100);
+        player->FireValue = c.meter;
+        player->SetThisCharacterTurn(true);
+        EXPECT_EQ(player->CurrentHp, 100 - c.burn);
+    }
+}
+
+TEST_F(CharacterTest, AZeroFireMaximumBurnsNothingAndAZeroIceMaximumNeverFreezes) {
+    M3_Character cold;
+    cold.Init(nullptr, "Cold_1", 100, 100, 0, 0, 10, 10, 10, 10, opponent.get(), nullptr, {},
+              M3_CharacterType::PlayerOne, {});
+    int ended = 0;
+    cold.EndTurnCallback = [&] { ++ended; };
+    cold.FireValue = 5;
+    cold.SetThisCharacterTurn(true);
+    EXPECT_EQ(cold.CurrentHp, 100);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(CharacterTest, AFullIceMeterCostsTheTurnBeforeItBegins) {
+    int turnStarts = 0;
+    int ended = 0;
+    const engine::Subscription heard = hub->TurnStart.subscribe([&] { ++turnStarts; });
+    player->EndTurnCallback = [&] { ++ended; };
+    player->AddIceValue(100);
+    player->SetThisCharacterTurn(true);
+    EXPECT_EQ(player->IceValue, 0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(turnStarts, 0);
+    player->SetThisCharacterTurn(true);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(turnStarts, 1);
+}
+
+TEST_F(CharacterTest, AMeterNotHitAgainLosesAThirdOfItsMaximumAtEachOwnTurnEnd) {
+    player->ApplyFireEffect(100);
+    player->CheckPlayerStatus();
+    EXPECT_EQ(player->FireValue, 100) << "hit since the last turn end";
+    std::vector<float> meters;
+    for (int turn = 0; turn < 4; ++turn) {
+        player->CheckPlayerStatus();
+        meters.push_back(player->FireValue);
+    }
+    EXPECT_EQ(meters, (std::vector<float>{67, 34, 1, 0}));
+}
+
+TEST_F(CharacterTest, AComputersCoinsAndDiamondsComeOutOfThePlayersStores) {
+    player->CoinNumber = 5;
+    player->DiamondNumber = 5;
+    struct Case {
+        int added;
+        int coins;
+        int diamonds;
+    };
+    for (const Case& c : {Case{1, 5, 5}, Case{2, 4, 4}, Case{20, 0, -6}}) {
+        SCOPED_TRACE(c.added);
+        opponent->IncreaseCoinNumber(c.added);
+        opponent->IncreaseDiamondNumber(c.added);
+        EXPECT_EQ(player->CoinNumber, c.coins);
+        EXPECT_EQ(player->DiamondNumber, c.diamonds);
+    }
+    player->IncreaseCoinNumber(3);
+    EXPECT_EQ(player->CoinNumber, 3);
+}
+
+TEST_F(CharacterTest, ManaStaysWithinItsMaximumAndAnUnknownTypeChangesNothing) {
+    player->AddManaGainModifier(2, {M3_ManaType::ManaSun}, 2, "bonus");
+    player->IncreaseManaValue(M3_ManaType::ManaSun, 5, false);
+    player->IncreaseManaValue(M3_ManaType::ManaMoon, 5, false);
+    player->IncreaseManaValue(M3_ManaType::ManaChaos, 500, true);
+    player->IncreaseManaValue(M3_ManaType::ManaStar, UINT32_MAX, true);
+    player->IncreaseManaValue(static_cast<M3_ManaType>(7), 5, true);
+    EXPECT_EQ(player->SunMana, 10);
+    EXPECT_EQ(player->MoonMana, 5);
+    EXPECT_EQ(player->ChaosMana, 50);
+    EXPECT_EQ(player->StarMana, 50);
+    player->DecreaseManaValue(M3_ManaType::ManaMoon, 9);
+    EXPECT_EQ(player->MoonMana, 0);
+    EXPECT_TRUE(player->CheckIfEnoughManaToCastSpell(50, 10, 0, 50));
+    EXPECT_FALSE(player->CheckIfEnoughManaToCastSpell(0, 11, 0, 0));
+}
+
+TEST_F(CharacterTest, EffectsEndAtTheStartOfTheirOwnersThirdTurnAndASecondFromTheSameSourceOnlyLengthens) {
+    int ended = 0;
+    const engine::Subscription heard = hub->SpellEffectEnded.subscribe([&] { ++ended; });
+    player->AddTemporaryEffect("SunManaGain", "*1.5", 2, "fireTileBonus");
+    player->AddTemporaryEffect("SunManaGain", "*1.5", 3, "fireTileBonus");
+    player->AddDamageModifier(0.5f, {}, 3, "shield", true);
+    EXPECT_EQ(player->TemporaryEffects().size(), 1u);
+    EXPECT_TRUE(player->CheckIfCharacterHaveTemporaryEffectFromSource("fireTileBonus"));
+    EXPECT_EQ(std::get<1>(player->IncomingDamageModifiers().at("shield")).size(), 6u) << "no tags: all of them";
+    for (int turn = 0; turn < 2; ++turn) {
+        hub->OnTurnStarted(opponent.get());
+        hub->OnTurnStarted(player.get());
+    }
+    EXPECT_TRUE(player->IsHaveModifiers());
+    EXPECT_EQ(ended, 0);
+    hub->OnTurnStarted(player.get());
+    EXPECT_FALSE(player->IsHaveModifiers());
+    EXPECT_FALSE(player->CheckIfCharacterHaveTemporaryEffectFromSource("fireTileBonus"));
+    EXPECT_EQ(ended, 2);
+}
+
+TEST_F(CharacterTest, RemovingAllModifiersEndsDamageModifiersAndEffectsButKeepsManaGain) {
+    player->AddDamageModifier(0.5f, {}, -1, "shield", true);
+    player->AddDamageModifier(2.f, {}, 4, "rage", false);
+    player->AddTemporaryEffect("MoonManaGain", "*1.5", 2, "iceTileBonus");
+    player->AddManaGainModifier(2, {}, 2, "bonus");
+    EXPECT_EQ(player->CountPositiveDamageBuffs(), 2);
+    player->RemoveAllModifiers();
+    EXPECT_FALSE(player->IsHaveModifiers());
+    EXPECT_EQ(player->ManaGainModifiers().size(), 1u);
+    EXPECT_EQ(player->CountPositiveDamageBuffs(), 0);
+}
+
+}  // namespace
+}  // namespace Match3

@@ -1,0 +1,13 @@
+#include "game/match3/duel/pieces/M3_AbyssNodePiece.h"
+
+#include "engine/data/type_registry.h"
+
+namespace Match3 {
+
+ENGINE_REGISTER(Match3, M3_AbyssNodePiece, M3_NodePiece)
+
+// Not even the base effect: nothing is scored.
+void M3_AbyssNodePiece::OnDestroyAction(M3_Character* /*character*/, engine::Vector2Int /*currentPieceIndex*/,
+                                        int /*groupSize*/) {}
+
+}  // namespace Match3

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/core/game_object.h"
+#include "game/match3/duel/board/M3_BoardManager.h"
+#include "game/match3/duel/characters/tests/DuelTestScene.h"
+#include "game/match3/duel/turns/M3_GameplayCore.h"
+#include "game/match3/duel/turns/M3_TurnManager.h"
+#include "game/match3/duel/turns/tests/BoardFixture.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/ui/event_system.h"
+#include "game/match3/duel/pieces/M3_SkullNode.h"
+#include "game/ui/menus/ROOT_IngameMenu.h"
+#include "game/ui/skins/SkinableText.h"
+
+namespace Match3 {
+namespace {
+
+// The board's kinds are the test's own: the battle's start leaves them as they are.
+class FixtureBoard : public M3_BoardManager {
+public:
+    void InstantiateBoard() override {}
+};
+
+// A duel on a board of kinds only (no pieces), without the in-game menu: the start-of-turn text passes at
+// once, as its end hook would call it.
+class TurnsTest : public testing::Test, protected testing_support::DuelTestScene {
+protected:
+    M3_BoardManager* board = managers.addComponent<FixtureBoard>();
+    M3_GameplayCore* core = engine::GameObject::create("Core").addComponent<M3_GameplayCore>();
+    std::vector<std::string> journal;
+    std::vector<engine::Subscription> heard;
+
+    TurnsTest() {
+        InitCharacter(*player, "Hero_1", M3_CharacterType::PlayerOne, *opponent, {}, core);
+        InitCharacter(*opponent, "Foe_1", M3_CharacterType::AI_boss, *player, {}, core);
+        heard.push_back(
+            hub->TurnStarted.subscribe([this](M3_Character* c) { journal.push_back("start " + c->CharacterName); }));
+        heard.push_back(
+            hub->TurnEnded.subscribe([this](M3_Character* c) { journal.push_back("end " + c->CharacterName); }));
+        heard.push_back(hub->TurnStart.subscribe([this] { journal.push_back("play"); }));
+    }
+
+    void SetBoard(const std::vector<std::string>& rows) {
+        const M3_BoardSnapshot kinds = testing_support::BoardOf(rows);
+        board->boardSizeHorizontally = kinds.Width();
+        board->boardSizeVertically = kinds.Height();
+        board->InitBoard();
+        for (int y = 0; y < kinds.Height(); ++y) {
+            for (int x = 0; x < kinds.Width(); ++x) board->SetValueAtPoint({x, y}, kinds.Get({x, y}));
+        }
+    }
+
+    void StartDuel() {
+        core->Init(Root::ROOT_Minigame::MinigameParameters{});
+        core->SetPlayers(player.get(), opponent.get());
+        core->OnStart();
+    }
+
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) loop.tick(0.25);
+    }
+};
+
+TEST_F(TurnsTest, TheFirstTurnIsThePlayersAndEachEndHandsTheTurnToTheOtherSideOnce) {
+    SetBoard({"SSFS", "FICD"});
+    StartDuel();
+    EXPECT_TRUE(core->IsSwitchingTurn());
+    EXPECT_TRUE(core->BlockPlayerGameplayInput());
+    EXPECT_TRUE(journal.empty()) << "the turn begins a frame later, with its text";
+    Tick();
+    EXPECT_EQ(journal, (std::vector<std::string>{"start Hero", "play"}));
+    EXPECT_EQ(core->CurrentCharacter(), player.get());
+    EXPECT_TRUE(player->IsCurrentTurn);
+    EXPECT_FALSE(core->BlockPlayerGameplayInput());
+
+    journal.clear();
+    core->EndTurn();
+    core->EndTurn();
+    EXPECT_EQ(journal, (std::vector<std::string>{"end Hero"})) << "a turn ends once";
+    Tick();
+    EXPECT_EQ(journal, (std::vector<std::string>{"end Hero", "start Foe", "play"}));
+    EXPECT_FALSE(player->IsCurrentTurn);
+    EXPECT_TRUE(core->BlockPlayerGameplayInput()) << "the computer's turn";
+    // Its first possible move is made; without the piece movement nothing swaps, as when a move is
+    // refused, and its turn ends through its own callback.
+    Tick();
+    EXPECT_EQ(journal.back(), "end Foe");
+    Tick();
+    EXPECT_EQ(journal.back(), "play");
+    EXPECT_EQ(core->CurrentCharacter(), player.get());
+    EXPECT_FALSE(opponent->IsCurrentTurn);
+    EXPECT_EQ(core->TurnsEnded(), 2u);
+}
+
+TEST_F(TurnsTest, AMirrorDuelOfOneNameStillAlternates) {
+    InitCharacter(*opponent, "Hero_2", M3_CharacterType::AI_minion, *player, {"1*ManaSun"}, core);
+    std::vector<M3_Character*> starts;
+    heard.push_back(hub->TurnStarted.subscribe([&](M3_Character* c) { starts.push_back(c); }));
+    SetBoard({"SSFS", "FICD"});
+    StartDuel();
+    Tick();
+    core->EndTurn();
+    Tick();
+    EXPECT_EQ(opponent->SunMana, 1) << "a minion's mana per turn";
+    EXPECT_EQ(core->CurrentCharacter(), player.get()) << "the minion without spells ended its turn at once";
+    Tick();
+    EXPECT_EQ(starts, (std::vector<M3_Character*>{player.get(), opponent.get(), player.get()}));
+}
+
+TEST_F(TurnsTest, NoHandOverToADeadSide) {
+    SetBoard({"SSFS", "FICD"});
+    StartDuel();
+    Tick();
+    opponent->TakeDamage(500, {}, false);
+    journal.clear();
+    core->EndTurn();
+    Tick(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"end Hero"}));
+    EXPECT_EQ(core->CurrentCharacter(), player.get());
+}
+
+TEST_F(TurnsTest, ABoardThatNeverOffersAMoveIsReshuffledThenTheTurnIsHandedOverRatherThanStalling) {
+    SetBoard({"SF"});  // too small for a run, however it is refilled
+    engine::LogCapture log;
+    StartDuel();
+    Tick(8);
+    EXPECT_TRUE(log.contains("Issue with Reseting board! No potential moves found!"));
+    const uint64_t ended = core->TurnsEnded();
+    EXPECT_GE(ended, 1u);
+    Tick(8);
+    EXPECT_GT(core->TurnsEnded(), ended) << "the turns go on, unplayed: neither side waits forever";
+    EXPECT_TRUE(journal.empty()) << "no turn was played";
+}
+
+// With the in-game menu, the turn passes only when the start-of-turn text's end hook calls back.
+class TurnTextTest : public TurnsTest {
+protected:
+    Root::testing_support::UITestScene scene;
+    Root::ROOT_IngameMenu* menu = nullptr;
+    Root::SkinableText* text = nullptr;
+
+    TurnTextTest() {
+        scene.ui->Init();
+        menu = Root::testing_support::UITestScene::AddRect("Ingame", scene.mainCanvas)
+                   .addComponent<Root::ROOT_IngameMenu>();
+        scene.ui->gamePlayMenu = menu;
+        engine::GameObject& shown = Root::testing_support::UITestScene::AddRect("GameplayText", &menu->gameObject());
+        menu->gameplayTextInfo = &shown;
+        text = shown.addComponent<Root::SkinableText>();
+        menu->GameplayTextInfoText = text;
+        Tick();
+    }
+};
+
+TEST_F(TurnTextTest, TheTurnPassesWhenItsTextHasFlownHeadless) {
+    SetBoard({"SSFS", "FICD"});
+    StartDuel();
+    Tick();
+    EXPECT_EQ(text->text(), "ui_your_turn ");
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(core->BlockPlayerGameplayInput()) << "while the turn changes";
+    Tick(2);  // the text's flight calls back 0.3 s after it starts
+    EXPECT_EQ(journal, (std::vector<std::string>{"start Hero", "play"}));
+    core->EndTurn();
+    Tick();
+    EXPECT_EQ(text->text(), "ui_enemys_turn");
+    Tick(2);
+    EXPECT_EQ(journal.back(), "play");
+    EXPECT_EQ(core->CurrentCharacter(), opponent.get());
+}
+
+TEST_F(TurnsTest, ABoardWithoutMovesIsReshuffledAndTheTurnBeginsOnceTheRefillOffersOne) {
+    SetBoard({"SFIC"});
+    using Kind = M3_NodeTypeEnum;
+    board->_predeterminedSpawnValues = {Kind::Skull, Kind::Skull, Kind::Fire, Kind::Skull};
+    engine::LogCapture log;
+    StartDuel();
+    Tick(6);
+    EXPECT_EQ(board->GetValueAtPoint({3, 0}), Kind::Skull) << "refilled";
+    EXPECT_EQ(journal, (std::vector<std::string>{"start Hero", "play"}));
+    EXPECT_FALSE(log.contains("Issue with Reseting board!"));
+}
+
+TEST_F(TurnsTest, InNodeSelectionAPressOnABoardPieceKeepsTheModeAndAPressElsewhereEndsIt) {
+    engine::ScriptedInput pointer;
+    engine::InputSystem sampling;
+    engine::Input::setBackend(&pointer);
+    loop.loop.addSystem(sampling);
+    engine::EventSystem* events = engine::GameObject::create("EventSystem").addComponent<engine::EventSystem>();
+    engine::GameObject& piece = engine::GameObject::create("Piece");
+    piece.addComponent<M3_SkullNode>();
+    int called = 0;
+    const auto press = [&](engine::GameObject* selected) {
+        events->setSelectedGameObject(selected);
+        pointer.mouseDown(0);
+        Tick();
+        pointer.mouseUp(0);
+        Tick();
+    };
+    core->SwitchIntoNodeSelectionMode([&](M3_NodeTypeEnum) { ++called; });
+    press(&piece);
+    EXPECT_TRUE(core->InSelectionMode) << "the piece's own press passes its kind";
+    press(nullptr);
+    EXPECT_FALSE(core->InSelectionMode);
+    core->SelectBoardPieceType(M3_NodeTypeEnum::Skull);
+    EXPECT_EQ(called, 0) << "the spell was dropped";
+    loop.loop.removeSystem(sampling);
+    engine::Input::reset();
+}
+
+TEST_F(TurnsTest, TheDifficultyIsKeptWithinItsBounds) {
+    for (const auto& [given, kept] : {std::pair{35.f, 35.f}, {-20.f, 0.f}, {250.f, 100.f}}) {
+        core->SetGameDifficulty(given);
+        EXPECT_EQ(core->GameDifficulty, kept);
+    }
+}
+
+TEST_F(TurnsTest, TheTurnManagerRoutesByIdentityAndLogsAStranger) {
+    M3_TurnManager turns(player.get(), opponent.get());
+    std::vector<M3_Character*> next;
+    const engine::Subscription listen =
+        turns.setCurrentCharacterEvent.subscribe([&](M3_Character* c) { next.push_back(c); });
+    M3_Character stranger;
+    engine::LogCapture log;
+    turns.CurrentCharacterEndTurnHandler(player.get());
+    turns.CurrentCharacterEndTurnHandler(opponent.get());
+    turns.CurrentCharacterEndTurnHandler(&stranger);
+    EXPECT_EQ(next, (std::vector<M3_Character*>{opponent.get(), player.get()}));
+    EXPECT_TRUE(log.contains("No such character"));
+}
+
+}  // namespace
+}  // namespace Match3
