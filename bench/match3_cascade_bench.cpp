@@ -1,11 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -38,22 +35,7 @@
 #include "game/match3/duel/pieces/M3_StarManaNodePiece.h"
 #include "game/match3/duel/pieces/M3_SunManaNodePiece.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
-
-// Every allocation of the process is counted, so that the benchmark can print what a cascade allocates.
-namespace {
-std::atomic<int64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#include "CountingAllocator.h"
 
 namespace {
 
