@@ -1,26 +1,19 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
-#include <memory>
-#include <new>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "engine/anim/animator.h"
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
-#include "engine/media/sprite_renderer.h"
-#include "engine/physics/colliders2d.h"
-#include "engine/ui/rect_transform.h"
 #include "game/core/managers/Managers.h"
 #include "game/match3/base/M3_EventManager.h"
 #include "game/match3/duel/board/M3_BoardManager.h"
 #include "game/match3/duel/board/M3_TilesManager.h"
+#include "game/match3/duel/board/tests/M3PiecePrefab.h"
 #include "game/match3/duel/characters/M3_Character.h"
 #include "game/match3/duel/movement/M3_PieceMovementManager.h"
 #include "game/match3/duel/pieces/M3_ChaosManaNodePiece.h"
@@ -38,22 +31,7 @@
 #include "game/match3/duel/pieces/M3_StarManaNodePiece.h"
 #include "game/match3/duel/pieces/M3_SunManaNodePiece.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
-
-// Every allocation of the process is counted, so that the benchmark can print what a cascade allocates.
-namespace {
-std::atomic<int64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -64,10 +42,11 @@ constexpr int SIDE = 12;
 // A 12 x 12 duel on the player's turn: a board without runs, then a chaos run of four in its bottom row.
 struct CascadeDuel {
     CascadeDuel() {
-        AddTemplates<M3_EmptyNodePiece, M3_SkullNode, M3_FireNode, M3_IceNode, M3_CoinNode, M3_DiamondNode,
-                     M3_ChaosManaNodePiece, M3_SunManaNodePiece, M3_MoonManaNode, M3_StarManaNodePiece,
-                     M3_DestroyHorizontalLineNodePiece, M3_DestroyVerticalLineNodePiece, M3_Destroy8NodePiece,
-                     M3_Destroy24NodePiece>();
+        testing_support::AddPieceTemplates<M3_EmptyNodePiece, M3_SkullNode, M3_FireNode, M3_IceNode, M3_CoinNode,
+                                           M3_DiamondNode, M3_ChaosManaNodePiece, M3_SunManaNodePiece, M3_MoonManaNode,
+                                           M3_StarManaNodePiece, M3_DestroyHorizontalLineNodePiece,
+                                           M3_DestroyVerticalLineNodePiece, M3_Destroy8NodePiece, M3_Destroy24NodePiece>(
+            *tiles, templates);
         templates.setActive(false);
         for (auto [character, name, type, foe] : {std::tuple{&player, "Hero_1", M3_CharacterType::PlayerOne, &opponent},
                                                   std::tuple{&opponent, "Foe_1", M3_CharacterType::AI_boss, &player}}) {
@@ -115,22 +94,6 @@ struct CascadeDuel {
             ++frames;
         }
         return frames;
-    }
-
-    template <class... Pieces>
-    void AddTemplates() {
-        (tiles->nodePiecesTemplates.emplace_back(PieceObject().template addComponent<Pieces>()), ...);
-    }
-
-    // What a piece's prefab carries, so that pieces travel to their cells as in the game.
-    engine::GameObject& PieceObject() {
-        engine::GameObject& piece =
-            engine::GameObject::create("Piece", &templates, std::make_unique<engine::RectTransform>());
-        piece.addComponent<engine::Animator>();
-        piece.addComponent<engine::SpriteRenderer>();
-        piece.addComponent<engine::BoxCollider2D>();
-        engine::GameObject::create("Hint", &piece).addComponent<engine::Animator>();
-        return piece;
     }
 
     ~CascadeDuel() { Root::Managers::ResetForTests(); }

@@ -1,31 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "game/core/managers/Managers.h"
 #include "game/match3/duel/board/M3_BoardManager.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
-
-// Every allocation of the process is counted, so that a benchmark can tell whether its loop allocates.
-namespace {
-std::atomic<int64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#include "CountingAllocator.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/core/debug/ROOT_DebugManager.h"
+#include "game/data/modes/BoardCONSTANTS.h"
 #include "game/data/sheets/SheetReader.h"
 
 namespace Root {
@@ -36,6 +37,19 @@ void BoardLevelDataSheet::ReadRow(SheetRow row, int rowIndex) {
 
 void BoardLevelDataSheet::FillUpLevelData(std::string_view cell, int column, int rowIndex) {
     BoardLevelData->Set(rowIndex, column, ParseLevelObjectData(cell));
+}
+
+void BoardLevelDataSheet::MakeBoardOfSettingsSize(const ROOT_LevelSettings* settings) {
+    BoardLevelData.reset();
+    int width = 0;
+    int height = 0;
+    if (!settings || !BoardCONSTANTS::TryReadBoardSize(*settings, width, height)) {
+        LogSheetError("No usable board size in the level settings",
+                      std::string(BoardCONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH) + ", " +
+                          BoardCONSTANTS::LEVEL_SETTINGS_BOARD_HEIGHT);
+        return;
+    }
+    BoardLevelData = std::make_unique<BoardLevelSheetData>(width, height);
 }
 
 std::unique_ptr<BoardLevelSheetObjectData> BoardLevelDataSheet::ParseLevelObjectData(std::string_view data) {

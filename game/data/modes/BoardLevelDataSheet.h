@@ -10,6 +10,8 @@
 
 namespace Root {
 
+class ROOT_LevelSettings;
+
 // A level's board layout sheet: one row per board row, one column per board column. A board mode
 // derives from it to make the board of the level's size and its own cell data; build it with
 // ROOT_Sheet::FromText so that the derived sheet's overrides take part in the reading.
@@ -31,6 +33,9 @@ protected:
     virtual void FillUpLevelData(std::string_view cell, int column, int rowIndex);
     // Makes BoardLevelData once the header is known; the base has no board size, so makes none.
     virtual void SetLevelDataObject() {}
+    // Makes BoardLevelData of the size the level settings give. A board of no cells could never end: without
+    // a usable size the sheet is marked invalid instead, so that the level is left with an error.
+    void MakeBoardOfSettingsSize(const ROOT_LevelSettings* settings);
 
     // The index of every header column, in order.
     std::vector<int> _columnsIx;

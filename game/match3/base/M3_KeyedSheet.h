@@ -2,10 +2,10 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "game/data/sheets/KeyedRows.h"
 #include "game/match3/base/M3_Sheet.h"
 
 namespace Match3 {
@@ -15,12 +15,9 @@ namespace Match3 {
 template <class Row>
 class M3_KeyedSheet : public M3_Sheet {
 public:
-    const std::vector<Row>& Rows() const { return _rows; }
+    const std::vector<Row>& Rows() const { return _records.All(); }
     // The record under exactly that key, or null.
-    const Row* Find(const std::string& key) const {
-        const auto found = _index.find(key);
-        return found == _index.end() ? nullptr : &_rows[found->second];
-    }
+    const Row* Find(const std::string& key) const { return _records.Find(key); }
 
 protected:
     using M3_Sheet::M3_Sheet;
@@ -41,16 +38,11 @@ private:
             ReportSkippedRow("column " + std::string(KeyColumn()) + " is empty");
             return;
         }
-        const auto [found, added] = _index.try_emplace(KeyOf(record), _rows.size());
-        if (added) {
-            _rows.push_back(std::move(record));
-        } else {
-            _rows[found->second] = std::move(record);
-        }
+        const std::string key = KeyOf(record);
+        _records.Put(key, std::move(record));
     }
 
-    std::vector<Row> _rows;
-    std::unordered_map<std::string, size_t> _index;
+    Root::KeyedRows<Row> _records;
 };
 
 }  // namespace Match3

@@ -4,7 +4,6 @@
 
 #include "engine/base/text.h"
 #include "game/data/levels/ROOT_LevelSettings.h"
-#include "game/data/modes/BoardCONSTANTS.h"
 
 namespace Match3 {
 
@@ -50,20 +49,7 @@ void M3_LevelDataSheet::FillUpLevelData(std::string_view cell, int column, int r
     BoardLevelData->Set(rowIndex, column, std::make_unique<M3_LevelSheetObjectData>(ParseLevelObjectData(cell)));
 }
 
-// A board of no cells could never end: the sheet says it is invalid instead, so that the level is left
-// with an error rather than played.
-void M3_LevelDataSheet::SetLevelDataObject() {
-    BoardLevelData.reset();
-    int width = 0;
-    int height = 0;
-    if (!_levelSettings || !Root::BoardCONSTANTS::TryReadBoardSize(*_levelSettings, width, height)) {
-        LogSheetError("No usable board size in the level settings",
-                      std::string(Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH) + ", " +
-                          Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_HEIGHT);
-        return;
-    }
-    BoardLevelData = std::make_unique<Root::BoardLevelSheetData>(width, height);
-}
+void M3_LevelDataSheet::SetLevelDataObject() { MakeBoardOfSettingsSize(_levelSettings); }
 
 M3_LevelSheets M3_LevelSheets::Read(std::string_view settingsText, std::string_view layoutText,
                                     const std::string& levelId, const std::string& levelNumber,

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "game/core/debug/ROOT_DebugManager.h"
+#include "game/data/sheets/KeyedRows.h"
 #include "game/data/sheets/ROOT_Sheet.h"
 #include "game/data/sheets/SheetReader.h"
 
@@ -23,16 +23,13 @@ namespace Merge {
 template <class Row>
 class MRG_KeyedSheet : public Root::ROOT_Sheet {
 public:
-    const std::vector<Row>& Rows() const { return _rows; }
+    const std::vector<Row>& Rows() const { return _records.All(); }
 
     // The record under exactly that key, or null.
-    const Row* Find(const std::string& key) const {
-        const auto found = _index.find(key);
-        return found == _index.end() ? nullptr : &_rows[found->second];
-    }
+    const Row* Find(const std::string& key) const { return _records.Find(key); }
     // The first record in sheet order that matches, or null.
     const Row* FindFirst(const std::function<bool(const Row&)>& matches) const {
-        for (const Row& row : _rows) {
+        for (const Row& row : _records.All()) {
             if (matches(row)) return &row;
         }
         return nullptr;
@@ -67,8 +64,7 @@ private:
 
     std::string _rowErrorText;
     std::string _keyColumn;
-    std::vector<Row> _rows;
-    std::unordered_map<std::string, size_t> _index;
+    Root::KeyedRows<Row> _records;
 };
 
 template <class Row>
@@ -95,12 +91,8 @@ void MRG_KeyedSheet<Row>::Store(Row record) {
         ReportCell(_keyColumn, "", "no key, the row is skipped");
         return;
     }
-    const auto [found, added] = _index.try_emplace(KeyOf(record), _rows.size());
-    if (added) {
-        _rows.push_back(std::move(record));
-    } else {
-        _rows[found->second] = std::move(record);
-    }
+    const std::string key = KeyOf(record);
+    _records.Put(key, std::move(record));
 }
 
 template <class Row>

@@ -9,7 +9,6 @@
 #include "engine/base/text.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/data/levels/ROOT_LevelSettings.h"
-#include "game/data/modes/BoardCONSTANTS.h"
 #include "game/data/sheets/SheetReader.h"
 
 namespace Merge {
@@ -62,20 +61,7 @@ void MRG_LevelDataSheet::FillUpLevelData(std::string_view cell, int column, int 
     BoardLevelData->Set(rowIndex, column, std::make_unique<MergeLevelDataSheetObjectData>(std::move(parsed.data)));
 }
 
-// A layout without a size would make a board without cells: the sheet is marked invalid instead, so
-// the level flow can skip the gameplay with an error.
-void MRG_LevelDataSheet::SetLevelDataObject() {
-    BoardLevelData.reset();
-    int width = 0;
-    int height = 0;
-    if (!_levelSettings || !Root::BoardCONSTANTS::TryReadBoardSize(*_levelSettings, width, height)) {
-        LogSheetError("No usable board size in the level settings",
-                      std::string(Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH) + ", " +
-                          Root::BoardCONSTANTS::LEVEL_SETTINGS_BOARD_HEIGHT);
-        return;
-    }
-    BoardLevelData = std::make_unique<Root::BoardLevelSheetData>(width, height);
-}
+void MRG_LevelDataSheet::SetLevelDataObject() { MakeBoardOfSettingsSize(_levelSettings); }
 
 // Soft fails
 

@@ -28,6 +28,7 @@
 #include "game/match3/base/M3_Managers.h"
 #include "game/match3/base/M3_TilesFactory.h"
 #include "game/match3/duel/board/M3_Node.h"
+#include "game/match3/duel/board/M3_RunScanner.h"
 #include "game/match3/duel/board/M3_TilesManager.h"
 #include "game/match3/duel/movement/M3_PieceMovementManager.h"
 #include "game/match3/duel/pieces/M3_NodePiece.h"
@@ -63,10 +64,6 @@ constexpr int kBoardLastSpawnable = static_cast<int>(M3_NodeTypeEnum::StarMana);
 constexpr int kBoardMaxPredeterminedCount = Root::BoardCONSTANTS::MAX_BOARD_SIDE * Root::BoardCONSTANTS::MAX_BOARD_SIDE;
 // New pieces start this many rows above the board, plus the column's count of pieces on the way.
 constexpr int kBoardSpawnRowsAbove = 4;
-
-bool BoardNeverMatches(M3_NodeTypeEnum kind) {
-    return kind == M3_NodeTypeEnum::Empty || kind == M3_NodeTypeEnum::Abyss || kind == M3_NodeTypeEnum::Growth;
-}
 
 bool BoardBlocksFall(M3_NodeTypeEnum kind) { return kind == M3_NodeTypeEnum::Abyss || kind == M3_NodeTypeEnum::Growth; }
 
@@ -483,7 +480,7 @@ bool M3_BoardManager::FillDiagonally(Vector2Int point) {
     for (int dx : {-1, 1}) {
         const Vector2Int source{point.x + dx, point.y - 1};
         const M3_Node* node = GetMatch3NodeAtPoint(source);
-        if (!node || node->value == M3_NodeTypeEnum::None || BoardNeverMatches(node->value)) continue;
+        if (!node || node->value == M3_NodeTypeEnum::None || M3_NeverInRun(node->value)) continue;
         if (node->_isPieceEmpty || BoardIsInMovementList(*node)) continue;
         sources[count++] = source;
     }
@@ -717,45 +714,14 @@ M3_CellSet M3_BoardManager::GetAllConnectedPiecesVer2() const {
 
 void M3_BoardManager::GetAllConnectedPiecesVer2(M3_CellSet& connected) const {
     connected.Clear();
-    if (boardSizeHorizontally >= 2) {
-        for (int y = 0; y < boardSizeVertically; ++y)
-            CollectRunsOfLine({0, y}, {1, 0}, boardSizeHorizontally, connected);
-    }
-    if (boardSizeVertically >= 2) {
-        for (int x = 0; x < boardSizeHorizontally; ++x)
-            CollectRunsOfLine({x, 0}, {0, 1}, boardSizeVertically, connected);
-    }
-}
-
-void M3_BoardManager::CollectRunsOfLine(Vector2Int start, Vector2Int step, int length, M3_CellSet& connected) const {
-    auto addCells = [&](int from, int to) {
-        for (int i = from; i <= to; ++i) connected.Add(BoardStep(start, step, i));
-    };
-    int run = 0;
-    bool inRun = false;
-    for (int i = 0; i + 1 < length; ++i) {
-        const M3_NodeTypeEnum a = GetValueAtPoint(BoardStep(start, step, i));
-        if (BoardNeverMatches(a)) continue;
-        if (a == GetValueAtPoint(BoardStep(start, step, i + 1))) {
-            run = inRun ? run + 1 : 2;
-            inRun = true;
-        } else {
-            inRun = false;
-            if (run >= 3) {
-                addCells(i - run + 1, i);
-                run = 0;
-            }
-        }
-        if (run >= 3 && inRun && i == length - 2) {
-            addCells(i + 2 - run, i + 1);
-            run = 0;
-        }
-    }
+    M3_ScanRuns(
+        boardSizeHorizontally, boardSizeVertically, [this](Vector2Int cell) { return GetValueAtPoint(cell); },
+        [&connected](Vector2Int cell) { connected.Add(cell); });
 }
 
 bool M3_BoardManager::IsPartOfRun(Vector2Int point) const {
     const M3_NodeTypeEnum kind = GetValueAtPoint(point);
-    if (kind == M3_NodeTypeEnum::None || BoardNeverMatches(kind)) return false;
+    if (kind == M3_NodeTypeEnum::None || M3_NeverInRun(kind)) return false;
     auto stretch = [&](Vector2Int step) {
         int count = 0;
         for (Vector2Int cell = BoardStep(point, step, 1); GetValueAtPoint(cell) == kind;

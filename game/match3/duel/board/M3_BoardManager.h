@@ -165,7 +165,6 @@ private:
     bool FillDiagonally(engine::Vector2Int point);
     // A new piece for the node that starts above the board, over those of its column on their way.
     M3_NodePiece* SpawnAbove(M3_Node& node);
-    void CollectRunsOfLine(engine::Vector2Int start, engine::Vector2Int step, int length, M3_CellSet& connected) const;
 
     bool _randomBagEmptyLogged = false;
     // Reused by every refill pass.

@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/match3/duel/board/M3_RunScanner.h"
+
 namespace Match3 {
-
-namespace {
-
-bool M3SnapshotNeverMatches(M3_NodeTypeEnum value) {
-    return value == M3_NodeTypeEnum::Empty || value == M3_NodeTypeEnum::Abyss || value == M3_NodeTypeEnum::Growth;
-}
-
-}  // namespace
 
 void M3_CellMarks::Resize(int width, int height) {
     const size_t size = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0));
@@ -57,42 +51,9 @@ void M3_BoardSnapshot::Swap(engine::Vector2Int a, engine::Vector2Int b) {
 }
 
 void M3_BoardSnapshot::CollectRuns(M3_CellMarks& runs) const {
-    if (_width >= 2) {
-        for (int y = 0; y < _height; ++y) CollectLine({0, y}, {1, 0}, _width, runs);
-    }
-    if (_height >= 2) {
-        for (int x = 0; x < _width; ++x) CollectLine({x, 0}, {0, 1}, _height, runs);
-    }
-}
-
-// Compares each cell with the next along the line; a run of three or more is added whole, also when it
-// reaches the line's end.
-void M3_BoardSnapshot::CollectLine(engine::Vector2Int start, engine::Vector2Int step, int length,
-                                   M3_CellMarks& runs) const {
-    const auto cellAt = [&](int i) { return engine::Vector2Int{start.x + step.x * i, start.y + step.y * i}; };
-    const auto addCells = [&](int from, int to) {
-        for (int i = from; i <= to; ++i) runs.Add(cellAt(i));
-    };
-    int run = 0;
-    bool inRun = false;
-    for (int i = 0; i <= length - 2; ++i) {
-        const M3_NodeTypeEnum a = Get(cellAt(i));
-        if (M3SnapshotNeverMatches(a)) continue;
-        if (a == Get(cellAt(i + 1))) {
-            run = inRun ? run + 1 : 2;
-            inRun = true;
-        } else {
-            inRun = false;
-            if (run >= 3) {
-                addCells(i - run + 1, i);
-                run = 0;
-            }
-        }
-        if (run >= 3 && inRun && i == length - 2) {
-            addCells(i + 2 - run, i + 1);
-            run = 0;
-        }
-    }
+    M3_ScanRuns(
+        _width, _height, [this](engine::Vector2Int cell) { return Get(cell); },
+        [&runs](engine::Vector2Int cell) { runs.Add(cell); });
 }
 
 }  // namespace Match3

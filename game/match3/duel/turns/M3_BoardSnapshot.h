@@ -49,7 +49,6 @@ public:
     void CollectRuns(M3_CellMarks& runs) const;
 
 private:
-    void CollectLine(engine::Vector2Int start, engine::Vector2Int step, int length, M3_CellMarks& runs) const;
 
     std::vector<M3_NodeTypeEnum> _values;
     int _width = 0;

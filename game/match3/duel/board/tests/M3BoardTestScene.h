@@ -1,18 +1,14 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
-#include "engine/media/sprite_renderer.h"
-#include "engine/physics/colliders2d.h"
-#include "engine/ui/rect_transform.h"
 #include "game/match3/duel/board/M3_BoardManager.h"
 #include "game/match3/duel/board/M3_Node.h"
 #include "game/match3/duel/board/M3_TilesManager.h"
+#include "game/match3/duel/board/tests/M3PiecePrefab.h"
 #include "game/match3/duel/characters/tests/DuelTestScene.h"
 #include "game/match3/duel/movement/M3_PieceMovementManager.h"
 #include "game/match3/duel/pieces/M3_AbyssNodePiece.h"
@@ -64,10 +60,11 @@ public:
     M3_GameplayCore* core = engine::GameObject::create("Core").addComponent<M3_GameplayCore>();
 
     BoardTestScene() {
-        AddTemplates<M3_EmptyNodePiece, M3_SkullNode, M3_FireNode, M3_IceNode, M3_CoinNode, M3_DiamondNode,
-                     M3_ChaosManaNodePiece, M3_SunManaNodePiece, M3_MoonManaNode, M3_StarManaNodePiece,
-                     M3_AbyssNodePiece, M3_DestroyHorizontalLineNodePiece, M3_DestroyVerticalLineNodePiece,
-                     M3_Destroy8NodePiece, M3_Destroy24NodePiece, M3_ObstacleNodePiece, M3_GrowthNodePiece>();
+        AddPieceTemplates<M3_EmptyNodePiece, M3_SkullNode, M3_FireNode, M3_IceNode, M3_CoinNode, M3_DiamondNode,
+                          M3_ChaosManaNodePiece, M3_SunManaNodePiece, M3_MoonManaNode, M3_StarManaNodePiece,
+                          M3_AbyssNodePiece, M3_DestroyHorizontalLineNodePiece, M3_DestroyVerticalLineNodePiece,
+                          M3_Destroy8NodePiece, M3_Destroy24NodePiece, M3_ObstacleNodePiece, M3_GrowthNodePiece>(
+            *tiles, templates);
         templates.setActive(false);
         InitCharacter(*player, "Hero_1", M3_CharacterType::PlayerOne, *opponent, {}, core);
         InitCharacter(*opponent, "Foe_1", M3_CharacterType::AI_boss, *player, {}, core);
@@ -92,39 +89,8 @@ public:
     }
 
     // The board as rows of letters.
-    std::vector<std::string> Letters() const {
-        std::vector<std::string> rows;
-        for (int y = 0; y < board->boardSizeVertically; ++y) {
-            std::string row;
-            for (int x = 0; x < board->boardSizeHorizontally; ++x) row += LetterOf(board->GetValueAtPoint({x, y}));
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    std::vector<std::string> Letters() const { return LettersOf(*board); }
 
-    static char LetterOf(M3_NodeTypeEnum kind) {
-        for (char letter : std::string("SFICDcsmtAGOHV82.")) {
-            if (KindOfLetter(letter) == kind) return letter;
-        }
-        return '?';
-    }
-
-private:
-    template <class... Pieces>
-    void AddTemplates() {
-        (tiles->nodePiecesTemplates.emplace_back(PieceObject().template addComponent<Pieces>()), ...);
-    }
-
-    // What a piece's prefab carries: its rectangle, animators, picture and collider.
-    engine::GameObject& PieceObject() {
-        engine::GameObject& piece =
-            engine::GameObject::create("Piece", &templates, std::make_unique<engine::RectTransform>());
-        piece.addComponent<engine::Animator>();
-        piece.addComponent<engine::SpriteRenderer>();
-        piece.addComponent<engine::BoxCollider2D>();
-        engine::GameObject::create("Hint", &piece).addComponent<engine::Animator>();
-        return piece;
-    }
 };
 
 }  // namespace Match3::testing_support

@@ -184,11 +184,16 @@ protected:
         data.MousePosition = {world.x, world.y, 0};
         controller.InterpretInput(data);
     }
-    // Press on the cell's piece, pull the pointer by the offset over a few frames, release.
-    void Drag(Vector2Int cell, Vector2 pull) {
-        const Vector2 start = World(*PieceAt(cell.x, cell.y));
+    // The pointer on the piece, pressed there; where it was pressed.
+    Vector2 PressOn(const M3_NodePiece& piece) {
+        const Vector2 start = World(piece);
         PointAt(start);
         Button(Phase::ButtonDown, start);
+        return start;
+    }
+    // Press on the cell's piece, pull the pointer by the offset over a few frames, release.
+    void Drag(Vector2Int cell, Vector2 pull) {
+        const Vector2 start = PressOn(*PieceAt(cell.x, cell.y));
         PointAt(start + pull);
         Frames(8);
         Button(Phase::ButtonUp, start + pull);
@@ -287,9 +292,7 @@ TEST_F(PieceMovementTest, ASecondClickOnASelectedSpecialFiresItAndStartsTheCasca
 TEST_F(PieceMovementTest, ADragFollowsTheLongerAxisOnlyAndNoNeighbourWhenBothAreEqual) {
     Lay(QUIET);
     M3_NodePiece* piece = PieceAt(1, 1);
-    const Vector2 start = World(*piece);
-    PointAt(start);
-    Button(Phase::ButtonDown, start);
+    const Vector2 start = PressOn(*piece);
     PointAt(start + Vector2{0.4F, -0.2F});
     Frames(20);
     EXPECT_EQ(movement->SwapTargetIndex(), (Vector2Int{2, 1}));
@@ -312,9 +315,7 @@ TEST_F(PieceMovementTest, ADragFollowsTheLongerAxisOnlyAndNoNeighbourWhenBothAre
 TEST_F(PieceMovementTest, ADragOffTheBoardIsReleasedAtOnceAndThePieceGoesHome) {
     Lay(QUIET);
     M3_NodePiece* piece = PieceAt(1, 0);
-    const Vector2 start = World(*piece);
-    PointAt(start);
-    Button(Phase::ButtonDown, start);
+    const Vector2 start = PressOn(*piece);
     PointAt(start + Vector2{0, 0.6F});
     Frames(2);
     EXPECT_FALSE(movement->IsDragging()) << "released while the pointer is still down";

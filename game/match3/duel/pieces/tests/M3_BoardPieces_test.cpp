@@ -89,21 +89,7 @@ protected:
         scores.clear();
     }
     // The board's kinds in the same letters.
-    Rows Board() const {
-        Rows rows;
-        for (int y = 0; y < board->boardSizeVertically; ++y) {
-            std::string row;
-            for (int x = 0; x < board->boardSizeHorizontally; ++x) row += LetterOf(board->GetValueAtPoint({x, y}));
-            rows.push_back(row);
-        }
-        return rows;
-    }
-    static char LetterOf(M3_NodeTypeEnum kind) {
-        for (char letter : std::string("SFICDcsmtAGOHV82.")) {
-            if (testing_support::KindOfLetter(letter) == kind) return letter;
-        }
-        return '?';
-    }
+    Rows Board() const { return testing_support::LettersOf(*board); }
     M3_NodePiece& PieceAt(Vector2Int cell) const { return *board->GetMatch3NodeAtPoint(cell)->_piece; }
     std::vector<Vector2Int> GrowthCells() const {
         std::vector<Vector2Int> cells;

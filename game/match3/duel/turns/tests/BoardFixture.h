@@ -42,4 +42,24 @@ inline M3_BoardSnapshot BoardOf(const std::vector<std::string>& rows) {
     return board;
 }
 
+// The letter of a kind, '?' for one without a letter.
+inline char LetterOf(M3_NodeTypeEnum kind) {
+    for (char letter : std::string("SFICDcsmtAGOHV82.")) {
+        if (KindOfLetter(letter) == kind) return letter;
+    }
+    return '?';
+}
+
+// A live board's kinds as rows of letters from the top; a template so that this header needs no board.
+template <class Board>
+std::vector<std::string> LettersOf(const Board& board) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < board.boardSizeVertically; ++y) {
+        std::string row;
+        for (int x = 0; x < board.boardSizeHorizontally; ++x) row += LetterOf(board.GetValueAtPoint({x, y}));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 }  // namespace Match3::testing_support
