@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/find.h"
-#include "engine/core/object.h"
 #include "game/core/managers/Managers.h"
 
 namespace Match3 {
@@ -52,24 +50,11 @@ struct M3_Managers {
     static M3_AnimationManager* AnimationManager();
     static M3_PlayerInventoryManager* PlayerInventoryManager();
 
-    // The lookup of every getter above: T's cached component while it lives, else the one active T in
-    // the loaded scenes (none when there is none; a later read looks again). Root::Managers::ResetForTests
-    // forgets the cache.
+    // The lookup of every getter above: the framework registry's rule (the cached component while it
+    // lives, else the one active T in the loaded scenes; none is looked for again on the next read).
     template <class T>
     static T* Find() {
-        engine::Ptr<T>& cache = CacheOf<T>();
-        if (T* cached = cache.get()) return cached;
-        cache = engine::findObjectOfType<T>(false);
-        return cache.get();
-    }
-
-private:
-    template <class T>
-    static engine::Ptr<T>& CacheOf() {
-        static engine::Ptr<T> cache;
-        static const bool registered = (Root::Managers::ForgetOnReset([] { CacheOf<T>() = nullptr; }), true);
-        (void)registered;
-        return cache;
+        return Root::Managers::Lookup<T>();
     }
 };
 
