@@ -1,0 +1,1 @@
+#include "game/match3/meta/result/M3_ObjectiveFactory.h"
