@@ -18,6 +18,7 @@
 #include "game/match3/base/M3_Managers.h"
 #include "game/match3/duel/animation/M3_AnimationManager.h"
 #include "game/match3/duel/turns/CharacterMove.h"
+#include "game/match3/duel/turns/M3_EndOfDuel.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/story/actors/ROOT_Actor.h"
 
@@ -150,9 +151,19 @@ void M3_Character::TakeDamage(float damageNumber, const std::vector<M3_SourceTag
     const float value =
         IsAIcontrolled() ? M3_Balance::EnemyDamageReceive(amount) : M3_Balance::PlayerDamageReceive(amount);
     if (withAnimation) M3CharAnimate(*this, &M3_AnimationManager::AnimateTakingDamage);
-    CurrentHp = CurrentHp - value <= 0 ? 0.f : std::min(CurrentHp - value, static_cast<float>(MaxHp));
+    if (CurrentHp - value > 0) {
+        CurrentHp = std::min(CurrentHp - value, static_cast<float>(MaxHp));
+        M3CharStateAffected();
+        return;
+    }
+    const bool killed = CurrentHp > 0;
+    CurrentHp = 0;
     M3CharStateAffected();
+    // The player's death is found at the end of the opponent's turn; a dead computer ends the duel at once,
+    // once: hits on the fallen add nothing.
+    if (killed && IsAIcontrolled()) M3_AskEndOfDuel(_match3Manager ? _match3Manager->Player() : Opponent.get(), {}, 1.5f);
 }
+
 
 void M3_Character::Heal(int32_t healPoints) {
     CurrentHp = std::clamp(CurrentHp + static_cast<float>(healPoints), 0.f, static_cast<float>(std::max(MaxHp, 0)));

@@ -95,7 +95,8 @@ void M3_GameplayCore::Init(const MinigameParameters& parameters) {
     _boardManager = M3_Managers::BoardManager();
     const Root::ROOT_AssetsManager* assets = Root::Managers::AssetsManager();
     _levelObject = assets ? assets->ContentObject() : nullptr;
-    if (_levelObject) currentSideObjective = _levelObject->getComponentInChildren<Root::ROOT_Objective>(true);
+    // A level without content has no side objective, not the previous level's.
+    currentSideObjective = _levelObject ? _levelObject->getComponentInChildren<Root::ROOT_Objective>(true) : nullptr;
     if (M3_AnimationManager* animations = M3_Managers::AnimationManager()) animations->Init();
 }
 

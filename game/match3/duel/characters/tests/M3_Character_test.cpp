@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "game/match3/base/M3_ConfigManager.h"
+#include "game/match3/base/M3_MainConfig.h"
 #include "game/match3/duel/characters/tests/DuelTestScene.h"
 
 namespace Match3 {
@@ -96,6 +98,33 @@ TEST_F(CharacterTest, TheFireMeterBurnsAtTheStartOfTheTurnByHowFullItIs) {
         player->FireValue = c.meter;
         player->SetThisCharacterTurn(true);
         EXPECT_EQ(player->CurrentHp, 100 - c.burn);
+    }
+}
+
+TEST_F(CharacterTest, ABurnRangeUpsideDownBurnsItsMinimumAndADecayPastTheWholeMeterEmptiesIt) {
+    managers.addComponent<M3_ConfigManager>();
+    M3_MainConfig* config = managers.addComponent<M3_MainConfig>();
+    loop.tick(0.25);
+    config->defaultFireMeterMinDamage = 12;
+    config->defaultFireMeterMaxDamage = 4;
+    config->defaultFireDecreaseValueMultiplier = 250;
+    player->FireValue = 50;
+    player->SetThisCharacterTurn(true);
+    EXPECT_EQ(player->CurrentHp, 88) << "no wrapped difference";
+    player->CheckPlayerStatus();
+    EXPECT_EQ(player->FireValue, 0);
+}
+
+TEST_F(CharacterTest, HealingStaysWithinZeroAndTheMaximum) {
+    struct Case {
+        int heal;
+        float health;
+    };
+    for (const Case& c : {Case{20, 80}, Case{500, 100}, Case{-500, 0}, Case{0, 60}}) {
+        SCOPED_TRACE(c.heal);
+        player->SetCurrentHp(60);
+        player->Heal(c.heal);
+        EXPECT_EQ(player->CurrentHp, c.health);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/input/scripted_input.h"
 #include "engine/ui/event_system.h"
 #include "game/match3/duel/pieces/M3_SkullNode.h"
+#include "game/levels/hud/ROOT_Objective.h"
 #include "game/ui/menus/ROOT_IngameMenu.h"
 #include "game/ui/skins/SkinableText.h"
 
@@ -211,6 +212,30 @@ TEST_F(TurnsTest, InNodeSelectionAPressOnABoardPieceKeepsTheModeAndAPressElsewhe
     EXPECT_EQ(called, 0) << "the spell was dropped";
     loop.loop.removeSystem(sampling);
     engine::Input::reset();
+}
+
+// Counts its initialisations.
+class SpyObjective : public Root::ROOT_Objective {
+public:
+    int inits = 0;
+    void Init() override {
+        ++inits;
+        ROOT_Objective::Init();
+    }
+};
+
+TEST_F(TurnsTest, TheLevelsSideObjectiveIsInitialisedOnceAtTheBattlesStart) {
+    SetBoard({"SSFS", "FICD"});
+    core->Init(Root::ROOT_Minigame::MinigameParameters{});
+    EXPECT_EQ(core->currentSideObjective, nullptr) << "no level content, no objective";
+    SpyObjective* objective = engine::GameObject::create("Objective").addComponent<SpyObjective>();
+    core->currentSideObjective = objective;
+    core->SetPlayers(player.get(), opponent.get());
+    core->OnStart();
+    Tick();
+    core->EndTurn();
+    Tick(2);
+    EXPECT_EQ(objective->inits, 1);
 }
 
 TEST_F(TurnsTest, TheDifficultyIsKeptWithinItsBounds) {
