@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/text.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
 #include "game/data/economy/ROOT_BalanceManager.h"
@@ -17,6 +18,7 @@
 #include "game/match3/base/M3_ManaStrings.h"
 #include "game/match3/base/M3_Managers.h"
 #include "game/match3/duel/animation/M3_AnimationManager.h"
+#include "game/match3/duel/hud/M3_CharacterStatsUI.h"
 #include "game/match3/duel/turns/CharacterMove.h"
 #include "game/match3/duel/turns/M3_EndOfDuel.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
@@ -112,6 +114,9 @@ void M3_Character::Init(engine::Ptr<M3_CharacterStatsUI> statsUI, const std::str
     CharacterStatsUI = std::move(statsUI);
     CharacterName = characterName.substr(0, characterName.find('_'));
     setName(characterName);
+    if (engine::Text* label = CharacterStatsUI ? CharacterStatsUI->CharacterNameText() : nullptr) {
+        label->setText(characterName);
+    }
     const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
     if (launcher && !CharacterName.empty()) {
         const auto spawned = launcher->SpawnedActors.find(CharacterName);
@@ -161,7 +166,8 @@ void M3_Character::TakeDamage(float damageNumber, const std::vector<M3_SourceTag
     M3CharStateAffected();
     // The player's death is found at the end of the opponent's turn; a dead computer ends the duel at once,
     // once: hits on the fallen add nothing.
-    if (killed && IsAIcontrolled()) M3_AskEndOfDuel(_match3Manager ? _match3Manager->Player() : Opponent.get(), {}, 1.5f);
+    if (!killed || !IsAIcontrolled()) return;
+    M3_AskEndOfDuel(_match3Manager ? _match3Manager->Player() : Opponent.get(), {}, 1.5f);
 }
 
 
@@ -283,6 +289,7 @@ bool M3_Character::CheckIfEnoughManaToCastSpell(uint32_t chaos, uint32_t sun, ui
 }
 
 void M3_Character::SetThisCharacterTurn(bool hisTurn) {
+    if (M3_CharacterStatsUI* stats = CharacterStatsUI.get()) stats->ToggleTurnIndicator(hisTurn);
     IsCurrentTurn = hisTurn;
     if (!hisTurn) {
         M3CharAnimate(*this, &M3_AnimationManager::AnimateWaitingOpponent);

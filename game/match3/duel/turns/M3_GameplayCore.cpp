@@ -20,8 +20,10 @@
 #include "game/match3/duel/board/M3_BoardManager.h"
 #include "game/match3/duel/board/M3_Node.h"
 #include "game/match3/duel/characters/M3_Character.h"
+#include "game/match3/duel/hud/M3_CharacterStatsUI.h"
 #include "game/match3/duel/movement/M3_PieceMovementManager.h"
 #include "game/match3/duel/pieces/M3_NodePiece.h"
+#include "game/match3/duel/turns/M3_EndOfDuel.h"
 #include "game/match3/duel/turns/M3_TurnManager.h"
 #include "game/ui/hints/ROOT_HintManager.h"
 #include "game/ui/manager/ROOT_UIManager.h"
@@ -72,6 +74,17 @@ Root::ROOT_Actor* M3CoreActorOf(const M3_Character* character) {
     return character ? character->Actor.get() : nullptr;
 }
 
+void M3CoreToggleTurnIndicator(const M3_Character* character, bool isMyTurn) {
+    if (M3_CharacterStatsUI* stats = character ? character->CharacterStatsUI.get() : nullptr) {
+        stats->ToggleTurnIndicator(isMyTurn);
+    }
+}
+
+const engine::GameObject* M3CoreTurnIndicator(const M3_Character* character) {
+    const M3_CharacterStatsUI* stats = character ? character->CharacterStatsUI.get() : nullptr;
+    return stats ? stats->TurnIndicator() : nullptr;
+}
+
 engine::Vector2Int M3CoreMinus(engine::Vector2Int a, engine::Vector2Int b) { return {a.x - b.x, a.y - b.y}; }
 
 }  // namespace
@@ -87,7 +100,7 @@ bool M3_GameplayCore::IsPlayerTurn() const {
 bool M3_GameplayCore::BlockPlayerGameplayInput() const {
     const M3_Character* current = CurrentCharacter();
     if (current && current->IsAIcontrolled()) return true;
-    return _isSwitchingTurn || M3CoreBoardMoving();
+    return M3_IsEndOfDuelInProgress() || _isSwitchingTurn || M3CoreBoardMoving();
 }
 
 void M3_GameplayCore::Init(const MinigameParameters& parameters) {
@@ -140,6 +153,7 @@ engine::Routine M3_GameplayCore::TakeTurn(engine::Ptr<M3_Character> character) {
     _currentOpponent = _currentMatch3CharacterTurn;
     _isSwitchingTurn = true;
     _currentMatch3CharacterTurn = character;
+    for (M3_Character* side : {Player(), AI()}) M3CoreToggleTurnIndicator(side, false);
     const M3_MainConfig* config = M3_MainConfig::Current();
     const int maxShuffles = config ? config->MaxBoardShufflesAllowed() : 3;
     for (int shuffles = 0; FindAllPossibleMoves().empty(); ++shuffles) {
@@ -202,6 +216,9 @@ void M3_GameplayCore::ShowStartTurnAnimation(M3_Character* character) {
     Root::GameplayTextInfoData data;
     data.Text = M3CoreTranslate(character->Type == M3_CharacterType::PlayerOne ? "ui_your_turn " : "ui_enemys_turn");
     data.CallbackType = Root::GameplayTextInfoCallback::FlyToPosition;
+    if (const engine::GameObject* indicator = M3CoreTurnIndicator(character)) {
+        data.PositionToFly = indicator->transform().position();
+    }
     data.GameplayTextInfoAnimationEndCallback = [self = engine::Ptr<M3_GameplayCore>(this)] {
         if (self) self->SwitchTurn();
     };

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/ui/text.h"
 #include "game/match3/base/M3_ConfigManager.h"
 #include "game/match3/base/M3_MainConfig.h"
 #include "game/match3/duel/characters/tests/DuelTestScene.h"
+#include "game/match3/duel/hud/M3_CharacterStatsUI.h"
 
 namespace Match3 {
 namespace {
@@ -70,6 +72,34 @@ TEST_F(CharacterTest, DamageEndsAtZeroAndRaisesTheStateEventEachTime) {
     opponent->Heal(500);
     EXPECT_EQ(opponent->CurrentHp, 100);
     EXPECT_EQ(raised, 4);
+}
+
+TEST_F(CharacterTest, AComputerKilledByDamageAsksForThePlayersVictoryOnceAndAFallenPlayerDoesNot) {
+    auto* finish = managers.addComponent<testing_support::SpyLevelFinish>();
+    player->TakeDamage(100, {}, false);
+    EXPECT_TRUE(finish->reports.empty()) << "the player's death is found at the end of the opponent's turn";
+    opponent->TakeDamage(99, {}, false);
+    EXPECT_TRUE(finish->reports.empty());
+    opponent->TakeDamage(1, {}, false);
+    opponent->TakeDamage(30, {}, false);
+    ASSERT_EQ(finish->reports.size(), 1u);
+    EXPECT_EQ(finish->reports[0].winner, player.get());
+    EXPECT_FLOAT_EQ(finish->reports[0].delay, 1.5f);
+    EXPECT_FALSE(finish->continueAction);
+}
+
+TEST_F(CharacterTest, TheStatsPanelShowsTheWholeNameAndTheTurnIndicatorFollowsTheTurn) {
+    auto* stats = engine::GameObject::create("Stats").addComponent<M3_CharacterStatsUI>();
+    stats->characterNameText = engine::GameObject::create("Name").addComponent<engine::Text>();
+    stats->turnIndicator = &engine::GameObject::create("Indicator");
+    M3_Character hero;
+    hero.Init(stats, "Hero_3", 100, 100, 100, 100, 10, 10, 10, 10, opponent.get(), nullptr, {},
+              M3_CharacterType::PlayerOne, {});
+    EXPECT_EQ(stats->characterNameText->text(), "Hero_3");
+    hero.SetThisCharacterTurn(true);
+    EXPECT_TRUE(stats->turnIndicator->activeSelf());
+    hero.SetThisCharacterTurn(false);
+    EXPECT_FALSE(stats->turnIndicator->activeSelf());
 }
 
 TEST_F(CharacterTest, AMeterFillsToItsMaximumOnceAndAddingToOneEmptiesTheOther) {
