@@ -21,6 +21,7 @@
 #include "game/match3/duel/board/M3_Node.h"
 #include "game/match3/duel/characters/M3_Character.h"
 #include "game/match3/duel/hud/M3_CharacterStatsUI.h"
+#include "game/match3/duel/hud/M3_IngameMenu.h"
 #include "game/match3/duel/movement/M3_PieceMovementManager.h"
 #include "game/match3/duel/pieces/M3_NodePiece.h"
 #include "game/match3/duel/turns/M3_EndOfDuel.h"
@@ -59,6 +60,9 @@ Root::ROOT_IngameMenu* M3CoreIngameMenu() {
     Root::ROOT_UIManager* ui = Root::Managers::UIManager();
     return ui ? ui->GameplayMenu() : nullptr;
 }
+
+// The mode's own part of the in-game menu: controller groups and the spell buttons.
+M3_IngameMenu* M3CoreModeMenu() { return M3_Managers::Find<M3_IngameMenu>(); }
 
 // Cells a possible swap may not take part in.
 bool M3CoreIsFixed(M3_NodeTypeEnum value) {
@@ -136,6 +140,7 @@ void M3_GameplayCore::SetPlayers(M3_Character* player, M3_Character* opponent) {
 
 void M3_GameplayCore::OnStart() {
     if (M3_BoardManager* board = Board()) board->InstantiateBoard();
+    if (M3_IngameMenu* menu = M3CoreModeMenu()) menu->SetSelectableGroupOnGameplayStart();
     _currentMatch3CharacterTurn = AI();
     SetCurrentPlayer(Player());
     if (M3_PieceMovementManager* movement = M3_Managers::PieceMovementManager()) movement->Init(this);
@@ -233,11 +238,17 @@ void M3_GameplayCore::SwitchTurn() {
     UpdatePlayersUIs();
     if (current && !current->IsAIcontrolled() && M3CoreHintsEnabled()) {
         if (M3_BoardManager* board = Board()) board->HighlightPotentialMoves();
+        if (M3_IngameMenu* menu = M3CoreModeMenu()) menu->ResetBoardSelectableGroup();
     }
     if (current) current->SetThisCharacterTurn(true);
 }
 
-void M3_GameplayCore::UpdatePlayersUIs() {}
+void M3_GameplayCore::UpdatePlayersUIs() {
+    M3_IngameMenu* menu = M3CoreModeMenu();
+    if (!menu) return;
+    menu->UpdateInteractableUIForCharacter(_currentOpponent.get());
+    menu->UpdateInteractableUIForCharacter(CurrentCharacter());
+}
 
 engine::Routine M3_GameplayCore::ResetShuffle() {
     const engine::Ptr<M3_BoardManager> board = _boardManager;
