@@ -8,6 +8,7 @@
 #include "game/match3/duel/board/M3_BoardManager.h"
 #include "game/match3/duel/characters/tests/DuelTestScene.h"
 #include "game/match3/duel/hud/M3_CharacterStatsUI.h"
+#include "game/match3/duel/spells/tests/SpellsTestScene.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/match3/duel/turns/M3_TurnManager.h"
 #include "game/match3/duel/turns/tests/BoardFixture.h"
@@ -97,6 +98,28 @@ TEST_F(TurnsTest, TheFirstTurnIsThePlayersAndEachEndHandsTheTurnToTheOtherSideOn
     EXPECT_EQ(core->CurrentCharacter(), player.get());
     EXPECT_FALSE(opponent->IsCurrentTurn);
     EXPECT_EQ(core->TurnsEnded(), 2u);
+}
+
+TEST_F(TurnsTest, ThePassiveSpellsOfThePlayerThenOfTheOpponentAreCastOnceBeforeThePlayersFirstTurn) {
+    using Scene = testing_support::SpellsTestScene;
+    heard.push_back(hub->SpellCasted.subscribe(
+        [this](M3_Character* c, M3_SpellTypeEnum) { journal.push_back("cast " + c->CharacterName); }));
+    const auto withSpells = [this](M3_Character& character, const std::string& name, M3_CharacterType type,
+                                   M3_Character& foe, const std::vector<M3_SpellsSheetData>& rows) {
+        std::vector<std::shared_ptr<M3_Spell>> spells;
+        for (const M3_SpellsSheetData& row : rows) spells.push_back(Scene::Make(row, character));
+        character.Init(nullptr, name, 100, 50, 100, 100, 50, 50, 50, 50, &foe, core, spells, type, {});
+    };
+    withSpells(*player, "Hero_1", M3_CharacterType::PlayerOne, *opponent,
+               {Scene::Row("HEAL", {"5"}, {}, true), Scene::Row("DAMAGE", {"5"})});
+    withSpells(*opponent, "Foe_1", M3_CharacterType::AI_boss, *player, {Scene::Row("DEFENSE", {"50", "-1"}, {}, true)});
+    SetBoard({"SSFS", "FICD"});
+    StartDuel();
+    Tick();
+    EXPECT_EQ(journal, (std::vector<std::string>{"cast Hero", "cast Foe", "start Hero", "play"}));
+    EXPECT_EQ(player->CurrentHp, 55);
+    EXPECT_EQ(opponent->CurrentHp, 50) << "the active spell was not cast";
+    EXPECT_TRUE(opponent->IsHaveModifiers());
 }
 
 TEST_F(TurnsTest, AMirrorDuelOfOneNameStillAlternates) {
