@@ -275,16 +275,7 @@ void M3_Character::SetThisCharacterTurn(bool hisTurn) {
         return;
     }
     M3CharAnimate(*this, &M3_AnimationManager::AnimateThinkingTurn);
-    if (FireValue > 0 && FireMaxValue > 0) {
-        const uint32_t minimum = M3_Balance::MinFireMeterDamagePct();
-        const uint32_t maximum = M3_Balance::MaxFireMeterDamagePct();
-        // A maximum below the minimum burns the minimum, rather than a wrapped difference.
-        const uint32_t range = maximum > minimum ? maximum - minimum : 0;
-        const float burn = std::ceil(FireValue / static_cast<float>(FireMaxValue) * static_cast<float>(range) +
-                                     static_cast<float>(minimum));
-        TakeDamage(burn, {M3_SourceTag::Fire}, false);
-        M3CharAnimate(*this, &M3_AnimationManager::AnimateTakingFireDamage);
-    }
+    if (BurnAtTurnStart()) return;
     // A zero maximum would freeze every turn: such a meter never freezes.
     if (IceMaxValue > 0 && IceValue >= static_cast<float>(IceMaxValue)) {
         IceValue = 0;
@@ -299,6 +290,23 @@ void M3_Character::SetThisCharacterTurn(bool hisTurn) {
     } else if (Type == M3_CharacterType::AI_boss) {
         ProcessAIBossTurn();
     }
+}
+
+bool M3_Character::BurnAtTurnStart() {
+    if (FireValue <= 0 || FireMaxValue == 0) return false;
+    const uint32_t minimum = M3_Balance::MinFireMeterDamagePct();
+    const uint32_t maximum = M3_Balance::MaxFireMeterDamagePct();
+    // A maximum below the minimum burns the minimum, rather than a wrapped difference.
+    const uint32_t range = maximum > minimum ? maximum - minimum : 0;
+    const float burn = std::ceil(FireValue / static_cast<float>(FireMaxValue) * static_cast<float>(range) +
+                                 static_cast<float>(minimum));
+    TakeDamage(burn, {M3_SourceTag::Fire}, false);
+    M3CharAnimate(*this, &M3_AnimationManager::AnimateTakingFireDamage);
+    if (CurrentHp > 0) return false;
+    // A dead computer has reported itself; a dead player would otherwise play a whole turn, and could
+    // even win it, before its death was found.
+    if (!IsAIcontrolled()) M3_AskEndOfDuel(Opponent.get(), {}, 1.f);
+    return true;
 }
 
 void M3_Character::CheckPlayerStatus() {

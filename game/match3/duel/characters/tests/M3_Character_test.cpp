@@ -184,6 +184,29 @@ TEST_F(CharacterTest, HealingStaysWithinZeroAndTheMaximum) {
     }
 }
 
+TEST_F(CharacterTest, ADuellistBurntToDeathAtItsTurnsStartDoesNotPlayAndItsFoeWins) {
+    auto* finish = managers.addComponent<testing_support::SpyLevelFinish>();
+    int turnStarts = 0;
+    const engine::Subscription heard = hub->TurnStart.subscribe([&] { ++turnStarts; });
+    struct Case {
+        M3_Character* burnt;
+        M3_Character* winner;
+        float delay;
+    };
+    for (const Case& c : {Case{player.get(), opponent.get(), 1.f}, Case{opponent.get(), player.get(), 1.5f}}) {
+        SCOPED_TRACE(c.burnt->CharacterName);
+        finish->reports.clear();
+        c.burnt->SetCurrentHp(15);
+        c.burnt->FireValue = 100;
+        c.burnt->SetThisCharacterTurn(true);
+        EXPECT_EQ(c.burnt->CurrentHp, 0);
+        EXPECT_EQ(turnStarts, 0);
+        ASSERT_EQ(finish->reports.size(), 1u);
+        EXPECT_EQ(finish->reports[0].winner, c.winner);
+        EXPECT_FLOAT_EQ(finish->reports[0].delay, c.delay);
+    }
+}
+
 TEST_F(CharacterTest, AZeroFireMaximumBurnsNothingAndAZeroIceMaximumNeverFreezes) {
     M3_Character cold;
     cold.Init(nullptr, "Cold_1", 100, 100, 0, 0, 10, 10, 10, 10, opponent.get(), nullptr, {},
