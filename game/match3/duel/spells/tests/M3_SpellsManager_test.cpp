@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -147,6 +150,25 @@ TEST_F(SpellsManagerTest, AnUnreadableCostTextIsLoggedAndLeftOut) {
     EXPECT_EQ(read[0].name, "ManaSun");
     EXPECT_TRUE(log.contains(
         "Couldn't retrieve mana cost. Check if the cost column has elements in <number>*<manaId> order!"));
+}
+
+TEST_F(SpellsManagerTest, EveryShippedSpellBuildsWithoutAnError) {
+    std::ifstream file(GAME_SOURCE_DIR "/assets/m3_config/Spells.json");
+    ASSERT_TRUE(file) << "the shipped Spells sheet";
+    std::stringstream text;
+    text << file.rdbuf();
+    engine::LogCapture log;
+    sheet = std::make_unique<M3_SpellsSheet>(text.str(), "m3_config/Spells");
+    spells->Init(sheet.get());
+    ASSERT_FALSE(sheet->Rows().empty());
+    std::set<M3_SpellTypeEnum> types;
+    for (const M3_SpellsSheetData& row : sheet->Rows()) {
+        const std::shared_ptr<M3_Spell> spell = spells->GetSpellByID(row.id);
+        ASSERT_NE(spell, nullptr) << row.id;
+        types.insert(spell->SpellType);
+    }
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(types.size(), 14u) << "every type with an effect";
 }
 
 // Casting
