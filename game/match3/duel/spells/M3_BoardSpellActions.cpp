@@ -49,7 +49,8 @@ void M3_SwitchTokenType::InitTags(const std::vector<std::string>& tags) {
 void M3_SwitchTokenType::InvokeSpellWithNodeSelected(M3_NodeTypeEnum nodeType, SpendMana spendMana) {
     // Without a target the pieces would become no kind at all.
     if (nodeType == _nodeTypeToChangeTo || _nodeTypeToChangeTo == M3_NodeTypeEnum::None) return;
-    if (M3_GameplayCore* core = M3_Managers::GameplayCore()) core->SwithTokenTypesOnBoard(nodeType, _nodeTypeToChangeTo);
+    if (M3_GameplayCore* core = M3_Managers::GameplayCore())
+        core->SwithTokenTypesOnBoard(nodeType, _nodeTypeToChangeTo);
     Spend(spendMana);
 }
 
