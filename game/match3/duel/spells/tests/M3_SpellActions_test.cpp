@@ -228,6 +228,7 @@ TEST(M3SpellActionsTest, TheSwitchTurnsThePickedKindIntoItsTargetAndSpendsOnce) 
     EXPECT_TRUE(spell->CastSpell());
     EXPECT_TRUE(scene.core->InSelectionMode);
     EXPECT_EQ(scene.player->ChaosMana, 10u) << "nothing is spent before a piece is picked";
+    EXPECT_TRUE(spell->CastSpell()) << "pressed again while choosing";
     scene.core->SelectBoardPieceType(M3_NodeTypeEnum::Skull);
     EXPECT_EQ(scene.Letters(), (std::vector<std::string>{"ccc", "FcI", "cmt"}));
     EXPECT_EQ(scene.player->ChaosMana, 6u);
