@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/text.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
 #include "game/data/economy/ROOT_BalanceManager.h"
@@ -17,7 +18,9 @@
 #include "game/match3/base/M3_ManaStrings.h"
 #include "game/match3/base/M3_Managers.h"
 #include "game/match3/duel/animation/M3_AnimationManager.h"
+#include "game/match3/duel/hud/M3_CharacterStatsUI.h"
 #include "game/match3/duel/turns/CharacterMove.h"
+#include "game/match3/duel/turns/M3_EndOfDuel.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/story/actors/ROOT_Actor.h"
 
@@ -111,6 +114,9 @@ void M3_Character::Init(engine::Ptr<M3_CharacterStatsUI> statsUI, const std::str
     CharacterStatsUI = std::move(statsUI);
     CharacterName = characterName.substr(0, characterName.find('_'));
     setName(characterName);
+    if (engine::Text* label = CharacterStatsUI ? CharacterStatsUI->CharacterNameText() : nullptr) {
+        label->setText(characterName);
+    }
     const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
     if (launcher && !CharacterName.empty()) {
         const auto spawned = launcher->SpawnedActors.find(CharacterName);
@@ -150,9 +156,20 @@ void M3_Character::TakeDamage(float damageNumber, const std::vector<M3_SourceTag
     const float value =
         IsAIcontrolled() ? M3_Balance::EnemyDamageReceive(amount) : M3_Balance::PlayerDamageReceive(amount);
     if (withAnimation) M3CharAnimate(*this, &M3_AnimationManager::AnimateTakingDamage);
-    CurrentHp = CurrentHp - value <= 0 ? 0.f : std::min(CurrentHp - value, static_cast<float>(MaxHp));
+    if (CurrentHp - value > 0) {
+        CurrentHp = std::min(CurrentHp - value, static_cast<float>(MaxHp));
+        M3CharStateAffected();
+        return;
+    }
+    const bool killed = CurrentHp > 0;
+    CurrentHp = 0;
     M3CharStateAffected();
+    // The player's death is found at the end of the opponent's turn; a dead computer ends the duel at once,
+    // once: hits on the fallen add nothing.
+    if (!killed || !IsAIcontrolled()) return;
+    M3_AskEndOfDuel(_match3Manager ? _match3Manager->Player() : Opponent.get(), {}, 1.5f);
 }
+
 
 void M3_Character::Heal(int32_t healPoints) {
     CurrentHp = std::clamp(CurrentHp + static_cast<float>(healPoints), 0.f, static_cast<float>(std::max(MaxHp, 0)));
@@ -272,6 +289,7 @@ bool M3_Character::CheckIfEnoughManaToCastSpell(uint32_t chaos, uint32_t sun, ui
 }
 
 void M3_Character::SetThisCharacterTurn(bool hisTurn) {
+    if (M3_CharacterStatsUI* stats = CharacterStatsUI.get()) stats->ToggleTurnIndicator(hisTurn);
     IsCurrentTurn = hisTurn;
     if (!hisTurn) {
         M3CharAnimate(*this, &M3_AnimationManager::AnimateWaitingOpponent);

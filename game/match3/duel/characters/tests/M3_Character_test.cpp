@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/ui/text.h"
+#include "game/match3/base/M3_ConfigManager.h"
+#include "game/match3/base/M3_MainConfig.h"
 #include "game/match3/duel/characters/tests/DuelTestScene.h"
+#include "game/match3/duel/hud/M3_CharacterStatsUI.h"
 
 namespace Match3 {
 namespace {
@@ -70,6 +74,34 @@ TEST_F(CharacterTest, DamageEndsAtZeroAndRaisesTheStateEventEachTime) {
     EXPECT_EQ(raised, 4);
 }
 
+TEST_F(CharacterTest, AComputerKilledByDamageAsksForThePlayersVictoryOnceAndAFallenPlayerDoesNot) {
+    auto* finish = managers.addComponent<testing_support::SpyLevelFinish>();
+    player->TakeDamage(100, {}, false);
+    EXPECT_TRUE(finish->reports.empty()) << "the player's death is found at the end of the opponent's turn";
+    opponent->TakeDamage(99, {}, false);
+    EXPECT_TRUE(finish->reports.empty());
+    opponent->TakeDamage(1, {}, false);
+    opponent->TakeDamage(30, {}, false);
+    ASSERT_EQ(finish->reports.size(), 1u);
+    EXPECT_EQ(finish->reports[0].winner, player.get());
+    EXPECT_FLOAT_EQ(finish->reports[0].delay, 1.5f);
+    EXPECT_FALSE(finish->continueAction);
+}
+
+TEST_F(CharacterTest, TheStatsPanelShowsTheWholeNameAndTheTurnIndicatorFollowsTheTurn) {
+    auto* stats = engine::GameObject::create("Stats").addComponent<M3_CharacterStatsUI>();
+    stats->characterNameText = engine::GameObject::create("Name").addComponent<engine::Text>();
+    stats->turnIndicator = &engine::GameObject::create("Indicator");
+    M3_Character hero;
+    hero.Init(stats, "Hero_3", 100, 100, 100, 100, 10, 10, 10, 10, opponent.get(), nullptr, {},
+              M3_CharacterType::PlayerOne, {});
+    EXPECT_EQ(stats->characterNameText->text(), "Hero_3");
+    hero.SetThisCharacterTurn(true);
+    EXPECT_TRUE(stats->turnIndicator->activeSelf());
+    hero.SetThisCharacterTurn(false);
+    EXPECT_FALSE(stats->turnIndicator->activeSelf());
+}
+
 TEST_F(CharacterTest, AMeterFillsToItsMaximumOnceAndAddingToOneEmptiesTheOther) {
     std::vector<M3_Character*> full;
     const engine::Subscription heard = hub->FireMeterFull.subscribe([&](M3_Character* c) { full.push_back(c); });
@@ -96,6 +128,33 @@ TEST_F(CharacterTest, TheFireMeterBurnsAtTheStartOfTheTurnByHowFullItIs) {
         player->FireValue = c.meter;
         player->SetThisCharacterTurn(true);
         EXPECT_EQ(player->CurrentHp, 100 - c.burn);
+    }
+}
+
+TEST_F(CharacterTest, ABurnRangeUpsideDownBurnsItsMinimumAndADecayPastTheWholeMeterEmptiesIt) {
+    managers.addComponent<M3_ConfigManager>();
+    M3_MainConfig* config = managers.addComponent<M3_MainConfig>();
+    loop.tick(0.25);
+    config->defaultFireMeterMinDamage = 12;
+    config->defaultFireMeterMaxDamage = 4;
+    config->defaultFireDecreaseValueMultiplier = 250;
+    player->FireValue = 50;
+    player->SetThisCharacterTurn(true);
+    EXPECT_EQ(player->CurrentHp, 88) << "no wrapped difference";
+    player->CheckPlayerStatus();
+    EXPECT_EQ(player->FireValue, 0);
+}
+
+TEST_F(CharacterTest, HealingStaysWithinZeroAndTheMaximum) {
+    struct Case {
+        int heal;
+        float health;
+    };
+    for (const Case& c : {Case{20, 80}, Case{500, 100}, Case{-500, 0}, Case{0, 60}}) {
+        SCOPED_TRACE(c.heal);
+        player->SetCurrentHp(60);
+        player->Heal(c.heal);
+        EXPECT_EQ(player->CurrentHp, c.health);
     }
 }
 
