@@ -95,13 +95,29 @@ std::optional<int> M3CheckEnumValue(std::string_view text, const std::vector<std
 }
 
 const std::vector<std::string_view> M3CheckManaNames{"ManaChaos", "ManaSun", "ManaMoon", "ManaStar"};
-const std::vector<std::string_view> M3CheckSourceTags{"Damage_Tile", "Ability", "Physical",
-                                                      "Magical",     "Fire",    "Ice"};
-const std::vector<std::string_view> M3CheckSpellTypes{
-    "NONE",        "HEAL",        "DAMAGE",     "DESTROY_TOKENS",       "SWAP_TOKENS",         "FREEZE",
-    "SHUFFLE",     "DESTROY_MANA", "INCREASE_MANA", "DISPERSION",        "MIRROR",              "REPLACE_HP",
-    "DEFENSE",     "SWAP_TOKENS_ON_CHAOS", "SWAP_TOKENS_ON_MOON", "SWAP_TOKENS_ON_SUN", "SWAP_TOKENS_ON_STAR",
-    "BURN_DAMAGE", "FROST_DAMAGE", "INCREASE_DAMAGE", "REPLACE_MANA",     "RESET_BOARD"};
+const std::vector<std::string_view> M3CheckSourceTags{"Damage_Tile", "Ability", "Physical", "Magical", "Fire", "Ice"};
+const std::vector<std::string_view> M3CheckSpellTypes{"NONE",
+                                                      "HEAL",
+                                                      "DAMAGE",
+                                                      "DESTROY_TOKENS",
+                                                      "SWAP_TOKENS",
+                                                      "FREEZE",
+                                                      "SHUFFLE",
+                                                      "DESTROY_MANA",
+                                                      "INCREASE_MANA",
+                                                      "DISPERSION",
+                                                      "MIRROR",
+                                                      "REPLACE_HP",
+                                                      "DEFENSE",
+                                                      "SWAP_TOKENS_ON_CHAOS",
+                                                      "SWAP_TOKENS_ON_MOON",
+                                                      "SWAP_TOKENS_ON_SUN",
+                                                      "SWAP_TOKENS_ON_STAR",
+                                                      "BURN_DAMAGE",
+                                                      "FROST_DAMAGE",
+                                                      "INCREASE_DAMAGE",
+                                                      "REPLACE_MANA",
+                                                      "RESET_BOARD"};
 
 // What a spell kind reads from its "#args" (in order) and "#tags".
 enum class M3CheckArg { Whole, Decimal, Duration };
@@ -130,17 +146,22 @@ const std::map<std::string, M3CheckSpellKind> M3CheckSpellKinds{
 };
 
 // The level settings a duel starts from, and the spawn weights of the kinds that spawn by chance.
-const std::array<const char*, 7> M3CheckRequiredSettings{
-    M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_NAME_KEY,     M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_LEVEL_KEY,
-    M3_CONSTANTS::LEVEL_SETTINGS_OPPONENT_NAME_KEY,   M3_CONSTANTS::LEVEL_SETTINGS_OPPONENT_LEVEL_KEY,
-    M3_CONSTANTS::LEVEL_DIFFICULTY_KEY,               M3_CONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH_KEY,
-    M3_CONSTANTS::LEVEL_SETTINGS_BOARD_HIGHT_KEY};
-const std::array<const char*, 9> M3CheckWeightKeys{
-    M3_CONSTANTS::LEVEL_SETTINGS_SKULL_SPAWN_PROBABILITY_KEY,      M3_CONSTANTS::LEVEL_SETTINGS_FIRE_SPAWN_PROBABILITY_KEY,
-    M3_CONSTANTS::LEVEL_SETTINGS_ICE_SPAWN_PROBABILITY_KEY,        M3_CONSTANTS::LEVEL_SETTINGS_COIN_SPAWN_PROBABILITY_KEY,
-    M3_CONSTANTS::LEVEL_SETTINGS_DIAMOND_SPAWN_PROBABILITY_KEY,    M3_CONSTANTS::LEVEL_SETTINGS_CHAOS_MANA_SPAWN_PROBABILITY_KEY,
-    M3_CONSTANTS::LEVEL_SETTINGS_SUN_MANA_SPAWN_PROBABILITY_KEY,   M3_CONSTANTS::LEVEL_SETTINGS_MOON_MANA_SPAWN_PROBABILITY_KEY,
-    M3_CONSTANTS::LEVEL_SETTINGS_STAR_MANA_SPAWN_PROBABILITY_KEY};
+const std::array<const char*, 7> M3CheckRequiredSettings{M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_NAME_KEY,
+                                                         M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_LEVEL_KEY,
+                                                         M3_CONSTANTS::LEVEL_SETTINGS_OPPONENT_NAME_KEY,
+                                                         M3_CONSTANTS::LEVEL_SETTINGS_OPPONENT_LEVEL_KEY,
+                                                         M3_CONSTANTS::LEVEL_DIFFICULTY_KEY,
+                                                         M3_CONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH_KEY,
+                                                         M3_CONSTANTS::LEVEL_SETTINGS_BOARD_HIGHT_KEY};
+const std::array<const char*, 9> M3CheckWeightKeys{M3_CONSTANTS::LEVEL_SETTINGS_SKULL_SPAWN_PROBABILITY_KEY,
+                                                   M3_CONSTANTS::LEVEL_SETTINGS_FIRE_SPAWN_PROBABILITY_KEY,
+                                                   M3_CONSTANTS::LEVEL_SETTINGS_ICE_SPAWN_PROBABILITY_KEY,
+                                                   M3_CONSTANTS::LEVEL_SETTINGS_COIN_SPAWN_PROBABILITY_KEY,
+                                                   M3_CONSTANTS::LEVEL_SETTINGS_DIAMOND_SPAWN_PROBABILITY_KEY,
+                                                   M3_CONSTANTS::LEVEL_SETTINGS_CHAOS_MANA_SPAWN_PROBABILITY_KEY,
+                                                   M3_CONSTANTS::LEVEL_SETTINGS_SUN_MANA_SPAWN_PROBABILITY_KEY,
+                                                   M3_CONSTANTS::LEVEL_SETTINGS_MOON_MANA_SPAWN_PROBABILITY_KEY,
+                                                   M3_CONSTANTS::LEVEL_SETTINGS_STAR_MANA_SPAWN_PROBABILITY_KEY};
 
 const std::set<std::string> M3CheckItemTypes{"weapon", "armor", "artefact"};
 
@@ -176,15 +197,16 @@ public:
         _characters = CheckDuellists("Characters", false);
         _opponents = CheckDuellists("Opponents", true);
         CheckItems();
-        Read(_document, "Objectives", {"#name", "#display_name", "#description_without_param", "#description_with_param"});
+        Read(_document, "Objectives",
+             {"#name", "#display_name", "#description_without_param", "#description_with_param"});
         CheckLocations();
         return _report.Faults();
     }
 
 private:
     // The sheet's file read, with each missing column reported; none when the file is missing or unreadable.
-    std::unique_ptr<M3CheckTable> Read(const std::string& document, const std::string& worksheet,
-                                       const Words& columns, const std::string& level = "") {
+    std::unique_ptr<M3CheckTable> Read(const std::string& document, const std::string& worksheet, const Words& columns,
+                                       const std::string& level = "") {
         const std::string name = level.empty() ? SheetReader::SheetName(document, worksheet)
                                                : SheetReader::LevelSheetName(document, level, worksheet);
         const std::string file = document + "/" + worksheet + ".json";
@@ -244,8 +266,9 @@ private:
     }
 
     void CheckSpells() {
-        const auto spells = Read(_document, "Spells",
-                                 {"#id", "#name", "#description", "#cost", "#spellTypeId", "#args", "#tags", "#passive"});
+        const auto spells =
+            Read(_document, "Spells",
+                 {"#id", "#name", "#description", "#cost", "#spellTypeId", "#args", "#tags", "#passive"});
         if (!spells) return;
         EachRow(*spells, [&](size_t row) {
             const std::string& id = spells->Cell(row, "#id");
@@ -284,8 +307,9 @@ private:
             std::string number = args[ix];
             std::erase(number, '%');
             const bool reads = kind.args[ix] == M3CheckArg::Decimal ? engine::parseFloatInvariant(number).has_value()
-                                                                      : engine::parseInt(number).has_value();
-            if (!reads) _report.Cell(spells, row, "#args", place + " is no number, the spell uses its default", args[ix]);
+                                                                    : engine::parseInt(number).has_value();
+            if (!reads)
+                _report.Cell(spells, row, "#args", place + " is no number, the spell uses its default", args[ix]);
         }
     }
 
@@ -313,8 +337,8 @@ private:
 
     // The Characters or Opponents rows a level can name ("#id" + "_" + "#Level").
     std::set<std::string> CheckDuellists(const std::string& worksheet, bool opponents) {
-        Words columns{"#id", "#Level", "#HP", "#FireMaxValue", "#IceMaxValue", "#maxChaos", "#maxSun", "#maxMoon",
-                      "#maxStar"};
+        Words columns{"#id",       "#Level",  "#HP",      "#FireMaxValue", "#IceMaxValue",
+                      "#maxChaos", "#maxSun", "#maxMoon", "#maxStar"};
         if (opponents) {
             columns.insert(columns.end(),
                            {"#aiType", "#aiManaGainPerTurn", "#Spell1", "#Spell2", "#Spell3", "#Spell4"});
@@ -344,7 +368,8 @@ private:
         const std::optional<int32_t> health = engine::parseInt(sheet.Cell(row, "#HP"));
         if (!health || *health < 1) fails("#HP", "not a whole number from 1, the row is skipped");
         for (const char* column : {"#FireMaxValue", "#IceMaxValue", "#maxChaos", "#maxSun", "#maxMoon", "#maxStar"}) {
-            if (!engine::parseUInt32(sheet.Cell(row, column))) fails(column, "not an unsigned whole number, the row is skipped");
+            if (!engine::parseUInt32(sheet.Cell(row, column)))
+                fails(column, "not an unsigned whole number, the row is skipped");
         }
         return kept;
     }
@@ -367,8 +392,9 @@ private:
     }
 
     void CheckItems() {
-        const auto items = Read(_document, "InventoryItems",
-                                {"#id", "#itemType", "#toggleItems", "#spellName", "#twoHanded", "#incompatibleItemPrice"});
+        const auto items =
+            Read(_document, "InventoryItems",
+                 {"#id", "#itemType", "#toggleItems", "#spellName", "#twoHanded", "#incompatibleItemPrice"});
         if (!items) return;
         std::set<std::string> ids;
         EachRow(*items, [&](size_t row) { ids.insert(items->Cell(row, "#id")); });
@@ -393,14 +419,15 @@ private:
             const std::string& spell = items->Cell(row, "#spellName");
             const auto known = _spells.find(spell);
             if (known == _spells.end()) {
-                _report.Cell(*items, row, "#spellName", "no spell of that id in Spells, the item grants nothing", spell);
+                _report.Cell(*items, row, "#spellName", "no spell of that id in Spells, the item grants nothing",
+                             spell);
                 return;
             }
             std::optional<size_t>& first = known->second ? spellRows[id].first : spellRows[id].second;
             if (first) {
                 _report.Cell(*items, row, "#spellName",
-                             std::string("a second ") + (known->second ? "passive" : "active") + " spell of item " + id +
-                                 " (the first is on row " + std::to_string(*first + 2) + ")",
+                             std::string("a second ") + (known->second ? "passive" : "active") + " spell of item " +
+                                 id + " (the first is on row " + std::to_string(*first + 2) + ")",
                              spell);
             } else {
                 first = row;
@@ -430,7 +457,8 @@ private:
             const std::string& number = levels->Cell(row, "#number");
             if (!settings->Has("#" + number)) {
                 _report.Cell(*levels, row, "#number",
-                             "the LevelSettings sheet has no column #" + number + ", the level cannot be played", number);
+                             "the LevelSettings sheet has no column #" + number + ", the level cannot be played",
+                             number);
                 return;
             }
             CheckLevel(document, level, number, *settings);
@@ -454,8 +482,8 @@ private:
         bool complete = true;
         for (const char* key : M3CheckRequiredSettings) {
             if (value(key) && !value(key)->empty()) continue;
-            _report.Sheet(settings.sheetName(), std::string("Column ") + column + ": no value for " + key +
-                                                    ", level " + level + " cannot be played");
+            _report.Sheet(settings.sheetName(), std::string("Column ") + column + ": no value for " + key + ", level " +
+                                                    level + " cannot be played");
             complete = false;
         }
         CheckWeights(settings, column, rows, level);
@@ -465,8 +493,9 @@ private:
             });
         if (!complete) return;
 
-        const std::string player = FUNCTIONS::TryReplaceActorName(*value(M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_NAME_KEY)) +
-                                   "_" + *value(M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_LEVEL_KEY);
+        const std::string player =
+            FUNCTIONS::TryReplaceActorName(*value(M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_NAME_KEY)) + "_" +
+            *value(M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_LEVEL_KEY);
         if (!_characters.contains(player))
             fault(M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_NAME_KEY, "no Characters row of that id and level", player);
         const std::string opponent = *value(M3_CONSTANTS::LEVEL_SETTINGS_OPPONENT_NAME_KEY) + "_" +
@@ -475,14 +504,19 @@ private:
             fault(M3_CONSTANTS::LEVEL_SETTINGS_OPPONENT_NAME_KEY, "no Opponents row of that id and level", opponent);
         const std::string difficulty = *value(M3_CONSTANTS::LEVEL_DIFFICULTY_KEY);
         if (std::ranges::none_of(difficulty, [](char c) { return c >= '0' && c <= '9'; }))
-            fault(M3_CONSTANTS::LEVEL_DIFFICULTY_KEY, "no number, the duel plays at the default difficulty", difficulty);
+            fault(M3_CONSTANTS::LEVEL_DIFFICULTY_KEY, "no number, the duel plays at the default difficulty",
+                  difficulty);
 
         const std::optional<int> width = BoardSide(*value(M3_CONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH_KEY));
         const std::optional<int> height = BoardSide(*value(M3_CONSTANTS::LEVEL_SETTINGS_BOARD_HIGHT_KEY));
         const std::string range = "not a whole number from 1 to " + std::to_string(BoardCONSTANTS::MAX_BOARD_SIDE) +
                                   ", level " + level + " has no board";
-        if (!width) fault(M3_CONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH_KEY, range, *value(M3_CONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH_KEY));
-        if (!height) fault(M3_CONSTANTS::LEVEL_SETTINGS_BOARD_HIGHT_KEY, range, *value(M3_CONSTANTS::LEVEL_SETTINGS_BOARD_HIGHT_KEY));
+        if (!width)
+            fault(M3_CONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH_KEY, range,
+                  *value(M3_CONSTANTS::LEVEL_SETTINGS_BOARD_WIDTH_KEY));
+        if (!height)
+            fault(M3_CONSTANTS::LEVEL_SETTINGS_BOARD_HIGHT_KEY, range,
+                  *value(M3_CONSTANTS::LEVEL_SETTINGS_BOARD_HIGHT_KEY));
         if (width && height) CheckBoard(document, level, number, *width, *height);
     }
 
@@ -492,16 +526,16 @@ private:
         return *side;
     }
 
-    void CheckWeights(const M3CheckTable& settings, const std::string& column, const std::map<std::string, size_t>& rows,
-                      const std::string& level) {
+    void CheckWeights(const M3CheckTable& settings, const std::string& column,
+                      const std::map<std::string, size_t>& rows, const std::string& level) {
         int spawnable = 0;
         for (const char* key : M3CheckWeightKeys) {
             const auto found = rows.find(key);
             const std::string cell = found == rows.end() ? std::string() : settings.Cell(found->second, column);
             const std::optional<int32_t> weight = engine::parseInt(cell);
             if (found == rows.end()) {
-                _report.Sheet(settings.sheetName(), "Column " + column + ": no spawn weight for " + key +
-                                                        ", level " + level + " spawns it at weight 1");
+                _report.Sheet(settings.sheetName(), "Column " + column + ": no spawn weight for " + key + ", level " +
+                                                        level + " spawns it at weight 1");
             } else if (!weight || *weight < 0) {
                 _report.Cell(settings, found->second, column, "not a whole number from 0, the piece spawns at weight 1",
                              cell);
@@ -558,6 +592,8 @@ private:
 
 }  // namespace
 
-int ContentCheckMatch3::Run(const std::string& configDocument) { return M3Check(configDocument).Run(); }
+int ContentCheckMatch3::Run(const std::string& configDocument) {
+    return M3Check(configDocument).Run();
+}
 
 }  // namespace Root

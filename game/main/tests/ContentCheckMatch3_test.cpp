@@ -1,3 +1,5 @@
+#include "game/main/ContentCheckMatch3.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "game/core/tests/ScopedGameState.h"
-#include "game/main/ContentCheckMatch3.h"
 
 namespace Root {
 namespace {
@@ -124,14 +125,16 @@ TEST_F(DamagedDuels, EachBadCellIsNamedWithItsFileRowAndColumn) {
          Items + "Row 6, column #spellName: no spell of that id in Spells, the item grants nothing \"luck\""},
         {"SecondActiveSpell", [](T& t) { t.Edit("m3_config/InventoryItems", "3", "#spellName", "cannon_shot"); },
          Items + "Row 5, column #spellName: a second active spell of item oilskin (the first is on row 4) \"mend\""},
-        {"UnreadablePrice", [](T& t) { t.Edit("m3_config/InventoryItems", "compass", "#incompatibleItemPrice", "ten"); },
+        {"UnreadablePrice",
+         [](T& t) { t.Edit("m3_config/InventoryItems", "compass", "#incompatibleItemPrice", "ten"); },
          Items + "Row 6, column #incompatibleItemPrice: not an unsigned whole number, read as 0 \"ten\""},
         {"MissingSheet", [](T& t) { fs::remove(t.shipped / "m3_config" / "Objectives.json"); },
          "m3_config/Objectives : Sheet file is missing or cannot be read \"m3_config/Objectives.json\""},
         {"MissingColumn", [](T& t) { t.Edit("m3_config/Characters", "#id", "#maxStar", "#maxStars"); },
          "m3_config/Characters : Missing column \"#maxStar\"", 4},
         // The levels' settings and boards.
-        {"UnknownOpponent", [](T& t) { t.Edit("gameplay_harbour/LevelSettings", "opponentCharacter", "#1", "Smugler"); },
+        {"UnknownOpponent",
+         [](T& t) { t.Edit("gameplay_harbour/LevelSettings", "opponentCharacter", "#1", "Smugler"); },
          Settings + "Row 4, column #1: no Opponents row of that id and level \"Smugler_1\""},
         {"UnknownPlayerLevel", [](T& t) { t.Edit("gameplay_harbour/LevelSettings", "playerLevel", "#3", "5"); },
          Settings + "Row 2, column #3: no Characters row of that id and level \"WarriorM_5\""},
