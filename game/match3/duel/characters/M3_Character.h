@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -22,6 +23,8 @@ class M3_CharacterStatsUI;
 class M3_GameplayCore;
 class M3_Spell;
 struct CharacterMove;
+enum class M3_NodeTypeEnum : int32_t;
+enum class M3_SpellTypeEnum : int32_t;
 
 // Stored and compared as these numbers.
 enum class M3_CharacterType : int32_t { None = 0, PlayerOne = 1, PlayerTwo = 2, AI_minion = 3, AI_boss = 4 };
@@ -141,6 +144,25 @@ public:
     // A computer turn from its start to its board move or its end.
     void ProcessAIMinionTurn();
     void ProcessAIBossTurn();
+    // The boss casts its best spell again and again, at most four times its spell count; playerDefeated
+    // when a cast leaves the player without health (the level's finish then takes over).
+    void CastAvailableSpellsAI(bool& playerDefeated);
+    // The affordable active spell rated highest with noise, none when the best rates below 1.
+    std::shared_ptr<M3_Spell> FindBestSpellToUse() const;
+    // The value of the position the taken moves reach; at a maximizing level the best next move too. The
+    // board is not touched: each move is rated once per call and the taken ones are masked, not copied.
+    float AlphaBeta(const std::vector<CharacterMove>& potentialMoves, const std::vector<CharacterMove>& movesTaken,
+                    float alpha, float beta, int depth, bool maximizingPlayer,
+                    std::optional<CharacterMove>& nextBestMove) const;
+    // The moves' ratings with alternating signs, the first added; all from this character's side.
+    float EvaluationOfTakenMoves(const std::vector<CharacterMove>& movesTaken) const;
+    float GetPriorityFromPieces(M3_NodeTypeEnum matchedNodesType, int32_t ammountMatched) const;
+    float GetPriorityForNodeType(M3_NodeTypeEnum type) const;
+    // What the character's spells still lack of this mana, a tenth of each cost it cannot pay.
+    float GetManaPriorityFromSpells(M3_ManaType mana) const;
+    float GetPriorityForTheSpell(M3_SpellTypeEnum type) const;
+    // Invokes a move drawn from the whole list; without one the turn ends.
+    void MakeARandomMove(const std::vector<CharacterMove>& potentialMoves);
 
     const std::map<M3_ManaType, uint32_t>& AiManaGainPerTurn() const { return _aiManaGainPerTurn; }
     const std::map<std::string, DamageModifier>& IncomingDamageModifiers() const { return _incomingDamageModifiers; }
@@ -150,6 +172,10 @@ public:
     M3_GameplayCore* GameplayCore() const { return _match3Manager.get(); }
 
 private:
+    // The fire meter's damage at the start of the turn; true when it leaves the character dead, which
+    // ends the duel instead of the turn being played.
+    bool BurnAtTurnStart();
+
     bool _isResourceNeeded = true;
     uint32_t _chaosMaxMana = 0;
     uint32_t _sunMaxMana = 0;
