@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "game/content/ROOT_LangManager.h"
+#include "game/core/managers/ROOT_EventManager.h"
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/data/tests/ResourcesTestSupport.h"
 #include "game/levels/inventory/BaseInventoryItemDescriptionPanel.h"
@@ -200,6 +201,43 @@ TEST_F(EquipmentTest, AnItemThePlayerLacksIsNotAvailableEvenWhenInTheSheet) {
     EXPECT_EQ(UITestScene::TextOf(confirmation->descriptionText), "Earn it first");
     EXPECT_EQ(UITestScene::TextOf(confirmation->okText), "OK");
     EXPECT_FALSE(panel->IsOpen());
+}
+
+// The briefing of a match-3 level gets one slots panel, made from the template with the mode's slot types.
+TEST_F(EquipmentTest, AMatch3BriefingShowsTheSlotsPanelOnce) {
+    Root::testing_support::UILoop loop;
+    auto* briefing = base->addComponent<Root::ROOT_BriefingManager>();
+    using Root::testing_support::UITestScene;
+    engine::GameObject& panelTemplate = UITestScene::AddRect("SlotsPanel", nullptr);
+    panelTemplate.setActive(false);
+    auto* templatePanel = panelTemplate.addComponent<Root::ROOT_SlotsPanel>();
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject& slot = UITestScene::AddRect("Slot" + std::to_string(i), &panelTemplate);
+        templatePanel->slotButtons.emplace_back(slot.addComponent<Root::ROOT_SlotsObject>());
+    }
+    equipment->slotsPanelTemplate = templatePanel;
+    loop.tick(0.25);
+
+    Root::ROOT_EventManager* events = Root::Managers::EventManager();
+    events->OnBriefingPopupOpen("3_1");
+    events->OnBriefingPopupOpen("3_1");
+
+    ASSERT_EQ(briefing->CurrentExternalPanels().size(), 1u);
+    Root::ROOT_SlotsPanel* panel = inventory->InventorySlotsPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel, templatePanel);
+    EXPECT_TRUE(panel->gameObject().activeSelf());
+    std::vector<std::pair<std::string, Root::SlotVisibilityType>> slots;
+    for (const auto& slot : panel->slotButtons) slots.emplace_back(slot->SlotType, slot->SlotVisibilityType);
+    using Hand = Root::SlotVisibilityType;
+    EXPECT_EQ(slots, (std::vector<std::pair<std::string, Hand>>{
+                         {"weapon", Hand::RIGHT_HAND}, {"weapon", Hand::LEFT_HAND},
+                         {"armor", Hand::LEFT_HAND}, {"artefact", Hand::INVISIBLE}}));
+
+    briefing->SetCurrentExternalPanels({});
+    inventory->SetCurrentMechanicsEnum(Mechanics::MechanicsEnum::MERGE);
+    events->OnBriefingPopupOpen("2_1");
+    EXPECT_TRUE(briefing->CurrentExternalPanels().empty());
 }
 
 }  // namespace
