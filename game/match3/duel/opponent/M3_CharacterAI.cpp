@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,6 +109,29 @@ void M3AIEndTurn(const M3_Character& character) {
     if (character.EndTurnCallback) character.EndTurnCallback();
 }
 
+// What the computer reads of a spell.
+bool M3AIIsPassive(const M3_Spell&) { return false; }
+bool M3AICanPay(const M3_Spell&) { return false; }
+std::pair<int64_t, int64_t> M3AIPriorityOf(const M3_Spell&) { return {0, 0}; }
+float M3AICostOf(const M3_Spell&, M3_ManaType) { return 0; }
+void M3AICast(M3_Spell&) {}
+
+// A spell's rating: its priority with noise (in 64 bits, so a saturated priority cannot overflow) and its
+// tie-break; a spell the character cannot pay for rates (0, 0).
+std::pair<int64_t, int64_t> M3AISpellRatingOf(const M3_Spell& spell) {
+    if (!M3AICanPay(spell)) return {0, 0};
+    auto [priority, tieBreak] = M3AIPriorityOf(spell);
+    priority += engine::Random::shared().range(M3AISpellNoiseMin, M3AISpellNoiseEnd);
+    return {priority, tieBreak};
+}
+
+bool M3AIPlayerDefeated(const M3_Character& computer) {
+    return computer.Opponent && computer.Opponent->CurrentHp <= 0;
+}
+
+// The player was killed by the computer's spell: the level's finish ends the duel after 2 s.
+void M3AIEndDuel(M3_Character&, std::function<void()>) {}
+
 }  // namespace
 
 void M3_Character::MakeAIMove(const CharacterMove& move) {
@@ -117,7 +142,20 @@ void M3_Character::MakeAIMove(const CharacterMove& move) {
 }
 
 void M3_Character::ProcessAIMinionTurn() {
-    M3AIEndTurn(*this);
+    if (SpellsForThisCharacter.empty()) {
+        M3AIEndTurn(*this);
+        return;
+    }
+    if (const std::shared_ptr<M3_Spell> spell = FindBestSpellToUse()) M3AICast(*spell);
+    if (M3AIPlayerDefeated(*this)) {
+        M3AIEndDuel(*this, EndTurnCallback);
+        return;
+    }
+    if (M3_GameplayCore* core = _match3Manager.get()) {
+        core->EndTurn();
+    } else {
+        M3AIEndTurn(*this);
+    }
 }
 
 void M3_Character::ProcessAIBossTurn() {
@@ -148,10 +186,40 @@ void M3_Character::ProcessAIBossTurn() {
 
 void M3_Character::CastAvailableSpellsAI(bool& playerDefeated) {
     playerDefeated = false;
+    // A free spell stays affordable: the phase is bounded so that such a boss cannot cast without end.
+    const size_t castLimit = M3AICastsPerSpell * SpellsForThisCharacter.size();
+    for (size_t casts = 0;; ++casts) {
+        const std::shared_ptr<M3_Spell> spell = FindBestSpellToUse();
+        if (!spell) return;
+        if (casts >= castLimit) {
+            Root::ROOT_DebugManager::Error(CharacterName + " cast its spells " + std::to_string(castLimit) +
+                                           " times in one turn: its spell phase ends (do its spells cost mana?)");
+            return;
+        }
+        M3AICast(*spell);
+        if (M3AIPlayerDefeated(*this)) {
+            playerDefeated = true;
+            M3AIEndDuel(*this, [self = engine::Ptr<M3_Character>(this)] {
+                if (self) self->ProcessAIBossTurn();
+            });
+            return;
+        }
+    }
 }
 
 std::shared_ptr<M3_Spell> M3_Character::FindBestSpellToUse() const {
-    return nullptr;
+    std::shared_ptr<M3_Spell> best;
+    std::pair<int64_t, int64_t> bestRating{};
+    for (const std::shared_ptr<M3_Spell>& spell : SpellsForThisCharacter) {
+        if (!spell || M3AIIsPassive(*spell)) continue;
+        const std::pair<int64_t, int64_t> rating = M3AISpellRatingOf(*spell);
+        // Strictly greater: the earlier spell keeps a full tie.
+        if (!best || rating > bestRating) {
+            best = spell;
+            bestRating = rating;
+        }
+    }
+    return best && bestRating.first >= 1 ? best : nullptr;
 }
 
 float M3_Character::AlphaBeta(const std::vector<CharacterMove>& potentialMoves,
@@ -209,8 +277,14 @@ float M3_Character::GetPriorityForNodeType(M3_NodeTypeEnum type) const {
     }
 }
 
-float M3_Character::GetManaPriorityFromSpells(M3_ManaType) const {
-    return 0;
+float M3_Character::GetManaPriorityFromSpells(M3_ManaType mana) const {
+    const float owned = static_cast<float>(GetManaCountByType(mana));
+    float priority = 0;
+    for (const std::shared_ptr<M3_Spell>& spell : SpellsForThisCharacter) {
+        const float cost = spell ? M3AICostOf(*spell, mana) : 0.f;
+        if (cost > owned) priority += cost / 10;
+    }
+    return priority;
 }
 
 float M3_Character::GetPriorityForTheSpell(M3_SpellTypeEnum type) const {
