@@ -1,7 +1,9 @@
 #include "game/match3/duel/board/M3_TilesManager.h"
 
 #include <algorithm>
+#include <set>
 
+#include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/ptr_field.h"
@@ -34,16 +36,33 @@ void M3_TilesManager::Init(engine::Transform* parent) {
             "M3_TilesManager: the list of piece templates is empty; the board may not be able to initialise.");
         return;
     }
-    _nodePiecePool.clear();
+    ReturnPiecesToPool(parent);
+    std::set<M3_NodeTypeEnum> filled;
     for (const engine::Ptr<M3_NodePiece>& pieceTemplate : nodePiecesTemplates) {
-        if (!pieceTemplate || _nodePiecePool.contains(pieceTemplate->Value())) continue;
+        if (!pieceTemplate || !filled.insert(pieceTemplate->Value()).second) continue;
         std::vector<engine::Ptr<M3_NodePiece>>& pool = _nodePiecePool[pieceTemplate->Value()];
-        for (int i = 0; i < kTilesPoolStart; ++i) {
+        while (pool.size() < static_cast<size_t>(kTilesPoolStart)) {
             M3_NodePiece* piece = CreateInstance(*pieceTemplate);
             if (!piece) break;
             piece->gameObject().setActive(false);
             pool.emplace_back(piece);
         }
+    }
+}
+
+// A new level reuses the last one's pieces: those under the board layer go back to the pool, those under
+// another layer (a board that went) are destroyed rather than left behind.
+void M3_TilesManager::ReturnPiecesToPool(const engine::Transform* parent) {
+    for (auto& [kind, pool] : _nodePiecePool) {
+        std::erase_if(pool, [parent](const engine::Ptr<M3_NodePiece>& piece) {
+            if (!piece) return true;
+            if (piece->transform().parent() != parent) {
+                engine::destroy(piece->gameObject());
+                return true;
+            }
+            piece->gameObject().setActive(false);
+            return false;
+        });
     }
 }
 

@@ -28,7 +28,8 @@ public:
 
     void fields(engine::Fields& f) override;
 
-    // Makes 20 inactive instances of every template's kind under the parent (the board layer).
+    // Fills the pool to 20 inactive instances of every template's kind under the parent (the board
+    // layer); the previous level's pieces are reused, not made again.
     void Init(engine::Transform* parent);
     // An inactive instance of the kind, activated; a new one when all are in use; none without template.
     M3_NodePiece* GetPieceByType(M3_NodeTypeEnum type);
@@ -40,6 +41,7 @@ public:
     int GetPieceListLength() const { return static_cast<int>(nodePiecesTemplates.size()); }
 
 private:
+    void ReturnPiecesToPool(const engine::Transform* parent);
     M3_NodePiece* CreateInstance(const M3_NodePiece& pieceTemplate);
     engine::Ptr<engine::Transform> _parent;
 };

@@ -13,6 +13,7 @@
 #include "game/match3/duel/board/M3_Node.h"
 #include "game/match3/duel/cascade/M3_CascadeRules.h"
 #include "game/match3/duel/characters/M3_Character.h"
+#include "game/match3/duel/level/M3_levelFinishManager.h"
 #include "game/match3/duel/movement/M3_PieceMovementManager.h"
 #include "game/match3/duel/pieces/M3_NodePiece.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
@@ -26,6 +27,8 @@ using engine::Vector2Int;
 
 // Pauses after each scan so that the player sees the board before it falls again.
 constexpr double kCascadeScanPause = 0.3;
+// Game time between a kill in the cascade and the end of the level.
+constexpr float kCascadeEndGameDelay = 1.5f;
 
 bool CascadeNextToRun(Vector2Int cell, const M3_CellSet& connected) {
     return connected.Contains({cell.x - 1, cell.y}) || connected.Contains({cell.x + 1, cell.y}) ||
@@ -179,8 +182,19 @@ engine::Routine M3_PieceMovementManager::MovePiecesOnBoardRoutine() {
         }
         firstIteration = false;
         // The level finish takes over from a defeated opponent: the turn does not end.
-        const M3_Character* mover = CascadeMover(core);
-        if (mover && mover->Opponent && mover->Opponent->CurrentHp <= 0) endGameTriggered = true;
+        M3_Character* mover = CascadeMover(core);
+        if (mover && mover->Opponent && mover->Opponent->CurrentHp <= 0) {
+            if (M3_levelFinishManager* finish = M3_Managers::LevelFinishManager()) {
+                const engine::Ptr<M3_PieceMovementManager> self(this);
+                finish->TriggerEndGameWithDelay(
+                    mover,
+                    [self] {
+                        if (self) self->startRoutine(self->WaitBoardAndEndTurnRoutine());
+                    },
+                    kCascadeEndGameDelay);
+            }
+            endGameTriggered = true;
+        }
         isAnyNodePieceReassigned = board->FillEmptyNodesDown();
         co_await engine::WaitSeconds{kCascadeScanPause};
         if (!board) co_return;

@@ -1,12 +1,15 @@
 #include "game/match3/duel/turns/M3_TurnManager.h"
 
+#include <memory>
+
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/match3/duel/characters/M3_Character.h"
+#include "game/match3/duel/turns/M3_EndOfDuel.h"
 
 namespace Match3 {
 
 M3_TurnManager::M3_TurnManager(M3_Character* playerOne, M3_Character* playerTwo)
-    : _playerOne(playerOne), _playerTwo(playerTwo) {}
+    : _playerOne(playerOne), _playerTwo(playerTwo), _self(std::make_shared<M3_TurnManager*>(this)) {}
 
 void M3_TurnManager::CurrentCharacterEndTurnHandler(M3_Character* curChar) {
     if (curChar && curChar == _playerOne.get()) {
@@ -30,8 +33,13 @@ void M3_TurnManager::HandOver(M3_Character* ender, M3_Character* next) {
         setCurrentCharacterEvent.raise(next);
         return;
     }
-    // The duel is over: the level's finish takes it from here, and nobody gets another turn.
-    Root::ROOT_DebugManager::Info("The duel is over: " + (ender ? ender->CharacterName : std::string()) + " has won");
+    // The finish may keep the action past this battle: it reaches the turn manager only while it lives.
+    const std::weak_ptr<M3_TurnManager*> self = _self;
+    const engine::Ptr<M3_Character> loser(next);
+    M3_AskEndOfDuel(ender, [self, loser] {
+        const std::shared_ptr<M3_TurnManager*> turns = self.lock();
+        if (turns && loser) (*turns)->setCurrentCharacterEvent.raise(loser.get());
+    }, 1.f);
 }
 
 }  // namespace Match3

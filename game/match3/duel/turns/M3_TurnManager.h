@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 
@@ -12,6 +14,8 @@ class M3_Character;
 class M3_TurnManager {
 public:
     M3_TurnManager(M3_Character* playerOne, M3_Character* playerTwo);
+    M3_TurnManager(const M3_TurnManager&) = delete;
+    M3_TurnManager& operator=(const M3_TurnManager&) = delete;
 
     // Starts a character's turn; the gameplay core listens.
     engine::Event<M3_Character*> setCurrentCharacterEvent;
@@ -25,11 +29,12 @@ public:
     M3_Character* PlayerTwo() const { return _playerTwo.get(); }
 
 private:
-    // The turn goes to `next` unless it is dead, when `ender` has won.
+    // The turn goes to `next` unless it is dead, when `ender` has won after a second.
     void HandOver(M3_Character* ender, M3_Character* next);
 
     engine::Ptr<M3_Character> _playerOne;
     engine::Ptr<M3_Character> _playerTwo;
+    std::shared_ptr<M3_TurnManager*> _self;  // read by actions that may outlive this battle
 };
 
 }  // namespace Match3
