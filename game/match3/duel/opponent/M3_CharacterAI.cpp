@@ -13,7 +13,10 @@
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/match3/base/M3_Balance.h"
 #include "game/match3/base/M3_MainConfig.h"
+#include "game/match3/base/M3_Managers.h"
 #include "game/match3/duel/characters/M3_Character.h"
+#include "game/match3/duel/level/M3_levelFinishManager.h"
+#include "game/match3/duel/spells/M3_Spell.h"
 #include "game/match3/duel/turns/CharacterMove.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 
@@ -27,6 +30,7 @@ constexpr int32_t M3AISpellNoiseEnd = 15;  // exclusive
 constexpr float M3AIIceBonus = 50.f;
 constexpr float M3AIIceMeterFull = 100.f;
 constexpr float M3AILethalSpellRating = 100.f;
+constexpr float M3AIEndOfDuelDelay = 2.f;  // seconds of game time
 
 // The search over one turn's moves by their ratings alone: a move taken is marked in a mask and its
 // rating pushed on the line of taken ones, so no node copies a list.
@@ -109,28 +113,30 @@ void M3AIEndTurn(const M3_Character& character) {
     if (character.EndTurnCallback) character.EndTurnCallback();
 }
 
-// What the computer reads of a spell.
-bool M3AIIsPassive(const M3_Spell&) { return false; }
-bool M3AICanPay(const M3_Spell&) { return false; }
-std::pair<int64_t, int64_t> M3AIPriorityOf(const M3_Spell&) { return {0, 0}; }
-float M3AICostOf(const M3_Spell&, M3_ManaType) { return 0; }
-void M3AICast(M3_Spell&) {}
+void M3AICast(M3_Spell& spell) {
+    Root::ROOT_DebugManager::Info("AI casted " + spell.ID + " spell");
+    spell.CastSpell();
+}
 
 // A spell's rating: its priority with noise (in 64 bits, so a saturated priority cannot overflow) and its
 // tie-break; a spell the character cannot pay for rates (0, 0).
 std::pair<int64_t, int64_t> M3AISpellRatingOf(const M3_Spell& spell) {
-    if (!M3AICanPay(spell)) return {0, 0};
-    auto [priority, tieBreak] = M3AIPriorityOf(spell);
-    priority += engine::Random::shared().range(M3AISpellNoiseMin, M3AISpellNoiseEnd);
-    return {priority, tieBreak};
+    if (!spell.IsEnoughManaToCast()) return {0, 0};
+    const M3_SpellPriority rating = spell.GetSpellPriorityForAI();
+    const int64_t noise = engine::Random::shared().range(M3AISpellNoiseMin, M3AISpellNoiseEnd);
+    return {int64_t{rating.Priority} + noise, rating.TieBreak};
 }
 
 bool M3AIPlayerDefeated(const M3_Character& computer) {
     return computer.Opponent && computer.Opponent->CurrentHp <= 0;
 }
 
-// The player was killed by the computer's spell: the level's finish ends the duel after 2 s.
-void M3AIEndDuel(M3_Character&, std::function<void()>) {}
+// The player was killed by the computer's spell: the level's finish ends the duel.
+void M3AIEndDuel(M3_Character& winner, std::function<void()> continueAction) {
+    if (M3_levelFinishManager* finish = M3_Managers::LevelFinishManager()) {
+        finish->TriggerEndGameWithDelay(&winner, std::move(continueAction), M3AIEndOfDuelDelay);
+    }
+}
 
 }  // namespace
 
@@ -211,7 +217,7 @@ std::shared_ptr<M3_Spell> M3_Character::FindBestSpellToUse() const {
     std::shared_ptr<M3_Spell> best;
     std::pair<int64_t, int64_t> bestRating{};
     for (const std::shared_ptr<M3_Spell>& spell : SpellsForThisCharacter) {
-        if (!spell || M3AIIsPassive(*spell)) continue;
+        if (!spell || spell->IsPassive) continue;
         const std::pair<int64_t, int64_t> rating = M3AISpellRatingOf(*spell);
         // Strictly greater: the earlier spell keeps a full tie.
         if (!best || rating > bestRating) {
@@ -281,21 +287,21 @@ float M3_Character::GetManaPriorityFromSpells(M3_ManaType mana) const {
     const float owned = static_cast<float>(GetManaCountByType(mana));
     float priority = 0;
     for (const std::shared_ptr<M3_Spell>& spell : SpellsForThisCharacter) {
-        const float cost = spell ? M3AICostOf(*spell, mana) : 0.f;
+        const float cost = spell ? spell->GetCostForMana(mana) : 0.f;
         if (cost > owned) priority += cost / 10;
     }
     return priority;
 }
 
 float M3_Character::GetPriorityForTheSpell(M3_SpellTypeEnum type) const {
-    // Until the spells' names are known here: HEAL 1, DAMAGE 2.
-    const auto value = static_cast<int32_t>(type);
-    if (value == 2) {
+    if (type == M3_SpellTypeEnum::DAMAGE) {
         const M3_MainConfig* config = M3_MainConfig::Current();
         const float lethal = static_cast<float>(config ? config->DefaultSpellDamage() : 30);
         return Opponent && Opponent->CurrentHp <= lethal ? M3AILethalSpellRating : 0.f;
     }
-    if (value == 1) return CurrentHp < static_cast<float>(MaxHp / 10) ? M3AILethalSpellRating : 0.f;
+    if (type == M3_SpellTypeEnum::HEAL) {
+        return CurrentHp < static_cast<float>(MaxHp / 10) ? M3AILethalSpellRating : 0.f;
+    }
     return 0;
 }
 

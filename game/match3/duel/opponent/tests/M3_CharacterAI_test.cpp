@@ -11,15 +11,16 @@
 #include "game/match3/duel/board/tests/M3BoardTestScene.h"
 #include "game/match3/duel/characters/tests/DuelTestScene.h"
 #include "game/match3/duel/opponent/tests/M3ListCopySearch.h"
+#include "game/match3/duel/spells/M3_SpellTypeEnum.h"
 #include "game/match3/duel/turns/CharacterMove.h"
 
 namespace Match3 {
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-const auto kHeal = static_cast<M3_SpellTypeEnum>(1);
-const auto kDamage = static_cast<M3_SpellTypeEnum>(2);
-const auto kFreeze = static_cast<M3_SpellTypeEnum>(5);
+constexpr auto kHeal = M3_SpellTypeEnum::HEAL;
+constexpr auto kDamage = M3_SpellTypeEnum::DAMAGE;
+constexpr auto kFreeze = M3_SpellTypeEnum::FREEZE;
 
 // A board move told apart by the column of its piece.
 CharacterMove BoardMove(M3_NodeTypeEnum kind, int pieces, int column, std::function<void()> act = [] {}) {
