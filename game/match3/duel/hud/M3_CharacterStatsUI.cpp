@@ -1,9 +1,12 @@
 #include "game/match3/duel/hud/M3_CharacterStatsUI.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
@@ -13,10 +16,17 @@
 #include "game/match3/base/M3_EventManager.h"
 #include "game/match3/base/M3_Managers.h"
 #include "game/match3/duel/characters/M3_Character.h"
+#include "game/match3/duel/hud/M3_HUD.h"
 #include "game/match3/duel/hud/M3_ManaSliderUI.h"
 #include "game/match3/duel/hud/M3_SpellButtonUI.h"
+#include "game/match3/duel/hud/M3_SpellTexts.h"
 #include "game/match3/duel/pieces/M3_NodePiece.h"
+#include "game/match3/duel/spells/M3_Spell.h"
+#include "game/core/managers/Managers.h"
 #include "game/data/services/ITranslations.h"
+#include "game/ui/input/ROOT_InputManager.h"
+#include "game/ui/navigation/InputView.h"
+#include "game/ui/navigation/SelectableObject.h"
 #include "game/ui/skins/SkinableButton.h"
 #include "game/ui/skins/SkinableText.h"
 
@@ -43,6 +53,46 @@ engine::RectTransform* StatsBarTarget(const engine::Slider* slider) {
 
 engine::RectTransform* StatsLabelTarget(const engine::Text* text) {
     return text ? text->getComponent<engine::RectTransform>() : nullptr;
+}
+
+Root::InputView* StatsView() {
+    const Root::ROOT_InputManager* input = Root::Managers::InputManager();
+    return input ? input->CurrentView() : nullptr;
+}
+
+void StatsLeaveView(Root::InputView& view, const engine::Component* button) {
+    Root::SelectableObject* selectable = button ? button->getComponent<Root::SelectableObject>() : nullptr;
+    if (selectable && view.HasSelectableObject(selectable)) view.RemoveSlotFromView(selectable);
+}
+
+void StatsDestroyChildren(const engine::RectTransform* area) {
+    if (!area) return;
+    const engine::GameObject& parent = area->gameObject();
+    for (int i = parent.childCount() - 1; i >= 0; --i) {
+        if (engine::GameObject* child = parent.child(i)) engine::destroy(*child);
+    }
+}
+
+// A button of the panel, copied from its template and named after its spell.
+engine::GameObject* StatsCopyInto(const engine::Component* pattern, engine::RectTransform* area, const std::string& name) {
+    if (!pattern || !area) return nullptr;
+    engine::GameObject* copy = engine::instantiate(pattern->gameObject(), &area->gameObject());
+    if (copy) {
+        copy->setName(name);
+        copy->setActive(true);
+    }
+    return copy;
+}
+
+std::string StatsTypeName(M3_CharacterType type) {
+    switch (type) {
+        case M3_CharacterType::None: return "None";
+        case M3_CharacterType::PlayerOne: return "PlayerOne";
+        case M3_CharacterType::PlayerTwo: return "PlayerTwo";
+        case M3_CharacterType::AI_minion: return "AI_minion";
+        case M3_CharacterType::AI_boss: return "AI_boss";
+    }
+    return "None";
 }
 
 // The panel's mana bars in the order they are set up.
@@ -142,9 +192,45 @@ void M3_CharacterStatsUI::BindMeters() {
     }
 }
 
-bool M3_CharacterStatsUI::AnySpellCosts(M3_ManaType /*type*/) const { return false; }
+bool M3_CharacterStatsUI::AnySpellCosts(M3_ManaType type) const {
+    const std::vector<std::shared_ptr<M3_Spell>>& spells = _characterToRead->SpellsForThisCharacter;
+    return std::any_of(spells.begin(), spells.end(), [type](const std::shared_ptr<M3_Spell>& spell) {
+        const auto cost = spell ? spell->ManaCost.find(type) : std::map<M3_ManaType, uint32_t>::const_iterator{};
+        return spell && cost != spell->ManaCost.end() && cost->second > 0;
+    });
+}
 
-void M3_CharacterStatsUI::CreateSpellButtons() {}
+void M3_CharacterStatsUI::CreateSpellButtons() {
+    const M3_Character& character = *_characterToRead;
+    for (const std::shared_ptr<M3_Spell>& spell : character.SpellsForThisCharacter) {
+        if (!spell) continue;
+        const std::string name = spell->ID + "_" + StatsTypeName(character.Type);
+        spell->IsPassive ? CreatePassiveSpellButton(spell, name) : CreateActiveSpellButton(spell, name);
+    }
+}
+
+void M3_CharacterStatsUI::CreateActiveSpellButton(const std::shared_ptr<M3_Spell>& spell, const std::string& name) {
+    const M3_SpellButtonUI* pattern = SpellButtonUITemplate.get();
+    engine::GameObject* copy = StatsCopyInto(pattern, spellsParent.get(), name);
+    auto* made = copy ? copy->getComponent<M3_SpellButtonUI>() : nullptr;
+    if (!made) return;
+    _activeSpellButtons.emplace_back(made);
+    made->Init(spell);
+}
+
+void M3_CharacterStatsUI::CreatePassiveSpellButton(const std::shared_ptr<M3_Spell>& spell, const std::string& name) {
+    const Root::SkinableButton* pattern = PassiveSpellButtonUITemplate.get();
+    engine::GameObject* copy = StatsCopyInto(pattern, passiveSpellsParent.get(), name);
+    auto* made = copy ? copy->getComponent<Root::SkinableButton>() : nullptr;
+    if (!made) return;
+    _passiveSpellButtons.emplace_back(made);
+    engine::Ptr<M3_HUD> hud = getComponentInParent<M3_HUD>(true);
+    made->onClick.addListener([hud, spell] {
+        M3_HUD* shown = hud ? hud.get() : M3_HUD::Current();
+        if (shown) shown->ShowPassiveSpellDescription(spell);
+    });
+    ShowSpellSourceIcon(*spell, made);
+}
 
 void M3_CharacterStatsUI::RefreshStatsValues() {
     if (!_characterToReadSet || !_characterToRead) return;
@@ -196,6 +282,16 @@ void M3_CharacterStatsUI::ToggleTurnIndicator(bool isMyTurn) {
 }
 
 void M3_CharacterStatsUI::Clear() {
+    if (Root::InputView* view = StatsView()) {
+        for (const engine::Ptr<M3_SpellButtonUI>& spell : _activeSpellButtons) {
+            if (!spell) continue;
+            StatsLeaveView(*view, spell->Button());
+            StatsLeaveView(*view, spell->HintButton());
+        }
+        for (const engine::Ptr<Root::SkinableButton>& passive : _passiveSpellButtons) StatsLeaveView(*view, passive.get());
+    }
+    StatsDestroyChildren(spellsParent.get());
+    StatsDestroyChildren(passiveSpellsParent.get());
     _activeSpellButtons.clear();
     _passiveSpellButtons.clear();
     _characterToRead = nullptr;

@@ -10,8 +10,12 @@
 #include "game/levels/hud/ROOT_ObjectivesUI.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/match3/base/M3_Managers.h"
+#include "game/match3/duel/characters/M3_Character.h"
 #include "game/match3/duel/hud/M3_CharacterStatsUI.h"
 #include "game/match3/duel/hud/M3_IngameMenu.h"
+#include "game/match3/duel/hud/M3_SpellTexts.h"
+#include "game/match3/duel/pieces/M3_NodePiece.h"
+#include "game/match3/duel/spells/M3_Spell.h"
 #include "game/ui/controls/Text.h"
 #include "game/ui/hints/ROOT_HintManager.h"
 #include "game/ui/input/ROOT_InputManager.h"
@@ -68,6 +72,11 @@ M3_HUD* M3_HUD::Current() {
 void M3_HUD::awake() {
     ROOT_ScoreBased_HUD::awake();
     ForgetOriginalSize();
+    // A scoring piece flies to its part of the panel of the side it counts for.
+    M3_NodePiece::FlyTargetOnPanel = [](const M3_Character& character, M3_FlyTarget part, M3_ManaType mana) {
+        const M3_CharacterStatsUI* panel = character.CharacterStatsUI.get();
+        return panel ? panel->FlyTarget(part, mana) : nullptr;
+    };
 }
 
 void M3_HUD::Init() {
@@ -88,6 +97,7 @@ void M3_HUD::ToggleHint() {
 void M3_HUD::ShowPassiveSpellDescription(const std::shared_ptr<M3_Spell>& spell) {
     Root::SkinablePanel* panel = passiveSpellDescription.get();
     if (!panel || !spell) return;
+    if (Root::Text* text = panel->text.get()) text->setText(SpellDescriptionText(spell->ID));
     const bool same = _currentShowingSpell.lock() == spell;
     panel->gameObject().setActive(same ? !panel->gameObject().activeSelf() : true);
     _currentShowingSpell = spell;

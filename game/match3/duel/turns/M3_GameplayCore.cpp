@@ -20,8 +20,12 @@
 #include "game/match3/duel/board/M3_BoardManager.h"
 #include "game/match3/duel/board/M3_Node.h"
 #include "game/match3/duel/characters/M3_Character.h"
+#include "game/match3/duel/hud/M3_CharacterStatsUI.h"
+#include "game/match3/duel/hud/M3_IngameMenu.h"
 #include "game/match3/duel/movement/M3_PieceMovementManager.h"
 #include "game/match3/duel/pieces/M3_NodePiece.h"
+#include "game/match3/duel/spells/M3_Spell.h"
+#include "game/match3/duel/turns/M3_EndOfDuel.h"
 #include "game/match3/duel/turns/M3_TurnManager.h"
 #include "game/ui/hints/ROOT_HintManager.h"
 #include "game/ui/manager/ROOT_UIManager.h"
@@ -58,6 +62,9 @@ Root::ROOT_IngameMenu* M3CoreIngameMenu() {
     return ui ? ui->GameplayMenu() : nullptr;
 }
 
+// The mode's own part of the in-game menu: controller groups and the spell buttons.
+M3_IngameMenu* M3CoreModeMenu() { return M3_Managers::Find<M3_IngameMenu>(); }
+
 // Cells a possible swap may not take part in.
 bool M3CoreIsFixed(M3_NodeTypeEnum value) {
     return value == M3_NodeTypeEnum::None || value == M3_NodeTypeEnum::Abyss || value == M3_NodeTypeEnum::Growth;
@@ -70,6 +77,17 @@ void M3CoreFlipOnBoard(engine::Vector2Int from, engine::Vector2Int to) {
 
 Root::ROOT_Actor* M3CoreActorOf(const M3_Character* character) {
     return character ? character->Actor.get() : nullptr;
+}
+
+void M3CoreToggleTurnIndicator(const M3_Character* character, bool isMyTurn) {
+    if (M3_CharacterStatsUI* stats = character ? character->CharacterStatsUI.get() : nullptr) {
+        stats->ToggleTurnIndicator(isMyTurn);
+    }
+}
+
+const engine::GameObject* M3CoreTurnIndicator(const M3_Character* character) {
+    const M3_CharacterStatsUI* stats = character ? character->CharacterStatsUI.get() : nullptr;
+    return stats ? stats->TurnIndicator() : nullptr;
 }
 
 engine::Vector2Int M3CoreMinus(engine::Vector2Int a, engine::Vector2Int b) { return {a.x - b.x, a.y - b.y}; }
@@ -87,7 +105,7 @@ bool M3_GameplayCore::IsPlayerTurn() const {
 bool M3_GameplayCore::BlockPlayerGameplayInput() const {
     const M3_Character* current = CurrentCharacter();
     if (current && current->IsAIcontrolled()) return true;
-    return _isSwitchingTurn || M3CoreBoardMoving();
+    return M3_IsEndOfDuelInProgress() || _isSwitchingTurn || M3CoreBoardMoving();
 }
 
 void M3_GameplayCore::Init(const MinigameParameters& parameters) {
@@ -123,11 +141,20 @@ void M3_GameplayCore::SetPlayers(M3_Character* player, M3_Character* opponent) {
 
 void M3_GameplayCore::OnStart() {
     if (M3_BoardManager* board = Board()) board->InstantiateBoard();
+    if (M3_IngameMenu* menu = M3CoreModeMenu()) menu->SetSelectableGroupOnGameplayStart();
     _currentMatch3CharacterTurn = AI();
+    for (M3_Character* side : {Player(), AI()}) CastPassiveSpells(side);
     SetCurrentPlayer(Player());
     if (M3_PieceMovementManager* movement = M3_Managers::PieceMovementManager()) movement->Init(this);
     const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
     if (currentSideObjective && !(launcher && launcher->IsCutsceneStandalone())) currentSideObjective->Init();
+}
+
+// Once per battle, before the first turn. A copy: a spell may change its caster's spells.
+void M3_GameplayCore::CastPassiveSpells(M3_Character* character) {
+    if (!character) return;
+    const std::vector<std::shared_ptr<M3_Spell>> passives = character->PassiveSpellsForThisCharacter;
+    for (const std::shared_ptr<M3_Spell>& spell : passives) spell->CastSpell();
 }
 
 void M3_GameplayCore::SetCurrentPlayer(M3_Character* character) {
@@ -140,6 +167,7 @@ engine::Routine M3_GameplayCore::TakeTurn(engine::Ptr<M3_Character> character) {
     _currentOpponent = _currentMatch3CharacterTurn;
     _isSwitchingTurn = true;
     _currentMatch3CharacterTurn = character;
+    for (M3_Character* side : {Player(), AI()}) M3CoreToggleTurnIndicator(side, false);
     const M3_MainConfig* config = M3_MainConfig::Current();
     const int maxShuffles = config ? config->MaxBoardShufflesAllowed() : 3;
     for (int shuffles = 0; FindAllPossibleMoves().empty(); ++shuffles) {
@@ -202,6 +230,9 @@ void M3_GameplayCore::ShowStartTurnAnimation(M3_Character* character) {
     Root::GameplayTextInfoData data;
     data.Text = M3CoreTranslate(character->Type == M3_CharacterType::PlayerOne ? "ui_your_turn " : "ui_enemys_turn");
     data.CallbackType = Root::GameplayTextInfoCallback::FlyToPosition;
+    if (const engine::GameObject* indicator = M3CoreTurnIndicator(character)) {
+        data.PositionToFly = indicator->transform().position();
+    }
     data.GameplayTextInfoAnimationEndCallback = [self = engine::Ptr<M3_GameplayCore>(this)] {
         if (self) self->SwitchTurn();
     };
@@ -216,11 +247,17 @@ void M3_GameplayCore::SwitchTurn() {
     UpdatePlayersUIs();
     if (current && !current->IsAIcontrolled() && M3CoreHintsEnabled()) {
         if (M3_BoardManager* board = Board()) board->HighlightPotentialMoves();
+        if (M3_IngameMenu* menu = M3CoreModeMenu()) menu->ResetBoardSelectableGroup();
     }
     if (current) current->SetThisCharacterTurn(true);
 }
 
-void M3_GameplayCore::UpdatePlayersUIs() {}
+void M3_GameplayCore::UpdatePlayersUIs() {
+    M3_IngameMenu* menu = M3CoreModeMenu();
+    if (!menu) return;
+    menu->UpdateInteractableUIForCharacter(_currentOpponent.get());
+    menu->UpdateInteractableUIForCharacter(CurrentCharacter());
+}
 
 engine::Routine M3_GameplayCore::ResetShuffle() {
     const engine::Ptr<M3_BoardManager> board = _boardManager;

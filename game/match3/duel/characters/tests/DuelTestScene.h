@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,9 +11,28 @@
 #include "game/core/tests/ScopedGameState.h"
 #include "game/match3/base/M3_EventManager.h"
 #include "game/match3/duel/characters/M3_Character.h"
+#include "game/match3/duel/level/M3_levelFinishManager.h"
 #include "game/match3/duel/turns/M3_TurnCountDownManager.h"
 
 namespace Match3::testing_support {
+
+// Records each report of a finished duel instead of ending the level; the first one locks the duel's end
+// as the real finish does.
+class SpyLevelFinish : public M3_levelFinishManager {
+public:
+    struct Report {
+        M3_Character* winner;
+        float delay;
+    };
+    std::vector<Report> reports;
+    std::function<void()> continueAction;  // the last report's
+
+    void TriggerEndGameWithDelay(M3_Character* characterWon, std::function<void()> action, float delay) override {
+        reports.push_back({characterWon, delay});
+        continueAction = std::move(action);
+        endGameInProgress = true;
+    }
+};
 
 // The smallest duel without a board: the hub, the countdowns and two characters facing each other.
 class DuelTestScene {

@@ -7,6 +7,8 @@
 #include "engine/core/game_object.h"
 #include "game/match3/duel/board/M3_BoardManager.h"
 #include "game/match3/duel/characters/tests/DuelTestScene.h"
+#include "game/match3/duel/hud/M3_CharacterStatsUI.h"
+#include "game/match3/duel/spells/tests/SpellsTestScene.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/match3/duel/turns/M3_TurnManager.h"
 #include "game/match3/duel/turns/tests/BoardFixture.h"
@@ -98,6 +100,28 @@ TEST_F(TurnsTest, TheFirstTurnIsThePlayersAndEachEndHandsTheTurnToTheOtherSideOn
     EXPECT_EQ(core->TurnsEnded(), 2u);
 }
 
+TEST_F(TurnsTest, ThePassiveSpellsOfThePlayerThenOfTheOpponentAreCastOnceBeforeThePlayersFirstTurn) {
+    using Scene = testing_support::SpellsTestScene;
+    heard.push_back(hub->SpellCasted.subscribe(
+        [this](M3_Character* c, M3_SpellTypeEnum) { journal.push_back("cast " + c->CharacterName); }));
+    const auto withSpells = [this](M3_Character& character, const std::string& name, M3_CharacterType type,
+                                   M3_Character& foe, const std::vector<M3_SpellsSheetData>& rows) {
+        std::vector<std::shared_ptr<M3_Spell>> spells;
+        for (const M3_SpellsSheetData& row : rows) spells.push_back(Scene::Make(row, character));
+        character.Init(nullptr, name, 100, 50, 100, 100, 50, 50, 50, 50, &foe, core, spells, type, {});
+    };
+    withSpells(*player, "Hero_1", M3_CharacterType::PlayerOne, *opponent,
+               {Scene::Row("HEAL", {"5"}, {}, true), Scene::Row("DAMAGE", {"5"})});
+    withSpells(*opponent, "Foe_1", M3_CharacterType::AI_boss, *player, {Scene::Row("DEFENSE", {"50", "-1"}, {}, true)});
+    SetBoard({"SSFS", "FICD"});
+    StartDuel();
+    Tick();
+    EXPECT_EQ(journal, (std::vector<std::string>{"cast Hero", "cast Foe", "start Hero", "play"}));
+    EXPECT_EQ(player->CurrentHp, 55);
+    EXPECT_EQ(opponent->CurrentHp, 50) << "the active spell was not cast";
+    EXPECT_TRUE(opponent->IsHaveModifiers());
+}
+
 TEST_F(TurnsTest, AMirrorDuelOfOneNameStillAlternates) {
     InitCharacter(*opponent, "Hero_2", M3_CharacterType::AI_minion, *player, {"1*ManaSun"}, core);
     std::vector<M3_Character*> starts;
@@ -113,16 +137,71 @@ TEST_F(TurnsTest, AMirrorDuelOfOneNameStillAlternates) {
     EXPECT_EQ(starts, (std::vector<M3_Character*>{player.get(), opponent.get(), player.get()}));
 }
 
-TEST_F(TurnsTest, NoHandOverToADeadSide) {
+TEST_F(TurnsTest, NoHandOverToADeadSideAndNoPlayerInputOnceTheDuelsEndIsReported) {
+    auto* finish = managers.addComponent<testing_support::SpyLevelFinish>();
     SetBoard({"SSFS", "FICD"});
     StartDuel();
     Tick();
+    EXPECT_FALSE(core->BlockPlayerGameplayInput());
     opponent->TakeDamage(500, {}, false);
+    EXPECT_TRUE(core->BlockPlayerGameplayInput());
     journal.clear();
     core->EndTurn();
     Tick(3);
     EXPECT_EQ(journal, (std::vector<std::string>{"end Hero"}));
     EXPECT_EQ(core->CurrentCharacter(), player.get());
+    EXPECT_EQ(finish->reports.size(), 2u) << "the kill's and the turn's end: the finish keeps the first";
+}
+
+TEST_F(TurnsTest, EndingATurnWhileTheOtherSideIsDeadAsksOnceForTheEnderToWinAfterASecond) {
+    auto* finish = managers.addComponent<testing_support::SpyLevelFinish>();
+    M3_TurnManager turns(player.get(), opponent.get());
+    std::vector<M3_Character*> next;
+    const engine::Subscription listen =
+        turns.setCurrentCharacterEvent.subscribe([&](M3_Character* c) { next.push_back(c); });
+    struct Case {
+        M3_Character* ender;
+        M3_Character* dead;
+    };
+    for (const Case& c : {Case{player.get(), opponent.get()}, Case{opponent.get(), player.get()}}) {
+        SCOPED_TRACE(c.ender->name());
+        finish->reports.clear();
+        next.clear();
+        player->SetCurrentHp(100);
+        opponent->SetCurrentHp(100);
+        c.dead->SetCurrentHp(0);
+        turns.CurrentCharacterEndTurnHandler(c.ender);
+        ASSERT_EQ(finish->reports.size(), 1u);
+        EXPECT_EQ(finish->reports[0].winner, c.ender);
+        EXPECT_FLOAT_EQ(finish->reports[0].delay, 1.f);
+        EXPECT_TRUE(next.empty()) << "nobody gets another turn";
+        ASSERT_TRUE(finish->continueAction);
+        finish->continueAction();
+        EXPECT_EQ(next, std::vector<M3_Character*>{c.dead}) << "the continue action is the hand-over";
+    }
+}
+
+TEST_F(TurnsTest, OnlyTheSideWhoseTurnHasBegunShowsItsTurnIndicator) {
+    const auto panel = [](M3_Character& character) {
+        auto* stats = engine::GameObject::create("Stats").addComponent<M3_CharacterStatsUI>();
+        stats->turnIndicator = &engine::GameObject::create("Indicator");
+        character.CharacterStatsUI = stats;
+        return stats->turnIndicator.get();
+    };
+    const engine::GameObject* mine = panel(*player);
+    const engine::GameObject* theirs = panel(*opponent);
+    SetBoard({"SSFS", "FICD"});
+    StartDuel();
+    EXPECT_FALSE(mine->activeSelf());
+    EXPECT_FALSE(theirs->activeSelf());
+    Tick();
+    EXPECT_TRUE(mine->activeSelf());
+    EXPECT_FALSE(theirs->activeSelf());
+    core->EndTurn();
+    EXPECT_FALSE(mine->activeSelf()) << "off while the turn changes";
+    Tick();
+    EXPECT_FALSE(mine->activeSelf());
+    EXPECT_TRUE(theirs->activeSelf());
 }
 
 TEST_F(TurnsTest, ABoardThatNeverOffersAMoveIsReshuffledThenTheTurnIsHandedOverRatherThanStalling) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace Root {
+class SkinableButton;
+}
+
+namespace Match3 {
+
+class M3_Spell;
+
+// The translated description the Spells sheet gives the spell; empty without the sheet or its row.
+std::string SpellDescriptionText(const std::string& spellId);
+// A spell an equipped item grants shows the item's picture on its button.
+void ShowSpellSourceIcon(const M3_Spell& spell, Root::SkinableButton* button);
+
+}  // namespace Match3
