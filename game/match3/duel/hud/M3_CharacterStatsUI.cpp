@@ -142,6 +142,8 @@ std::string M3_CharacterStatsUI::HealthNumberText(float health) {
 
 void M3_CharacterStatsUI::SetCharacterToRead(M3_Character* character, bool isOpponentAI) {
     if (!character) return;
+    // Bound again without a clear (a restarted level): the last binding's buttons go first.
+    ClearSpellButtons();
     _characterToRead = character;
     _isOpponentAI = isOpponentAI;
     StatsSetText(characterNameText.get(), Root::ITranslations::Translate(character->CharacterName));
@@ -282,6 +284,13 @@ void M3_CharacterStatsUI::ToggleTurnIndicator(bool isMyTurn) {
 }
 
 void M3_CharacterStatsUI::Clear() {
+    ClearSpellButtons();
+    _characterToRead = nullptr;
+    _characterToReadSet = false;
+    StatsSetText(spellStatusesText.get(), "");
+}
+
+void M3_CharacterStatsUI::ClearSpellButtons() {
     if (Root::InputView* view = StatsView()) {
         for (const engine::Ptr<M3_SpellButtonUI>& spell : _activeSpellButtons) {
             if (!spell) continue;
@@ -294,9 +303,6 @@ void M3_CharacterStatsUI::Clear() {
     StatsDestroyChildren(passiveSpellsParent.get());
     _activeSpellButtons.clear();
     _passiveSpellButtons.clear();
-    _characterToRead = nullptr;
-    _characterToReadSet = false;
-    StatsSetText(spellStatusesText.get(), "");
 }
 
 void M3_CharacterStatsUI::AddStatus(const std::string& status) {

@@ -108,6 +108,7 @@ protected:
     void start() override;
 
 private:
+    void ClearSpellButtons();
     void BindHealth();
     void BindManaBars();
     void BindMeters();
