@@ -80,6 +80,8 @@ void M3_TutorialManager::HandleObjectAction(Root::ROOT_Tutorial* tutorial, engin
 void M3_TutorialManager::HandleObjectClear(Root::ROOT_Tutorial* tutorial, engine::GameObject* object) {
     if (M3_NodePiece* piece = TutorialPieceOn(object)) {
         piece->ResetTutorialEvents();
+        // Presses are the piece's own again, also when the step closes unfinished (the level is left).
+        piece->isMoveManagedByTutorial = false;
         return;
     }
     Root::ROOT_TutorialManager* framework = Root::Managers::TutorialManager();

@@ -15,6 +15,9 @@ public:
     void UpdateInteractableUIForCharacter(M3_Character* character);
     // The menu's Clear, when a level is cleared; nothing without a menu.
     void ClearUI();
+
+private:
+    M3_IngameMenu* Menu() const;
 };
 
 }  // namespace Match3

@@ -21,6 +21,7 @@
 #include "game/levels/hud/ScoreAnimationData.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/match3/base/M3_LevelData.h"
+#include "game/match3/duel/level/M3_LevelManager.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/ui/popups/ROOT_NavbarPopup.h"
 #include "game/ui/widgets/AwardIcon.h"
@@ -52,8 +53,7 @@ const Root::ROOT_LevelSheetData* M3_LevelButtonRow(const std::string& levelName)
 bool M3_LevelButtonIsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 const Common::CurrentGrindingLevelScoreAnimationData& M3_LevelButtonEndFlags() {
-    static const Common::CurrentGrindingLevelScoreAnimationData none;
-    return none;
+    return M3_LevelManager::CurrentGrindingLevelScoreAnimationData;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "game/match3/base/M3_EventManager.h"
+#include "game/match3/duel/spells/M3_SpellTypeEnum.h"
 #include "game/match3/meta/result/M3_Objective.h"
 
 namespace Match3 {

@@ -7,11 +7,14 @@
 #include "engine/core/game_object.h"
 #include "game/match3/duel/board/M3_BoardManager.h"
 #include "game/match3/duel/characters/tests/DuelTestScene.h"
+#include "game/match3/duel/board/tests/M3BoardTestScene.h"
 #include "game/match3/duel/hud/M3_CharacterStatsUI.h"
+#include "game/match3/duel/hud/tests/M3HudTestKit.h"
 #include "game/match3/duel/spells/tests/SpellsTestScene.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/match3/duel/turns/M3_TurnManager.h"
 #include "game/match3/duel/turns/tests/BoardFixture.h"
+#include "game/match3/duel/tutorial/M3_UIManager.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "engine/ui/event_system.h"
@@ -336,6 +339,29 @@ TEST_F(TurnsTest, TheTurnManagerRoutesByIdentityAndLogsAStranger) {
     turns.CurrentCharacterEndTurnHandler(&stranger);
     EXPECT_EQ(next, (std::vector<M3_Character*>{opponent.get(), player.get()}));
     EXPECT_TRUE(log.contains("No such character"));
+}
+
+// The battle screen over a real board.
+class TurnsOnScreenTest : public testing::Test,
+                          protected testing_support::HudTestSceneOn<testing_support::BoardTestScene> {
+protected:
+    M3_UIManager* ui = managers.addComponent<M3_UIManager>();
+};
+
+TEST_F(TurnsOnScreenTest, AtTheHandOverTheSpellButtonsFollowTheManaOfTheSideWhoseTurnBegins) {
+    AddSpell(*player, "Heal", {{M3_ManaType::ManaSun, 5}});
+    PlayerPanel().SetCharacterToRead(player.get(), false);
+    OpponentPanel().SetCharacterToRead(opponent.get(), true);
+    const M3_SpellButtonUI& heal = *PlayerPanel().ActiveSpellButtons().at(0);
+    ASSERT_FALSE(heal.Button()->interactable());
+    player->SunMana = 5;  // without a state event: only the hand-over shows it
+    SetBoard({"SSFS", "FICD"});
+    core->Init(Root::ROOT_Minigame::MinigameParameters{});
+    core->SetPlayers(player.get(), opponent.get());
+    core->SetCurrentPlayer(player.get());
+    for (int frame = 0; frame < 4 && !player->IsCurrentTurn; ++frame) loop.tick(0.25);
+    ASSERT_TRUE(player->IsCurrentTurn);
+    EXPECT_TRUE(heal.Button()->interactable());
 }
 
 }  // namespace
