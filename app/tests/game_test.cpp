@@ -951,6 +951,11 @@ TEST_F(GameRun, TheContentCheckNamesEachDamageOfTheContentAndFails) {
              });
          },
          {"1_1: error: gameplay_diner(1_1)/1 : row ", "column #place: no order target", "\"Nowhere\""}},
+        {"a duel's opponent with a spell the Spells sheet lacks",
+         [](const std::filesystem::path& content) {
+             editSheet(content / "m3_config" / "Opponents.json", [](engine::Json& rows) { rows[2][13] = "fire_pit"; });
+         },
+         {"start-up: error: m3_config/Opponents : Row 3, column #Spell3: no spell of that id", "\"fire_pit\""}},
         {"a star score that is no number",
          [](const std::filesystem::path& content) {
              editSheet(content / "main" / "StoryLevels.json", [](engine::Json& rows) { rows[4][7] = "lots"; });

@@ -13,7 +13,9 @@
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/data/modes/MechanicsModel.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
+#include "game/data/sheets/ROOT_MainSpreadSheet.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/main/ContentCheckMatch3.h"
 #include "game/main/LevelState.h"
 #include "game/main/ROOT_MainManager.h"
 
@@ -76,6 +78,7 @@ bool ContentCheck::AfterFrame() {
             Add(*failure, false);
             _step = Step::Done;
         } else if (StartedUp()) {
+            CheckDuelSheets();
             _levels = LevelsToCheck();
             StartLevel();
         } else if (_frames > _framesPerLevel) {
@@ -109,6 +112,15 @@ bool ContentCheck::StartedUp() const {
 // A story level starts as the map's Play starts it; a debug level as a debug start does, since only
 // that connects a level the player's record lacks. Either has its intro skipped to its end, so its
 // gameplay is prepared at once.
+// Listed under the start-up: the duels' sheets are the game's, not one level's.
+void ContentCheck::CheckDuelSheets() {
+    std::string document;
+    const ROOT_MainSpreadSheet* sheets = ROOT_PlayerProfile::MainSpreadSheet();
+    if (!sheets || !sheets->TryGetSpreadSheetId(ContentCheckMatch3::CONFIG_KEY, document)) return;
+    ContentCheckMatch3::Run(document);
+    Gather();
+}
+
 void ContentCheck::StartLevel() {
     _frames = 0;
     if (_current >= _levels.size()) {

@@ -38,6 +38,8 @@ private:
     enum class Step { StartUp, Loading, Settling, Done };
 
     bool StartedUp() const;
+    // The match-3 configuration and its levels' sheets, read from the shipped files.
+    void CheckDuelSheets();
     void StartLevel();
     // The level's state is on top with its preparation run, and nothing loads.
     bool LevelPrepared() const;

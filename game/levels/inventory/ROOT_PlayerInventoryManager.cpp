@@ -5,6 +5,7 @@
 
 #include "engine/base/text.h"
 #include "engine/core/find.h"
+#include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
@@ -41,6 +42,18 @@ ROOT_SlotsPanel* ROOT_PlayerInventoryManager::InventorySlotsPanel() const {
         }
     }
     return nullptr;
+}
+
+std::vector<std::string> ROOT_PlayerInventoryManager::GetAvaiableSlotsForCharacter() const {
+    std::vector<std::string> types;
+    const ROOT_SlotsPanel* panel = InventorySlotsPanel();
+    if (!panel) return types;
+    for (const engine::Ptr<ROOT_SlotsObject>& slot : panel->slotButtons) {
+        const ROOT_SlotsObject* live = slot.get();
+        if (!live || !live->gameObject().activeSelf() || IsBlank(live->SlotType)) continue;
+        if (std::ranges::find(types, live->SlotType) == types.end()) types.push_back(live->SlotType);
+    }
+    return types;
 }
 
 bool ROOT_PlayerInventoryManager::TryGetEarnedItems(const std::string& itemType, std::vector<ResourcePtr>& items) const {

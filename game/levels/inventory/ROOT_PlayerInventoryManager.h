@@ -36,7 +36,10 @@ public:
 
     // The first of the briefing's extra panels that is exactly a slots panel; none without one.
     ROOT_SlotsPanel* InventorySlotsPanel() const;
-    std::vector<std::string> GetAvaiableSlotsForCharacter() const { return {}; }
+    // The item types of the slots panel's shown slots, each once in panel order; none without a panel.
+    std::vector<std::string> GetAvaiableSlotsForCharacter() const;
+    // The current mode's inventory rules; none while no mode is chosen or the mode has none.
+    Mechanics::IPlayerInventoryManager* ModeInventory() const;
 
     // The earned items of the type (looked up in lower case); false and no list when the tag is unknown.
     bool TryGetEarnedItems(const std::string& itemType, std::vector<ResourcePtr>& items) const;
@@ -65,8 +68,6 @@ public:
     std::optional<Sprite> GetDefaultItemSprite(const std::string& itemType) const;
 
 private:
-    // None while no mode is chosen or the mode has no inventory.
-    Mechanics::IPlayerInventoryManager* ModeInventory() const;
     std::string ItemTypeOf(const std::string& itemName) const;
 
     Mechanics::MechanicsEnum _currentMechanicsEnum = Mechanics::MechanicsEnum::NONE;

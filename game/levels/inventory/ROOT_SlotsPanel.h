@@ -10,12 +10,23 @@
 
 namespace Root {
 
-// The character's equipment slots beside a level's briefing. So far its slot buttons and their lookups.
+// The character's equipment slots beside a level's briefing: one slot button per item type the level
+// offers, each showing what it holds.
 class ROOT_SlotsPanel : public ExternalPanel {
 public:
-    // The first slot, in list order, of exactly that type with nothing equipped; none when there is none.
+    // Shows one slot button per entry (its item type), hands for types the mode lets either hand hold
+    // (the first RIGHT_HAND, the next LEFT_HAND), then equips each slot with its saved item, or shows it
+    // locked when the player has no item of its type. Buttons beyond the entries stay hidden.
+    void Init(const std::vector<std::string>& slotData, const std::string& mechanicsKey);
+
+    // The slots that hold an item, in panel order.
+    std::vector<ROOT_SlotsObject*> EquipedSlots() const;
+    // Each the first slot in panel order that matches, or none.
+    ROOT_SlotsObject* GetSlotByItemName(const std::string& itemName) const;
+    ROOT_SlotsObject* GetFirstSlotByType(const std::string& itemType) const;
+    // Of exactly that type with nothing equipped.
     ROOT_SlotsObject* GetFirstEmptySlotByType(const std::string& itemType) const;
-    // The first slot, in list order, that is a hand other than the given one; none when there is none.
+    // A hand other than the given one.
     ROOT_SlotsObject* GetSlotForSecondHand(SlotVisibilityType visibilityType) const;
 
     // It stays as the scene places it.
@@ -24,7 +35,12 @@ public:
 
     void fields(engine::Fields& f) override;
 
-    std::vector<engine::Ptr<ROOT_SlotsObject>> slots;  // the slot buttons in panel order
+    std::vector<engine::Ptr<ROOT_SlotsObject>> slotButtons;  // the slot buttons in panel order
+    std::string SelectedSlot;
+
+protected:
+    // The slot buttons leave the current view's navigation.
+    void onDestroy() override;
 };
 
 }  // namespace Root

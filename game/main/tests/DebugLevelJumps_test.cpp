@@ -59,7 +59,7 @@ std::ostream& operator<<(std::ostream& out, const RecordFlags& r) {
 constexpr RecordFlags Completed(const char* id) { return {id, true, true, true, true, true}; }
 
 // Boots the demo game to its main menu in a fresh data folder; the tests then use its debug tools on
-// the demo's story levels (1_1, 4_1, 1_2..1_5, 2_1..2_3, 3_1, 3_2).
+// the demo's story levels (1_1, 4_1, 1_2..1_5, 2_1..2_3, 3_1..3_3).
 class DebugLevelJumps : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -164,7 +164,7 @@ TEST_F(DebugLevelJumps, UnlockAllCompletesEveryStoryLevelOnceAndReloadsTheMap) {
     tools->UnlockLevels("", true);
 
     const std::vector<std::string>& story = ROOT_PlayerProfile::StoryLevelIds();
-    ASSERT_EQ(story.size(), 31u);
+    ASSERT_EQ(story.size(), 32u);
     std::vector<RecordFlags> expected;
     std::vector<std::pair<std::string, bool>> expectedCompletes;
     for (const std::string& id : story) {
@@ -173,7 +173,7 @@ TEST_F(DebugLevelJumps, UnlockAllCompletesEveryStoryLevelOnceAndReloadsTheMap) {
     }
     EXPECT_EQ(records(), expected);
     EXPECT_EQ(levelCompletes, expectedCompletes);
-    EXPECT_EQ(firstWatches.size(), 30u);
+    EXPECT_EQ(firstWatches.size(), 31u);
     EXPECT_EQ(byDebug, std::vector<std::string>{""});
     EXPECT_EQ(profile->CurrentLevel(), "4_19");
     EXPECT_EQ(profile->SelectedSlot()->isIntroWatched, CONSTANTS::CUTSCENE_WATCHED);
@@ -299,7 +299,7 @@ TEST_F(DebugLevelJumps, DebugPlaySwitchesTutorialsOffAndCompletesEveryLevel) {
 
     EXPECT_FALSE(profile->ShowEventTutorials());
     EXPECT_TRUE(profile->IsLevelCompleted("4_1"));
-    EXPECT_EQ(levelCompletes.size(), 31u);
+    EXPECT_EQ(levelCompletes.size(), 32u);
 }
 
 TEST_F(DebugLevelJumps, DisableAllTutorialsMarksEveryTutorialOfTheMainSpreadsheetSeen) {

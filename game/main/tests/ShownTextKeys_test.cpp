@@ -210,6 +210,31 @@ void CollectSheetKeys(KeyUses& uses) {
     }
 }
 
+// The duels name their texts by key: the piece kinds' and spells' names and descriptions, and the side
+// objectives' texts, in the match-3 configuration document.
+void CollectDuelSheetKeys(KeyUses& uses) {
+    const Sheet documents = ReadSheet(Assets / "main" / "Spreadsheets.json");
+    std::string document;
+    for (const auto& row : documents.rows) {
+        if (Sheet::Cell(row, documents.Column("#id")) == "M3_Config") document = Sheet::Cell(row, documents.Column("#value"));
+    }
+    ASSERT_FALSE(document.empty()) << "the demo ships its duels";
+    const std::map<std::string, std::vector<std::string>> keyColumns{
+        {"Tiles", {"#name", "#description"}},
+        {"Spells", {"#name", "#description"}},
+        {"Objectives", {"#display_name", "#description_without_param", "#description_with_param"}}};
+    for (const auto& [worksheet, columns] : keyColumns) {
+        const fs::path file = Assets / document / (worksheet + ".json");
+        const Sheet sheet = ReadSheet(file);
+        for (size_t r = 0; r < sheet.rows.size(); ++r) {
+            for (const std::string& column : columns) {
+                const std::string key = Sheet::Cell(sheet.rows[r], sheet.Column(column));
+                if (!key.empty()) uses[key].insert(Where(file, r, column));
+            }
+        }
+    }
+}
+
 std::string Describe(const std::string& key, const std::set<std::string>& where) {
     std::string text = "\"" + key + "\" used in";
     for (const std::string& place : where) text += "\n    " + place;
@@ -222,9 +247,11 @@ TEST(ShownTextKeys, EveryKeyTheScenesAndSheetsShowHasItsTextInEveryShippedLangua
     KeyUses uses;
     CollectSceneKeys(uses);
     CollectSheetKeys(uses);
+    CollectDuelSheetKeys(uses);
     ASSERT_GT(uses.size(), 50u) << "the walk found the demo's keys";
     for (const char* sample : {"ui_briefing_content_1_1", "4_1", "story_diner_intro1_1", "intro_text_1",
-                               "navbar_diner_1", "tut_first_order", "objective_diner_no_burn", "dialogue_diner_table_guest_1"}) {
+                               "navbar_diner_1", "tut_first_order", "objective_diner_no_burn", "dialogue_diner_table_guest_1",
+                               "m3_spell_mend", "so_m3_combo_desc"}) {
         EXPECT_TRUE(uses.count(sample)) << "the walk finds " << sample;
     }
     for (const auto& [language, texts] : languages) {

@@ -1,10 +1,7 @@
 #include "game/match3/duel/characters/M3_Character.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <optional>
-#include <string_view>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -15,10 +12,12 @@
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/match3/base/M3_Balance.h"
 #include "game/match3/base/M3_EventManager.h"
-#include "game/match3/base/M3_ManaStrings.h"
+#include "game/match3/base/M3_MainConfig.h"
 #include "game/match3/base/M3_Managers.h"
 #include "game/match3/duel/animation/M3_AnimationManager.h"
 #include "game/match3/duel/hud/M3_CharacterStatsUI.h"
+#include "game/match3/duel/spells/M3_Spell.h"
+#include "game/match3/duel/spells/M3_SpellsManager.h"
 #include "game/match3/duel/turns/CharacterMove.h"
 #include "game/match3/duel/turns/M3_EndOfDuel.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
@@ -45,36 +44,6 @@ void M3CharAnimate(const M3_Character& character, Request request) {
     if (Root::ROOT_Actor* actor = character.Actor.get(); animations && actor) (animations->*request)(actor);
 }
 
-bool M3CharEqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-std::optional<uint32_t> M3CharParseUnsigned(std::string_view text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    uint32_t value = 0;
-    for (const char c : text) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        value = value * 10 + static_cast<uint32_t>(c - '0');
-    }
-    return value;
-}
-
-// A mana's name or number in any letter case; anything else counts as chaos, with an error.
-M3_ManaType M3CharManaType(std::string_view text) {
-    static constexpr std::string_view names[] = {"ManaChaos", "ManaSun", "ManaMoon", "ManaStar"};
-    for (size_t i = 0; i < std::size(names); ++i) {
-        if (M3CharEqualsIgnoreCase(text, names[i])) return M3CharAllManas[i];
-    }
-    if (const std::optional<uint32_t> number = M3CharParseUnsigned(text); number && *number < std::size(names)) {
-        return M3CharAllManas[*number];
-    }
-    Root::ROOT_DebugManager::Error("Error on parsing enum M3_ManaType type: M3_ManaType type not found! Type:" +
-                                   std::string(text));
-    return M3_ManaType::ManaChaos;
-}
-
 // The effect an ended modifier of that source showed on the character's actor.
 void M3CharStopEffect(const M3_Character& character, const std::string& source) {
     M3_AnimationManager* animations = M3_Managers::AnimationManager();
@@ -88,14 +57,17 @@ void M3CharEffectEnded(const M3_Character& character, const std::string& source)
     if (M3_EventManager* events = M3_Managers::EventManager()) events->OnSpellEffectEnded();
 }
 
-// "<number>*<manaId>" per text (one that does not read is left out); false when the list is empty or a
-// mana is named twice.
-bool M3CharParseManaGain(const std::vector<std::string>& texts, std::map<M3_ManaType, uint32_t>& gains) {
+// "<number>*<manaId>" per text, read as the spells' costs are; false when the list is empty or any text
+// does not read, names an unknown mana or one named twice (each reported with its sheet, row and column).
+bool M3CharParseManaGain(const std::vector<std::string>& texts, const std::string& rowKey,
+                         std::map<M3_ManaType, uint32_t>& gains) {
     if (texts.empty()) return false;
-    for (const Root::ROOT_Resource& mana : M3_ManaStrings::Translate(texts)) {
-        if (!gains.emplace(M3CharManaType(mana.name), mana.value).second) return false;
-    }
-    return true;
+    const std::vector<Root::ROOT_Resource> manas = M3_SpellsManager::TranslateManaStrings(texts);
+    const M3_MainConfig* config = M3_MainConfig::Current();
+    const M3_SheetCell cell{config ? config->OppontntsWorksheet : M3_MainConfig().OppontntsWorksheet, rowKey,
+                            "#aiManaGainPerTurn"};
+    gains = M3_SpellsManager::ParseManasToDictionary(manas, cell);
+    return manas.size() == texts.size() && gains.size() == manas.size();
 }
 
 template <class Tag>
@@ -138,11 +110,18 @@ void M3_Character::Init(engine::Ptr<M3_CharacterStatsUI> statsUI, const std::str
     Type = characterType;
     _isResourceNeeded = !IsAIcontrolled();
     _aiManaGainPerTurn.clear();
-    if (Type == M3_CharacterType::AI_minion && !M3CharParseManaGain(aiManaGainPerTurn, _aiManaGainPerTurn)) {
+    if (Type == M3_CharacterType::AI_minion &&
+        !M3CharParseManaGain(aiManaGainPerTurn, characterName, _aiManaGainPerTurn)) {
         Root::ROOT_DebugManager::Error("Was not able to parse #aiManaGainPerTurn for: " + characterName +
                                        ". Switching to #aiType = boss");
         _aiManaGainPerTurn.clear();
         Type = M3_CharacterType::AI_boss;
+    }
+    PassiveSpellsForThisCharacter.clear();
+    for (const std::shared_ptr<M3_Spell>& spell : SpellsForThisCharacter) {
+        if (!spell) continue;
+        spell->AttachCharacterToCast(this);
+        if (spell->IsPassive) PassiveSpellsForThisCharacter.push_back(spell);
     }
 }
 
@@ -296,16 +275,7 @@ void M3_Character::SetThisCharacterTurn(bool hisTurn) {
         return;
     }
     M3CharAnimate(*this, &M3_AnimationManager::AnimateThinkingTurn);
-    if (FireValue > 0 && FireMaxValue > 0) {
-        const uint32_t minimum = M3_Balance::MinFireMeterDamagePct();
-        const uint32_t maximum = M3_Balance::MaxFireMeterDamagePct();
-        // A maximum below the minimum burns the minimum, rather than a wrapped difference.
-        const uint32_t range = maximum > minimum ? maximum - minimum : 0;
-        const float burn = std::ceil(FireValue / static_cast<float>(FireMaxValue) * static_cast<float>(range) +
-                                     static_cast<float>(minimum));
-        TakeDamage(burn, {M3_SourceTag::Fire}, false);
-        M3CharAnimate(*this, &M3_AnimationManager::AnimateTakingFireDamage);
-    }
+    if (BurnAtTurnStart()) return;
     // A zero maximum would freeze every turn: such a meter never freezes.
     if (IceMaxValue > 0 && IceValue >= static_cast<float>(IceMaxValue)) {
         IceValue = 0;
@@ -320,6 +290,23 @@ void M3_Character::SetThisCharacterTurn(bool hisTurn) {
     } else if (Type == M3_CharacterType::AI_boss) {
         ProcessAIBossTurn();
     }
+}
+
+bool M3_Character::BurnAtTurnStart() {
+    if (FireValue <= 0 || FireMaxValue == 0) return false;
+    const uint32_t minimum = M3_Balance::MinFireMeterDamagePct();
+    const uint32_t maximum = M3_Balance::MaxFireMeterDamagePct();
+    // A maximum below the minimum burns the minimum, rather than a wrapped difference.
+    const uint32_t range = maximum > minimum ? maximum - minimum : 0;
+    const float burn = std::ceil(FireValue / static_cast<float>(FireMaxValue) * static_cast<float>(range) +
+                                 static_cast<float>(minimum));
+    TakeDamage(burn, {M3_SourceTag::Fire}, false);
+    M3CharAnimate(*this, &M3_AnimationManager::AnimateTakingFireDamage);
+    if (CurrentHp > 0) return false;
+    // A dead computer has reported itself; a dead player would otherwise play a whole turn, and could
+    // even win it, before its death was found.
+    if (!IsAIcontrolled()) M3_AskEndOfDuel(Opponent.get(), {}, 1.f);
+    return true;
 }
 
 void M3_Character::CheckPlayerStatus() {

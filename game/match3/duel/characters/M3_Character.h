@@ -172,6 +172,10 @@ public:
     M3_GameplayCore* GameplayCore() const { return _match3Manager.get(); }
 
 private:
+    // The fire meter's damage at the start of the turn; true when it leaves the character dead, which
+    // ends the duel instead of the turn being played.
+    bool BurnAtTurnStart();
+
     bool _isResourceNeeded = true;
     uint32_t _chaosMaxMana = 0;
     uint32_t _sunMaxMana = 0;

@@ -26,11 +26,16 @@
 #include "game/match3/duel/animation/M3_AnimationManager.h"
 #include "game/match3/duel/board/M3_BoardManager.h"
 #include "game/match3/duel/characters/M3_Character.h"
+#include "game/match3/duel/hud/M3_CharacterStatsUI.h"
+#include "game/match3/duel/hud/M3_HUD.h"
+#include "game/match3/duel/hud/M3_MovesHint.h"
 #include "game/match3/duel/level/M3_ConfigSpreadSheet.h"
 #include "game/match3/duel/level/M3_MainManager.h"
 #include "game/match3/duel/level/M3_levelFinishManager.h"
+#include "game/match3/duel/spells/M3_SpellsManager.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/match3/duel/turns/M3_TurnCountDownManager.h"
+#include "game/match3/duel/tutorial/M3_UIManager.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/ui/popups/ROOT_NavbarPopup.h"
 
@@ -94,6 +99,7 @@ void M3_LevelManager::start() {
     if (M3_EventManager* hub = M3_Managers::EventManager()) {
         _levelFinish = hub->Match3LevelFinish.subscribe([this](bool success) { OnLevelFinish(success); });
     }
+    M3_MovesHint::Init();
 }
 
 // --- Queries ---
@@ -118,7 +124,10 @@ M3_ConfigSpreadSheet* M3_LevelManager::ConfigSpreadSheet() const {
 
 bool M3_LevelManager::GameplaySheetValid() const { return Match3LevelDataSheet() != nullptr; }
 
-std::shared_ptr<M3_Spell> M3_LevelManager::GetSpellById(const std::string& /*id*/) const { return nullptr; }
+std::shared_ptr<M3_Spell> M3_LevelManager::GetSpellById(const std::string& id) const {
+    const M3_SpellsManager* spells = M3_Managers::SpellsManager();
+    return spells ? spells->GetSpellByID(id) : nullptr;
+}
 
 std::optional<M3_ManaType> M3_LevelManager::GetManaTypeEnum(std::string_view type) {
     return M3_MainManager::GetManaTypeEnum(type);
@@ -220,8 +229,8 @@ std::string M3_LevelManager::OpponentRowKey() const {
 }
 
 void M3_LevelManager::PrepareGameplay() {
-    M3_BoardManager* board = M3_Managers::BoardManager();
-    if (board) board->ClearBoard();
+    if (M3_BoardManager* board = M3_Managers::BoardManager()) board->ClearBoard();
+    if (M3_UIManager* ui = M3_Managers::UIManager()) ui->ClearUI();
     if (M3_TurnCountDownManager* countDowns = M3_Managers::TurnCountDownManager()) countDowns->ResetTurnCountDownList();
     if (std::string problems = CheckLevelData(); !problems.empty()) {
         LeaveUnplayableLevel(std::move(problems));
@@ -232,6 +241,7 @@ void M3_LevelManager::PrepareGameplay() {
     PrepareBoard(*core);
     PrepareMatchPlayers(*core);
     PrepareGameplayParameters();
+    if (M3_HUD* hud = M3_HUD::Current()) hud->Init();
     core->SetPlayers(_playerOneMatch3Character.get(), _playerTwoMatch3Character.get());
 }
 
@@ -258,25 +268,39 @@ void M3_LevelManager::PrepareMatchPlayers(M3_GameplayCore& core) {
     _playerTwoMatch3Character = std::make_unique<M3_Character>();
     M3_Character& player = *_playerOneMatch3Character;
     M3_Character& opponent = *_playerTwoMatch3Character;
-    InitCharacter(player, *playerRow, opponent, core, {}, M3_CharacterType::PlayerOne, {});
-    InitCharacter(opponent, *opponentRow, player, core, OpponentSpells(*opponentRow), OpponentType(*opponentRow),
-                  opponentRow->aiManaGainPerTurn);
+    const M3_HUD* hud = M3_HUD::Current();
+    M3_CharacterStatsUI* playerPanel = hud ? hud->CharacterStatsUI() : nullptr;
+    M3_CharacterStatsUI* opponentPanel = hud ? hud->OpponentStatsIU() : nullptr;
+    InitCharacter(player, playerPanel, *playerRow, opponent, core, {}, M3_CharacterType::PlayerOne, {});
+    InitCharacter(opponent, opponentPanel, *opponentRow, player, core, OpponentSpells(*opponentRow),
+                  OpponentType(*opponentRow), opponentRow->aiManaGainPerTurn);
+    if (playerPanel) playerPanel->SetCharacterToRead(&player, false);
+    if (opponentPanel) opponentPanel->SetCharacterToRead(&opponent, true);
 }
 
-void M3_LevelManager::InitCharacter(M3_Character& character, const M3_CharactersSheetData& row, M3_Character& foe,
-                                    M3_GameplayCore& core, std::vector<std::shared_ptr<M3_Spell>> spells,
-                                    M3_CharacterType type, const std::vector<std::string>& manaGainPerTurn) {
+void M3_LevelManager::InitCharacter(M3_Character& character, M3_CharacterStatsUI* panel,
+                                    const M3_CharactersSheetData& row, M3_Character& foe, M3_GameplayCore& core,
+                                    std::vector<std::shared_ptr<M3_Spell>> spells, M3_CharacterType type,
+                                    const std::vector<std::string>& manaGainPerTurn) {
     const int32_t hp = engine::parseIntOr0(row.hp);
-    character.Init(nullptr, row.id, hp, hp, LevelUnsigned(row.fireMaxValue), LevelUnsigned(row.iceMaxValue),
+    character.Init(panel, row.id, hp, hp, LevelUnsigned(row.fireMaxValue), LevelUnsigned(row.iceMaxValue),
                    LevelUnsigned(row.maxChaos), LevelUnsigned(row.maxSun), LevelUnsigned(row.maxMoon),
                    LevelUnsigned(row.maxStar), &foe, &core, std::move(spells), type, manaGainPerTurn);
 }
 
 std::vector<std::shared_ptr<M3_Spell>> M3_LevelManager::OpponentSpells(const M3_OpponentsSheetData& row) const {
     std::vector<std::shared_ptr<M3_Spell>> spells;
-    for (const std::string* id : {&row.spell1, &row.spell2, &row.spell3, &row.spell4}) {
-        if (id->empty()) continue;
-        if (std::shared_ptr<M3_Spell> spell = GetSpellById(*id)) spells.push_back(std::move(spell));
+    const M3_SpellsManager* manager = M3_Managers::SpellsManager();
+    const M3_ConfigSpreadSheet* config = ConfigSpreadSheet();
+    const std::string sheet = config && config->OpponentsSheet() ? config->OpponentsSheet()->sheetName() : "Opponents";
+    const std::pair<const std::string*, const char*> cells[] = {
+        {&row.spell1, "#Spell1"}, {&row.spell2, "#Spell2"}, {&row.spell3, "#Spell3"}, {&row.spell4, "#Spell4"}};
+    for (const auto& [id, column] : cells) {
+        if (id->empty() || !manager) continue;
+        // An id the Spells sheet lacks is reported with this cell and left out.
+        if (std::shared_ptr<M3_Spell> spell = manager->GetSpellByID(*id, {sheet, row.id, column})) {
+            spells.push_back(std::move(spell));
+        }
     }
     return spells;
 }

@@ -19,6 +19,7 @@ class ROOT_LevelSettings;
 namespace Match3 {
 
 class M3_Character;
+class M3_CharacterStatsUI;
 class M3_ConfigSpreadSheet;
 class M3_GameplayCore;
 class M3_LevelDataSheet;
@@ -110,8 +111,8 @@ private:
     std::string CheckLevelData() const;
     void PrepareBoard(M3_GameplayCore& core);
     void PrepareMatchPlayers(M3_GameplayCore& core);
-    static void InitCharacter(M3_Character& character, const M3_CharactersSheetData& row, M3_Character& foe,
-                              M3_GameplayCore& core, std::vector<std::shared_ptr<M3_Spell>> spells,
+    static void InitCharacter(M3_Character& character, M3_CharacterStatsUI* panel, const M3_CharactersSheetData& row,
+                              M3_Character& foe, M3_GameplayCore& core, std::vector<std::shared_ptr<M3_Spell>> spells,
                               M3_CharacterType type, const std::vector<std::string>& manaGainPerTurn);
     // "#Spell1" to "#Spell4" in order, each that the spells manager knows.
     std::vector<std::shared_ptr<M3_Spell>> OpponentSpells(const M3_OpponentsSheetData& row) const;

@@ -1,16 +1,17 @@
 #include "game/match3/duel/level/M3_MainManager.h"
 
-#include <array>
 #include <utility>
 
-#include "engine/base/text.h"
 #include "engine/data/type_registry.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/match3/base/M3_EventManager.h"
 #include "game/match3/base/M3_Managers.h"
 #include "game/match3/duel/characters/M3_Character.h"
+#include "game/match3/duel/level/M3_ConfigSpreadSheet.h"
 #include "game/match3/duel/movement/M3_PlayerController.h"
+#include "game/match3/duel/spells/M3_SpellAction.h"
+#include "game/match3/duel/spells/M3_SpellsManager.h"
 
 namespace Match3 {
 
@@ -19,13 +20,6 @@ ENGINE_REGISTER(Match3, M3_MainManager, ::Mechanics::BaseMainManager)
 M3_MainManager* M3_Managers::MainManager() { return Find<M3_MainManager>(); }
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, M3_ManaType>, 4> kMainManaTypeNames{{
-    {"ManaChaos", M3_ManaType::ManaChaos},
-    {"ManaSun", M3_ManaType::ManaSun},
-    {"ManaMoon", M3_ManaType::ManaMoon},
-    {"ManaStar", M3_ManaType::ManaStar},
-}};
 
 // The board's input reaches the duel through the mode's player controller, which the framework makes.
 [[maybe_unused]] const bool registeredAsM3PlayerController =
@@ -49,7 +43,12 @@ engine::Routine M3_MainManager::InitSpreadSheets() {
     if (M3_EventManager* hub = M3_Managers::EventManager()) hub->OnConfigSpreadSheetsLoaded();
 }
 
-void M3_MainManager::OnConfigSpreadSheetsLoaded() {}
+void M3_MainManager::OnConfigSpreadSheetsLoaded() {
+    M3_SpellsManager* spells = M3_Managers::SpellsManager();
+    if (!spells) return;
+    const M3_ConfigSpreadSheet* config = M3_ConfigSpreadSheet::Current();
+    spells->Init(config ? config->SpellsSheet() : nullptr);
+}
 
 engine::Routine M3_MainManager::LoadLocation() { co_await engine::NextFrame{}; }
 
@@ -59,12 +58,12 @@ std::string M3_MainManager::GetOpponentByLevel(const std::string& levelName) con
 }
 
 std::optional<M3_ManaType> M3_MainManager::GetManaTypeEnum(std::string_view type) {
-    for (const auto& [name, mana] : kMainManaTypeNames) {
-        if (engine::equalsIgnoreCase(name, type)) return mana;
+    const std::optional<M3_ManaType> mana = M3_SpellAction::ReadManaType(type);
+    if (!mana) {
+        Root::ROOT_DebugManager::Error("Error on parsing enum M3_ManaType type: M3_ManaType type not found! Type:" +
+                                       std::string(type) + "\nno mana type has that name");
     }
-    Root::ROOT_DebugManager::Error("Error on parsing enum M3_ManaType type: M3_ManaType type not found! Type:" +
-                                   std::string(type) + "\nno mana type has that name");
-    return std::nullopt;
+    return mana;
 }
 
 }  // namespace Match3

@@ -24,8 +24,8 @@ public:
     std::string GetOpponentByLevel(const std::string& levelName) const override;
     std::string GetEnvironmentByLevel(const std::string& /*levelName*/) const override { return ""; }
 
-    // The mana type whose name equals the text, ignoring case ("ManaChaos", "manasun"); none, with an
-    // error in the log, for a text that names no mana type (the caller reports where it was read).
+    // The mana type the text names as the spells read it (its name in any case, or its number); none,
+    // with an error in the log, for a text that names no mana type (the caller reports where it was read).
     static std::optional<M3_ManaType> GetManaTypeEnum(std::string_view type);
 
     // The spells manager is set up from the loaded sheets.

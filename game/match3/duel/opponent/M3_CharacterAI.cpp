@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +13,10 @@
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/match3/base/M3_Balance.h"
 #include "game/match3/base/M3_MainConfig.h"
+#include "game/match3/base/M3_Managers.h"
 #include "game/match3/duel/characters/M3_Character.h"
+#include "game/match3/duel/level/M3_levelFinishManager.h"
+#include "game/match3/duel/spells/M3_Spell.h"
 #include "game/match3/duel/turns/CharacterMove.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 
@@ -25,14 +30,16 @@ constexpr int32_t M3AISpellNoiseEnd = 15;  // exclusive
 constexpr float M3AIIceBonus = 50.f;
 constexpr float M3AIIceMeterFull = 100.f;
 constexpr float M3AILethalSpellRating = 100.f;
+constexpr float M3AIEndOfDuelDelay = 2.f;  // seconds of game time
 
 // The search over one turn's moves by their ratings alone: a move taken is marked in a mask and its
 // rating pushed on the line of taken ones, so no node copies a list.
 class M3AIMaskedSearch {
 public:
-    M3AIMaskedSearch(const std::vector<float>& ratings, std::vector<float> taken)
+    // The line of taken moves grows by at most one a level: reserved once, for the given depth.
+    M3AIMaskedSearch(const std::vector<float>& ratings, std::vector<float> taken, int depth)
         : _ratings(ratings), _excluded(ratings.size(), 0), _taken(std::move(taken)), _available(ratings.size()) {
-        _taken.reserve(_taken.size() + M3AISearchDepth + 1);
+        _taken.reserve(_taken.size() + static_cast<size_t>(std::max(depth, 0)));
     }
 
     // The value, and at a maximizing level the index of the best move (-1: none chosen).
@@ -107,6 +114,31 @@ void M3AIEndTurn(const M3_Character& character) {
     if (character.EndTurnCallback) character.EndTurnCallback();
 }
 
+void M3AICast(M3_Spell& spell) {
+    Root::ROOT_DebugManager::Info("AI casted " + spell.ID + " spell");
+    spell.CastSpell();
+}
+
+// A spell's rating: its priority with noise (in 64 bits, so a saturated priority cannot overflow) and its
+// tie-break; a spell the character cannot pay for rates (0, 0).
+std::pair<int64_t, int64_t> M3AISpellRatingOf(const M3_Spell& spell) {
+    if (!spell.IsEnoughManaToCast()) return {0, 0};
+    const M3_SpellPriority rating = spell.GetSpellPriorityForAI();
+    const int64_t noise = engine::Random::shared().range(M3AISpellNoiseMin, M3AISpellNoiseEnd);
+    return {int64_t{rating.Priority} + noise, rating.TieBreak};
+}
+
+bool M3AIPlayerDefeated(const M3_Character& computer) {
+    return computer.Opponent && computer.Opponent->CurrentHp <= 0;
+}
+
+// The player was killed by the computer's spell: the level's finish ends the duel.
+void M3AIEndDuel(M3_Character& winner, std::function<void()> continueAction) {
+    if (M3_levelFinishManager* finish = M3_Managers::LevelFinishManager()) {
+        finish->TriggerEndGameWithDelay(&winner, std::move(continueAction), M3AIEndOfDuelDelay);
+    }
+}
+
 }  // namespace
 
 void M3_Character::MakeAIMove(const CharacterMove& move) {
@@ -117,7 +149,20 @@ void M3_Character::MakeAIMove(const CharacterMove& move) {
 }
 
 void M3_Character::ProcessAIMinionTurn() {
-    M3AIEndTurn(*this);
+    if (SpellsForThisCharacter.empty()) {
+        M3AIEndTurn(*this);
+        return;
+    }
+    if (const std::shared_ptr<M3_Spell> spell = FindBestSpellToUse()) M3AICast(*spell);
+    if (M3AIPlayerDefeated(*this)) {
+        M3AIEndDuel(*this, EndTurnCallback);
+        return;
+    }
+    if (M3_GameplayCore* core = _match3Manager.get()) {
+        core->EndTurn();
+    } else {
+        M3AIEndTurn(*this);
+    }
 }
 
 void M3_Character::ProcessAIBossTurn() {
@@ -148,10 +193,40 @@ void M3_Character::ProcessAIBossTurn() {
 
 void M3_Character::CastAvailableSpellsAI(bool& playerDefeated) {
     playerDefeated = false;
+    // A free spell stays affordable: the phase is bounded so that such a boss cannot cast without end.
+    const size_t castLimit = M3AICastsPerSpell * SpellsForThisCharacter.size();
+    for (size_t casts = 0;; ++casts) {
+        const std::shared_ptr<M3_Spell> spell = FindBestSpellToUse();
+        if (!spell) return;
+        if (casts >= castLimit) {
+            Root::ROOT_DebugManager::Error(CharacterName + " cast its spells " + std::to_string(castLimit) +
+                                           " times in one turn: its spell phase ends (do its spells cost mana?)");
+            return;
+        }
+        M3AICast(*spell);
+        if (M3AIPlayerDefeated(*this)) {
+            playerDefeated = true;
+            M3AIEndDuel(*this, [self = engine::Ptr<M3_Character>(this)] {
+                if (self) self->ProcessAIBossTurn();
+            });
+            return;
+        }
+    }
 }
 
 std::shared_ptr<M3_Spell> M3_Character::FindBestSpellToUse() const {
-    return nullptr;
+    std::shared_ptr<M3_Spell> best;
+    std::pair<int64_t, int64_t> bestRating{};
+    for (const std::shared_ptr<M3_Spell>& spell : SpellsForThisCharacter) {
+        if (!spell || spell->IsPassive) continue;
+        const std::pair<int64_t, int64_t> rating = M3AISpellRatingOf(*spell);
+        // Strictly greater: the earlier spell keeps a full tie.
+        if (!best || rating > bestRating) {
+            best = spell;
+            bestRating = rating;
+        }
+    }
+    return best && bestRating.first >= 1 ? best : nullptr;
 }
 
 float M3_Character::AlphaBeta(const std::vector<CharacterMove>& potentialMoves,
@@ -168,7 +243,7 @@ float M3_Character::AlphaBeta(const std::vector<CharacterMove>& potentialMoves,
         return 0;
     }
     const std::vector<float> ratings = M3AIRatingsOf(*this, potentialMoves);
-    M3AIMaskedSearch search(ratings, M3AIRatingsOf(*this, movesTaken));
+    M3AIMaskedSearch search(ratings, M3AIRatingsOf(*this, movesTaken), depth);
     int best = -1;
     const float value = search.Run(alpha, beta, depth, maximizingPlayer, best);
     if (best >= 0) nextBestMove = potentialMoves[static_cast<size_t>(best)];
@@ -209,19 +284,25 @@ float M3_Character::GetPriorityForNodeType(M3_NodeTypeEnum type) const {
     }
 }
 
-float M3_Character::GetManaPriorityFromSpells(M3_ManaType) const {
-    return 0;
+float M3_Character::GetManaPriorityFromSpells(M3_ManaType mana) const {
+    const float owned = static_cast<float>(GetManaCountByType(mana));
+    float priority = 0;
+    for (const std::shared_ptr<M3_Spell>& spell : SpellsForThisCharacter) {
+        const float cost = spell ? spell->GetCostForMana(mana) : 0.f;
+        if (cost > owned) priority += cost / 10;
+    }
+    return priority;
 }
 
 float M3_Character::GetPriorityForTheSpell(M3_SpellTypeEnum type) const {
-    // Until the spells' names are known here: HEAL 1, DAMAGE 2.
-    const auto value = static_cast<int32_t>(type);
-    if (value == 2) {
+    if (type == M3_SpellTypeEnum::DAMAGE) {
         const M3_MainConfig* config = M3_MainConfig::Current();
         const float lethal = static_cast<float>(config ? config->DefaultSpellDamage() : 30);
         return Opponent && Opponent->CurrentHp <= lethal ? M3AILethalSpellRating : 0.f;
     }
-    if (value == 1) return CurrentHp < static_cast<float>(MaxHp / 10) ? M3AILethalSpellRating : 0.f;
+    if (type == M3_SpellTypeEnum::HEAL) {
+        return CurrentHp < static_cast<float>(MaxHp / 10) ? M3AILethalSpellRating : 0.f;
+    }
     return 0;
 }
 

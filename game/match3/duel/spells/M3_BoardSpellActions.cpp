@@ -13,7 +13,7 @@ namespace Match3 {
 namespace {
 
 // The kinds the computer may switch from, in the order it counts them.
-constexpr std::array<M3_NodeTypeEnum, 7> M3BoardSwitchableKinds{
+constexpr std::array<M3_NodeTypeEnum, 7> M3SpellSwitchableKinds{
     M3_NodeTypeEnum::SunMana, M3_NodeTypeEnum::MoonMana, M3_NodeTypeEnum::StarMana, M3_NodeTypeEnum::ChaosMana,
     M3_NodeTypeEnum::Skull,   M3_NodeTypeEnum::Fire,     M3_NodeTypeEnum::Ice,
 };
@@ -49,7 +49,8 @@ void M3_SwitchTokenType::InitTags(const std::vector<std::string>& tags) {
 void M3_SwitchTokenType::InvokeSpellWithNodeSelected(M3_NodeTypeEnum nodeType, SpendMana spendMana) {
     // Without a target the pieces would become no kind at all.
     if (nodeType == _nodeTypeToChangeTo || _nodeTypeToChangeTo == M3_NodeTypeEnum::None) return;
-    if (M3_GameplayCore* core = M3_Managers::GameplayCore()) core->SwithTokenTypesOnBoard(nodeType, _nodeTypeToChangeTo);
+    if (M3_GameplayCore* core = M3_Managers::GameplayCore())
+        core->SwithTokenTypesOnBoard(nodeType, _nodeTypeToChangeTo);
     Spend(spendMana);
 }
 
@@ -57,7 +58,7 @@ void M3_SwitchTokenType::AISelectNode(const M3_Character& /*castingCharacter*/, 
     const M3_BoardManager* board = M3_Managers::BoardManager();
     M3_NodeTypeEnum chosen = M3_NodeTypeEnum::None;
     int most = -1;
-    for (const M3_NodeTypeEnum kind : M3BoardSwitchableKinds) {
+    for (const M3_NodeTypeEnum kind : M3SpellSwitchableKinds) {
         if (kind == _nodeTypeToChangeTo) continue;
         const int count = board ? board->CountNumberOfNodesOfSelectedType(kind) : 0;
         if (count < most) continue;

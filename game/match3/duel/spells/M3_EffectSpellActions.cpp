@@ -35,7 +35,8 @@ void M3_DestroyManaSpellAction::InitArgs(const std::vector<std::string>& args) {
 
 void M3_DestroyManaSpellAction::InvokeMainAction(M3_Character& castingCharacter, SpendMana spendMana) {
     if (M3_Character* foe = castingCharacter.Opponent.get()) {
-        for (const M3_ManaType mana : _manaTypes) foe->DecreaseManaValue(mana, M3EffectShareOfMax(*foe, mana, _percentage));
+        for (const M3_ManaType mana : _manaTypes)
+            foe->DecreaseManaValue(mana, M3EffectShareOfMax(*foe, mana, _percentage));
     }
     Spend(spendMana);
 }
@@ -51,9 +52,10 @@ M3_SpellPriority M3_DestroyManaSpellAction::GetSpellPriority(const M3_Character&
 // Increase mana
 
 void M3_IncreaseManaSpellAction::InitArgs(const std::vector<std::string>& args) {
-    _factor = DecimalArg(args, 0,
-                         "Was not able to parse first args value(multiplyer, for example: '2.5') for IncreaseMana Spell")
-                  .value_or(_factor);
+    _factor =
+        DecimalArg(args, 0,
+                   "Was not able to parse first args value(multiplyer, for example: '2.5') for IncreaseMana Spell")
+            .value_or(_factor);
     _duration =
         DurationArg(args, 1, _duration,
                     "Was not able to parse second args value(duration, for example: '3') for IncreaseMana Spell");
@@ -119,7 +121,8 @@ void M3_ReplaceManaSpellAction::InitArgs(const std::vector<std::string>& args) {
 void M3_ReplaceManaSpellAction::InvokeMainAction(M3_Character& castingCharacter, SpendMana spendMana) {
     if (M3_Character* foe = castingCharacter.Opponent.get()) {
         for (const M3_ManaType mana : _manaTypes) {
-            const uint32_t amount = std::min(foe->GetManaCountByType(mana), M3EffectShareOfMax(*foe, mana, _percentage));
+            const uint32_t amount =
+                std::min(foe->GetManaCountByType(mana), M3EffectShareOfMax(*foe, mana, _percentage));
             foe->DecreaseManaValue(mana, amount);
             castingCharacter.IncreaseManaValue(mana, amount, false);
         }

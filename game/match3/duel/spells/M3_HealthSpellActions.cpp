@@ -9,14 +9,14 @@ namespace Match3 {
 
 namespace {
 
-constexpr int32_t M3HealthLowHealth = 15;  // at or below it healing comes first
+constexpr int32_t M3HealthLowHealth = 15;   // at or below it healing comes first
 constexpr float M3HealthMeterCooling = 10;  // a foe's meter above it spoils burning or freezing
 
 int32_t M3HealthWhole(float health) { return health <= 0 ? 0 : static_cast<int32_t>(std::floor(health)); }
 
 int32_t M3HealthSaturated(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // Whether the amount would fill the foe's ice meter; a zero maximum never freezes.
@@ -83,8 +83,7 @@ M3_SpellPriority M3_DamageSpellAction::GetSpellPriority(const M3_Character& cast
 // Freeze
 
 void M3_FreezeSpellAction::InitArgs(const std::vector<std::string>& args) {
-    _freezeAmount =
-        std::max(WholeArg(args, 0, "Was not able to parse args values for Freeze Spell").value_or(10), 0);
+    _freezeAmount = std::max(WholeArg(args, 0, "Was not able to parse args values for Freeze Spell").value_or(10), 0);
 }
 
 void M3_FreezeSpellAction::InvokeMainAction(M3_Character& castingCharacter, SpendMana spendMana) {
@@ -131,8 +130,7 @@ void M3_BurnDamageSpellAction::InitArgs(const std::vector<std::string>& args) {
     _percentage =
         WholeArg(args, 0, "Was not able to get damage amount from #arg in sheets for BurnDamage spell").value_or(10);
     _fireAmount = std::max(
-        WholeArg(args, 1, "Was not able to get fire amount from #arg in sheets for BurnDamage spell").value_or(25),
-        0);
+        WholeArg(args, 1, "Was not able to get fire amount from #arg in sheets for BurnDamage spell").value_or(25), 0);
 }
 
 void M3_BurnDamageSpellAction::InvokeMainAction(M3_Character& castingCharacter, SpendMana spendMana) {

@@ -72,7 +72,8 @@ bool M3_Spell::CastSpell() {
         };
         _spellAction->InvokeMainAction(*caster, std::move(spend));
         M3_AnimationManager* animations = M3_Managers::AnimationManager();
-        if (Root::ROOT_Actor* actor = caster->Actor.get(); animations && actor) animations->AnimateTakingAction(actor, ID);
+        if (Root::ROOT_Actor* actor = caster->Actor.get(); animations && actor)
+            animations->AnimateTakingAction(actor, ID);
     }
     if (M3_EventManager* events = M3_Managers::EventManager()) events->OnSpellCasted(caster, SpellType);
     return true;
@@ -91,9 +92,10 @@ float M3_Spell::GetCostForMana(M3_ManaType type) const { return static_cast<floa
 
 bool M3_Spell::IsEnoughManaToCast() const {
     const M3_Character* caster = CharacterToCast.get();
-    return caster && caster->CheckIfEnoughManaToCastSpell(
-                         M3SpellCostOf(ManaCost, M3_ManaType::ManaChaos), M3SpellCostOf(ManaCost, M3_ManaType::ManaSun),
-                         M3SpellCostOf(ManaCost, M3_ManaType::ManaMoon), M3SpellCostOf(ManaCost, M3_ManaType::ManaStar));
+    return caster && caster->CheckIfEnoughManaToCastSpell(M3SpellCostOf(ManaCost, M3_ManaType::ManaChaos),
+                                                          M3SpellCostOf(ManaCost, M3_ManaType::ManaSun),
+                                                          M3SpellCostOf(ManaCost, M3_ManaType::ManaMoon),
+                                                          M3SpellCostOf(ManaCost, M3_ManaType::ManaStar));
 }
 
 bool M3_Spell::PlayerCanCast() const {

@@ -100,8 +100,8 @@ std::optional<M3_SourceTag> M3_SpellAction::ReadSourceTag(std::string_view text)
 }
 
 void M3_SpellAction::ReportRow(std::string_view column, const std::string& message, const std::string& value) const {
-    Root::ROOT_DebugManager::SheetError(SheetName, "row " + SpellID + ", column " + std::string(column) + ": " + message,
-                                        value);
+    Root::ROOT_DebugManager::SheetError(SheetName,
+                                        "row " + SpellID + ", column " + std::string(column) + ": " + message, value);
 }
 
 std::optional<int32_t> M3_SpellAction::WholeArg(const std::vector<std::string>& args, size_t index,
@@ -113,7 +113,7 @@ std::optional<int32_t> M3_SpellAction::WholeArg(const std::vector<std::string>& 
 }
 
 std::optional<uint32_t> M3_SpellAction::UnsignedArg(const std::vector<std::string>& args, size_t index,
-                                                   const std::string& failure) const {
+                                                    const std::string& failure) const {
     const std::string text = index < args.size() ? args[index] : std::string();
     if (const std::optional<uint32_t> number = engine::parseUInt32(M3SpellWithoutPercent(text))) return number;
     ReportRow("#args", failure, text);

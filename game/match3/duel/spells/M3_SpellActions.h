@@ -17,9 +17,9 @@ public:
     M3_SpellPriority GetSpellPriority(const M3_Character& castingCharacter) const override;
     void InitArgs(const std::vector<std::string>& args) override;
 
+private:
     int32_t HealAmount(const M3_Character& castingCharacter) const;
 
-private:
     int32_t _amount = 30;
     bool _isPercent = false;
 };
@@ -32,9 +32,9 @@ public:
     void InitArgs(const std::vector<std::string>& args) override;
     void InitTags(const std::vector<std::string>& tags) override { InitSourceTags(tags); }
 
+private:
     int32_t DamageAmount(const M3_Character& foe) const;
 
-private:
     int32_t _amount = 10;
     bool _isPercent = true;
 };
@@ -103,8 +103,6 @@ public:
     void InitArgs(const std::vector<std::string>& args) override;
     void InitTags(const std::vector<std::string>& tags) override { InitSourceTags(tags); }
 
-    float Factor() const { return _factor; }
-
 private:
     float _factor = 0.5f;
     int32_t _duration = 3;
@@ -119,8 +117,6 @@ public:
     void InvokeSpellWithNodeSelected(M3_NodeTypeEnum nodeType, SpendMana spendMana) override;
     // The most frequent of the seven common kinds other than the target; a tie goes to the later kind.
     void AISelectNode(const M3_Character& castingCharacter, const InvokeWithNode& invokeSpell) override;
-
-    M3_NodeTypeEnum NodeTypeToChangeTo() const { return _nodeTypeToChangeTo; }
 
 private:
     M3_NodeTypeEnum _nodeTypeToChangeTo = M3_NodeTypeEnum::None;
@@ -159,8 +155,6 @@ public:
     M3_SpellPriority GetSpellPriority(const M3_Character& castingCharacter) const override;
     void InitArgs(const std::vector<std::string>& args) override;
     void InitTags(const std::vector<std::string>& tags) override { InitSourceTags(tags); }
-
-    float Factor() const { return _factor; }
 
 private:
     float _factor = 1.3f;

@@ -38,13 +38,12 @@ ENGINE_ENUM(M3_SpellTypeEnum, {"NONE", M3_SpellTypeEnum::NONE}, {"HEAL", M3_Spel
             {"SHUFFLE", M3_SpellTypeEnum::SHUFFLE}, {"DESTROY_MANA", M3_SpellTypeEnum::DESTROY_MANA},
             {"INCREASE_MANA", M3_SpellTypeEnum::INCREASE_MANA}, {"DISPERSION", M3_SpellTypeEnum::DISPERSION},
             {"MIRROR", M3_SpellTypeEnum::MIRROR}, {"REPLACE_HP", M3_SpellTypeEnum::REPLACE_HP},
-            {"DEFENSE", M3_SpellTypeEnum::DEFENSE},
-            {"SWAP_TOKENS_ON_CHAOS", M3_SpellTypeEnum::SWAP_TOKENS_ON_CHAOS},
+            {"DEFENSE", M3_SpellTypeEnum::DEFENSE}, {"SWAP_TOKENS_ON_CHAOS", M3_SpellTypeEnum::SWAP_TOKENS_ON_CHAOS},
             {"SWAP_TOKENS_ON_MOON", M3_SpellTypeEnum::SWAP_TOKENS_ON_MOON},
             {"SWAP_TOKENS_ON_SUN", M3_SpellTypeEnum::SWAP_TOKENS_ON_SUN},
             {"SWAP_TOKENS_ON_STAR", M3_SpellTypeEnum::SWAP_TOKENS_ON_STAR},
             {"BURN_DAMAGE", M3_SpellTypeEnum::BURN_DAMAGE}, {"FROST_DAMAGE", M3_SpellTypeEnum::FROST_DAMAGE},
-            {"INCREASE_DAMAGE", M3_SpellTypeEnum::INCREASE_DAMAGE},
-            {"REPLACE_MANA", M3_SpellTypeEnum::REPLACE_MANA}, {"RESET_BOARD", M3_SpellTypeEnum::RESET_BOARD})
+            {"INCREASE_DAMAGE", M3_SpellTypeEnum::INCREASE_DAMAGE}, {"REPLACE_MANA", M3_SpellTypeEnum::REPLACE_MANA},
+            {"RESET_BOARD", M3_SpellTypeEnum::RESET_BOARD})
 
 }  // namespace Match3

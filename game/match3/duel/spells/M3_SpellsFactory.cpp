@@ -8,7 +8,7 @@
 namespace Match3 {
 
 std::shared_ptr<M3_SpellAction> M3_SpellsFactory::CreateSpellAction(std::string_view typeText,
-                                                                     M3_SpellTypeEnum& spellType) {
+                                                                    M3_SpellTypeEnum& spellType) {
     spellType = GetSpellTypeEnum(typeText);
     return CreateSpellAction(spellType);
 }

@@ -41,7 +41,8 @@ const M3_ManaCost* M3_SpellsManager::GetSpellCost(const std::string& id) const {
     return nullptr;
 }
 
-std::shared_ptr<M3_Spell> M3_SpellsManager::GetSpellByID(const std::string& id, const M3_SheetCell& referredFrom) const {
+std::shared_ptr<M3_Spell> M3_SpellsManager::GetSpellByID(const std::string& id,
+                                                         const M3_SheetCell& referredFrom) const {
     const std::string sheetName = _spellsSheet ? _spellsSheet->sheetName() : "Spells";
     const M3_SpellsSheetData* row = _spellsSheet ? _spellsSheet->Find(id) : nullptr;
     const M3_ManaCost* cost = GetSpellCost(id);
@@ -71,7 +72,7 @@ std::vector<Root::ROOT_Resource> M3_SpellsManager::TranslateManaStrings(const st
 }
 
 M3_ManaCost M3_SpellsManager::ParseManasToDictionary(const std::vector<Root::ROOT_Resource>& manas,
-                                                    const M3_SheetCell& from) {
+                                                     const M3_SheetCell& from) {
     M3_ManaCost cost;
     for (const Root::ROOT_Resource& mana : manas) {
         const std::optional<M3_ManaType> type = M3_SpellAction::ReadManaType(mana.name);

@@ -27,7 +27,6 @@ class M3_SpellsManager : public engine::Component {
 public:
     using CostsById = std::vector<std::pair<std::string, M3_ManaCost>>;
 
-
     // Every row's cost, in sheet order; no sheet leaves no spell.
     void Init(const M3_SpellsSheet* spellsSheet);
 

@@ -24,8 +24,10 @@
 #include "game/match3/duel/hud/M3_IngameMenu.h"
 #include "game/match3/duel/movement/M3_PieceMovementManager.h"
 #include "game/match3/duel/pieces/M3_NodePiece.h"
+#include "game/match3/duel/spells/M3_Spell.h"
 #include "game/match3/duel/turns/M3_EndOfDuel.h"
 #include "game/match3/duel/turns/M3_TurnManager.h"
+#include "game/match3/duel/tutorial/M3_UIManager.h"
 #include "game/ui/hints/ROOT_HintManager.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/ui/menus/ROOT_IngameMenu.h"
@@ -142,10 +144,18 @@ void M3_GameplayCore::OnStart() {
     if (M3_BoardManager* board = Board()) board->InstantiateBoard();
     if (M3_IngameMenu* menu = M3CoreModeMenu()) menu->SetSelectableGroupOnGameplayStart();
     _currentMatch3CharacterTurn = AI();
+    for (M3_Character* side : {Player(), AI()}) CastPassiveSpells(side);
     SetCurrentPlayer(Player());
     if (M3_PieceMovementManager* movement = M3_Managers::PieceMovementManager()) movement->Init(this);
     const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
     if (currentSideObjective && !(launcher && launcher->IsCutsceneStandalone())) currentSideObjective->Init();
+}
+
+// Once per battle, before the first turn. A copy: a spell may change its caster's spells.
+void M3_GameplayCore::CastPassiveSpells(M3_Character* character) {
+    if (!character) return;
+    const std::vector<std::shared_ptr<M3_Spell>> passives = character->PassiveSpellsForThisCharacter;
+    for (const std::shared_ptr<M3_Spell>& spell : passives) spell->CastSpell();
 }
 
 void M3_GameplayCore::SetCurrentPlayer(M3_Character* character) {
@@ -244,10 +254,10 @@ void M3_GameplayCore::SwitchTurn() {
 }
 
 void M3_GameplayCore::UpdatePlayersUIs() {
-    M3_IngameMenu* menu = M3CoreModeMenu();
-    if (!menu) return;
-    menu->UpdateInteractableUIForCharacter(_currentOpponent.get());
-    menu->UpdateInteractableUIForCharacter(CurrentCharacter());
+    M3_UIManager* ui = M3_Managers::UIManager();
+    if (!ui) return;
+    ui->UpdateInteractableUIForCharacter(_currentOpponent.get());
+    ui->UpdateInteractableUIForCharacter(CurrentCharacter());
 }
 
 engine::Routine M3_GameplayCore::ResetShuffle() {

@@ -102,6 +102,7 @@ protected:
 
 private:
     M3_BoardManager* Board() const;
+    void CastPassiveSpells(M3_Character* character);
     bool RebuildUntilAMoveExists();
     void HandOverUnplayedTurn(M3_Character* character);
     engine::Routine EndRefusedComputerMove(engine::Ptr<M3_Character> mover, uint64_t turn);

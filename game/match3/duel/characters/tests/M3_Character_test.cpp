@@ -9,6 +9,7 @@
 #include "game/match3/base/M3_MainConfig.h"
 #include "game/match3/duel/characters/tests/DuelTestScene.h"
 #include "game/match3/duel/hud/M3_CharacterStatsUI.h"
+#include "game/match3/duel/spells/tests/SpellsTestScene.h"
 
 namespace Match3 {
 namespace {
@@ -33,7 +34,9 @@ TEST_F(CharacterTest, AMinionWhoseManaPerTurnCannotBeReadPlaysAsABoss) {
     };
     for (const Case& c : {Case{{"3*ManaChaos", "2*manasun"}, M3_CharacterType::AI_minion, 2},
                           Case{{}, M3_CharacterType::AI_boss, 0},
-                          Case{{"3*ManaChaos", "1*MANACHAOS"}, M3_CharacterType::AI_boss, 0}}) {
+                          Case{{"3*ManaChaos", "1*MANACHAOS"}, M3_CharacterType::AI_boss, 0},
+                          Case{{"3*ManaChaos", "2*ManaGold"}, M3_CharacterType::AI_boss, 0},
+                          Case{{"3ManaChaos"}, M3_CharacterType::AI_boss, 0}}) {
         SCOPED_TRACE(testing::PrintToString(c.texts));
         engine::LogCapture log;
         M3_Character minion;
@@ -43,6 +46,29 @@ TEST_F(CharacterTest, AMinionWhoseManaPerTurnCannotBeReadPlaysAsABoss) {
         EXPECT_EQ(log.contains("Was not able to parse #aiManaGainPerTurn for: Imp_1. Switching to #aiType = boss"),
                   c.type == M3_CharacterType::AI_boss);
     }
+}
+
+TEST_F(CharacterTest, AnUnknownManaInTheManaPerTurnIsReportedWithItsSheetRowAndColumn) {
+    engine::LogCapture log;
+    M3_Character minion;
+    InitCharacter(minion, "Imp_2", M3_CharacterType::AI_minion, *player, {"2*ManaGold"});
+    EXPECT_TRUE(log.contains("Opponents"));
+    EXPECT_TRUE(log.contains("row Imp_2, column #aiManaGainPerTurn"));
+    EXPECT_TRUE(log.contains("ManaGold"));
+    EXPECT_TRUE(minion.AiManaGainPerTurn().empty()) << "never counted as chaos mana";
+}
+
+TEST_F(CharacterTest, EverySpellIsCastByItsCharacterAndThePassiveOnesKeepTheirOrder) {
+    using Scene = testing_support::SpellsTestScene;
+    M3_Character other;
+    const std::vector<std::shared_ptr<M3_Spell>> spells{
+        Scene::Make(Scene::Row("HEAL", {"5"}, {}, true), other), Scene::Make(Scene::Row("DAMAGE", {"5"}), other),
+        Scene::Make(Scene::Row("DEFENSE", {"50", "2"}, {}, true), other)};
+    M3_Character hero;
+    hero.Init(nullptr, "Hero_1", 100, 100, 100, 100, 10, 10, 10, 10, opponent.get(), nullptr, spells,
+              M3_CharacterType::PlayerOne, {});
+    for (const std::shared_ptr<M3_Spell>& spell : spells) EXPECT_EQ(spell->CharacterToCast.get(), &hero);
+    EXPECT_EQ(hero.PassiveSpellsForThisCharacter, (std::vector<std::shared_ptr<M3_Spell>>{spells[0], spells[2]}));
 }
 
 TEST_F(CharacterTest, IncomingModifiersApplyOncePerMatchingTag) {
@@ -155,6 +181,29 @@ TEST_F(CharacterTest, HealingStaysWithinZeroAndTheMaximum) {
         player->SetCurrentHp(60);
         player->Heal(c.heal);
         EXPECT_EQ(player->CurrentHp, c.health);
+    }
+}
+
+TEST_F(CharacterTest, ADuellistBurntToDeathAtItsTurnsStartDoesNotPlayAndItsFoeWins) {
+    auto* finish = managers.addComponent<testing_support::SpyLevelFinish>();
+    int turnStarts = 0;
+    const engine::Subscription heard = hub->TurnStart.subscribe([&] { ++turnStarts; });
+    struct Case {
+        M3_Character* burnt;
+        M3_Character* winner;
+        float delay;
+    };
+    for (const Case& c : {Case{player.get(), opponent.get(), 1.f}, Case{opponent.get(), player.get(), 1.5f}}) {
+        SCOPED_TRACE(c.burnt->CharacterName);
+        finish->reports.clear();
+        c.burnt->SetCurrentHp(15);
+        c.burnt->FireValue = 100;
+        c.burnt->SetThisCharacterTurn(true);
+        EXPECT_EQ(c.burnt->CurrentHp, 0);
+        EXPECT_EQ(turnStarts, 0);
+        ASSERT_EQ(finish->reports.size(), 1u);
+        EXPECT_EQ(finish->reports[0].winner, c.winner);
+        EXPECT_FLOAT_EQ(finish->reports[0].delay, c.delay);
     }
 }
 

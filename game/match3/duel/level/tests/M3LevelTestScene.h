@@ -45,6 +45,7 @@
 #include "game/match3/duel/pieces/M3_SkullNode.h"
 #include "game/match3/duel/pieces/M3_StarManaNodePiece.h"
 #include "game/match3/duel/pieces/M3_SunManaNodePiece.h"
+#include "game/match3/duel/spells/M3_SpellsManager.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/match3/duel/turns/M3_TurnCountDownManager.h"
 #include "game/match3/duel/turns/tests/BoardFixture.h"
@@ -89,6 +90,7 @@ public:
     M3_BoardManager* board = nullptr;
     M3_PieceMovementManager* movement = nullptr;
     M3_levelFinishManager* finish = nullptr;
+    M3_SpellsManager* spells = nullptr;
     M3_LevelManager* level = nullptr;
     M3_GameplayCore* core = nullptr;
     std::unique_ptr<M3_ConfigSpreadSheet> config;
@@ -113,6 +115,7 @@ public:
         movement = managers.addComponent<M3_PieceMovementManager>();
         managers.addComponent<M3_AnimationManager>();
         finish = managers.addComponent<M3_levelFinishManager>();
+        spells = managers.addComponent<M3_SpellsManager>();
         level = managers.addComponent<M3_LevelManager>();
         engine::GameObject& templates = engine::GameObject::create("Templates");
         AddPieceTemplates<M3_EmptyNodePiece, M3_SkullNode, M3_FireNode, M3_IceNode, M3_CoinNode, M3_DiamondNode,
@@ -145,6 +148,7 @@ public:
         config->BuildSheets({"Tiles", "Spells", "Characters", "Objectives", "Opponents", "InventoryItems"}, texts);
         ::Mechanics::MechanicsConnector::GetMechanicsModel(::Mechanics::MechanicsEnum::MATCH_3)
             ->SetConfigSpreadsheet(config.get());
+        spells->Init(config->SpellsSheet());
     }
 
     // The level's settings and layout written as the gameplay document's files, then read by the level

@@ -272,6 +272,31 @@ TEST_F(LevelFlowTest, AnOpponentIsAMinionOnlyWhenItsRowSaysMinionAndGainsManaEac
     }
 }
 
+TEST_F(LevelFlowTest, AnOpponentsSpellsAreItsSpellColumnsInOrderAndAnUnknownOneIsReportedAndLeftOut) {
+    struct Case {
+        const char* opponent;
+        std::vector<std::string> spells;
+        const char* error;
+    };
+    sheets.opponents.push_back(
+        {"Smuggler", "1", "90", "100", "100", "20", "20", "20", "20", "boss", "", "", "ghostfire", "mend", ""});
+    LoadConfig();
+    for (const Case& c : {Case{"Captain", {"fireball", "mend"}, ""},
+                          Case{"Smuggler", {"mend"}, "Smuggler_1"}}) {
+        SCOPED_TRACE(c.opponent);
+        Setting("opponentCharacter", c.opponent);
+        const engine::LogCapture log;
+        LoadAndPlay();
+        ASSERT_NE(Opponent(), nullptr);
+        std::vector<std::string> ids;
+        for (const auto& spell : Opponent()->SpellsForThisCharacter) ids.push_back(spell->ID);
+        EXPECT_EQ(ids, c.spells);
+        if (*c.error) {
+            EXPECT_TRUE(log.contains("ghostfire") && log.contains(c.error) && log.contains("#Spell2"));
+        }
+    }
+}
+
 TEST(M3ConfigSpreadSheet, AWorksheetThatCannotBeReadIsWarnedAboutAndTheOthersLoad) {
     Root::testing_support::ScopedGameState state{"m3-config"};
     testing_support::M3ConfigFixture fixture;

@@ -135,14 +135,16 @@ TEST(M3SpellActionsTest, UnreadableArgumentsKeepTheKindsDefaultsAndNameTheRowAnd
          [](Scene& s) { EXPECT_EQ(s.opponent->IceValue, 10); }},
         {Scene::Row("BURN_DAMAGE", {"10"}), "Was not able to get fire amount from #arg in sheets for BurnDamage spell",
          [](Scene& s) { EXPECT_EQ(s.opponent->FireValue, 25); }},
-        {Scene::Row("DEFENSE", {"half", "3"}), "Was not able to parse first arg value(should be 0 - 100) for Defence Spell",
+        {Scene::Row("DEFENSE", {"half", "3"}),
+         "Was not able to parse first arg value(should be 0 - 100) for Defence Spell",
          [](Scene& s) { EXPECT_FLOAT_EQ(s.player->ApplyDamageBuffs(10, {M3_SourceTag::Ability}, true), 5); }},
         {Scene::Row("INCREASE_DAMAGE", {"x"}), "Was not able to parse first arg valuefor IncreaseDamage Spell",
          [](Scene& s) { EXPECT_FLOAT_EQ(s.player->ApplyDamageBuffs(10, {M3_SourceTag::Ability}, false), 13); }},
         {Scene::Row("REPLACE_MANA", {"all"}, {"ManaSun"}),
          "Was not able to parse amountToSteal from #args for ReplaceManaSpell",
          [](Scene& s) { EXPECT_EQ(s.player->SunMana, 20u) << "40 % of 50"; }},
-        {Scene::Row("DAMAGE", {"10"}, {"Sharp"}), "Error occured during parsing tags for abilities: Unknown tag - Sharp",
+        {Scene::Row("DAMAGE", {"10"}, {"Sharp"}),
+         "Error occured during parsing tags for abilities: Unknown tag - Sharp",
          [](Scene& s) { EXPECT_EQ(s.opponent->CurrentHp, 90); }},
         {Scene::Row("DESTROY_MANA", {"10"}, {"ManaGold"}), "Was not able to parse mana type for ManaGold",
          [](Scene& s) { EXPECT_EQ(s.opponent->SunMana, 50u); }},
@@ -165,8 +167,8 @@ TEST(M3SpellActionsTest, UnreadableArgumentsKeepTheKindsDefaultsAndNameTheRowAnd
 TEST(M3SpellActionsTest, NegativeFiguresNeitherHealTheFoeNorThawIt) {
     Scene scene;
     scene.opponent->IceValue = 20;
-    for (const M3_SpellsSheetData& row : {Scene::Row("DAMAGE", {"-10"}), Scene::Row("BURN_DAMAGE", {"-10", "-5"}),
-                                          Scene::Row("FREEZE", {"-15"})}) {
+    for (const M3_SpellsSheetData& row :
+         {Scene::Row("DAMAGE", {"-10"}), Scene::Row("BURN_DAMAGE", {"-10", "-5"}), Scene::Row("FREEZE", {"-15"})}) {
         Scene::Make(row, *scene.player)->CastSpell();
     }
     EXPECT_EQ(scene.opponent->CurrentHp, 100);
@@ -226,6 +228,7 @@ TEST(M3SpellActionsTest, TheSwitchTurnsThePickedKindIntoItsTargetAndSpendsOnce) 
     EXPECT_TRUE(spell->CastSpell());
     EXPECT_TRUE(scene.core->InSelectionMode);
     EXPECT_EQ(scene.player->ChaosMana, 10u) << "nothing is spent before a piece is picked";
+    EXPECT_TRUE(spell->CastSpell()) << "pressed again while choosing";
     scene.core->SelectBoardPieceType(M3_NodeTypeEnum::Skull);
     EXPECT_EQ(scene.Letters(), (std::vector<std::string>{"ccc", "FcI", "cmt"}));
     EXPECT_EQ(scene.player->ChaosMana, 6u);
@@ -240,17 +243,19 @@ TEST(M3SpellActionsTest, TheSwitchOnAPieceOfItsTargetOrWithoutATargetChangesAndS
         M3_NodeTypeEnum picked;
         const char* message;
     };
-    for (const Case& c : {Case{{"ChaosMana"}, M3_NodeTypeEnum::ChaosMana, ""},
-                          Case{{}, M3_NodeTypeEnum::Skull, "No nodeType is selected in #args for SwitchTokenOnType ability"},
-                          Case{{"Gold"}, M3_NodeTypeEnum::Skull,
-                               "Was not able to parse node type from #args value for SwitchTokenOnType ability"}}) {
+    for (const Case& c :
+         {Case{{"ChaosMana"}, M3_NodeTypeEnum::ChaosMana, ""},
+          Case{{}, M3_NodeTypeEnum::Skull, "No nodeType is selected in #args for SwitchTokenOnType ability"},
+          Case{{"Gold"},
+               M3_NodeTypeEnum::Skull,
+               "Was not able to parse node type from #args value for SwitchTokenOnType ability"}}) {
         SCOPED_TRACE(c.message);
         Scene scene;
         scene.SetBoard({"SSc", "FSI", "cmt"});
         scene.player->ChaosMana = 10;
         engine::LogCapture log;
-        const std::shared_ptr<M3_Spell> spell = Scene::Make(Scene::Row("SWAP_TOKENS_ON_CHAOS", {}, c.tags),
-                                                            *scene.player, {{M3_ManaType::ManaChaos, 4}});
+        const std::shared_ptr<M3_Spell> spell =
+            Scene::Make(Scene::Row("SWAP_TOKENS_ON_CHAOS", {}, c.tags), *scene.player, {{M3_ManaType::ManaChaos, 4}});
         EXPECT_TRUE(!*c.message || log.contains(c.message));
         spell->CastSpell();
         scene.core->SelectBoardPieceType(c.picked);
@@ -265,9 +270,9 @@ TEST(M3SpellActionsTest, TheComputersSwitchTakesTheCommonestKindTheLaterOnATie) 
         std::vector<std::string> after;
     };
     // Counted in the order sun, moon, star, chaos, skull, fire, ice; the target (chaos) is never chosen.
-    for (const Case& c : {Case{{"ssS", "mIc", "ccc"}, {"ccS", "mIc", "ccc"}},
-                          Case{{"ssS", "SIc", "Ftm"}, {"ssc", "cIc", "Ftm"}},
-                          Case{{"smt", "SFI", "ccc"}, {"smt", "SFc", "ccc"}}}) {
+    for (const Case& c :
+         {Case{{"ssS", "mIc", "ccc"}, {"ccS", "mIc", "ccc"}}, Case{{"ssS", "SIc", "Ftm"}, {"ssc", "cIc", "Ftm"}},
+          Case{{"smt", "SFI", "ccc"}, {"smt", "SFc", "ccc"}}}) {
         SCOPED_TRACE(testing::PrintToString(c.board));
         Scene scene;
         scene.SetBoard(c.board);

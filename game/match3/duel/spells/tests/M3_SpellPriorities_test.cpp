@@ -68,7 +68,8 @@ TEST(M3SpellPrioritiesTest, DamageRatesALethalBlowHighest) {
     ExpectPriorities({
         {"lethal", Scene::Row("DAMAGE", {"10"}), [](Scene& s) { s.player->SetCurrentHp(10); }, {100, 10}},
         {"not lethal", Scene::Row("DAMAGE", {"10"}), nullptr, {50, 10}},
-        {"a lethal share", Scene::Row("DAMAGE", {"10%"}),
+        {"a lethal share",
+         Scene::Row("DAMAGE", {"10%"}),
          [](Scene& s) {
              s.player->SetMaxHp(250);
              s.player->SetCurrentHp(25);
@@ -103,10 +104,10 @@ TEST(M3SpellPrioritiesTest, HealthAndManaTakingRateWhatTheFoeHas) {
     const auto foeHealth = [](int32_t hp) { return [=](Scene& s) { s.player->SetCurrentHp(hp); }; };
     ExpectPriorities({
         {"lethal theft", Scene::Row("REPLACE_HP", {"20"}), foeHealth(20), {100, 20}},
-        {"a wounded thief", Scene::Row("REPLACE_HP", {"20"}),
-         [](Scene& s) { s.opponent->SetCurrentHp(60); }, {65, 20}},
+        {"a wounded thief", Scene::Row("REPLACE_HP", {"20"}), [](Scene& s) { s.opponent->SetCurrentHp(60); }, {65, 20}},
         {"a thief at full health", Scene::Row("REPLACE_HP", {"20"}), nullptr, {35, 20}},
-        {"destroying mana", Scene::Row("DESTROY_MANA", {"10"}, {"ManaChaos", "ManaSun"}),
+        {"destroying mana",
+         Scene::Row("DESTROY_MANA", {"10"}, {"ManaChaos", "ManaSun"}),
          [](Scene& s) {
              s.player->ChaosMana = 25;
              s.player->SunMana = 9;
@@ -118,16 +119,17 @@ TEST(M3SpellPrioritiesTest, HealthAndManaTakingRateWhatTheFoeHas) {
 // 60 times 100 per listed mana the foe can give in full; in 64 bits, held at INT32_MAX.
 TEST(M3SpellPrioritiesTest, TheManaDrainSaturatesInsteadOfWrapping) {
     const auto foeManas = [](uint32_t each) {
-        return [=](Scene& s) {
-            s.player->ChaosMana = s.player->SunMana = s.player->MoonMana = s.player->StarMana = each;
-        };
+        return
+            [=](Scene& s) { s.player->ChaosMana = s.player->SunMana = s.player->MoonMana = s.player->StarMana = each; };
     };
     const std::vector<std::string> all{"ManaChaos", "ManaSun", "ManaMoon", "ManaStar"};
     ExpectPriorities({
         {"one mana given in full", Scene::Row("REPLACE_MANA", {"40"}, {"ManaStar"}), foeManas(20), {6000, 0}},
         {"one mana short of it", Scene::Row("REPLACE_MANA", {"40"}, {"ManaStar"}), foeManas(19), {0, 0}},
         {"two manas", Scene::Row("REPLACE_MANA", {"40"}, {"ManaStar", "ManaSun"}), foeManas(20), {600000, 0}},
-        {"three manas", Scene::Row("REPLACE_MANA", {"40"}, {"ManaStar", "ManaSun", "ManaMoon"}), foeManas(50),
+        {"three manas",
+         Scene::Row("REPLACE_MANA", {"40"}, {"ManaStar", "ManaSun", "ManaMoon"}),
+         foeManas(50),
          {60000000, 0}},
         {"four manas", Scene::Row("REPLACE_MANA", {"40"}, all), foeManas(50), {INT32_MAX, 0}},
         {"nothing listed", Scene::Row("REPLACE_MANA", {"40"}), foeManas(50), {60, 0}},
@@ -140,7 +142,9 @@ TEST(M3SpellPrioritiesTest, ModifiersRateTheSkullsOnTheBoardUntilTheyAreActive) 
     ExpectPriorities({
         {"defence, three skulls", Scene::Row("DEFENSE", {"50", "3"}), Board(threeSkulls), {10, 0}},
         {"defence, one skull", Scene::Row("DEFENSE", {"50", "3"}), Board({"Sc", "Ft"}), {0, 0}},
-        {"defence, sixteen skulls", Scene::Row("DEFENSE", {"50", "3"}), Board({"SSSS", "SSSS", "SSSS", "SSSS"}),
+        {"defence, sixteen skulls",
+         Scene::Row("DEFENSE", {"50", "3"}),
+         Board({"SSSS", "SSSS", "SSSS", "SSSS"}),
          {100, 0}},
         {"defence, no board", Scene::Row("DEFENSE", {"50", "3"}), nullptr, {0, 0}},
         {"more damage, three skulls", Scene::Row("INCREASE_DAMAGE", {"50", "3"}), Board(threeSkulls), {10, 0}},

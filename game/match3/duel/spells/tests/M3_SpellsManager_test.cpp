@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,7 +37,9 @@ protected:
 };
 
 M3_ManaCost Cost(uint32_t chaos, uint32_t sun, uint32_t moon, uint32_t star) {
-    return {{M3_ManaType::ManaChaos, chaos}, {M3_ManaType::ManaSun, sun}, {M3_ManaType::ManaMoon, moon},
+    return {{M3_ManaType::ManaChaos, chaos},
+            {M3_ManaType::ManaSun, sun},
+            {M3_ManaType::ManaMoon, moon},
             {M3_ManaType::ManaStar, star}};
 }
 
@@ -99,14 +104,17 @@ TEST_F(SpellsManagerTest, AnUnknownIdOrATypeWithoutAnEffectLeavesThatSpellOutWit
         std::vector<std::string> messages;
     };
     for (const Case& c : {
-             Case{"missing", {"M3_Config/Opponents", "Pirate_1", "#Spell2"},
+             Case{"missing",
+                  {"M3_Config/Opponents", "Pirate_1", "#Spell2"},
                   {"M3_Config/Opponents : row Pirate_1, column #Spell2: no row of M3_Config/Spells has this spell id, "
                    "the spell is left out \"missing\""}},
              Case{"missing", {}, {"M3_Config/Spells : column #id: no row of M3_Config/Spells has this spell id"}},
-             Case{"shuffle", {},
+             Case{"shuffle",
+                  {},
                   {"M3_Config/Spells : row shuffle, column #spellTypeId: the spell type has no effect, the spell is "
                    "left out \"SHUFFLE\""}},
-             Case{"bolt", {},
+             Case{"bolt",
+                  {},
                   {"Error on parsing enum spell type: Spell type not found! Type:FIREBOLT",
                    "M3_Config/Spells : row bolt, column #spellTypeId: the spell type has no effect"}},
          }) {
@@ -145,8 +153,27 @@ TEST_F(SpellsManagerTest, AnUnreadableCostTextIsLoggedAndLeftOut) {
     const std::vector<Root::ROOT_Resource> read = M3_SpellsManager::TranslateManaStrings({"3ManaChaos", "2*ManaSun"});
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].name, "ManaSun");
-    EXPECT_TRUE(log.contains(
-        "Couldn't retrieve mana cost. Check if the cost column has elements in <number>*<manaId> order!"));
+    EXPECT_TRUE(
+        log.contains("Couldn't retrieve mana cost. Check if the cost column has elements in <number>*<manaId> order!"));
+}
+
+TEST_F(SpellsManagerTest, EveryShippedSpellBuildsWithoutAnError) {
+    std::ifstream file(GAME_SOURCE_DIR "/assets/m3_config/Spells.json");
+    ASSERT_TRUE(file) << "the shipped Spells sheet";
+    std::stringstream text;
+    text << file.rdbuf();
+    engine::LogCapture log;
+    sheet = std::make_unique<M3_SpellsSheet>(text.str(), "m3_config/Spells");
+    spells->Init(sheet.get());
+    ASSERT_FALSE(sheet->Rows().empty());
+    std::set<M3_SpellTypeEnum> types;
+    for (const M3_SpellsSheetData& row : sheet->Rows()) {
+        const std::shared_ptr<M3_Spell> spell = spells->GetSpellByID(row.id);
+        ASSERT_NE(spell, nullptr) << row.id;
+        types.insert(spell->SpellType);
+    }
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(types.size(), 14u) << "every type with an effect";
 }
 
 // Casting
@@ -154,11 +181,10 @@ TEST_F(SpellsManagerTest, AnUnreadableCostTextIsLoggedAndLeftOut) {
 TEST_F(SpellsManagerTest, AnActiveCastSpendsItsCostOnceAndRaisesTheCastOnce) {
     Load({{"heal", "spell_heal", "", "3*ManaChaos 2*ManaSun", "HEAL", "30", "", ""}});
     std::vector<M3_SpellTypeEnum> casts;
-    const engine::Subscription heard =
-        hub->SpellCasted.subscribe([&](M3_Character* who, M3_SpellTypeEnum type) {
-            EXPECT_EQ(who, player.get());
-            casts.push_back(type);
-        });
+    const engine::Subscription heard = hub->SpellCasted.subscribe([&](M3_Character* who, M3_SpellTypeEnum type) {
+        EXPECT_EQ(who, player.get());
+        casts.push_back(type);
+    });
     player->ChaosMana = 5;
     player->SunMana = 2;
     player->SetCurrentHp(10);

@@ -7,10 +7,14 @@
 #include "engine/core/game_object.h"
 #include "game/match3/duel/board/M3_BoardManager.h"
 #include "game/match3/duel/characters/tests/DuelTestScene.h"
+#include "game/match3/duel/board/tests/M3BoardTestScene.h"
 #include "game/match3/duel/hud/M3_CharacterStatsUI.h"
+#include "game/match3/duel/hud/tests/M3HudTestKit.h"
+#include "game/match3/duel/spells/tests/SpellsTestScene.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/match3/duel/turns/M3_TurnManager.h"
 #include "game/match3/duel/turns/tests/BoardFixture.h"
+#include "game/match3/duel/tutorial/M3_UIManager.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "engine/ui/event_system.h"
@@ -97,6 +101,28 @@ TEST_F(TurnsTest, TheFirstTurnIsThePlayersAndEachEndHandsTheTurnToTheOtherSideOn
     EXPECT_EQ(core->CurrentCharacter(), player.get());
     EXPECT_FALSE(opponent->IsCurrentTurn);
     EXPECT_EQ(core->TurnsEnded(), 2u);
+}
+
+TEST_F(TurnsTest, ThePassiveSpellsOfThePlayerThenOfTheOpponentAreCastOnceBeforeThePlayersFirstTurn) {
+    using Scene = testing_support::SpellsTestScene;
+    heard.push_back(hub->SpellCasted.subscribe(
+        [this](M3_Character* c, M3_SpellTypeEnum) { journal.push_back("cast " + c->CharacterName); }));
+    const auto withSpells = [this](M3_Character& character, const std::string& name, M3_CharacterType type,
+                                   M3_Character& foe, const std::vector<M3_SpellsSheetData>& rows) {
+        std::vector<std::shared_ptr<M3_Spell>> spells;
+        for (const M3_SpellsSheetData& row : rows) spells.push_back(Scene::Make(row, character));
+        character.Init(nullptr, name, 100, 50, 100, 100, 50, 50, 50, 50, &foe, core, spells, type, {});
+    };
+    withSpells(*player, "Hero_1", M3_CharacterType::PlayerOne, *opponent,
+               {Scene::Row("HEAL", {"5"}, {}, true), Scene::Row("DAMAGE", {"5"})});
+    withSpells(*opponent, "Foe_1", M3_CharacterType::AI_boss, *player, {Scene::Row("DEFENSE", {"50", "-1"}, {}, true)});
+    SetBoard({"SSFS", "FICD"});
+    StartDuel();
+    Tick();
+    EXPECT_EQ(journal, (std::vector<std::string>{"cast Hero", "cast Foe", "start Hero", "play"}));
+    EXPECT_EQ(player->CurrentHp, 55);
+    EXPECT_EQ(opponent->CurrentHp, 50) << "the active spell was not cast";
+    EXPECT_TRUE(opponent->IsHaveModifiers());
 }
 
 TEST_F(TurnsTest, AMirrorDuelOfOneNameStillAlternates) {
@@ -313,6 +339,29 @@ TEST_F(TurnsTest, TheTurnManagerRoutesByIdentityAndLogsAStranger) {
     turns.CurrentCharacterEndTurnHandler(&stranger);
     EXPECT_EQ(next, (std::vector<M3_Character*>{opponent.get(), player.get()}));
     EXPECT_TRUE(log.contains("No such character"));
+}
+
+// The battle screen over a real board.
+class TurnsOnScreenTest : public testing::Test,
+                          protected testing_support::HudTestSceneOn<testing_support::BoardTestScene> {
+protected:
+    M3_UIManager* ui = managers.addComponent<M3_UIManager>();
+};
+
+TEST_F(TurnsOnScreenTest, AtTheHandOverTheSpellButtonsFollowTheManaOfTheSideWhoseTurnBegins) {
+    AddSpell(*player, "Heal", {{M3_ManaType::ManaSun, 5}});
+    PlayerPanel().SetCharacterToRead(player.get(), false);
+    OpponentPanel().SetCharacterToRead(opponent.get(), true);
+    const M3_SpellButtonUI& heal = *PlayerPanel().ActiveSpellButtons().at(0);
+    ASSERT_FALSE(heal.Button()->interactable());
+    player->SunMana = 5;  // without a state event: only the hand-over shows it
+    SetBoard({"SSFS", "FICD"});
+    core->Init(Root::ROOT_Minigame::MinigameParameters{});
+    core->SetPlayers(player.get(), opponent.get());
+    core->SetCurrentPlayer(player.get());
+    for (int frame = 0; frame < 4 && !player->IsCurrentTurn; ++frame) loop.tick(0.25);
+    ASSERT_TRUE(player->IsCurrentTurn);
+    EXPECT_TRUE(heal.Button()->interactable());
 }
 
 }  // namespace
