@@ -7,6 +7,9 @@
 
 #include "engine/base/log.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
+#include "engine/core/destroy.h"
+#include "engine/core/find.h"
+#include "game/match3/duel/level/M3_DebugManager.h"
 #include "game/match3/duel/level/M3_HintManager.h"
 #include "game/match3/duel/level/M3_MainManager.h"
 #include "game/ui/hints/ROOT_HintManager.h"
@@ -331,6 +334,18 @@ TEST_F(LevelFlowTest, SwitchingHintsOnHighlightsTheMovesOnlyDuringThePlayersTurn
         movement->IsBoardMoving = false;
         launcher->playingGameplay = true;
     }
+}
+
+TEST_F(LevelFlowTest, ADebugUnlockScoresTheLevelAsAMediumThreeStarWinAndLeavesNoCoreBehind) {
+    M3_DebugManager* debug = engine::GameObject::create("Debug").addComponent<M3_DebugManager>();
+    debug->GatherRewardsOnLevelDebugUnlock("3_1");
+    EXPECT_EQ(core->CurrentDifficulty, Root::Difficulty::Medium);
+    EXPECT_EQ(core->starsReached, 3u);
+    engine::destroy(core->gameObject());
+    Frames();
+    debug->GatherRewardsOnLevelDebugUnlock("3_1");
+    Frames();
+    EXPECT_EQ(engine::findObjectOfType<M3_GameplayCore>(true), nullptr) << "the borrowed core is removed again";
 }
 
 TEST(M3ConfigSpreadSheet, AWorksheetThatCannotBeReadIsWarnedAboutAndTheOthersLoad) {
