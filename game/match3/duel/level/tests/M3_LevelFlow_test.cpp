@@ -12,6 +12,7 @@
 #include "game/match3/duel/level/M3_DebugManager.h"
 #include "game/match3/duel/level/M3_HintManager.h"
 #include "game/match3/duel/level/M3_MainManager.h"
+#include "game/match3/duel/movement/M3_PlayerController.h"
 #include "game/ui/hints/ROOT_HintManager.h"
 #include "game/match3/duel/level/tests/M3LevelTestScene.h"
 #include "game/ui/popups/ROOT_ConfirmationPopup.h"
@@ -346,6 +347,18 @@ TEST_F(LevelFlowTest, ADebugUnlockScoresTheLevelAsAMediumThreeStarWinAndLeavesNo
     debug->GatherRewardsOnLevelDebugUnlock("3_1");
     Frames();
     EXPECT_EQ(engine::findObjectOfType<M3_GameplayCore>(true), nullptr) << "the borrowed core is removed again";
+}
+
+TEST(M3Registration, TheModeMakesItsPlayerControllerAndReadsItsOwnSpreadsheet) {
+    ::Mechanics::MechanicsConnector::ResetForTests();
+    ::Mechanics::MechanicsConnector::Init();
+    const auto* types = ::Mechanics::MechanicsConnector::GetMechanicTypes("M3");
+    ASSERT_NE(types, nullptr);
+    ASSERT_TRUE(types->playerControllerType);
+    EXPECT_NE(dynamic_cast<M3_PlayerController*>(types->playerControllerType().get()), nullptr);
+    ASSERT_TRUE(types->configSpreadSheetType);
+    EXPECT_EQ(types->configSpreadSheetType("m3_config")->Name(), "M3_Config");
+    ::Mechanics::MechanicsConnector::ResetForTests();
 }
 
 TEST(M3ConfigSpreadSheet, AWorksheetThatCannotBeReadIsWarnedAboutAndTheOthersLoad) {
