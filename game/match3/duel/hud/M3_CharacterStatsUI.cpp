@@ -129,6 +129,11 @@ void M3_CharacterStatsUI::start() {
     }
     _activeSpellButtons.clear();
     _passiveSpellButtons.clear();
+    FindHealthNumber();
+}
+
+void M3_CharacterStatsUI::FindHealthNumber() {
+    if (healthAmountDisplayText) return;
     const engine::Slider* health = characterHealthSlider.get();
     const engine::GameObject* number = health ? health->gameObject().findChild(HEALTH_NUMBER_NAME) : nullptr;
     if (number) healthAmountDisplayText = number->getComponent<Root::SkinableText>();
@@ -144,6 +149,8 @@ void M3_CharacterStatsUI::SetCharacterToRead(M3_Character* character, bool isOpp
     if (!character) return;
     // Bound again without a clear (a restarted level): the last binding's buttons go first.
     ClearSpellButtons();
+    // The level may bind the panel before its first frame.
+    FindHealthNumber();
     _characterToRead = character;
     _isOpponentAI = isOpponentAI;
     StatsSetText(characterNameText.get(), Root::ITranslations::Translate(character->CharacterName));

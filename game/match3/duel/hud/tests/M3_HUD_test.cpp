@@ -82,6 +82,16 @@ TEST_F(HudTest, BindingShowsNameHealthTheNeededManaBarsHiddenMetersAndThePlayers
     EXPECT_FALSE(Shown(OpponentPanel().DiamondNumber()));
 }
 
+TEST_F(HudTest, APanelBoundBeforeItsFirstFrameShowsTheHealthNumberAndFollowsLaterChanges) {
+    M3_CharacterStatsUI& fresh = BuildPanel("LatePanel", hud->gameObject(), false);
+    player->CurrentHp = 64;
+    fresh.SetCharacterToRead(player.get(), false);
+    EXPECT_EQ(HealthNumber(fresh), "64");
+    loop.tick(0);
+    player->TakeDamage(4, {M3_SourceTag::Physical}, false);
+    EXPECT_EQ(HealthNumber(fresh), "60");
+}
+
 TEST_F(HudTest, AMinionShowsNoManaBarsAndItsSpellsOnlyAReadinessBar) {
     opponent->Type = M3_CharacterType::AI_minion;
     AddSpell(*opponent, "Bite", {{Mana::ManaChaos, 3}, {Mana::ManaMoon, 1}});
