@@ -35,6 +35,7 @@
 #include "game/match3/duel/spells/M3_SpellsManager.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/match3/duel/turns/M3_TurnCountDownManager.h"
+#include "game/match3/duel/tutorial/M3_UIManager.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/ui/popups/ROOT_NavbarPopup.h"
 
@@ -228,8 +229,8 @@ std::string M3_LevelManager::OpponentRowKey() const {
 }
 
 void M3_LevelManager::PrepareGameplay() {
-    M3_BoardManager* board = M3_Managers::BoardManager();
-    if (board) board->ClearBoard();
+    if (M3_BoardManager* board = M3_Managers::BoardManager()) board->ClearBoard();
+    if (M3_UIManager* ui = M3_Managers::UIManager()) ui->ClearUI();
     if (M3_TurnCountDownManager* countDowns = M3_Managers::TurnCountDownManager()) countDowns->ResetTurnCountDownList();
     if (std::string problems = CheckLevelData(); !problems.empty()) {
         LeaveUnplayableLevel(std::move(problems));
