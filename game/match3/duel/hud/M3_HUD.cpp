@@ -98,7 +98,7 @@ void M3_HUD::ToggleHint() {
 void M3_HUD::ShowPassiveSpellDescription(const std::shared_ptr<M3_Spell>& spell) {
     Root::SkinablePanel* panel = passiveSpellDescription.get();
     if (!panel || !spell) return;
-    if (Root::Text* text = panel->text.get()) text->setText(SpellDescriptionText(spell->ID));
+    ShowSpellDescription(*panel, spell->ID);
     const bool same = _currentShowingSpell.lock() == spell;
     panel->gameObject().setActive(same ? !panel->gameObject().activeSelf() : true);
     _currentShowingSpell = spell;
