@@ -88,12 +88,16 @@ TEST_F(HudTest, BindingShowsNameHealthTheNeededManaBarsHiddenMetersAndThePlayers
 
 TEST_F(HudTest, APanelBoundBeforeItsFirstFrameShowsTheHealthNumberAndFollowsLaterChanges) {
     M3_CharacterStatsUI& fresh = BuildPanel("LatePanel", hud->gameObject(), false);
+    AddSpell(*player, "Heal", {{Mana::ManaSun, 5}});
     player->CurrentHp = 64;
     fresh.SetCharacterToRead(player.get(), false);
     EXPECT_EQ(HealthNumber(fresh), "64");
     loop.tick(0);
+    player->SunMana = 5;
     player->TakeDamage(4, {M3_SourceTag::Physical}, false);
     EXPECT_EQ(HealthNumber(fresh), "60");
+    ASSERT_EQ(fresh.ActiveSpellButtons().size(), 1u) << "its first frame keeps the buttons of the binding";
+    EXPECT_TRUE(ActiveButton(fresh, 0).Button()->interactable());
 }
 
 TEST_F(HudTest, AMinionShowsNoManaBarsAndItsSpellsOnlyAReadinessBar) {
