@@ -44,8 +44,8 @@ void M3_levelFinishManager::awake() {
     }
 }
 
-void M3_levelFinishManager::TriggerEndGameWithDelay(M3_Character* characterWon, std::function<void()> /*continueAction*/,
-                                                    float delay) {
+void M3_levelFinishManager::TriggerEndGameWithDelay(M3_Character* characterWon,
+                                                    std::function<void()> /*continueAction*/, float delay) {
     if (endGameInProgress || !characterWon) return;
     endGameInProgress = true;
     if (M3_AnimationManager* animations = M3_Managers::AnimationManager()) {
