@@ -100,6 +100,8 @@ void M3_levelFinishManager::OpenRetryQuestion() {
 }
 
 void M3_levelFinishManager::CancelEndGame() {
+    // A duel already ended stays ended until the next gameplay starts.
+    if (!_endGame.isRunning()) return;
     stopRoutine(_endGame);
     endGameInProgress = false;
 }

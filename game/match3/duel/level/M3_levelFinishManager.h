@@ -21,7 +21,7 @@ public:
     // The player won: Match3LevelFinish(true). The computer won: the retry question (Yes replays the
     // level, No leaves it to the map); the level manager is not told of a defeat.
     virtual void TriggerEndGame(M3_Character* characterWon, std::function<void()> continueAction);
-    // Drops a pending end and its report: the gameplay was cleared (the level left or replayed).
+    // Drops an end still waiting for its delay: the gameplay was cleared (the level left or replayed).
     void CancelEndGame();
 
     // The settings popup's way out of a level that was not finished (fade, map, the failed and finished

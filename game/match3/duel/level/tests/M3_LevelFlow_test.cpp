@@ -105,6 +105,8 @@ TEST_F(LevelFlowTest, AKillInTheCascadeWinsTheLevelOnceAfterOneAndAHalfSeconds) 
     EXPECT_EQ(launcher->transitions, 1);
     EXPECT_FALSE(Asked()) << "no retry question after a win";
     EXPECT_EQ(core->TurnsEnded(), 0u) << "a kill ends the level, not the turn";
+    level->ClearAfterGameplay();
+    EXPECT_TRUE(finish->IsGameEndInProgress()) << "a won duel stays ended until the next gameplay starts";
 }
 
 TEST_F(LevelFlowTest, ADefeatAsksToTryAgainYesReplaysAndNoLeavesToTheMap) {
