@@ -12,7 +12,6 @@
 #include "game/data/sheets/StringExtension.h"
 #include "game/levels/inventory/BaseInventoryItemDescriptionPanel.h"
 #include "game/levels/inventory/ROOT_PlayerInventoryManager.h"
-#include "game/ui/controls/Image.h"
 #include "game/ui/input/ROOT_InputManager.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/ui/skins/SkinableButton.h"
@@ -82,10 +81,11 @@ void ROOT_PlayerInventoryPopup::SetTabsVisibility() {
 
 void ROOT_PlayerInventoryPopup::InitFirstPage() { OpenTabByType(CurrentSlotType()); }
 
-// Without a tab of the slot's type the grid keeps its colour and still lists the slot's items.
+// The tab's colour is the mode's: a skin may restyle the button itself. Without a tab of the slot's type
+// the grid keeps its colour and still lists the slot's items.
 void ROOT_PlayerInventoryPopup::OpenTabByType(const std::string& itemType) {
-    const SkinableButton* tab = TabButton(itemType);
-    if (const Image* background = tab ? tab->background.get() : nullptr) SetBackgroundColor(background->color);
+    const Mechanics::IPlayerInventoryManager* mode = CurrentModeInventory();
+    if (mode && TabButton(itemType)) SetBackgroundColor(mode->GetTabColor(itemType));
     InitCategory(itemType);
 }
 

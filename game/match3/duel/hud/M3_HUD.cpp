@@ -75,6 +75,7 @@ void M3_HUD::awake() {
     // A scoring piece flies to its part of the panel of the side it counts for.
     M3_NodePiece::FlyTargetOnPanel = [](const M3_Character& character, M3_FlyTarget part, M3_ManaType mana) {
         const M3_CharacterStatsUI* panel = character.CharacterStatsUI.get();
+        if (const M3_HUD* hud = panel ? nullptr : Current()) panel = hud->PanelReading(character);
         return panel ? panel->FlyTarget(part, mana) : nullptr;
     };
 }

@@ -82,6 +82,16 @@ TEST_F(HudTest, BindingShowsNameHealthTheNeededManaBarsHiddenMetersAndThePlayers
     EXPECT_FALSE(Shown(OpponentPanel().DiamondNumber()));
 }
 
+TEST_F(HudTest, APanelBoundBeforeItsFirstFrameShowsTheHealthNumberAndFollowsLaterChanges) {
+    M3_CharacterStatsUI& fresh = BuildPanel("LatePanel", hud->gameObject(), false);
+    player->CurrentHp = 64;
+    fresh.SetCharacterToRead(player.get(), false);
+    EXPECT_EQ(HealthNumber(fresh), "64");
+    loop.tick(0);
+    player->TakeDamage(4, {M3_SourceTag::Physical}, false);
+    EXPECT_EQ(HealthNumber(fresh), "60");
+}
+
 TEST_F(HudTest, AMinionShowsNoManaBarsAndItsSpellsOnlyAReadinessBar) {
     opponent->Type = M3_CharacterType::AI_minion;
     AddSpell(*opponent, "Bite", {{Mana::ManaChaos, 3}, {Mana::ManaMoon, 1}});
@@ -242,6 +252,18 @@ TEST_F(HudTest, ClearingDestroysTheButtonsAndUnbindsThePanel) {
     EXPECT_FLOAT_EQ(PlayerPanel().CharacterHealthSlider()->value(), 100) << "an unbound panel follows nobody";
 }
 
+TEST_F(HudTest, BindingAgainWithoutAClearKeepsOneButtonPerSpell) {
+    AddSpell(*player, "Heal", {{Mana::ManaSun, 5}});
+    AddSpell(*player, "Thorns", {}, true);
+    Bind();
+    Bind();
+    loop.tick(0);
+    EXPECT_EQ(PlayerPanel().ActiveSpellButtons().size(), 1u);
+    EXPECT_EQ(PlayerPanel().PassiveSpellButtons().size(), 1u);
+    EXPECT_EQ(PlayerPanel().SpellRect()->gameObject().childCount(), 1);
+    EXPECT_EQ(PlayerPanel().PassiveSpellRect()->gameObject().childCount(), 1);
+}
+
 TEST_F(HudTest, TheTurnIndicatorAndTheStatusLineShowWhatTheyAreGiven) {
     PlayerPanel().ToggleTurnIndicator(false);
     EXPECT_FALSE(PlayerPanel().TurnIndicator()->activeSelf());
@@ -270,6 +292,11 @@ TEST_F(HudTest, AScoredPieceFliesToThePartOfItsSidesPanel) {
               PlayerPanel().manaSliders.starSlider->Slider()->handleRect.get());
     M3_Character stranger;
     EXPECT_EQ(target(stranger, M3_FlyTarget::CoinLabel), nullptr) << "no panel, no flight target";
+
+    player->CharacterStatsUI = nullptr;
+    PlayerPanel().SetCharacterToRead(player.get(), false);
+    EXPECT_EQ(target(*player, M3_FlyTarget::CoinLabel), PlayerPanel().coinNumber->getComponent<engine::RectTransform>())
+        << "the HUD's panel reading the character, when the character holds none";
 }
 
 TEST_F(HudTest, ACoinFlightOfTheDefaultTimeLastsOneSecondOfRealTimeAndCallsBackOnce) {
