@@ -109,6 +109,7 @@ protected:
 
 private:
     void ClearSpellButtons();
+    void FindHealthNumber();
     void BindHealth();
     void BindManaBars();
     void BindMeters();
