@@ -233,3 +233,27 @@ TEST_F(DuelRun, TheFirstDuelPlayedByTheFirstPossibleMoveEndsTheSameWayTwice) {
 }
 
 }  // namespace
+
+namespace {
+
+class DuelAutoplayRun : public app::test::FreshRun {};
+
+// The debug autoplay takes the duel to its end: the win, the summary, and the level saved completed.
+TEST_F(DuelAutoplayRun, TheAutoplayWinsTheFirstDuelToItsSummaryAndSavesItCompleted) {
+    app::Options options = onTheDemo();
+    options.headless = true;
+    options.debugLevel = "3_1";
+    options.autoplay = true;
+    options.seed = 7;
+    options.printPrefs = true;
+    std::ostringstream out;
+    ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
+    const engine::Json level = app::test::printedSlot(out.str())["levelsDatas"]["3_1"]["_levelData"]["Item1"];
+    EXPECT_TRUE(level["completed"].get<bool>()) << level.dump();
+    EXPECT_EQ(level["levelType"].get<std::string>(), "M3");
+    app::test::expectLinesInOrder(
+        app::test::csvEventsOf(m_data),
+        {"GameplayStarted;LevelID;3_1", "GameplayFinished;LevelID;3_1", "Popup show.;Popup;SummaryPopup"});
+}
+
+}  // namespace

@@ -27,6 +27,8 @@
 #include "game/levels/launcher/ROOT_BriefingManager.h"
 #include "game/ui/controls/Image.h"
 #include "game/ui/controls/Text.h"
+#include "game/ui/input/ROOT_InputManager.h"
+#include "game/ui/navigation/SelectableButton.h"
 #include "game/ui/popups/ROOT_ConfirmationPopup.h"
 #include "game/ui/skins/SkinParts.h"
 #include "game/ui/skins/SkinableButton.h"
@@ -322,6 +324,7 @@ class InventoryPopupTest : public InventoryTest {
 protected:
     void SetUp() override {
         InventoryTest::SetUp();
+        input = base->addComponent<ROOT_InputManager>();
         scene = std::make_unique<testing_support::UITestScene>();
         scene->ui->playerInventoryPopup = popup;
         engine::GameObject& templates = Rect("PopupTemplates", nullptr);
@@ -329,6 +332,7 @@ protected:
 
         engine::GameObject& tab = Rect("Tab", &templates);
         auto* tabButton = tab.addComponent<SkinableButton>();
+        tab.addComponent<SelectableButton>();
         tabButton->background = Rect("Background", &tab).addComponent<Image>();
         tabButton->text = Rect("Label", &tab).addComponent<Text>();
         popup->tabButtonTemplate = tabButton;
@@ -336,6 +340,7 @@ protected:
 
         engine::GameObject& cell = Rect("Cell", &templates);
         cell.addComponent<engine::Button>();
+        cell.addComponent<SelectableButton>();
         auto* cellUI = cell.addComponent<ROOT_PlayerInventorySlotUI>();
         cellUI->itemImage = Rect("Picture", &cell).addComponent<Image>();
         cellUI->backgroundImage = Rect("Background", &cell).addComponent<SkinableImage>();
@@ -364,9 +369,36 @@ protected:
         return keys;
     }
 
+    // The names of the objects the popup's controller navigation holds.
+    std::vector<std::string> navigation() const {
+        std::vector<std::string> names;
+        for (const auto& selectable : popup->SelectableObjects()) {
+            if (selectable) names.push_back(selectable->gameObject().name());
+        }
+        return names;
+    }
+
     testing_support::UILoop loop;
     std::unique_ptr<testing_support::UITestScene> scene;
+    ROOT_InputManager* input = nullptr;
 };
+
+// The popup takes the controller while open, once however often it opens; its tabs and cells join its
+// navigation and leave it when they are made again; closing hands the controller back.
+TEST_F(InventoryPopupTest, TheControllerNavigatesTheTabsAndCellsOfTheOpenPopup) {
+    auto* briefing = engine::GameObject::create("Briefing").addComponent<InputView>();
+    input->SetView(briefing);
+    popup->Open(right);
+    popup->Open(right);
+    EXPECT_EQ(input->CurrentView(), popup);
+    EXPECT_EQ(navigation(), (Names{"Weapon", "Armor", "Magic ring", "Cell(Clone)", "Cell(Clone)"}));
+
+    popup->OpenTabByType("armor");
+    EXPECT_EQ(navigation(), (Names{"Weapon", "Armor", "Magic ring"}));
+
+    popup->Close();
+    EXPECT_EQ(input->CurrentView(), briefing);
+}
 
 TEST_F(InventoryPopupTest, TheUnequipButtonServesOnlyAnEquippedSlotAndEmptiesIt) {
     popup->Open(left);
@@ -410,6 +442,14 @@ TEST_F(InventoryPopupTest, TabsAreMadeAgainAtEveryOpeningNamedColouredAndShownBy
     manager->EarnResource("shield", 1);
     popup->Open(right);
     EXPECT_EQ(shownTabs(), (Names{"weapon", "armor"}));
+}
+
+TEST_F(InventoryPopupTest, ATabWhoseTemplateLeavesTheLabelPartUnsetIsNamedOnItsFirstLabel) {
+    popup->tabButtonTemplate->text = nullptr;
+    popup->Open(right);
+    const SkinableButton* tab = popup->TabButton("MAGIC RING");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->gameObject().getComponentInChildren<Text>(true)->text(), "Magic ring");
 }
 
 TEST_F(InventoryPopupTest, TheGridListsTheEarnedItemsOfTheOpenTab) {

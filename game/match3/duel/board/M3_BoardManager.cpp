@@ -32,6 +32,7 @@
 #include "game/match3/duel/board/M3_TilesManager.h"
 #include "game/match3/duel/movement/M3_PieceMovementManager.h"
 #include "game/match3/duel/pieces/M3_NodePiece.h"
+#include "game/match3/duel/turns/M3_EndOfDuel.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/meta/ROOT_FlyingCanvas.h"
 #include "game/ui/manager/ROOT_UIManager.h"
@@ -655,6 +656,8 @@ void M3_BoardManager::DrawBorderCorner(M3_Node& node, engine::Vector2 anchor, en
 // ---- the fly-away of a destroyed piece ----
 
 void M3_BoardManager::DestroyPieceAnimate(Vector2Int point, engine::RectTransform* target) {
+    // The duel is over: nothing flies to the panels any more.
+    if (M3_IsEndOfDuelInProgress()) return;
     M3_Node* node = GetMatch3NodeAtPoint(point);
     M3_NodePiece* piece = node ? node->_piece.get() : nullptr;
     Root::ROOT_UIManager* ui = Root::Managers::UIManager();

@@ -13,9 +13,9 @@
 #include "game/match3/duel/board/M3_Node.h"
 #include "game/match3/duel/cascade/M3_CascadeRules.h"
 #include "game/match3/duel/characters/M3_Character.h"
-#include "game/match3/duel/level/M3_levelFinishManager.h"
 #include "game/match3/duel/movement/M3_PieceMovementManager.h"
 #include "game/match3/duel/pieces/M3_NodePiece.h"
+#include "game/match3/duel/turns/M3_EndOfDuel.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/ui/hints/ROOT_HintManager.h"
 
@@ -184,15 +184,13 @@ engine::Routine M3_PieceMovementManager::MovePiecesOnBoardRoutine() {
         // The level finish takes over from a defeated opponent: the turn does not end.
         M3_Character* mover = CascadeMover(core);
         if (mover && mover->Opponent && mover->Opponent->CurrentHp <= 0) {
-            if (M3_levelFinishManager* finish = M3_Managers::LevelFinishManager()) {
-                const engine::Ptr<M3_PieceMovementManager> self(this);
-                finish->TriggerEndGameWithDelay(
-                    mover,
-                    [self] {
-                        if (self) self->startRoutine(self->WaitBoardAndEndTurnRoutine());
-                    },
-                    kCascadeEndGameDelay);
-            }
+            const engine::Ptr<M3_PieceMovementManager> self(this);
+            M3_AskEndOfDuel(
+                mover,
+                [self] {
+                    if (self) self->startRoutine(self->WaitBoardAndEndTurnRoutine());
+                },
+                kCascadeEndGameDelay);
             endGameTriggered = true;
         }
         isAnyNodePieceReassigned = board->FillEmptyNodesDown();

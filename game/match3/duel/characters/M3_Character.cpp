@@ -13,6 +13,7 @@
 #include "game/match3/base/M3_Balance.h"
 #include "game/match3/base/M3_EventManager.h"
 #include "game/match3/base/M3_MainConfig.h"
+#include "game/match3/base/M3_ManaStrings.h"
 #include "game/match3/base/M3_Managers.h"
 #include "game/match3/duel/animation/M3_AnimationManager.h"
 #include "game/match3/duel/hud/M3_CharacterStatsUI.h"
@@ -62,10 +63,15 @@ void M3CharEffectEnded(const M3_Character& character, const std::string& source)
 bool M3CharParseManaGain(const std::vector<std::string>& texts, const std::string& rowKey,
                          std::map<M3_ManaType, uint32_t>& gains) {
     if (texts.empty()) return false;
-    const std::vector<Root::ROOT_Resource> manas = M3_SpellsManager::TranslateManaStrings(texts);
     const M3_MainConfig* config = M3_MainConfig::Current();
     const M3_SheetCell cell{config ? config->OppontntsWorksheet : M3_MainConfig().OppontntsWorksheet, rowKey,
                             "#aiManaGainPerTurn"};
+    for (const std::string& text : texts) {
+        if (M3_ManaStrings::Read(text)) continue;
+        Root::ROOT_DebugManager::SheetError(cell.sheet, "row " + cell.row + ", column " + cell.column +
+                                                            ": not a <number>*<manaId> amount", text);
+    }
+    const std::vector<Root::ROOT_Resource> manas = M3_SpellsManager::TranslateManaStrings(texts);
     gains = M3_SpellsManager::ParseManasToDictionary(manas, cell);
     return manas.size() == texts.size() && gains.size() == manas.size();
 }

@@ -127,8 +127,12 @@ void M3_CharacterStatsUI::start() {
         _subscriptions.push_back(hub->PlayerStateAffected.subscribe(this, &M3_CharacterStatsUI::RefreshStatsValues));
         _subscriptions.push_back(hub->TurnEnded.subscribe(this, &M3_CharacterStatsUI::OnTurnEnded));
     }
-    _activeSpellButtons.clear();
-    _passiveSpellButtons.clear();
+    // The button lists start empty with the panel: a binding before this frame keeps its buttons.
+    FindHealthNumber();
+}
+
+void M3_CharacterStatsUI::FindHealthNumber() {
+    if (healthAmountDisplayText) return;
     const engine::Slider* health = characterHealthSlider.get();
     const engine::GameObject* number = health ? health->gameObject().findChild(HEALTH_NUMBER_NAME) : nullptr;
     if (number) healthAmountDisplayText = number->getComponent<Root::SkinableText>();
@@ -142,6 +146,10 @@ std::string M3_CharacterStatsUI::HealthNumberText(float health) {
 
 void M3_CharacterStatsUI::SetCharacterToRead(M3_Character* character, bool isOpponentAI) {
     if (!character) return;
+    // Bound again without a clear (a restarted level): the last binding's buttons go first.
+    ClearSpellButtons();
+    // The level may bind the panel before its first frame.
+    FindHealthNumber();
     _characterToRead = character;
     _isOpponentAI = isOpponentAI;
     StatsSetText(characterNameText.get(), Root::ITranslations::Translate(character->CharacterName));
@@ -282,6 +290,13 @@ void M3_CharacterStatsUI::ToggleTurnIndicator(bool isMyTurn) {
 }
 
 void M3_CharacterStatsUI::Clear() {
+    ClearSpellButtons();
+    _characterToRead = nullptr;
+    _characterToReadSet = false;
+    StatsSetText(spellStatusesText.get(), "");
+}
+
+void M3_CharacterStatsUI::ClearSpellButtons() {
     if (Root::InputView* view = StatsView()) {
         for (const engine::Ptr<M3_SpellButtonUI>& spell : _activeSpellButtons) {
             if (!spell) continue;
@@ -294,9 +309,6 @@ void M3_CharacterStatsUI::Clear() {
     StatsDestroyChildren(passiveSpellsParent.get());
     _activeSpellButtons.clear();
     _passiveSpellButtons.clear();
-    _characterToRead = nullptr;
-    _characterToReadSet = false;
-    StatsSetText(spellStatusesText.get(), "");
 }
 
 void M3_CharacterStatsUI::AddStatus(const std::string& status) {

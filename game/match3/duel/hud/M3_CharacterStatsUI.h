@@ -108,6 +108,8 @@ protected:
     void start() override;
 
 private:
+    void ClearSpellButtons();
+    void FindHealthNumber();
     void BindHealth();
     void BindManaBars();
     void BindMeters();

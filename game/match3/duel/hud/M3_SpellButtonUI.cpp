@@ -35,10 +35,10 @@ ENGINE_REGISTER(Match3, M3_SpellButtonUI_minion, M3_SpellButtonUI)
 
 namespace {
 
-constexpr engine::Color SpellUsableIcon{1, 1, 1, 1};
-constexpr engine::Color SpellUnusableIcon{0.5f, 0.5f, 0.5f, 1};
+constexpr engine::Color SpellButtonUsableIcon{1, 1, 1, 1};
+constexpr engine::Color SpellButtonUnusableIcon{0.5f, 0.5f, 0.5f, 1};
 
-uint32_t SpellCostSum(const std::map<M3_ManaType, uint32_t>& costs) {
+uint32_t SpellButtonCostSum(const std::map<M3_ManaType, uint32_t>& costs) {
     uint32_t sum = 0;
     for (const auto& [type, cost] : costs) sum += cost;
     return sum;
@@ -61,7 +61,7 @@ void M3_SpellButtonUI::Init(std::shared_ptr<M3_Spell> spellToShow) {
     ShowSpellSourceIcon(*spell, button.get());
     if (Root::SkinablePanel* panel = hintDescriptionPanel.get()) {
         panel->gameObject().setActive(false);
-        if (Root::Text* text = panel->text.get()) text->setText(SpellDescriptionText(spell->ID));
+        ShowSpellDescription(*panel, spell->ID);
         if (Root::SkinableButton* hint = hintButton.get()) {
             hint->onClick.addListener(this, &M3_SpellButtonUI::ToggleHintDescription);
             hint->SetSkin(Root::ButtonSkinType::HintButton);
@@ -107,7 +107,7 @@ void M3_SpellButtonUI::ToggleButtonInteractable(bool interactable) {
     if (!own) return;
     own->setInteractable(interactable);
     own->SetSkin(interactable ? Root::ButtonSkinType::UseSpellButton : Root::ButtonSkinType::CantUseSpellButton);
-    if (Root::Image* icon = own->icon.get()) icon->color = interactable ? SpellUsableIcon : SpellUnusableIcon;
+    if (Root::Image* icon = own->icon.get()) icon->color = interactable ? SpellButtonUsableIcon : SpellButtonUnusableIcon;
     if (!interactable || !_visualizedSpell) return;
     M3_EventManager* hub = M3_Managers::EventManager();
     const M3_Character* caster = _visualizedSpell->CharacterToCast.get();
@@ -141,7 +141,7 @@ void M3_SpellButtonUI_minion::CreateSpellCost(const std::map<M3_ManaType, uint32
     bar->gameObject().setActive(shown);
     if (!shown) return;
     bar->Refresh();
-    bar->setMaxValue(static_cast<float>(SpellCostSum(manaCosts)));
+    bar->setMaxValue(static_cast<float>(SpellButtonCostSum(manaCosts)));
 }
 
 }  // namespace Match3

@@ -36,9 +36,10 @@ constexpr float M3AIEndOfDuelDelay = 2.f;  // seconds of game time
 // rating pushed on the line of taken ones, so no node copies a list.
 class M3AIMaskedSearch {
 public:
-    M3AIMaskedSearch(const std::vector<float>& ratings, std::vector<float> taken)
+    // The line of taken moves grows by at most one a level: reserved once, for the given depth.
+    M3AIMaskedSearch(const std::vector<float>& ratings, std::vector<float> taken, int depth)
         : _ratings(ratings), _excluded(ratings.size(), 0), _taken(std::move(taken)), _available(ratings.size()) {
-        _taken.reserve(_taken.size() + M3AISearchDepth + 1);
+        _taken.reserve(_taken.size() + static_cast<size_t>(std::max(depth, 0)));
     }
 
     // The value, and at a maximizing level the index of the best move (-1: none chosen).
@@ -242,7 +243,7 @@ float M3_Character::AlphaBeta(const std::vector<CharacterMove>& potentialMoves,
         return 0;
     }
     const std::vector<float> ratings = M3AIRatingsOf(*this, potentialMoves);
-    M3AIMaskedSearch search(ratings, M3AIRatingsOf(*this, movesTaken));
+    M3AIMaskedSearch search(ratings, M3AIRatingsOf(*this, movesTaken), depth);
     int best = -1;
     const float value = search.Run(alpha, beta, depth, maximizingPlayer, best);
     if (best >= 0) nextBestMove = potentialMoves[static_cast<size_t>(best)];

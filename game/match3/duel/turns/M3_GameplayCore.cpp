@@ -27,6 +27,7 @@
 #include "game/match3/duel/spells/M3_Spell.h"
 #include "game/match3/duel/turns/M3_EndOfDuel.h"
 #include "game/match3/duel/turns/M3_TurnManager.h"
+#include "game/match3/duel/tutorial/M3_UIManager.h"
 #include "game/ui/hints/ROOT_HintManager.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/ui/menus/ROOT_IngameMenu.h"
@@ -253,10 +254,10 @@ void M3_GameplayCore::SwitchTurn() {
 }
 
 void M3_GameplayCore::UpdatePlayersUIs() {
-    M3_IngameMenu* menu = M3CoreModeMenu();
-    if (!menu) return;
-    menu->UpdateInteractableUIForCharacter(_currentOpponent.get());
-    menu->UpdateInteractableUIForCharacter(CurrentCharacter());
+    M3_UIManager* ui = M3_Managers::UIManager();
+    if (!ui) return;
+    ui->UpdateInteractableUIForCharacter(_currentOpponent.get());
+    ui->UpdateInteractableUIForCharacter(CurrentCharacter());
 }
 
 engine::Routine M3_GameplayCore::ResetShuffle() {

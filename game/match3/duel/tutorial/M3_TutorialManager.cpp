@@ -20,11 +20,11 @@ M3_TutorialManager* M3_Managers::TutorialManager() { return Find<M3_TutorialMana
 
 namespace {
 
-M3_NodePiece* TutorialPieceOn(engine::GameObject* object) {
+M3_NodePiece* M3_TutorialPieceOn(engine::GameObject* object) {
     return object ? object->getComponent<M3_NodePiece>() : nullptr;
 }
 
-bool IsFirstToSelect(const Root::ROOT_Tutorial& tutorial, const engine::GameObject& object) {
+bool M3_TutorialIsFirstToSelect(const Root::ROOT_Tutorial& tutorial, const engine::GameObject& object) {
     const auto& targets = tutorial.ObjectsToSelect();
     return !targets.empty() && targets.front().get() == &object;
 }
@@ -61,14 +61,14 @@ M3_TutorialManager::TutorialObjectHandler M3_TutorialManager::BoundTo(ObjectHand
 }
 
 void M3_TutorialManager::HandleObjectAction(Root::ROOT_Tutorial* tutorial, engine::GameObject* object) {
-    M3_NodePiece* piece = TutorialPieceOn(object);
+    M3_NodePiece* piece = M3_TutorialPieceOn(object);
     if (!piece) {
         Root::ROOT_TutorialManager* framework = Root::Managers::TutorialManager();
         if (framework && tutorial) framework->HandleObjectAction(*tutorial, object);
         return;
     }
     auto* board = dynamic_cast<::Mechanics::BoardTutorial*>(tutorial);
-    if (!board || !IsFirstToSelect(*board, *object)) return;
+    if (!board || !M3_TutorialIsFirstToSelect(*board, *object)) return;
     if (Root::ROOT_InputBlocker* blocker = Root::ROOT_InputManager::GeneralInputBlocker()) {
         blocker->Show(piece->ClickCallback());
     }
@@ -78,8 +78,10 @@ void M3_TutorialManager::HandleObjectAction(Root::ROOT_Tutorial* tutorial, engin
 }
 
 void M3_TutorialManager::HandleObjectClear(Root::ROOT_Tutorial* tutorial, engine::GameObject* object) {
-    if (M3_NodePiece* piece = TutorialPieceOn(object)) {
+    if (M3_NodePiece* piece = M3_TutorialPieceOn(object)) {
         piece->ResetTutorialEvents();
+        // Presses are the piece's own again, also when the step closes unfinished (the level is left).
+        piece->isMoveManagedByTutorial = false;
         return;
     }
     Root::ROOT_TutorialManager* framework = Root::Managers::TutorialManager();

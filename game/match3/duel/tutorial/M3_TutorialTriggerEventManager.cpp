@@ -5,26 +5,28 @@
 
 namespace Match3 {
 
-using Manager = M3_TutorialTriggerEventManager;
+using M3_TriggerKinds = M3_TutorialTriggerEventManager;
 
-void Manager::SpellEffectEnded::AssignEvent() {
+void M3_TriggerKinds::SpellEffectEnded::AssignEvent() {
     M3_EventManager* hub = M3_Managers::EventManager();
-    _subscription = hub ? hub->SpellEffectEnded.subscribe(this, &SpellEffectEnded::OnSpellEffectEnded) : engine::Subscription();
+    _subscription =
+        hub ? hub->SpellEffectEnded.subscribe(this, &SpellEffectEnded::OnSpellEffectEnded) : engine::Subscription();
 }
 
-void Manager::SpellEffectEnded::UnAssignEvent() { _subscription.reset(); }
+void M3_TriggerKinds::SpellEffectEnded::UnAssignEvent() { _subscription.reset(); }
 
-void Manager::SpellEffectEnded::OnSpellEffectEnded() { HandleAction(); }
+void M3_TriggerKinds::SpellEffectEnded::OnSpellEffectEnded() { HandleAction(); }
 
-void Manager::EnoughManaForSpell::AssignEvent() {
+void M3_TriggerKinds::EnoughManaForSpell::AssignEvent() {
     M3_EventManager* hub = M3_Managers::EventManager();
     _subscription =
         hub ? hub->EnoughManaForSpell.subscribe(this, &EnoughManaForSpell::OnEnoughManaForSpell) : engine::Subscription();
 }
 
-void Manager::EnoughManaForSpell::UnAssignEvent() { _subscription.reset(); }
+void M3_TriggerKinds::EnoughManaForSpell::UnAssignEvent() { _subscription.reset(); }
 
-void Manager::EnoughManaForSpell::OnEnoughManaForSpell(const std::string& spellID, const std::string& characterName) {
+void M3_TriggerKinds::EnoughManaForSpell::OnEnoughManaForSpell(const std::string& spellID,
+                                                               const std::string& characterName) {
     const auto& params = Data().TriggerEventParams;
     const auto mismatches = [&params](const char* key, const std::string& value) {
         const auto wanted = params.find(key);
@@ -34,7 +36,7 @@ void Manager::EnoughManaForSpell::OnEnoughManaForSpell(const std::string& spellI
     HandleAction();
 }
 
-std::unique_ptr<Root::ROOT_TutorialTriggerEvent> Manager::GetTutorialTriggerEventByName(const std::string& name) {
+std::unique_ptr<Root::ROOT_TutorialTriggerEvent> M3_TriggerKinds::GetTutorialTriggerEventByName(const std::string& name) {
     if (name == SPELL_EFFECT_ENDED) return std::make_unique<SpellEffectEnded>();
     if (name == ENOUGH_MANA_FOR_SPELL) return std::make_unique<EnoughManaForSpell>();
     return ROOT_TutorialTriggerEventManager::GetTutorialTriggerEventByName(name);

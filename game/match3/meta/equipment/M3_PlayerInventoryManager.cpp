@@ -21,6 +21,7 @@
 #include "game/match3/base/M3_ConfigSheets.h"
 #include "game/match3/base/M3_Managers.h"
 #include "game/match3/duel/level/M3_ConfigSpreadSheet.h"
+#include "game/match3/meta/levelbutton/M3_InventoryItemDescriptionPanel.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/ui/popups/ROOT_BriefingPopup.h"
 #include "game/ui/popups/ROOT_ConfirmationPopup.h"
@@ -37,7 +38,7 @@ bool EquipmentSameRow(const InventoryItemsSheetData& a, const InventoryItemsShee
     return a.id == b.id && a.spellName == b.spellName;
 }
 
-void ShowItemNotAvailable() {
+void EquipmentShowItemNotAvailable() {
     const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
     Root::ROOT_ConfirmationPopup* popup = ui ? ui->ConfirmationPopup() : nullptr;
     if (!popup) return;
@@ -115,12 +116,13 @@ void M3_PlayerInventoryManager::OpenItemDescriptionPanel(const std::string& item
     if (!Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::MATCH_3)) return;
     const Root::ROOT_PlayerInventoryManager* inventory = Root::Managers::PlayerInventoryManager();
     if (!inventory || !inventory->HasItemOfName(itemName)) {
-        ShowItemNotAvailable();
+        EquipmentShowItemNotAvailable();
         return;
     }
+    auto* panel = dynamic_cast<M3_InventoryItemDescriptionPanel*>(descriptionPanel);
     std::vector<InventoryItemsSheetData> rows;
-    if (!descriptionPanel || !TryGetInventoryItemSheetData(itemName, rows)) return;
-    (void)isActionButtonsVisible;
+    if (!panel || !TryGetInventoryItemSheetData(itemName, rows)) return;
+    panel->Show(itemName, rows, isActionButtonsVisible);
 }
 
 std::pair<Root::SlotVisibilityType, std::vector<std::string>> M3_PlayerInventoryManager::GetToggleItemsForItem(

@@ -27,7 +27,9 @@ void M3_NodeObjective::fields(engine::Fields& f) {
     f("targetNodes", targetNodes);
 }
 
-bool M3_NodeObjective::IsTarget(M3_NodeTypeEnum kind) const { return std::ranges::find(targetNodes, kind) != targetNodes.end(); }
+bool M3_NodeObjective::IsTarget(M3_NodeTypeEnum kind) const {
+    return std::ranges::find(targetNodes, kind) != targetNodes.end();
+}
 
 bool IsPlayerOne(const M3_Character* character) { return character && character->Type == M3_CharacterType::PlayerOne; }
 

@@ -22,13 +22,13 @@ namespace {
 
 // The hub's event for the objective's handler; none without a hub (a test scene, a torn-down level).
 template <class Objective, class... Args>
-engine::Subscription SubscribeTo(engine::Event<Args...> M3_EventManager::*event, Objective* objective,
+engine::Subscription M3_ObjectiveSubscribe(engine::Event<Args...> M3_EventManager::*event, Objective* objective,
                                  void (Objective::*handler)(Args...)) {
     M3_EventManager* hub = M3_Managers::EventManager();
     return hub ? (hub->*event).subscribe(objective, handler) : engine::Subscription();
 }
 
-bool IsComputer(const M3_Character* character) { return character && character->IsAIcontrolled(); }
+bool M3_ObjectiveIsComputer(const M3_Character* character) { return character && character->IsAIcontrolled(); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void M3_ObjectiveCastSpell::fields(engine::Fields& f) {
 
 void M3_ObjectiveCastSpell::Init() {
     M3_HubObjective::Init();
-    _subscription = SubscribeTo(&M3_EventManager::SpellCasted, this, &M3_ObjectiveCastSpell::OnSpellCasted);
+    _subscription = M3_ObjectiveSubscribe(&M3_EventManager::SpellCasted, this, &M3_ObjectiveCastSpell::OnSpellCasted);
 }
 
 void M3_ObjectiveCastSpell::OnSpellCasted(M3_Character* character, M3_SpellTypeEnum type) {
@@ -53,7 +53,7 @@ void M3_ObjectiveCombo::fields(engine::Fields& f) {
 
 void M3_ObjectiveCombo::Init() {
     M3_HubObjective::Init();
-    _subscription = SubscribeTo(&M3_EventManager::GroupsScoredByMove, this, &M3_ObjectiveCombo::OnGroupsScored);
+    _subscription = M3_ObjectiveSubscribe(&M3_EventManager::GroupsScoredByMove, this, &M3_ObjectiveCombo::OnGroupsScored);
 }
 
 void M3_ObjectiveCombo::OnGroupsScored(const std::map<M3_NodeTypeEnum, int>& groups) {
@@ -62,20 +62,20 @@ void M3_ObjectiveCombo::OnGroupsScored(const std::map<M3_NodeTypeEnum, int>& gro
 
 void M3_ObjectiveFire::Init() {
     M3_HubObjective::Init();
-    _subscription = SubscribeTo(&M3_EventManager::FireMeterFull, this, &M3_ObjectiveFire::OnFireMeterFull);
+    _subscription = M3_ObjectiveSubscribe(&M3_EventManager::FireMeterFull, this, &M3_ObjectiveFire::OnFireMeterFull);
 }
 
 void M3_ObjectiveFire::OnFireMeterFull(M3_Character* character) {
-    if (IsComputer(character)) Score();
+    if (M3_ObjectiveIsComputer(character)) Score();
 }
 
 void M3_ObjectiveFreeze::Init() {
     M3_HubObjective::Init();
-    _subscription = SubscribeTo(&M3_EventManager::IceMeterFull, this, &M3_ObjectiveFreeze::OnIceMeterFull);
+    _subscription = M3_ObjectiveSubscribe(&M3_EventManager::IceMeterFull, this, &M3_ObjectiveFreeze::OnIceMeterFull);
 }
 
 void M3_ObjectiveFreeze::OnIceMeterFull(M3_Character* character) {
-    if (IsComputer(character)) Score();
+    if (M3_ObjectiveIsComputer(character)) Score();
 }
 
 void M3_ObjectiveMatchTiles::Init() {
@@ -84,7 +84,7 @@ void M3_ObjectiveMatchTiles::Init() {
         return;
     }
     M3_NodeObjective::Init();
-    _subscription = SubscribeTo(&M3_EventManager::NodeScored, this, &M3_ObjectiveMatchTiles::OnNodeScored);
+    _subscription = M3_ObjectiveSubscribe(&M3_EventManager::NodeScored, this, &M3_ObjectiveMatchTiles::OnNodeScored);
 }
 
 void M3_ObjectiveMatchTiles::OnNodeScored(M3_Character* character, M3_NodeTypeEnum type) {
@@ -98,7 +98,8 @@ void M3_ObjectiveMatchMoreThan3::fields(engine::Fields& f) {
 
 void M3_ObjectiveMatchMoreThan3::Init() {
     M3_NodeObjective::Init();
-    _subscription = SubscribeTo(&M3_EventManager::GroupsScoredByMove, this, &M3_ObjectiveMatchMoreThan3::OnGroupsScored);
+    _subscription =
+        M3_ObjectiveSubscribe(&M3_EventManager::GroupsScoredByMove, this, &M3_ObjectiveMatchMoreThan3::OnGroupsScored);
 }
 
 void M3_ObjectiveMatchMoreThan3::OnGroupsScored(const std::map<M3_NodeTypeEnum, int>& groups) {

@@ -48,14 +48,17 @@ TEST_F(CharacterTest, AMinionWhoseManaPerTurnCannotBeReadPlaysAsABoss) {
     }
 }
 
-TEST_F(CharacterTest, AnUnknownManaInTheManaPerTurnIsReportedWithItsSheetRowAndColumn) {
-    engine::LogCapture log;
-    M3_Character minion;
-    InitCharacter(minion, "Imp_2", M3_CharacterType::AI_minion, *player, {"2*ManaGold"});
-    EXPECT_TRUE(log.contains("Opponents"));
-    EXPECT_TRUE(log.contains("row Imp_2, column #aiManaGainPerTurn"));
-    EXPECT_TRUE(log.contains("ManaGold"));
-    EXPECT_TRUE(minion.AiManaGainPerTurn().empty()) << "never counted as chaos mana";
+TEST_F(CharacterTest, ABadManaPerTurnIsReportedWithItsSheetRowAndColumn) {
+    for (const auto& [text, named] : {std::pair{"2*ManaGold", "ManaGold"}, {"2ManaSun", "2ManaSun"}}) {
+        SCOPED_TRACE(text);
+        engine::LogCapture log;
+        M3_Character minion;
+        InitCharacter(minion, "Imp_2", M3_CharacterType::AI_minion, *player, {text});
+        EXPECT_TRUE(log.contains("Opponents"));
+        EXPECT_TRUE(log.contains("row Imp_2, column #aiManaGainPerTurn"));
+        EXPECT_TRUE(log.contains(named));
+        EXPECT_TRUE(minion.AiManaGainPerTurn().empty()) << "never counted as chaos mana";
+    }
 }
 
 TEST_F(CharacterTest, EverySpellIsCastByItsCharacterAndThePassiveOnesKeepTheirOrder) {

@@ -8,7 +8,11 @@
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "game/data/economy/ROOT_FlyingObject.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/modes/MechanicsModel.h"
+#include "game/match3/base/tests/M3SheetsTestSupport.h"
 #include "game/match3/duel/hud/tests/M3HudTestKit.h"
+#include "game/match3/duel/level/M3_ConfigSpreadSheet.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/meta/ROOT_FlyingCanvas.h"
 
@@ -80,6 +84,20 @@ TEST_F(HudTest, BindingShowsNameHealthTheNeededManaBarsHiddenMetersAndThePlayers
 
     EXPECT_FALSE(Shown(OpponentPanel().CoinNumber())) << "the opponent has no coins or diamonds to show";
     EXPECT_FALSE(Shown(OpponentPanel().DiamondNumber()));
+}
+
+TEST_F(HudTest, APanelBoundBeforeItsFirstFrameShowsTheHealthNumberAndFollowsLaterChanges) {
+    M3_CharacterStatsUI& fresh = BuildPanel("LatePanel", hud->gameObject(), false);
+    AddSpell(*player, "Heal", {{Mana::ManaSun, 5}});
+    player->CurrentHp = 64;
+    fresh.SetCharacterToRead(player.get(), false);
+    EXPECT_EQ(HealthNumber(fresh), "64");
+    loop.tick(0);
+    player->SunMana = 5;
+    player->TakeDamage(4, {M3_SourceTag::Physical}, false);
+    EXPECT_EQ(HealthNumber(fresh), "60");
+    ASSERT_EQ(fresh.ActiveSpellButtons().size(), 1u) << "its first frame keeps the buttons of the binding";
+    EXPECT_TRUE(ActiveButton(fresh, 0).Button()->interactable());
 }
 
 TEST_F(HudTest, AMinionShowsNoManaBarsAndItsSpellsOnlyAReadinessBar) {
@@ -208,9 +226,19 @@ TEST_F(HudTest, APressOnTheComputersSpellOrOfASpellThatCannotBeCastDoesNoHarm) {
 }
 
 TEST_F(HudTest, APassiveSpellsButtonFlipsItsDescriptionAndAnotherOneShowsItsOwn) {
+    using testing_support::SheetText;
+    using testing_support::SpellsHeader;
+    M3_ConfigSpreadSheet config("config_test");
+    M3_ConfigSpreadSheet::Texts texts{};
+    texts[M3_ConfigSpreadSheet::Spells] = SheetText(testing_support::WithHeader(
+        SpellsHeader, {{"Thorns", "Thorns", "thorns_text", "", "HEAL", "", "", "x"},
+                       {"Regrowth", "Regrowth", "regrowth_text", "", "HEAL", "", "", "x"}}));
+    config.BuildSheets({"Tiles", "Spells", "Characters", "Objectives", "Opponents", "InventoryItems"}, texts);
+    Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::MATCH_3)->SetConfigSpreadsheet(&config);
     AddSpell(*player, "Thorns", {}, true);
     AddSpell(*player, "Regrowth", {}, true);
     Bind();
+    const Root::Text* shown = hud->passiveSpellDescription->gameObject().getComponentInChildren<Root::Text>(true);
     const auto& passives = PlayerPanel().PassiveSpellButtons();
     ASSERT_EQ(passives.size(), 2u);
     EXPECT_TRUE(PlayerPanel().ActiveSpellButtons().empty());
@@ -219,11 +247,14 @@ TEST_F(HudTest, APassiveSpellsButtonFlipsItsDescriptionAndAnotherOneShowsItsOwn)
     description->gameObject().setActive(false);
     passives[0]->press();
     EXPECT_TRUE(Shown(description));
+    EXPECT_EQ(shown->text(), "thorns_text") << "the sheet's description, translated";
     passives[0]->press();
     EXPECT_FALSE(Shown(description)) << "the same spell again hides it";
     passives[0]->press();
     passives[1]->press();
     EXPECT_TRUE(Shown(description)) << "another spell keeps it shown";
+    EXPECT_EQ(shown->text(), "regrowth_text");
+    Mechanics::MechanicsConnector::ResetForTests();
 }
 
 TEST_F(HudTest, ClearingDestroysTheButtonsAndUnbindsThePanel) {
@@ -240,6 +271,18 @@ TEST_F(HudTest, ClearingDestroysTheButtonsAndUnbindsThePanel) {
     player->CurrentHp = 10;
     hub->OnPlayerStateAffected();
     EXPECT_FLOAT_EQ(PlayerPanel().CharacterHealthSlider()->value(), 100) << "an unbound panel follows nobody";
+}
+
+TEST_F(HudTest, BindingAgainWithoutAClearKeepsOneButtonPerSpell) {
+    AddSpell(*player, "Heal", {{Mana::ManaSun, 5}});
+    AddSpell(*player, "Thorns", {}, true);
+    Bind();
+    Bind();
+    loop.tick(0);
+    EXPECT_EQ(PlayerPanel().ActiveSpellButtons().size(), 1u);
+    EXPECT_EQ(PlayerPanel().PassiveSpellButtons().size(), 1u);
+    EXPECT_EQ(PlayerPanel().SpellRect()->gameObject().childCount(), 1);
+    EXPECT_EQ(PlayerPanel().PassiveSpellRect()->gameObject().childCount(), 1);
 }
 
 TEST_F(HudTest, TheTurnIndicatorAndTheStatusLineShowWhatTheyAreGiven) {
@@ -270,6 +313,11 @@ TEST_F(HudTest, AScoredPieceFliesToThePartOfItsSidesPanel) {
               PlayerPanel().manaSliders.starSlider->Slider()->handleRect.get());
     M3_Character stranger;
     EXPECT_EQ(target(stranger, M3_FlyTarget::CoinLabel), nullptr) << "no panel, no flight target";
+
+    player->CharacterStatsUI = nullptr;
+    PlayerPanel().SetCharacterToRead(player.get(), false);
+    EXPECT_EQ(target(*player, M3_FlyTarget::CoinLabel), PlayerPanel().coinNumber->getComponent<engine::RectTransform>())
+        << "the HUD's panel reading the character, when the character holds none";
 }
 
 TEST_F(HudTest, ACoinFlightOfTheDefaultTimeLastsOneSecondOfRealTimeAndCallsBackOnce) {

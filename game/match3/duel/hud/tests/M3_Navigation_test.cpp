@@ -10,8 +10,10 @@
 #include "game/core/managers/Managers.h"
 #include "game/core/managers/ROOT_EventManager.h"
 #include "game/data/modes/MechanicsConnector.h"
+#include "game/levels/modes/ROOT_Minigame.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/match3/duel/board/tests/M3BoardTestScene.h"
+#include "game/match3/duel/hud/M3_MovesHint.h"
 #include "game/match3/duel/hud/tests/M3HudTestKit.h"
 #include "game/ui/hints/ROOT_HintManager.h"
 #include "game/ui/input/ROOT_InputManager.h"
@@ -209,6 +211,37 @@ TEST_F(NavigationTest, OnlyInAMatch3LevelTheHintButtonTogglesHintsAndThePassiveD
     EXPECT_FALSE(profile->ShowHints()) << "the player's choice is kept";
     hint.press();
     EXPECT_TRUE(hints->HintsEnabled());
+}
+
+TEST_F(NavigationTest, TheHintButtonIsOutOfTheControllersReachUntilTheGameplayStarts) {
+    Mechanics::MechanicsConnector::Init();
+    Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::MATCH_3);
+    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::MATCH_3);
+    SelectableObject* hint = SelectableOf(hud->hintButton.get());
+    view->AddSlotToView(hint);
+    hud->Init();
+    EXPECT_FALSE(InView(hint)) << "prepared before the gameplay";
+    menu->StartGameplay(true);
+    EXPECT_TRUE(InView(hint));
+    hud->Init();
+    EXPECT_FALSE(InView(hint)) << "no level plays here, so a new set-up takes it out again";
+}
+
+TEST_F(NavigationTest, TheMovesHintKeepsOneMoveUntilTheTurnEnds) {
+    core->Init(Root::ROOT_Minigame::MinigameParameters{});
+    M3_MovesHint::Init();
+    SetBoard({"SSF", "FIS", "ICF"});  // the fire and the skull of the last column swap into a run
+    ASSERT_TRUE(M3_MovesHint::ShowHint());
+    ASSERT_TRUE(M3_MovesHint::ChosenMove());
+    const engine::Vector2Int chosen = *M3_MovesHint::ChosenMove()->PieceToMove;
+    ASSERT_TRUE(M3_MovesHint::ShowHint());
+    EXPECT_EQ(*M3_MovesHint::ChosenMove()->PieceToMove, chosen) << "kept while the turn lasts";
+    hub->OnTurnEnded(player.get());
+    EXPECT_FALSE(M3_MovesHint::ChosenMove()) << "forgotten at the turn's end";
+
+    SetBoard({"SFI", "FIS", "ICF"});
+    EXPECT_FALSE(M3_MovesHint::ShowHint()) << "no move, no hint";
+    EXPECT_FALSE(M3_MovesHint::ChosenMove());
 }
 
 }  // namespace

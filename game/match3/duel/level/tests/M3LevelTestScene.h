@@ -65,7 +65,9 @@ public:
 class DuelLauncher : public Root::ROOT_LevelLauncher {
 public:
     void OnTransition() override { ++transitions; }
+    bool IsPlayingGameplay() const override { return playingGameplay; }
     int transitions = 0;
+    bool playingGameplay = true;
 };
 
 // One duel level on its managers, as the harbour scene and the base scene hold them: the hub, the

@@ -6,7 +6,14 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
+#include "engine/core/destroy.h"
+#include "engine/core/find.h"
+#include "game/match3/duel/level/M3_DebugManager.h"
+#include "game/match3/duel/level/M3_HintManager.h"
 #include "game/match3/duel/level/M3_MainManager.h"
+#include "game/match3/duel/movement/M3_PlayerController.h"
+#include "game/ui/hints/ROOT_HintManager.h"
 #include "game/match3/duel/level/tests/M3LevelTestScene.h"
 #include "game/ui/popups/ROOT_ConfirmationPopup.h"
 
@@ -98,6 +105,8 @@ TEST_F(LevelFlowTest, AKillInTheCascadeWinsTheLevelOnceAfterOneAndAHalfSeconds) 
     EXPECT_EQ(launcher->transitions, 1);
     EXPECT_FALSE(Asked()) << "no retry question after a win";
     EXPECT_EQ(core->TurnsEnded(), 0u) << "a kill ends the level, not the turn";
+    level->ClearAfterGameplay();
+    EXPECT_TRUE(finish->IsGameEndInProgress()) << "a won duel stays ended until the next gameplay starts";
 }
 
 TEST_F(LevelFlowTest, ADefeatAsksToTryAgainYesReplaysAndNoLeavesToTheMap) {
@@ -207,8 +216,7 @@ TEST_F(LevelFlowTest, ALevelWithMissingDataIsReportedAndLeftToTheMap) {
          "no row with #id and #Level \"Ghost_1\""},
         {"no board width", [](LevelFlowTest& t) { t.Setting("boardWidth", std::nullopt); },
          "M3 Level Gameplay 3_1 : no board: check boardWidth and boardHeight in LevelSettings3_1, column \"#1\""},
-        {"no characters sheet",
-         [](LevelFlowTest& t) { t.LoadConfig({M3_ConfigSpreadSheet::Characters}); },
+        {"no characters sheet", [](LevelFlowTest& t) { t.LoadConfig({M3_ConfigSpreadSheet::Characters}); },
          "M3_Config/Characters : the sheet is not loaded"},
     };
     for (const Case& c : cases) {
@@ -254,10 +262,10 @@ TEST_F(LevelFlowTest, AnOpponentIsAMinionOnlyWhenItsRowSaysMinionAndGainsManaEac
         M3_CharacterType type;
         bool error;
     };
-    for (const Case& c : {Case{"minion", "2*ManaChaos", M3_CharacterType::AI_minion, false},
-                          Case{"Minion", "2*ManaChaos", M3_CharacterType::AI_boss, false},
-                          Case{"boss", "", M3_CharacterType::AI_boss, false},
-                          Case{"minion", "", M3_CharacterType::AI_boss, true}}) {
+    for (const Case& c :
+         {Case{"minion", "2*ManaChaos", M3_CharacterType::AI_minion, false},
+          Case{"Minion", "2*ManaChaos", M3_CharacterType::AI_boss, false},
+          Case{"boss", "", M3_CharacterType::AI_boss, false}, Case{"minion", "", M3_CharacterType::AI_boss, true}}) {
         SCOPED_TRACE(std::string(c.aiType) + " " + c.manaGain);
         sheets.opponents[1][9] = c.aiType;
         sheets.opponents[1][10] = c.manaGain;
@@ -281,8 +289,7 @@ TEST_F(LevelFlowTest, AnOpponentsSpellsAreItsSpellColumnsInOrderAndAnUnknownOneI
     sheets.opponents.push_back(
         {"Smuggler", "1", "90", "100", "100", "20", "20", "20", "20", "boss", "", "", "ghostfire", "mend", ""});
     LoadConfig();
-    for (const Case& c : {Case{"Captain", {"fireball", "mend"}, ""},
-                          Case{"Smuggler", {"mend"}, "Smuggler_1"}}) {
+    for (const Case& c : {Case{"Captain", {"fireball", "mend"}, ""}, Case{"Smuggler", {"mend"}, "Smuggler_1"}}) {
         SCOPED_TRACE(c.opponent);
         Setting("opponentCharacter", c.opponent);
         const engine::LogCapture log;
@@ -295,6 +302,63 @@ TEST_F(LevelFlowTest, AnOpponentsSpellsAreItsSpellColumnsInOrderAndAnUnknownOneI
             EXPECT_TRUE(log.contains("ghostfire") && log.contains(c.error) && log.contains("#Spell2"));
         }
     }
+}
+
+// Hints switched on show the movable pieces at once only on the player's still board; the turn switch
+// shows them otherwise.
+TEST_F(LevelFlowTest, SwitchingHintsOnHighlightsTheMovesOnlyDuringThePlayersTurn) {
+    Root::ROOT_HintManager* hints = engine::GameObject::create("Hints").addComponent<Root::ROOT_HintManager>();
+    engine::GameObject::create("ModeHints").addComponent<M3_HintManager>();
+    const auto profile = std::make_shared<Root::ROOT_PlayerProfile>();
+    Root::Managers::SetPlayerProfile(profile);
+    Root::Managers::MarkPlayerProfileAsInitialized();
+    LoadAndPlay();
+    ::Mechanics::MechanicsConnector::SetCurrentMechanic(::Mechanics::MechanicsEnum::MATCH_3);
+    struct Case {
+        const char* name;
+        std::function<void(LevelFlowTest&)> set;
+        bool highlighted;
+    };
+    const std::vector<Case> cases{
+        {"the player's turn", [](LevelFlowTest&) {}, true},
+        {"a moving board", [](LevelFlowTest& t) { t.movement->IsBoardMoving = true; }, false},
+        {"outside the gameplay", [](LevelFlowTest& t) { t.launcher->playingGameplay = false; }, false},
+        {"the opponent's turn", [](LevelFlowTest& t) { t.core->SetCurrentPlayer(t.Opponent()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hints->ToggleHints(false);
+        board->HidePotentialMoves();
+        c.set(*this);
+        hints->ToggleHints(true);
+        EXPECT_EQ(!board->PotentialMoves.empty(), c.highlighted);
+        movement->IsBoardMoving = false;
+        launcher->playingGameplay = true;
+    }
+}
+
+TEST_F(LevelFlowTest, ADebugUnlockScoresTheLevelAsAMediumThreeStarWinAndLeavesNoCoreBehind) {
+    M3_DebugManager* debug = engine::GameObject::create("Debug").addComponent<M3_DebugManager>();
+    debug->GatherRewardsOnLevelDebugUnlock("3_1");
+    EXPECT_EQ(core->CurrentDifficulty, Root::Difficulty::Medium);
+    EXPECT_EQ(core->starsReached, 3u);
+    engine::destroy(core->gameObject());
+    Frames();
+    debug->GatherRewardsOnLevelDebugUnlock("3_1");
+    Frames();
+    EXPECT_EQ(engine::findObjectOfType<M3_GameplayCore>(true), nullptr) << "the borrowed core is removed again";
+}
+
+TEST(M3Registration, TheModeMakesItsPlayerControllerAndReadsItsOwnSpreadsheet) {
+    ::Mechanics::MechanicsConnector::ResetForTests();
+    ::Mechanics::MechanicsConnector::Init();
+    const auto* types = ::Mechanics::MechanicsConnector::GetMechanicTypes("M3");
+    ASSERT_NE(types, nullptr);
+    ASSERT_TRUE(types->playerControllerType);
+    EXPECT_NE(dynamic_cast<M3_PlayerController*>(types->playerControllerType().get()), nullptr);
+    ASSERT_TRUE(types->configSpreadSheetType);
+    EXPECT_EQ(types->configSpreadSheetType("m3_config")->Name(), "M3_Config");
+    ::Mechanics::MechanicsConnector::ResetForTests();
 }
 
 TEST(M3ConfigSpreadSheet, AWorksheetThatCannotBeReadIsWarnedAboutAndTheOthersLoad) {

@@ -181,6 +181,21 @@ TEST_F(ComputerSpellsTest, ABossWithFreeSpellsCastsAtMostFourTimesItsSpellCountT
     EXPECT_NE(Letters(), before);
 }
 
+TEST_F(ComputerSpellsTest, ABossTurnCastsThenMovesAndItsCascadeHandsTheTurnToThePlayerOnce) {
+    board->UpdatePiecesSpawnProbability(testing_support::LevelWeights(), testing_support::kTileKinds);
+    core->SetPlayers(player.get(), opponent.get());  // the turn ends through the gameplay core again
+    std::vector<std::string> ended;
+    const engine::Subscription heard =
+        hub->TurnEnded.subscribe([&](M3_Character* c) { ended.push_back(c->CharacterName); });
+    opponent->ChaosMana = 10;
+    GiveSpells(*opponent, {{.id = "cheap", .priority = 60, .chaosCost = 10}});
+    core->SetCurrentPlayer(opponent.get());
+    for (int frame = 0; frame < 1800 && !player->IsCurrentTurn; ++frame) loop.tick(1.0 / 30);
+    EXPECT_EQ(casts, (std::vector<std::string>{"cheap"}));
+    EXPECT_EQ(ended, (std::vector<std::string>{"Foe"}));
+    EXPECT_TRUE(player->IsCurrentTurn);
+}
+
 // The smallest duel: a minion without a gameplay core ends its turn through its own callback.
 class MinionTest : public testing::Test, protected testing_support::DuelTestScene {
 protected:

@@ -14,6 +14,7 @@
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/match3/duel/turns/M3_TurnManager.h"
 #include "game/match3/duel/turns/tests/BoardFixture.h"
+#include "game/match3/duel/tutorial/M3_UIManager.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "engine/ui/event_system.h"
@@ -342,7 +343,10 @@ TEST_F(TurnsTest, TheTurnManagerRoutesByIdentityAndLogsAStranger) {
 
 // The battle screen over a real board.
 class TurnsOnScreenTest : public testing::Test,
-                          protected testing_support::HudTestSceneOn<testing_support::BoardTestScene> {};
+                          protected testing_support::HudTestSceneOn<testing_support::BoardTestScene> {
+protected:
+    M3_UIManager* ui = managers.addComponent<M3_UIManager>();
+};
 
 TEST_F(TurnsOnScreenTest, AtTheHandOverTheSpellButtonsFollowTheManaOfTheSideWhoseTurnBegins) {
     AddSpell(*player, "Heal", {{M3_ManaType::ManaSun, 5}});

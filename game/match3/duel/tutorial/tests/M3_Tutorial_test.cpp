@@ -284,6 +284,20 @@ TEST_F(M3TutorialTest, ADragOfTheNamedPieceOntoTheTargetSwapsItAndEndsTheStep) {
     EXPECT_FALSE(named->isMoveManagedByTutorial) << "its presses are its own again";
 }
 
+TEST_F(M3TutorialTest, AStepClosedUnfinishedGivesThePieceItsPressesBack) {
+    Lay(QUIET);
+    const auto step = MoveItemStep({"1", "0"});
+    M3_NodePiece* named = PieceAt(0, 0);
+    step->CloseTutorial();
+    EXPECT_FALSE(named->isMoveManagedByTutorial);
+    EXPECT_FALSE(blocker->Blocking());
+    const Vector2 start = named->transform().position().xy();
+    PointAt(start);
+    Button(Phase::ButtonDown, start);
+    EXPECT_EQ(movement->CurrentSelectedPiece(), named) << "a press reaches the piece movement again";
+    Button(Phase::ButtonUp, start);
+}
+
 // A tutorial step that names an object that is not a board piece is handled as in every other mode: the
 // framework's manager hooks a button and lets only it through the blocker.
 TEST_F(M3TutorialTest, AnObjectThatIsNoPieceGoesToTheFrameworksHandling) {

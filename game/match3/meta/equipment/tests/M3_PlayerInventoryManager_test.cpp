@@ -17,6 +17,7 @@
 #include "game/match3/duel/level/M3_ConfigSpreadSheet.h"
 #include "game/match3/base/tests/M3SheetsTestSupport.h"
 #include "game/match3/meta/equipment/M3_PlayerInventoryManager.h"
+#include "game/match3/meta/levelbutton/M3_InventoryItemDescriptionPanel.h"
 #include "game/ui/popups/ROOT_ConfirmationPopup.h"
 #include "game/ui/tests/UITestScene.h"
 
@@ -238,6 +239,21 @@ TEST_F(EquipmentTest, AMatch3BriefingShowsTheSlotsPanelOnce) {
     inventory->SetCurrentMechanicsEnum(Mechanics::MechanicsEnum::MERGE);
     events->OnBriefingPopupOpen("2_1");
     EXPECT_TRUE(briefing->CurrentExternalPanels().empty());
+}
+
+// An item the player holds is shown by the mode's description panel with its rows; a panel of another
+// kind shows nothing.
+TEST_F(EquipmentTest, AnOwnedItemIsShownByTheMatch3DescriptionPanel) {
+    auto* panel = engine::GameObject::create("ItemPanel").addComponent<M3_InventoryItemDescriptionPanel>();
+    auto* other = engine::GameObject::create("Other").addComponent<Root::BaseInventoryItemDescriptionPanel>();
+
+    equipment->OpenItemDescriptionPanel("cutlass", other, true);
+    EXPECT_FALSE(other->IsOpen());
+
+    equipment->OpenItemDescriptionPanel("cutlass", panel, true);
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_EQ(panel->ItemId(), "cutlass");
+    EXPECT_EQ(panel->IncompatibleItemPrice(), 5u);
 }
 
 }  // namespace
