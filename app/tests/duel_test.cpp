@@ -251,9 +251,9 @@ TEST_F(DuelAutoplayRun, TheAutoplayWinsTheFirstDuelToItsSummaryAndSavesItComplet
     const engine::Json level = app::test::printedSlot(out.str())["levelsDatas"]["3_1"]["_levelData"]["Item1"];
     EXPECT_TRUE(level["completed"].get<bool>()) << level.dump();
     EXPECT_EQ(level["levelType"].get<std::string>(), "M3");
-    app::test::expectLinesInOrder(app::test::csvEventsOf(m_data),
-                                  {"GameplayStarted;LevelID;3_1", "GameplayFinished;LevelID;3_1",
-                                   "Popup show.;Popup;SummaryPopup"});
+    app::test::expectLinesInOrder(
+        app::test::csvEventsOf(m_data),
+        {"GameplayStarted;LevelID;3_1", "GameplayFinished;LevelID;3_1", "Popup show.;Popup;SummaryPopup"});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/base/numbers.h"
 #include "engine/base/regex.h"
 #include "engine/base/text.h"
+#include "engine/data/enums.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "game/core/debug/ROOT_DebugManager.h"
@@ -24,6 +25,9 @@
 #include "game/match3/base/M3_ManaStrings.h"
 #include "game/match3/base/M3_NodeTypeEnum.h"
 #include "game/match3/base/M3_TilesFactory.h"
+#include "game/match3/duel/spells/M3_SpellAction.h"
+#include "game/match3/duel/spells/M3_SpellTypeEnum.h"
+#include "game/match3/duel/spells/M3_SpellsFactory.h"
 
 namespace Root {
 namespace {
@@ -84,41 +88,6 @@ Words M3CheckWords(const std::string& cell) {
     return words;
 }
 
-// A name of one of the sheets' enumerations, any letter case, or its number.
-std::optional<int> M3CheckEnumValue(std::string_view text, const std::vector<std::string_view>& names) {
-    for (size_t ix = 0; ix < names.size(); ++ix) {
-        if (engine::equalsIgnoreCase(text, names[ix])) return static_cast<int>(ix);
-    }
-    const std::optional<int32_t> number = engine::parseInt(text);
-    if (number && *number >= 0 && static_cast<size_t>(*number) < names.size()) return *number;
-    return std::nullopt;
-}
-
-const std::vector<std::string_view> M3CheckManaNames{"ManaChaos", "ManaSun", "ManaMoon", "ManaStar"};
-const std::vector<std::string_view> M3CheckSourceTags{"Damage_Tile", "Ability", "Physical", "Magical", "Fire", "Ice"};
-const std::vector<std::string_view> M3CheckSpellTypes{"NONE",
-                                                      "HEAL",
-                                                      "DAMAGE",
-                                                      "DESTROY_TOKENS",
-                                                      "SWAP_TOKENS",
-                                                      "FREEZE",
-                                                      "SHUFFLE",
-                                                      "DESTROY_MANA",
-                                                      "INCREASE_MANA",
-                                                      "DISPERSION",
-                                                      "MIRROR",
-                                                      "REPLACE_HP",
-                                                      "DEFENSE",
-                                                      "SWAP_TOKENS_ON_CHAOS",
-                                                      "SWAP_TOKENS_ON_MOON",
-                                                      "SWAP_TOKENS_ON_SUN",
-                                                      "SWAP_TOKENS_ON_STAR",
-                                                      "BURN_DAMAGE",
-                                                      "FROST_DAMAGE",
-                                                      "INCREASE_DAMAGE",
-                                                      "REPLACE_MANA",
-                                                      "RESET_BOARD"};
-
 // What a spell kind reads from its "#args" (in order) and "#tags".
 enum class M3CheckArg { Whole, Decimal, Duration };
 enum class M3CheckTags { None, Sources, Manas, TargetPiece };
@@ -127,22 +96,20 @@ struct M3CheckSpellKind {
     M3CheckTags tags = M3CheckTags::None;
 };
 
-// The spell types that have an effect; any other builds no spell.
-const std::map<std::string, M3CheckSpellKind> M3CheckSpellKinds{
-    {"HEAL", {{M3CheckArg::Whole}}},
-    {"DAMAGE", {{M3CheckArg::Whole}, M3CheckTags::Sources}},
-    {"DESTROY_TOKENS", {}},
-    {"FREEZE", {{M3CheckArg::Whole}}},
-    {"DESTROY_MANA", {{M3CheckArg::Whole}, M3CheckTags::Manas}},
-    {"INCREASE_MANA", {{M3CheckArg::Decimal, M3CheckArg::Duration}, M3CheckTags::Manas}},
-    {"REPLACE_HP", {{M3CheckArg::Whole}, M3CheckTags::Sources}},
-    {"DEFENSE", {{M3CheckArg::Decimal, M3CheckArg::Duration}, M3CheckTags::Sources}},
-    {"SWAP_TOKENS_ON_CHAOS", {{}, M3CheckTags::TargetPiece}},
-    {"BURN_DAMAGE", {{M3CheckArg::Whole, M3CheckArg::Whole}, M3CheckTags::Sources}},
-    {"FROST_DAMAGE", {{M3CheckArg::Whole, M3CheckArg::Whole}, M3CheckTags::Sources}},
-    {"INCREASE_DAMAGE", {{M3CheckArg::Decimal, M3CheckArg::Duration}, M3CheckTags::Sources}},
-    {"REPLACE_MANA", {{M3CheckArg::Whole}, M3CheckTags::Manas}},
-    {"RESET_BOARD", {}},
+// What each spell type with an effect reads; the spells factory says which types have one.
+const std::map<Match3::M3_SpellTypeEnum, M3CheckSpellKind> M3CheckSpellKinds{
+    {Match3::M3_SpellTypeEnum::HEAL, {{M3CheckArg::Whole}}},
+    {Match3::M3_SpellTypeEnum::DAMAGE, {{M3CheckArg::Whole}, M3CheckTags::Sources}},
+    {Match3::M3_SpellTypeEnum::FREEZE, {{M3CheckArg::Whole}}},
+    {Match3::M3_SpellTypeEnum::DESTROY_MANA, {{M3CheckArg::Whole}, M3CheckTags::Manas}},
+    {Match3::M3_SpellTypeEnum::INCREASE_MANA, {{M3CheckArg::Decimal, M3CheckArg::Duration}, M3CheckTags::Manas}},
+    {Match3::M3_SpellTypeEnum::REPLACE_HP, {{M3CheckArg::Whole}, M3CheckTags::Sources}},
+    {Match3::M3_SpellTypeEnum::DEFENSE, {{M3CheckArg::Decimal, M3CheckArg::Duration}, M3CheckTags::Sources}},
+    {Match3::M3_SpellTypeEnum::SWAP_TOKENS_ON_CHAOS, {{}, M3CheckTags::TargetPiece}},
+    {Match3::M3_SpellTypeEnum::BURN_DAMAGE, {{M3CheckArg::Whole, M3CheckArg::Whole}, M3CheckTags::Sources}},
+    {Match3::M3_SpellTypeEnum::FROST_DAMAGE, {{M3CheckArg::Whole, M3CheckArg::Whole}, M3CheckTags::Sources}},
+    {Match3::M3_SpellTypeEnum::INCREASE_DAMAGE, {{M3CheckArg::Decimal, M3CheckArg::Duration}, M3CheckTags::Sources}},
+    {Match3::M3_SpellTypeEnum::REPLACE_MANA, {{M3CheckArg::Whole}, M3CheckTags::Manas}},
 };
 
 // The level settings a duel starts from, and the spawn weights of the kinds that spawn by chance.
@@ -246,7 +213,7 @@ private:
 
     // Each word of a cell of "<number>*<manaId>" amounts; each word the duel leaves out is reported.
     void CheckManaAmounts(const M3CheckTable& table, size_t row, std::string_view column) {
-        std::set<int> named;
+        std::set<Match3::M3_ManaType> named;
         for (const std::string& word : M3CheckWords(table.Cell(row, column))) {
             std::string reason;
             const std::optional<ROOT_Resource> amount = Match3::M3_ManaStrings::Read(word, &reason);
@@ -254,7 +221,7 @@ private:
                 _report.Cell(table, row, column, reason + ", the amount is left out", word);
                 continue;
             }
-            const std::optional<int> mana = M3CheckEnumValue(amount->name, M3CheckManaNames);
+            const std::optional<Match3::M3_ManaType> mana = Match3::M3_SpellAction::ReadManaType(amount->name);
             if (!mana) {
                 _report.Cell(table, row, column,
                              "no mana of that name (ManaChaos, ManaSun, ManaMoon or ManaStar), the amount is left out",
@@ -275,21 +242,23 @@ private:
             if (id.empty()) _report.Cell(*spells, row, "#id", "no id, no one can be given the spell");
             CheckManaAmounts(*spells, row, "#cost");
             const std::string& typeText = spells->Cell(row, "#spellTypeId");
-            const std::optional<int> type = M3CheckEnumValue(typeText, M3CheckSpellTypes);
+            const auto type = engine::parseEnumIgnoreCase<Match3::M3_SpellTypeEnum>(typeText);
             if (!type) {
                 _report.Cell(*spells, row, "#spellTypeId", "no spell type of that name, the spell cannot be built",
                              typeText);
                 return;
             }
-            const auto kind = M3CheckSpellKinds.find(std::string(M3CheckSpellTypes[static_cast<size_t>(*type)]));
-            if (kind == M3CheckSpellKinds.end()) {
+            if (!Match3::M3_SpellsFactory::CreateSpellAction(*type)) {
                 _report.Cell(*spells, row, "#spellTypeId", "the spell type has no effect, the spell cannot be built",
                              typeText);
                 return;
             }
+            static const M3CheckSpellKind readsNothing;
+            const auto kind = M3CheckSpellKinds.find(*type);
+            const M3CheckSpellKind& reads = kind == M3CheckSpellKinds.end() ? readsNothing : kind->second;
             const bool passive = engine::toLower(spells->Cell(row, "#passive")) == "x";
-            CheckSpellArgs(*spells, row, kind->second, passive);
-            CheckSpellTags(*spells, row, kind->second.tags);
+            CheckSpellArgs(*spells, row, reads, passive);
+            CheckSpellTags(*spells, row, reads.tags);
             if (!id.empty()) _spells[id] = passive;
         });
     }
@@ -327,7 +296,9 @@ private:
         if (tags == M3CheckTags::None) return;
         const bool manas = tags == M3CheckTags::Manas;
         for (const std::string& word : words) {
-            if (M3CheckEnumValue(word, manas ? M3CheckManaNames : M3CheckSourceTags)) continue;
+            const bool reads = manas ? Match3::M3_SpellAction::ReadManaType(word).has_value()
+                                     : Match3::M3_SpellAction::ReadSourceTag(word).has_value();
+            if (reads) continue;
             _report.Cell(spells, row, "#tags",
                          manas ? "no mana of that name, the spell leaves it out"
                                : "no damage source of that name, the spell leaves it out",

@@ -474,6 +474,17 @@ def item_icon(picture, colour=(70, 60, 55, 255)):
     return draw
 
 
+def turn_indicator():
+    """Whose turn it is: a glowing arrow pointing left at the panel's name."""
+    c = Canvas(64, 64, CLEAR)
+    c.circle(32, 32, 31, (255, 240, 150, 70))
+    c.circle(32, 32, 24, (255, 240, 150, 110))
+    c.polygon([(10, 32), (34, 12), (34, 52)], GOLD)
+    c.rect(32, 24, 22, 16, GOLD)
+    c.polygon([(16, 32), (32, 19), (32, 45)], shade(GOLD, -60))
+    return c
+
+
 def level_button():
     """A duel on the map: crossed swords on a sea-blue plate."""
     c = Canvas(160, 160, CLEAR)
@@ -502,6 +513,7 @@ ART.update({
     "Match3/spell_button": spell_button,
     "Match3/spell_button_disabled": spell_button_disabled,
     "Match3/level_button": level_button,
+    "Match3/turn_indicator": turn_indicator,
     "Match3/icon_fire": meter_icon("fire"),
     "Match3/icon_ice": meter_icon("ice"),
 })

@@ -101,7 +101,7 @@ protected:
     }
 
     // The levels tab of a gameplay document and its modifiers column of every level.
-    void loadGameplayDocument(const std::string& location, const std::string& document, bool merge) {
+    void loadGameplayDocument(const std::string& location, const std::string& document, const std::string& type) {
         const ROOT_LevelsSheet levels(text(document, "Levels"), location);
         ASSERT_FALSE(levels.Rows().empty()) << document;
         const std::string modifiers = text(document, "LevelModifiers");
@@ -110,16 +110,18 @@ protected:
             const ROOT_LevelModifiersSheet sheet(modifiers, levelId.substr(levelId.find('_') + 1),
                                                  document + "(" + levelId + ")/LevelModifiers");
             EXPECT_TRUE(sheet.IsSheetValid()) << levelId;
-            if (merge) markMergeLevelSheets(document, levelId.substr(levelId.find('_') + 1));
-            else loadGameplayTimeline(document, levelId.substr(levelId.find('_') + 1));
+            const std::string levelName = levelId.substr(levelId.find('_') + 1);
+            if (type == "MRG") markBoardLevelSheets(document, {"LevelSettings", "LevelSoftFails", levelName});
+            else if (type == "M3") markBoardLevelSheets(document, {"LevelSettings", levelName});
+            else loadGameplayTimeline(document, levelName);
         }
         loadLevelColumnSheets(levels, document);
     }
 
-    // A merge level's settings, soft-fail and layout worksheets: only the mode's library reads them, and
-    // its tests read the shipped files.
-    void markMergeLevelSheets(const std::string& document, const std::string& levelName) {
-        for (const std::string& tab : {std::string("LevelSettings"), std::string("LevelSoftFails"), levelName}) {
+    // A board level's worksheets (a merge level's settings, soft fails and layout, a duel's settings and
+    // board): only the mode's library reads them, and its tests read the shipped files.
+    void markBoardLevelSheets(const std::string& document, const std::vector<std::string>& tabs) {
+        for (const std::string& tab : tabs) {
             EXPECT_TRUE(fs::exists(assets() / document / (tab + ".json"))) << document << "/" << tab;
             read.insert(document + "/" + tab + ".json");
         }
@@ -201,7 +203,7 @@ TEST_F(DemoContentTest, EverySheetReadsWithoutErrors) {
     main = ROOT_MainSpreadSheet(config->MainSpreadSheetId());
     ASSERT_NO_FATAL_FAILURE(loadMainSpreadSheet());
 
-    for (const char* key : {"TM_Config", "E_Config", "MRG_Config"}) {
+    for (const char* key : {"TM_Config", "E_Config", "MRG_Config", "M3_Config"}) {
         std::string modeConfig;
         ASSERT_TRUE(main.TryGetSpreadSheetId(key, modeConfig)) << key;
         loadModeConfig(modeConfig);
@@ -213,9 +215,16 @@ TEST_F(DemoContentTest, EverySheetReadsWithoutErrors) {
     const ROOT_ObjectiveSheet objectives(text(mergeConfig, "Objectives"), "Merge_Config/Objectives");
     EXPECT_FALSE(objectives.Rows().empty());
     for (const char* tab : {"Pieces", "Productable", "EnergyOrb", "Coin", "Hierarchies"}) read.insert(mergeConfig + "/" + tab + ".json");
+    // The duels' worksheets likewise: the content check and the mode's tests read them.
+    std::string duelConfig;
+    ASSERT_TRUE(main.TryGetSpreadSheetId("M3_Config", duelConfig));
+    const ROOT_ObjectiveSheet duelObjectives(text(duelConfig, "Objectives"), "M3_Config/Objectives");
+    EXPECT_FALSE(duelObjectives.Rows().empty());
+    for (const char* tab : {"Tiles", "Spells", "Characters", "Opponents", "InventoryItems"})
+        read.insert(duelConfig + "/" + tab + ".json");
     for (const auto& [scene, location] : main.LocationsSheet()->Rows()) {
         if (fs::exists(assets() / location.gameplayDocument)) {
-            loadGameplayDocument(scene, location.gameplayDocument, location.type == "MRG");
+            loadGameplayDocument(scene, location.gameplayDocument, location.type.value_or(""));
         }
         if (fs::exists(assets() / location.storyDocument)) loadStoryDocument(location.storyDocument);
     }

@@ -130,7 +130,7 @@ protected:
     std::shared_ptr<ROOT_PlayerProfile> profile;
 };
 
-// The demo's level order: 1_1, the workshop's 4_1, 1_2 .. 1_5 (1_6_d is a debug level), 2_1 .. 2_3, 3_1, 3_2,
+// The demo's level order: 1_1, the workshop's 4_1, 1_2 .. 1_5 (1_6_d is a debug level), 2_1 .. 2_3, 3_1 .. 3_3,
 // the diner's 1_6 and 1_7, then the workshop's 4_2 .. 4_19.
 TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
     startDemo();
@@ -144,9 +144,10 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
         {"4_1", "1_2", "1_1", 2, 1},
         {"1_5", "2_1", "1_4", 6, 5},
         {"2_2", "2_3", "2_1", 8, 2},
-        {"3_2", "1_6", "3_1", 11, 2},
-        {"1_7", "4_2", "1_6", 13, 7},
-        {"4_19", "", "4_18", 31, 19},
+        {"3_2", "3_3", "3_1", 11, 2},
+        {"3_3", "1_6", "3_2", 12, 3},
+        {"1_7", "4_2", "1_6", 14, 7},
+        {"4_19", "", "4_18", 32, 19},
         {"9_9", "1_1", "", 1, 1},     // not a story level: stands before the first
         {"1_6_d", "1_1", "", 1, 1},   // debug levels are left out
         {"", "1_1", "", -1, -1},
@@ -160,14 +161,14 @@ TEST_F(LevelProgressTest, LevelOrderAndNumbersFollowTheStoryLevels) {
     }
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 9), "3_1");
     EXPECT_EQ(profile->GetOffsetLevel("1_1", 10), "3_2");
-    EXPECT_EQ(profile->GetOffsetLevel("1_1", 30), "4_19");
-    EXPECT_EQ(profile->GetOffsetLevel("1_1", 31), "");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 31), "4_19");
+    EXPECT_EQ(profile->GetOffsetLevel("1_1", 32), "");
     EXPECT_EQ(profile->GetOffsetLevel("2_1", -7), "");
 
     EXPECT_EQ(profile->GetLevelByNumber(8), "2_2");
     EXPECT_EQ(profile->GetLevelByNumber(11), "3_2");
-    EXPECT_EQ(profile->GetLevelByNumber(31), "4_19");
-    EXPECT_EQ(profile->GetLevelByNumber(32), "");
+    EXPECT_EQ(profile->GetLevelByNumber(32), "4_19");
+    EXPECT_EQ(profile->GetLevelByNumber(33), "");
     EXPECT_EQ(profile->GetLevelVisibleNumber("2_2"), "2");
     EXPECT_EQ(profile->GetLevelVisibleNumber("9_9"), "");
     EXPECT_EQ(profile->GetLevelVisibleNumbers({"1_4", "2_3", "9_9"}), "4, 3, ");
@@ -422,7 +423,8 @@ TEST_F(LevelProgressTest, CompletingTheLastUnlockedLevelOfTheEpisodeMovesOn) {
         {"1_4", "1_5", "episode_1", "", ""},
         {"1_5", "2_1", "episode_2", "1_5", "2_1"},  // another location
         {"3_1", "3_2", "episode_3", "", ""},
-        {"3_2", "1_6", "episode_3", "3_2", "1_6"},  // another location in the same episode
+        {"3_2", "3_3", "episode_3", "", ""},
+        {"3_3", "1_6", "episode_3", "3_3", "1_6"},  // another location in the same episode
         {"1_7", "4_2", "episode_4", "1_7", "4_2"},  // another location
         {"4_19", "4_19", "", "", ""},               // the last level: nowhere to go
     };

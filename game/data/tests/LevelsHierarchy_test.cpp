@@ -177,9 +177,9 @@ TEST_F(LevelsHierarchyTest, TheDemoNavbarGivesTheGamesLevelOrder) {
     EXPECT_EQ(idsOf(hierarchy.Episodes()), (Texts{"episode_1", "episode_2", "episode_3", "episode_4"}));
     EXPECT_EQ(idsOf(hierarchy.Chapters()[0]->episodes), (Texts{"episode_1", "episode_2"}));
     EXPECT_EQ(idsOf(hierarchy.Levels()),
-              (Texts{"1_1", "4_1", "1_2", "1_3", "1_4", "1_5", "2_1", "2_2", "2_3", "3_1", "3_2", "1_6", "1_7",
-                     "4_2", "4_3", "4_4", "4_5", "4_6", "4_7", "4_8", "4_9", "4_10", "4_11", "4_12", "4_13", "4_14",
-                     "4_15", "4_16", "4_17", "4_18", "4_19"}));  // no 1_6_d
+              (Texts{"1_1", "4_1", "1_2", "1_3", "1_4", "1_5", "2_1", "2_2", "2_3", "3_1", "3_2", "3_3", "1_6",
+                     "1_7", "4_2", "4_3", "4_4", "4_5", "4_6", "4_7", "4_8", "4_9", "4_10", "4_11", "4_12", "4_13",
+                     "4_14", "4_15", "4_16", "4_17", "4_18", "4_19"}));  // no 1_6_d
     const ROOT_Episode& first = *hierarchy.Episodes()[0];
     ASSERT_EQ(first.packs.size(), 2u);
     EXPECT_EQ(idsOf(first.packs[0]->Levels), (Texts{"1_1", "4_1", "1_2", "1_3"}));

@@ -7,6 +7,7 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "game/core/managers/Managers.h"
 #include "game/levels/inventory/SlotUI.h"
 #include "game/ui/controls/Image.h"
@@ -26,7 +27,7 @@ namespace {
 
 constexpr double kSlotsPopupScrollDelay = 0.2;  // seconds after the frame the popup opened in
 
-InputView* CurrentInputView() {
+InputView* SlotsPopupCurrentView() {
     const ROOT_InputManager* input = Managers::InputManager();
     return input ? input->CurrentView() : nullptr;
 }
@@ -35,20 +36,20 @@ SelectableObject* SlotsPopupSelectableOf(engine::Component* component) {
     return component ? component->getComponent<SelectableObject>() : nullptr;
 }
 
-void AddToCurrentView(engine::Component* component) {
-    InputView* view = CurrentInputView();
+void SlotsPopupAddToView(engine::Component* component) {
+    InputView* view = SlotsPopupCurrentView();
     SelectableObject* selectable = SlotsPopupSelectableOf(component);
     if (view && selectable && !view->HasSelectableObject(selectable)) view->AddSlotToView(selectable);
 }
 
-void RemoveFromCurrentView(engine::Component* component) {
-    InputView* view = CurrentInputView();
+void SlotsPopupRemoveFromView(engine::Component* component) {
+    InputView* view = SlotsPopupCurrentView();
     if (SelectableObject* selectable = SlotsPopupSelectableOf(component); view && selectable) {
         view->RemoveSlotFromView(selectable);
     }
 }
 
-void SetActiveIfPresent(engine::GameObject* object, bool active) {
+void SlotsPopupSetActive(engine::GameObject* object, bool active) {
     if (object) object->setActive(active);
 }
 
@@ -87,7 +88,7 @@ void ROOT_BaseSlotsPopup::Close() {
 void ROOT_BaseSlotsPopup::ClearTabButtons() {
     for (const auto& [key, tab] : tabButtons) {
         if (SkinableButton* live = tab.get()) {
-            RemoveFromCurrentView(live);
+            SlotsPopupRemoveFromView(live);
             engine::destroy(live->gameObject());
         }
     }
@@ -102,7 +103,7 @@ void ROOT_BaseSlotsPopup::CreateTabsByKeys(const std::vector<std::string>& tabs)
         engine::GameObject* copy = engine::instantiate(tabTemplate->gameObject(), parent);
         copy->setActive(true);
         auto* tab = copy->getComponent<SkinableButton>();
-        AddToCurrentView(tab);
+        SlotsPopupAddToView(tab);
         tabButtons.emplace_back(key, tab);
     }
 }
@@ -118,7 +119,10 @@ void ROOT_BaseSlotsPopup::SetTabButtonNameByKey(const std::string& tabKey, const
     SkinableButton* tab = TabButton(tabKey);
     if (!tab) return;
     tab->gameObject().setName(name);
-    if (Text* label = tab->text.get()) label->setText(name);
+    // A template may leave the button's label part unset: its first label below is the label then.
+    engine::Text* label = tab->text.get();
+    if (!label) label = tab->gameObject().getComponentInChildren<engine::Text>(true);
+    if (label) label->setText(name);
 }
 
 void ROOT_BaseSlotsPopup::SetTabButtonActionByKey(const std::string& tabKey, std::function<void()> onTabClickCallback) {
@@ -134,7 +138,7 @@ void ROOT_BaseSlotsPopup::SetBackgroundColor(engine::Color targetColor) {
     if (SkinableImage* background = slotsBackground.get()) background->color = targetColor;
 }
 
-void ROOT_BaseSlotsPopup::ToggleGreyBackground(bool toggle) { SetActiveIfPresent(greyBackground.get(), toggle); }
+void ROOT_BaseSlotsPopup::ToggleGreyBackground(bool toggle) { SlotsPopupSetActive(greyBackground.get(), toggle); }
 
 SlotUI* ROOT_BaseSlotsPopup::CreateUISlot(const ResourcePtr& resource) {
     const SlotUI* cellTemplate = slotTemplate.get();
@@ -152,7 +156,7 @@ SlotUI* ROOT_BaseSlotsPopup::CreateUISlot(const ResourcePtr& resource) {
 SlotUI* ROOT_BaseSlotsPopup::CreateUISlot(const ResourcePtr& resource, ImageSkinType imageSkinType) {
     SlotUI* cell = CreateUISlot(resource);
     if (!cell) return nullptr;
-    AddToCurrentView(cell);
+    SlotsPopupAddToView(cell);
     if (SkinableImage* background = cell->backgroundImage.get()) {
         background->SetSkin(cell->IsNotEmpty ? ImageSkinType::SuitcaseSlotFilledBG : imageSkinType);
     }
@@ -161,20 +165,20 @@ SlotUI* ROOT_BaseSlotsPopup::CreateUISlot(const ResourcePtr& resource, ImageSkin
 
 void ROOT_BaseSlotsPopup::OpenAdditionalPanel(engine::GameObject* panel) {
     ToggleGreyBackground(true);
-    SetActiveIfPresent(additionalPanels.get(), true);
-    SetActiveIfPresent(panel, true);
+    SlotsPopupSetActive(additionalPanels.get(), true);
+    SlotsPopupSetActive(panel, true);
 }
 
 void ROOT_BaseSlotsPopup::CloseAdditionalPanel(engine::GameObject* panel) {
     ToggleGreyBackground(false);
-    SetActiveIfPresent(additionalPanels.get(), false);
-    SetActiveIfPresent(panel, false);
+    SlotsPopupSetActive(additionalPanels.get(), false);
+    SlotsPopupSetActive(panel, false);
 }
 
 void ROOT_BaseSlotsPopup::ClearUISlots() {
     for (const engine::Ptr<SlotUI>& cell : _uiSlots) {
         if (SlotUI* live = cell.get()) {
-            RemoveFromCurrentView(live);
+            SlotsPopupRemoveFromView(live);
             engine::destroy(live->gameObject());
         }
     }

@@ -22,7 +22,7 @@ ENGINE_REGISTER(Root, ROOT_PlayerInventoryPopup, Root::ROOT_BaseSlotsPopup)
 
 namespace {
 
-Mechanics::IPlayerInventoryManager* CurrentModeInventory() {
+Mechanics::IPlayerInventoryManager* InventoryPopupModeInventory() {
     const ROOT_PlayerInventoryManager* inventory = Managers::PlayerInventoryManager();
     return inventory ? inventory->ModeInventory() : nullptr;
 }
@@ -52,7 +52,7 @@ void ROOT_PlayerInventoryPopup::Open(ROOT_SlotsObject* slotsObject) {
 }
 
 void ROOT_PlayerInventoryPopup::SetTabButtons() {
-    Mechanics::IPlayerInventoryManager* mode = CurrentModeInventory();
+    Mechanics::IPlayerInventoryManager* mode = InventoryPopupModeInventory();
     if (!mode) return;
     const std::vector<std::string> keys = mode->GetTabKeys();
     CreateTabsByKeys(keys);
@@ -84,7 +84,7 @@ void ROOT_PlayerInventoryPopup::InitFirstPage() { OpenTabByType(CurrentSlotType(
 // The tab's colour is the mode's: a skin may restyle the button itself. Without a tab of the slot's type
 // the grid keeps its colour and still lists the slot's items.
 void ROOT_PlayerInventoryPopup::OpenTabByType(const std::string& itemType) {
-    const Mechanics::IPlayerInventoryManager* mode = CurrentModeInventory();
+    const Mechanics::IPlayerInventoryManager* mode = InventoryPopupModeInventory();
     if (mode && TabButton(itemType)) SetBackgroundColor(mode->GetTabColor(itemType));
     InitCategory(itemType);
 }
@@ -98,7 +98,7 @@ void ROOT_PlayerInventoryPopup::InitCategory(const std::string& itemType) {
 }
 
 void ROOT_PlayerInventoryPopup::OpenItemDescriptionPanel(const std::string& itemName, bool isActionButtonsVisible) {
-    if (Mechanics::IPlayerInventoryManager* mode = CurrentModeInventory()) {
+    if (Mechanics::IPlayerInventoryManager* mode = InventoryPopupModeInventory()) {
         mode->OpenItemDescriptionPanel(itemName, inventoryItemDescriptionPanel.get(), isActionButtonsVisible);
     }
 }

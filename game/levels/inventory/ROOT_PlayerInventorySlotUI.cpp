@@ -16,11 +16,11 @@ ENGINE_REGISTER(Root, ROOT_PlayerInventorySlotUI, Root::SlotUI)
 
 namespace {
 
-void ShowIfPresent(const engine::Ptr<SkinableImage>& image, bool shown) {
+void InventorySlotShowIfPresent(const engine::Ptr<SkinableImage>& image, bool shown) {
     if (SkinableImage* live = image.get()) live->gameObject().setActive(shown);
 }
 
-ROOT_PlayerInventoryPopup* InventoryPopup() {
+ROOT_PlayerInventoryPopup* InventorySlotPopup() {
     const ROOT_UIManager* ui = Managers::UIManager();
     return ui ? ui->PlayerInventoryPopup() : nullptr;
 }
@@ -41,18 +41,18 @@ void ROOT_PlayerInventorySlotUI::Init() {
 }
 
 void ROOT_PlayerInventorySlotUI::OnSlotClick() {
-    ROOT_PlayerInventoryPopup* popup = InventoryPopup();
+    ROOT_PlayerInventoryPopup* popup = InventorySlotPopup();
     if (!popup || !_resource) return;
     popup->SetClickedItemInSlot(_resource);
     popup->OpenItemDescriptionPanel(_resource->name, true);
 }
 
 void ROOT_PlayerInventorySlotUI::ToogleEarnedForeground(bool isItemNotEarned) {
-    ShowIfPresent(notEarnedForeground, isItemNotEarned);
+    InventorySlotShowIfPresent(notEarnedForeground, isItemNotEarned);
 }
 
 void ROOT_PlayerInventorySlotUI::ToogleIncompatibleItemMark(bool isItemNotCompatible) {
-    ShowIfPresent(notCompatibleMark, isItemNotCompatible);
+    InventorySlotShowIfPresent(notCompatibleMark, isItemNotCompatible);
 }
 
 }  // namespace Root

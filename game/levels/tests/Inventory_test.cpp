@@ -444,6 +444,14 @@ TEST_F(InventoryPopupTest, TabsAreMadeAgainAtEveryOpeningNamedColouredAndShownBy
     EXPECT_EQ(shownTabs(), (Names{"weapon", "armor"}));
 }
 
+TEST_F(InventoryPopupTest, ATabWhoseTemplateLeavesTheLabelPartUnsetIsNamedOnItsFirstLabel) {
+    popup->tabButtonTemplate->text = nullptr;
+    popup->Open(right);
+    const SkinableButton* tab = popup->TabButton("MAGIC RING");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->gameObject().getComponentInChildren<Text>(true)->text(), "Magic ring");
+}
+
 TEST_F(InventoryPopupTest, TheGridListsTheEarnedItemsOfTheOpenTab) {
     popup->Open(right);
 

@@ -21,6 +21,7 @@
 #include "game/data/tests/ServicesTestSupport.h"
 #include "game/data/tests/SheetTestSupport.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/levels/tests/UntoldLevelDemo.h"
 
 // A mode the launcher loads levels of: what it was asked, in order, into one journal.
 namespace Example {
@@ -78,7 +79,7 @@ protected:
         SheetTest::SetUp();
         IMainManagerServices::SetConfig(engine::GameObject::create("MainConfig").addComponent<ROOT_MainConfig>());
         CONSTANTS::SetIF_DEBUG_MODE(true);  // the console lines are checked
-        engine::Paths::setShipped(std::filesystem::path(GAME_SOURCE_DIR) / "assets");
+        engine::Paths::setShipped(testing_support::UntoldLevelDemo());
         main = std::make_unique<ROOT_MainSpreadSheet>("main");
         ASSERT_TRUE(load(*main));
         // Locations by number, as the scenes manager answers them from the locations sheet.

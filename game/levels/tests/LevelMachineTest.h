@@ -30,6 +30,7 @@
 #include "game/ui/input/ROOT_InputBlocker.h"
 #include "game/ui/input/ROOT_InputManager.h"
 #include "game/ui/tests/UITestScene.h"
+#include "game/levels/tests/UntoldLevelDemo.h"
 
 namespace Root::testing_support {
 
@@ -78,7 +79,7 @@ protected:
     void SetUp() override {
         SheetTest::SetUp();
         IMainManagerServices::SetConfig(engine::GameObject::create("MainConfig").addComponent<ROOT_MainConfig>());
-        engine::Paths::setShipped(std::filesystem::path(GAME_SOURCE_DIR) / "assets");
+        engine::Paths::setShipped(testing_support::UntoldLevelDemo());
         spreadsheet = std::make_unique<ROOT_MainSpreadSheet>("main");
         ASSERT_TRUE(load(*spreadsheet));
         // Locations by number, as the scenes manager answers them from the locations sheet.

@@ -144,7 +144,9 @@ void CollectObjectKeys(const engine::Json& object, const std::string& path, KeyU
         const engine::Json fields = component.value("fields", engine::Json::object());
         CollectFieldKeys(fields, here + " " + type, uses);
         const bool label = type == "engine.Text" || type == "Root.Text";
-        const std::string text = fields.value("text", std::string());
+        // A button's "text" is a reference to its label, not a text.
+        const engine::Json shown = fields.value("text", engine::Json());
+        const std::string text = shown.is_string() ? shown.get<std::string>() : std::string();
         if (label && !text.empty() && (translated || LooksLikeKey(text))) uses[Unsigned(text)].insert(here + " " + type);
     }
     for (const engine::Json& child : object.value("children", engine::Json::array())) CollectObjectKeys(child, here, uses);

@@ -127,8 +127,7 @@ void M3_CharacterStatsUI::start() {
         _subscriptions.push_back(hub->PlayerStateAffected.subscribe(this, &M3_CharacterStatsUI::RefreshStatsValues));
         _subscriptions.push_back(hub->TurnEnded.subscribe(this, &M3_CharacterStatsUI::OnTurnEnded));
     }
-    _activeSpellButtons.clear();
-    _passiveSpellButtons.clear();
+    // The button lists start empty with the panel: a binding before this frame keeps its buttons.
     FindHealthNumber();
 }
 

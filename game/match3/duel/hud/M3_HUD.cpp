@@ -45,15 +45,12 @@ void HudRewire(engine::Button* button, Action... action) {
     button->onClick.addListener(action...);
 }
 
-// The buttons stay out of the controller's reach outside a running gameplay.
-void HudKeepReachableInGameplay(engine::Component* button) {
+void HudSetReachable(engine::Component* button, bool reachable) {
     const Root::ROOT_InputManager* input = Root::Managers::InputManager();
     Root::InputView* view = input ? input->CurrentView() : nullptr;
     Root::SelectableObject* selectable = button ? button->getComponent<Root::SelectableObject>() : nullptr;
-    if (!view || !selectable) return;
-    view->RemoveSlotFromView(selectable);
-    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
-    if (launcher && launcher->IsPlayingGameplay()) view->AddSlotToView(selectable);
+    if (!view || !selectable || view->HasSelectableObject(selectable) == reachable) return;
+    reachable ? view->AddSlotToView(selectable) : view->RemoveSlotFromView(selectable);
 }
 
 }  // namespace
@@ -87,8 +84,13 @@ void M3_HUD::Init() {
     HudRewire(hintButton.get(), this, &M3_HUD::ToggleHint);
     if (Root::SkinablePanel* panel = passiveSpellDescription.get()) panel->gameObject().setActive(false);
     ForgetOriginalSize();
-    HudKeepReachableInGameplay(hintButton.get());
-    HudKeepReachableInGameplay(menuButton.get());
+    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
+    SetButtonsReachable(launcher && launcher->IsPlayingGameplay());
+}
+
+void M3_HUD::SetButtonsReachable(bool reachable) {
+    HudSetReachable(hintButton.get(), reachable);
+    HudSetReachable(menuButton.get(), reachable);
 }
 
 void M3_HUD::ToggleHint() {
@@ -98,7 +100,7 @@ void M3_HUD::ToggleHint() {
 void M3_HUD::ShowPassiveSpellDescription(const std::shared_ptr<M3_Spell>& spell) {
     Root::SkinablePanel* panel = passiveSpellDescription.get();
     if (!panel || !spell) return;
-    if (Root::Text* text = panel->text.get()) text->setText(SpellDescriptionText(spell->ID));
+    ShowSpellDescription(*panel, spell->ID);
     const bool same = _currentShowingSpell.lock() == spell;
     panel->gameObject().setActive(same ? !panel->gameObject().activeSelf() : true);
     _currentShowingSpell = spell;

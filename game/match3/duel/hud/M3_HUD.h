@@ -35,6 +35,8 @@ public:
     // The score HUD's set-up, then (in a match-3 level only) the menu and hint buttons rewired, the
     // description hidden and the buttons kept out of the controller's view outside the gameplay.
     void Init() override;
+    // The hint and menu buttons in or out of the controller's view: in only during the gameplay.
+    void SetButtonsReachable(bool reachable);
     // Hints on when they are off and off when they are on.
     void ToggleHint();
     // The same spell again flips the panel; another one shows it.

@@ -126,6 +126,7 @@ void M3_IngameMenu::Init() {
 void M3_IngameMenu::StartGameplay(bool instant) {
     BaseIngameMenu::StartGameplay(instant);
     if (Root::ROOT_IngameMenu* menu = FrameworkMenu()) menu->SetVisibleHUD(true);
+    if (M3_HUD* hud = GameHUD()) hud->SetButtonsReachable(true);
     Root::IDebugTools* tools = Root::Managers::Lookup<Root::IDebugTools>();
     if (tools && tools->IsReloading()) tools->SetIsReloading(false);
 }

@@ -61,7 +61,7 @@ void M3_SpellButtonUI::Init(std::shared_ptr<M3_Spell> spellToShow) {
     ShowSpellSourceIcon(*spell, button.get());
     if (Root::SkinablePanel* panel = hintDescriptionPanel.get()) {
         panel->gameObject().setActive(false);
-        if (Root::Text* text = panel->text.get()) text->setText(SpellDescriptionText(spell->ID));
+        ShowSpellDescription(*panel, spell->ID);
         if (Root::SkinableButton* hint = hintButton.get()) {
             hint->onClick.addListener(this, &M3_SpellButtonUI::ToggleHintDescription);
             hint->SetSkin(Root::ButtonSkinType::HintButton);

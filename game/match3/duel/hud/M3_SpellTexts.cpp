@@ -7,8 +7,10 @@
 #include "game/match3/duel/level/M3_ConfigSpreadSheet.h"
 #include "game/match3/duel/spells/M3_Spell.h"
 #include "game/ui/controls/Image.h"
+#include "game/ui/controls/Text.h"
 #include "game/ui/skins/SkinParts.h"
 #include "game/ui/skins/SkinableButton.h"
+#include "game/ui/skins/SkinablePanel.h"
 
 namespace Match3 {
 
@@ -17,6 +19,11 @@ std::string SpellDescriptionText(const std::string& spellId) {
     const M3_SpellsSheet* spells = config ? config->SpellsSheet() : nullptr;
     const M3_SpellsSheetData* row = spells ? spells->Find(spellId) : nullptr;
     return row ? Root::ITranslations::Translate(row->description) : std::string();
+}
+
+void ShowSpellDescription(Root::SkinablePanel& panel, const std::string& spellId) {
+    Root::Text* text = panel.text ? panel.text.get() : panel.getComponentInChildren<Root::Text>(true);
+    if (text) text->setText(SpellDescriptionText(spellId));
 }
 
 void ShowSpellSourceIcon(const M3_Spell& spell, Root::SkinableButton* button) {

@@ -4,7 +4,8 @@
 
 namespace Root {
 class SkinableButton;
-}
+class SkinablePanel;
+}  // namespace Root
 
 namespace Match3 {
 
@@ -12,6 +13,8 @@ class M3_Spell;
 
 // The translated description the Spells sheet gives the spell; empty without the sheet or its row.
 std::string SpellDescriptionText(const std::string& spellId);
+// The panel's text (its own, else the first text under it) shows the spell's description.
+void ShowSpellDescription(Root::SkinablePanel& panel, const std::string& spellId);
 // A spell an equipped item grants shows the item's picture on its button.
 void ShowSpellSourceIcon(const M3_Spell& spell, Root::SkinableButton* button);
 

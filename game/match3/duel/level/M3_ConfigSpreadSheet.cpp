@@ -38,7 +38,8 @@ engine::Routine M3_ConfigSpreadSheet::LoadSheets() {
     // Copied: the config is a scene component that may go while the requests run.
     const Tabs worksheets = WorksheetNames(*config);
     std::vector<std::shared_ptr<Root::CustomWebRequest>> requests;
-    for (const std::string& worksheet : worksheets) requests.push_back(Root::SheetReader::GetSheet(spreadsheetId, worksheet));
+    for (const std::string& worksheet : worksheets)
+        requests.push_back(Root::SheetReader::GetSheet(spreadsheetId, worksheet));
     co_await Root::SheetReader::WaitUntilDone(requests);
 
     Texts texts;
@@ -68,7 +69,8 @@ std::unique_ptr<Sheet> M3ConfigBuild(const std::optional<std::string>& text, con
 void M3_ConfigSpreadSheet::BuildSheets(const Tabs& worksheets, const Texts& texts) {
     const std::string document = Name();
     const auto build = [&]<class Sheet>(std::unique_ptr<Sheet>& sheet, Tab tab) {
-        sheet = M3ConfigBuild<Sheet>(texts[tab], worksheets[tab], Root::SheetReader::SheetName(document, worksheets[tab]));
+        sheet =
+            M3ConfigBuild<Sheet>(texts[tab], worksheets[tab], Root::SheetReader::SheetName(document, worksheets[tab]));
     };
     build(_tiles, Tiles);
     build(_spells, Spells);

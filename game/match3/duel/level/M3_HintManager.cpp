@@ -25,8 +25,11 @@ void M3_HintManager::OnHintsToggled() {
     M3_BoardManager* board = M3_Managers::BoardManager();
     if (!board) return;
     const Root::ROOT_HintManager* hints = Root::Managers::HintManager();
-    if (hints && hints->HintsEnabled()) board->HighlightPotentialMoves();
-    else board->HidePotentialMoves();
+    if (!hints || !hints->HintsEnabled()) {
+        board->HidePotentialMoves();
+        return;
+    }
+    board->HighlightPotentialMoves();
 }
 
 }  // namespace Match3

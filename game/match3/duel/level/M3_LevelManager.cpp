@@ -139,20 +139,21 @@ engine::Routine M3_LevelManager::LoadLevelSheets(std::string levelID, std::strin
                                                  bool asStoryLevel) {
     const std::string settingsWorksheet = LevelSettingsWorksheet();
     const std::vector<std::shared_ptr<Root::CustomWebRequest>> requests{
-        Root::SheetReader::GetSheet(gameplayDocId, settingsWorksheet), Root::SheetReader::GetSheet(gameplayDocId, levelName)};
+        Root::SheetReader::GetSheet(gameplayDocId, settingsWorksheet),
+        Root::SheetReader::GetSheet(gameplayDocId, levelName)};
     // The routine runs on the launcher: this manager may be gone once the sheets are read.
     const engine::Ptr<M3_LevelManager> self(this);
     co_await Root::SheetReader::WaitUntilDone(requests);
     if (self) {
         // The layout's size comes from the settings: they are read first and live as long as it.
         SetBoardLevelDataSheet(nullptr);
-        const std::string settingsName = settingsWorksheet + levelID;
         _levelColumn = "#" + levelName;
-        BoardLevelSettings =
-            std::make_unique<Root::ROOT_LevelSettings>(LevelTextOf(requests[0], settingsName), levelName, settingsName);
-        const std::string layoutName = M3_LevelDataSheet::SheetNameFor(levelID);
-        SetBoardLevelDataSheet(
-            M3_LevelDataSheet::Read(LevelTextOf(requests[1], layoutName), BoardLevelSettings.get(), layoutName));
+        const std::string settingsName = settingsWorksheet + levelID;
+        M3_LevelSheets sheets = M3_LevelSheets::Read(LevelTextOf(requests[0], settingsName),
+                                                     LevelTextOf(requests[1], M3_LevelDataSheet::SheetNameFor(levelID)),
+                                                     levelID, levelName, settingsWorksheet);
+        BoardLevelSettings = std::move(sheets.BoardLevelSettings);
+        SetBoardLevelDataSheet(std::move(sheets.LevelDataSheet));
     }
     for (const auto& request : requests) {
         if (request) request->Dispose();
@@ -191,7 +192,10 @@ std::string M3_LevelManager::CheckLevelData() const {
     }
     const auto require = [&](const char* key) {
         const std::string* value = LevelSetting(BoardLevelSettings.get(), key);
-        if (!value) problems.push_back(DataProblem(settingsName, std::string("missing row ") + key + " in column", _levelColumn));
+        if (!value) {
+            problems.push_back(
+                DataProblem(settingsName, std::string("missing row ") + key + " in column", _levelColumn));
+        }
         return value;
     };
     const std::string* player = require(M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_NAME_KEY);
@@ -202,7 +206,10 @@ std::string M3_LevelManager::CheckLevelData() const {
     if (!config) problems.push_back(DataProblem(M3_ConfigSpreadSheet::NAME, "the spreadsheet is not loaded"));
     const auto findRow = [&](const auto* sheet, const char* worksheet, const std::string& key) {
         if (!sheet) {
-            if (config) problems.push_back(DataProblem(std::string(M3_ConfigSpreadSheet::NAME) + "/" + worksheet, "the sheet is not loaded"));
+            if (config) {
+                problems.push_back(
+                    DataProblem(std::string(M3_ConfigSpreadSheet::NAME) + "/" + worksheet, "the sheet is not loaded"));
+            }
             return;
         }
         if (!sheet->Find(key)) {
@@ -218,7 +225,8 @@ std::string M3_LevelManager::CheckLevelData() const {
 
 std::string M3_LevelManager::PlayerRowKey() const {
     const Root::ROOT_LevelSettings* settings = BoardLevelSettings.get();
-    return LevelRowKey(Root::FUNCTIONS::TryReplaceActorName(LevelSettingOrEmpty(settings, M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_NAME_KEY)),
+    return LevelRowKey(Root::FUNCTIONS::TryReplaceActorName(
+                           LevelSettingOrEmpty(settings, M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_NAME_KEY)),
                        LevelSettingOrEmpty(settings, M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_LEVEL_KEY));
 }
 
@@ -255,7 +263,9 @@ void M3_LevelManager::PrepareBoard(M3_GameplayCore& core) {
     board->Init(&core, layout);
     board->boardSizeVertically = layout->Height();
     board->boardSizeHorizontally = layout->Width();
-    if (BoardLevelSettings) board->UpdatePiecesSpawnProbability(*BoardLevelSettings, LevelTileKinds(ConfigSpreadSheet()));
+    if (BoardLevelSettings) {
+        board->UpdatePiecesSpawnProbability(*BoardLevelSettings, LevelTileKinds(ConfigSpreadSheet()));
+    }
     board->InitBoard();
 }
 
@@ -308,8 +318,9 @@ std::vector<std::shared_ptr<M3_Spell>> M3_LevelManager::OpponentSpells(const M3_
 M3_CharacterType M3_LevelManager::OpponentType(const M3_OpponentsSheetData& row) {
     if (row.aiType != "minion") return M3_CharacterType::AI_boss;
     if (!row.aiManaGainPerTurn.empty()) return M3_CharacterType::AI_minion;
-    Root::ROOT_DebugManager::Error("Match3 config sheet: #aiType is set to minion, but #aiManaGainPerTurn is not set up for " +
-                                   row.id + ". Switching type to Boss");
+    Root::ROOT_DebugManager::Error(
+        "Match3 config sheet: #aiType is set to minion, but #aiManaGainPerTurn is not set up for " + row.id +
+        ". Switching type to Boss");
     return M3_CharacterType::AI_boss;
 }
 
@@ -326,7 +337,8 @@ std::string M3_LevelManager::ExtractFirstNumberGroupFromString(const std::string
 void M3_LevelManager::SetGameDifficulty(const std::string& gameDifficultyStr) {
     std::optional<float> difficulty = engine::parseFloat32EnGb(ExtractFirstNumberGroupFromString(gameDifficultyStr));
     if (!difficulty) {
-        Root::ROOT_DebugManager::Error("Couldn't parse game difficult value to float! Setting default value from Match3 config.");
+        Root::ROOT_DebugManager::Error(
+            "Couldn't parse game difficult value to float! Setting default value from Match3 config.");
         const M3_MainConfig* config = M3_MainConfig::Current();
         difficulty = config ? config->DefaultGameDifficulty() : M3_MainConfig().DefaultGameDifficulty();
     }

@@ -66,7 +66,6 @@ public:
     void Init(const Root::ROOT_LevelSheetData& level) override;
     // Clears the previous duel, builds the board and both characters and hands them to the gameplay core.
     void PrepareGameplay() override;
-    void PrepareGameplayComponents() {}
     std::shared_ptr<Root::LevelRewardData> CollectRewards() override { return RewardData(); }
     std::vector<std::string> AllUsedScenes() override { return {}; }
     std::vector<std::string> AllUsedThemes() override { return {}; }

@@ -44,8 +44,8 @@ void M3_levelFinishManager::awake() {
     }
 }
 
-void M3_levelFinishManager::TriggerEndGameWithDelay(M3_Character* characterWon, std::function<void()> /*continueAction*/,
-                                                    float delay) {
+void M3_levelFinishManager::TriggerEndGameWithDelay(M3_Character* characterWon,
+                                                    std::function<void()> /*continueAction*/, float delay) {
     if (endGameInProgress || !characterWon) return;
     endGameInProgress = true;
     if (M3_AnimationManager* animations = M3_Managers::AnimationManager()) {
@@ -100,6 +100,8 @@ void M3_levelFinishManager::OpenRetryQuestion() {
 }
 
 void M3_levelFinishManager::CancelEndGame() {
+    // A duel already ended stays ended until the next gameplay starts.
+    if (!_endGame.isRunning()) return;
     stopRoutine(_endGame);
     endGameInProgress = false;
 }

@@ -17,12 +17,11 @@ class M3_Character;
 class M3_levelFinishManager : public engine::Component {
 public:
     // A later report while one is in progress is ignored. continueAction is accepted and not run.
-    virtual void TriggerEndGameWithDelay(M3_Character* characterWon, std::function<void()> continueAction,
-                                         float delay);
+    virtual void TriggerEndGameWithDelay(M3_Character* characterWon, std::function<void()> continueAction, float delay);
     // The player won: Match3LevelFinish(true). The computer won: the retry question (Yes replays the
     // level, No leaves it to the map); the level manager is not told of a defeat.
     virtual void TriggerEndGame(M3_Character* characterWon, std::function<void()> continueAction);
-    // Drops a pending end and its report: the gameplay was cleared (the level left or replayed).
+    // Drops an end still waiting for its delay: the gameplay was cleared (the level left or replayed).
     void CancelEndGame();
 
     // The settings popup's way out of a level that was not finished (fade, map, the failed and finished

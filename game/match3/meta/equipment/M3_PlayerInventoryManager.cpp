@@ -38,7 +38,7 @@ bool EquipmentSameRow(const InventoryItemsSheetData& a, const InventoryItemsShee
     return a.id == b.id && a.spellName == b.spellName;
 }
 
-void ShowItemNotAvailable() {
+void EquipmentShowItemNotAvailable() {
     const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
     Root::ROOT_ConfirmationPopup* popup = ui ? ui->ConfirmationPopup() : nullptr;
     if (!popup) return;
@@ -116,7 +116,7 @@ void M3_PlayerInventoryManager::OpenItemDescriptionPanel(const std::string& item
     if (!Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::MATCH_3)) return;
     const Root::ROOT_PlayerInventoryManager* inventory = Root::Managers::PlayerInventoryManager();
     if (!inventory || !inventory->HasItemOfName(itemName)) {
-        ShowItemNotAvailable();
+        EquipmentShowItemNotAvailable();
         return;
     }
     auto* panel = dynamic_cast<M3_InventoryItemDescriptionPanel*>(descriptionPanel);

@@ -28,7 +28,6 @@ public:
     static inline const std::string WEAPON = "weapon";
     static inline const std::string ARMOR = "armor";
     static inline const std::string ARTEFACT = "artefact";
-    static inline const std::string PREMIUM_CURRENCY = "premium_currency";
 
     engine::Color weaponColor{1, 1, 1, 1};  // tab colours, set in the scene
     engine::Color armorColor{1, 1, 1, 1};

@@ -8,7 +8,11 @@
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "game/data/economy/ROOT_FlyingObject.h"
+#include "game/data/modes/MechanicsConnector.h"
+#include "game/data/modes/MechanicsModel.h"
+#include "game/match3/base/tests/M3SheetsTestSupport.h"
 #include "game/match3/duel/hud/tests/M3HudTestKit.h"
+#include "game/match3/duel/level/M3_ConfigSpreadSheet.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
 #include "game/meta/ROOT_FlyingCanvas.h"
 
@@ -84,12 +88,16 @@ TEST_F(HudTest, BindingShowsNameHealthTheNeededManaBarsHiddenMetersAndThePlayers
 
 TEST_F(HudTest, APanelBoundBeforeItsFirstFrameShowsTheHealthNumberAndFollowsLaterChanges) {
     M3_CharacterStatsUI& fresh = BuildPanel("LatePanel", hud->gameObject(), false);
+    AddSpell(*player, "Heal", {{Mana::ManaSun, 5}});
     player->CurrentHp = 64;
     fresh.SetCharacterToRead(player.get(), false);
     EXPECT_EQ(HealthNumber(fresh), "64");
     loop.tick(0);
+    player->SunMana = 5;
     player->TakeDamage(4, {M3_SourceTag::Physical}, false);
     EXPECT_EQ(HealthNumber(fresh), "60");
+    ASSERT_EQ(fresh.ActiveSpellButtons().size(), 1u) << "its first frame keeps the buttons of the binding";
+    EXPECT_TRUE(ActiveButton(fresh, 0).Button()->interactable());
 }
 
 TEST_F(HudTest, AMinionShowsNoManaBarsAndItsSpellsOnlyAReadinessBar) {
@@ -218,9 +226,19 @@ TEST_F(HudTest, APressOnTheComputersSpellOrOfASpellThatCannotBeCastDoesNoHarm) {
 }
 
 TEST_F(HudTest, APassiveSpellsButtonFlipsItsDescriptionAndAnotherOneShowsItsOwn) {
+    using testing_support::SheetText;
+    using testing_support::SpellsHeader;
+    M3_ConfigSpreadSheet config("config_test");
+    M3_ConfigSpreadSheet::Texts texts{};
+    texts[M3_ConfigSpreadSheet::Spells] = SheetText(testing_support::WithHeader(
+        SpellsHeader, {{"Thorns", "Thorns", "thorns_text", "", "HEAL", "", "", "x"},
+                       {"Regrowth", "Regrowth", "regrowth_text", "", "HEAL", "", "", "x"}}));
+    config.BuildSheets({"Tiles", "Spells", "Characters", "Objectives", "Opponents", "InventoryItems"}, texts);
+    Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::MATCH_3)->SetConfigSpreadsheet(&config);
     AddSpell(*player, "Thorns", {}, true);
     AddSpell(*player, "Regrowth", {}, true);
     Bind();
+    const Root::Text* shown = hud->passiveSpellDescription->gameObject().getComponentInChildren<Root::Text>(true);
     const auto& passives = PlayerPanel().PassiveSpellButtons();
     ASSERT_EQ(passives.size(), 2u);
     EXPECT_TRUE(PlayerPanel().ActiveSpellButtons().empty());
@@ -229,11 +247,14 @@ TEST_F(HudTest, APassiveSpellsButtonFlipsItsDescriptionAndAnotherOneShowsItsOwn)
     description->gameObject().setActive(false);
     passives[0]->press();
     EXPECT_TRUE(Shown(description));
+    EXPECT_EQ(shown->text(), "thorns_text") << "the sheet's description, translated";
     passives[0]->press();
     EXPECT_FALSE(Shown(description)) << "the same spell again hides it";
     passives[0]->press();
     passives[1]->press();
     EXPECT_TRUE(Shown(description)) << "another spell keeps it shown";
+    EXPECT_EQ(shown->text(), "regrowth_text");
+    Mechanics::MechanicsConnector::ResetForTests();
 }
 
 TEST_F(HudTest, ClearingDestroysTheButtonsAndUnbindsThePanel) {

@@ -213,6 +213,20 @@ TEST_F(NavigationTest, OnlyInAMatch3LevelTheHintButtonTogglesHintsAndThePassiveD
     EXPECT_TRUE(hints->HintsEnabled());
 }
 
+TEST_F(NavigationTest, TheHintButtonIsOutOfTheControllersReachUntilTheGameplayStarts) {
+    Mechanics::MechanicsConnector::Init();
+    Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::MATCH_3);
+    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::MATCH_3);
+    SelectableObject* hint = SelectableOf(hud->hintButton.get());
+    view->AddSlotToView(hint);
+    hud->Init();
+    EXPECT_FALSE(InView(hint)) << "prepared before the gameplay";
+    menu->StartGameplay(true);
+    EXPECT_TRUE(InView(hint));
+    hud->Init();
+    EXPECT_FALSE(InView(hint)) << "no level plays here, so a new set-up takes it out again";
+}
+
 TEST_F(NavigationTest, TheMovesHintKeepsOneMoveUntilTheTurnEnds) {
     core->Init(Root::ROOT_Minigame::MinigameParameters{});
     M3_MovesHint::Init();

@@ -105,6 +105,8 @@ TEST_F(LevelFlowTest, AKillInTheCascadeWinsTheLevelOnceAfterOneAndAHalfSeconds) 
     EXPECT_EQ(launcher->transitions, 1);
     EXPECT_FALSE(Asked()) << "no retry question after a win";
     EXPECT_EQ(core->TurnsEnded(), 0u) << "a kill ends the level, not the turn";
+    level->ClearAfterGameplay();
+    EXPECT_TRUE(finish->IsGameEndInProgress()) << "a won duel stays ended until the next gameplay starts";
 }
 
 TEST_F(LevelFlowTest, ADefeatAsksToTryAgainYesReplaysAndNoLeavesToTheMap) {
@@ -214,8 +216,7 @@ TEST_F(LevelFlowTest, ALevelWithMissingDataIsReportedAndLeftToTheMap) {
          "no row with #id and #Level \"Ghost_1\""},
         {"no board width", [](LevelFlowTest& t) { t.Setting("boardWidth", std::nullopt); },
          "M3 Level Gameplay 3_1 : no board: check boardWidth and boardHeight in LevelSettings3_1, column \"#1\""},
-        {"no characters sheet",
-         [](LevelFlowTest& t) { t.LoadConfig({M3_ConfigSpreadSheet::Characters}); },
+        {"no characters sheet", [](LevelFlowTest& t) { t.LoadConfig({M3_ConfigSpreadSheet::Characters}); },
          "M3_Config/Characters : the sheet is not loaded"},
     };
     for (const Case& c : cases) {
@@ -261,10 +262,10 @@ TEST_F(LevelFlowTest, AnOpponentIsAMinionOnlyWhenItsRowSaysMinionAndGainsManaEac
         M3_CharacterType type;
         bool error;
     };
-    for (const Case& c : {Case{"minion", "2*ManaChaos", M3_CharacterType::AI_minion, false},
-                          Case{"Minion", "2*ManaChaos", M3_CharacterType::AI_boss, false},
-                          Case{"boss", "", M3_CharacterType::AI_boss, false},
-                          Case{"minion", "", M3_CharacterType::AI_boss, true}}) {
+    for (const Case& c :
+         {Case{"minion", "2*ManaChaos", M3_CharacterType::AI_minion, false},
+          Case{"Minion", "2*ManaChaos", M3_CharacterType::AI_boss, false},
+          Case{"boss", "", M3_CharacterType::AI_boss, false}, Case{"minion", "", M3_CharacterType::AI_boss, true}}) {
         SCOPED_TRACE(std::string(c.aiType) + " " + c.manaGain);
         sheets.opponents[1][9] = c.aiType;
         sheets.opponents[1][10] = c.manaGain;
@@ -288,8 +289,7 @@ TEST_F(LevelFlowTest, AnOpponentsSpellsAreItsSpellColumnsInOrderAndAnUnknownOneI
     sheets.opponents.push_back(
         {"Smuggler", "1", "90", "100", "100", "20", "20", "20", "20", "boss", "", "", "ghostfire", "mend", ""});
     LoadConfig();
-    for (const Case& c : {Case{"Captain", {"fireball", "mend"}, ""},
-                          Case{"Smuggler", {"mend"}, "Smuggler_1"}}) {
+    for (const Case& c : {Case{"Captain", {"fireball", "mend"}, ""}, Case{"Smuggler", {"mend"}, "Smuggler_1"}}) {
         SCOPED_TRACE(c.opponent);
         Setting("opponentCharacter", c.opponent);
         const engine::LogCapture log;
