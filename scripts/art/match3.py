@@ -242,12 +242,12 @@ def piece_highlight():
 
 # The duellists' stats: a panel per side, bars with one frame and a fill per amount, mana marks.
 def stats_panel(edge):
+    """A duellist's panel, drawn at the size the HUD shows it (420 by 1060): a name strip over a dark body."""
     def draw():
-        c = Canvas(520, 300, CLEAR)
+        c = Canvas(420, 1060, CLEAR)
         c.frame(10, (45, 40, 50, 230), edge, radius=14)
-        c.rect(10, 10, 500, 56, shade(edge, 40))  # the name strip
-        c.circle(70, 170, 50, shade(edge, 60))  # the portrait's place
-        c.circle(70, 170, 42, (30, 28, 35, 255))
+        c.rect(10, 10, 400, 90, shade(edge, 40))
+        c.rect(10, 100, 400, 6, edge)
         return c
     return draw
 

@@ -69,9 +69,9 @@ void M3_TutorialManager::HandleObjectAction(Root::ROOT_Tutorial* tutorial, engin
     }
     auto* board = dynamic_cast<::Mechanics::BoardTutorial*>(tutorial);
     if (!board || !M3_TutorialIsFirstToSelect(*board, *object)) return;
-    if (Root::ROOT_InputBlocker* blocker = Root::ROOT_InputManager::GeneralInputBlocker()) {
-        blocker->Show(piece->ClickCallback());
-    }
+    // A blocker without the piece's callback as its way through would hold every press for good.
+    Root::ROOT_InputBlocker* blocker = Root::ROOT_InputManager::GeneralInputBlocker();
+    if (blocker && piece->ClickCallback()) blocker->Show(piece->ClickCallback());
     piece->isMoveManagedByTutorial = true;
     piece->ResetTutorialEvents();
     SetItemActions(*piece, *board);

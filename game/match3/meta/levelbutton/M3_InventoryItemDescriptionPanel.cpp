@@ -9,6 +9,7 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/core/managers/Managers.h"
 #include "game/core/skins/ButtonSkinType.h"
 #include "game/data/services/ITranslations.h"
@@ -45,8 +46,12 @@ Root::ROOT_PlayerInventoryPopup* M3_ItemPanelInventoryPopup() {
     return ui ? ui->PlayerInventoryPopup() : nullptr;
 }
 
+// The button's label part, else its first label below: the scene leaves the part unset.
 void M3_ItemPanelSetLabel(Root::SkinableButton* button, const std::string& key) {
-    if (Root::Text* label = button ? button->text.get() : nullptr) label->setText(M3_ItemPanelText(key));
+    if (!button) return;
+    engine::Text* label = button->text.get();
+    if (!label) label = button->gameObject().getComponentInChildren<engine::Text>(true);
+    if (label) label->setText(M3_ItemPanelText(key));
 }
 
 bool M3_ItemPanelIsUsable(const Root::SkinableButton* button) {

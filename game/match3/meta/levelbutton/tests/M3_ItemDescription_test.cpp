@@ -102,13 +102,16 @@ protected:
         ResourcesTest::TearDown();
     }
 
+    // As the base scene holds it: the label a child, the button's label part unset.
     static Root::SkinableButton* AddButton(engine::GameObject& parent, const std::string& name) {
         engine::GameObject& object = UITestScene::AddRect(name, &parent);
         auto* button = object.addComponent<Root::SkinableButton>();
-        button->text = UITestScene::AddRect("Label", &object).addComponent<Root::Text>();
+        UITestScene::AddRect("Label", &object).addComponent<Root::Text>();
         return button;
     }
-    static std::string Label(const Root::SkinableButton* button) { return button->text->text(); }
+    static std::string Label(const Root::SkinableButton* button) {
+        return button->gameObject().getComponentInChildren<engine::Text>(true)->text();
+    }
     std::vector<M3_SpellForItemDescriptionTemplate*> Entries() const {
         std::vector<M3_SpellForItemDescriptionTemplate*> entries;
         for (int i = 0; i < panel->spellDescriptionParent->gameObject().childCount(); ++i) {
