@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "app/tests/run_support.h"
+#include "app/tests/screen_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -254,6 +255,63 @@ TEST_F(DuelAutoplayRun, TheAutoplayWinsTheFirstDuelToItsSummaryAndSavesItComplet
     app::test::expectLinesInOrder(
         app::test::csvEventsOf(m_data),
         {"GameplayStarted;LevelID;3_1", "GameplayFinished;LevelID;3_1", "Popup show.;Popup;SummaryPopup"});
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped input of the harbour's first duel from a debug start with seed 7: two swaps, each a press on a
+// piece and one on its neighbour, win it; the run ends with its summary open.
+class HarbourDuelInputRun : public app::test::FreshRun {
+protected:
+    void SetUp() override {
+        FreshRun::SetUp();
+        options = onTheDemo();
+        options.debugLevel = "3_1";
+        options.seed = 7;
+        options.inputScript = GAME_SOURCE_DIR "/assets/input/harbour_first_duel.json";
+    }
+
+    int run() { return app::runGame(options, out, out); }
+
+    app::Options options;
+    std::ostringstream out;
+};
+
+TEST_F(HarbourDuelInputRun, TheShippedSwapsWinTheFirstDuelToItsSummaryAndTheSlotHoldsItCompletedWithItsStar) {
+    options.headless = true;
+    options.printPrefs = true;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    app::test::expectLinesInOrder(app::test::csvEventsOf(m_data),
+                                  {"GameplayStarted;LevelID;3_1", "GameplayFinished;LevelID;3_1",
+                                   "Level complete.;Level name / First complete;3_1;True",
+                                   "Popup show.;Popup;SummaryPopup"});
+    const engine::Json level = app::test::printedSlot(out.str())["levelsDatas"]["3_1"]["_levelData"]["Item1"];
+    EXPECT_TRUE(level["completed"].get<bool>()) << level.dump();
+    EXPECT_EQ(level["levelType"].get<std::string>(), "M3");
+    // The story star, earned at Easy; a duel has no other.
+    EXPECT_EQ(level["stars"], engine::Json::parse("[0, -1, -1]")) << level.dump();
+}
+
+// The same play in the in-memory window: the board and both full health bars as the first turn begins, the
+// opponent's bar cut after the first swap, and the summary with its one star.
+TEST_F(HarbourDuelInputRun, TheWindowShowsTheBoardBothHealthBarsAndTheSummary) {
+    options.headless = false;
+    const app::test::ScreenChecks screens(options, {
+        {1000, "the sun piece on cell (0, 0)", {735, 735}, {230, 170, 20}},
+        {1000, "the player's full health bar", {300, 952}, {200, 50, 50}},
+        {1000, "the opponent's full health bar", {1808, 952}, {200, 50, 50}},
+        {1300, "the player's health bar still full", {300, 952}, {200, 50, 50}},
+        {1300, "the opponent's bar keeps its left part", {1600, 952}, {200, 50, 50}},
+        {1300, "and has lost its right part", {1808, 952}, {44, 40, 43}},
+        {1600, "the summary's gold panel", {923, 487}, {217, 166, 38}},
+        {1600, "the summary's one star", {779, 711}, {235, 240, 250}},
+        {1600, "no second star beside it", {1100, 711}, {217, 166, 38}},
+    });
+    ASSERT_EQ(run(), 0) << out.str();
+    screens.check();
 }
 
 }  // namespace

@@ -135,6 +135,10 @@ void ROOT_SummaryManager::PrepareStarsInOrder(const LevelRewardData::Entities& r
         SetFillStarSpriteType(*star, _currentDifficulty);
         if (entity && entity->IsNewlyEarned) ++_diamondsToAnimateOnPopup;
     }
+    // A level with fewer main rewards than the popup has stars (a duel's one) shows only its own.
+    for (int i = static_cast<int>(rewardEntities.size()); popup && popup->GetStarByIndex(i); ++i) {
+        popup->GetStarByIndex(i)->gameObject().setActive(false);
+    }
     // The goals the stars show, to hold against the thresholds the level logged at its start.
     ROOT_DebugManager::Detail("Summary star goals: " + goals);
 }

@@ -279,6 +279,14 @@ TEST_F(SummaryTest, TheTitleAndTheStarsFillsSayHowTheRunWent) {
     }
 }
 
+TEST_F(SummaryTest, ALevelWithOneMainRewardShowsOneStarAndHidesTheOthers) {
+    Build();
+    Complete(Stars({true}));
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(popup->GetStarByIndex(0)->gameObject().activeSelf());
+    for (int i = 1; i < 3; ++i) EXPECT_FALSE(popup->GetStarByIndex(i)->gameObject().activeSelf()) << "star " << i + 1;
+}
+
 TEST_F(SummaryTest, NoRewardDataMovesOnWithoutASummary) {
     Build();
     Complete(nullptr);

@@ -370,6 +370,8 @@ void M3_LevelManager::FinishMechanicGameplay() {
 
 void M3_LevelManager::OnLevelFinish(bool success) {
     _playerWon = success;
+    // A won duel earns the level's one star; the summary's title reads it.
+    if (M3_GameplayCore* core = M3_MainGameplay()) core->starsReached = success ? 1 : 0;
     if (Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher()) launcher->OnTransition();
 }
 
