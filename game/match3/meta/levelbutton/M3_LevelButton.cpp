@@ -10,20 +10,14 @@
 #include "game/core/managers/Managers.h"
 #include "game/core/util/Difficulty.h"
 #include "game/data/levels/ROOT_LevelSheetData.h"
-#include "game/data/levels/ROOT_LevelsSheet.h"
-#include "game/data/modes/IMainManager.h"
-#include "game/data/modes/MechanicsConnector.h"
-#include "game/data/modes/MechanicsModel.h"
 #include "game/data/profile/LevelData.h"
 #include "game/data/profile/ROOT_LevelData.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
-#include "game/data/services/IContentScenes.h"
 #include "game/levels/hud/ScoreAnimationData.h"
-#include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/match3/base/M3_LevelData.h"
 #include "game/match3/duel/level/M3_LevelManager.h"
+#include "game/levels/launcher/LevelButtonChecks.h"
 #include "game/ui/manager/ROOT_UIManager.h"
-#include "game/ui/popups/ROOT_NavbarPopup.h"
 #include "game/ui/widgets/AwardIcon.h"
 
 namespace Match3 {
@@ -35,20 +29,6 @@ ENGINE_METHOD(M3_LevelButton, AnimateSide2)
 ENGINE_METHOD(M3_LevelButton, AnimateSide3)
 
 namespace {
-
-// The level's row in its location's levels sheet, as the match-3 main manager holds them.
-const Root::ROOT_LevelSheetData* M3_LevelButtonRow(const std::string& levelName) {
-    const ::Mechanics::MechanicsModel* model =
-        ::Mechanics::MechanicsConnector::PeekMechanicsModel(::Mechanics::MechanicsEnum::MATCH_3);
-    const ::Mechanics::IMainManager* main = model ? model->MainManager() : nullptr;
-    if (!main) return nullptr;
-    const auto& sheets = main->LocationsLevels();
-    const auto sheet = sheets.find(Root::IContentScenes::SceneForContent(levelName));
-    if (sheet == sheets.end() || !sheet->second) return nullptr;
-    const auto& rows = sheet->second->Rows();
-    const auto row = rows.find(levelName);
-    return row == rows.end() ? nullptr : &row->second;
-}
 
 bool M3_LevelButtonIsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
@@ -98,7 +78,7 @@ void M3_LevelButton::ShowProperAmountOfBonuses(const std::string& levelName) {
     }
     const Root::ROOT_PlayerProfile* profile = Root::Managers::PlayerProfile();
     if (profile && profile->IsLevelStory(levelName)) return;
-    const Root::ROOT_LevelSheetData* row = M3_LevelButtonRow(levelName);
+    const Root::ROOT_LevelSheetData* row = Root::LocationLevelRow(::Mechanics::MechanicsEnum::MATCH_3, levelName);
     if (!row) return;
     const std::array<const std::string*, 3> sideObjectives{&row->sO1, &row->sO2, &row->sO3};
     for (size_t i = 0; i < sideObjectives.size() && i < bonuses.size(); ++i) {
@@ -150,15 +130,7 @@ void M3_LevelButton::AnimateSide(int number) {
     SetTrigger("side" + std::to_string(number) + "_unlocked");
 }
 
-bool M3_LevelButton::ScoreAnimationPending() const {
-    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
-    if (!launcher || !launcher->CanAnimateScore) return false;
-    const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
-    const Root::ROOT_NavbarPopup* navbar = ui ? ui->NavbarPopup() : nullptr;
-    if (!navbar || navbar->ScoreAnimated()) return false;
-    const Root::ROOT_PlayerProfile* profile = Root::Managers::PlayerProfile();
-    return profile && profile->LastPlayedLevel() == levelName;
-}
+bool M3_LevelButton::ScoreAnimationPending() const { return Root::LevelScoreAnimationPending(levelName); }
 
 void M3_LevelButton::SetTrigger(const std::string& trigger) {
     if (engine::Animator* machine = animator.get()) machine->setTrigger(trigger);

@@ -11,14 +11,10 @@
 #include "game/core/managers/Managers.h"
 #include "game/core/util/Difficulty.h"
 #include "game/data/levels/ROOT_LevelSheetData.h"
-#include "game/data/levels/ROOT_LevelsSheet.h"
-#include "game/data/modes/IMainManager.h"
-#include "game/data/modes/MechanicsConnector.h"
-#include "game/data/modes/MechanicsModel.h"
 #include "game/data/profile/LevelData.h"
 #include "game/data/profile/ROOT_LevelData.h"
-#include "game/data/services/IContentScenes.h"
 #include "game/merge/base/MRG_LevelData.h"
+#include "game/levels/launcher/LevelButtonChecks.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/ui/widgets/AwardIcon.h"
 
@@ -31,20 +27,6 @@ ENGINE_METHOD(MRG_LevelButton, AnimateSide2)
 ENGINE_METHOD(MRG_LevelButton, AnimateSide3)
 
 namespace {
-
-// The level's row in its location's Levels worksheet, as the merge mode's main manager holds them.
-const Root::ROOT_LevelSheetData* LevelRow(const std::string& levelName) {
-    const ::Mechanics::MechanicsModel* model =
-        ::Mechanics::MechanicsConnector::PeekMechanicsModel(::Mechanics::MechanicsEnum::MERGE);
-    const ::Mechanics::IMainManager* main = model ? model->MainManager() : nullptr;
-    if (!main) return nullptr;
-    const auto& sheets = main->LocationsLevels();
-    const auto sheet = sheets.find(Root::IContentScenes::SceneForContent(levelName));
-    if (sheet == sheets.end() || !sheet->second) return nullptr;
-    const auto& rows = sheet->second->Rows();
-    const auto row = rows.find(levelName);
-    return row == rows.end() ? nullptr : &row->second;
-}
 
 void Hide(Root::AwardIcon* icon) {
     if (icon) icon->Hide();
@@ -87,7 +69,7 @@ void MRG_LevelButton::HideIcons() {
 
 void MRG_LevelButton::ShowProperAmountOfBonuses(const std::string& levelName) {
     for (const engine::Ptr<Root::AwardIcon>& bonus : bonuses) Hide(bonus.get());
-    const Root::ROOT_LevelSheetData* row = LevelRow(levelName);
+    const Root::ROOT_LevelSheetData* row = Root::LocationLevelRow(::Mechanics::MechanicsEnum::MERGE, levelName);
     if (!row) return;
     const std::array<const std::string*, 3> sideObjectives{&row->sO1, &row->sO2, &row->sO3};
     for (size_t i = 0; i < sideObjectives.size() && i < bonuses.size(); ++i) {

@@ -17,13 +17,11 @@
 #include "game/data/profile/LevelData.h"
 #include "game/data/profile/ROOT_LevelData.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
-#include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/levels/launcher/LevelButtonChecks.h"
 #include "game/timemanagement/base/TM_LevelData.h"
 #include "game/timemanagement/flow/hub/TM_PlayerProfile.h"
 #include "game/timemanagement/flow/level/TM_LevelManager.h"
 #include "game/timemanagement/flow/level/TM_UIManager.h"
-#include "game/ui/manager/ROOT_UIManager.h"
-#include "game/ui/popups/ROOT_NavbarPopup.h"
 #include "game/ui/skins/SkinableImage.h"
 #include "game/ui/widgets/AwardIcon.h"
 
@@ -109,15 +107,7 @@ void TM_LevelButton::OnScoreAnimationEnd() {
     if (Root::SkinableImage* slot = _objectiveBackground.get()) slot->SetSkin(Root::ImageSkinType::HudDiamondSlot);
 }
 
-bool TM_LevelButton::ScoreAnimationPending() const {
-    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
-    if (!launcher || !launcher->CanAnimateScore) return false;
-    const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
-    const Root::ROOT_NavbarPopup* navbar = ui ? ui->NavbarPopup() : nullptr;
-    if (!navbar || navbar->ScoreAnimated()) return false;
-    const Root::ROOT_PlayerProfile* profile = Root::Managers::PlayerProfile();
-    return profile && profile->LastPlayedLevel() == levelName;
-}
+bool TM_LevelButton::ScoreAnimationPending() const { return Root::LevelScoreAnimationPending(levelName); }
 
 bool TM_LevelButton::StarAnimationPending(int starIndex) const {
     return ScoreAnimationPending() && LevelEndFlags().AnimatingStar(starIndex);
