@@ -300,15 +300,15 @@ TEST_F(HarbourDuelInputRun, TheShippedSwapsWinTheFirstDuelToItsSummaryAndTheSlot
 TEST_F(HarbourDuelInputRun, TheWindowShowsTheBoardBothHealthBarsAndTheSummary) {
     options.headless = false;
     const app::test::ScreenChecks screens(options, {
-        {1000, "the sun piece on cell (0, 0)", {735, 735}, {230, 170, 20}},
-        {1000, "the player's full health bar", {300, 952}, {200, 50, 50}},
-        {1000, "the opponent's full health bar", {1808, 952}, {200, 50, 50}},
-        {1300, "the player's health bar still full", {300, 952}, {200, 50, 50}},
-        {1300, "the opponent's bar keeps its left part", {1600, 952}, {200, 50, 50}},
-        {1300, "and has lost its right part", {1808, 952}, {44, 40, 43}},
-        {1600, "the summary's gold panel", {923, 487}, {217, 166, 38}},
-        {1600, "the summary's one star", {779, 711}, {235, 240, 250}},
-        {1600, "no second star beside it", {1100, 711}, {217, 166, 38}},
+        {1063, "the sun piece on cell (0, 0)", {735, 735}, {230, 170, 20}},
+        {1063, "the player's full health bar", {300, 952}, {200, 50, 50}},
+        {1063, "the opponent's full health bar", {1808, 952}, {200, 50, 50}},
+        {1363, "the player's health bar still full", {300, 952}, {200, 50, 50}},
+        {1363, "the opponent's bar keeps its left part", {1600, 952}, {200, 50, 50}},
+        {1363, "and has lost its right part", {1808, 952}, {44, 40, 43}},
+        {1663, "the summary's gold panel", {923, 487}, {217, 166, 38}},
+        {1663, "the summary's one star", {779, 711}, {235, 240, 250}},
+        {1663, "no second star beside it", {1100, 711}, {217, 166, 38}},
     });
     ASSERT_EQ(run(), 0) << out.str();
     screens.check();
