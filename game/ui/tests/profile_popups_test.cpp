@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/data/json.h"
 #include "engine/input/input.h"
-#include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
@@ -126,12 +127,23 @@ protected:
 
     void TypeName(const std::string& name) { newProfile->nameInput->setText(name); }
 
-    // The slot names the store holds, read back by a new profile.
+    // The names of the slots the store holds, in slot order.
     static Names StoredNames() {
-        ROOT_PlayerProfile stored;
-        return stored.SlotsNames();
+        Names names;
+        const engine::Prefs& store = engine::Prefs::instance();
+        for (int i = 0; store.hasKey("PlayerProfile" + std::to_string(i)); ++i) {
+            const engine::Json slot = engine::Json::parse(store.getString("PlayerProfile" + std::to_string(i)));
+            names.push_back(slot.value("playerName", ""));
+        }
+        return names;
     }
     static int StoredSelection() { return engine::Prefs::instance().getInt(ROOT_PlayerProfile::SELECTED_SLOT_KEY, -1); }
+
+    // Listed by the UI manager as open (a popup without animator stays IsOpen after closing).
+    bool Listed(const ROOT_Popup* popup) const {
+        const std::vector<ROOT_Popup*> open = ui->OpenedPopups();
+        return std::find(open.begin(), open.end(), popup) != open.end();
+    }
 
     bool AcceptEnabled() const { return newProfile->acceptButton->interactable(); }
 
@@ -244,15 +256,21 @@ TEST_F(ProfilePopupsTest, EnterAcceptsUnlessTheSettingsPopupIsShown) {
     newProfile->Open(Type::Create, nullptr);
     Tick();
     TypeName("Carl");
+    const auto pressEnter = [this](engine::KeyCode key) {
+        keys.tapKey(key);
+        Tick();
+    };
     settings->Open();
-    Tick();
-    keys.tapKey(engine::KeyCode::Return);
-    Tick();
+    ASSERT_TRUE(settings->IsHalfOpen());
+    pressEnter(engine::KeyCode::Return);
+    EXPECT_EQ(profile->SlotsCount(), 1) << "Enter while the settings popup is half open";
+    settings->OnOpenAnimationFinish();
+    ASSERT_TRUE(settings->IsOpen() && !settings->IsHalfOpen());
+    pressEnter(engine::KeyCode::Return);
     EXPECT_EQ(profile->SlotsCount(), 1) << "Enter while the settings popup is open";
-    settings->Close(true);
-    Tick();
-    keys.tapKey(engine::KeyCode::Return);
-    Tick();
+
+    ui->settingsPopup = scene.AddPopup<ROOT_SettingsPopup>("ClosedSettings");
+    pressEnter(engine::KeyCode::Return);
     EXPECT_EQ(profile->SlotsNames(), (Names{"Anna", "Carl"}));
 }
 
@@ -274,7 +292,7 @@ TEST_F(ProfilePopupsTest, TheChangeProfilePopupListsTheSlotsAndSwitches) {
     EXPECT_TRUE(change->newProfileButton->interactable());
 
     change->okButton->onClick.invoke();
-    EXPECT_TRUE(change->IsOpen()) << "OK on the current profile does nothing";
+    EXPECT_TRUE(Listed(change)) << "OK on the current profile does nothing";
 
     row(2)->getComponentInChildren<SkinableButton>()->onClick.invoke();
     EXPECT_FALSE(checked(0));
@@ -283,6 +301,7 @@ TEST_F(ProfilePopupsTest, TheChangeProfilePopupListsTheSlotsAndSwitches) {
     EXPECT_EQ(profile->CurrentName(), "Carl");
     EXPECT_EQ(StoredSelection(), 2);
     EXPECT_EQ(profileChanges, 1);
+    EXPECT_FALSE(Listed(change));
 }
 
 TEST_F(ProfilePopupsTest, FourSlotsDisableTheNewProfileButton) {
@@ -301,7 +320,7 @@ TEST_F(ProfilePopupsTest, DeletingAsksFirstAndSavesTheSlotsLeft) {
     EXPECT_EQ(UITestScene::TextOf(confirmation->descriptionText), "Delete Bert?");
     confirmation->OnDecline();
     EXPECT_EQ(profile->SlotsCount(), 3) << "declining keeps the slot";
-    EXPECT_TRUE(change->IsOpen());
+    EXPECT_TRUE(Listed(change));
 
     change->OnClickProfile(1);
     change->OnClickDeleteProfile();
@@ -309,7 +328,7 @@ TEST_F(ProfilePopupsTest, DeletingAsksFirstAndSavesTheSlotsLeft) {
     EXPECT_EQ(profile->SlotsNames(), (Names{"Anna", "Carl"}));
     EXPECT_EQ(StoredNames(), (Names{"Anna", "Carl"}));
     EXPECT_EQ(profile->CurrentName(), "Carl") << "the last slot is selected";
-    EXPECT_TRUE(change->IsOpen());
+    EXPECT_TRUE(Listed(change));
 }
 
 TEST_F(ProfilePopupsTest, DeletingTheOnlySlotAsksForAFirstProfileInstead) {
@@ -320,9 +339,9 @@ TEST_F(ProfilePopupsTest, DeletingTheOnlySlotAsksForAFirstProfileInstead) {
     Tick();
     EXPECT_EQ(profile->SlotsNames(), (Names{"Player"}));
     EXPECT_EQ(StoredNames(), (Names{"Player"}));
-    EXPECT_TRUE(newProfile->IsOpen());
+    EXPECT_TRUE(Listed(newProfile));
     EXPECT_TRUE(newProfile->EditingFirstProfile());
-    EXPECT_FALSE(change->IsOpen()) << "not reopened over the new-profile popup";
+    EXPECT_FALSE(Listed(change)) << "not reopened over the new-profile popup";
 }
 
 TEST_F(ProfilePopupsTest, AreYouSureDeletesOneOrResetsAll) {
@@ -333,7 +352,7 @@ TEST_F(ProfilePopupsTest, AreYouSureDeletesOneOrResetsAll) {
     EXPECT_TRUE(sure->profileLabel->gameObject().activeSelf());
     sure->yesButton->onClick.invoke();
     EXPECT_EQ(StoredNames(), (Names{"Bert", "Carl"}));
-    EXPECT_TRUE(change->IsOpen());
+    EXPECT_TRUE(Listed(change));
 
     sure->Open(ROOT_AreYouSurePopup::InfoType::All, -1);
     EXPECT_EQ(UITestScene::TextOf(sure->titleLabel), ROOT_AreYouSurePopup::AllTitle);
