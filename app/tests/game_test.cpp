@@ -158,6 +158,7 @@ TEST_F(GameRun, FreshRunBootsToTheMainMenuAndPrintsStateAndStore) {
 
 TEST_F(GameRun, PressPlayRunsTheIntroAndTheFirstLevelAndEndsOnTheMap) {
     options.pressPlay = true;
+    app::test::seedReturningPlayer(m_data);
     options.printState = true;
     options.printPrefs = true;
     // The first level's customers wait out their patience unserved; then its summary's Continue.
@@ -179,6 +180,7 @@ TEST_F(GameRun, PressPlayRunsTheIntroAndTheFirstLevelAndEndsOnTheMap) {
 
 TEST_F(GameRun, PressPlayPlaysTheIntroTimelineToItsEndBeforeTheFirstLevel) {
     options.pressPlay = true;
+    app::test::seedReturningPlayer(m_data);
     options.printPrefs = true;
     options.frames = 1200;
     ASSERT_EQ(run(), 0) << out.str();
@@ -1099,6 +1101,7 @@ TEST_F(GameRun, AfterPlayTheFirstLevelShowsItsLocation) {
     options.dt = 1.0 / 60;
     options.frames = 1600;
     options.pressPlay = true;
+    app::test::seedReturningPlayer(m_data);
     const engine::test::TempFile shot(".png");
     options.screenshot = shot.path().string();
     ASSERT_EQ(run(), 0) << out.str();

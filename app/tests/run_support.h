@@ -85,6 +85,8 @@ inline void seedReturningPlayer(const std::filesystem::path& dataDir) {
 // as the game writes it; edit then changes that slot for the next run to start from.
 inline void prepareProfileByPlay(app::Options options, std::ostringstream& out,
                                  const std::function<void(engine::Json& slot)>& edit) {
+    // Play is pressed as a returning player would, with no name entry over the main menu.
+    seedReturningPlayer(options.dataDir.value_or(""));
     options.dt = 1.0 / 60;
     options.pressPlay = true;
     options.frames = 3300;
