@@ -130,4 +130,8 @@ void ROOT_SettingsPopup::OnShowTutorialToggleChanged(bool value) {
     if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) profile->SetShowEventTutorials(value);
 }
 
+void ROOT_SettingsPopup::SaveGame() {
+    if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) profile->Save(false);
+}
+
 }  // namespace Root

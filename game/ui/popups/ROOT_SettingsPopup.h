@@ -26,6 +26,8 @@ public:
     // The tutorial toggle's handler: outside a playing content the value becomes the profile's
     // event-tutorial setting.
     void OnShowTutorialToggleChanged(bool value);
+    // Saves the profile and tells the player whether it worked.
+    void SaveGame();
 
 protected:
     void awake() override;
