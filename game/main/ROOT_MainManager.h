@@ -137,7 +137,7 @@ public:
     void OnTransition() override;
 
     // Close open popups, then set the state unless it is already shown.
-    void LoadMainMenu();
+    void LoadMainMenu() override;
     void LoadMap() override;
     void LoadCollectibles(std::function<void()> additionalActions) override;
     void LoadStoryAchievements() override;

@@ -34,6 +34,8 @@ public:
     // Runs the current state's transition (the main menu's Play, the end of the splash).
     virtual void OnTransition() = 0;
     virtual void LoadMap() = 0;
+    // Closes the open popups and shows the main menu unless it is already shown.
+    virtual void LoadMainMenu() {}
     // Fades out and pushes the collectibles scene above the current state, running the action first.
     virtual void LoadCollectibles(std::function<void()> /*additionalActions*/) {}
     // Fades out and pushes the story-achievements scene above the current state.
