@@ -143,7 +143,8 @@ public:
     void LoadStoryAchievements() override;
     void PlayGameIntro() override;
     void PlayGameOutro() override;
-    void PlayGameCredits(bool standalone);
+    void PlayGameCredits(bool standalone) override;
+    engine::Resolution StartupResolution() const override { return OriginalResolution; }
 
     // Fades out over duration real seconds, then replaces the current state with T (replace) or pushes
     // T. Ignored, actions included, while another fade transition runs.
