@@ -111,6 +111,14 @@ bool knownContent(const std::string& id) {
     return Root::ILevelLauncher::IsContentCutscene(id) || !Root::ROOT_PlayerProfile::GetLevelType(id, true).empty();
 }
 
+// The main configuration's debug mode on, once its scene is loaded; false before.
+bool switchDebugModeOn() {
+    Root::ROOT_MainConfig* config = engine::findObjectOfType<Root::ROOT_MainConfig>(true);
+    if (!config) return false;
+    config->debugMode = true;
+    return true;
+}
+
 // The --debug-level start: the debug level is set before the base scene opens, and the main
 // configuration's debug mode is switched on once its scene is loaded, before the boot reads it (the boot
 // drops a debug start outside debug mode). Once the game has loaded its sheets the id is checked
@@ -124,11 +132,7 @@ public:
 
     void afterFrame() {
         checkLevel();
-        if (!m_pending) return;
-        Root::ROOT_MainConfig* config = engine::findObjectOfType<Root::ROOT_MainConfig>(true);
-        if (!config) return;
-        m_pending = false;
-        config->debugMode = true;
+        if (m_pending && switchDebugModeOn()) m_pending = false;
     }
 
     // The refusal of an id the sheets do not know; empty until then, and for a known one.
@@ -211,6 +215,34 @@ private:
     bool m_pending;
 };
 
+// The --autoplay-levels start: debug mode on before the boot reads it, then, once the game has booted
+// to its main menu or map, the text goes to the autoplay command as the debug panel's button sends it.
+class AutoplayLevelsStart {
+public:
+    explicit AutoplayLevelsStart(const std::optional<std::string>& levels)
+        : m_levels(levels.value_or("")), m_debugPending(levels.has_value()), m_pending(levels.has_value()) {}
+
+    // Whether the command was sent this frame.
+    bool afterFrame() {
+        if (m_debugPending && switchDebugModeOn()) m_debugPending = false;
+        if (!m_pending || !booted()) return false;
+        m_pending = false;
+        Root::ROOT_Autoplay::AutoplayCommand(m_levels);
+        return true;
+    }
+
+private:
+    static bool booted() {
+        const Root::ROOT_MainManager* main = Root::Managers::MainManager();
+        return main && main->GameLoaded && !main->IsLoadingScene && !main->DuringSetOrPush() &&
+               (main->IsDuringMainMenu() || main->IsDuringMainMap());
+    }
+
+    std::string m_levels;
+    bool m_debugPending;
+    bool m_pending;
+};
+
 // How long a run that ends by itself goes on after what it waited for, so its last screen shows.
 constexpr double EndingSeconds = 3;
 
@@ -219,12 +251,14 @@ constexpr double EndingSeconds = 3;
 // quits.
 class RunEnd {
 public:
-    enum class Waits { Quit, Summary, ScriptEnd };
+    enum class Waits { Quit, Summary, ScriptEnd, AutoplayLevels };
 
     RunEnd(const Options& options, const engine::ScriptedInput* script)
         : m_script(script),
           m_waits(waitsFor(options, script)),
           m_endingFrames(static_cast<long>(std::ceil(EndingSeconds / options.dt))) {}
+
+    void onAutoplayCommandSent() { m_autoplayCommandSent = true; }
 
     // After a frame: whether the run is over.
     bool afterFrame() {
@@ -237,6 +271,8 @@ public:
         switch (m_waits) {
         case Waits::Summary: return "no screen and no --frames: it ends a few seconds after the level's summary opens";
         case Waits::ScriptEnd: return "no screen and no --frames: it ends a few seconds after the input's last event";
+        case Waits::AutoplayLevels:
+            return "no screen and no --frames: it ends a few seconds after the autoplay is back on the map";
         case Waits::Quit: break;
         }
         return "no screen and no --frames: it runs until the game quits (Ctrl+C stops it)";
@@ -246,6 +282,7 @@ private:
     static Waits waitsFor(const Options& options, const engine::ScriptedInput* script) {
         if (options.frames) return Waits::Quit;
         if (options.autoplay && options.debugLevel) return Waits::Summary;
+        if (options.autoplayLevels) return Waits::AutoplayLevels;
         return script ? Waits::ScriptEnd : Waits::Quit;
     }
 
@@ -253,9 +290,18 @@ private:
         switch (m_waits) {
         case Waits::Summary: return summaryOpen();
         case Waits::ScriptEnd: return m_script->finished();
+        case Waits::AutoplayLevels: return m_autoplayCommandSent && autoplayBackOnTheMap();
         case Waits::Quit: break;
         }
         return false;
+    }
+
+    // The autoplay turned itself off (at the end of its levels, or on a level number it did not know)
+    // and the map or main menu is shown.
+    static bool autoplayBackOnTheMap() {
+        const Root::ROOT_MainManager* main = Root::Managers::MainManager();
+        return !Root::ROOT_Autoplay::IsAutoplayEnabled() && main && !main->IsLoadingScene &&
+               !main->DuringSetOrPush() && (main->IsDuringMainMap() || main->IsDuringMainMenu());
     }
 
     static bool summaryOpen() {
@@ -268,6 +314,7 @@ private:
     Waits m_waits;
     long m_endingFrames;
     bool m_reached = false;
+    bool m_autoplayCommandSent = false;
 };
 
 // The longest step a windowed frame takes, so a stall (a dragged window, a debugger) is not one huge jump.
@@ -347,6 +394,7 @@ FramesRun runFrames(engine::Loop& loop, const Options& options, const engine::Re
     PlayPresser presser(options.pressPlay);
     DebugStart debugStart(options.debugLevel);
     AutoplayStart autoplayStart(options.autoplay);
+    AutoplayLevelsStart autoplayLevelsStart(options.autoplayLevels);
     FrameClock clock(options, fromClock);
     FrameShots shots(options.frameShots, render);
     const int limit = frameLimit(options);
@@ -358,6 +406,7 @@ FramesRun runFrames(engine::Loop& loop, const Options& options, const engine::Re
         languageStart.afterFrame();
         if (!languageStart.refusal().empty()) break;
         autoplayStart.afterFrame();
+        if (autoplayLevelsStart.afterFrame()) end.onAutoplayCommandSent();
         presser.afterFrame();
         shots.afterFrame(ran);
         if (end.afterFrame()) break;

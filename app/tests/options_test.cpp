@@ -87,6 +87,15 @@ TEST(Options, UsageListsEveryFlag) {
     }
 }
 
+TEST(Options, TakesTheAutoplayLevelsTextTheAutoplayCommandReads) {
+    for (const std::string text : {"3-6", "5", "", "3-5-9"}) {
+        const auto result = app::parseOptions({"--autoplay-levels", text});
+        EXPECT_TRUE(result.error.empty()) << text << ": " << result.error;
+        EXPECT_EQ(result.options.autoplayLevels, text);
+    }
+    EXPECT_FALSE(app::parseOptions({}).options.autoplayLevels.has_value());
+}
+
 TEST(Options, RefusesBadCommandLines) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{"--fast"}, "unknown flag: --fast"},
@@ -114,6 +123,12 @@ TEST(Options, RefusesBadCommandLines) {
         {{"--language"}, "--language needs a value"},
         {{"--language", ""}, "bad value for --language"},
         {{"--check-content", "--language", "pl"}, "--check-content takes only"},
+        {{"--autoplay-levels"}, "--autoplay-levels needs a value"},
+        {{"--autoplay-levels", "x-2"}, "bad value for --autoplay-levels"},
+        {{"--autoplay-levels", "abc"}, "bad value for --autoplay-levels"},
+        {{"--autoplay-levels", "3-"}, "bad value for --autoplay-levels"},
+        {{"--autoplay-levels", "3-6", "--debug-level", "1_2"}, "--autoplay-levels and --debug-level exclude each other"},
+        {{"--check-content", "--autoplay-levels", "3-6"}, "--check-content takes only"},
     };
     for (const auto& [args, message] : cases) {
         const auto result = app::parseOptions(args);
