@@ -42,7 +42,11 @@
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
+#include "engine/data/enums.h"
+#include "game/content/ROOT_LanguageManager.h"
+#include "game/core/config/ROOT_ConfigManager.h"
 #include "game/core/managers/Managers.h"
+#include "game/core/util/CONSTANTS.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/config/ROOT_MainConfig.h"
 #include "game/main/ContentCheck.h"
@@ -54,6 +58,7 @@
 #include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/ui/popups/ROOT_Popup.h"
 #include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/popups/ROOT_LanguagePopup.h"
 
 namespace app {
 namespace {
@@ -147,6 +152,48 @@ private:
     std::string m_level;
     bool m_pending;
     bool m_unchecked;
+    std::string m_refusal;
+};
+
+// The --language start: the code becomes the run language before the language manager starts, and is
+// checked against the languages the game ships once their configuration is there.
+class LanguageStart {
+public:
+    explicit LanguageStart(const std::optional<std::string>& code) : m_code(code.value_or("")), m_pending(code.has_value()) {
+        Root::ROOT_LanguageManager::SetRunLanguage(code ? languageNamed(*code) : std::nullopt);
+    }
+    ~LanguageStart() { Root::ROOT_LanguageManager::SetRunLanguage(std::nullopt); }
+    LanguageStart(const LanguageStart&) = delete;
+    LanguageStart& operator=(const LanguageStart&) = delete;
+
+    void afterFrame() {
+        if (!m_pending) return;
+        const Root::ROOT_ConfigManager* configs = Root::Managers::ConfigManager();
+        if (!configs || !configs->LanguageConfig()) return;
+        m_pending = false;
+        const std::vector<Root::CONSTANTS::SupportedLanguages> shipped = Root::ROOT_LanguagePopup::OfferedLanguages();
+        const std::optional<Root::CONSTANTS::SupportedLanguages> wanted = languageNamed(m_code);
+        if (wanted && std::find(shipped.begin(), shipped.end(), *wanted) != shipped.end()) return;
+        std::string codes;
+        for (const Root::CONSTANTS::SupportedLanguages language : shipped) {
+            codes += (codes.empty() ? "" : ", ") + engine::enumToName(language);
+        }
+        m_refusal = "bad value for --language: \"" + m_code + "\" (expected a language the game ships: " + codes + ")";
+    }
+
+    const std::string& refusal() const { return m_refusal; }
+
+private:
+    // The language whose code name (en, zhHant) or stored name (zh-Hant) the code is.
+    static std::optional<Root::CONSTANTS::SupportedLanguages> languageNamed(const std::string& code) {
+        for (const Root::CONSTANTS::SupportedLanguages language : Root::CONSTANTS::AllLanguages()) {
+            if (code == engine::enumToName(language) || code == Root::CONSTANTS::LanguageCodeName(language)) return language;
+        }
+        return std::nullopt;
+    }
+
+    std::string m_code;
+    bool m_pending;
     std::string m_refusal;
 };
 
@@ -343,7 +390,7 @@ struct FramesRun {
 };
 
 FramesRun runFrames(engine::Loop& loop, const Options& options, const engine::RenderModuleEntries* render,
-                    bool fromClock, RunEnd& end) {
+                    bool fromClock, RunEnd& end, LanguageStart& languageStart) {
     PlayPresser presser(options.pressPlay);
     DebugStart debugStart(options.debugLevel);
     AutoplayStart autoplayStart(options.autoplay);
@@ -356,13 +403,16 @@ FramesRun runFrames(engine::Loop& loop, const Options& options, const engine::Re
         ++ran;
         debugStart.afterFrame();
         if (!debugStart.refusal().empty()) break;
+        languageStart.afterFrame();
+        if (!languageStart.refusal().empty()) break;
         autoplayStart.afterFrame();
         if (autoplayLevelsStart.afterFrame()) end.onAutoplayCommandSent();
         presser.afterFrame();
         shots.afterFrame(ran);
         if (end.afterFrame()) break;
     }
-    return {ran, shots.failed(), debugStart.refusal()};
+    const std::string& refusal = debugStart.refusal().empty() ? languageStart.refusal() : debugStart.refusal();
+    return {ran, shots.failed(), refusal};
 }
 
 // The class name without its namespace.
@@ -595,6 +645,8 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         // How shipped files are read (see FrameClock), chosen before the first scene asks for any.
         const engine::ScopedFileReadMode reads(fromClock ? engine::FileRequest::Mode::OnWorkers
                                                          : engine::FileRequest::Mode::AtFrameStart);
+        // Before the base scene: its language manager takes the run language when it starts.
+        LanguageStart languageStart(options.language);
         if (!engine::SceneManager::loadScene("base")) {
             err << "error: " << missingBaseScene() << "\n";
             return 1;
@@ -602,7 +654,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         if (options.checkContent) return checkContent(loop, options, out);
         RunEnd end(options, devices.script());
         if (!output.onScreen() && !options.frames) out << end.announcement() << "\n";
-        const FramesRun run = runFrames(loop, options, render, fromClock, end);
+        const FramesRun run = runFrames(loop, options, render, fromClock, end, languageStart);
         if (!run.refusal.empty()) {
             err << "game: " << run.refusal << "\n";
             return 2;

@@ -72,6 +72,11 @@ const std::map<std::string, Flag>& flags() {
              o.debugLevel = v;
              return std::string();
          }}},
+        {"--language", {true, [](Options& o, const std::string& v) {
+             if (v.empty()) return badValue("--language", v, "a language code such as en or pl");
+             o.language = v;
+             return std::string();
+         }}},
         {"--input", {true, [](Options& o, const std::string& v) {
              if (v.empty()) return badValue("--input", v, "a scripted input file");
              o.inputScript = v;
@@ -90,7 +95,7 @@ const std::map<std::string, Flag>& flags() {
 // The content check plays nothing itself: a flag that drives or shows a play has no place beside it.
 bool drivesAPlay(const Options& o) {
     return o.window || o.screenshot || !o.frameShots.empty() || o.frames || o.printState || o.printPrefs ||
-           o.pressPlay || o.debugLevel || o.autoplay || o.autoplayLevels || o.inputScript;
+           o.pressPlay || o.debugLevel || o.autoplay || o.autoplayLevels || o.inputScript || o.language;
 }
 
 }  // namespace
@@ -159,6 +164,9 @@ std::string usage() {
            "                    level order, \"N\" level N, \"\" plays on; cutscenes are skipped and\n"
            "                    each summary closed; without --frames a run without a screen ends\n"
            "                    a few seconds after the autoplay is back on the map\n"
+           "  --language CODE   play this run in the language CODE, one the game ships such as en\n"
+           "                    or pl (another stops the run with exit code 2); the language the\n"
+           "                    player chose stays stored for later runs\n"
            "  --input FILE      play the scripted input events of FILE instead of the devices\n"
            "  --check-content   prepare every level of every location headless instead of playing,\n"
            "                    print each error found, one a line, and end with exit code 1 when\n"

@@ -14,13 +14,14 @@ TEST(Options, DefaultsWithoutFlags) {
     EXPECT_FALSE(result.options.printState || result.options.printPrefs || result.options.pressPlay ||
                  result.options.autoplay);
     EXPECT_FALSE(result.options.debugLevel.has_value());
+    EXPECT_FALSE(result.options.language.has_value());
 }
 
 TEST(Options, ReadsEveryFlag) {
     const auto result = app::parseOptions({"--headless", "--frames", "900", "--dt", "0.25", "--assets", "a",
                                            "--data-dir", "d", "--seed", "42", "--print-state", "--print-prefs",
                                            "--press-play", "--autoplay", "--verbose", "--debug-level", "2_1",
-                                           "--input", "clicks.json",
+                                           "--input", "clicks.json", "--language", "pl",
                                            "--screenshot", "shot.png", "--screenshot-at", "30:a.png",
                                            "--screenshot-at", "90:dir/b:c.png"});
     ASSERT_TRUE(result.error.empty()) << result.error;
@@ -37,6 +38,7 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_TRUE(result.options.verbose);
     EXPECT_EQ(result.options.debugLevel, "2_1");
     EXPECT_EQ(result.options.inputScript, "clicks.json");
+    EXPECT_EQ(result.options.language, "pl");
     EXPECT_EQ(result.options.screenshot, "shot.png");
     ASSERT_EQ(result.options.frameShots.size(), 2u);
     EXPECT_EQ(result.options.frameShots[0].frame, 30);
@@ -78,7 +80,8 @@ TEST(Options, TheContentCheckTakesTheFlagsOfWhereAndHowItRunsAndNeverOpensAWindo
 
 TEST(Options, UsageListsEveryFlag) {
     for (const char* flag : {"--headless", "--frames", "--dt", "--assets", "--data-dir", "--seed", "--print-state",
-                             "--print-prefs", "--press-play", "--debug-level", "--input", "--window", "--screenshot",
+                             "--print-prefs", "--press-play", "--debug-level", "--input", "--language", "--window",
+                             "--screenshot",
                              "--screenshot-at", "--verbose", "--check-content", "--help"}) {
         EXPECT_NE(app::usage().find(flag), std::string::npos) << flag;
     }
@@ -123,6 +126,9 @@ TEST(Options, RefusesBadCommandLines) {
         {{"--autoplay-levels", "3-"}, "bad value for --autoplay-levels"},
         {{"--autoplay-levels", "3-6", "--debug-level", "1_2"}, "--autoplay-levels and --debug-level exclude each other"},
         {{"--check-content", "--autoplay-levels", "3-6"}, "--check-content takes only"},
+        {{"--language"}, "--language needs a value"},
+        {{"--language", ""}, "bad value for --language"},
+        {{"--check-content", "--language", "pl"}, "--check-content takes only"},
     };
     for (const auto& [args, message] : cases) {
         const auto result = app::parseOptions(args);

@@ -68,7 +68,7 @@ public:
 
     // Whether event tutorials may activate: the settings switch.
     bool AllowTutorials = true;
-    void ToggleTutorials(bool value) { AllowTutorials = value; }
+    void ToggleTutorials(bool value) override { AllowTutorials = value; }
     bool TutorialChainActive = false;
 
     // The tutorial asks to activate: input is blocked and, after its trigger's "delay" in game time, it

@@ -137,13 +137,14 @@ public:
     void OnTransition() override;
 
     // Close open popups, then set the state unless it is already shown.
-    void LoadMainMenu();
+    void LoadMainMenu() override;
     void LoadMap() override;
     void LoadCollectibles(std::function<void()> additionalActions) override;
     void LoadStoryAchievements() override;
     void PlayGameIntro() override;
     void PlayGameOutro() override;
-    void PlayGameCredits(bool standalone);
+    void PlayGameCredits(bool standalone) override;
+    engine::Resolution StartupResolution() const override { return OriginalResolution; }
 
     // Fades out over duration real seconds, then replaces the current state with T (replace) or pushes
     // T. Ignored, actions included, while another fade transition runs.

@@ -82,7 +82,7 @@ void noConfigLog(engine::LogLevel level, const std::string& mess, const std::str
 }  // namespace
 
 void ROOT_DebugManager::fields(engine::Fields& f) {
-    f("debugPopup", debugPopup);
+    f("debugPopup", debugPopup)("buttonTemplate", buttonTemplate);
 }
 
 void ROOT_DebugManager::Init() {

@@ -52,6 +52,7 @@ public:
     static void SetCurrentTimelineProvider(std::function<std::optional<TimelineView>()> provider);
 
     engine::Ptr<IDebugPopup> debugPopup;  // set in the scene; shows the gathered log, nothing opens without it
+    engine::Ptr<engine::GameObject> buttonTemplate;  // a plain debug button with a text child
     std::function<void()> onShowWarningDebugScreen;  // when the log popup opens with warnings only
     std::function<void()> onDebugPopupClose;         // when the log popup's "X" closes it
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "engine/media/screen.h"
 #include "game/core/debug/DebugData.h"
 
 namespace Root {
@@ -34,6 +35,11 @@ public:
     // Runs the current state's transition (the main menu's Play, the end of the splash).
     virtual void OnTransition() = 0;
     virtual void LoadMap() = 0;
+    virtual void LoadMainMenu() {}
+    // The game credits; standalone, they return where they were started.
+    virtual void PlayGameCredits(bool /*standalone*/) {}
+    // The screen's resolution at start-up.
+    virtual engine::Resolution StartupResolution() const { return {}; }
     // Fades out and pushes the collectibles scene above the current state, running the action first.
     virtual void LoadCollectibles(std::function<void()> /*additionalActions*/) {}
     // Fades out and pushes the story-achievements scene above the current state.

@@ -196,13 +196,15 @@ void ROOT_PlayerProfile::AddSlot(const std::string& name) {
 }
 
 void ROOT_PlayerProfile::DeleteSlot(int slotIndex) {
+    // An index naming no slot deletes nothing, not even the only one.
+    if (slotIndex < 0 || slotIndex >= SlotsCount()) return;
     if (SlotsCount() == 1) {
         // The player always keeps one slot; the main menu then asks for a first profile again.
         AddSlot(ITranslations::Translate("default_player_name"));
         DeleteSlot(0);
         return;
     }
-    if (slotIndex >= 0 && slotIndex < SlotsCount()) slots.erase(slots.begin() + slotIndex);
+    slots.erase(slots.begin() + slotIndex);
     Save(true);
     if (selectedSlot == SlotsCount()) {
         selectedSlot = SlotsCount() - 1;

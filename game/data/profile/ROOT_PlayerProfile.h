@@ -88,6 +88,8 @@ public:
     void SelectLastSlot();
     // Appends a new slot while fewer than four exist; neither selects nor saves.
     void AddSlot(const std::string& name);
+    // Removes the slot and saves; an index naming no slot does nothing. The only slot is replaced by one
+    // named after "default_player_name".
     void DeleteSlot(int slotIndex);
     // One new slot, selected, and the store cleaned and rewritten.
     void ResetAll();

@@ -50,6 +50,17 @@ public:
     virtual TimelinePlayer* CurrentTimeline() const { return nullptr; }
     // The map's level bar may play the score of the level just finished.
     virtual bool ScoreAnimationAllowed() const { return false; }
+    virtual void EnableScoreAnimation(bool /*animate*/) {}
+    // Set around leaving a level, so its gameplay is not played on.
+    virtual void SetSkipGameplay(bool /*value*/) {}
+    // The level being played was never completed before this play.
+    virtual bool FirstTimePlayingLevel() const { return false; }
+    // The current mode's main gameplay counts its summary as seen.
+    virtual void MarkSummarySeen() {}
+    // A cutscene started on its own, not by the story flow.
+    virtual bool IsCutsceneStandalone() const { return false; }
+    virtual void SetStandaloneCutscene() {}
+    virtual void ResetStandaloneCutscene() {}
     // A story bubble waits for the next press: answers whether one did and forgets it.
     virtual bool TakeStoryBubble() { return false; }
 

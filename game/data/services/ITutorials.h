@@ -10,6 +10,8 @@ public:
     virtual void ResetTutorials() = 0;
     // A tutorial is being activated, is current or a chain of them runs.
     virtual bool DuringTutorial() const { return false; }
+    // The event tutorials are allowed to start.
+    virtual void ToggleTutorials(bool /*value*/) {}
 
 protected:
     ~ITutorials() = default;

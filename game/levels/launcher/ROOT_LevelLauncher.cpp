@@ -31,6 +31,7 @@
 #include "game/levels/launcher/SimpleTogglable.h"
 #include "game/levels/launcher/Togglable.h"
 #include "game/levels/modes/BaseBalance.h"
+#include "game/levels/modes/BaseGameplayCore.h"
 
 namespace Root {
 
@@ -348,6 +349,11 @@ void ROOT_LevelLauncher::ClearSheets() {
 void ROOT_LevelLauncher::ResetStandaloneCutscene() {
     if (ROOT_EventManager* events = Managers::EventManager()) events->OnIsCutsceneStandaloneReset();
     _isCutsceneStandalone = false;
+}
+
+void ROOT_LevelLauncher::MarkSummarySeen() {
+    ROOT_Minigame* gameplay = Mechanics::MechanicsConnector::CurrentMainGameplay();
+    if (auto* core = dynamic_cast<Mechanics::BaseGameplayCore*>(gameplay)) core->SeenSummary = true;
 }
 
 // ---- actors, togglables ----

@@ -106,7 +106,7 @@ public:
     bool SkipIntro() const { return _skipIntro; }
     void SetSkipIntro(bool value) { _skipIntro = value; }
     bool SkipGameplay() const { return _skipGameplay; }
-    void SetSkipGameplay(bool value) { _skipGameplay = value; }
+    void SetSkipGameplay(bool value) override { _skipGameplay = value; }
     bool SkipOutro() const { return _skipOutro; }
     void SetSkipOutro(bool value) { _skipOutro = value; }
     bool CutsceneRunning() const override { return _cutsceneRunning; }
@@ -119,14 +119,16 @@ public:
     virtual bool ShouldPlayOutro() const { return forceOutro; }
     bool IsOutroForced() const { return forceOutro; }
     // The cutscene content was started on its own, not by the story flow.
-    bool IsCutsceneStandalone() const { return _isCutsceneStandalone; }
+    bool IsCutsceneStandalone() const override { return _isCutsceneStandalone; }
     void SetIsCutsceneStandalone(bool value) { _isCutsceneStandalone = value; }
-    void SetStandaloneCutscene() { _isCutsceneStandalone = true; }
+    void SetStandaloneCutscene() override { _isCutsceneStandalone = true; }
     // Raises IsCutsceneStandaloneReset and clears the standalone flag.
-    void ResetStandaloneCutscene();
+    void ResetStandaloneCutscene() override;
     void MarkAsFromCutscenesViewer() { FromCutscenesViewer = true; }
     void ResetFromCutscenesViewer() { FromCutscenesViewer = false; }
-    void EnableScoreAnimation(bool animate) { CanAnimateScore = animate; }
+    void EnableScoreAnimation(bool animate) override { CanAnimateScore = animate; }
+    bool FirstTimePlayingLevel() const override { return IsFirstTimePlayingLevel; }
+    void MarkSummarySeen() override;
     bool ScoreAnimationAllowed() const override { return CanAnimateScore; }
     // What the soft-fail popup may offer: the premium currency.
     virtual ROOT_ResourcesIdsBitMap SoftFailPopupResources() const;

@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "game/story/replay/ROOT_StoryJournalRow.h"
+#include "game/ui/popups/IStoryJournalPopup.h"
 #include "game/ui/popups/ROOT_ScrollRectPopup.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class ROOT_OutroStoryJournalRow;
 
 // The story journal: a scrolling list of the story's cutscenes, one row per level with the game's intro
 // and outro rows around them. Which rows exist is the game mode's choice (FillRows).
-class ROOT_COMMON_StoryJournalPopup : public ROOT_ScrollRectPopup {
+class ROOT_COMMON_StoryJournalPopup : public ROOT_ScrollRectPopup, public IStoryJournalPopup {
 public:
     using ROOT_Popup::Close;
     using ROOT_Popup::Open;
@@ -34,7 +35,7 @@ public:
     void fields(engine::Fields& f) override;
 
     // Fills the rows for the episode (empty: every level), opens and takes the controller.
-    void Open(const std::string& episodeId);
+    void Open(const std::string& episodeId) override;
     // Open on the episode of the last fill.
     void OpenWithLastChoice();
     // Closes, clears the launcher's came-from-the-journal mark and destroys the rows.

@@ -144,9 +144,7 @@ void ROOT_MainMenu::HandleProfilePopup() {
 void ROOT_MainMenu::OpenProfileCreationPopup(bool firstProfile) {
     ROOT_UIManager* ui = Managers::UIManager();
     ROOT_NewProfilePopup* popup = ui ? ui->NewProfilePopup() : nullptr;
-    if (!popup) return;
-    popup->editingFirstProfile = firstProfile;
-    popup->Open();
+    if (popup) popup->Open(firstProfile);
 }
 
 void ROOT_MainMenu::OnClickOpenProfile() {
@@ -154,7 +152,12 @@ void ROOT_MainMenu::OnClickOpenProfile() {
     OpenPopup(ui ? ui->ChangeProfilePopup() : nullptr);
 }
 
-void ROOT_MainMenu::OnClickNewProfile() { OpenProfileCreationPopup(false); }
+void ROOT_MainMenu::OnClickNewProfile() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (ROOT_NewProfilePopup* popup = ui ? ui->NewProfilePopup() : nullptr) {
+        popup->Open(ROOT_NewProfilePopup::ProfilePopupType::Create, nullptr);
+    }
+}
 
 void ROOT_MainMenu::OnClickOpenSettings() {
     ROOT_UIManager* ui = Managers::UIManager();

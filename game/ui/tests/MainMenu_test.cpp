@@ -27,9 +27,10 @@ using testing_support::UITestScene;
 // A new-profile popup that counts its openings.
 class CountingNewProfilePopup : public ROOT_NewProfilePopup {
 public:
-    void Open() override {
+    using ROOT_NewProfilePopup::Open;
+    void Open(ProfilePopupType type, std::function<void()> callback) override {
         ++opened;
-        ROOT_NewProfilePopup::Open();
+        ROOT_NewProfilePopup::Open(type, std::move(callback));
     }
     int opened = 0;
 };
