@@ -21,6 +21,7 @@
 #include "game/core/tests/MainManagerStandIn.h"
 #include "game/core/tests/ScopedGameState.h"
 #include "game/core/util/CONSTANTS.h"
+#include "game/data/profile/LevelData.h"
 #include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/data/services/ITutorials.h"
 #include "game/data/services/TimelinePlayer.h"
@@ -51,6 +52,22 @@ public:
     bool GameplayStarted() const override { return gameplayStarted; }
     int restarts = 0;
     bool gameplayStarted = false;
+};
+
+// A timeline that only has to be there.
+class StandingTimeline : public TimelinePlayer {
+public:
+    void Init(const ROOT_TimelineSheet*) override {}
+    const ROOT_TimelineSheet* Sheet() const override { return nullptr; }
+    void Play(bool) override {}
+    bool IsPlaying() const override { return true; }
+    bool IsFinished() const override { return false; }
+    void SetCutsceneAsWatched(bool) override {}
+    void SkipToBreak(bool, bool) override {}
+    void SkipToEnd() override {}
+    void ForceFinish() override {}
+    void Clear() override {}
+    int CurrentBlockIndex() const override { return 0; }
 };
 
 class SettingsTutorials : public engine::Component, public ITutorials {
@@ -112,7 +129,7 @@ protected:
     bool asked() const { return question()->IsOpen(); }
     std::string askedTitle() const { return UITestScene::TextOf(question()->titleText); }
     ROOT_PlayerProfile& profile() const { return *Managers::PlayerProfile(); }
-    void startTimeline() { launcher->timeline = engine::GameObject::create("Timeline").addComponent<TimelinePlayer>(); }
+    void startTimeline() { launcher->timeline = engine::GameObject::create("Timeline").addComponent<StandingTimeline>(); }
     static bool shown(const engine::Ptr<engine::Button>& button) { return button->gameObject().activeSelf(); }
 
     testing_support::ScopedGameState state{"settings-popup"};
@@ -280,7 +297,7 @@ TEST_F(SettingsPopupTest, TheMapButtonShowsOnlyInALevelThatMayLeaveToTheMap) {
         {"1_1", false, 1, true, true, "a completed one of them"},
         {"1_1", false, 0, false, true, "past the levels without map"},
     };
-    profile().SelectedSlot()->AddNewStoryLevelToSave("1_1", "");
+    profile().SelectedSlot()->levelsDatas["1_1"] = std::make_shared<LevelData>();
     for (const Case& c : cases) {
         launcher->levelID = c.level;
         config->levelsWithoutMap = c.levelsWithoutMap;
