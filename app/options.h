@@ -19,8 +19,9 @@ struct Options {
         std::string file;
     };
     std::vector<FrameShot> frameShots;
-    // Stop after this many frames; unset: a debug autoplay ends once its summary is open, a scripted
-    // input a few seconds after its last event, any other run when the game quits.
+    // Stop after this many frames; unset: a debug autoplay ends once its summary is open, an autoplay of
+    // levels once it is back on the map, a scripted input a few seconds after its last event, any other
+    // run when the game quits.
     std::optional<long> frames;
     double dt = 1.0 / 60.0;  // fixed frame time in seconds, > 0
     // Shipped files and scenes; unset: GAME_ASSETS_DIR, else assets/ here or above the executable.
@@ -37,11 +38,11 @@ struct Options {
     std::optional<std::string> debugLevel;
     // The debug autoplay on for the whole run: the game plays its levels by itself.
     bool autoplay = false;
+    // This run's language, a code name of the languages the game ships (en, pl); the stored choice stays.
+    std::optional<std::string> language;
     // Sent to the debug autoplay command once the game has booted, with debug mode on: "A-B" plays levels
     // A to B (positions in level order), "N" level N, "" plays on from the current level.
     std::optional<std::string> autoplayLevels;
-    // This run's language, a code name of the languages the game ships (en, pl); the stored choice stays.
-    std::optional<std::string> language;
     // A scripted input file replacing the devices: timed key, pointer and controller events.
     std::optional<std::string> inputScript;
     // Instead of a play: prepare every level headless and print the faults the content has.

@@ -120,15 +120,15 @@ TEST(Options, RefusesBadCommandLines) {
         {{"--check-content", "--debug-level", "1_1"}, "--check-content takes only"},
         {{"--check-content", "--autoplay"}, "--check-content takes only"},
         {{"--check-content", "--print-prefs"}, "--check-content takes only"},
+        {{"--language"}, "--language needs a value"},
+        {{"--language", ""}, "bad value for --language"},
+        {{"--check-content", "--language", "pl"}, "--check-content takes only"},
         {{"--autoplay-levels"}, "--autoplay-levels needs a value"},
         {{"--autoplay-levels", "x-2"}, "bad value for --autoplay-levels"},
         {{"--autoplay-levels", "abc"}, "bad value for --autoplay-levels"},
         {{"--autoplay-levels", "3-"}, "bad value for --autoplay-levels"},
         {{"--autoplay-levels", "3-6", "--debug-level", "1_2"}, "--autoplay-levels and --debug-level exclude each other"},
         {{"--check-content", "--autoplay-levels", "3-6"}, "--check-content takes only"},
-        {{"--language"}, "--language needs a value"},
-        {{"--language", ""}, "bad value for --language"},
-        {{"--check-content", "--language", "pl"}, "--check-content takes only"},
     };
     for (const auto& [args, message] : cases) {
         const auto result = app::parseOptions(args);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "game/core/config/ROOT_MainConfig.h"
 #include "game/core/managers/IMainManagerServices.h"
 #include "game/core/managers/ROOT_EventManager.h"
@@ -20,8 +25,6 @@
 #include "game/data/tests/StandInTimeline.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/ui/manager/ROOT_UIManager.h"
-#include "engine/ui/button.h"
-#include "engine/ui/input_field.h"
 #include "game/ui/popups/ROOT_NewProfilePopup.h"
 #include "game/ui/popups/ROOT_Popup.h"
 #include "game/ui/tests/UITestScene.h"
