@@ -42,7 +42,11 @@
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
+#include "engine/data/enums.h"
+#include "game/content/ROOT_LanguageManager.h"
+#include "game/core/config/ROOT_ConfigManager.h"
 #include "game/core/managers/Managers.h"
+#include "game/core/util/CONSTANTS.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/config/ROOT_MainConfig.h"
 #include "game/main/ContentCheck.h"
@@ -54,6 +58,7 @@
 #include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/ui/popups/ROOT_Popup.h"
 #include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/popups/ROOT_LanguagePopup.h"
 
 namespace app {
 namespace {
@@ -106,6 +111,14 @@ bool knownContent(const std::string& id) {
     return Root::ILevelLauncher::IsContentCutscene(id) || !Root::ROOT_PlayerProfile::GetLevelType(id, true).empty();
 }
 
+// The main configuration's debug mode on, once its scene is loaded; false before.
+bool switchDebugModeOn() {
+    Root::ROOT_MainConfig* config = engine::findObjectOfType<Root::ROOT_MainConfig>(true);
+    if (!config) return false;
+    config->debugMode = true;
+    return true;
+}
+
 // The --debug-level start: the debug level is set before the base scene opens, and the main
 // configuration's debug mode is switched on once its scene is loaded, before the boot reads it (the boot
 // drops a debug start outside debug mode). Once the game has loaded its sheets the id is checked
@@ -119,11 +132,7 @@ public:
 
     void afterFrame() {
         checkLevel();
-        if (!m_pending) return;
-        Root::ROOT_MainConfig* config = engine::findObjectOfType<Root::ROOT_MainConfig>(true);
-        if (!config) return;
-        m_pending = false;
-        config->debugMode = true;
+        if (m_pending && switchDebugModeOn()) m_pending = false;
     }
 
     // The refusal of an id the sheets do not know; empty until then, and for a known one.
@@ -146,6 +155,48 @@ private:
     std::string m_refusal;
 };
 
+// The --language start: the code becomes the run language before the language manager starts, and is
+// checked against the languages the game ships once their configuration is there.
+class LanguageStart {
+public:
+    explicit LanguageStart(const std::optional<std::string>& code) : m_code(code.value_or("")), m_pending(code.has_value()) {
+        Root::ROOT_LanguageManager::SetRunLanguage(code ? languageNamed(*code) : std::nullopt);
+    }
+    ~LanguageStart() { Root::ROOT_LanguageManager::SetRunLanguage(std::nullopt); }
+    LanguageStart(const LanguageStart&) = delete;
+    LanguageStart& operator=(const LanguageStart&) = delete;
+
+    void afterFrame() {
+        if (!m_pending) return;
+        const Root::ROOT_ConfigManager* configs = Root::Managers::ConfigManager();
+        if (!configs || !configs->LanguageConfig()) return;
+        m_pending = false;
+        const std::vector<Root::CONSTANTS::SupportedLanguages> shipped = Root::ROOT_LanguagePopup::OfferedLanguages();
+        const std::optional<Root::CONSTANTS::SupportedLanguages> wanted = languageNamed(m_code);
+        if (wanted && std::find(shipped.begin(), shipped.end(), *wanted) != shipped.end()) return;
+        std::string codes;
+        for (const Root::CONSTANTS::SupportedLanguages language : shipped) {
+            codes += (codes.empty() ? "" : ", ") + engine::enumToName(language);
+        }
+        m_refusal = "bad value for --language: \"" + m_code + "\" (expected a language the game ships: " + codes + ")";
+    }
+
+    const std::string& refusal() const { return m_refusal; }
+
+private:
+    // The language whose code name (en, zhHant) or stored name (zh-Hant) the code is.
+    static std::optional<Root::CONSTANTS::SupportedLanguages> languageNamed(const std::string& code) {
+        for (const Root::CONSTANTS::SupportedLanguages language : Root::CONSTANTS::AllLanguages()) {
+            if (code == engine::enumToName(language) || code == Root::CONSTANTS::LanguageCodeName(language)) return language;
+        }
+        return std::nullopt;
+    }
+
+    std::string m_code;
+    bool m_pending;
+    std::string m_refusal;
+};
+
 // The --autoplay start: the debug autoplay is switched on as soon as the base scene's component is
 // there, before any level is prepared.
 class AutoplayStart {
@@ -164,6 +215,34 @@ private:
     bool m_pending;
 };
 
+// The --autoplay-levels start: debug mode on before the boot reads it, then, once the game has booted
+// to its main menu or map, the text goes to the autoplay command as the debug panel's button sends it.
+class AutoplayLevelsStart {
+public:
+    explicit AutoplayLevelsStart(const std::optional<std::string>& levels)
+        : m_levels(levels.value_or("")), m_debugPending(levels.has_value()), m_pending(levels.has_value()) {}
+
+    // Whether the command was sent this frame.
+    bool afterFrame() {
+        if (m_debugPending && switchDebugModeOn()) m_debugPending = false;
+        if (!m_pending || !booted()) return false;
+        m_pending = false;
+        Root::ROOT_Autoplay::AutoplayCommand(m_levels);
+        return true;
+    }
+
+private:
+    static bool booted() {
+        const Root::ROOT_MainManager* main = Root::Managers::MainManager();
+        return main && main->GameLoaded && !main->IsLoadingScene && !main->DuringSetOrPush() &&
+               (main->IsDuringMainMenu() || main->IsDuringMainMap());
+    }
+
+    std::string m_levels;
+    bool m_debugPending;
+    bool m_pending;
+};
+
 // How long a run that ends by itself goes on after what it waited for, so its last screen shows.
 constexpr double EndingSeconds = 3;
 
@@ -172,12 +251,14 @@ constexpr double EndingSeconds = 3;
 // quits.
 class RunEnd {
 public:
-    enum class Waits { Quit, Summary, ScriptEnd };
+    enum class Waits { Quit, Summary, ScriptEnd, AutoplayLevels };
 
     RunEnd(const Options& options, const engine::ScriptedInput* script)
         : m_script(script),
           m_waits(waitsFor(options, script)),
           m_endingFrames(static_cast<long>(std::ceil(EndingSeconds / options.dt))) {}
+
+    void onAutoplayCommandSent() { m_autoplayCommandSent = true; }
 
     // After a frame: whether the run is over.
     bool afterFrame() {
@@ -190,6 +271,8 @@ public:
         switch (m_waits) {
         case Waits::Summary: return "no screen and no --frames: it ends a few seconds after the level's summary opens";
         case Waits::ScriptEnd: return "no screen and no --frames: it ends a few seconds after the input's last event";
+        case Waits::AutoplayLevels:
+            return "no screen and no --frames: it ends a few seconds after the autoplay is back on the map";
         case Waits::Quit: break;
         }
         return "no screen and no --frames: it runs until the game quits (Ctrl+C stops it)";
@@ -199,6 +282,7 @@ private:
     static Waits waitsFor(const Options& options, const engine::ScriptedInput* script) {
         if (options.frames) return Waits::Quit;
         if (options.autoplay && options.debugLevel) return Waits::Summary;
+        if (options.autoplayLevels) return Waits::AutoplayLevels;
         return script ? Waits::ScriptEnd : Waits::Quit;
     }
 
@@ -206,9 +290,18 @@ private:
         switch (m_waits) {
         case Waits::Summary: return summaryOpen();
         case Waits::ScriptEnd: return m_script->finished();
+        case Waits::AutoplayLevels: return m_autoplayCommandSent && autoplayBackOnTheMap();
         case Waits::Quit: break;
         }
         return false;
+    }
+
+    // The autoplay turned itself off (at the end of its levels, or on a level number it did not know)
+    // and the map or main menu is shown.
+    static bool autoplayBackOnTheMap() {
+        const Root::ROOT_MainManager* main = Root::Managers::MainManager();
+        return !Root::ROOT_Autoplay::IsAutoplayEnabled() && main && !main->IsLoadingScene &&
+               !main->DuringSetOrPush() && (main->IsDuringMainMap() || main->IsDuringMainMenu());
     }
 
     static bool summaryOpen() {
@@ -221,6 +314,7 @@ private:
     Waits m_waits;
     long m_endingFrames;
     bool m_reached = false;
+    bool m_autoplayCommandSent = false;
 };
 
 // The longest step a windowed frame takes, so a stall (a dragged window, a debugger) is not one huge jump.
@@ -296,10 +390,11 @@ struct FramesRun {
 };
 
 FramesRun runFrames(engine::Loop& loop, const Options& options, const engine::RenderModuleEntries* render,
-                    bool fromClock, RunEnd& end) {
+                    bool fromClock, RunEnd& end, LanguageStart& languageStart) {
     PlayPresser presser(options.pressPlay);
     DebugStart debugStart(options.debugLevel);
     AutoplayStart autoplayStart(options.autoplay);
+    AutoplayLevelsStart autoplayLevelsStart(options.autoplayLevels);
     FrameClock clock(options, fromClock);
     FrameShots shots(options.frameShots, render);
     const int limit = frameLimit(options);
@@ -308,12 +403,16 @@ FramesRun runFrames(engine::Loop& loop, const Options& options, const engine::Re
         ++ran;
         debugStart.afterFrame();
         if (!debugStart.refusal().empty()) break;
+        languageStart.afterFrame();
+        if (!languageStart.refusal().empty()) break;
         autoplayStart.afterFrame();
+        if (autoplayLevelsStart.afterFrame()) end.onAutoplayCommandSent();
         presser.afterFrame();
         shots.afterFrame(ran);
         if (end.afterFrame()) break;
     }
-    return {ran, shots.failed(), debugStart.refusal()};
+    const std::string& refusal = debugStart.refusal().empty() ? languageStart.refusal() : debugStart.refusal();
+    return {ran, shots.failed(), refusal};
 }
 
 // The class name without its namespace.
@@ -546,6 +645,8 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         // How shipped files are read (see FrameClock), chosen before the first scene asks for any.
         const engine::ScopedFileReadMode reads(fromClock ? engine::FileRequest::Mode::OnWorkers
                                                          : engine::FileRequest::Mode::AtFrameStart);
+        // Before the base scene: its language manager takes the run language when it starts.
+        LanguageStart languageStart(options.language);
         if (!engine::SceneManager::loadScene("base")) {
             err << "error: " << missingBaseScene() << "\n";
             return 1;
@@ -553,7 +654,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         if (options.checkContent) return checkContent(loop, options, out);
         RunEnd end(options, devices.script());
         if (!output.onScreen() && !options.frames) out << end.announcement() << "\n";
-        const FramesRun run = runFrames(loop, options, render, fromClock, end);
+        const FramesRun run = runFrames(loop, options, render, fromClock, end, languageStart);
         if (!run.refusal.empty()) {
             err << "game: " << run.refusal << "\n";
             return 2;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/numbers.h"
+#include "game/meta/ROOT_Autoplay.h"
 
 namespace app {
 namespace {
@@ -43,6 +44,14 @@ const std::map<std::string, Flag>& flags() {
         {"--print-prefs", {false, [](Options& o, const std::string&) { o.printPrefs = true; return std::string(); }}},
         {"--press-play", {false, [](Options& o, const std::string&) { o.pressPlay = true; return std::string(); }}},
         {"--autoplay", {false, [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }}},
+        {"--autoplay-levels", {true, [](Options& o, const std::string& v) {
+             std::string unreadable;
+             if (!v.empty() && !Root::ROOT_Autoplay::ReadTarget(v, unreadable)) {
+                 return badValue("--autoplay-levels", v, "level numbers A-B, one number N, or \"\" to play on");
+             }
+             o.autoplayLevels = v;
+             return std::string();
+         }}},
         {"--check-content", {false, [](Options& o, const std::string&) { o.checkContent = true; return std::string(); }}},
         {"--frames", {true, [](Options& o, const std::string& v) {
              const auto n = engine::parseInt64(v);
@@ -63,6 +72,11 @@ const std::map<std::string, Flag>& flags() {
              o.debugLevel = v;
              return std::string();
          }}},
+        {"--language", {true, [](Options& o, const std::string& v) {
+             if (v.empty()) return badValue("--language", v, "a language code such as en or pl");
+             o.language = v;
+             return std::string();
+         }}},
         {"--input", {true, [](Options& o, const std::string& v) {
              if (v.empty()) return badValue("--input", v, "a scripted input file");
              o.inputScript = v;
@@ -81,7 +95,7 @@ const std::map<std::string, Flag>& flags() {
 // The content check plays nothing itself: a flag that drives or shows a play has no place beside it.
 bool drivesAPlay(const Options& o) {
     return o.window || o.screenshot || !o.frameShots.empty() || o.frames || o.printState || o.printPrefs ||
-           o.pressPlay || o.debugLevel || o.autoplay || o.inputScript;
+           o.pressPlay || o.debugLevel || o.autoplay || o.autoplayLevels || o.inputScript || o.language;
 }
 
 }  // namespace
@@ -107,6 +121,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         if (!result.error.empty()) return result;
     }
     if (result.options.window && result.options.headless) result.error = "--window and --headless exclude each other";
+    if (result.options.autoplayLevels && result.options.debugLevel) {
+        result.error = "--autoplay-levels and --debug-level exclude each other";
+    }
     if (result.options.checkContent && drivesAPlay(result.options)) {
         result.error = "--check-content takes only --assets, --data-dir, --seed, --dt, --headless and --verbose";
     }
@@ -141,6 +158,15 @@ std::string usage() {
            "                    switches debug mode on for the run; an id the sheets do not know\n"
            "                    stops the run with exit code 2 once they are read\n"
            "  --autoplay        switch the debug autoplay on: the game plays its levels by itself\n"
+           "  --language CODE   play this run in the language CODE, one the game ships such as en\n"
+           "                    or pl (another stops the run with exit code 2); the language the\n"
+           "                    player chose stays stored for later runs\n"
+           "  --autoplay-levels TEXT\n"
+           "                    once the game has booted, send TEXT to the debug autoplay command\n"
+           "                    (debug mode on): \"A-B\" plays levels A to B by their positions in\n"
+           "                    level order, \"N\" level N, \"\" plays on; cutscenes are skipped and\n"
+           "                    each summary closed; without --frames a run without a screen ends\n"
+           "                    a few seconds after the autoplay is back on the map\n"
            "  --input FILE      play the scripted input events of FILE instead of the devices\n"
            "  --check-content   prepare every level of every location headless instead of playing,\n"
            "                    print each error found, one a line, and end with exit code 1 when\n"

@@ -37,6 +37,11 @@ struct Options {
     std::optional<std::string> debugLevel;
     // The debug autoplay on for the whole run: the game plays its levels by itself.
     bool autoplay = false;
+    // This run's language, a code name of the languages the game ships (en, pl); the stored choice stays.
+    std::optional<std::string> language;
+    // Sent to the debug autoplay command once the game has booted, with debug mode on: "A-B" plays levels
+    // A to B (positions in level order), "N" level N, "" plays on from the current level.
+    std::optional<std::string> autoplayLevels;
     // A scripted input file replacing the devices: timed key, pointer and controller events.
     std::optional<std::string> inputScript;
     // Instead of a play: prepare every level headless and print the faults the content has.

@@ -14,13 +14,14 @@ TEST(Options, DefaultsWithoutFlags) {
     EXPECT_FALSE(result.options.printState || result.options.printPrefs || result.options.pressPlay ||
                  result.options.autoplay);
     EXPECT_FALSE(result.options.debugLevel.has_value());
+    EXPECT_FALSE(result.options.language.has_value());
 }
 
 TEST(Options, ReadsEveryFlag) {
     const auto result = app::parseOptions({"--headless", "--frames", "900", "--dt", "0.25", "--assets", "a",
                                            "--data-dir", "d", "--seed", "42", "--print-state", "--print-prefs",
                                            "--press-play", "--autoplay", "--verbose", "--debug-level", "2_1",
-                                           "--input", "clicks.json",
+                                           "--input", "clicks.json", "--language", "pl",
                                            "--screenshot", "shot.png", "--screenshot-at", "30:a.png",
                                            "--screenshot-at", "90:dir/b:c.png"});
     ASSERT_TRUE(result.error.empty()) << result.error;
@@ -37,6 +38,7 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_TRUE(result.options.verbose);
     EXPECT_EQ(result.options.debugLevel, "2_1");
     EXPECT_EQ(result.options.inputScript, "clicks.json");
+    EXPECT_EQ(result.options.language, "pl");
     EXPECT_EQ(result.options.screenshot, "shot.png");
     ASSERT_EQ(result.options.frameShots.size(), 2u);
     EXPECT_EQ(result.options.frameShots[0].frame, 30);
@@ -78,10 +80,20 @@ TEST(Options, TheContentCheckTakesTheFlagsOfWhereAndHowItRunsAndNeverOpensAWindo
 
 TEST(Options, UsageListsEveryFlag) {
     for (const char* flag : {"--headless", "--frames", "--dt", "--assets", "--data-dir", "--seed", "--print-state",
-                             "--print-prefs", "--press-play", "--debug-level", "--input", "--window", "--screenshot",
+                             "--print-prefs", "--press-play", "--debug-level", "--input", "--language", "--window",
+                             "--screenshot",
                              "--screenshot-at", "--verbose", "--check-content", "--help"}) {
         EXPECT_NE(app::usage().find(flag), std::string::npos) << flag;
     }
+}
+
+TEST(Options, TakesTheAutoplayLevelsTextTheAutoplayCommandReads) {
+    for (const std::string text : {"3-6", "5", "", "3-5-9"}) {
+        const auto result = app::parseOptions({"--autoplay-levels", text});
+        EXPECT_TRUE(result.error.empty()) << text << ": " << result.error;
+        EXPECT_EQ(result.options.autoplayLevels, text);
+    }
+    EXPECT_FALSE(app::parseOptions({}).options.autoplayLevels.has_value());
 }
 
 TEST(Options, RefusesBadCommandLines) {
@@ -108,6 +120,15 @@ TEST(Options, RefusesBadCommandLines) {
         {{"--check-content", "--debug-level", "1_1"}, "--check-content takes only"},
         {{"--check-content", "--autoplay"}, "--check-content takes only"},
         {{"--check-content", "--print-prefs"}, "--check-content takes only"},
+        {{"--language"}, "--language needs a value"},
+        {{"--language", ""}, "bad value for --language"},
+        {{"--check-content", "--language", "pl"}, "--check-content takes only"},
+        {{"--autoplay-levels"}, "--autoplay-levels needs a value"},
+        {{"--autoplay-levels", "x-2"}, "bad value for --autoplay-levels"},
+        {{"--autoplay-levels", "abc"}, "bad value for --autoplay-levels"},
+        {{"--autoplay-levels", "3-"}, "bad value for --autoplay-levels"},
+        {{"--autoplay-levels", "3-6", "--debug-level", "1_2"}, "--autoplay-levels and --debug-level exclude each other"},
+        {{"--check-content", "--autoplay-levels", "3-6"}, "--check-content takes only"},
     };
     for (const auto& [args, message] : cases) {
         const auto result = app::parseOptions(args);

@@ -2,6 +2,7 @@
 
 #include "engine/data/type_registry.h"
 #include "engine/ui/image.h"
+#include "game/core/config/ROOT_ConfigManager.h"
 #include "game/core/managers/Managers.h"
 #include "game/core/util/CONSTANTS.h"
 
@@ -9,14 +10,19 @@ namespace Root {
 
 ENGINE_REGISTER(Root, LanguageSpriteHandler, engine::Component)
 
-void LanguageSpriteHandler::awake() {
-    _image = getComponent<engine::Image>();
-    if (engine::Image* image = _image.get()) _originalSprite = image->sprite();
+void LanguageSpriteHandler::lateUpdate() {
+    if (_initialized) return;
+    const ROOT_ConfigManager* configs = Managers::ConfigManager();
+    if (!configs || !configs->LanguageConfig()) return;
+    Init();
 }
 
-void LanguageSpriteHandler::start() {
+void LanguageSpriteHandler::Init() {
+    _image = getComponent<engine::Image>();
+    if (engine::Image* image = _image.get()) _originalSprite = image->sprite();
     if (ROOT_LanguageManager* languages = Managers::LanguageManager()) languages->RegisterSpriteHandler(this);
     ChangeSprite();
+    _initialized = true;
 }
 
 void LanguageSpriteHandler::ChangeSprite() {
@@ -25,7 +31,11 @@ void LanguageSpriteHandler::ChangeSprite() {
     const ROOT_LanguageManager* languages = Managers::LanguageManager();
     std::shared_ptr<engine::Sprite> sprite =
         languages ? languages->GetSpriteByType(spriteType, CONSTANTS::LANGUAGE()) : nullptr;
-    image->setSprite(sprite ? std::move(sprite) : _originalSprite);
+    if (sprite) {
+        image->setSprite(std::move(sprite));
+    } else if (_originalSprite) {
+        image->setSprite(_originalSprite);
+    }
 }
 
 }  // namespace Root

@@ -18,17 +18,20 @@ public:
 
     void fields(engine::Fields& f) override { f("spriteType", spriteType); }
 
+    // Remembers the image's sprite, registers with the language manager and applies the sprite.
+    void Init();
     // Re-reads the sprite from the language manager.
     virtual void ChangeSprite();
+    bool Initialized() const { return _initialized; }
 
 protected:
-    void awake() override;
-    // Registers with the language manager once it is there, and applies the sprite.
-    void start() override;
+    // Images made before the language configuration is there wait for it, frame after frame.
+    void lateUpdate() override;
 
 private:
     engine::Ptr<engine::Image> _image;
     std::shared_ptr<engine::Sprite> _originalSprite;
+    bool _initialized = false;
 };
 
 }  // namespace Root

@@ -2,43 +2,68 @@
 
 #include "engine/data/type_registry.h"
 #include "game/content/ROOT_LanguageManager.h"
+#include "game/core/config/ROOT_ConfigManager.h"
 #include "game/core/managers/Managers.h"
 
 namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_LanguageFontHandler, engine::Component)
 
-void ROOT_LanguageFontHandler::awake() {
-    _text = getComponent<engine::Text>();
-    const engine::Text* text = _text.get();
-    if (!text) return;
-    _originalFont = text->font();
-    _originalSize = text->fontSize();
-    _originalStyle = text->fontStyle();
+namespace {
+
+bool LanguageConfigured() {
+    const ROOT_ConfigManager* configs = Managers::ConfigManager();
+    return configs && configs->LanguageConfig();
 }
 
-void ROOT_LanguageFontHandler::start() {
+}  // namespace
+
+void ROOT_LanguageFontHandler::TryInit() {
+    if (_initialized || !LanguageConfigured()) return;
+    Init();
+}
+
+void ROOT_LanguageFontHandler::Init() {
+    _text = getComponent<engine::Text>();
+    if (const engine::Text* text = _text.get()) {
+        _originalFont = text->font();
+        _originalFontSize = text->fontSize();
+        _originalFontStyle = text->fontStyle();
+    }
     if (ROOT_LanguageManager* languages = Managers::LanguageManager()) languages->RegisterFontHandler(this);
     ChangeFont(CONSTANTS::LANGUAGE());
+    _initialized = true;
 }
 
-void ROOT_LanguageFontHandler::ChangeFont(CONSTANTS::SupportedLanguages language) {
+void ROOT_LanguageFontHandler::ChangeFont(Language language) {
     engine::Text* text = _text.get();
     if (!text) return;
     const ROOT_LanguageManager* languages = Managers::LanguageManager();
     const engine::Font* font = languages ? languages->LanguageFont().get() : nullptr;
-    text->setFont(font ? font->name() : _originalFont);
-    const LanguageFontVariant* variant = VariantOf(language);
-    text->setFontSize(variant ? variant->size : _originalSize);
-    text->setFontStyle(variant ? variant->style : _originalStyle);
+    if (font) {
+        text->setFont(font->name());
+    } else if (!_originalFont.empty()) {
+        text->setFont(_originalFont);
+    }
+    text->setFontSize(GetFontSize(language));
+    text->setFontStyle(GetFontStyle(language));
 }
 
-const LanguageFontVariant* ROOT_LanguageFontHandler::VariantOf(CONSTANTS::SupportedLanguages language) const {
-    const LanguageFontVariant* found = nullptr;
-    for (const LanguageFontVariant& variant : languageVariants) {
-        if (variant.language == language) found = &variant;
+int ROOT_LanguageFontHandler::GetFontSize(Language language) const {
+    const FontSizeOverride* found = OverrideOf(language);
+    return found ? found->FontSize() : _originalFontSize;
+}
+
+engine::Text::FontStyle ROOT_LanguageFontHandler::GetFontStyle(Language language) const {
+    const FontSizeOverride* found = OverrideOf(language);
+    return found ? found->Style() : _originalFontStyle;
+}
+
+const FontSizeOverride* ROOT_LanguageFontHandler::OverrideOf(Language language) const {
+    for (const FontSizeOverride& entry : fontSizes) {
+        if (entry.Language() == language) return &entry;
     }
-    return found;
+    return nullptr;
 }
 
 }  // namespace Root

@@ -1,6 +1,8 @@
 #include "game/content/ROOT_LanguageManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,7 +47,11 @@ void ForEachLiving(const std::vector<engine::Ptr<Handler>>& handlers, Apply appl
 void ROOT_LanguageManager::Init() {
     _spriteHandlers.clear();
     _fontHandlers.clear();
-    SetLanguage(TryGetLanguage());
+    if (s_runLanguage) {
+        ApplyRunLanguage();
+    } else {
+        SetLanguage(TryGetLanguage());
+    }
     if (ROOT_EventManager* events = Managers::EventManager()) {
         // Replaces the subscription of an earlier Init: one handler however often it runs.
         _languageChanged = events->LanguageChanged.subscribe(this, &ROOT_LanguageManager::OnLanguageChanged);
@@ -83,6 +89,19 @@ ROOT_LanguageManager::Language ROOT_LanguageManager::TryGetLanguage() const {
 }
 
 void ROOT_LanguageManager::SetLanguage(Language language) { CONSTANTS::SetLANGUAGE(language); }
+
+void ROOT_LanguageManager::ApplyRunLanguage() {
+    // The setter stores what it sets: the player's own choice is put back, so the next run keeps it.
+    engine::Prefs& prefs = engine::Prefs::instance();
+    const std::optional<std::string> stored =
+        prefs.hasKey(CONSTANTS::LANGUAGE_KEY) ? std::optional(prefs.getString(CONSTANTS::LANGUAGE_KEY)) : std::nullopt;
+    SetLanguage(*s_runLanguage);
+    if (stored) {
+        prefs.setString(CONSTANTS::LANGUAGE_KEY, *stored);
+    } else {
+        prefs.deleteKey(CONSTANTS::LANGUAGE_KEY);
+    }
+}
 
 void ROOT_LanguageManager::OnLanguageChanged(Language /*oldLanguage*/, Language newLanguage) {
     stopRoutine(_languageAssets);

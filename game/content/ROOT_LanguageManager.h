@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,11 @@ public:
     using FontPtr = std::shared_ptr<engine::Font>;
 
     // The stored language (else the default) becomes the current one; later changes load its assets.
+    // A run language, when set, is used instead and leaves the stored choice as it was.
     virtual void Init();
+    // This run's language from the command line; none: the stored one.
+    static void SetRunLanguage(std::optional<Language> language) { s_runLanguage = language; }
+    static std::optional<Language> RunLanguage() { return s_runLanguage; }
 
     // Each handler is kept once; destroyed ones are skipped.
     void RegisterSpriteHandler(LanguageSpriteHandler* handler);
@@ -45,6 +50,7 @@ public:
 private:
     Language TryGetLanguage() const;
     void SetLanguage(Language language);
+    void ApplyRunLanguage();
     void OnLanguageChanged(Language oldLanguage, Language newLanguage);
     // A newer change stops the one still loading, so only the last language's assets are applied.
     engine::Routine SetLanguageAssets(Language language);
@@ -61,6 +67,7 @@ private:
     engine::RoutineHandle _languageAssets;
     bool _initialized = false;
     engine::Subscription _languageChanged;
+    static inline std::optional<Language> s_runLanguage;
 };
 
 }  // namespace Root

@@ -17,7 +17,6 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/content/LanguageFontVariant.h"
 #include "game/content/LanguageSpriteHandler.h"
 #include "game/content/ROOT_AssetsManager.h"
 #include "game/content/ROOT_LanguageFontHandler.h"
@@ -135,6 +134,26 @@ TEST_F(LanguageManagerTest, InitTakesTheStoredLanguageOrTheDefaultAndStoresIt) {
     }
 }
 
+TEST_F(LanguageManagerTest, ARunLanguageIsUsedWithoutReplacingTheStoredChoice) {
+    struct Case {
+        std::optional<std::string> stored;
+    };
+    auto& prefs = engine::Prefs::instance();
+    for (const Case& c : {Case{std::nullopt}, Case{"fr"}}) {
+        SCOPED_TRACE(c.stored.value_or("(nothing)"));
+        prefs.deleteAll();
+        if (c.stored) prefs.setString(CONSTANTS::LANGUAGE_KEY, *c.stored);
+        ROOT_LanguageManager::SetRunLanguage(Language::pl);
+        languages.Init();
+        ROOT_LanguageManager::SetRunLanguage(std::nullopt);
+        EXPECT_EQ(CONSTANTS::LANGUAGE(), Language::pl);
+        EXPECT_EQ(prefs.hasKey(CONSTANTS::LANGUAGE_KEY), c.stored.has_value());
+        EXPECT_EQ(prefs.getString(CONSTANTS::LANGUAGE_KEY), c.stored.value_or(""));
+    }
+    changeTo(Language::de);
+    EXPECT_EQ(prefs.getString(CONSTANTS::LANGUAGE_KEY), "de") << "a choice made during the run is stored";
+}
+
 TEST_F(LanguageManagerTest, SpritesOfTheLoadedLanguageAreFoundByTypeInAnyCase) {
     sprite("de/Logo_DE.png");
     sprite("de/last_customer_de.png");
@@ -189,7 +208,7 @@ TEST_F(LanguageManagerTest, ImagesShowTheLanguageSpriteAndFallBackToTheirFirstPi
     EXPECT_EQ(spriteName(logo.gameObject()), "first");
 }
 
-TEST_F(LanguageManagerTest, LabelsTakeTheLanguagesSizeAndStyleAndKeepTheirFirstFontWithoutOne) {
+TEST_F(LanguageManagerTest, LabelsTakeTheFirstOverrideOfTheLanguageAndKeepTheirFirstLookWithoutOne) {
     using Style = engine::Text::FontStyle;
     languages.Init();
     engine::GameObject& object = engine::GameObject::create("Label");
@@ -197,25 +216,62 @@ TEST_F(LanguageManagerTest, LabelsTakeTheLanguagesSizeAndStyleAndKeepTheirFirstF
     text->setFont("Original");
     text->setFontSize(30);
     auto* handler = object.addComponent<ROOT_LanguageFontHandler>();
-    LanguageFontVariant polish;
-    polish.language = Language::pl;
-    polish.size = 20;
-    polish.style = Style::Bold;
-    handler->languageVariants = {polish};
+    const auto entry = [](Language language, int size, Style style) {
+        FontSizeOverride result;
+        result.language = language;
+        result.fontSize = size;
+        result.style = style;
+        return result;
+    };
+    handler->fontSizes = {entry(Language::pl, 20, Style::Bold), entry(Language::de, 24, Style::Italic),
+                          entry(Language::pl, 10, Style::BoldAndItalic)};
     frames(1);
+    ASSERT_TRUE(handler->Initialized());
 
     struct Case {
         Language language;
         int size;
         Style style;
     };
-    for (const Case& c : {Case{Language::pl, 20, Style::Bold}, Case{Language::fr, 30, Style::Normal}}) {
+    const std::vector<Case> cases{
+        {Language::pl, 20, Style::Bold},     // the first of two overrides
+        {Language::de, 24, Style::Italic},   // its only override
+        {Language::fr, 30, Style::Normal},   // none: the label's first size and style
+        {Language::pl, 20, Style::Bold},     // and back again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CONSTANTS::LanguageCodeName(c.language));
+        EXPECT_EQ(handler->GetFontSize(c.language), c.size);
+        EXPECT_EQ(handler->GetFontStyle(c.language), c.style);
         changeTo(c.language);
         frames(3);
         EXPECT_EQ(text->font(), "Original") << "no language has a font of its own here";
-        EXPECT_EQ(text->fontSize(), c.size) << CONSTANTS::LanguageCodeName(c.language);
-        EXPECT_EQ(text->fontStyle(), c.style) << CONSTANTS::LanguageCodeName(c.language);
+        EXPECT_EQ(text->fontSize(), c.size);
+        EXPECT_EQ(text->fontStyle(), c.style);
     }
+}
+
+TEST_F(LanguageManagerTest, HandlersWaitForTheLanguageConfigurationBeforeTheyStart) {
+    configs.SetLanguageConfig(nullptr);
+    languages.Init();
+    engine::GameObject& label = engine::GameObject::create("Label");
+    label.addComponent<engine::Text>()->setFontSize(30);
+    auto* font = label.addComponent<ROOT_LanguageFontHandler>();
+    FontSizeOverride french;
+    french.language = Language::fr;
+    french.fontSize = 12;
+    font->fontSizes = {french};
+    auto& logo = imageHandler(Type::Logo, nullptr);
+    frames(2);
+    EXPECT_FALSE(font->Initialized());
+    EXPECT_FALSE(logo.Initialized());
+
+    CONSTANTS::SetLANGUAGE(Language::fr);
+    configs.SetLanguageConfig(&languageConfig);
+    frames(1);
+    EXPECT_TRUE(font->Initialized());
+    EXPECT_TRUE(logo.Initialized());
+    EXPECT_EQ(label.getComponent<engine::Text>()->fontSize(), 12) << "the language current when it started";
 }
 
 TEST_F(LanguageManagerTest, EachHandlerIsCalledOncePerChangeAndDestroyedOnesAreSkipped) {

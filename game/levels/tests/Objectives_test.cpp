@@ -445,7 +445,7 @@ TEST_F(ObjectivesTest, ThePauseScreenHoldsTheOpenObjectivesPanelsOpenAndClosesTh
     EXPECT_FALSE(briefing->IsOpen());
 
     objective->Complete(false);
-    settings->OnAnimationFinish();
+    tick(2);  // past the pause screen's reopening delay
     settings->Open();
     EXPECT_FALSE(panel->IsOpen()) << "a completed objective is not shown again";
     EXPECT_TRUE(briefing->IsOpen());

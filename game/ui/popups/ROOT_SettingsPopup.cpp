@@ -6,6 +6,7 @@
 #include "engine/base/app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/time.h"
 #include "engine/data/data_file.h"
 #include "engine/data/field_context.h"
 #include "engine/data/fields.h"
@@ -349,7 +350,8 @@ void ROOT_SettingsPopup::OnCopyUserIdClick() {
 // --- States ---
 
 void ROOT_SettingsPopup::Open() {
-    if (_isClosedPopup || OpeningRefused()) return;
+    if (IsClosedPopup() || OpeningRefused()) return;
+    _isClosedPopup = false;
     ROOT_DebugManager::Info("SettingsPopup: opening");
     const bool wasOpen = IsOpen();
     const bool fromClosed = !wasOpen && !_isHalfOpen;
@@ -494,6 +496,7 @@ void ROOT_SettingsPopup::Return() {
 
 void ROOT_SettingsPopup::Close() {
     _isClosedPopup = true;
+    _closedAt = engine::Time::unscaledTime();
     ROOT_UIManager* ui = Managers::UIManager();
     if (IsOpen()) {
         if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) profile->SaveChanges();
@@ -514,12 +517,19 @@ void ROOT_SettingsPopup::Close() {
     OverrideStartSlot(SelectableOf(mainMenuButton.get()));
     if (ui) ui->UpdatePopupDim();
     OnClose();
-    startRoutine(ClearClosedPopupLater());
 }
 
-engine::Routine ROOT_SettingsPopup::ClearClosedPopupLater() {
-    co_await engine::WaitRealSeconds{REOPEN_DELAY};
-    _isClosedPopup = false;
+void ROOT_SettingsPopup::Close(bool instant) {
+    if (!instant) {
+        Close();
+        return;
+    }
+    if (IsOpen() || _isHalfOpen) Close();
+    ROOT_Popup::Close(true);
+}
+
+bool ROOT_SettingsPopup::IsClosedPopup() const {
+    return _isClosedPopup && engine::Time::unscaledTime() - _closedAt < REOPEN_DELAY;
 }
 
 void ROOT_SettingsPopup::OnClose() {

@@ -30,7 +30,6 @@ class SelectableObject;
 // the game leaves a level to the map.
 class ROOT_SettingsPopup : public ROOT_Popup {
 public:
-    using ROOT_Popup::Close;
 
     static constexpr const char* OUT_TO_HALF_STATE_TRIGGER = "OutToHalfState";
     // How long after a close an opening is refused.
@@ -78,6 +77,8 @@ public:
     void Open() override;
     // From any open state: saved, the level resumed, closed.
     void Close() override;
+    // Instant too: closed at once, then hidden.
+    void Close(bool instant) override;
     // Fully open: back to half open; half open: closed, the focus back to the previous view.
     void Return() override;
     bool TryHandlingEscape() override;
@@ -88,7 +89,7 @@ public:
     bool IsHalfOpen() const { return _isHalfOpen; }
     void SetIsHalfOpen(bool value) { _isHalfOpen = value; }
     // An opening is refused now, shortly after a close.
-    bool IsClosedPopup() const { return _isClosedPopup; }
+    bool IsClosedPopup() const;
 
     void ShowSettings();
     void HideSettings();
@@ -140,13 +141,13 @@ private:
     static void RestartIfTimelineRuns();
     void OnCreditsButtonClick();
     void OnCopyUserIdClick();
-    engine::Routine ClearClosedPopupLater();
     static engine::Routine GoToMainMenu();
 
     engine::Ptr<engine::GameObject> _originalParent;
     engine::Ptr<engine::GameObject> _versionLabel;
     engine::Ptr<engine::ToggleGroup> _difficultyGroup;
     bool _isClosedPopup = false;
+    double _closedAt = 0;  // unscaled seconds
     bool _isHalfOpen = false;
     bool _initDone = false;
 };

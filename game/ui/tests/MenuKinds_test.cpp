@@ -138,7 +138,7 @@ TEST_F(MenuKindsTest, TheCoinsLabelShowsThePremiumCurrencyOfTheResources) {
     EXPECT_EQ(menu->coinsCount->text(), "4000000000") << "unsigned";
 }
 
-TEST_F(MenuKindsTest, TheSettingsPopupSitsBelowTheButtonsAboveTheBlockerOnceFullyOpen) {
+TEST_F(MenuKindsTest, TheSettingsPopupSitsBelowTheButtonsAboveTheBlockerOnceOpen) {
     engine::GameObject& onTop = *scene.onTopCanvas;
     auto* blocker = UITestScene::AddRect("PopupsBlocker", &onTop).addComponent<ROOT_InputBlocker>();
     auto& above = UITestScene::AddRect("ButtonsAbove", &onTop);
@@ -154,8 +154,6 @@ TEST_F(MenuKindsTest, TheSettingsPopupSitsBelowTheButtonsAboveTheBlockerOnceFull
 
     settings->Open();
     EXPECT_TRUE(settings->IsHalfOpen());
-    settings->OnOpenAnimationFinish();
-    EXPECT_FALSE(settings->IsHalfOpen());
     EXPECT_TRUE(blocker->Blocking());
     ASSERT_EQ(settings->gameObject().parent(), &onTop);
     EXPECT_EQ(settings->gameObject().siblingIndex() + 1, above.siblingIndex());
