@@ -122,25 +122,29 @@ TEST_F(PlayerProfileTest, DeleteSlot) {
         Names left;
         int selectedAfter;
         Names selections;
+        bool saved;
         const char* what;
     } cases[] = {
-        {{"A"}, 0, 0, {"default_player_name"}, 0, {}, "the only slot"},
-        {{"A", "B", "C"}, 2, 2, {"A", "B"}, 1, {"B"}, "the selected last slot"},
-        {{"A", "B", "C"}, 1, 0, {"B", "C"}, 1, {}, "a slot before the selected one"},
-        {{"A", "B"}, 0, 7, {"A", "B"}, 0, {}, "an index past the list"},
+        {{"A"}, 0, 0, {"default_player_name"}, 0, {}, true, "the only slot"},
+        {{"A", "B", "C"}, 2, 2, {"A", "B"}, 1, {"B"}, true, "the selected last slot"},
+        {{"A", "B", "C"}, 1, 0, {"B", "C"}, 1, {}, true, "a slot before the selected one"},
+        {{"A", "B"}, 0, 7, {"A", "B"}, 0, {}, false, "an index past the list"},
+        {{"A", "B"}, 1, -1, {"A", "B"}, 1, {}, false, "no index"},
+        {{"A"}, 0, -1, {"A"}, 0, {}, false, "no index with the only slot"},
     };
     for (const auto& c : cases) {
         ROOT_PlayerProfile profile;
         profile.slots.clear();
         for (const auto& name : c.slots) profile.AddNewSlotWithoutChecks(name);
         profile.selectedSlot = c.selected;
+        store().deleteAll();
         store().setString("Other", "x");
         selections.clear();
         profile.DeleteSlot(c.deleted);
         EXPECT_EQ(profile.SlotsNames(), c.left) << c.what;
         EXPECT_EQ(profile.selectedSlot, c.selectedAfter) << c.what;
         EXPECT_EQ(selections, c.selections) << c.what;
-        EXPECT_FALSE(store().hasKey("Other")) << c.what << ": the store is cleaned";
+        EXPECT_EQ(store().hasKey("Other"), !c.saved) << c.what << ": a deletion cleans the store";
         EXPECT_EQ(store().hasKey("PlayerProfile" + std::to_string(c.left.size())), false) << c.what;
     }
 }

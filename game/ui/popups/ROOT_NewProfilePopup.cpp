@@ -214,9 +214,11 @@ void ROOT_NewProfilePopup::OnAcceptTouchEnd() {
         profile->Save(false);
     } else if (profile) {
         profile->AddSlot(name);
+        // Saved before the selection, which reads the slot back; again after, so the next start opens it.
         profile->Save(false);
         profile->SelectLastSlot();
         profile->UnlockFirstLevel();
+        profile->Save(false);
         ROOT_EventManager* events = Managers::EventManager();
         if (events && !editingFirstProfile) events->OnPlayerProfileChanged();
     }
