@@ -247,7 +247,8 @@ private:
 constexpr double EndingSeconds = 3;
 
 // When a run without --frames ends by itself: a debug start under the autoplay once its level's summary
-// is open, a scripted input a few seconds after its last event. Any other run goes on until the game
+// is open, an autoplay of levels once it is back on the map, a scripted input a few seconds after its
+// last event. Any other run goes on until the game
 // quits.
 class RunEnd {
 public:

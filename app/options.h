@@ -19,8 +19,9 @@ struct Options {
         std::string file;
     };
     std::vector<FrameShot> frameShots;
-    // Stop after this many frames; unset: a debug autoplay ends once its summary is open, a scripted
-    // input a few seconds after its last event, any other run when the game quits.
+    // Stop after this many frames; unset: a debug autoplay ends once its summary is open, an autoplay of
+    // levels once it is back on the map, a scripted input a few seconds after its last event, any other
+    // run when the game quits.
     std::optional<long> frames;
     double dt = 1.0 / 60.0;  // fixed frame time in seconds, > 0
     // Shipped files and scenes; unset: GAME_ASSETS_DIR, else assets/ here or above the executable.

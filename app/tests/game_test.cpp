@@ -150,7 +150,7 @@ TEST_F(GameRun, FreshRunBootsToTheMainMenuAndPrintsStateAndStore) {
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
     EXPECT_EQ(prefs.value("version", ""), "1");
     EXPECT_EQ(prefs.value("selectedSlot", -1), 0);
-    EXPECT_EQ(prefs.value("FIRST_LAUNCH_KEY", -1), 1);
+    EXPECT_EQ(prefs.value("FIRST_LAUNCH_KEY", -1), 0) << "the first start has asked for a name";
     EXPECT_TRUE(prefs.contains("PlayerProfile0"));
     EXPECT_FALSE(prefs.contains("PlayerProfile1"));
     EXPECT_NE(out.str().find("ran 600 frames"), std::string::npos) << out.str();
@@ -158,6 +158,7 @@ TEST_F(GameRun, FreshRunBootsToTheMainMenuAndPrintsStateAndStore) {
 
 TEST_F(GameRun, PressPlayRunsTheIntroAndTheFirstLevelAndEndsOnTheMap) {
     options.pressPlay = true;
+    app::test::seedReturningPlayer(m_data);
     options.printState = true;
     options.printPrefs = true;
     // The first level's customers wait out their patience unserved; then its summary's Continue.
@@ -179,6 +180,7 @@ TEST_F(GameRun, PressPlayRunsTheIntroAndTheFirstLevelAndEndsOnTheMap) {
 
 TEST_F(GameRun, PressPlayPlaysTheIntroTimelineToItsEndBeforeTheFirstLevel) {
     options.pressPlay = true;
+    app::test::seedReturningPlayer(m_data);
     options.printPrefs = true;
     options.frames = 1200;
     ASSERT_EQ(run(), 0) << out.str();
@@ -202,8 +204,10 @@ TEST_F(GameRun, PressPlayPlaysTheIntroTimelineToItsEndBeforeTheFirstLevel) {
 // profile past the first level: AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary;
 // garden_from_the_map.json one that has unlocked the garden: garden_map_test.cpp;
 // collectibles_from_the_map.json one past 1_3 with diamonds: collectibles_test.cpp;
-// achievements_from_the_map.json one with an achievement unlocked: achievements_test.cpp; harbour_first_duel.json
-// its seed, 7: duel_test.cpp; language_switch.json its --language pl: language_test.cpp; the minigame
+// achievements_from_the_map.json one with an achievement unlocked: achievements_test.cpp;
+// settings_from_the_map.json one past 1_3: map_menu_test.cpp; harbour_first_duel.json
+// its seed, 7: duel_test.cpp; language_switch.json its --language pl: language_test.cpp;
+// settings_music_from_the_map.json one past 1_3: settings_test.cpp; the minigame
 // levels' own files are played by their minigame_*_test.cpp.)
 TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsAfterIt) {
     struct Case {
@@ -215,6 +219,11 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
     const Case cases[] = {
         {"demo_play.json", std::nullopt,
          {"Content loaded.;Level ID;Intro", "Content loaded.;Level ID;1_1", "Button clicked;Button;Continue",
+          "Level Ended;Level ID;1_1"},
+         "MapState"},
+        {"first_start.json", std::nullopt,
+         {"Popup show.;Popup;NewProfilePopup", "Content loaded.;Level ID;Intro", "Content loaded.;Level ID;1_1",
+          "Level complete.;Level name / First complete;1_1;True", "Button clicked;Button;Continue",
           "Level Ended;Level ID;1_1"},
          "MapState"},
         {"diner_first_level.json", "1_1", {"Level complete.;Level name / First complete;1_1;True"}, "DebugLevelState"},
@@ -231,9 +240,10 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
     };
     std::vector<std::string> covered{"click_through.json", "garden_from_the_map.json",
                                      "collectibles_from_the_map.json", "achievements_from_the_map.json",
-                                     "mapping.json",
+                                     "settings_from_the_map.json", "mapping.json",
                                      "workshop_build_path.json", "colour_order.json", "gears_train.json",
-                                     "harbour_first_duel.json", "language_switch.json"};
+                                     "harbour_first_duel.json", "language_switch.json",
+                                     "settings_music_from_the_map.json"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TearDown();
@@ -319,6 +329,27 @@ TEST_F(GameRun, TheDemosPlayClicksTheSummarysContinueAfterItsFinish) {
     ASSERT_NE(finish, lines.end());
     const auto click = findLine(finish, lines, "Audio: play \"click_", true);
     EXPECT_NE(click, lines.end()) << "the button click plays one of the configured clicks";
+}
+
+// A first start asks for a name over the main menu; assets/input/first_start.json types one, accepts it
+// with Return, plays the intro and the first level and ends on the map, and the store keeps the name.
+TEST_F(GameRun, TheFirstStartAsksForANameWhichTheStoredProfileKeeps) {
+    options.inputScript = std::string(GAME_SOURCE_DIR "/assets/input/first_start.json");
+    options.dt = app::Options{}.dt;
+    options.frames.reset();
+    options.printState = true;
+    options.printPrefs = true;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    expectInOrder(csvEvents(), {"Player Profile selected;Name;New Player", "Popup show.;Popup;NewProfilePopup",
+                                "Popup hide.;Popup;NewProfilePopup", "Content loaded.;Level ID;Intro",
+                                "Level complete.;Level name / First complete;1_1;True", "Level Ended;Level ID;1_1"});
+    EXPECT_EQ(printedStates(), std::vector<std::string>{"MapState"});
+    const engine::Json prefs = printedPrefs();
+    EXPECT_EQ(prefs.value("FIRST_LAUNCH_KEY", -1), 0);
+    EXPECT_FALSE(prefs.contains("PlayerProfile1")) << "the first profile is renamed, not added";
+    const engine::Json slot = engine::Json::parse(prefs.value("PlayerProfile0", "{}"));
+    EXPECT_EQ(slot.value("playerName", ""), "Anna");
 }
 
 // Failures that once let the run go on and exit 0.
@@ -1045,6 +1076,7 @@ TEST_F(GameRun, TheScreenshotOfTheMainMenuShowsThePlayButtonOnTheBackground) {
         options.headless = !window;
         options.frames = 400;
         options.printState = true;
+        app::test::seedReturningPlayer(m_data);
         const engine::test::TempFile shot(".png");
         options.screenshot = shot.path().string();
         ASSERT_EQ(run(), 0) << out.str();
@@ -1073,6 +1105,7 @@ TEST_F(GameRun, AfterPlayTheFirstLevelShowsItsLocation) {
     options.dt = 1.0 / 60;
     options.frames = 1600;
     options.pressPlay = true;
+    app::test::seedReturningPlayer(m_data);
     const engine::test::TempFile shot(".png");
     options.screenshot = shot.path().string();
     ASSERT_EQ(run(), 0) << out.str();
@@ -1136,6 +1169,7 @@ TEST_F(GameRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
 
 TEST_F(GameRun, FrameShotsAreWrittenAsTheirFramesEndAndABadOneFailsTheRun) {
     options.frames = 400;
+    app::test::seedReturningPlayer(m_data);
     const engine::test::TempFile early("_early.png");
     const engine::test::TempFile menu("_menu.png");
     options.frameShots = {{3, early.path().string()}, {400, menu.path().string()}};

@@ -70,10 +70,23 @@ protected:
     std::filesystem::path m_data;
 };
 
+// The store of a player who has started the game before: the first start's name entry is not asked for
+// again, so a run from it begins on the bare main menu.
+inline void seedReturningPlayer(const std::filesystem::path& dataDir) {
+    std::filesystem::create_directories(dataDir);
+    engine::Prefs::setInstancePath(dataDir / "prefs.sqlite");
+    engine::Prefs& prefs = engine::Prefs::instance();
+    prefs.setInt("FIRST_LAUNCH_KEY", 0);
+    ASSERT_TRUE(prefs.save());
+    engine::Prefs::setInstancePath({});
+}
+
 // A first run by Play through the intro into the diner's first level, which saves the first profile slot
 // as the game writes it; edit then changes that slot for the next run to start from.
 inline void prepareProfileByPlay(app::Options options, std::ostringstream& out,
                                  const std::function<void(engine::Json& slot)>& edit) {
+    // Play is pressed as a returning player would, with no name entry over the main menu.
+    seedReturningPlayer(options.dataDir.value_or(""));
     options.dt = 1.0 / 60;
     options.pressPlay = true;
     options.frames = 3300;

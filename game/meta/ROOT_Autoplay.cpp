@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/data/enums.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/button.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/IMainManagerServices.h"
 #include "game/core/managers/Managers.h"
@@ -19,6 +20,7 @@
 #include "game/data/services/ILevelLauncher.h"
 #include "game/data/services/TimelinePlayer.h"
 #include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/popups/ROOT_NewProfilePopup.h"
 #include "game/ui/popups/ROOT_Popup.h"
 #include "game/ui/popups/ROOT_TimelineRewardPopup.h"
 #include "game/ui/skins/SkinableButton.h"
@@ -302,6 +304,11 @@ void ROOT_Autoplay::AnswerRewardPopup() {
     reward->closeButton->press();
 }
 
-void ROOT_Autoplay::AnswerNewProfilePopup() {}
+void ROOT_Autoplay::AnswerNewProfilePopup() {
+    const ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_NewProfilePopup* popup = ui ? ui->NewProfilePopup() : nullptr;
+    if (!popup || !popup->EditingFirstProfile() || !popup->acceptButton || !ui->IsPopupOpened(popup->name())) return;
+    popup->acceptButton->press();
+}
 
 }  // namespace Root

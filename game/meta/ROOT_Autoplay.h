@@ -86,7 +86,7 @@ protected:
 private:
     // A reward popup waits for its close button; the button is pressed as a player would.
     static void AnswerRewardPopup();
-    // The first-profile popup waits for a name; the proposed one is accepted.
+    // The first-profile popup waits for a name; the proposed one is accepted by its accept button.
     static void AnswerNewProfilePopup();
     // Plays the level of that number; an unknown number logs and stops the autoplay.
     void PlayLevelNumber(int levelNumber);

@@ -19,6 +19,8 @@ public:
     // The distinct classes of the records, each once, in the order of their first appearance; records
     // keep the place of their id's first row.
     std::vector<std::string> GetAllCharacterClasses() const;
+    // The ids in the order their first row came.
+    const std::vector<std::string>& IdsInRowOrder() const { return _idsInRowOrder; }
 
 protected:
     void InternalAddRow(SheetRow row) override;

@@ -137,6 +137,7 @@ TEST_F(PlayerProfileTest, DeleteSlot) {
         profile.slots.clear();
         for (const auto& name : c.slots) profile.AddNewSlotWithoutChecks(name);
         profile.selectedSlot = c.selected;
+        store().deleteAll();
         store().setString("Other", "x");
         selections.clear();
         profile.DeleteSlot(c.deleted);
@@ -145,7 +146,6 @@ TEST_F(PlayerProfileTest, DeleteSlot) {
         EXPECT_EQ(selections, c.selections) << c.what;
         EXPECT_EQ(store().hasKey("Other"), !c.saved) << c.what << ": a deletion cleans the store";
         EXPECT_EQ(store().hasKey("PlayerProfile" + std::to_string(c.left.size())), false) << c.what;
-        store().deleteKey("Other");
     }
 }
 

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "game/core/config/ROOT_MainConfig.h"
 #include "game/core/managers/IMainManagerServices.h"
 #include "game/core/managers/ROOT_EventManager.h"
@@ -20,6 +25,7 @@
 #include "game/data/tests/StandInTimeline.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/ui/manager/ROOT_UIManager.h"
+#include "game/ui/popups/ROOT_NewProfilePopup.h"
 #include "game/ui/popups/ROOT_Popup.h"
 #include "game/ui/tests/UITestScene.h"
 
@@ -275,6 +281,36 @@ TEST_F(AutoplayLevelsTest, ALevelWhoseModeHasNoAutoplayIsReportedAndSkipped) {
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
     finishLevel();
     EXPECT_EQ(game->calls.back(), "map");
+}
+
+// Nobody types the first profile's name under the autoplay: the name the popup proposes is accepted, and
+// the level is played named. Another profile's popup is the player's.
+TEST_F(AutoplayLevelsTest, TheFirstProfilesPopupIsAnsweredWithTheProposedName) {
+    auto* popup = scene->AddPopup<ROOT_NewProfilePopup>("NewProfilePopup", [](ROOT_NewProfilePopup& p) {
+        p.nameInput = testing_support::UITestScene::AddRect("Name", &p.gameObject()).addComponent<engine::InputField>();
+        p.acceptButton = testing_support::UITestScene::AddRect("Accept", &p.gameObject()).addComponent<engine::Button>();
+    });
+    scene->ui->newProfilePopup = popup;
+    loop.tick(0.1);
+    const std::string firstName = profile->CurrentName();
+    for (const bool firstProfile : {false, true}) {
+        SCOPED_TRACE(firstProfile ? "first profile" : "another profile");
+        game->calls.clear();
+        popup->Open(firstProfile);
+        loop.tick(0.1);
+        ASSERT_TRUE(scene->ui->IsPopupOpened("NewProfilePopup"));
+        autoplay->SetAutoplaySettings(0, 1, false);
+        autoplay->Autoplay(3);
+        tickFor(0.3);
+        EXPECT_EQ(scene->ui->IsPopupOpened("NewProfilePopup"), !firstProfile);
+        // The proposal as the popup keeps it, its forbidden characters taken out.
+        const std::string proposed = ROOT_NewProfilePopup::StripForbiddenChars(popup->GetDefaultProfileName());
+        EXPECT_EQ(profile->CurrentName(), firstProfile ? proposed : firstName);
+        EXPECT_EQ(game->calls, Texts{"play 1_2"});
+        autoplay->AutoplayOff();
+        popup->Close();
+        tickFor(0.3);
+    }
 }
 
 }  // namespace

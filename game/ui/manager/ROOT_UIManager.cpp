@@ -34,7 +34,6 @@
 #include "game/ui/menus/ROOT_LoadingMenu.h"
 #include "game/ui/menus/ROOT_MainMenu.h"
 #include "game/ui/menus/ROOT_MapMenu.h"
-#include "game/ui/popups/ROOT_ChooseCharacterPopup.h"
 #include "game/ui/popups/ROOT_CodePopup.h"
 #include "game/ui/popups/ROOT_ConfirmationPopup.h"
 #include "game/ui/popups/ROOT_ContinuePopup.h"

@@ -106,7 +106,7 @@ public:
     engine::Ptr<ROOT_DownloadManagerPopup> downloadPopup;
     engine::Ptr<ROOT_PrivacyPolicyPopup> privacyPolicyPopup;
     engine::Ptr<ROOT_Popup> storyJournalPopup;
-    engine::Ptr<ROOT_ChooseCharacterPopup> chooseCharacterPopup;
+    engine::Ptr<ROOT_Popup> chooseCharacterPopup;
     engine::Ptr<ROOT_Popup> playerInventoryPopup;
 
     // Templates.
@@ -169,7 +169,8 @@ public:
     ROOT_DownloadManagerPopup* DownloadPopup() const { return downloadPopup.get(); }
     ROOT_PrivacyPolicyPopup* PrivacyPolicyPopup() const { return privacyPolicyPopup.get(); }
     ROOT_Popup* StoryJournalPopup() const { return storyJournalPopup.get(); }
-    ROOT_ChooseCharacterPopup* ChooseCharacterPopup() const { return chooseCharacterPopup.get(); }
+    // Defined beside the character choice popup.
+    ROOT_ChooseCharacterPopup* ChooseCharacterPopup() const;
     // Defined beside the inventory popup.
     ROOT_PlayerInventoryPopup* PlayerInventoryPopup() const;
 
