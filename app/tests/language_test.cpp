@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,14 +22,16 @@
 namespace {
 
 // Writes a line each time what it watches changes: the main menu's language button label (text and font
-// size), the main menu's play label, and whether the language popup is open.
+// size), its welcome and change-profile labels, and whether the language popup is open.
 class LabelReader : public engine::Component {
 public:
     static inline std::vector<std::string>* lines = nullptr;
 
 protected:
     void update() override {
-        std::string line = "labels " + Label("Canvases/MainCanvas/MainMenu/LanguageButton/Label");
+        std::string line = "labels " + Label("Canvases/MainCanvas/MainMenu/LanguageButton/Label") + " " +
+                           Label("Canvases/MainCanvas/MainMenu/WelcomeText") + " " +
+                           Label("Canvases/MainCanvas/MainMenu/ChangeProfile/Label");
         const Root::ROOT_UIManager* ui = Root::Managers::UIManager();
         const Root::ROOT_Popup* popup = ui ? ui->LanguagePopup() : nullptr;
         if (popup && popup->IsOpen()) line += " | popup open";
@@ -46,11 +49,17 @@ private:
     std::string _last;
 };
 
-// The demo with a label reader beside the main menu's scene.
+// The demo with a label reader beside the main menu's scene, for a player past the first launch (no name
+// asked for over the menu).
 class LanguageRun : public app::test::FreshRun {
 protected:
     void SetUp() override {
         FreshRun::SetUp();
+        std::filesystem::create_directories(m_data);
+        engine::Prefs::setInstancePath(m_data / "prefs.sqlite");
+        engine::Prefs::instance().setInt(Root::CONSTANTS::FIRST_LAUNCH_KEY, 0);
+        ASSERT_TRUE(engine::Prefs::instance().save());
+        engine::Prefs::setInstancePath({});
         engine::SceneManager::registerBuilder("main", [](engine::Scene& scene) {
             const std::filesystem::path file = std::filesystem::path(GAME_SOURCE_DIR) / "assets/scenes/main.json";
             std::ifstream in(file);
@@ -82,12 +91,9 @@ TEST_F(LanguageRun, StartedInPolishThePopupSwitchesTheMainMenuToEnglish) {
     options.frames = 700;
     ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
     for (const std::string& line : lines) std::cout << line << "\n";
-    app::test::expectLinesInOrder(lines, {
-        "labels Język@36",
-        "labels Język@36 | popup open",
-        "labels Language@40 | popup open",
-        "labels Language@40",
-    });
+    const std::string polish = "labels Język@36 Witaj ponownie,@40 Zmień profil@44";
+    const std::string english = "labels Language@40 Welcome back,@40 Change profile@44";
+    app::test::expectLinesInOrder(lines, {polish, polish + " | popup open", english + " | popup open", english});
     EXPECT_NE(out.str().find("\"LANGUAGE\":\"en\""), std::string::npos) << "the player's pick is stored: " << out.str();
 }
 
@@ -95,7 +101,7 @@ TEST_F(LanguageRun, TheFlagsLanguageIsNotStoredAsThePlayersChoice) {
     options.language = "pl";
     options.frames = 400;
     ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "labels Język@36"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "labels Język@36 Witaj ponownie,@40 Zmień profil@44"), lines.end());
     EXPECT_EQ(out.str().find("\"LANGUAGE\""), std::string::npos) << out.str();
 }
 
@@ -111,6 +117,7 @@ TEST_F(LanguageRun, ALanguageTheGameDoesNotShipIsAFlagError) {
                   std::string::npos)
             << err.str();
         app::test::resetGame();
+        engine::Prefs::setInstancePath({});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/content/LanguageSpriteHandler.h"
 
+#include "engine/core/methods.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/image.h"
 #include "game/core/config/ROOT_ConfigManager.h"
@@ -18,6 +19,7 @@ void LanguageSpriteHandler::lateUpdate() {
 }
 
 void LanguageSpriteHandler::Init() {
+    _skinableImage = ROOT_LanguageManager::SkinnedPart(gameObject(), SkinSpriteMethod);
     _image = getComponent<engine::Image>();
     if (engine::Image* image = _image.get()) _originalSprite = image->sprite();
     if (ROOT_LanguageManager* languages = Managers::LanguageManager()) languages->RegisterSpriteHandler(this);
@@ -26,6 +28,10 @@ void LanguageSpriteHandler::Init() {
 }
 
 void LanguageSpriteHandler::ChangeSprite() {
+    if (engine::Component* skinned = _skinableImage.get()) {
+        engine::Methods::invoke(*skinned, SkinSpriteMethod);
+        return;
+    }
     engine::Image* image = _image.get();
     if (!image) return;
     const ROOT_LanguageManager* languages = Managers::LanguageManager();

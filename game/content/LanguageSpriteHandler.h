@@ -14,13 +14,17 @@ namespace Root {
 // language has none.
 class LanguageSpriteHandler : public engine::Component {
 public:
+    // The skinnable image's re-skin, called by name.
+    static constexpr const char* SkinSpriteMethod = "SkinSprite";
+
     LanguageSpriteType spriteType = LanguageSpriteType::Logo;
 
     void fields(engine::Fields& f) override { f("spriteType", spriteType); }
 
     // Remembers the image's sprite, registers with the language manager and applies the sprite.
     void Init();
-    // Re-reads the sprite from the language manager.
+    // A skinnable image takes its skin again (the skin knows the language); a plain one re-reads the
+    // sprite from the language manager.
     virtual void ChangeSprite();
     bool Initialized() const { return _initialized; }
 
@@ -29,6 +33,7 @@ protected:
     void lateUpdate() override;
 
 private:
+    engine::Ptr<engine::Component> _skinableImage;
     engine::Ptr<engine::Image> _image;
     std::shared_ptr<engine::Sprite> _originalSprite;
     bool _initialized = false;

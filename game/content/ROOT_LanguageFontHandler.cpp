@@ -1,5 +1,6 @@
 #include "game/content/ROOT_LanguageFontHandler.h"
 
+#include "engine/core/methods.h"
 #include "engine/data/type_registry.h"
 #include "game/content/ROOT_LanguageManager.h"
 #include "game/core/config/ROOT_ConfigManager.h"
@@ -24,6 +25,7 @@ void ROOT_LanguageFontHandler::TryInit() {
 }
 
 void ROOT_LanguageFontHandler::Init() {
+    _skinableText = ROOT_LanguageManager::SkinnedPart(gameObject(), SkinTextMethod);
     _text = getComponent<engine::Text>();
     if (const engine::Text* text = _text.get()) {
         _originalFont = text->font();
@@ -36,6 +38,10 @@ void ROOT_LanguageFontHandler::Init() {
 }
 
 void ROOT_LanguageFontHandler::ChangeFont(Language language) {
+    if (engine::Component* skinned = _skinableText.get()) {
+        engine::Methods::invoke(*skinned, SkinTextMethod);
+        return;
+    }
     engine::Text* text = _text.get();
     if (!text) return;
     const ROOT_LanguageManager* languages = Managers::LanguageManager();

@@ -30,6 +30,9 @@ class ROOT_LanguageFontHandler : public engine::Component {
 public:
     using Language = CONSTANTS::SupportedLanguages;
 
+    // The skinnable label's re-skin, called by name.
+    static constexpr const char* SkinTextMethod = "SkinText";
+
     std::vector<FontSizeOverride> fontSizes;
 
     void fields(engine::Fields& f) override { f("fontSizes", fontSizes); }
@@ -37,7 +40,8 @@ public:
     // Remembers the label's font, size and style, registers with the language manager and applies the
     // current language.
     void Init();
-    // Applies the language manager's font and the language's size and style.
+    // A skinnable label takes its skin again (the skin knows the language); a plain one the language
+    // manager's font and the language's size and style.
     virtual void ChangeFont(Language language);
     // The first override's for the language, else the label's first ones.
     int GetFontSize(Language language) const;
@@ -53,6 +57,7 @@ private:
     void TryInit();
     const FontSizeOverride* OverrideOf(Language language) const;
 
+    engine::Ptr<engine::Component> _skinableText;
     engine::Ptr<engine::Text> _text;
     std::string _originalFont;
     int _originalFontSize = 0;

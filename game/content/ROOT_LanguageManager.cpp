@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/text.h"
+#include "engine/core/methods.h"
 #include "engine/data/type_registry.h"
 #include "engine/storage/prefs.h"
 #include "game/content/LanguageSpriteHandler.h"
@@ -70,6 +71,13 @@ void ROOT_LanguageManager::RegisterFontHandler(ROOT_LanguageFontHandler* handler
 ROOT_LanguageManager::SpritePtr ROOT_LanguageManager::GetSpriteByType(LanguageSpriteType type,
                                                                       Language language) const {
     return GetSpriteByName(LanguageSpriteTypeToSpriteName(type, FUNCTIONS::GetLanguageName(language)));
+}
+
+engine::Component* ROOT_LanguageManager::SkinnedPart(const engine::GameObject& object, std::string_view method) {
+    for (engine::Component* component : object.getComponents<engine::Component>()) {
+        if (engine::Methods::has(*component, method)) return component;
+    }
+    return nullptr;
 }
 
 std::string ROOT_LanguageManager::LanguageSpriteTypeToSpriteName(LanguageSpriteType type,

@@ -3,10 +3,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/media/font.h"
 #include "engine/media/sprite.h"
@@ -40,6 +42,9 @@ public:
     // The loaded sprite of that type and language (names compared ASCII lower-cased); none when the
     // sprites of another language are loaded or it has none.
     SpritePtr GetSpriteByType(LanguageSpriteType type, Language language) const;
+    // The component of the object that re-applies its skin under that method name ("SkinText",
+    // "SkinSprite"; the skinnable controls above this library register them); none without one.
+    static engine::Component* SkinnedPart(const engine::GameObject& object, std::string_view method);
     // Type prefix + language code ("logo_de"); "" for a type outside the table.
     static std::string LanguageSpriteTypeToSpriteName(LanguageSpriteType type, const std::string& languageName);
 

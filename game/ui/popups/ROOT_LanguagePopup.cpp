@@ -5,22 +5,31 @@
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/methods.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
+#include "game/content/LanguageSpriteHandler.h"
 #include "game/content/ROOT_LangManager.h"
+#include "game/content/ROOT_LanguageFontHandler.h"
 #include "game/core/config/LanguageConfig.h"
 #include "game/core/config/ROOT_ConfigManager.h"
 #include "game/core/managers/Managers.h"
 #include "game/core/util/FUNCTIONS.h"
 #include "game/ui/input/ROOT_InputManager.h"
 #include "game/ui/navigation/SelectableObject.h"
+#include "game/ui/skins/SkinableImage.h"
+#include "game/ui/skins/SkinableText.h"
 
 namespace Root {
 
 ENGINE_REGISTER(Root, ROOT_LanguagePopup, Root::ROOT_Popup)
+
+// The language handlers live below the skins: they re-skin a skinnable label or image by these names.
+ENGINE_METHOD_AS(SkinableText, ROOT_LanguageFontHandler::SkinTextMethod, [](SkinableText& text) { text.UISkin(); })
+ENGINE_METHOD_AS(SkinableImage, LanguageSpriteHandler::SkinSpriteMethod, [](SkinableImage& image) { image.UISkin(); })
 
 void ROOT_LanguagePopup::fields(engine::Fields& f) {
     ROOT_Popup::fields(f);

@@ -16,7 +16,11 @@
 #include "game/core/config/ROOT_ConfigManager.h"
 #include "game/core/managers/ROOT_EventManager.h"
 #include "game/core/tests/ScopedGameState.h"
+#include "game/content/LanguageSpriteHandler.h"
+#include "game/content/ROOT_LanguageFontHandler.h"
 #include "game/ui/navigation/SelectableObject.h"
+#include "game/ui/skins/SkinableImage.h"
+#include "game/ui/skins/SkinableText.h"
 #include "game/ui/tests/UITestScene.h"
 
 namespace Root {
@@ -175,6 +179,49 @@ TEST_F(LanguagePopupTest, HoveringAButtonScrollsTheListToItsPlace) {
         popup->LanguageButtons().at(c.hovered)->getComponent<SelectableObject>()->OnHover(0);
         EXPECT_FLOAT_EQ(popup->selectableSlider->value(), c.value);
     }
+}
+
+// Counts its re-skins.
+class CountingSkinableText : public SkinableText {
+public:
+    void UISkin() override {
+        ++skins;
+        SkinableText::UISkin();
+    }
+    int skins = 0;
+};
+
+class CountingSkinableImage : public SkinableImage {
+public:
+    void UISkin() override {
+        ++skins;
+        SkinableImage::UISkin();
+    }
+    int skins = 0;
+};
+
+TEST_F(LanguagePopupTest, SkinnableLabelsAndImagesTakeTheirSkinAgainInsteadOfTheHandlersLook) {
+    engine::GameObject& label = UITestScene::AddRect("Label", scene.mainCanvas);
+    auto* text = label.addComponent<CountingSkinableText>();
+    text->setFontSize(30);
+    auto* font = label.addComponent<ROOT_LanguageFontHandler>();
+    FontSizeOverride polish;
+    polish.language = Language::pl;
+    polish.fontSize = 12;
+    font->fontSizes = {polish};
+    engine::GameObject& picture = UITestScene::AddRect("Picture", scene.mainCanvas);
+    auto* image = picture.addComponent<CountingSkinableImage>();
+    auto* sprite = picture.addComponent<LanguageSpriteHandler>();
+    loop.tick(0.25);
+    ASSERT_TRUE(font->Initialized() && sprite->Initialized());
+    const int textSkins = text->skins;
+    const int imageSkins = image->skins;
+
+    font->ChangeFont(Language::pl);
+    sprite->ChangeSprite();
+    EXPECT_EQ(text->skins, textSkins + 1);
+    EXPECT_EQ(image->skins, imageSkins + 1);
+    EXPECT_EQ(text->fontSize(), 30) << "the skin decides the size of a skinnable label";
 }
 
 }  // namespace
