@@ -1,5 +1,7 @@
 #include "game/ui/debug/ROOT_LevelDebugPanel.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/type_registry.h"
@@ -41,11 +43,6 @@ void WithTools(Operation operation) {
 void SetLabel(engine::Button* button, const std::string& text) {
     engine::Text* label = button ? button->getComponentInChildren<engine::Text>(true) : nullptr;
     if (label) label->setText(text);
-}
-
-void ShowModeDebugPanel() {
-    const Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
-    if (Mechanics::IDebugManager* debug = model ? model->DebugManager() : nullptr) debug->ShowDebugPanel();
 }
 
 void LoadNextLevel() {
@@ -151,6 +148,16 @@ void ROOT_LevelDebugPanel::HideAllPanels(const std::string& /*levelID*/) {
 }
 
 void ROOT_LevelDebugPanel::OnShow() { ShowModeDebugPanel(); }
+
+void ROOT_LevelDebugPanel::ShowModeDebugPanel() const {
+    // Only a mode whose panel has nested in here has one to show.
+    const bool modePanelNested = std::any_of(SubPanels().begin(), SubPanels().end(), [this](const auto& panel) {
+        return panel && panel.get() != timelineControl.get();
+    });
+    const Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
+    Mechanics::IDebugManager* debug = model ? model->DebugManager() : nullptr;
+    if (debug && modePanelNested) debug->ShowDebugPanel();
+}
 
 void ROOT_LevelDebugPanel::AdjustSpacingAndScale(float panelHeight, float spacing) {
     std::vector<engine::GameObject*> bars;

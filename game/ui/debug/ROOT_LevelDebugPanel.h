@@ -73,6 +73,8 @@ protected:
 
 private:
     void UpdatePlayPauseButton();
+    // Asks the current mode's debug manager to show its panel, once one has nested in.
+    void ShowModeDebugPanel() const;
 
     std::vector<engine::Subscription> _subscriptions;
 };
