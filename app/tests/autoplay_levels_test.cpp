@@ -57,7 +57,8 @@ TEST_F(AutoplayLevelsRun, PlaysARunOfDinerLevelsFromAFreshProfileAndEndsOnTheMap
 
     const std::vector<std::string> levels = {"1_2", "1_3", "1_4", "1_5"};
     const std::vector<std::string> events = csvEventsOf(m_data);
-    std::vector<std::string> wanted;
+    // A fresh data folder asks for the first profile's name: the autoplay takes the proposed one.
+    std::vector<std::string> wanted = {"Popup hide.;Popup;NewProfilePopup"};
     for (const std::string& level : levels) wanted.push_back(completed(level));
     expectLinesInOrder(events, wanted);
     EXPECT_EQ(std::find(events.begin(), events.end(), completed("2_1")), events.end()) << "past the range";
@@ -66,6 +67,7 @@ TEST_F(AutoplayLevelsRun, PlaysARunOfDinerLevelsFromAFreshProfileAndEndsOnTheMap
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
 
     const engine::Json slot = app::test::printedSlot(out.str());
+    EXPECT_EQ(slot.value("playerName", ""), "Player");
     for (const std::string& level : levels) {
         SCOPED_TRACE(level);
         const engine::Json record = slot["levelsDatas"][level]["_levelData"]["Item1"];

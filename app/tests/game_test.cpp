@@ -204,7 +204,8 @@ TEST_F(GameRun, PressPlayPlaysTheIntroTimelineToItsEndBeforeTheFirstLevel) {
 // profile past the first level: AMouseClicksThroughTheMapTheBriefingTheExampleLevelAndItsSummary;
 // garden_from_the_map.json one that has unlocked the garden: garden_map_test.cpp;
 // collectibles_from_the_map.json one past 1_3 with diamonds: collectibles_test.cpp;
-// achievements_from_the_map.json one with an achievement unlocked: achievements_test.cpp; harbour_first_duel.json
+// achievements_from_the_map.json one with an achievement unlocked: achievements_test.cpp;
+// settings_from_the_map.json one past 1_3: map_menu_test.cpp; harbour_first_duel.json
 // its seed, 7: duel_test.cpp; language_switch.json its --language pl: language_test.cpp;
 // settings_music_from_the_map.json one past 1_3: settings_test.cpp; the minigame
 // levels' own files are played by their minigame_*_test.cpp.)
@@ -239,7 +240,7 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
     };
     std::vector<std::string> covered{"click_through.json", "garden_from_the_map.json",
                                      "collectibles_from_the_map.json", "achievements_from_the_map.json",
-                                     "mapping.json",
+                                     "settings_from_the_map.json", "mapping.json",
                                      "workshop_build_path.json", "colour_order.json", "gears_train.json",
                                      "harbour_first_duel.json", "language_switch.json",
                                      "settings_music_from_the_map.json"};

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/core/debug/IDebugCanvasPanel.h"
 
 namespace engine {
 class Button;
@@ -24,7 +25,7 @@ class ROOT_LevelDebugPanel;
 // The game-wide developer panel: a row of buttons that toggle its child panels, and the commands of time
 // scale, menus, cutscenes, level completion, debug play, resources, autoplay, log, sheets, tutorials and
 // achievements. Its buttons work only while debug actions are available.
-class ROOT_CommonDebugPanel : public engine::Component {
+class ROOT_CommonDebugPanel : public engine::Component, public IDebugCanvasPanel {
 public:
     engine::Ptr<engine::GameObject> debugUIButtonTemplate;  // a button with a child text "button_text"
     engine::Ptr<ROOT_LevelDebugPanel> timelineDebugPanel;
@@ -72,6 +73,8 @@ public:
 
     void fields(engine::Fields& f) override;
 
+    // Init, then Hide.
+    void OnDebugCanvasConnected() override;
     // Once, when the debug canvas connects: the row of panel buttons, the layout, the commands.
     virtual void Init();
     void Show();
@@ -91,7 +94,6 @@ public:
     virtual void AddBunchOfResources();
     // Completes the levels up to levelId (all with unlockAll) and reloads the map when anything changed.
     virtual void UnlockLevels(const std::string& levelId, bool unlockAll);
-    void ReloadMap();
     // UnlockLevels of the debug tools, only while Return or keypad Enter is held.
     void ReturnTargetLevelName(const std::string& levelId);
     // The reset-specific-achievement command with the input field's text.
@@ -111,6 +113,7 @@ private:
     void InitDebugPanelsButtons();
     engine::Button* CreatePanelButton(const std::string& label, engine::GameObject& panel);
     void InitCommands();
+    void InitOnlineToggle();
     void ShowOutputText(const std::string& text);
 
     engine::Ptr<engine::GameObject> _debugPanelsButtons;

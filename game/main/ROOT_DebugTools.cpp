@@ -11,6 +11,9 @@
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/storage/files.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs.h"
@@ -28,6 +31,7 @@
 #include "game/ui/debug/AspectCommonFrame.h"
 #include "game/ui/manager/PersistentReferences.h"
 #include "game/ui/manager/ROOT_CanvasesReferences.h"
+#include "game/main/ROOT_CommonDebugPanel.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/meta/ROOT_Autoplay.h"
 #include "game/story/debug/AnimationViewer.h"
@@ -119,6 +123,7 @@ void ROOT_DebugTools::RegisterShortcuts() {
     AddDebugShortcut("F11", [] { setDebugTimeScale(1); });
     AddDebugShortcut("F12", [] { multiplyDebugTimeScale(2); });
     AddDebugShortcut("D", [this] { TurnDebugControl(); });
+    AddDebugShortcut("T", [this] { TurnLevelControl(); });
     AddDebugShortcut("BackQuote", [] {
         if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->ShowDebugScreen(true);
     });
@@ -246,7 +251,23 @@ void ROOT_DebugTools::OnLevelFinished(const std::string& /*levelID*/) {
 // --- Panels and overlays ---
 
 void ROOT_DebugTools::TurnDebugControl() {
-    flipActive(CommonDebugPanel());
+    engine::GameObject* object = CommonDebugPanel();
+    if (ROOT_CommonDebugPanel* panel = object ? object->getComponent<ROOT_CommonDebugPanel>() : nullptr) {
+        panel->Toggle();
+        return;
+    }
+    flipActive(object);
+}
+
+void ROOT_DebugTools::TurnLevelControl() {
+    engine::GameObject* object = CommonDebugPanel();
+    const ROOT_CommonDebugPanel* panel = object ? object->getComponent<ROOT_CommonDebugPanel>() : nullptr;
+    engine::Button* button = panel ? panel->timelineDebugPanelButton.get() : nullptr;
+    if (!button) return;
+    button->press();
+    engine::GameObject* level = LevelDebugPanel();
+    engine::RectTransform* rect = level ? engine::rectTransformOf(*level) : nullptr;
+    if (rect) engine::LayoutRebuilder::forceRebuildLayoutImmediate(*rect);
 }
 
 void ROOT_DebugTools::ToggleAnimationViewer() {
@@ -460,6 +481,28 @@ engine::Routine ROOT_DebugTools::ToggleOnlineMode(std::function<void(const std::
 
 void ROOT_DebugTools::UpdateOnlineToggleLabel(const std::function<void(const std::string&)>& setLabel) const {
     if (setLabel) setLabel(std::string("Using ") + (CONSTANTS::IF_ONLINE_MODE() ? "ONLINE" : "OFFLINE") + " sheets");
+}
+
+// --- The running timeline ---
+
+bool ROOT_DebugTools::IsTimelineRunning() const {
+    const ROOT_Timeline* timeline = currentTimeline();
+    return timeline && timeline->IsPlaying();
+}
+
+bool ROOT_DebugTools::IsTimelinePaused() const {
+    const ROOT_Timeline* timeline = currentTimeline();
+    return timeline && timeline->IsPaused();
+}
+
+void ROOT_DebugTools::PlayPauseTimeline() {
+    ROOT_Timeline* timeline = currentTimeline();
+    if (!timeline) return;
+    if (timeline->IsPaused()) {
+        timeline->Resume();
+    } else {
+        timeline->Pause();
+    }
 }
 
 // --- Tests of services ---

@@ -40,7 +40,7 @@ public:
     void StartReloadMainSheets() override;
     // Registers a shortcut by key name ("F12", "L", "BackQuote"); a key already registered keeps its
     // first action.
-    void AddDebugShortcut(const std::string& keyCode, std::function<void()> action);
+    void AddDebugShortcut(const std::string& keyCode, std::function<void()> action) override;
     // The registered key names, in registration order.
     std::vector<std::string> DebugShortcutKeys() const;
 
@@ -52,41 +52,48 @@ public:
     engine::GameObject* AnimationViewer() const override { return _animationViewer.get(); }
 
     // Debug actions wait while the loading screen is shown.
-    bool AreDebugActionsAvailable() const;
+    bool AreDebugActionsAvailable() const override;
 
+    // Shows or hides the common debug panel.
     void TurnDebugControl();
+    // Presses the common panel's timeline button, which shows or hides the level debug panel.
+    void TurnLevelControl();
     // Hides a shown animation viewer, else shows it; nothing without one.
-    void ToggleAnimationViewer();
-    void ToggleSceneFrame();
-    void ToggleAspectCommonFrame();
+    void ToggleAnimationViewer() override;
+    void ToggleSceneFrame() override;
+    void ToggleAspectCommonFrame() override;
     // No grid, story grid, story and pathway grids, no grid again; only while a content plays.
-    void ToggleGridView();
+    void ToggleGridView() override;
 
     // Reloads the first timeline of the scene from where it stands.
     void Reload();
+    void ReloadCurrentTimeline() override { Reload(); }
     // Plays the timeline's part of the level again: from block 0 with restart, else from offset blocks
     // back. A request while one runs, or without a timeline, is refused.
     void Reload(ROOT_Timeline* timeline, int offset, bool restart, bool forceComplete) override;
     // Plays the timeline again from steps blocks back, paused there.
     void Rewind(ROOT_Timeline* timeline, int steps) override;
     void Skip(ROOT_Timeline* timeline, int steps) override;
-    engine::Routine GoToIntroAction(std::function<void()> callback = nullptr);
-    engine::Routine GoToGameplayAction(std::function<void()> callback = nullptr);
-    engine::Routine GoToOutroAction(std::function<void()> callback = nullptr);
+    engine::Routine GoToIntroAction(std::function<void()> callback = nullptr) override;
+    engine::Routine GoToGameplayAction(std::function<void()> callback = nullptr) override;
+    engine::Routine GoToOutroAction(std::function<void()> callback = nullptr) override;
 
     void CompleteLevel();
     // Finishes the playing level at once.
-    void ForceLevelFinish();
+    void ForceLevelFinish() override;
     // Records the level's intro and outro cutscenes as skipped; the timeline is left typed Outro.
     void SetLevelCutscenesAsWatched(const std::string& levelID, ROOT_Timeline* timeline);
     // Flips the stored continue-after-restart switch between 1 and 0.
-    void SwitchContinueOnRestart();
+    void SwitchContinueOnRestart() override;
     engine::Routine ReloadMainSheets();
     // Flips the online sheets switch, reloads the main sheets, then relabels the toggle through setLabel.
     engine::Routine ToggleOnlineMode(std::function<void(const std::string&)> setLabel);
     // "Using ONLINE sheets" or "Using OFFLINE sheets".
     void UpdateOnlineToggleLabel(const std::function<void(const std::string&)>& setLabel) const;
     std::string TestPushNotification();
+    bool IsTimelineRunning() const override;
+    bool IsTimelinePaused() const override;
+    void PlayPauseTimeline() override;
     void CheckIfFileExists(const std::string& path, std::string& outputText);
     std::string LogStreamingAssetsPath();
 
@@ -98,15 +105,15 @@ public:
 
     // Plays the level through the main manager.
     void Level(const std::string& levelID);
-    void LoadSpecificLevel(const std::string& levelId);
+    void LoadSpecificLevel(const std::string& levelId) override;
     // "<the launcher's location number>_<levelNumber>"; "" without a level launcher.
     virtual std::string GetLevelIdFromLevelNumberForDebugLoad(const std::string& levelNumber) const;
     // The story levels sheet has the level.
     virtual bool CheckGivenLevelNumber(const std::string& levelId) const;
     // Plays the level of that number on the current location.
-    void GoToTargetLevel(const std::string& levelNumber);
+    void GoToTargetLevel(const std::string& levelNumber) override;
     // GoToTargetLevel, only in a frame where Return or the keypad Enter key went down.
-    void ReturnTargetLevelName(const std::string& levelNumber);
+    void ReturnTargetLevelName(const std::string& levelNumber) override;
     // Only while a game mode is connected: plays the story level, or logs that the location lacks it.
     void CheckAndLoadSpecificLevel(const std::string& levelId) override;
     void UnlockAfterPlay() {}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "engine/core/routine.h"
 
 namespace engine {
 class GameObject;
@@ -38,6 +41,31 @@ public:
     virtual void Rewind(ROOT_Timeline* /*timeline*/, int /*steps*/) {}
     // Skips steps blocks of the timeline, paused after them.
     virtual void Skip(ROOT_Timeline* /*timeline*/, int /*steps*/) {}
+
+    // What the debug panels below the top library ask of the tools.
+    // Reloads the timeline playing now from where it stands.
+    virtual void ReloadCurrentTimeline() {}
+    // A key already registered keeps its first action.
+    virtual void AddDebugShortcut(const std::string& /*keyCode*/, std::function<void()> /*action*/) {}
+    // Debug actions wait while the loading screen is shown.
+    virtual bool AreDebugActionsAvailable() const { return true; }
+    // Step routines that move the running level to its intro, gameplay or outro.
+    virtual engine::Routine GoToIntroAction(std::function<void()> /*callback*/) { co_return; }
+    virtual engine::Routine GoToGameplayAction(std::function<void()> /*callback*/) { co_return; }
+    virtual engine::Routine GoToOutroAction(std::function<void()> /*callback*/) { co_return; }
+    virtual void ToggleGridView() {}
+    virtual void ToggleSceneFrame() {}
+    virtual void ToggleAspectCommonFrame() {}
+    virtual void ToggleAnimationViewer() {}
+    virtual void ForceLevelFinish() {}
+    virtual void SwitchContinueOnRestart() {}
+    virtual void LoadSpecificLevel(const std::string& /*levelId*/) {}
+    virtual void GoToTargetLevel(const std::string& /*levelNumber*/) {}
+    virtual void ReturnTargetLevelName(const std::string& /*levelNumber*/) {}
+    // The running timeline: whether one runs, whether it is paused, and play when paused, else pause.
+    virtual bool IsTimelineRunning() const { return false; }
+    virtual bool IsTimelinePaused() const { return false; }
+    virtual void PlayPauseTimeline() {}
 };
 
 }  // namespace Root

@@ -11,7 +11,8 @@ namespace Root {
 ENGINE_REGISTER(Root, ROOT_DebugCanvasController, engine::Component)
 
 void ROOT_DebugCanvasController::fields(engine::Fields& f) {
-    f("debugScreen", debugScreen)("commonDebugPanel", commonDebugPanel)("levelDebugPanel", levelDebugPanel);
+    f("debugScreen", debugScreen)("debugText", debugText)("commonDebugPanel", commonDebugPanel);
+    f("levelDebugPanel", levelDebugPanel);
 }
 
 void ROOT_DebugCanvasController::awake() {

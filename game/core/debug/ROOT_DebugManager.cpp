@@ -10,8 +10,10 @@
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/text.h"
 #include "game/core/config/ROOT_MainConfig.h"
 #include "game/core/debug/CsvEventLog.h"
+#include "game/core/debug/IDebugCanvasPanel.h"
 #include "game/core/debug/IDebugTools.h"
 #include "game/core/debug/ROOT_DebugCanvasController.h"
 #include "game/core/managers/IMainManagerServices.h"
@@ -171,6 +173,8 @@ void ROOT_DebugManager::RefreshDebugScreen() {
     _debugText.clear();
     for (const std::string& entry : _timelineErrorLog) _debugText += "\n" + entry;
     if (engine::GameObject* screen = _debugScreen.get()) screen->setActive(!_timelineErrorLog.empty());
+    const ROOT_DebugCanvasController* canvas = _debugCanvasController.get();
+    if (engine::Text* text = canvas ? canvas->DebugText() : nullptr) text->setText(_debugText);
 }
 
 void ROOT_DebugManager::OpenLogPopup() {
@@ -223,8 +227,17 @@ void ROOT_DebugManager::ConnectDebugCanvasController(ROOT_DebugCanvasController*
     _debugCanvasController = debugCanvasController;
     _debugScreen = debugCanvasController->debugScreen;
     // Both panels start hidden; the shortcuts show them.
-    if (engine::GameObject* level = debugCanvasController->levelDebugPanel.get()) level->setActive(false);
-    if (engine::GameObject* common = debugCanvasController->commonDebugPanel.get()) common->setActive(false);
+    PrepareDebugCanvasPanel(debugCanvasController->levelDebugPanel.get());
+    PrepareDebugCanvasPanel(debugCanvasController->commonDebugPanel.get());
+}
+
+void ROOT_DebugManager::PrepareDebugCanvasPanel(engine::GameObject* panel) {
+    if (!panel) return;
+    if (IDebugCanvasPanel* built = panel->getComponent<IDebugCanvasPanel>()) {
+        built->OnDebugCanvasConnected();
+        return;
+    }
+    panel->setActive(false);
 }
 
 bool ROOT_DebugManager::TryGetLevelDebugPanel(engine::GameObject*& panel) const {

@@ -143,6 +143,8 @@ private:
                                               const TimelineEvent* timelineEvent);
 
     void RefreshDebugScreen();
+    // Builds and hides a panel of the connected canvas; one without its own preparation is only hidden.
+    static void PrepareDebugCanvasPanel(engine::GameObject* panel);
     void OpenLogPopup();
     void StartReloadMainSheets();
 

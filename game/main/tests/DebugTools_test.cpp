@@ -180,7 +180,7 @@ protected:
 
 TEST_F(DebugToolsTest, InitRegistersEachShortcutOnceAndKeepsTheFirstAction) {
     start();
-    const std::vector<std::string> expected = {"L", "F8", "F9", "F10", "F11", "F12", "D", "BackQuote",
+    const std::vector<std::string> expected = {"L", "F8", "F9", "F10", "F11", "F12", "D", "T", "BackQuote",
                                                "A", "V", "K", "G", "M", "F", "I", "P", "O"};
     EXPECT_EQ(tools->DebugShortcutKeys(), expected);
 

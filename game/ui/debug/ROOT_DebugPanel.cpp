@@ -1,9 +1,12 @@
 #include "game/ui/debug/ROOT_DebugPanel.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/ptr_field.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/button.h"
+#include "game/core/debug/IDebugTools.h"
 #include "game/core/managers/Managers.h"
 
 namespace Root {
@@ -15,6 +18,7 @@ void ROOT_DebugPanel::fields(engine::Fields& f) { f("buttons", buttons); }
 void ROOT_DebugPanel::Init() {
     if (_initialized || !Managers::DebugManager()) return;
     _initialized = true;
+    InitPanels();
     InitButtons();
 }
 
@@ -27,6 +31,11 @@ void ROOT_DebugPanel::Show() {
     OnShow();
 }
 
+void ROOT_DebugPanel::Hide() {
+    gameObject().setActive(false);
+    OnHide();
+}
+
 void ROOT_DebugPanel::SetButtonsState(bool isEnabled) {
     for (const engine::Ptr<engine::Button>& button : buttons) {
         if (button) button->setInteractable(isEnabled);
@@ -34,6 +43,26 @@ void ROOT_DebugPanel::SetButtonsState(bool isEnabled) {
     for (const engine::Ptr<ROOT_DebugPanel>& panel : _subPanels) {
         if (panel) panel->SetButtonsState(isEnabled);
     }
+}
+
+void ROOT_DebugPanel::AddButton(engine::Button* button) {
+    if (!button) return;
+    const bool listed = std::any_of(buttons.begin(), buttons.end(),
+                                    [button](const engine::Ptr<engine::Button>& known) { return known.get() == button; });
+    if (!listed) buttons.emplace_back(button);
+}
+
+void ROOT_DebugPanel::AddButtonWithListener(engine::Button* button, const std::function<void()>& action) {
+    if (!button) return;
+    AddButton(button);
+    button->onClick.addListener(action);
+}
+
+void ROOT_DebugPanel::AddButtonWithListenerAndShortcut(engine::Button* button, const std::function<void()>& action,
+                                                       const std::string& key) {
+    if (!button) return;
+    AddButtonWithListener(button, action);
+    if (IDebugTools* tools = Managers::Lookup<IDebugTools>()) tools->AddDebugShortcut(key, action);
 }
 
 }  // namespace Root

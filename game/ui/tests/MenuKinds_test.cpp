@@ -243,7 +243,7 @@ TEST_F(MenuKindsTest, TheNavbarKeepsItsLevelButtonsUntilCleared) {
     EXPECT_FALSE(button.isAlive()) << "the old page's buttons go";
 }
 
-TEST_F(MenuKindsTest, TheLevelDebugPanelShowsTheCurrentModesPanel) {
+TEST_F(MenuKindsTest, TheLevelDebugPanelShowsTheCurrentModesPanelOnceOneHasNestedIn) {
     auto* panel = engine::GameObject::create("LevelPanel").addComponent<ROOT_LevelDebugPanel>();
     auto* debug = engine::GameObject::create("ModeDebug").addComponent<CountingModeDebug>();
     Mechanics::MechanicsConnector::ResetForTests();
@@ -251,6 +251,9 @@ TEST_F(MenuKindsTest, TheLevelDebugPanelShowsTheCurrentModesPanel) {
     panel->Show();
     EXPECT_EQ(debug->shown, 0) << "no current mode";
     Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
+    panel->Show();
+    EXPECT_EQ(debug->shown, 0) << "no mode panel has nested in";
+    panel->AddSubPanel(engine::GameObject::create("ModePanel").addComponent<CountingPanel>());
     panel->Show();
     EXPECT_EQ(debug->shown, 1);
     EXPECT_TRUE(panel->gameObject().activeSelf());
