@@ -264,7 +264,7 @@ TEST_F(ProfilePopupsTest, EnterAcceptsUnlessTheSettingsPopupIsShown) {
     ASSERT_TRUE(settings->IsHalfOpen());
     pressEnter(engine::KeyCode::Return);
     EXPECT_EQ(profile->SlotsCount(), 1) << "Enter while the settings popup is half open";
-    settings->OnOpenAnimationFinish();
+    settings->Open();  // half open to fully open
     ASSERT_TRUE(settings->IsOpen() && !settings->IsHalfOpen());
     pressEnter(engine::KeyCode::Return);
     EXPECT_EQ(profile->SlotsCount(), 1) << "Enter while the settings popup is open";
