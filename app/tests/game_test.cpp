@@ -243,7 +243,7 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
                                      "settings_from_the_map.json", "mapping.json",
                                      "workshop_build_path.json", "colour_order.json", "gears_train.json",
                                      "harbour_first_duel.json", "language_switch.json",
-                                     "settings_music_from_the_map.json"};
+                                     "settings_music_from_the_map.json", "debug_resources.json"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TearDown();
