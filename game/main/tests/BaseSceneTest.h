@@ -10,8 +10,10 @@
 #include "engine/input/scripted_input.h"
 #include "engine/media/screen.h"
 #include "engine/storage/paths.h"
+#include "engine/storage/prefs.h"
 #include "game/core/managers/Managers.h"
 #include "game/core/tests/ScopedGameState.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/main/MainMenuState.h"
 #include "game/main/ROOT_MainManager.h"
 #include "game/main/tests/BootDriver.h"
@@ -20,7 +22,7 @@
 
 namespace Root {
 
-// The shipped base scene booted to the main menu, with scripted pointer input on a headless screen.
+// The shipped base scene booted to the main menu of a returning player, with scripted pointer input on a headless screen.
 class BaseSceneTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -30,6 +32,8 @@ protected:
         engine::Input::reset();
         engine::Input::setBackend(&input);
         loop.loop.addSystem(inputSystem);
+        // A returning player's store: the first start's name entry does not cover the main menu.
+        engine::Prefs::instance().setInt(ROOT_PlayerProfile::FIRST_LAUNCH_KEY, 0);
         ASSERT_TRUE(engine::SceneManager::loadScene("base"));
         ASSERT_TRUE(runUntil([this] { return onMainMenu() && !ui()->CurtainActive(); }));
     }

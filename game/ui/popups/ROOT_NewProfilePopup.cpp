@@ -82,9 +82,8 @@ void ROOT_NewProfilePopup::Open(ProfilePopupType profilePopup, std::function<voi
         ROOT_Popup::Open();
         OnEditOpen(std::move(callback));
     } else {
-        const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
         // The profile made at first launch cannot be gone back to: it has no name of its own yet.
-        const bool canGoBack = profile && profile->CurrentName() != ITranslations::Translate("default_player_name");
+        const bool canGoBack = Managers::PlayerProfile() && !RenamesFirstLaunchProfile();
         if (back) {
             back->setInteractable(canGoBack);
             back->gameObject().setActive(canGoBack);
@@ -168,11 +167,19 @@ bool ROOT_NewProfilePopup::IsNameValid(const std::string& name, std::string& val
     }
     const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
     const std::vector<std::string> names = profile ? profile->SlotsNames() : std::vector<std::string>{};
-    if (std::find(names.begin(), names.end(), name) != names.end()) {
+    // The profile made at first launch is renamed, not added to: its placeholder name is not taken.
+    const int renamed = RenamesFirstLaunchProfile() ? profile->selectedSlot : -1;
+    for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+        if (i == renamed || names[static_cast<size_t>(i)] != name) continue;
         validationMessage = ITranslations::Translate("player_name_already_taken");
         return false;
     }
     return true;
+}
+
+bool ROOT_NewProfilePopup::RenamesFirstLaunchProfile() {
+    const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+    return profile && profile->CurrentName() == ITranslations::Translate("default_player_name");
 }
 
 void ROOT_NewProfilePopup::update() {
@@ -204,7 +211,7 @@ void ROOT_NewProfilePopup::OnAcceptTouchEnd() {
     ROOT_PlayerProfile* profile = Managers::PlayerProfile();
     const engine::InputField* input = nameInput.get();
     const std::string name = input ? input->text() : std::string();
-    if (profile && profile->CurrentName() == ITranslations::Translate("default_player_name")) {
+    if (profile && RenamesFirstLaunchProfile()) {
         // The profile made at first launch takes the name; kept at once so a quit does not lose it.
         profile->SetCurrentName(name);
         profile->UnlockFirstLevel();

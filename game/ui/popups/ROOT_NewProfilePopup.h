@@ -56,9 +56,12 @@ public:
 
     std::string GetDefaultProfileName() const;
     void OnEditOpen(std::function<void()> callback);
+    // The current profile still has the name given at first launch: accepting renames it.
+    static bool RenamesFirstLaunchProfile();
     // Strips forbidden characters, then checks the name and sets the accept button and the message.
     void OnValueChanged(const std::string& text);
-    // At least `minCharacters` non-space characters and no slot of the same name (case counts).
+    // At least `minCharacters` non-space characters and no slot of the same name (case counts), the
+    // first-launch profile being renamed aside.
     bool IsNameValid(const std::string& name, std::string& validationMessage) const;
     // Ends the edit: accepts when asked to and the name is valid.
     void OnEditEnd();

@@ -228,7 +228,7 @@ TEST_F(ProfilePopupsTest, TheFirstLaunchRenamesTheOnlySlotAndSavesIt) {
     EXPECT_FALSE(newProfile->backButton->gameObject().activeSelf());
     EXPECT_FALSE(newProfile->TryHandlingEscape()) << "escape does nothing on the first launch";
     EXPECT_TRUE(newProfile->IsOpen());
-    EXPECT_FALSE(AcceptEnabled()) << "the default name is the first slot's";
+    EXPECT_TRUE(AcceptEnabled()) << "the proposed name may be kept: the slot named so is the one renamed";
     TypeName("Anna");
     newProfile->Accept();
     EXPECT_FALSE(newProfile->EditingFirstProfile());
@@ -264,12 +264,13 @@ TEST_F(ProfilePopupsTest, EnterAcceptsUnlessTheSettingsPopupIsShown) {
     ASSERT_TRUE(settings->IsHalfOpen());
     pressEnter(engine::KeyCode::Return);
     EXPECT_EQ(profile->SlotsCount(), 1) << "Enter while the settings popup is half open";
-    settings->OnOpenAnimationFinish();
+    settings->Open();
     ASSERT_TRUE(settings->IsOpen() && !settings->IsHalfOpen());
     pressEnter(engine::KeyCode::Return);
     EXPECT_EQ(profile->SlotsCount(), 1) << "Enter while the settings popup is open";
 
-    ui->settingsPopup = scene.AddPopup<ROOT_SettingsPopup>("ClosedSettings");
+    settings->Close(true);
+    ASSERT_FALSE(settings->IsOpen() || settings->IsHalfOpen());
     pressEnter(engine::KeyCode::Return);
     EXPECT_EQ(profile->SlotsNames(), (Names{"Anna", "Carl"}));
 }
