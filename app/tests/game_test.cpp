@@ -150,7 +150,7 @@ TEST_F(GameRun, FreshRunBootsToTheMainMenuAndPrintsStateAndStore) {
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
     EXPECT_EQ(prefs.value("version", ""), "1");
     EXPECT_EQ(prefs.value("selectedSlot", -1), 0);
-    EXPECT_EQ(prefs.value("FIRST_LAUNCH_KEY", -1), 0) << "the first start has asked for a name";
+    EXPECT_EQ(prefs.value("FIRST_LAUNCH_KEY", -1), 1) << "no name was taken: the next start asks again";
     EXPECT_TRUE(prefs.contains("PlayerProfile0"));
     EXPECT_FALSE(prefs.contains("PlayerProfile1"));
     EXPECT_NE(out.str().find("ran 600 frames"), std::string::npos) << out.str();

@@ -135,9 +135,9 @@ void ROOT_MainMenu::HandleProfilePopup() {
     if (!CONSTANTS::PRIVACY_POLICY_ACCEPTED() || !profile || !profile->FirstLaunch()) return;
     // Without a popup to ask in, the first launch stays unanswered for a later menu that has one.
     ROOT_UIManager* ui = Managers::UIManager();
-    if (!ui || !ui->NewProfilePopup()) return;
-    // Cleared first: the popup is asked for once even when the policy event comes again.
-    profile->NotFirstLaunch();
+    // Asked once even when the policy event comes again; the first launch ends only when a name is taken,
+    // so a player who quits before naming is asked again at the next start.
+    if (!ui || !ui->NewProfilePopup() || ui->NewProfilePopup()->IsOpen()) return;
     OpenProfileCreationPopup(true);
 }
 

@@ -211,6 +211,7 @@ void ROOT_NewProfilePopup::OnAcceptTouchEnd() {
     ROOT_PlayerProfile* profile = Managers::PlayerProfile();
     const engine::InputField* input = nameInput.get();
     const std::string name = input ? input->text() : std::string();
+    if (profile) profile->NotFirstLaunch();
     if (profile && RenamesFirstLaunchProfile()) {
         // The profile made at first launch takes the name; kept at once so a quit does not lose it.
         profile->SetCurrentName(name);

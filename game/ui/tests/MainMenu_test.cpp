@@ -96,7 +96,7 @@ TEST_F(MainMenuTest, AcceptingThePolicyOnAFirstLaunchAsksForTheFirstProfileOnce)
     events->OnAllPoliciesAccepted();
     EXPECT_EQ(newProfile->opened, 1);
     EXPECT_TRUE(newProfile->editingFirstProfile);
-    EXPECT_FALSE(profile->FirstLaunch());
+    EXPECT_TRUE(profile->FirstLaunch()) << "the first launch ends when a name is taken, not when asked";
 }
 
 TEST_F(MainMenuTest, WithoutANewProfilePopupTheFirstLaunchStaysUnanswered) {

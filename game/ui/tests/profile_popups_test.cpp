@@ -221,6 +221,7 @@ TEST_F(ProfilePopupsTest, CreatingAddsASavedSlotSelectsItAndAnnouncesTheChange) 
 
 TEST_F(ProfilePopupsTest, TheFirstLaunchRenamesTheOnlySlotAndSavesIt) {
     UseSlots({"Player"});
+    profile->SetFirstLaunch(true);
     menu->OpenProfileCreationPopup(true);
     Tick();
     ASSERT_TRUE(newProfile->IsOpen());
@@ -234,6 +235,7 @@ TEST_F(ProfilePopupsTest, TheFirstLaunchRenamesTheOnlySlotAndSavesIt) {
     EXPECT_FALSE(newProfile->EditingFirstProfile());
     EXPECT_EQ(profile->SlotsNames(), (Names{"Anna"}));
     EXPECT_EQ(StoredNames(), (Names{"Anna"})) << "the rename is kept at once";
+    EXPECT_FALSE(profile->FirstLaunch()) << "a taken name ends the first launch";
     EXPECT_EQ(profileChanges, 0);
 }
 
