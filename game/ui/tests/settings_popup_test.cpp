@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -317,9 +318,11 @@ TEST_F(SettingsPopupTest, TheMapButtonShowsOnlyInALevelThatMayLeaveToTheMap) {
 TEST_F(SettingsPopupTest, DuringATutorialMapAndRestartOnlySayLeavingMustWait) {
     launcher->levelID = "1_1";
     tutorials->running = true;
-    for (void (ROOT_SettingsPopup::*click)() : {&ROOT_SettingsPopup::OnMapButtonClick,
-                                                 &ROOT_SettingsPopup::OnRestartButtonClick}) {
-        (settings->*click)();
+    ROOT_SettingsPopup* popup = settings;
+    const std::vector<std::function<void()>> clicks = {[popup] { popup->OnMapButtonClick(); },
+                                                       [popup] { popup->OnRestartButtonClick(); }};
+    for (const std::function<void()>& click : clicks) {
+        click();
         ASSERT_TRUE(asked());
         EXPECT_EQ(askedTitle(), "Not now");
         EXPECT_FALSE(question()->declineButton->gameObject().activeSelf()) << "one button";
