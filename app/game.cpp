@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/level_seeds.h"
+#include "app/script_conditions.h"
 #include "app/shipped_files.h"
 #include "engine/anim/anim_system.h"
 #include "engine/anim/skeleton_system.h"
@@ -325,28 +327,42 @@ constexpr double LongestClockStep = 0.25;
 // and its picture are the same every time; shipped files are read as each frame starts. With a window
 // and no screenshot, the clock: each frame steps the real time since the previous one, frames start
 // every --dt seconds and shipped files are read on worker threads, so a long read does not stall a frame.
+// --steady: fixed steps in a window, paced to start every --dt seconds.
 class FrameClock {
 public:
-    FrameClock(const Options& options, bool fromClock)
-        : m_dt(options.dt), m_fromClock(fromClock), m_last(std::chrono::steady_clock::now()), m_nextStart(m_last) {}
+    FrameClock(const Options& options, bool fromClock, bool paced)
+        : m_dt(options.dt),
+          m_fromClock(fromClock),
+          m_paced(paced),
+          m_last(std::chrono::steady_clock::now()),
+          m_nextStart(m_last) {}
 
     // One frame; false once the loop has quit.
     bool tick(engine::Loop& loop) {
-        if (!m_fromClock) return loop.runHeadless(1, m_dt) == 1;
+        if (!m_fromClock) {
+            const bool ran = loop.runHeadless(1, m_dt) == 1;
+            if (m_paced) waitForNextStart(std::chrono::steady_clock::now());
+            return ran;
+        }
         const auto now = std::chrono::steady_clock::now();
         const double real = std::chrono::duration<double>(now - m_last).count();
         m_last = now;
         const bool ran = loop.tick(std::min(real, LongestClockStep), real);
-        m_nextStart = std::max(m_nextStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                 std::chrono::duration<double>(m_dt)),
-                               now);
-        std::this_thread::sleep_until(m_nextStart);
+        waitForNextStart(now);
         return ran;
     }
 
 private:
+    void waitForNextStart(std::chrono::steady_clock::time_point now) {
+        m_nextStart = std::max(m_nextStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                 std::chrono::duration<double>(m_dt)),
+                               now);
+        std::this_thread::sleep_until(m_nextStart);
+    }
+
     double m_dt;
     bool m_fromClock;
+    bool m_paced;
     std::chrono::steady_clock::time_point m_last;
     std::chrono::steady_clock::time_point m_nextStart;
 };
@@ -391,17 +407,19 @@ struct FramesRun {
 };
 
 FramesRun runFrames(engine::Loop& loop, const Options& options, const engine::RenderModuleEntries* render,
-                    bool fromClock, RunEnd& end, LanguageStart& languageStart) {
+                    bool windowed, bool fromClock, RunEnd& end, LanguageStart& languageStart) {
     PlayPresser presser(options.pressPlay);
     DebugStart debugStart(options.debugLevel);
     AutoplayStart autoplayStart(options.autoplay);
     AutoplayLevelsStart autoplayLevelsStart(options.autoplayLevels);
-    FrameClock clock(options, fromClock);
+    FrameClock clock(options, fromClock, windowed && options.steady);
+    LevelSeeds seeds(options.seed);
     FrameShots shots(options.frameShots, render);
     const int limit = frameLimit(options);
     int ran = 0;
     while (ran < limit && clock.tick(loop)) {
         ++ran;
+        seeds.afterFrame();
         debugStart.afterFrame();
         if (!debugStart.refusal().empty()) break;
         languageStart.afterFrame();
@@ -522,6 +540,7 @@ public:
         m_loop.addSystem(m_system);
         if (options.inputScript) {
             m_scripted = true;
+            m_script.setConditions(scriptConditions());
             if (!m_script.load(*options.inputScript)) m_error = "the input script " + *options.inputScript + " could not be read";
             engine::Input::setBackend(&m_script);
         } else if (window) {
@@ -642,7 +661,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
             return 1;
         }
         const Systems systems(loop);
-        const bool fromClock = windowed && !options.screenshot && options.frameShots.empty();
+        const bool fromClock = windowed && !options.steady && !options.screenshot && options.frameShots.empty();
         // How shipped files are read (see FrameClock), chosen before the first scene asks for any.
         const engine::ScopedFileReadMode reads(fromClock ? engine::FileRequest::Mode::OnWorkers
                                                          : engine::FileRequest::Mode::AtFrameStart);
@@ -655,7 +674,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         if (options.checkContent) return checkContent(loop, options, out);
         RunEnd end(options, devices.script());
         if (!output.onScreen() && !options.frames) out << end.announcement() << "\n";
-        const FramesRun run = runFrames(loop, options, render, fromClock, end, languageStart);
+        const FramesRun run = runFrames(loop, options, render, windowed, fromClock, end, languageStart);
         if (!run.refusal.empty()) {
             err << "game: " << run.refusal << "\n";
             return 2;

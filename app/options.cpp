@@ -42,6 +42,7 @@ const std::map<std::string, Flag>& flags() {
         {"--verbose", {false, [](Options& o, const std::string&) { o.verbose = true; return std::string(); }}},
         {"--print-state", {false, [](Options& o, const std::string&) { o.printState = true; return std::string(); }}},
         {"--print-prefs", {false, [](Options& o, const std::string&) { o.printPrefs = true; return std::string(); }}},
+        {"--steady", {false, [](Options& o, const std::string&) { o.steady = true; return std::string(); }}},
         {"--press-play", {false, [](Options& o, const std::string&) { o.pressPlay = true; return std::string(); }}},
         {"--autoplay", {false, [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }}},
         {"--autoplay-levels", {true, [](Options& o, const std::string& v) {
@@ -95,7 +96,7 @@ const std::map<std::string, Flag>& flags() {
 // The content check plays nothing itself: a flag that drives or shows a play has no place beside it.
 bool drivesAPlay(const Options& o) {
     return o.window || o.screenshot || !o.frameShots.empty() || o.frames || o.printState || o.printPrefs ||
-           o.pressPlay || o.debugLevel || o.autoplay || o.autoplayLevels || o.inputScript || o.language;
+           o.steady || o.pressPlay || o.debugLevel || o.autoplay || o.autoplayLevels || o.inputScript || o.language;
 }
 
 }  // namespace
@@ -147,6 +148,8 @@ std::string usage() {
            "                    autoplay is back on the map, an --input run a few seconds after\n"
            "                    its last event, any other run when the game quits\n"
            "  --dt SECONDS      fixed frame time (default 1/60)\n"
+           "  --steady          advance frames by the fixed frame time in a window too, one every\n"
+           "                    --dt seconds, so a scripted input plays as it does headless\n"
            "  --assets DIR      shipped files and scenes (default GAME_ASSETS_DIR, else assets/\n"
            "                    here or in a folder above the executable)\n"
            "  --data-dir DIR    writable data folder (default GAME_DATA_DIR, else\n"

@@ -24,6 +24,9 @@ struct Options {
     // run when the game quits.
     std::optional<long> frames;
     double dt = 1.0 / 60.0;  // fixed frame time in seconds, > 0
+    // Fixed frame times in a window too, each frame started dt after the last: a scripted input plays in
+    // the window as it does headless.
+    bool steady = false;
     // Shipped files and scenes; unset: GAME_ASSETS_DIR, else assets/ here or above the executable.
     std::optional<std::string> assetsDir;
     std::optional<std::string> dataDir;  // writable data; unset: the per-user folder

@@ -68,13 +68,7 @@ TEST_F(AutoplayLevelsRun, PlaysARunOfDinerLevelsFromAFreshProfileAndEndsOnTheMap
 
     const engine::Json slot = app::test::printedSlot(out.str());
     EXPECT_EQ(slot.value("playerName", ""), "Player");
-    for (const std::string& level : levels) {
-        SCOPED_TRACE(level);
-        const engine::Json record = slot["levelsDatas"][level]["_levelData"]["Item1"];
-        EXPECT_TRUE(record.value("completed", false));
-        ASSERT_TRUE(record["stars"].is_array());
-        EXPECT_GE(record["stars"][0], 0) << "the first star, earned";
-    }
+    for (const std::string& level : levels) EXPECT_GE(app::test::earnedStars(slot, level), 1) << level;
     EXPECT_EQ(topState(), "MapState") << out.str();
     EXPECT_NE(out.str().find("it ends a few seconds after the autoplay is back on the map"), std::string::npos);
 }
@@ -91,6 +85,24 @@ TEST_F(AutoplayLevelsRun, ARangeThroughTheWorkshopsMinigameStillEnds) {
         if (line.level != engine::LogLevel::Error) continue;
         EXPECT_EQ(line.text.find("Autoplay"), std::string::npos) << line.text;
     }
+    EXPECT_EQ(topState(), "MapState") << out.str();
+}
+
+// The whole range: every story level (1_6_d, a debug level, has no number) plays by its mode's autoplay, the
+// diner's, the garden's, the duels and the workshop's minigames, each to its summary, in story order.
+TEST_F(AutoplayLevelsRun, TheWholeRangePlaysEveryLevelOfEveryModeToItsSummary) {
+    const engine::LogCapture log;
+    ASSERT_EQ(run("1-32"), 0) << out.str();
+
+    const std::vector<std::string> levels = app::test::storyLevels();
+    ASSERT_EQ(levels.size(), 32u);
+    std::vector<std::string> wanted;
+    for (const std::string& level : levels) wanted.push_back(completed(level));
+    expectLinesInOrder(csvEventsOf(m_data), wanted);
+    EXPECT_TRUE(log.contains("finished last level from range."));
+    app::test::expectNoErrorButTheExampleModes(log);
+    const engine::Json slot = app::test::printedSlot(out.str());
+    for (const std::string& level : levels) EXPECT_GE(app::test::earnedStars(slot, level), 1) << level;
     EXPECT_EQ(topState(), "MapState") << out.str();
 }
 

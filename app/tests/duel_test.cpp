@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/app.h"
+#include "engine/base/log.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_file.h"
@@ -261,16 +263,21 @@ TEST_F(DuelAutoplayRun, TheAutoplayWinsTheFirstDuelToItsSummaryAndSavesItComplet
 
 namespace {
 
-// The shipped input of the harbour's first duel from a debug start with seed 7: two swaps, each a press on a
-// piece and one on its neighbour, win it; the run ends with its summary open.
+// The shipped inputs of the harbour's duels from a debug start with seed 7: each waits for the gameplay, swaps
+// pieces by presses on a piece and its neighbour (3_2's first swap is the drag its tutorial asks for) and wins
+// its duel; the run ends with the summary open and the slot holds the level completed with its star.
 class HarbourDuelInputRun : public app::test::FreshRun {
 protected:
     void SetUp() override {
         FreshRun::SetUp();
+        use("3_1", "harbour_first_duel.json");
+    }
+
+    void use(const std::string& level, const std::string& file) {
         options = onTheDemo();
-        options.debugLevel = "3_1";
+        options.debugLevel = level;
         options.seed = 7;
-        options.inputScript = GAME_SOURCE_DIR "/assets/input/harbour_first_duel.json";
+        options.inputScript = std::string(GAME_SOURCE_DIR "/assets/input/") + file;
     }
 
     int run() { return app::runGame(options, out, out); }
@@ -279,36 +286,60 @@ protected:
     std::ostringstream out;
 };
 
-TEST_F(HarbourDuelInputRun, TheShippedSwapsWinTheFirstDuelToItsSummaryAndTheSlotHoldsItCompletedWithItsStar) {
-    options.headless = true;
-    options.printPrefs = true;
-    ASSERT_EQ(run(), 0) << out.str();
+TEST_F(HarbourDuelInputRun, EachShippedDuelInputWinsItsDuelToItsSummaryAndTheSlotHoldsItCompletedWithItsStar) {
+    struct Case {
+        const char* level;
+        const char* file;
+        bool sideObjective;  // won on the way
+    };
+    const Case cases[] = {
+        {"3_1", "harbour_first_duel.json", true},
+        {"3_2", "harbour_3_2.json", false},
+        {"3_3", "harbour_3_3.json", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TearDown();
+        SetUp();
+        out.str("");
+        use(c.level, c.file);
+        options.headless = true;
+        options.printPrefs = true;
+        const engine::LogCapture log;
+        ASSERT_EQ(run(), 0) << out.str();
 
-    app::test::expectLinesInOrder(app::test::csvEventsOf(m_data),
-                                  {"GameplayStarted;LevelID;3_1", "GameplayFinished;LevelID;3_1",
-                                   "Level complete.;Level name / First complete;3_1;True",
-                                   "Popup show.;Popup;SummaryPopup"});
-    const engine::Json level = app::test::printedSlot(out.str())["levelsDatas"]["3_1"]["_levelData"]["Item1"];
-    EXPECT_TRUE(level["completed"].get<bool>()) << level.dump();
-    EXPECT_EQ(level["levelType"].get<std::string>(), "M3");
-    // The story star, earned at Easy; a duel has no other.
-    EXPECT_EQ(level["stars"], engine::Json::parse("[0, -1, -1]")) << level.dump();
+        const std::string id = c.level;
+        const std::vector<std::string> events = app::test::csvEventsOf(m_data);
+        app::test::expectLinesInOrder(events, {"GameplayStarted;LevelID;" + id, "GameplayFinished;LevelID;" + id,
+                                               "Level complete.;Level name / First complete;" + id + ";True",
+                                               "Popup show.;Popup;SummaryPopup"});
+        EXPECT_EQ(std::find(events.begin(), events.end(), "Side objective complete.;Success;True") != events.end(),
+                  c.sideObjective);
+        // No loss asked to try again, and nothing went wrong on the way.
+        EXPECT_EQ(std::find(events.begin(), events.end(), "Popup show.;Popup;ConfirmationPopup"), events.end());
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+        const engine::Json level = app::test::printedSlot(out.str())["levelsDatas"][id]["_levelData"]["Item1"];
+        EXPECT_TRUE(level["completed"].get<bool>()) << level.dump();
+        EXPECT_EQ(level["levelType"].get<std::string>(), "M3");
+        // The story star, earned at Easy; a duel has no other.
+        EXPECT_EQ(level["stars"], engine::Json::parse("[0, -1, -1]")) << level.dump();
+    }
 }
 
 // The same play in the in-memory window: the board and both full health bars as the first turn begins, the
-// opponent's bar cut after the first swap, and the summary with its one star.
+// opponent's bar emptied by the one swap, and the summary with its one star.
 TEST_F(HarbourDuelInputRun, TheWindowShowsTheBoardBothHealthBarsAndTheSummary) {
     options.headless = false;
     const app::test::ScreenChecks screens(options, {
-        {1063, "the sun piece on cell (0, 0)", {735, 735}, {230, 170, 20}},
-        {1063, "the player's full health bar", {300, 952}, {200, 50, 50}},
-        {1063, "the opponent's full health bar", {1808, 952}, {200, 50, 50}},
-        {1363, "the player's health bar still full", {300, 952}, {200, 50, 50}},
-        {1363, "the opponent's bar keeps its left part", {1600, 952}, {200, 50, 50}},
-        {1363, "and has lost its right part", {1808, 952}, {44, 40, 43}},
-        {1663, "the summary's gold panel", {923, 487}, {217, 166, 38}},
-        {1663, "the summary's one star", {779, 711}, {235, 240, 250}},
-        {1663, "no second star beside it", {1100, 711}, {217, 166, 38}},
+        {1100, "the fire piece on cell (0, 0)", {735, 735}, {180, 40, 10}},
+        {1100, "the player's full health bar", {300, 952}, {200, 50, 50}},
+        {1100, "the opponent's full health bar", {1808, 952}, {200, 50, 50}},
+        {1250, "the player's health bar still full", {300, 952}, {200, 50, 50}},
+        {1250, "the opponent's bar has lost its left part", {1600, 952}, {44, 40, 43}},
+        {1250, "and its right part", {1808, 952}, {44, 40, 43}},
+        {1450, "the summary's gold panel", {923, 487}, {217, 166, 38}},
+        {1450, "the summary's one star", {779, 711}, {235, 240, 250}},
+        {1450, "no second star beside it", {1100, 711}, {217, 166, 38}},
     });
     ASSERT_EQ(run(), 0) << out.str();
     screens.check();

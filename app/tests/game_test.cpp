@@ -205,8 +205,8 @@ TEST_F(GameRun, PressPlayPlaysTheIntroTimelineToItsEndBeforeTheFirstLevel) {
 // garden_from_the_map.json one that has unlocked the garden: garden_map_test.cpp;
 // collectibles_from_the_map.json one past 1_3 with diamonds: collectibles_test.cpp;
 // achievements_from_the_map.json one with an achievement unlocked: achievements_test.cpp;
-// settings_from_the_map.json one past 1_3: map_menu_test.cpp; harbour_first_duel.json
-// its seed, 7: duel_test.cpp; language_switch.json its --language pl: language_test.cpp;
+// settings_from_the_map.json one past 1_3: map_menu_test.cpp; the duels' files (harbour_*.json)
+// their seed, 7: duel_test.cpp; playthrough.json a fresh folder and seed 7: playthrough_test.cpp; language_switch.json its --language pl: language_test.cpp;
 // settings_music_from_the_map.json one past 1_3: settings_test.cpp; the minigame
 // levels' own files are played by their minigame_*_test.cpp.)
 TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsAfterIt) {
@@ -233,6 +233,31 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
           "Level Ended;Level ID;2_1"},
          "MapState"},
         {"dragdrop_shapes.json", "4_2", {"Level complete.;Level name / First complete;4_2;True"}, "DebugLevelState"},
+        {"diner_1_3.json", "1_3", {"Level complete.;Level name / First complete;1_3;True"}, "DebugLevelState"},
+        {"diner_1_4.json", "1_4", {"Level complete.;Level name / First complete;1_4;True"}, "DebugLevelState"},
+        {"diner_1_5.json", "1_5", {"Level complete.;Level name / First complete;1_5;True"}, "DebugLevelState"},
+        {"diner_1_6.json", "1_6",
+         {"MinigameFinished;Minigame / Success / Stars;DragDropTray;True;3",
+          "Level complete.;Level name / First complete;1_6;True"},
+         "DebugLevelState"},
+        {"diner_1_7.json", "1_7", {"Level complete.;Level name / First complete;1_7;True"}, "DebugLevelState"},
+        {"garden_2_1.json", "2_1", {"Level complete.;Level name / First complete;2_1;True"}, "DebugLevelState"},
+        {"garden_2_2.json", "2_2", {"Level complete.;Level name / First complete;2_2;True"}, "DebugLevelState"},
+        {"garden_2_3.json", "2_3", {"Level complete.;Level name / First complete;2_3;True"}, "DebugLevelState"},
+        {"workshop_4_1.json", "4_1", {"Level complete.;Level name / First complete;4_1;True"}, "DebugLevelState"},
+        {"workshop_4_3.json", "4_3", {"Level complete.;Level name / First complete;4_3;True"}, "DebugLevelState"},
+        {"workshop_4_4.json", "4_4", {"Level complete.;Level name / First complete;4_4;True"}, "DebugLevelState"},
+        {"workshop_4_5.json", "4_5", {"Level complete.;Level name / First complete;4_5;True"}, "DebugLevelState"},
+        {"workshop_4_6.json", "4_6", {"Level complete.;Level name / First complete;4_6;True"}, "DebugLevelState"},
+        {"workshop_4_7.json", "4_7", {"Level complete.;Level name / First complete;4_7;True"}, "DebugLevelState"},
+        {"workshop_4_8.json", "4_8", {"Level complete.;Level name / First complete;4_8;True"}, "DebugLevelState"},
+        {"workshop_4_9.json", "4_9", {"Level complete.;Level name / First complete;4_9;True"}, "DebugLevelState"},
+        {"workshop_4_11.json", "4_11", {"Level complete.;Level name / First complete;4_11;True"}, "DebugLevelState"},
+        {"workshop_4_12.json", "4_12", {"Level complete.;Level name / First complete;4_12;True"}, "DebugLevelState"},
+        {"workshop_4_13.json", "4_13", {"Level complete.;Level name / First complete;4_13;True"}, "DebugLevelState"},
+        {"workshop_4_16.json", "4_16", {"Level complete.;Level name / First complete;4_16;True"}, "DebugLevelState"},
+        {"workshop_4_17.json", "4_17", {"Level complete.;Level name / First complete;4_17;True"}, "DebugLevelState"},
+        {"workshop_4_18.json", "4_18", {"Level complete.;Level name / First complete;4_18;True"}, "DebugLevelState"},
         {"trace_level.json", "4_19",
          {"MinigameFinished;Minigame / Success / Stars;Trace;True;3",
           "Level complete.;Level name / First complete;4_19;True"},
@@ -242,7 +267,8 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
                                      "collectibles_from_the_map.json", "achievements_from_the_map.json",
                                      "settings_from_the_map.json", "mapping.json",
                                      "workshop_build_path.json", "colour_order.json", "gears_train.json",
-                                     "harbour_first_duel.json", "language_switch.json",
+                                     "harbour_first_duel.json", "harbour_3_2.json", "harbour_3_3.json",
+                                     "playthrough.json", "language_switch.json",
                                      "settings_music_from_the_map.json", "debug_resources.json"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -252,6 +278,8 @@ TEST_F(GameRun, EachShippedInputReachesItsEndAtTheDefaultFrameTimeAndTheRunEndsA
         options.inputScript = std::string(GAME_SOURCE_DIR "/assets/input/") + c.file;
         options.debugLevel = c.debugLevel;
         options.dt = app::Options{}.dt;
+        // The seed the playthrough plays with: the random boards of the minigames are the ones its files solve.
+        options.seed = 7;
         options.frames.reset();
         options.printState = true;
         ASSERT_EQ(run(), 0) << out.str();

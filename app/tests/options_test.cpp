@@ -20,7 +20,7 @@ TEST(Options, DefaultsWithoutFlags) {
 TEST(Options, ReadsEveryFlag) {
     const auto result = app::parseOptions({"--headless", "--frames", "900", "--dt", "0.25", "--assets", "a",
                                            "--data-dir", "d", "--seed", "42", "--print-state", "--print-prefs",
-                                           "--press-play", "--autoplay", "--verbose", "--debug-level", "2_1",
+                                           "--press-play", "--autoplay", "--verbose", "--steady", "--debug-level", "2_1",
                                            "--input", "clicks.json", "--language", "pl",
                                            "--screenshot", "shot.png", "--screenshot-at", "30:a.png",
                                            "--screenshot-at", "90:dir/b:c.png"});
@@ -36,6 +36,7 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_TRUE(result.options.pressPlay);
     EXPECT_TRUE(result.options.autoplay);
     EXPECT_TRUE(result.options.verbose);
+    EXPECT_TRUE(result.options.steady);
     EXPECT_EQ(result.options.debugLevel, "2_1");
     EXPECT_EQ(result.options.inputScript, "clicks.json");
     EXPECT_EQ(result.options.language, "pl");
@@ -82,7 +83,7 @@ TEST(Options, UsageListsEveryFlag) {
     for (const char* flag : {"--headless", "--frames", "--dt", "--assets", "--data-dir", "--seed", "--print-state",
                              "--print-prefs", "--press-play", "--debug-level", "--input", "--language", "--window",
                              "--screenshot",
-                             "--screenshot-at", "--verbose", "--check-content", "--help"}) {
+                             "--screenshot-at", "--steady", "--verbose", "--check-content", "--help"}) {
         EXPECT_NE(app::usage().find(flag), std::string::npos) << flag;
     }
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "engine/base/app.h"
+#include "engine/base/log.h"
 #include "engine/data/json.h"
 
 #include "engine/media/screen.h"
@@ -178,6 +180,41 @@ inline void expectLinesInOrder(const std::vector<std::string>& all, const std::v
         next = std::find(next, all.end(), line);
         ASSERT_NE(next, all.end()) << "missing or out of order: " << line;
         ++next;
+    }
+}
+
+// The stars a save slot records earned for a level it holds completed (each star earned holds the difficulty it
+// was earned at, 0 or more; one not earned -1); -1 when the level is not completed.
+inline int earnedStars(const engine::Json& slot, const std::string& level) {
+    const engine::Json record = slot["levelsDatas"][level]["_levelData"]["Item1"];
+    if (!record.value("completed", false) || !record["stars"].is_array()) return -1;
+    return static_cast<int>(std::count_if(record["stars"].begin(), record["stars"].end(),
+                                          [](const engine::Json& star) { return star.get<int>() >= 0; }));
+}
+
+// The story levels in the order the game plays them, as the main story sheet lists them, less the debug
+// levels (an id ending "_d"), which the story skips.
+inline std::vector<std::string> storyLevels() {
+    std::ifstream in(GAME_SOURCE_DIR "/assets/main/StoryLevels.json");
+    const engine::Json sheet = engine::Json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    std::vector<std::string> levels;
+    for (const engine::Json& row : sheet["values"]) {
+        const std::string id = row[0].get<std::string>();
+        if (!id.starts_with("#") && !id.ends_with("_d")) levels.push_back(id);
+    }
+    return levels;
+}
+
+// The example mode, which plays the workshop's levels, reports its unfinished operations and its own steps
+// on the error log by design; any other error line is a fault.
+inline void expectNoErrorButTheExampleModes(const engine::LogCapture& log) {
+    static const std::vector<std::string> lines = {"Examplegameplay started.", "Examplegameplay finished.",
+                                                   "Examplegameplay skipped.", "Level completed.",
+                                                   "E_LevelManager.Reset is not implemented.",
+                                                   "E_IngameMenu.OnMinigameFinish is not implemented."};
+    for (const engine::LogCapture::Line& line : log.lines()) {
+        if (line.level != engine::LogLevel::Error) continue;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line.text), lines.end()) << line.text;
     }
 }
 

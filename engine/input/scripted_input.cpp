@@ -25,19 +25,25 @@ constexpr FieldRule mouseButton{.min = 0, .max = InputState::mouseButtonCount - 
 constexpr FieldRule requiredMouseButton{.required = true, .min = 0, .max = InputState::mouseButtonCount - 1};
 constexpr FieldRule player{.required = true, .min = ControllerPlayer::systemId, .max = Controllers::maxPlayers - 1};
 
+// Includes deeper than this are taken for a script that includes itself.
+constexpr int maxIncludeDepth = 8;
+
 enum class EventType {
-    Key, KeyDown, KeyUp, Move, MouseDown, MouseUp, Click, Scroll, Touch, Text, Button, Action, Axis, Connect, Disconnect
+    Key, KeyDown, KeyUp, Move, MouseDown, MouseUp, Click, Scroll, Touch, Text, Button, Action, Axis, Connect, Disconnect,
+    Wait, Script
 };
 ENGINE_ENUM(EventType, {"key", EventType::Key}, {"keyDown", EventType::KeyDown}, {"keyUp", EventType::KeyUp},
             {"move", EventType::Move}, {"mouseDown", EventType::MouseDown}, {"mouseUp", EventType::MouseUp},
             {"click", EventType::Click}, {"scroll", EventType::Scroll}, {"touch", EventType::Touch},
             {"text", EventType::Text}, {"button", EventType::Button}, {"action", EventType::Action},
-            {"axis", EventType::Axis}, {"connect", EventType::Connect}, {"disconnect", EventType::Disconnect})
+            {"axis", EventType::Axis}, {"connect", EventType::Connect}, {"disconnect", EventType::Disconnect},
+            {"wait", EventType::Wait}, {"script", EventType::Script})
 
 // One event of the script file: when it is due, its type, and the members that type has.
 struct EventFile : Reflected {
     std::optional<std::int64_t> frame;
     std::optional<double> time;
+    std::optional<std::int64_t> after;
     EventType type = EventType::Key;
     NamedKey key;
     Vector2 point;
@@ -45,13 +51,15 @@ struct EventFile : Reflected {
     int id = 0;  // finger or controller
     int playerId = 0;
     TouchPhase phase = TouchPhase::Began;
-    std::string text;  // typed, or the name of the button, action or axis
+    std::string text;  // typed, or the name of the button, action, axis, condition or file
     std::optional<bool> held;  // none: a tap
     float value = 0;
 
     void fields(Fields& f) override {
-        f("frame", frame, {.min = 0, .max = static_cast<double>(maxFrame)})("time", time, {.min = 0});
-        f.check(frame.has_value() != time.has_value(), "expected exactly one of frame and time");
+        constexpr FieldRule frames{.min = 0, .max = static_cast<double>(maxFrame)};
+        f("frame", frame, frames)("time", time, {.min = 0})("after", after, frames);
+        f.check(frame.has_value() + time.has_value() + after.has_value() <= 1,
+                "expected at most one of frame, time and after");
         f.kinds("type", type, byName, [this](Fields& f) { typeFields(f); });
     }
 
@@ -79,6 +87,8 @@ struct EventFile : Reflected {
         case EventType::Axis: f("player", playerId, player)("axis", text, required)("value", value, sensible); break;
         case EventType::Connect:
         case EventType::Disconnect: f("controller", id, smallId); break;
+        case EventType::Wait: f("until", text, required); break;
+        case EventType::Script: f("file", text, required); break;
         }
     }
 
@@ -104,6 +114,8 @@ struct EventFile : Reflected {
         case EventType::Axis: input.setAxis(playerId, text, value); break;
         case EventType::Connect: input.connectController(id); break;
         case EventType::Disconnect: input.disconnectController(id); break;
+        case EventType::Wait:
+        case EventType::Script: break;  // the script's own steps
         }
     }
 
@@ -138,6 +150,15 @@ Change actionChange(int player, std::string action, bool held) {
     return [player, action = std::move(action), held](InputState& s) { s.setAction(player, action, held); };
 }
 
+// An included script is named by its plain file name, so a script reaches no file outside its folder.
+bool plainFileName(const std::string& name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string::npos && name.front() != '.';
+}
+
+std::string eventWhere(const std::string& origin, size_t index, const char* member) {
+    return origin + ": events[" + std::to_string(index) + "]." + member + ": ";
+}
+
 }  // namespace
 
 void ScriptedInput::sample(InputState& state) {
@@ -150,15 +171,28 @@ void ScriptedInput::sample(InputState& state) {
 }
 
 bool ScriptedInput::due(const ScriptEvent& event, double elapsed) const {
-    if (event.frame) return *event.frame <= m_frame;
-    return event.time <= elapsed + timeTolerance;
+    const BlockStart& block = m_blocks[event.block];
+    bool timeReached = false;
+    switch (event.timing) {
+    case Timing::Frame: timeReached = block.frame + event.frame <= m_frame; break;
+    case Timing::Time: timeReached = block.time + event.time <= elapsed + timeTolerance; break;
+    case Timing::After: timeReached = m_lastApplied + event.frame <= m_frame; break;
+    }
+    return timeReached && (!event.until || event.until());
 }
 
 void ScriptedInput::applyDueEvents() {
     if (finished()) return;
     if (!m_startTime) m_startTime = Time::unscaledTime();
     const double elapsed = Time::unscaledTime() - *m_startTime;
-    while (!finished() && due(m_events[m_nextEvent], elapsed)) m_events[m_nextEvent++].apply(*this);
+    while (!finished() && due(m_events[m_nextEvent], elapsed)) {
+        const ScriptEvent& event = m_events[m_nextEvent++];
+        m_lastApplied = m_frame;
+        if (event.startsBlock) m_blocks[*event.startsBlock] = {m_frame, elapsed};
+        // Where a script's waits hold tells its author when each screen came.
+        if (event.until) log::info("ScriptedInput: \"" + event.condition + "\" holds on frame " + std::to_string(m_frame));
+        if (event.apply) event.apply(*this);
+    }
 }
 
 bool ScriptedInput::validButton(int button) const {
@@ -256,20 +290,30 @@ bool ScriptedInput::load(std::string_view path) {
         log::error("ScriptedInput: cannot read the script " + std::string(path) + ": " + error);
         return false;
     }
-    return loadFrom(*text, std::string(path));
+    return loadFrom(*text, std::string(path), std::filesystem::path(path).parent_path());
 }
 
-bool ScriptedInput::loadText(std::string_view json) { return loadFrom(json, "script text"); }
+bool ScriptedInput::loadText(std::string_view json) { return loadFrom(json, "script text", {}); }
 
 void ScriptedInput::clearScript() {
     m_events.clear();
+    m_blocks.clear();
     m_nextEvent = 0;
     m_frame = 0;
+    m_lastApplied = 0;
     m_startTime.reset();
 }
 
-bool ScriptedInput::loadFrom(std::string_view json, const std::string& origin) {
+bool ScriptedInput::loadFrom(std::string_view json, const std::string& origin, const std::filesystem::path& folder) {
     clearScript();
+    m_blocks.push_back({});
+    if (appendScript(json, origin, folder, 0, 0)) return true;
+    clearScript();
+    return false;
+}
+
+bool ScriptedInput::appendScript(std::string_view json, const std::string& origin, const std::filesystem::path& folder,
+                                 size_t block, int depth) {
     FieldContext ctx;
     ctx.where = origin;
     ScriptFile file;
@@ -277,14 +321,64 @@ bool ScriptedInput::loadFrom(std::string_view json, const std::string& origin) {
         log::error(ctx.errorText());
         return false;
     }
-    for (const EventFile& item : file.events) {
+    for (size_t index = 0; index < file.events.size(); ++index) {
+        const EventFile& item = file.events[index];
         ScriptEvent event;
-        if (item.frame) event.frame = static_cast<long>(*item.frame);
+        event.block = block;
+        if (item.frame) event.timing = Timing::Frame;
+        if (item.time) event.timing = Timing::Time;
+        event.frame = static_cast<long>(item.frame.value_or(item.after.value_or(0)));
         event.time = item.time.value_or(0);
-        event.apply = [item](ScriptedInput& input) { item.applyTo(input); };
+        if (item.type == EventType::Wait) {
+            const auto condition = m_conditions.find(item.text);
+            if (condition == m_conditions.end()) {
+                std::string known;
+                for (const auto& [name, check] : m_conditions) known += (known.empty() ? "" : ", ") + name;
+                log::error(eventWhere(origin, index, "until") + "expected one of " +
+                           (known.empty() ? std::string("no condition (none is set)") : known) + ", got \"" +
+                           item.text + "\"");
+                return false;
+            }
+            event.until = condition->second;
+            event.condition = item.text;
+        } else if (item.type != EventType::Script) {
+            event.apply = [item](ScriptedInput& input) { item.applyTo(input); };
+        }
+        if (item.type != EventType::Script) {
+            m_events.push_back(std::move(event));
+            continue;
+        }
+        const size_t included = m_blocks.size();
+        event.startsBlock = included;
+        m_blocks.push_back({});
         m_events.push_back(std::move(event));
+        if (!appendInclude(item.text, eventWhere(origin, index, "file"), folder, included, depth + 1)) return false;
     }
     return true;
+}
+
+bool ScriptedInput::appendInclude(const std::string& file, const std::string& where, const std::filesystem::path& folder,
+                                  size_t block, int depth) {
+    if (folder.empty()) {
+        log::error(where + "a script given as text includes no file");
+        return false;
+    }
+    if (!plainFileName(file)) {
+        log::error(where + "expected a file name of the script's folder, got \"" + file + "\"");
+        return false;
+    }
+    if (depth > maxIncludeDepth) {
+        log::error(where + "scripts included more than " + std::to_string(maxIncludeDepth) + " deep (does one include itself?)");
+        return false;
+    }
+    const std::filesystem::path path = folder / file;
+    std::string error;
+    auto text = readText(path, &error);
+    if (!text) {
+        log::error(where + "cannot read " + path.string() + ": " + error);
+        return false;
+    }
+    return appendScript(*text, path.string(), folder, block, depth);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +21,12 @@ namespace engine {
 //
 // Script format:
 //   {"events": [EVENT, ...]}
-//   EVENT: {"frame": N, "type": TYPE, ...} or {"time": SECONDS, "type": TYPE, ...}
-//     "frame" counts samples since the script was loaded (0 is the first); "time" is unscaled seconds since
-//     that first sample. Events apply in file order: one not yet due holds back the ones after it.
+//   EVENT: {TIMING, "type": TYPE, ...}, TIMING one of
+//     "frame": N     N samples after its block started (the script's first sample, or the "script" event that
+//                    included it)
+//     "time": S      S unscaled seconds after its block started
+//     "after": N     N samples after the previous event was applied; an event with no timing is "after": 0
+//   Events apply in file order: one not yet due holds back the ones after it.
 //   TYPE and its members:
 //     "key" {"key": NAME}                    tap: down this frame, up the next
 //     "keyDown", "keyUp" {"key": NAME}
@@ -35,6 +40,9 @@ namespace engine {
 //     "action" {"player": -1..3, "action", "held"?: bool}   a player's device action; without "held" a tap
 //     "axis" {"player": -1..3, "axis", "value": -1..1}
 //     "connect", "disconnect" {"controller": id}
+//     "wait" {"until": NAME}                 applied on the first sample its condition holds (see setConditions)
+//     "script" {"file": NAME}                the events of another script file of the same folder, as a block
+//                                            that starts here; NAME is a plain file name
 // Key names are read by keyFromName; player -1 is the system player.
 class ScriptedInput : public InputBackend {
 public:
@@ -63,8 +71,13 @@ public:
     void connectController(int id);
     void disconnectController(int id);
 
-    // A script from a file, or from text. A bad script is logged with its source and the event's index,
-    // returns false and leaves no script; a good one replaces the previous script.
+    // The conditions a "wait" event may name, each asked once a sample while a wait holds the script. Set before
+    // loading: a script naming another condition does not load.
+    using Condition = std::function<bool()>;
+    void setConditions(std::map<std::string, Condition, std::less<>> conditions) { m_conditions = std::move(conditions); }
+
+    // A script from a file, or from text (which cannot include files). A bad script is logged with its source
+    // and the event's index, returns false and leaves no script; a good one replaces the previous script.
     bool load(std::string_view path);
     bool loadText(std::string_view json);
     // Every event of the script has been applied (true without a script).
@@ -73,13 +86,29 @@ public:
 private:
     using Change = std::function<void(InputState&)>;
 
+    enum class Timing { Frame, Time, After };
+
     struct ScriptEvent {
-        std::optional<long> frame;  // else due by time
+        Timing timing = Timing::After;
+        long frame = 0;  // Frame and After
         double time = 0;
+        size_t block = 0;
+        std::optional<size_t> startsBlock;  // an included script's block starts when this event applies
+        std::function<bool()> until;        // a wait: due only while this holds
+        std::string condition;              // and its name, for the log
         std::function<void(ScriptedInput&)> apply;
     };
+    struct BlockStart {
+        long frame = 0;
+        double time = 0;
+    };
 
-    bool loadFrom(std::string_view json, const std::string& origin);
+    // folder: where included files are found; empty for a script given as text.
+    bool loadFrom(std::string_view json, const std::string& origin, const std::filesystem::path& folder);
+    bool appendScript(std::string_view json, const std::string& origin, const std::filesystem::path& folder,
+                      size_t block, int depth);
+    bool appendInclude(const std::string& file, const std::string& where, const std::filesystem::path& folder,
+                       size_t block, int depth);
     void clearScript();
     bool due(const ScriptEvent& event, double elapsed) const;
     void applyDueEvents();
@@ -90,8 +119,11 @@ private:
     std::vector<Change> m_next;
     std::vector<Change> m_afterNext;
     std::vector<ScriptEvent> m_events;
+    std::vector<BlockStart> m_blocks;
+    std::map<std::string, Condition, std::less<>> m_conditions;
     size_t m_nextEvent = 0;
     long m_frame = 0;
+    long m_lastApplied = 0;
     std::optional<double> m_startTime;
 };
 

@@ -88,6 +88,10 @@ void E_LevelManager::OnMinigameGoalEnd(bool won) {
     SetMinigameIsActive(false);
     if (!_minigameGoal) return;
     _minigameGoal->Record(won);
+    // The summary shows the main gameplay's goals under its stars: the score each star of the minigame paid.
+    const int perStar = _minigameGoal->ScorePerStar();
+    E_GameplayCore* core = FindMainGameplay();
+    if (core && perStar > 0) core->SetMinigameTimeTresholds(perStar, 2 * perStar, 3 * perStar);
     startRoutine(EndGameplayNextFrame());
 }
 

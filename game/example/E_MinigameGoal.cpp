@@ -84,4 +84,11 @@ void E_MinigameGoal::Record(bool won) {
     _stars = won && minigame ? minigame->StarsReached() : 0;
 }
 
+int E_MinigameGoal::ScorePerStar() const {
+    const Root::ROOT_Minigame* minigame = _minigame.get();
+    const Root::ROOT_MinigameReward* reward = minigame ? minigame->getComponent<Root::ROOT_MinigameReward>() : nullptr;
+    if (!reward || !reward->IsResourceBased()) return 0;
+    return static_cast<int>(minigame->ScorePerStar());
+}
+
 }  // namespace Example

@@ -43,6 +43,9 @@ public:
     bool Start(const std::function<void(bool won)>& onEnd);
     // The started minigame's result and stars.
     void Record(bool won);
+    // What each star of the started minigame pays into the level's score; 0 when its reward pays by
+    // something else than stars.
+    int ScorePerStar() const;
 
 private:
     E_MinigameGoal(std::string levelID, std::string sheet, std::string minigameName)

@@ -25,6 +25,13 @@ const Mechanics::ILevelManager* modeLevelManager() {
     return model ? model->LevelManager() : nullptr;
 }
 
+// 0 while the mode has no main gameplay.
+uint32_t mainGameplayScore() {
+    const Mechanics::ILevelManager* levelManager = modeLevelManager();
+    const Root::ROOT_Minigame* gameplay = levelManager ? levelManager->MainGameplay() : nullptr;
+    return gameplay ? gameplay->score : 0;
+}
+
 // Easy while the mode has no main gameplay.
 Root::Difficulty mainGameplayDifficulty() {
     const Mechanics::ILevelManager* levelManager = modeLevelManager();
@@ -53,6 +60,8 @@ std::shared_ptr<Root::LevelRewardData> E_PlayerProfile::HandleScore(const std::s
     Root::ROOT_PlayerProfile* profile = Root::Managers::PlayerProfile();
     Root::ROOT_LevelData* levelData = profile ? profile->GetLevelData(levelName) : nullptr;
     if (!levelData) return rewards;
+    // The summary shows the level's score beside its stars.
+    rewards->SetScore(mainGameplayScore());
     const int difficulty = static_cast<int>(mainGameplayDifficulty());
     const size_t earned = earnedStarCount();
     // Stars not reached keep what an earlier run earned.

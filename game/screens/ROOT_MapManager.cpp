@@ -286,8 +286,19 @@ void ROOT_MapManager::ShowNavbar() {
     if (!navbar) return;
     const std::string location = CameFromGameplay ? DataCameFromGameplay.lastLocation : nextLocation;
     const ROOT_LocationMarker* marker = GetLocationMarkerByLocationName(location);
-    navbar->Open(location, marker ? marker->LocationPreviewSprite() : std::nullopt, nextLocation,
-                 DataCameFromGameplay.lastLevelID, DataCameFromGameplay.nextLevelID, true);
+    OpenNavbar(*navbar, location, marker ? marker->LocationPreviewSprite() : std::nullopt, nextLocation,
+               DataCameFromGameplay.lastLevelID, DataCameFromGameplay.nextLevelID);
+}
+
+void ROOT_MapManager::OpenNavbar(ROOT_NavbarPopup& navbar, const std::string& location,
+                                 const std::optional<Sprite>& sprite, const std::string& next,
+                                 const std::string& levelID, const std::string& nextLevelID) {
+    bool paged = false;
+    const engine::Subscription watch = navbar.PageChanged.subscribe([&paged](int) { paged = true; });
+    navbar.Open(location, sprite, next, levelID, nextLevelID, true);
+    // A bar that opens on the page it already showed raises no page change, yet it has reached that page:
+    // the next location is discovered there as it is after a page change.
+    if (!paged) OnNavBarPageChanged(navbar.CurrentPage());
 }
 
 void ROOT_MapManager::RefreshMap() {
@@ -393,7 +404,7 @@ void ROOT_MapManager::SelectNewLocationMarker(ROOT_LocationMarker* marker, bool 
     if (withNavbarUpdate) {
         if (ROOT_NavbarPopup* navbar = Navbar()) {
             const ROOT_Level* level = GetLastLevelForMarker(marker);
-            navbar->Open("", marker->LocationPreviewSprite(), "", level ? level->id : "", "", true);
+            OpenNavbar(*navbar, "", marker->LocationPreviewSprite(), "", level ? level->id : "", "");
             navbar->SetLocationInfoPanel(marker);
         }
     }

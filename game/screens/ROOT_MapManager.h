@@ -142,6 +142,9 @@ private:
     std::vector<ROOT_LocationMarker*> CollectMarkers() const;
     std::vector<ROOT_Level*> LevelsOf(const ROOT_LocationMarker* marker) const;
     bool HasAvailableLevel(const ROOT_LocationMarker* marker) const;
+    // The bar's Open; the page it opens on is reached whether or not the page changed.
+    void OpenNavbar(ROOT_NavbarPopup& navbar, const std::string& location, const std::optional<Sprite>& sprite,
+                    const std::string& next, const std::string& levelID, const std::string& nextLevelID);
     // The marker becomes the selected and the active one and starts Current.
     void SelectAtInit(ROOT_LocationMarker* marker);
     std::string LocationOf(const std::string& levelID) const;

@@ -84,6 +84,23 @@ def digit_key(digit):
     return draw
 
 
+def key_plate(fill, edge):
+    """The face of a quick-time key; its digit is drawn over it, so one face serves every key."""
+    def draw():
+        c = Canvas(140, 140, CLEAR)
+        c.frame(10, fill, edge, radius=8)
+        return c
+    return draw
+
+
+def key_digit(digit):
+    def draw():
+        c = Canvas(140, 140, CLEAR)
+        c.label(str(digit), 70, 70, 10, WOOD_DARK, shadow=(0, 0, 0, 60))
+        return c
+    return draw
+
+
 def bar_frame():
     c = Canvas(600, 60, CLEAR)
     c.frame(8, (60, 40, 25, 200), WOOD_DARK, radius=6)
@@ -107,4 +124,8 @@ ART = {
     "Minigames/press/bar_frame": bar_frame,
     "Minigames/press/bar_fill": bar_fill,
     **{f"Minigames/press/key{d}": digit_key(d) for d in range(4)},
+    # The key to press now is lit green; the others keep the plain face.
+    "Minigames/press/key_face": key_plate(CREAM, WOOD_DARK),
+    "Minigames/press/key_face_lit": key_plate((150, 230, 130, 255), shade(GREEN, 60)),
+    **{f"Minigames/press/digit{d}": key_digit(d) for d in range(4)},
 }

@@ -99,7 +99,8 @@ TEST_F(ScriptTest, BadScriptsAreLoggedWithTheEventIndexAndKeepNothing) {
         std::string message;
     };
     const std::string types = "one of key, keyDown, keyUp, move, mouseDown, mouseUp, click, scroll, touch, text, "
-                              "button, action, axis, connect, disconnect";
+                              "button, action, axis, connect, disconnect, wait, script";
+    script.setConditions({{"ready", [] { return true; }}});
     const Case cases[] = {
         {R"({"events": [{"frame": 0, "type": "jump"}]})", "events[0].type: expected " + types + ", got \"jump\""},
         {R"({"events": [{"frame": 0, "type": "key", "key": "A"}, 7]})",
@@ -110,9 +111,17 @@ TEST_F(ScriptTest, BadScriptsAreLoggedWithTheEventIndexAndKeepNothing) {
         {R"({"events": [{"frame": 0, "type": "move", "x": 1}]})", "events[0].y: missing"},
         {R"({"events": [{"frame": 0, "type": "move", "x": "1", "y": 2}]})",
          "events[0].x: expected a number, got a text"},
-        {R"({"events": [{"type": "text", "text": "a"}]})", "events[0]: expected exactly one of frame and time"},
         {R"({"events": [{"frame": 1, "time": 1, "type": "text", "text": "a"}]})",
-         "events[0]: expected exactly one of frame and time"},
+         "events[0]: expected at most one of frame, time and after"},
+        {R"({"events": [{"after": 1, "time": 1, "type": "text", "text": "a"}]})",
+         "events[0]: expected at most one of frame, time and after"},
+        {R"({"events": [{"after": -1, "type": "text", "text": "a"}]})",
+         "events[0].after: expected an integer from 0 to 1099511627776, got -1"},
+        {R"({"events": [{"type": "wait"}]})", "events[0].until: missing"},
+        {R"({"events": [{"type": "key", "key": "A"}, {"type": "wait", "until": "later"}]})",
+         "events[1].until: expected one of ready, got \"later\""},
+        {R"({"events": [{"type": "script", "file": "other.json"}]})",
+         "events[0].file: a script given as text includes no file"},
         {R"({"events": [{"frame": -1, "type": "text", "text": "a"}]})",
          "events[0].frame: expected an integer from 0 to 1099511627776, got -1"},
         {R"({"events": [{"frame": 1.5, "type": "text", "text": "a"}]})",
@@ -168,6 +177,81 @@ TEST_F(ScriptTest, LoadsFromAFileAndNamesItInErrors) {
     EXPECT_FALSE(script.load((folder / "missing.json").string()));
     EXPECT_TRUE(log.contains("missing.json"));
     EXPECT_TRUE(script.finished());
+}
+
+// A wait holds the script until its condition holds; "after" counts from the event applied before it.
+TEST_F(ScriptTest, AWaitHoldsTheScriptUntilItsConditionAndAfterCountsFromThePreviousEvent) {
+    bool ready = false;
+    int asked = 0;
+    script.setConditions({{"ready", [&] {
+                               ++asked;
+                               return ready;
+                           }}});
+    ASSERT_TRUE(script.loadText(R"({"events": [
+        {"after": 1, "type": "keyDown", "key": "A"},
+        {"type": "wait", "until": "ready"},
+        {"type": "keyDown", "key": "B"},
+        {"after": 2, "type": "keyDown", "key": "C"}]})"));
+    step();
+    EXPECT_FALSE(Input::getKey(KeyCode::A));
+    step();
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::A));
+    EXPECT_EQ(asked, 1);  // asked from the frame the key went down
+    step(5);
+    EXPECT_FALSE(Input::getKey(KeyCode::B));
+    ready = true;
+    step();
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::B));
+    step();
+    EXPECT_FALSE(Input::getKey(KeyCode::C));
+    step();
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::C));
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(asked, 7);  // never again once it held
+}
+
+// An included file's frames count from the event that includes it, and it reaches only its own folder.
+TEST_F(ScriptTest, AnIncludedScriptIsABlockStartingWhereItIsIncluded) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "scripted_include_test";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "main.json") << R"({"events": [
+        {"frame": 3, "type": "keyDown", "key": "A"},
+        {"type": "script", "file": "part.json"},
+        {"after": 1, "type": "keyDown", "key": "D"}]})";
+    std::ofstream(folder / "part.json") << R"({"events": [
+        {"frame": 2, "type": "keyDown", "key": "B"},
+        {"frame": 2, "type": "keyDown", "key": "C"}]})";
+    ASSERT_TRUE(script.load((folder / "main.json").string()));
+    step(4);
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::A));
+    step();
+    EXPECT_FALSE(Input::getKey(KeyCode::B));
+    step();  // two frames after the include applied on frame 3
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::B));
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::C));
+    step();
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::D));
+    EXPECT_TRUE(script.finished());
+
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"../main.json", "events[0].file: expected a file name of the script's folder, got \"../main.json\""},
+        {"/etc/passwd", "expected a file name of the script's folder"},
+        {".hidden.json", "expected a file name of the script's folder"},
+        {"missing.json", "events[0].file: cannot read"},
+        {"self.json", "scripts included more than 8 deep"},
+    };
+    std::ofstream(folder / "self.json") << R"({"events": [{"type": "script", "file": "self.json"}]})";
+    for (const Case& c : cases) {
+        std::ofstream(folder / "bad.json") << R"({"events": [{"type": "script", "file": ")" << c.file << R"("}]})";
+        LogCapture log;
+        EXPECT_FALSE(script.load((folder / "bad.json").string())) << c.file;
+        EXPECT_TRUE(log.contains(c.message)) << c.file << " logged: " << firstLine(log);
+        EXPECT_TRUE(script.finished()) << c.file;
+    }
 }
 
 TEST_F(ScriptTest, CallsMadeBetweenFramesApplyTogetherWithDueEvents) {

@@ -57,7 +57,7 @@ public:
     }
     void PreparePopupUI(Root::ROOT_BriefingPopup* popup, const std::string& levelID) override {
         record("popup ui " + levelID);
-        E_BriefingManager::PreparePopupUI(popup, levelID);
+        if (!setsNoTitle) E_BriefingManager::PreparePopupUI(popup, levelID);
     }
     void OnBriefingOpenAction(const std::string& levelID) override { record("opened " + levelID); }
     void OnBriefingClosedAction() override { record("closed"); }
@@ -68,6 +68,8 @@ public:
 
     Journal calls;
     RewardPlaceHolders spawned{nullptr};
+    // As a mode with no title of its own.
+    bool setsNoTitle = false;
 
 private:
     void record(const std::string& call) { calls.push_back(call); }
@@ -90,13 +92,19 @@ public:
         const auto found = records.find(level);
         return found == records.end() ? nullptr : found->second.get();
     }
+    std::string GetLevelVisibleNumber(const std::string& level) const override {
+        const auto found = numbers.find(level);
+        return found == numbers.end() ? "" : found->second;
+    }
 
     std::map<std::string, std::unique_ptr<Root::LevelData>> records;
+    std::map<std::string, std::string> numbers;
 };
 
 // The base scene's parts the briefing reaches: the UI with the briefing popup, the event bus, the UI
 // configuration, translations, the inventory and the example mode's briefing manager. The profile knows
-// 4_1 (example mode, best score 250) and 1_2 (a mode key nobody has, best score 40).
+// 4_1 (example mode, best score 250, number 1), 4_2 (example mode, not yet scored, no number) and 1_2 (a
+// mode key nobody has, best score 40, number 2).
 class BriefingTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -106,6 +114,9 @@ protected:
         profile->Add("4_1", "E", 250);
         profile->Add("1_2", "E", 40);
         profile->Add("9_9", "unknown", 7);
+        profile->Add("4_2", "E", 0);
+        profile->numbers = {{"4_1", "1"}, {"1_2", "2"}};
+        translations->texts["level"] = "Level";
         Root::Managers::SetPlayerProfile(profile);
         translations->texts["ui_briefing_content_4_1"] = "Mend the workbench";
         translations->texts["4_1"] = "The Workshop";
@@ -207,6 +218,37 @@ TEST_F(BriefingTest, ASecondBriefingLeavesOnlyItsOwnPanelAndPlay) {
 
     popup->returnButton->onClick.invoke();
     EXPECT_EQ(journal.size(), 2u) << "no back callback was given";
+}
+
+TEST_F(BriefingTest, ThePanelShowsTheBestScoreOfAScoredLevelAndNothingForOneNotYetScored) {
+    struct Case {
+        const char* level;
+        const char* score;
+    };
+    for (const Case& c : {Case{"4_1", "250"}, Case{"4_2", ""}, Case{"1_2", "40"}}) {
+        SCOPED_TRACE(c.level);
+        briefing().OpenBriefingForLevel(c.level, Root::Difficulty::Easy, record("play"));
+        Root::ScorePanel* panel = shownPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(UITestScene::TextOf(panel->levelScoreText), c.score);
+    }
+}
+
+TEST_F(BriefingTest, AModeThatSetsNoTitleShowsTheLevelsNumberNotTheTitleOfTheBriefingBefore) {
+    briefing().OpenBriefingForLevel("4_1", Root::Difficulty::Easy, record("play"));
+    EXPECT_EQ(UITestScene::TextOf(popup->levelNumber), "The Workshop") << "the mode's own title";
+    mode->setsNoTitle = true;
+    struct Case {
+        const char* level;
+        bool shown;
+        const char* title;
+    };
+    for (const Case& c : {Case{"1_2", true, "Level 2"}, Case{"4_2", false, ""}, Case{"4_1", true, "Level 1"}}) {
+        SCOPED_TRACE(c.level);
+        briefing().OpenBriefingForLevel(c.level, Root::Difficulty::Easy, record("play"));
+        EXPECT_EQ(popup->levelNumber->gameObject().activeSelf(), c.shown);
+        EXPECT_EQ(c.shown ? UITestScene::TextOf(popup->levelNumber) : std::string(), c.title);
+    }
 }
 
 TEST_F(BriefingTest, ALevelOfNoModeOpensAnEmptyBriefing) {

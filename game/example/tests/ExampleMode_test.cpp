@@ -112,6 +112,7 @@ TEST_F(ExampleModeTest, HandleScoreEarnsOneStarRewardPerStarAtTheGameplaysDiffic
         EXPECT_TRUE(star->IsEarned);
         EXPECT_FALSE(star->IsNewlyEarned);
     }
+    EXPECT_EQ(rewards->Score, 100u) << "the summary shows the level's score";
     EXPECT_TRUE(modeProfile.HandleScore("9_9")->MainRewards.empty());
 }
 
@@ -210,7 +211,11 @@ TEST_F(MinigameGoalTest, TheGoalsMinigameNestsIntoTheGameplayAndItsWinCompletesT
     EXPECT_TRUE(levelManager.IsLevelCompleted());
     EXPECT_EQ(levelManager.CurrGameplay(), &core);
     EXPECT_EQ(core.score, 20u) << "the coin reward pays two stars of 10";
+    EXPECT_EQ((std::vector<int>{core.GetThresholdByIndex(0), core.GetThresholdByIndex(1), core.GetThresholdByIndex(2)}),
+              (std::vector<int>{10, 20, 30}))
+        << "the summary's goals are what each star pays";
     const std::shared_ptr<Root::LevelRewardData> rewards = E_PlayerProfile().HandleScore("4_1");
+    EXPECT_EQ(rewards->Score, 20u) << "the summary shows the score the minigame paid";
     EXPECT_EQ(profile->record.stars, (std::vector<int>{0, 0, 2})) << "the third star keeps an earlier run's";
     ASSERT_EQ(rewards->MainRewards.size(), 3u);
     EXPECT_TRUE(rewards->MainRewards[0]->IsEarned);

@@ -107,7 +107,20 @@ void ROOT_BriefingManager::PrepareBriefingPopup(const std::string& levelID, Mech
     }
     InitPlayButton(std::move(onClickCallback), levelID);
     PrepareExternalPanel(rootData, levelID);
+    ShowLevelNumber(levelID);
     if (mode) mode->PreparePopupUI(popup, levelID);
+}
+
+void ROOT_BriefingManager::ShowLevelNumber(const std::string& levelID) {
+    ROOT_BriefingPopup* popup = _briefingPopup.get();
+    if (!popup) return;
+    const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+    const std::string number = profile ? profile->GetLevelVisibleNumber(levelID) : "";
+    if (number.empty()) {
+        popup->ToggleLevelText(false);
+        return;
+    }
+    popup->SetLevelText(ITranslations::Translate("level") + " " + number);
 }
 
 void ROOT_BriefingManager::InitPlayButton(std::function<void()> onClickCallback, const std::string&) {
@@ -128,7 +141,9 @@ void ROOT_BriefingManager::PrepareExternalPanel(const ROOT_LevelData* levelData,
     // The template is kept hidden in the scene; the panel's own Show does nothing.
     panel->gameObject().setActive(true);
     panel->SetLevelDescriptionText(ITranslations::Translate("ui_briefing_content_" + levelID));
-    panel->SetLevelScoreText(std::to_string(levelData ? levelData->bestScore : 0));
+    // A level not yet scored has no best score to show, rather than a bare "0" under its description.
+    const bool scored = levelData && levelData->bestScore > 0;
+    panel->SetLevelScoreText(scored ? std::to_string(levelData->bestScore) : "");
 }
 
 void ROOT_BriefingManager::OnBriefingOpenAction(MechanicsEnum mechanicsKey, const std::string& levelID) {

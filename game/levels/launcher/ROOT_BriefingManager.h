@@ -52,7 +52,7 @@ public:
     }
 
 protected:
-    // The mode's rewards, the play button, the score panel, then the mode's texts.
+    // The mode's rewards, the play button, the score panel, the level's number, then the mode's texts.
     virtual void PrepareBriefingPopup(const std::string& levelID, Mechanics::MechanicsEnum mechanicsKey,
                                       Difficulty difficulty, std::function<void()> onClickCallback);
     virtual void InitPlayButton(std::function<void()> onClickCallback, const std::string& levelID);
@@ -64,6 +64,9 @@ protected:
 
 private:
     void ClearPreviousBriefing();
+    // "Level <number>" as the title, none for a level without one: a mode that sets no title of its own
+    // shows its level's, not the title of the briefing before.
+    void ShowLevelNumber(const std::string& levelID);
     void OnBriefingOpenAction(Mechanics::MechanicsEnum mechanicsKey, const std::string& levelID);
     void OnBriefingClosedAction(Mechanics::MechanicsEnum mechanicsKey);
 

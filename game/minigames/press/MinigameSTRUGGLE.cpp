@@ -6,6 +6,7 @@
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "engine/input/input.h"
 #include "engine/physics/colliders2d.h"
 #include "engine/ui/slider.h"
 #include "game/levels/modes/MinigameElement.h"
@@ -45,12 +46,37 @@ float MinigameSTRUGGLE::PointerCoord() const {
     const Root::ROOT_ClickCallback* click = element ? element->ClickCallback() : nullptr;
     const engine::Slider* control = element ? element->slider.get() : nullptr;
     if (!click || !control) return 0;
-    return Horizontal(control->direction()) ? click->eventPosition.x : click->eventPosition.y;
+    // The popup hands its clicks over in the minigame's world units, a few to the whole board, where the
+    // distances are screen pixels: a stroke is measured by the pointer on the screen when there is one.
+    const engine::Vector3 position =
+        engine::Input::mousePresent() ? engine::Input::mousePosition() : click->eventPosition;
+    return Horizontal(control->direction()) ? position.x : position.y;
 }
 
 void MinigameSTRUGGLE::OnStart() {
     ROOT_Minigame::OnStart();
     complete = false;
+    // A new run shows each handle at its slider's value before the first stroke.
+    for (const engine::Ptr<Root::MinigameElement>& element : minigameElements) {
+        if (auto* slider = dynamic_cast<Root::MinigameElementSlider*>(element.get())) PlaceHandle(*slider);
+    }
+}
+
+void MinigameSTRUGGLE::PlaceHandle(Root::MinigameElementSlider& element) {
+    const engine::Slider* control = element.slider.get();
+    engine::GameObject* handle = element.handle.get();
+    if (!control || !handle || control->handleRect) return;
+    engine::Transform& place = handle->transform();
+    if (!_handleAtMinimum) _handleAtMinimum = place.localPosition();
+    const float span = control->maxValue() - control->minValue();
+    const float share = span > 0 ? (control->value() - control->minValue()) / span : 0;
+    engine::Vector3 at = *_handleAtMinimum;
+    if (Horizontal(control->direction())) {
+        at.x *= 1 - 2 * share;
+    } else {
+        at.y *= 1 - 2 * share;
+    }
+    place.setLocalPosition(at);
 }
 
 void MinigameSTRUGGLE::OnSliderDown(Root::MinigameElement* slider) {
@@ -81,6 +107,7 @@ void MinigameSTRUGGLE::OnSliderHold(Root::MinigameElement* slider) {
     if (targetDistance <= 0) return;
     // Movement in the slider's direction raises the value, whichever way the slider runs.
     control->setValue(valueAtDragStart + std::max(0.f, Sign(control->direction()) * travel) / targetDistance);
+    PlaceHandle(*element);
     if (control->value() >= 1) startRoutine(FinishMinigame());
 }
 
@@ -96,6 +123,7 @@ void MinigameSTRUGGLE::OnUpdate(float deltaTime) {
     // A fixed step per frame, not scaled by time.
     if (drop && !complete && control && control->value() >= dropPerSecond) {
         control->setValue(control->value() - dropPerSecond * dropTimeInterval);
+        PlaceHandle(*element);
     }
     drop = true;
 }

@@ -10,6 +10,8 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/page_scroll.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/content/ROOT_LangManager.h"
 #include "game/core/config/ROOT_MainConfig.h"
@@ -289,6 +291,65 @@ TEST_F(MapManagerTest, AfterALocationsLastLevelTheNextLocationIsDiscoveredOnTheC
     map->OnNavBarPageChanged(navbar->GetPageFromLevelID("3_1"));
     EXPECT_EQ(map->gameObject().getComponentsInChildren<engine::Text>().size(), 1u) << "discovered once";
 }
+
+// How the bar comes to open on the page it already shows, the current level's, with the next location
+// still undiscovered.
+struct OpenedOnItsPage {
+    const char* name;
+    const char* lastLevel;
+    const char* currentLevel;
+    bool clickThePadlock;
+    std::vector<State> shown;
+    friend void PrintTo(const OpenedOnItsPage& c, std::ostream* out) { *out << c.name; }
+};
+
+class MapManagerOpenedOnItsPageTest : public MapManagerTest, public testing::WithParamInterface<OpenedOnItsPage> {};
+
+TEST_P(MapManagerOpenedOnItsPageTest, ABarOpeningOnThePageItAlreadyShowsDiscoversTheNextLocationThere) {
+    const OpenedOnItsPage& c = GetParam();
+    engine::GameObject& pager = UITestScene::AddRect("Pages", &navbar->gameObject());
+    static_cast<engine::RectTransform&>(pager.transform()).setSizeDelta({1200, 200});
+    auto* scroll = pager.addComponent<engine::PageScroll>();
+    scroll->content = static_cast<engine::RectTransform*>(&UITestScene::AddRect("Content", &pager).transform());
+    navbar->pageScroll = scroll;
+    const bool toHarbour = std::string(c.lastLevel) == "2_3";
+    Unlock({"1_1", "4_1"});
+    Complete({"1_1"});
+    profile->DiscoverLocation("1_diner");
+    if (toHarbour) {
+        Unlock({"2_1", "2_2", "2_3", "3_1"});
+        Complete({"4_1", "2_1", "2_2", "2_3"});
+        profile->DiscoverLocations({"2_garden", "4_workshop"});
+    }
+    profile->currentLevel = c.currentLevel;
+    navbar->Refresh(false);  // built closed, it shows the current level's page
+    launcher->SetLevelID(c.lastLevel);
+    map->Init(true);
+    ROOT_LocationMarker* next = toHarbour ? harbour : workshop;
+    ASSERT_EQ(map->nextLocationMarker.get(), next);
+    ASSERT_EQ(navbar->CurrentPage(), navbar->GetPageFromLevelID(c.currentLevel));
+
+    if (c.clickThePadlock) {
+        next->lockedImageButton->onClick.invoke();
+    } else {
+        map->ShowNavbar();
+    }
+    EXPECT_EQ(map->nextLocationMarker.get(), nullptr);
+    EXPECT_TRUE(profile->IsAnyLocationDiscovered(next->locations));
+    EXPECT_EQ(States(), c.shown);
+    EXPECT_EQ(map->SelectedLocationMarker(), next);
+    EXPECT_FALSE(confirmation->IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapManagerOpenedOnItsPageTest,
+    testing::Values(OpenedOnItsPage{"TheMapOpensTheBarAfterTheGardensLastLevel", "2_3", "3_1", false,
+                                    {State::Unlocked, State::Unlocked, State::Current, State::Unlocked}},
+                    OpenedOnItsPage{"TheMapOpensTheBarAfterTheDinersFirstLevel", "1_1", "4_1", false,
+                                    {State::Unlocked, State::Locked, State::Locked, State::Current}},
+                    OpenedOnItsPage{"TheHarboursPadlockIsClicked", "2_3", "3_1", true,
+                                    {State::Unlocked, State::Unlocked, State::Current, State::Unlocked}}),
+    [](const testing::TestParamInfo<OpenedOnItsPage>& info) { return std::string(info.param.name); });
 
 TEST_F(MapManagerTest, AnUndiscoveredNextLocationWithoutUnlockedLevelsWaitsUnlocked) {
     Unlock({"1_1"});

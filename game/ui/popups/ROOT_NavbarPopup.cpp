@@ -321,7 +321,9 @@ void ROOT_NavbarPopup::Open(const std::string& locationName, const std::optional
         };
     }
     SetButtonsPanelActive(showButtonsPanel);
-    SetLocationInfoPanel(nullptr, locationSprite, false);
+    // The page shown may be another location's than the one asked for (the next level's, after a
+    // location's last level): the picture goes with the page, as its title does.
+    SetLocationInfoPanel(nullptr, PageLocationSprite(CurrentPage(), locationSprite), false);
     RefreshLevelsSelectableButtons(GetPageFromLocationName(locationName));
     if (isTutorialPage) HideRightArrow();
     else ShowRightArrow();
@@ -424,18 +426,29 @@ std::string ROOT_NavbarPopup::GetLocationNameFromPage(int page) const {
 }
 
 std::string ROOT_NavbarPopup::GetLocationNameFromLevelPack(const ROOT_LevelsPack& pack) const {
+    const std::string level = LocationLevelOfPack(pack);
+    return level.empty() ? "" : IContentScenes::SceneForContent(level);
+}
+
+std::string ROOT_NavbarPopup::LocationLevelOfPack(const ROOT_LevelsPack& pack) const {
     if (pack.Levels.empty()) return "";
     const ROOT_PlayerProfile* profile = Profile();
     const std::string current = profile ? profile->CurrentLevel() : "";
+    if (PackHolds(pack, current)) return current;
     std::string level = pack.Levels.front()->id;
-    if (PackHolds(pack, current)) {
-        level = current;
-    } else {
-        for (const ROOT_Level* candidate : pack.Levels) {
-            if (HasUnlockedData(candidate->id)) level = candidate->id;
-        }
+    for (const ROOT_Level* candidate : pack.Levels) {
+        if (HasUnlockedData(candidate->id)) level = candidate->id;
     }
-    return IContentScenes::SceneForContent(level);
+    return level;
+}
+
+std::optional<Sprite> ROOT_NavbarPopup::PageLocationSprite(int page, const std::optional<Sprite>& otherwise) const {
+    const ROOT_LevelsHierarchy* hierarchy = Hierarchy();
+    const IMapManager* map = IMapManager::Current();
+    if (!hierarchy || !map || page < 0 || page >= static_cast<int>(hierarchy->Packs().size())) return otherwise;
+    const std::string level = LocationLevelOfPack(*hierarchy->Packs()[page]);
+    const ROOT_LocationMarker* marker = level.empty() ? nullptr : map->GetLocationMarkerByLevelID(level);
+    return marker ? marker->LocationPreviewSprite() : otherwise;
 }
 
 void ROOT_NavbarPopup::ChangePage(int newPage, bool instant) {

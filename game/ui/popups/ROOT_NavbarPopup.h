@@ -78,7 +78,8 @@ public:
     int PageCount() const { return static_cast<int>(_levelButtonPages.size()); }
 
     // Opening and closing. Pages at once to the level (or location), opens on the next frame, sets the
-    // move-on to the next location's page, the location panel, the start slot and plays a waiting score.
+    // move-on to the next location's page, the location panel (with the picture of the page's location
+    // marker, the given one without a map), the start slot and plays a waiting score.
     void Open(const std::string& locationName, const std::optional<Sprite>& locationSprite,
               const std::string& nextLocation, const std::string& levelName, const std::string& nextLevelName,
               bool showButtonsPanel);
@@ -154,6 +155,11 @@ private:
     bool WaitsForUnlockBy(const std::string& levelName) const;
     // The sum over every pack of its levels before the level; a pack without it counts whole.
     int IndexAcrossPacks(const std::string& levelName) const;
+    // The level that names a pack's location: the current level when the pack holds it, else its last
+    // unlocked level, else its first.
+    std::string LocationLevelOfPack(const ROOT_LevelsPack& pack) const;
+    // The picture of the marker of the page's location; otherwise when no map marker stands for it.
+    std::optional<Sprite> PageLocationSprite(int page, const std::optional<Sprite>& otherwise) const;
     // The level ids of a page; the last page's for a page there is not.
     const std::vector<std::string>* PageLevels(int page) const;
     engine::GameObject* PagesParent() const;

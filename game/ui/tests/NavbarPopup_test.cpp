@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/page_scroll.h"
 #include "engine/ui/rect_transform.h"
@@ -27,6 +28,7 @@
 #include "game/ui/popups/ROOT_ConfirmationPopup.h"
 #include "game/ui/popups/ROOT_LocationInfoPanel.h"
 #include "game/ui/popups/ROOT_NavbarPopup.h"
+#include "game/ui/skins/SkinParts.h"
 #include "game/ui/skins/SkinableButton.h"
 #include "game/ui/tests/UITestScene.h"
 #include "game/ui/widgets/ROOT_LevelButton.h"
@@ -73,7 +75,14 @@ public:
     void RefreshMap() override {}
     void SelectActiveLocationMarker() override {}
     ROOT_LocationMarker* SelectedLocationMarker() const override { return nullptr; }
-    ROOT_LocationMarker* GetLocationMarkerByLevelID(const std::string& /*levelID*/) const override { return nullptr; }
+    ROOT_LocationMarker* GetLocationMarkerByLevelID(const std::string& levelID) const override {
+        const ROOT_LevelsHierarchy* hierarchy = ROOT_PlayerProfile::LevelsHierarchy();
+        const std::optional<std::string> location = hierarchy ? hierarchy->GetLevelLocation(levelID) : std::nullopt;
+        for (ROOT_LocationMarker* marker : markers) {
+            if (location && marker->Holds(*location)) return marker;
+        }
+        return nullptr;
+    }
     void SelectNewLocationMarker(ROOT_LocationMarker* /*marker*/, bool /*withNavbarUpdate*/) override {}
     void SetRequiredLevelToUnlockBy(const std::string& numbers) override { unlockBy = numbers; }
     const std::string& RequiredLevelToUnlockBy() const override { return unlockBy; }
@@ -84,6 +93,7 @@ public:
 
     std::string unlockBy;
     std::vector<std::pair<std::string, Difficulty>> asked;
+    std::vector<ROOT_LocationMarker*> markers;
 };
 
 class CameFromLevel : public ::testing_support::MainManagerStandIn {
@@ -356,6 +366,44 @@ TEST_F(NavbarPopupTest, TheLocationPanelShowsThePagesTitleAndEscapeKeepsTheBar) 
     navbar->Open();
     EXPECT_FALSE(navbar->TryHandlingEscape());
     EXPECT_TRUE(navbar->IsOpen());
+}
+
+TEST_F(NavbarPopupTest, TheLocationPanelShowsThePictureOfThePagesLocationNotTheOneItWasGiven) {
+    const Sprite dinerPicture{"SceneMiniatures/1_diner"};
+    const Sprite gardenPicture{"SceneMiniatures/2_garden"};
+    const Sprite givenPicture{"SceneMiniatures/3_harbour"};
+    for (const auto& [level, picture] : {std::pair{"1_1", dinerPicture}, std::pair{"2_1", gardenPicture}}) {
+        ROOT_LocationMarker* marker = engine::GameObject::create(level).addComponent<ROOT_LocationMarker>();
+        marker->locations = {*hierarchy->GetLevelLocation(level)};
+        marker->locationPreviewSprite = picture;
+        map->markers.push_back(marker);
+    }
+    panel->_locationImage = UITestScene::AddRect("Picture", &panel->gameObject()).addComponent<engine::Image>();
+    const std::string diner = scenes->GetSceneForContent("1_5");
+    struct Case {
+        const char* name;
+        std::string current;
+        std::string last;
+        bool fromFirstPage;
+        Sprite shown;
+    };
+    // The map hands the picture of the last level's location; the bar opens on the current level's page.
+    const Case cases[] = {
+        {"opened on the page it already showed", "2_2", "1_5", false, gardenPicture},
+        {"paged at once to another location", "2_1", "1_5", true, gardenPicture},
+        {"the page of the location asked for", "1_3", "1_2", false, dinerPicture},
+        {"no marker for the page's location", "3_1", "2_3", false, givenPicture},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile->currentLevel = c.current;
+        navbar->Refresh(false);
+        if (c.fromFirstPage) navbar->ChangePage(0, true);
+        navbar->Open(diner, givenPicture, diner, c.last, c.current, true);
+        EXPECT_EQ(navbar->CurrentPage(), navbar->GetPageFromLevelID(c.current));
+        EXPECT_EQ(SkinParts::SkinSprite(panel->_locationImage->sprite()), c.shown);
+        navbar->Close(true);
+    }
 }
 
 }  // namespace

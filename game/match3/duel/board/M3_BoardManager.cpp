@@ -357,6 +357,8 @@ M3_NodePiece* M3_BoardManager::SpawnNewPiece(M3_NodeTypeEnum nodeType, M3_Node& 
     if (!piece) return nullptr;
     piece->SetIndex(spawnIndex);
     if (piece->Rect()) piece->Rect()->setAnchoredPosition(piece->_position);
+    // One falling in from above the board shows once it is on the board.
+    piece->HideUntilInsideBoard(spawnIndex.y < 0);
     nodeToAssign.SetPiece(*piece, true);
     return piece;
 }

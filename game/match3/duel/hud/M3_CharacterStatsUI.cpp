@@ -10,6 +10,7 @@
 #include "engine/core/ptr_field.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -187,6 +188,25 @@ void M3_CharacterStatsUI::BindManaBars() {
         bar->SetMaxValue(character.GetMaxManaByManaType(type));
         bar->UpdateSliderValue(character.GetManaCountByType(type));
     }
+    StackManaBars();
+}
+
+void M3_CharacterStatsUI::StackManaBars() {
+    if (_manaBarPlaces.empty()) {
+        for (const M3_ManaType type : StatsManaOrder) {
+            M3_ManaSliderUI* bar = manaSliders.ForMana(type);
+            engine::RectTransform* rect = bar ? bar->getComponent<engine::RectTransform>() : nullptr;
+            if (rect) _manaBarPlaces.emplace_back(rect, rect->anchoredPosition());
+        }
+        // Top first, as the panel shows them.
+        std::stable_sort(_manaBarPlaces.begin(), _manaBarPlaces.end(),
+                         [](const auto& one, const auto& two) { return one.second.y > two.second.y; });
+    }
+    size_t next = 0;
+    for (const auto& [rect, place] : _manaBarPlaces) {
+        if (!rect || !rect->gameObject().activeSelf()) continue;
+        rect->setAnchoredPosition(_manaBarPlaces[next++].second);
+    }
 }
 
 void M3_CharacterStatsUI::BindMeters() {
@@ -214,6 +234,26 @@ void M3_CharacterStatsUI::CreateSpellButtons() {
         if (!spell) continue;
         const std::string name = spell->ID + "_" + StatsTypeName(character.Type);
         spell->IsPassive ? CreatePassiveSpellButton(spell, name) : CreateActiveSpellButton(spell, name);
+    }
+    FitSpellRows();
+}
+
+void M3_CharacterStatsUI::FitSpellRows() {
+    const engine::RectTransform* area = spellsParent.get();
+    const engine::RectTransform* pattern =
+        SpellButtonUITemplate ? SpellButtonUITemplate->getComponent<engine::RectTransform>() : nullptr;
+    const auto rows = static_cast<float>(_activeSpellButtons.size());
+    if (!area || !pattern || rows == 0) return;
+    const engine::VerticalLayoutGroup* layout = area->getComponent<engine::VerticalLayoutGroup>();
+    const float gaps = (layout ? layout->spacing() : 0) * (rows - 1);
+    const float height = pattern->sizeDelta().y;
+    if (height <= 0 || rows * height + gaps <= area->rect().height) return;
+    const float scale = std::max(0.F, area->rect().height - gaps) / (rows * height);
+    for (const engine::Ptr<M3_SpellButtonUI>& button : _activeSpellButtons) {
+        engine::RectTransform* rect = button ? button->getComponent<engine::RectTransform>() : nullptr;
+        if (!rect) continue;
+        rect->setSizeDelta({rect->sizeDelta().x, height * scale});
+        rect->transform().setLocalScale({scale, scale, 1});
     }
 }
 

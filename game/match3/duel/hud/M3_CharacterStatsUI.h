@@ -4,8 +4,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -108,6 +110,8 @@ protected:
     void start() override;
 
 private:
+    // Each mana bar's place as the panel was laid out, taken at the first binding.
+    std::vector<std::pair<engine::Ptr<engine::RectTransform>, engine::Vector2>> _manaBarPlaces;
     void ClearSpellButtons();
     void FindHealthNumber();
     void BindHealth();
@@ -116,6 +120,10 @@ private:
     // Whether some spell of the character costs that mana.
     bool AnySpellCosts(M3_ManaType type) const;
     void CreateSpellButtons();
+    // The shown mana bars close up from the top in the panel's order, so a hidden one leaves no gap.
+    void StackManaBars();
+    // More spell rows than the spells area holds at their own height are shrunk alike to fit it.
+    void FitSpellRows();
     void CreateActiveSpellButton(const std::shared_ptr<M3_Spell>& spell, const std::string& name);
     void CreatePassiveSpellButton(const std::shared_ptr<M3_Spell>& spell, const std::string& name);
     void ShowHealth();

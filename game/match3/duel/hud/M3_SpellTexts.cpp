@@ -1,5 +1,10 @@
 #include "game/match3/duel/hud/M3_SpellTexts.h"
 
+#include <memory>
+#include <utility>
+
+#include "engine/media/resources.h"
+#include "engine/media/sprite.h"
 #include "game/core/managers/Managers.h"
 #include "game/data/services/ITranslations.h"
 #include "game/levels/inventory/ROOT_PlayerInventoryManager.h"
@@ -27,8 +32,14 @@ void ShowSpellDescription(Root::SkinablePanel& panel, const std::string& spellId
 }
 
 void ShowSpellSourceIcon(const M3_Spell& spell, Root::SkinableButton* button) {
-    if (spell.SpellSource.empty() || spell.SpellSource == M3_Spell::SHEETS_SOURCE) return;
     Root::Image* icon = button ? button->icon.get() : nullptr;
+    if (spell.SpellSource.empty() || spell.SpellSource == M3_Spell::SHEETS_SOURCE) {
+        // A spell of the sheets shows its own picture, kept under its id.
+        std::shared_ptr<engine::Sprite> own =
+            engine::Resources::load<engine::Sprite>(std::string(SPELL_ICON_FOLDER) + spell.ID);
+        if (icon && own) icon->setSprite(std::move(own));
+        return;
+    }
     const Root::ROOT_PlayerInventoryManager* inventory = Root::Managers::PlayerInventoryManager();
     if (icon && inventory) icon->setSprite(Root::SkinParts::EngineSprite(inventory->GetItemSprite(spell.SpellSource)));
 }

@@ -15,7 +15,10 @@ class M3_Spell;
 std::string SpellDescriptionText(const std::string& spellId);
 // The panel's text (its own, else the first text under it) shows the spell's description.
 void ShowSpellDescription(Root::SkinablePanel& panel, const std::string& spellId);
-// A spell an equipped item grants shows the item's picture on its button.
+// Where the pictures of the sheets' spells are, each named after its spell's id.
+inline constexpr const char* SPELL_ICON_FOLDER = "Match3/Spells/";
+// A spell an equipped item grants shows the item's picture on its button; a spell of the sheets its own
+// picture, when there is one.
 void ShowSpellSourceIcon(const M3_Spell& spell, Root::SkinableButton* button);
 
 }  // namespace Match3

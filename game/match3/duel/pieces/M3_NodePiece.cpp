@@ -215,11 +215,22 @@ bool M3_NodePiece::UpdateStateOfPiece() {
     if (!own || engine::distance(own->anchoredPosition(), _position) <= SnapDistance) {
         if (own) own->setAnchoredPosition(_position);
         _isPieceMoving = false;
+        if (_hiddenAboveBoard) HideUntilInsideBoard(false);
         return false;
     }
     MovePieceTo(_position);
     _isPieceMoving = true;
+    // The board's top edge is at 0: the top row's centre lies d below it.
+    if (_hiddenAboveBoard && own->anchoredPosition().y <= -_distanceBetweenPieces + SnapDistance) {
+        HideUntilInsideBoard(false);
+    }
     return true;
+}
+
+void M3_NodePiece::HideUntilInsideBoard(bool hide) {
+    _hiddenAboveBoard = hide;
+    if (!_tileSpriteRenderer) _tileSpriteRenderer = getComponent<engine::SpriteRenderer>();
+    if (engine::SpriteRenderer* sprite = _tileSpriteRenderer.get()) sprite->setEnabled(!hide);
 }
 
 void M3_NodePiece::ToggleSelectedMark(bool on) { M3PieceShow(_selectedMarkImage.get(), on); }

@@ -48,6 +48,7 @@ public:
     bool isMoveManagedByTutorial = false;  // presses go to the tutorial's events instead
     bool _isComponentsCashed = false;
     engine::Vector2 velocity;  // the smoothing's state
+    bool _hiddenAboveBoard = false;
 
     // Where a part of a duellist's stats panel is: the panels answer (the mana only for a mana slider);
     // unset, nothing flies.
@@ -85,6 +86,10 @@ public:
     void MovePieceTo(engine::Vector2 position);
     // One step towards the target; false once the piece has landed on it.
     bool UpdateStateOfPiece();
+    // A piece starting above the board stays unseen until it lies wholly within the board, so nothing is
+    // drawn over what stands above the board; started on the board, it shows at once.
+    void HideUntilInsideBoard(bool hide);
+    bool IsHiddenAboveBoard() const { return _hiddenAboveBoard; }
 
     void ToggleSelectedMark(bool on);
     void ToggleMovableHightlight(bool on);

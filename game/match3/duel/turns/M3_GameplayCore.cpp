@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/skeleton_animation.h"
 #include "engine/data/type_registry.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
@@ -28,6 +29,7 @@
 #include "game/match3/duel/turns/M3_EndOfDuel.h"
 #include "game/match3/duel/turns/M3_TurnManager.h"
 #include "game/match3/duel/tutorial/M3_UIManager.h"
+#include "game/story/actors/ROOT_Actor.h"
 #include "game/ui/hints/ROOT_HintManager.h"
 #include "game/ui/manager/ROOT_UIManager.h"
 #include "game/ui/menus/ROOT_IngameMenu.h"
@@ -140,7 +142,18 @@ void M3_GameplayCore::SetPlayers(M3_Character* player, M3_Character* opponent) {
     }
 }
 
+void M3_GameplayCore::HideActorNameTags() {
+    const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
+    if (!launcher) return;
+    for (const auto& [name, object] : launcher->SpawnedActors) {
+        const Root::ROOT_Actor* actor = object ? object->getComponent<Root::ROOT_Actor>() : nullptr;
+        engine::SkeletonAnimation* skeleton = actor ? actor->skeletonAnimation.get() : nullptr;
+        if (skeleton && skeleton->skeleton().findSlot("tag")) skeleton->skeleton().clearAttachment("tag");
+    }
+}
+
 void M3_GameplayCore::OnStart() {
+    HideActorNameTags();
     if (M3_BoardManager* board = Board()) board->InstantiateBoard();
     if (M3_IngameMenu* menu = M3CoreModeMenu()) menu->SetSelectableGroupOnGameplayStart();
     _currentMatch3CharacterTurn = AI();

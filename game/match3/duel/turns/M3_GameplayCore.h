@@ -54,6 +54,9 @@ public:
     void SetPlayers(M3_Character* player, M3_Character* opponent);
     // Fills the board and gives the first turn to the player.
     void OnStart() override;
+    // The story's actors beside the board stand for the duellists, whose names the stats panels show: the
+    // name tags of their templates (the parts they play elsewhere) are taken off.
+    static void HideActorNameTags();
 
     engine::Routine TakeTurn(engine::Ptr<M3_Character> character);
     void SetCurrentPlayer(M3_Character* character);

@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -30,12 +31,16 @@ void Show(engine::SpriteRenderer* sprite, bool shown) {
     if (sprite) sprite->gameObject().setActive(shown);
 }
 
+void Show(engine::Text* text, bool shown) {
+    if (text) text->gameObject().setActive(shown);
+}
+
 }  // namespace
 
 void MRG_ClickableNode::fields(engine::Fields& f) {
     Common::ClickableNode::fields(f);
     f("spriteRenderer", spriteRenderer)("hourglassSprite", hourglassSprite)("bubbleSprite", bubbleSprite)(
-        "lockedObjectText", lockedObjectText)("acceleration", acceleration)("screenVelocity", screenVelocity)(
+        "lockedObjectText", lockedObjectText)("rockSprite", rockSprite)("acceleration", acceleration)("screenVelocity", screenVelocity)(
         "animatorControllerBase", animatorControllerBase)("animatorControllerCustom", animatorControllerCustom);
 }
 
@@ -135,7 +140,18 @@ void MRG_ClickableNode::ReleaseItemFromBubble() {
 
 void MRG_ClickableNode::SetLockedLevelImage(int level) {
     Show(LockedObjectSprite(), level > 0);
+    Show(lockedObjectText.get(), level > 0);
     SetLockText(std::to_string(level));
+}
+
+void MRG_ClickableNode::ShowRock() {
+    engine::SpriteRenderer* lock = LockedObjectSprite();
+    if (!lock) return;
+    if (std::shared_ptr<engine::Sprite> rock = rockSprite.empty() ? nullptr : engine::Sprites::find(rockSprite)) {
+        lock->setSprite(std::move(rock));
+    }
+    Show(lock, true);
+    Show(lockedObjectText.get(), false);
 }
 
 void MRG_ClickableNode::SetLockText(const std::string& text) {

@@ -37,7 +37,8 @@ public:
     bool IsActionManagedByTutorial = false;  // pointer events go to the tutorial forms
     engine::Ptr<engine::SpriteRenderer> hourglassSprite;
     engine::Ptr<engine::SpriteRenderer> bubbleSprite;
-    engine::Ptr<engine::Text> lockedObjectText;  // the lock level, or "R" under a rock
+    engine::Ptr<engine::Text> lockedObjectText;  // the lock level, or "R" under a rock; shown for a lock only
+    std::string rockSprite;                      // sprite path the lock sprite wears under a rock
     float acceleration = 1;                      // added to the board speed once a frame
     float screenVelocity = 1;
     bool isActive = true;  // an inactive view ignores the pointer
@@ -73,9 +74,11 @@ public:
     void ResetHourglass();
     void PutItemInBubble();
     void ReleaseItemFromBubble();
-    // The lock sprite shows above 0; the text shows the level.
+    // The lock sprite and its number show above 0; the text holds the level.
     void SetLockedLevelImage(int level);
     void SetLockText(const std::string& text);
+    // Under a rock the lock sprite shows the rock's picture and no number, so rock and lock differ.
+    void ShowRock();
     void SetSprite(std::shared_ptr<engine::Sprite> sprite);
 
     // Replaces the running board move. overrideVelocity above 0 and overrideAcceleration of 0 or more

@@ -209,7 +209,9 @@ void MRG_NodeData::PointerUpOnNodeMove(engine::Vector2Int newIndex) {
         return;
     }
     std::shared_ptr<MRG_NodeData> under = MRG_BoardManager::Share(board->GetMergeNodeAtPoint(newIndex));
-    // The piece leaves its cell now, so its old cell is a candidate for whatever must make room.
+    // The piece leaves its cell now, so its old cell is a candidate for whatever must make room. The drag
+    // moved Index over the hovered cells: the cell to empty is the one it came from.
+    Index = oldIndex;
     board->ResetNode(*this);
     bool found = false;
     const engine::Vector2Int nearestEmpty = board->FindNearestEmptyNodeByIndex(newIndex, found);
@@ -269,7 +271,7 @@ void MRG_NodeData::SetNode(MRG_NodeData& node, const MRG_PiecesSheetData* pieceR
         view->SetLockedLevelImage(_lockLevel);
         if (IsRocked) {
             view->SetLockText("R");
-            view->AnimateLock();
+            view->ShowRock();
         }
     }
     SetSpriteForItem(layoutRecord);

@@ -9,8 +9,8 @@
 // The merge mode's player profile and player controller, made by its main manager.
 namespace Merge {
 
-// A merge level pays no rewards of its own: its reward data stays empty. A won level's record still
-// gets the stars its gameplay reached, so that it counts as completed.
+// A merge level pays no rewards of its own. A won level's record gets the stars its gameplay reached,
+// so that it counts as completed, and its reward data lists them (and the score) for the summary.
 class MRG_PlayerProfile : public ::Mechanics::BasePlayerProfile {
 public:
     MRG_PlayerProfile() : BasePlayerProfile(typeid(MRG_PlayerProfile)) {}

@@ -6,6 +6,8 @@
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "engine/physics/colliders2d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
@@ -435,6 +437,33 @@ TEST_F(StruggleTest, AStrokePastTheDragRangeLetsGoAndKeepsTheValueReached) {
     EXPECT_FLOAT_EQ(grip->radius(), 0.4f);
 }
 
+// In the popup the clicks carry the minigame's world position, a few units to the whole board: with a
+// mouse the strokes are measured by the pointer on the screen, so 150 pixels raise the value by 150 / 3500
+// and a stroke of 250 pixels lets go, whatever the world positions.
+TEST_F(StruggleTest, WithAMouseTheStrokesAreMeasuredInScreenPixels) {
+    engine::ScriptedInput pointer;
+    engine::InputSystem sampling;
+    engine::Input::setBackend(&pointer);
+    loop.loop.addSystem(sampling);
+    const auto pointAt = [&](float x) {
+        pointer.moveMouse({x, 400});
+        loop.tick(1.0 / 60);
+    };
+    Start(struggle);
+    pointAt(600);
+    Down(-3.7f);
+    pointAt(750);
+    Hold(-3.6f);
+    EXPECT_NEAR(control->value(), 150.f / 3500, 1e-5);
+    EXPECT_FLOAT_EQ(grip->radius(), 3500);
+    pointAt(850);
+    Hold(-3.5f);
+    EXPECT_NEAR(control->value(), 150.f / 3500, 1e-5) << "past the drag range the grip lets go";
+    EXPECT_FLOAT_EQ(grip->radius(), 0.4f);
+    loop.loop.removeSystem(sampling);
+    engine::Input::reset();
+}
+
 TEST_F(StruggleTest, DrainsAFixedStepOnFramesWithoutHoldDownToTheThreshold) {
     control->setValueWithoutNotify(0.5f);
     Start(struggle);
@@ -467,6 +496,56 @@ TEST_F(StruggleTest, ReachingOneWinsAndTheNextRunStartsAgain) {
     Down(0);
     Hold(100);
     EXPECT_NEAR(control->value(), 0.5f + 100.f / 3500, 1e-5);
+}
+
+// A slider among the world's sprites has no handle rectangle: the handle is carried from where the run
+// found it (the value 0) to the mirror place across the slider's middle (the value 1), along the slider's
+// axis, by the strokes and by the drain alike.
+TEST_F(StruggleTest, TheHandleOfAWorldSliderFollowsTheValue) {
+    using Direction = engine::Slider::Direction;
+    struct Case {
+        const char* name;
+        Direction direction;
+        engine::Vector3 atMinimum;
+        engine::Vector3 atQuarter;
+    };
+    const std::vector<Case> cases = {
+        {"left to right", Direction::LeftToRight, {-3.7f, 0.5f, 0}, {-1.85f, 0.5f, 0}},
+        {"right to left", Direction::RightToLeft, {3.7f, 0.5f, 0}, {1.85f, 0.5f, 0}},
+        {"bottom to top", Direction::BottomToTop, {0.5f, -2, 0}, {0.5f, -1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MinigameSTRUGGLE& run = Make<MinigameSTRUGGLE>(std::string("Struggle ") + c.name);
+        engine::GameObject& track = UITestScene::AddRect("Track", &run.gameObject());
+        engine::GameObject& sliderObject = engine::GameObject::create("Slider", &track);
+        engine::Slider& slider = *sliderObject.addComponent<engine::Slider>();
+        slider.setDirection(c.direction);
+        auto& sliderElement = *sliderObject.addComponent<MinigameElementSlider>();
+        engine::GameObject& handle = engine::GameObject::create("Handle", &sliderObject);
+        handle.transform().setLocalPosition(c.atMinimum);
+        sliderElement.handle = &handle;
+        auto& handleClick = *handle.addComponent<ROOT_ClickCallback>();
+        handle.addComponent<engine::CircleCollider2D>();
+        Start(run);
+        EXPECT_EQ(handle.transform().localPosition(), c.atMinimum);
+
+        const float ahead = c.direction == Direction::RightToLeft ? -1.f : 1.f;
+        handleClick.eventPosition = {0, 0, 0};
+        run.OnSliderDown(&sliderElement);
+        handleClick.eventPosition = engine::Vector3{1, 1, 0} * (ahead * 0.25f * run.targetDistance);
+        run.dragRange = run.targetDistance;
+        run.OnSliderHold(&sliderElement);
+        ASSERT_NEAR(slider.value(), 0.25f, 1e-5);
+        const engine::Vector3 quarter = handle.transform().localPosition();
+        EXPECT_NEAR(quarter.x, c.atQuarter.x, 1e-4);
+        EXPECT_NEAR(quarter.y, c.atQuarter.y, 1e-4);
+        run.OnSliderUp(&sliderElement);
+        Frame(run, 0.1);
+        Frame(run, 0.1);
+        EXPECT_LT(slider.value(), 0.25f) << "the drain lowers the value";
+        EXPECT_NE(handle.transform().localPosition(), quarter) << "and the handle goes back with it";
+    }
 }
 
 TEST_F(StruggleTest, AZeroTargetDistanceMovesNothing) {

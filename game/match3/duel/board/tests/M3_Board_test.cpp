@@ -9,9 +9,11 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/media/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/levels/ROOT_LevelSettings.h"
+#include "game/levels/board/BoardBordersController.h"
 #include "game/match3/base/M3_LevelDataSheet.h"
 #include "game/match3/base/tests/M3SheetsTestSupport.h"
 #include "game/match3/duel/board/tests/M3BoardTestScene.h"
@@ -213,6 +215,43 @@ TEST_F(BoardTest, ARefillPassMovesPiecesDownAndNewOnesFallFromAbove) {
     EXPECT_EQ(fallen->Index(), (Vector2Int{1, 2}));
     EXPECT_TRUE(movement->IsInMovementList(*fallen));
     EXPECT_FALSE(board->FillEmptyNodesDown());
+}
+
+TEST_F(BoardTest, PiecesFallingInFromAboveAreUnseenUntilWhollyOnTheBoard) {
+    // Pieces of one unit with the board's spacing, so they travel.
+    Root::BoardPlaceholderData area;
+    area.SizeOfPiece = 1;
+    area.DistanceBetweenPieces = 0.5F;
+    auto* borders = engine::GameObject::create("Borders").addComponent<Root::BoardBordersController>();
+    borders->SetCurrentBoardData(&area);
+    board->_boardBordersController = borders;
+    SetBoard({"SFI", "I.S", "F.C"});
+    board->_predeterminedSpawnValues = {M3_NodeTypeEnum::Coin, M3_NodeTypeEnum::Diamond};
+    ASSERT_TRUE(board->FillEmptyNodesDown());
+    struct Watched {
+        Vector2Int cell;
+        bool hiddenAtFirst;
+    };
+    const Watched cases[] = {{{1, 0}, true}, {{1, 1}, true}, {{1, 2}, false}, {{0, 0}, false}};
+    auto sprite = [&](Vector2Int cell) {
+        return board->GetMatch3NodeAtPoint(cell)->GetPiece()->getComponent<engine::SpriteRenderer>();
+    };
+    for (const Watched& c : cases) {
+        EXPECT_EQ(!sprite(c.cell)->enabled(), c.hiddenAtFirst) << c.cell.x << "," << c.cell.y;
+    }
+    bool shownAbove = false;
+    for (int frame = 0; frame < 600 && movement->IsBoardMoving; ++frame) {
+        loop.tick(1.0 / 30);
+        for (const Watched& c : cases) {
+            const M3_NodePiece* piece = board->GetMatch3NodeAtPoint(c.cell)->GetPiece();
+            // The top row's centre is d below the board's top edge.
+            const float lowest = -piece->_distanceBetweenPieces + M3_NodePiece::SnapDistance;
+            shownAbove = shownAbove || (sprite(c.cell)->enabled() && piece->Rect()->anchoredPosition().y > lowest);
+        }
+    }
+    EXPECT_FALSE(movement->IsBoardMoving);
+    EXPECT_FALSE(shownAbove) << "a piece was drawn while still above the board";
+    for (const Watched& c : cases) EXPECT_TRUE(sprite(c.cell)->enabled()) << c.cell.x << "," << c.cell.y << " landed";
 }
 
 TEST_F(BoardTest, UnderAHoleACellIsFilledDiagonallyOnceTheCellBelowIsSettled) {

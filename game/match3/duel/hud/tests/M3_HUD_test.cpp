@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/storage/paths.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "game/data/economy/ROOT_FlyingObject.h"
 #include "game/data/modes/MechanicsConnector.h"
 #include "game/data/modes/MechanicsModel.h"
 #include "game/match3/base/tests/M3SheetsTestSupport.h"
+#include "game/match3/duel/hud/M3_SpellTexts.h"
 #include "game/match3/duel/hud/tests/M3HudTestKit.h"
 #include "game/match3/duel/level/M3_ConfigSpreadSheet.h"
 #include "game/match3/duel/turns/M3_GameplayCore.h"
@@ -84,6 +91,82 @@ TEST_F(HudTest, BindingShowsNameHealthTheNeededManaBarsHiddenMetersAndThePlayers
 
     EXPECT_FALSE(Shown(OpponentPanel().CoinNumber())) << "the opponent has no coins or diamonds to show";
     EXPECT_FALSE(Shown(OpponentPanel().DiamondNumber()));
+}
+
+TEST_F(HudTest, TheShownManaBarsCloseUpFromTheTopWhateverTheSpellsNeed) {
+    M3_CharacterStatsUI& panel = PlayerPanel();
+    const std::pair<M3_ManaSliderUI*, float> laidOut[] = {{panel.ManaSliders().chaosSlider.get(), 66},
+                                                         {panel.ManaSliders().sunSlider.get(), 22},
+                                                         {panel.ManaSliders().moonSlider.get(), -22},
+                                                         {panel.ManaSliders().starSlider.get(), -66}};
+    for (const auto& [bar, y] : laidOut) bar->getComponent<engine::RectTransform>()->setAnchoredPosition({0, y});
+    struct Case {
+        std::vector<Mana> costs;
+        std::vector<float> ys;  // chaos, sun, moon, star; hidden bars are not read
+    };
+    const Case cases[] = {
+        {{Mana::ManaChaos, Mana::ManaSun, Mana::ManaStar}, {66, 22, 0, -22}},
+        {{Mana::ManaMoon}, {0, 0, 66, 0}},
+        {{Mana::ManaChaos, Mana::ManaSun, Mana::ManaMoon, Mana::ManaStar}, {66, 22, -22, -66}},
+        {{Mana::ManaStar, Mana::ManaChaos}, {66, 0, 0, 22}},
+    };
+    for (const Case& c : cases) {
+        player->SpellsForThisCharacter.clear();
+        for (const Mana mana : c.costs) AddSpell(*player, "Spell" + std::to_string(static_cast<int>(mana)), {{mana, 1}});
+        Bind();
+        for (size_t i = 0; i < 4; ++i) {
+            const M3_ManaSliderUI* bar = laidOut[i].first;
+            if (!Shown(bar)) continue;
+            EXPECT_FLOAT_EQ(bar->getComponent<engine::RectTransform>()->anchoredPosition().y, c.ys[i])
+                << "bar " << i << " of a case with " << c.costs.size() << " manas";
+        }
+    }
+}
+
+TEST_F(HudTest, MoreSpellRowsThanTheSpellsAreaHoldsAreShrunkAlikeToFitIt) {
+    // The kit's spells area is 200 high and a row 100.
+    struct Case {
+        int spells;
+        float spacing;  // of the area's column; negative: the area lays nothing out
+        float scale;
+    };
+    const Case cases[] = {{1, -1, 1}, {2, -1, 1}, {4, -1, 0.5F}, {3, 10, 0.6F}, {2, 10, 0.95F}};
+    M3_CharacterStatsUI& panel = PlayerPanel();
+    for (const Case& c : cases) {
+        engine::GameObject& area = panel.SpellRect()->gameObject();
+        if (c.spacing >= 0) {
+            auto* layout = area.getComponent<engine::VerticalLayoutGroup>();
+            if (!layout) layout = area.addComponent<engine::VerticalLayoutGroup>();
+            layout->setSpacing(c.spacing);
+        }
+        player->SpellsForThisCharacter.clear();
+        for (int i = 0; i < c.spells; ++i) AddSpell(*player, "Spell" + std::to_string(i), {{Mana::ManaChaos, 1}});
+        Bind();
+        ASSERT_EQ(panel.ActiveSpellButtons().size(), static_cast<size_t>(c.spells));
+        float total = std::max(c.spacing, 0.F) * static_cast<float>(c.spells - 1);
+        for (const engine::Ptr<M3_SpellButtonUI>& button : panel.ActiveSpellButtons()) {
+            const auto* rect = button->getComponent<engine::RectTransform>();
+            EXPECT_NEAR(rect->transform().localScale().x, c.scale, 1e-5) << c.spells << " rows";
+            EXPECT_NEAR(rect->transform().localScale().y, c.scale, 1e-5) << c.spells << " rows";
+            EXPECT_NEAR(rect->sizeDelta().y, 100 * c.scale, 1e-4) << "the layout spaces them by their height";
+            total += rect->sizeDelta().y;
+        }
+        EXPECT_LE(total, 200 + 1e-3) << c.spells << " rows fit the area";
+    }
+}
+
+TEST_F(HudTest, ASheetsSpellShowsItsOwnPictureAndOneWithoutAPictureKeepsTheButtons) {
+    engine::Paths::setResources(std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "resources");
+    AddSpell(*opponent, "cannon_shot", {{Mana::ManaChaos, 1}});
+    AddSpell(*opponent, "no_such_spell", {{Mana::ManaChaos, 1}});
+    Bind();
+    const M3_CharacterStatsUI& panel = OpponentPanel();
+    ASSERT_EQ(panel.ActiveSpellButtons().size(), 2u);
+    const Root::Image* drawn = ActiveButton(panel, 0).Button()->icon.get();
+    ASSERT_NE(drawn->sprite(), nullptr) << "the picture under " << SPELL_ICON_FOLDER << "cannon_shot";
+    EXPECT_EQ(drawn->sprite()->name(), "cannon_shot");
+    EXPECT_EQ(ActiveButton(panel, 1).Button()->icon->sprite(), nullptr);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u) << "a spell without a picture is no fault";
 }
 
 TEST_F(HudTest, APanelBoundBeforeItsFirstFrameShowsTheHealthNumberAndFollowsLaterChanges) {

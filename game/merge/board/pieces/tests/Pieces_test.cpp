@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/core/time.h"
+#include "engine/media/sprite.h"
 #include "engine/media/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "game/merge/base/MRG_CONSTANTS.h"
@@ -409,6 +410,46 @@ TEST_F(PiecesTest, TheLockImageShowsAboveZeroAndTheTextAlways) {
     view.SetLockedLevelImage(0);
     EXPECT_FALSE(view.LockedObjectSprite()->gameObject().activeSelf());
     EXPECT_EQ(view.lockedObjectText->text(), "0");
+}
+
+// The number is what tells a lock's price; a rock wears its own picture instead of the padlock and no
+// number, so the two never look alike.
+TEST_F(PiecesTest, ALockShowsItsNumberAndARockItsPictureWithoutANumber) {
+    const auto padlock = std::make_shared<engine::Sprite>(nullptr, engine::Rect{0, 0, 1, 1}, Vector2{0.5F, 0.5F}, 1.0F);
+    const auto rock = std::make_shared<engine::Sprite>(nullptr, engine::Rect{0, 0, 1, 1}, Vector2{0.5F, 0.5F}, 1.0F);
+    // Named, as the copies of the template take their pictures by name.
+    engine::Sprites::add("kit/padlock", padlock);
+    engine::Sprites::add("kit/rock", rock);
+    look->pieceTemplate->rockSprite = "kit/rock";
+    look->pieceTemplate->LockedObjectSprite()->setSprite(padlock);
+    ASSERT_TRUE(Build(Full({{{0, 0}, "flower1(2)"}, {{1, 0}, "flower1(Rock)"}, {{2, 0}, "flower1"}}, "")));
+    struct Case {
+        Vector2Int cell;
+        bool lockShown;
+        bool numberShown;
+        const engine::Sprite* picture;
+    };
+    const Case cases[] = {
+        {{0, 0}, true, true, padlock.get()},
+        {{1, 0}, true, false, rock.get()},
+        {{2, 0}, false, false, padlock.get()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cell.x));
+        MRG_ClickableNode& view = *ViewAt(c.cell.x, c.cell.y);
+        EXPECT_EQ(view.LockedObjectSprite()->gameObject().activeSelf(), c.lockShown);
+        EXPECT_EQ(view.lockedObjectText->gameObject().activeSelf(), c.numberShown);
+        EXPECT_EQ(view.LockedObjectSprite()->sprite().get(), c.picture);
+    }
+    EXPECT_EQ(ViewAt(0, 0)->lockedObjectText->text(), "2");
+
+    // Paying the lock down hides the number with the padlock.
+    At(0, 0)->AbsorbEnergy(1);
+    EXPECT_TRUE(ViewAt(0, 0)->lockedObjectText->gameObject().activeSelf());
+    EXPECT_EQ(ViewAt(0, 0)->lockedObjectText->text(), "1");
+    At(0, 0)->AbsorbEnergy(1);
+    EXPECT_FALSE(ViewAt(0, 0)->lockedObjectText->gameObject().activeSelf());
+    EXPECT_FALSE(ViewAt(0, 0)->LockedObjectSprite()->gameObject().activeSelf());
 }
 
 TEST_F(PiecesTest, ABoardMoveAddsItsAccelerationOncePerFrame) {

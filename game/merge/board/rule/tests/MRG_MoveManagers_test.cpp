@@ -9,6 +9,7 @@
 #include "engine/media/camera.h"
 #include "engine/physics/colliders2d.h"
 #include "game/content/ROOT_CameraManager.h"
+#include "game/merge/base/MRG_Managers.h"
 #include "game/merge/board/grid/tests/MergeBoardTestKit.h"
 #include "game/merge/board/rule/MRG_InputManager.h"
 #include "game/merge/board/rule/MRG_MergeManager.h"
@@ -139,6 +140,40 @@ TEST_F(MoveManagersTest, DraggingOverALockedPieceKeepsTheIndexAtTheLastMovableCe
     PointAtAnchored(view, CellPosition(2, 2));
     Frames();
     EXPECT_EQ(view.Index(), (engine::Vector2Int{1, 2}));
+}
+
+// The drag moves the held piece's index over the cells it crosses; the drop must still empty the cell it
+// came from, or that cell keeps an unseen copy which groups count and producers skip.
+TEST_F(MoveManagersTest, ADraggedPieceLeavesItsOldCellEmpty) {
+    Lay({{"flower1", "flower1", "", "", ""}, {"", "", "", "", ""}, {"", "", "", "", ""}, {"", "", "", "", ""},
+         {"", "", "", "", ""}});
+    const MRG_MergeManager& merge = *MRG_Managers::MergeManager();
+    MRG_ClickableNode& view = Hold(1, 0);
+    MRG_NodeData* held = At(1, 0);
+    const engine::Vector2Int path[] = {{2, 1}, {3, 2}, {4, 4}};
+    for (const engine::Vector2Int cell : path) {
+        PointAtAnchored(view, CellPosition(cell.x, cell.y));
+        Frames();
+    }
+    ASSERT_EQ(view.Index(), (engine::Vector2Int{4, 4}));
+    Release(view);
+    Settle();
+    EXPECT_EQ(At(4, 4), held);
+    EXPECT_TRUE(At(1, 0)->IsEmpty());
+    EXPECT_EQ(board->GetEmptyNodesAmount(), 23);
+    EXPECT_EQ(merge.FindMergeGroupByNode(*At(0, 0), nullptr, 0).size(), 1U) << "the piece left no copy beside (0,0)";
+
+    // A piece dropped on the old cell now lands there without pushing anything.
+    MRG_ClickableNode& other = Hold(0, 0);
+    MRG_NodeData* second = At(0, 0);
+    PointAtAnchored(other, CellPosition(1, 0));
+    Frames();
+    Release(other);
+    Settle();
+    EXPECT_EQ(At(1, 0), second);
+    EXPECT_EQ(At(4, 4), held) << "the first piece stays where it was dropped";
+    EXPECT_TRUE(At(0, 0)->IsEmpty());
+    EXPECT_EQ(board->GetEmptyNodesAmount(), 23);
 }
 
 TEST_F(MoveManagersTest, ThePreviewIsTheGroupThePieceWouldFormUnderThePointer) {

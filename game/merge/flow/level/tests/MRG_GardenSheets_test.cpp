@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "engine/base/log.h"
@@ -55,6 +56,21 @@ TEST(GardenSheets, EveryLevelHasABoardOfKnownPiecesAndObjectivesWithTexts) {
         EXPECT_FALSE(row.goal.empty()) << "a level without a main objective is never completed";
     }
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+}
+
+// A picture the garden scene names but the resources lack draws as a plain white square on the board.
+TEST(GardenScene, EveryMergePictureItNamesIsShipped) {
+    const std::filesystem::path assets = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
+    const std::string scene = engine::readText(assets / "scenes" / "2_garden.json").value_or("");
+    ASSERT_FALSE(scene.empty());
+    const std::regex named("\"(Merge/[A-Za-z0-9_]+)\"");
+    int count = 0;
+    for (auto it = std::sregex_iterator(scene.begin(), scene.end(), named); it != std::sregex_iterator(); ++it) {
+        const std::string path = (*it)[1].str();
+        EXPECT_TRUE(std::filesystem::is_regular_file(assets / "resources" / (path + ".png"))) << path;
+        ++count;
+    }
+    EXPECT_GE(count, 25) << "the pieces' pictures, the cell frames, lock, rock, hourglass and bubble";
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "game/core/managers/Managers.h"
+#include "game/core/util/ROOT_ResourcesIds.h"
 #include "game/data/economy/LevelRewardData.h"
+#include "game/data/profile/ROOT_LevelData.h"
+#include "game/data/profile/ROOT_PlayerProfile.h"
 #include "game/data/levels/ROOT_LevelSheetData.h"
 #include "game/data/levels/ROOT_LevelSettings.h"
 #include "game/data/levels/ROOT_ObjectiveSheet.h"
@@ -141,6 +145,58 @@ TEST_F(LevelFlowTest, ACoinWorthFiveIsLoggedAsScoreAndLandsInTheWallet) {
     EXPECT_EQ(core->score, 5u);
     EXPECT_EQ(wallet->Wallet().at(MRG_CONSTANTS::CURRENCY_KEY_COIN), 5u);
     EXPECT_TRUE(Main()->IsComplete());
+}
+
+// The selected slot holds one record, for the level "2_1".
+class OneLevelProfile : public Root::ROOT_PlayerProfile {
+public:
+    Root::ROOT_LevelData* GetLevelData(const std::string& level) const override {
+        return level == "2_1" ? &record : nullptr;
+    }
+    mutable Root::ROOT_LevelData record;
+};
+
+// The summary shows the stars the won level reached (earlier runs' better stars stay in the record)
+// and the coins' score; it pays nothing.
+TEST_F(LevelFlowTest, AWonLevelsRewardDataListsItsStarsAndScoreAndItsRecordKeepsTheBestStars) {
+    struct Case {
+        uint32_t reached;
+        Root::Difficulty difficulty;
+        std::vector<int> before;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {3, Root::Difficulty::Easy, {-1, -1, -1}, {0, 0, 0}},
+        {3, Root::Difficulty::Medium, {2, -1, 0}, {2, 1, 1}},
+        {1, Root::Difficulty::Easy, {-1, -1, -1}, {0, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reached);
+        auto profile = std::make_shared<OneLevelProfile>();
+        profile->record.stars = c.before;
+        Root::Managers::SetPlayerProfile(profile);
+        ASSERT_TRUE(Build({{"coin2", "", "", "", ""}, {"", "", "", "", ""}, {"", "", "", "", ""},
+                           {"", "", "", "", ""}, {"", "", "", "", ""}}));
+        core->score = 0;
+        LoadObjectives("COLLECT", "coin");
+        Tap({0, 0});
+        ASSERT_TRUE(levelManager->IsLevelCompleted());
+        core->starsReached = c.reached;
+        core->CurrentDifficulty = c.difficulty;
+
+        const std::shared_ptr<Root::LevelRewardData> rewards = MRG_PlayerProfile().HandleScore("2_1");
+        EXPECT_EQ(profile->record.stars, c.after);
+        ASSERT_EQ(rewards->MainRewards.size(), 3u);
+        for (uint32_t star = 0; star < 3; ++star) {
+            EXPECT_EQ(rewards->MainRewards[star]->ID(), "SummaryStar");
+            EXPECT_EQ(rewards->MainRewards[star]->IsEarned, star < c.reached) << "star " << star;
+            EXPECT_FALSE(rewards->MainRewards[star]->IsNewlyEarned) << "no currency drop for a merge star";
+        }
+        EXPECT_EQ(rewards->Score, 5u);
+        EXPECT_TRUE(rewards->BonusRewards.empty() && rewards->AdditionalRewards.empty());
+        EXPECT_EQ(rewards->GetGatheredResource(Root::ROOT_ResourcesIds::Premium), 0u);
+        Root::Managers::SetPlayerProfile(nullptr);
+    }
 }
 
 TEST_F(LevelFlowTest, PausingTakesControlAwayAndUnpausingOutsideTheGameplayKeepsItOff) {
