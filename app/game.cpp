@@ -100,6 +100,8 @@ public:
         if (!m_pending) return;
         Root::ROOT_MainManager* main = Root::Managers::MainManager();
         if (!main || !main->GameLoaded || !main->IsDuringMainMenu() || main->DuringSetOrPush()) return;
+        // A first start asks for a name over the menu: the proposed one is taken, as a player pressing OK would.
+        if (Root::ROOT_Autoplay::AnswerNewProfilePopup()) return;
         m_pending = false;
         main->OnTransition();
     }
@@ -613,7 +615,8 @@ int checkContent(engine::Loop& loop, const Options& options, std::ostream& out) 
     std::optional<engine::LogCapture> quiet;
     if (!options.verbose) quiet.emplace();
     Root::ContentCheck check(static_cast<long>(std::ceil(CheckStepSeconds / options.dt)));
-    while (!check.AfterFrame() && loop.runHeadless(1, options.dt) == 1) {
+    // A frame first: before it, what the check reads may still be an earlier run's in this process.
+    while (loop.runHeadless(1, options.dt) == 1 && !check.AfterFrame()) {
     }
     loop.quit();
     quiet.reset();

@@ -178,6 +178,20 @@ TEST_F(GameRun, PressPlayRunsTheIntroAndTheFirstLevelAndEndsOnTheMap) {
     EXPECT_GT(slot.value("isIntroWatched", 0), 0);
 }
 
+// A fresh folder asks for the first name over the menu: Play is pressed only once the proposed one is taken.
+TEST_F(GameRun, PressPlayOnAFirstStartTakesTheProposedNameBeforePlay) {
+    options.pressPlay = true;
+    options.printPrefs = true;
+    options.frames = 900;
+    ASSERT_EQ(run(), 0) << out.str();
+
+    expectInOrder(csvEvents(), {"Popup show.;Popup;NewProfilePopup", "Content loaded.;Level ID;Intro"});
+    const engine::Json prefs = printedPrefs();
+    EXPECT_EQ(prefs.value("FIRST_LAUNCH_KEY", -1), 0);
+    const engine::Json slot = engine::Json::parse(prefs.value("PlayerProfile0", "{}"));
+    EXPECT_EQ(slot.value("playerName", ""), "Player");
+}
+
 TEST_F(GameRun, PressPlayPlaysTheIntroTimelineToItsEndBeforeTheFirstLevel) {
     options.pressPlay = true;
     app::test::seedReturningPlayer(m_data);

@@ -91,8 +91,8 @@ TEST_F(LanguageRun, StartedInPolishThePopupSwitchesTheMainMenuToEnglish) {
     options.frames = 700;
     ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
     for (const std::string& line : lines) std::cout << line << "\n";
-    const std::string polish = "labels Język@36 Witaj ponownie,@40 Zmień profil@44";
-    const std::string english = "labels Language@40 Welcome back,@40 Change profile@44";
+    const std::string polish = "labels Język@36 Witaj,@40 Zmień profil@44";
+    const std::string english = "labels Language@40 Welcome,@40 Change profile@44";
     app::test::expectLinesInOrder(lines, {polish, polish + " | popup open", english + " | popup open", english});
     EXPECT_NE(out.str().find("\"LANGUAGE\":\"en\""), std::string::npos) << "the player's pick is stored: " << out.str();
 }
@@ -101,7 +101,7 @@ TEST_F(LanguageRun, TheFlagsLanguageIsNotStoredAsThePlayersChoice) {
     options.language = "pl";
     options.frames = 400;
     ASSERT_EQ(app::runGame(options, out, out), 0) << out.str();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "labels Język@36 Witaj ponownie,@40 Zmień profil@44"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "labels Język@36 Witaj,@40 Zmień profil@44"), lines.end());
     EXPECT_EQ(out.str().find("\"LANGUAGE\""), std::string::npos) << out.str();
 }
 

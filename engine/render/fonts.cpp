@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/storage/paths.h"
 
 namespace engine::detail {
@@ -112,7 +113,11 @@ std::unique_ptr<Fonts::Entry> Fonts::render(TTF_Font* font, const std::string& u
     const SurfacePtr surface(TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
     TexturePtr texture = surface ? textureFrom(m_renderer, surface.get()) : nullptr;
     if (!texture) {
-        log::warning(std::string("A line of text could not be drawn: ") + TTF_GetError());
+        // The text's start names it to whoever wrote it; a line too wide for one texture is the usual cause.
+        size_t cut = 0;
+        while (cut < utf8.size() && cut < 40) decodeUtf8(utf8, cut);
+        const std::string start = cut < utf8.size() ? utf8.substr(0, cut) + "..." : utf8;
+        log::warning("A line of text could not be drawn (\"" + start + "\"): " + TTF_GetError());
         return nullptr;
     }
     auto entry = std::make_unique<Entry>();

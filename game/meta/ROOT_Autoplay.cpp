@@ -304,11 +304,12 @@ void ROOT_Autoplay::AnswerRewardPopup() {
     reward->closeButton->press();
 }
 
-void ROOT_Autoplay::AnswerNewProfilePopup() {
+bool ROOT_Autoplay::AnswerNewProfilePopup() {
     const ROOT_UIManager* ui = Managers::UIManager();
     ROOT_NewProfilePopup* popup = ui ? ui->NewProfilePopup() : nullptr;
-    if (!popup || !popup->EditingFirstProfile() || !popup->acceptButton || !ui->IsPopupOpened(popup->name())) return;
+    if (!popup || !popup->EditingFirstProfile() || !popup->acceptButton || !ui->IsPopupOpened(popup->name())) return false;
     popup->acceptButton->press();
+    return true;
 }
 
 }  // namespace Root

@@ -62,6 +62,9 @@ public:
     bool PlaysNextLevels() const { return _playNextLevels; }
     // Whether the scene's debug autoplay is there and on.
     static bool IsAutoplayEnabled();
+    // The first-profile popup waits for a name; the proposed one is accepted by its accept button. False when
+    // no such popup is open.
+    static bool AnswerNewProfilePopup();
     // What plays a running minigame by itself, run every frame while the autoplay is on. Minigames live
     // above this library, so the library that gathers them installs it; an empty function removes it.
     static void SetMinigameAutoplay(std::function<void()> step);
@@ -86,8 +89,6 @@ protected:
 private:
     // A reward popup waits for its close button; the button is pressed as a player would.
     static void AnswerRewardPopup();
-    // The first-profile popup waits for a name; the proposed one is accepted by its accept button.
-    static void AnswerNewProfilePopup();
     // Plays the level of that number; an unknown number logs and stops the autoplay.
     void PlayLevelNumber(int levelNumber);
     void PlayLevel(const std::string& levelID);

@@ -75,19 +75,17 @@ void ROOT_MinigameManager::Register(ROOT_Minigame& minigame) {
 }
 
 void ROOT_MinigameManager::CheckTutorialData(const ROOT_Minigame& minigame) {
-    // Every level start checks again: each gap is said once a run.
-    static std::set<std::string> reported;
     const MinigameTutorialData& tutorial = minigame.MinigameTutorialData();
     if (tutorial.HasSprite() == tutorial.HasText()) {
         const std::string missing = Formatted("MinigameTutorialData for minigame {0} is not definied!", minigame.Name());
-        if (!tutorial.HasSprite() && reported.insert(missing).second) ROOT_DebugManager::Warn(missing);
+        if (!tutorial.HasSprite() && _reportedTutorialGaps.insert(missing).second) ROOT_DebugManager::Warn(missing);
         return;
     }
     const std::string half = Formatted(tutorial.HasText()
                                            ? "Text id for minigame {0} in MinigameTutorialData is definied but image is not!"
                                            : "Image for minigame {0} in MinigameTutorialData is definied but text id is not!",
                                        minigame.Name());
-    if (reported.insert(half).second) PromptAndLogWarning(half);
+    if (_reportedTutorialGaps.insert(half).second) PromptAndLogWarning(half);
 }
 
 bool ROOT_MinigameManager::TryGetMinigame(const std::string& name, ROOT_Minigame*& minigame) const {

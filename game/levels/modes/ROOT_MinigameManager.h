@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/core/component.h"
@@ -23,7 +24,10 @@ public:
 
 private:
     void Register(ROOT_Minigame& minigame);
-    static void CheckTutorialData(const ROOT_Minigame& minigame);
+    void CheckTutorialData(const ROOT_Minigame& minigame);
+
+    // Every level start checks again: each gap is said once.
+    std::set<std::string> _reportedTutorialGaps;
 };
 
 }  // namespace Root

@@ -417,9 +417,7 @@ void TM_GameplayCore::EarnBonus(BonusType bonusType, const std::string& message,
     if (TM_EventManager* hub = TM_Managers::EventManager()) hub->OnBonusEarned(bonusType, seriesSize, paid);
     Root::BubbleSpeaker* speaker = bonusSource ? bonusSource->getComponent<Root::BubbleSpeaker>() : nullptr;
     if (!speaker) {
-        // Sources without a speaker of their own are expected: said once a run.
-        static bool noted = false;
-        if (!std::exchange(noted, true)) Log("Couldn't get bubble speaker. Assigning the default from core.");
+        if (!std::exchange(_speakerFallbackNoted, true)) Log("Couldn't get bubble speaker. Assigning the default from core.");
         speaker = getComponent<Root::BubbleSpeaker>();
     }
     Root::ScoreLabelCanvas* labels = LabelCanvas();

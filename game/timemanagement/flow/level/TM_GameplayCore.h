@@ -134,6 +134,8 @@ private:
     bool _dontHide = false;
     bool _anythingWasCleaned = false;
     bool _useVFX = true;
+    // Sources without a speaker of their own are expected: said once, not at every bonus.
+    bool _speakerFallbackNoted = false;
 };
 
 }  // namespace TimeManagement
