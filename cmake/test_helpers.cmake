@@ -79,12 +79,13 @@ function(add_test_pch)
     <utility> <variant> <vector>)
 endfunction()
 
-# add_test_binary(name SOURCES... LIBS...): one GoogleTest binary per library.
+# add_test_binary(name [COST N] SOURCES... LIBS...): one GoogleTest binary per library. Tests of a binary with a
+# COST start before those without one, so long tests do not run alone at the end of a parallel run.
 function(add_test_binary name)
   if(GAME_FUZZ)
     return()  # the fuzz build has no GoogleTest
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;LIBS" ${ARGN})
   add_project_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -94,7 +95,11 @@ function(add_test_binary name)
   endif()
   target_precompile_headers(${name} REUSE_FROM test_pch)
   # Names from the parameter's name generator only: a printed parameter may hold addresses.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  set(cost)
+  if(ARG_COST)
+    set(cost PROPERTIES COST ${ARG_COST})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${cost})
 endfunction()
 
 # Called once at the end of the top-level file, when every target exists.
