@@ -1,6 +1,7 @@
 #include "game/data/sheets/ROOT_TimelineSheet.h"
 
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "engine/base/text.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/util/FUNCTIONS.h"
+#include "game/data/sheets/SheetReader.h"
 
 namespace Root {
 
@@ -96,8 +98,9 @@ ROOT_TimelineSheet::ROOT_TimelineSheet(std::string sheetName) : ROOT_ListBasedSh
     DeclareColumns(TimelineColumns);
 }
 
-ROOT_TimelineSheet::ROOT_TimelineSheet(std::string_view text, std::string name)
+ROOT_TimelineSheet::ROOT_TimelineSheet(std::string_view text, std::string name, std::string file)
     : ROOT_TimelineSheet(std::move(name)) {
+    _file = std::move(file);
     Fill(text);
     if (Rows().empty()) ROOT_DebugManager::Warn(sheetName() + " is empty.");
 }
@@ -108,7 +111,25 @@ void ROOT_TimelineSheet::InternalAddRow(SheetRow row) {
     } catch (const std::exception& failure) {
         ROOT_DebugManager::Error("Couldn't read StorySheet row (" + std::to_string(RowNumber()) +
                                  "): " + failure.what());
+        return;
     }
+    TimelineSheetData& added = Rows().back();
+    CheckNumber(row, "#delay", added.delay, 0, "read as 0");
+    CheckNumber(row, "#duration", added.duration, -1, "read as not given");
+}
+
+void ROOT_TimelineSheet::CheckNumber(SheetRow row, const char* column, float& value, float notGiven,
+                                     const char* notGivenText) {
+    const std::string cell = SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, ColumnPosition(column)));
+    if (cell.empty()) return;
+    if (const std::optional<float> read = Number(cell); read && std::isfinite(*read)) return;
+    value = notGiven;
+    NoteCell(column, cell, std::string("not a number, ") + notGivenText);
+}
+
+void ROOT_TimelineSheet::NoteCell(const char* column, const std::string& cell, const std::string& problem) {
+    const std::string where = "Row " + std::to_string(RowNumber()) + ", column " + column + ": " + problem;
+    ROOT_DebugManager::SheetWarning(_file.empty() ? sheetName() : _file, where, cell);
 }
 
 ROOT_TimelineSheet ROOT_TimelineSheet::Clone() const {

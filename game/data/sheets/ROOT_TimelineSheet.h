@@ -47,8 +47,9 @@ public:
 
     // An empty sheet; its owner fills it later (Fill) or Clone does.
     explicit ROOT_TimelineSheet(std::string sheetName = "");
-    // Filled from a sheet file's text; a sheet left without rows warns that it is empty.
-    ROOT_TimelineSheet(std::string_view text, std::string name);
+    // Filled from a sheet file's text; a sheet left without rows warns that it is empty. The file
+    // ("<document>/<tab>"), when given, is what the warnings about its cells name instead of the sheet.
+    ROOT_TimelineSheet(std::string_view text, std::string name, std::string file = "");
 
     // Same name, a copy of every row with its own argument queue; the row's timeline actor and the
     // cutscene marks are not copied.
@@ -78,8 +79,15 @@ public:
 
 protected:
     void InternalAddRow(SheetRow row) override;
+    // A #delay or #duration cell the row could not use as written; a sheet warning by default, which the
+    // content check lists.
+    virtual void NoteCell(const char* column, const std::string& cell, const std::string& problem);
 
 private:
+    // An unreadable or non-finite number plays as notGiven, as an empty cell would; the cell is noted.
+    void CheckNumber(SheetRow row, const char* column, float& value, float notGiven, const char* notGivenText);
+
+    std::string _file;
     bool _isGameCutscene = false;
 };
 

@@ -62,6 +62,7 @@ TEST_F(TimelineSheetTest, NumbersUseAPointWhateverTheirSurroundings) {
         {"1.5", 1.5f, 1.5f},    {"1,5", 0, -1},        {" 2 ", 2, 2},         {"", 0, -1},
         {"-0.5", -0.5f, -0.5f}, {"+3", 3, 3},          {"1e1", 10, 10},       {".5", 0.5f, 0.5f},
         {"1,000", 0, -1},       {"1.5s", 0, -1},       {"abc", 0, -1},        {"+-1", 0, -1},
+        {"NaN", 0, -1},         {"inf", 0, -1},        {"-Infinity", 0, -1},
     };
     for (const auto& c : cases) {
         Cells header = RequiredColumns;
@@ -71,6 +72,20 @@ TEST_F(TimelineSheetTest, NumbersUseAPointWhateverTheirSurroundings) {
         EXPECT_FLOAT_EQ(sheet.Rows()[0].delay, c.delay) << "delay " << c.cell;
         EXPECT_FLOAT_EQ(sheet.Rows()[0].duration, c.duration) << "duration " << c.cell;
     }
+}
+
+// The row plays as with an empty cell, and the content check can point at the cell to mend.
+TEST_F(TimelineSheetTest, AnUnreadableNumberIsASheetWarningNamingTheFileRowAndColumn) {
+    Cells header = RequiredColumns;
+    header.push_back("#duration");
+    const ROOT_TimelineSheet sheet(SheetFile({header, {"WAIT", "2", "", "", "", "3"}, {"WAIT", "1,5", "", "", "", "NaN"}}),
+                                   "LevelIntroTimeline", "story_diner/Intro 4");
+    ASSERT_EQ(sheet.Rows().size(), 2u);
+    EXPECT_TRUE(sheet.IsSheetValid());
+    EXPECT_EQ(debug->WarningLog(),
+              (Cells{"story_diner/Intro 4 : Row 3, column #delay: not a number, read as 0 \"1,5\"",
+                     "story_diner/Intro 4 : Row 3, column #duration: not a number, read as not given \"NaN\""}));
+    EXPECT_TRUE(debug->ErrorLog().empty());
 }
 
 TEST_F(TimelineSheetTest, OptionalColumnsMayBeAbsentAndTheLaterOfTwoEqualColumnsWins) {

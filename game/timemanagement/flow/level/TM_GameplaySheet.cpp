@@ -24,17 +24,19 @@ void TM_GameplaySheet::InternalAddRow(Root::SheetRow row) {
     CheckSeconds(row, "#duration", added.duration, -1, "read as not given");
 }
 
+void TM_GameplaySheet::NoteCell(const char* column, const std::string& cell, const std::string& problem) {
+    _notes.NoteFault(RowNumber(), column, cell, problem);
+}
+
 void TM_GameplaySheet::CheckSeconds(Root::SheetRow row, const char* column, float& value, float notGiven,
                                     const char* notGivenText) {
     const std::string cell =
         Root::SheetReader::ReduceWhiteSpaces(Root::SheetReader::ValueOrNull(row, ColumnPosition(column)));
     if (cell.empty()) return;
     const std::optional<float> read = Number(cell);
-    const auto note = [&](const std::string& problem) { _notes.NoteFault(RowNumber(), column, cell, problem); };
-    if (!read || !std::isfinite(*read)) {
-        value = notGiven;
-        note(std::string("not a number, ") + notGivenText);
-    } else if (*read < 0 && *read != notGiven) {
+    if (!read || !std::isfinite(*read)) return;
+    const auto note = [&](const std::string& problem) { NoteCell(column, cell, problem); };
+    if (*read < 0 && *read != notGiven) {
         value = notGiven;
         note(std::string("below 0, ") + notGivenText);
     } else if (*read > MaxSeconds) {

@@ -24,10 +24,12 @@ public:
 
 protected:
     void InternalAddRow(Root::SheetRow row) override;
+    // Unreadable cells go to the notes, which the level's content check reports.
+    void NoteCell(const char* column, const std::string& cell, const std::string& problem) override;
 
 private:
-    // Notes an unreadable, negative or too long cell of the column and sets the row's value to what the
-    // level uses instead: unreadable as the timeline reads it, negative as notGiven, too long as MaxSeconds.
+    // Notes a negative or too long cell of the column and sets the row's value to what the level uses
+    // instead: negative as notGiven, too long as MaxSeconds (an unreadable one the timeline sheet notes).
     void CheckSeconds(Root::SheetRow row, const char* column, float& value, float notGiven,
                       const char* notGivenText);
 
