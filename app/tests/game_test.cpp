@@ -1015,6 +1015,11 @@ TEST_F(GameRun, TheContentCheckNamesEachDamageOfTheContentAndFails) {
                        [](engine::Json& rows) { rows[2][0] = "SPWAN"; });
          },
          {"1_1: error: ", "LINE 3: Unrecognized base timeline event name: SPWAN"}},
+        {"an actor no template makes, spawned by a level's gameplay timeline",
+         [](const std::filesystem::path& content) {
+             editSheet(content / "gameplay_diner" / "5.json", [](engine::Json& rows) { rows[4][2] = "nobody_1"; });
+         },
+         {"1_5: error: Gameplay - TimelineEventSPAWN - LINE 5: Actor template does not exist \"nobody_1\""}},
         {"an order for a place the diner lacks",
          [](const std::filesystem::path& content) {
              editSheet(content / "gameplay_diner" / "1.json", [](engine::Json& rows) {

@@ -4,31 +4,15 @@
 #include "engine/base/text.h"
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/core/managers/Managers.h"
-#include "game/data/levels/LocationsSheet.h"
 #include "game/data/levels/ROOT_LevelsSheet.h"
 #include "game/data/modes/IMainManager.h"
 #include "game/data/modes/MechanicConfigSpreadsheet.h"
 #include "game/data/modes/MechanicsModel.h"
-#include "game/data/sheets/SheetReader.h"
 #include "game/levels/modes/ROOT_Minigame.h"
 #include "game/levels/modes/ROOT_MinigameManager.h"
 #include "game/levels/modes/ROOT_MinigameReward.h"
 
 namespace Example {
-
-namespace {
-
-// The location's gameplay document, which the Levels sheet was read from; the location itself when the
-// mode lists no such location.
-std::string GameplayDocumentOf(const Mechanics::MechanicsModel& model, const std::string& location) {
-    const Mechanics::MechanicConfigSpreadsheet* config = model.ConfigSpreadsheet();
-    const Root::LocationsSheet* locations = config ? config->LocationsSheet() : nullptr;
-    if (!locations) return location;
-    const auto row = locations->Rows().find(location);
-    return row == locations->Rows().end() ? location : row->second.gameplayDocument;
-}
-
-}  // namespace
 
 std::optional<E_MinigameGoal> E_MinigameGoal::Of(const std::string& levelID, const Mechanics::MechanicsModel* model) {
     const Mechanics::IMainManager* main = model ? model->MainManager() : nullptr;
@@ -38,7 +22,7 @@ std::optional<E_MinigameGoal> E_MinigameGoal::Of(const std::string& levelID, con
         const auto row = levels->Rows().find(levelID);
         if (row == levels->Rows().end()) continue;
         if (engine::trimBlanks(row->second.goal) != GOAL) return std::nullopt;
-        const std::string sheet = Root::SheetReader::SheetName(GameplayDocumentOf(*model, location), LEVELS_TAB);
+        const std::string sheet = Mechanics::LevelsSheetName(model->ConfigSpreadsheet(), location);
         return E_MinigameGoal(levelID, sheet, std::string(engine::trimBlanks(row->second.goalParams)));
     }
     return std::nullopt;

@@ -24,7 +24,6 @@ namespace Example {
 class E_MinigameGoal {
 public:
     static constexpr const char* GOAL = "MINIGAME";
-    static constexpr const char* LEVELS_TAB = "Levels";
 
     enum class Outcome { Pending, Won, Lost };
 

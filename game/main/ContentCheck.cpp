@@ -22,9 +22,10 @@
 namespace Root {
 namespace {
 
-// Frames a prepared level runs on before the next one starts: what preparation leaves to the next frame
-// (actor names, say) is done by then.
-constexpr long SettleFrames = 2;
+// Frames a prepared level runs on before the next one starts, five seconds at the default frame time:
+// what preparation leaves to later frames is done by then, and the gameplay timeline has made its events,
+// whose faults (an actor no template makes, say) are listed too.
+constexpr long SettleFrames = 300;
 
 constexpr const char* StartUpPlace = "start-up";
 

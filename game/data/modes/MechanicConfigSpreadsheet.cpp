@@ -48,4 +48,13 @@ engine::Routine MechanicConfigSpreadsheet::LoadSheets() {
     for (const auto& request : requests) request->Dispose();
 }
 
+std::string LevelsSheetName(const MechanicConfigSpreadsheet* config, const std::string& location) {
+    std::string document = location;
+    if (const Root::LocationsSheet* locations = config ? config->LocationsSheet() : nullptr) {
+        const auto row = locations->Rows().find(location);
+        if (row != locations->Rows().end()) document = row->second.gameplayDocument;
+    }
+    return Root::SheetReader::SheetName(document, "Levels");
+}
+
 }  // namespace Mechanics

@@ -35,6 +35,7 @@ public:
     // Read without location types: the document is the mode's own.
     Root::LocationsSheet* LocationsSheet() const { return _locationsSheet.get(); }
 
+
 protected:
     // Requests the four sheets at once and builds them once all are done.
     engine::Routine LoadSheets() override;
@@ -47,5 +48,9 @@ private:
     std::unique_ptr<Root::TutorialsSheet> _tutorialsSheet;
     std::unique_ptr<Root::LocationsSheet> _locationsSheet;
 };
+
+// The location's Levels sheet as messages name it, "<gameplay document>/Levels"; the location stands in for
+// a document the mode's Locations sheet does not list (or a mode without a configuration).
+std::string LevelsSheetName(const MechanicConfigSpreadsheet* config, const std::string& location);
 
 }  // namespace Mechanics

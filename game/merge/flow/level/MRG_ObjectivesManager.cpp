@@ -1,5 +1,6 @@
 #include "game/merge/flow/level/MRG_ObjectivesManager.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "game/data/levels/ROOT_ObjectiveSheet.h"
 #include "game/data/services/IContentScenes.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
+#include "game/merge/base/MRG_ConfigSheets.h"
 #include "game/merge/base/MRG_ConfigSpreadsheet.h"
 #include "game/merge/base/MRG_Managers.h"
 #include "game/merge/flow/level/MRG_LevelManager.h"
@@ -33,7 +35,14 @@ struct ObjectiveCells {
     MRG_Objective::ObjectiveOrderEnum order;
     const std::string& name;
     const std::string& parameters;
+    const char* parametersColumn;
 };
+
+// Some piece of the sheet counts for the objective; a blank item or "Any" counts every piece.
+bool SomePieceCounts(const MRG_Objective& objective, const MRG_PiecesSheet& pieces) {
+    if (engine::trimBlanks(objective.itemName).empty()) return true;
+    return std::ranges::any_of(pieces.Rows(), [&objective](const MRG_PiecesSheetData& piece) { return objective.Matches(piece.id); });
+}
 
 const Root::ROOT_ObjectiveSheet* ObjectivesSheet() {
     const MRG_LevelManager* levelManager = MRG_Managers::LevelManager();
@@ -41,21 +50,23 @@ const Root::ROOT_ObjectiveSheet* ObjectivesSheet() {
     return config ? config->ObjectiveSheet() : nullptr;
 }
 
-// The level's row of its location's Levels sheet; none when the location or the row is unknown.
-const Root::ROOT_LevelSheetData* ObjectivesRowOf(std::string levelID) {
+// The level's row of its location's Levels sheet, and that sheet's name; none when the location or the row is
+// unknown.
+std::pair<const Root::ROOT_LevelSheetData*, std::string> ObjectivesRowOf(std::string levelID) {
     if (levelID.empty()) {
         const Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
         levelID = launcher ? launcher->levelID : "";
     }
     const Root::IContentScenes* scenes = Root::Managers::Lookup<Root::IContentScenes>();
     const MRG_MainManager* main = MRG_Managers::MainManager();
-    if (!scenes || !main) return nullptr;
+    if (!scenes || !main) return {};
     const auto& levels = main->LocationsLevels();
     const auto location = levels.find(scenes->GetSceneForContent(levelID));
-    if (location == levels.end() || !location->second) return nullptr;
+    if (location == levels.end() || !location->second) return {};
     const auto& rows = location->second->Rows();
     const auto row = rows.find(levelID);
-    return row == rows.end() ? nullptr : &row->second;
+    if (row == rows.end()) return {};
+    return {&row->second, Mechanics::LevelsSheetName(MRG_ConfigSpreadsheet::Current(), location->first)};
 }
 
 }  // namespace
@@ -80,25 +91,33 @@ void MRG_ObjectivesManager::ClearObjectives() {
 }
 
 void MRG_ObjectivesManager::AddObjectivesFromSheet(const std::string& levelID) {
-    const Root::ROOT_LevelSheetData* row = ObjectivesRowOf(levelID);
+    const auto [row, sheet] = ObjectivesRowOf(levelID);
     if (!row) {
         Root::ROOT_DebugManager::Warn("MRG_ObjectivesManager: the level " + levelID +
                                       " has no row in its location's Levels sheet; it has no objectives.");
         return;
     }
-    AddObjectivesFromRow(*row, ObjectivesSheet());
+    const MRG_ConfigSpreadsheet* config = MRG_ConfigSpreadsheet::Current();
+    AddObjectivesFromRow(*row, ObjectivesSheet(), sheet, config ? config->PiecesSheet() : nullptr);
 }
 
 void MRG_ObjectivesManager::AddObjectivesFromRow(const Root::ROOT_LevelSheetData& row,
-                                                 const Root::ROOT_ObjectiveSheet* objectivesSheet) {
+                                                 const Root::ROOT_ObjectiveSheet* objectivesSheet,
+                                                 const std::string& levelsSheetName, const MRG_PiecesSheet* pieces) {
     using Order = MRG_Objective::ObjectiveOrderEnum;
-    const std::array<ObjectiveCells, 4> cells{{{Order::MAIN, row.goal, row.goalParams},
-                                               {Order::SIDE_1, row.sO1, row.so1Params},
-                                               {Order::SIDE_2, row.sO2, row.so2Params},
-                                               {Order::SIDE_3, row.sO3, row.so3Params}}};
+    const std::array<ObjectiveCells, 4> cells{{{Order::MAIN, row.goal, row.goalParams, "#Goal_params"},
+                                               {Order::SIDE_1, row.sO1, row.so1Params, "#so1_params"},
+                                               {Order::SIDE_2, row.sO2, row.so2Params, "#so2_params"},
+                                               {Order::SIDE_3, row.sO3, row.so3Params, "#so3_params"}}};
     for (const ObjectiveCells& pair : cells) {
         if (engine::trimBlanks(pair.name).empty()) continue;
         MRG_Objective* objective = MRG_ObjectiveFactory::CreateObjective(gameObject(), pair.name, pair.parameters);
+        if (objective && pieces && !SomePieceCounts(*objective, *pieces)) {
+            Root::ROOT_DebugManager::SheetError(levelsSheetName,
+                                                "row " + row.level + ", column " + pair.parametersColumn +
+                                                    ": no piece of that name, the objective can never be reached",
+                                                pair.parameters);
+        }
         const Root::ROOT_ObjectiveSheetData* text =
             objectivesSheet ? objectivesSheet->GetObjectiveByName(pair.name) : nullptr;
         if (!objective || !text) continue;

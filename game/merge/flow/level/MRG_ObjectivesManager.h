@@ -16,6 +16,7 @@ struct ROOT_LevelSheetData;
 namespace Merge {
 
 class MRG_HUD;
+class MRG_PiecesSheet;
 
 // The objectives of the running merge level: made from the level's row of its location's Levels sheet
 // (a main one and up to three side ones), shown on the current HUD, and asked whether the level is won.
@@ -40,8 +41,10 @@ public:
     void DebugLoadAndFinishObjectives(const std::string& levelID);
 
     // The objectives of a level row, in the order MAIN, SIDE_1, SIDE_2, SIDE_3, each kept only when its
-    // kind is known and the objectives sheet has a row of exactly its name.
-    void AddObjectivesFromRow(const Root::ROOT_LevelSheetData& row, const Root::ROOT_ObjectiveSheet* objectivesSheet);
+    // kind is known and the objectives sheet has a row of exactly its name. With the row's sheet name and
+    // the pieces, an objective that no piece counts for is a sheet error: it could never be reached.
+    void AddObjectivesFromRow(const Root::ROOT_LevelSheetData& row, const Root::ROOT_ObjectiveSheet* objectivesSheet,
+                              const std::string& levelsSheetName = "", const MRG_PiecesSheet* pieces = nullptr);
     // The main objective takes the HUD's main entry, the side ones its side entries in list order.
     void WireToHud(const MRG_HUD* hud);
 

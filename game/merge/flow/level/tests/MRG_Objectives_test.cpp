@@ -9,7 +9,9 @@
 #include "game/core/tests/ScopedGameState.h"
 #include "game/data/levels/ROOT_LevelSheetData.h"
 #include "game/data/levels/ROOT_ObjectiveSheet.h"
+#include "game/merge/base/MRG_ConfigSheets.h"
 #include "game/merge/base/MRG_EventManager.h"
+#include "game/merge/base/tests/MergeSheetsTestSupport.h"
 #include "game/merge/flow/level/MRG_LevelManager.h"
 #include "game/merge/flow/level/MRG_ObjectiveFactory.h"
 #include "game/merge/flow/level/MRG_ObjectiveKinds.h"
@@ -96,6 +98,32 @@ TEST(ObjectiveKinds, NamesInAnyCaseOrNumbersMakeTheirKindAndAnythingElseNone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(MRG_ObjectiveFactory::GetObjectiveTypeEnum(c.name), c.type);
+    }
+}
+
+// An objective no piece counts for could never be reached: the level's sheet cell is named. A chain, an id
+// stem, an exact id and "Any" each count some piece.
+TEST_F(ObjectivesTest, AnObjectiveNoPieceCountsForIsASheetErrorNamingItsCell) {
+    using testing_support::SheetText;
+    const MRG_PiecesSheet pieces(SheetText({{"#id", "#name", "#description", "#type", "#hierarchy", "#hierarchyLvl",
+                                             "#exceptionalMerge", "#softFailPrice"},
+                                            {"flower1", "Seedling", "", "Normal", "flower", "1", "", ""},
+                                            {"flower2", "Bud", "", "Normal", "flower", "2", "", ""},
+                                            {"crate", "Crate", "", "Crate", "helpers", "3", "", ""}}),
+                                 "Merge_Config/Pieces");
+    struct Case {
+        const char* parameters;
+        bool reachable;
+    };
+    const Case cases[] = {{"3*flower", true}, {"flower2", true}, {"crate", true},   {"2*Any", true},
+                          {"", true},         {"2*rock", false}, {"flower9", false}, {"zz?", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameters);
+        const engine::LogCapture log;
+        objectives.AddObjectivesFromRow(Row("MERGE", c.parameters), sheet.get(), "gameplay_garden/Levels", &pieces);
+        const std::string error = std::string("gameplay_garden/Levels : row 2_1, column #Goal_params: no piece of that ") +
+                                  "name, the objective can never be reached \"" + c.parameters + "\"";
+        EXPECT_EQ(log.contains(error), !c.reachable) << log.lines().size();
     }
 }
 
