@@ -94,7 +94,7 @@ TTF_Font* Fonts::prepared(const std::string& name, int pixelSize, int style) {
 const TextLine* Fonts::line(const std::string& font, const std::string& utf8, int pixelSize, int style) {
     if (!m_default || utf8.empty() || pixelSize < 1) return nullptr;
     const std::unique_ptr<Entry>& entry = m_lines.get(cacheKey(font, utf8, pixelSize, style), [&] {
-        return render(prepared(font, pixelSize, style), utf8);
+        return render(prepared(font, pixelSize, style), utf8, pixelSize);
     });
     return entry ? &entry->line : nullptr;
 }
@@ -108,7 +108,7 @@ int Fonts::width(const std::string& font, const std::string& utf8, int pixelSize
     });
 }
 
-std::unique_ptr<Fonts::Entry> Fonts::render(TTF_Font* font, const std::string& utf8) {
+std::unique_ptr<Fonts::Entry> Fonts::render(TTF_Font* font, const std::string& utf8, int pixelSize) {
     if (!font) return nullptr;
     const SurfacePtr surface(TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
     TexturePtr texture = surface ? textureFrom(m_renderer, surface.get()) : nullptr;
@@ -117,7 +117,8 @@ std::unique_ptr<Fonts::Entry> Fonts::render(TTF_Font* font, const std::string& u
         size_t cut = 0;
         while (cut < utf8.size() && cut < 40) decodeUtf8(utf8, cut);
         const std::string start = cut < utf8.size() ? utf8.substr(0, cut) + "..." : utf8;
-        log::warning("A line of text could not be drawn (\"" + start + "\"): " + TTF_GetError());
+        log::warning("A line of text could not be drawn (\"" + start + "\" at " + std::to_string(pixelSize) +
+                     " px): " + TTF_GetError());
         return nullptr;
     }
     auto entry = std::make_unique<Entry>();

@@ -81,7 +81,7 @@ private:
     TTF_Font* prepared(const std::string& font, int pixelSize, int style);
     TTF_Font* byName(const std::string& name);
     std::filesystem::path fileFor(const std::string& name) const;
-    std::unique_ptr<Entry> render(TTF_Font* font, const std::string& utf8);
+    std::unique_ptr<Entry> render(TTF_Font* font, const std::string& utf8, int pixelSize);
 
     SDL_Renderer* m_renderer;
     std::vector<std::filesystem::path> m_folders;

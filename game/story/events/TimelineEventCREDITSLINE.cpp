@@ -34,6 +34,8 @@ engine::GameObject* FindCreditsParent() {
     canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
     const ROOT_CameraManager* cameras = Managers::CameraManager();
     canvas->worldCamera = cameras ? cameras->GameplayCamera() : nullptr;
+    // Placed for the camera now: the first line may be drawn before the canvases' next placing.
+    engine::Canvas::forceUpdateCanvases();
     return parent;
 }
 

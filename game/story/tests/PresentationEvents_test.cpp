@@ -426,6 +426,11 @@ TEST_F(PresentationEventsTest, CreditsLinesGoUnderTheTaggedParentOrAreLeftOut) {
     parent.setTag(TimelineEventCREDITSLINE::CreditsParentTag);
     auto* canvas = parent.addComponent<engine::Canvas>();
     line("credits_1");
+    // Placed for the camera before any frame: the first line is not drawn at the screen canvas's scale.
+    const float placed = canvas->rectTransform().localScale().x;
+    engine::Canvas::forceUpdateCanvases();
+    EXPECT_FLOAT_EQ(placed, canvas->rectTransform().localScale().x);
+    EXPECT_LT(placed, 0.5f) << "world units per pixel";
     line("credits_2");
     ASSERT_EQ(parent.childCount(), 2);
     EXPECT_EQ(parent.child(1)->getComponent<Root::Text>()->text(), "Made by us") << "translated";
