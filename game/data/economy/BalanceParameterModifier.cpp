@@ -1,5 +1,6 @@
 #include "game/data/economy/BalanceParameterModifier.h"
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -18,7 +19,7 @@ bool BalanceParameterModifier::ParseValue(const std::string& value) {
     // Any other first character (digit, sign, point, blank) belongs to the number.
     const bool typeChar = modifierType != ModifierType::Add || first == ADD_CHAR;
     const std::optional<float> parsed = engine::parseFloat32EnGb(std::string_view(value).substr(typeChar ? 1 : 0));
-    if (!parsed) return false;
+    if (!parsed || !std::isfinite(*parsed)) return false;
     // A division by 0 would turn every value it touches into infinity.
     if (divide && *parsed == 0) return false;
     modification = divide ? 1.0f / *parsed : *parsed;

@@ -93,6 +93,10 @@ TEST(BalanceParameterModifierTest, ParsesEveryModifierForm) {
         // Division by 0 is refused rather than multiplying by infinity.
         {"/0", false, ModifierType::Multiply, 0},
         {"/0.0", false, ModifierType::Multiply, 0},
+        // Neither is a number a value can be changed by: each would spread through every value it touches.
+        {"NaN", false, ModifierType::Add, 0},
+        {"*Infinity", false, ModifierType::Multiply, 0},
+        {"r-Infinity", false, ModifierType::Replace, 0},
     };
     for (const ModifierCase& c : cases) {
         BalanceParameterModifier modifier("speed", "");
