@@ -1020,6 +1020,12 @@ TEST_F(GameRun, TheContentCheckNamesEachDamageOfTheContentAndFails) {
              editSheet(content / "gameplay_diner" / "5.json", [](engine::Json& rows) { rows[4][2] = "nobody_1"; });
          },
          {"1_5: error: Gameplay - TimelineEventSPAWN - LINE 5: Actor template does not exist \"nobody_1\""}},
+        {"a garden layout cell naming no piece",
+         [](const std::filesystem::path& content) {
+             editSheet(content / "gameplay_garden" / "2.json", [](engine::Json& rows) { rows[1][5] = "zzpiece"; });
+         },
+         {"2_2: error: Merge Level Gameplay 2_2 : Row 2, column 6: no Pieces row of that id, the cell stays empty "
+          "\"zzpiece\""}},
         {"an order for a place the diner lacks",
          [](const std::filesystem::path& content) {
              editSheet(content / "gameplay_diner" / "1.json", [](engine::Json& rows) {
@@ -1065,6 +1071,8 @@ TEST_F(GameRun, TheContentCheckNamesEachDamageOfTheContentAndFails) {
             return true;
         });
         EXPECT_TRUE(named) << out.str();
+        // A fault is listed and the check goes on: no damage stalls a level's preparation.
+        EXPECT_EQ(out.str().find("was not prepared"), std::string::npos) << out.str();
         ASSERT_FALSE(printed.empty());
         EXPECT_TRUE(printed.back().starts_with("content check: ")) << out.str();
         EXPECT_EQ(printed.back().find(", 0 errors"), std::string::npos) << out.str();

@@ -18,6 +18,7 @@
 #include "game/main/ContentCheckMatch3.h"
 #include "game/main/LevelState.h"
 #include "game/main/ROOT_MainManager.h"
+#include "game/ui/popups/ROOT_Popup.h"
 
 namespace Root {
 namespace {
@@ -72,6 +73,7 @@ size_t ContentCheck::ErrorCount() const {
 bool ContentCheck::AfterFrame() {
     SwitchDebugModeOn();
     Gather();
+    CloseDebugLog();
     ++_frames;
     switch (_step) {
     case Step::StartUp:
@@ -164,6 +166,14 @@ void ContentCheck::SwitchDebugModeOn() {
     if (!config) return;
     config->debugMode = true;
     _debugModeOn = true;
+}
+
+// Debug mode shows each error in the log popup, which pauses the level under it: a level whose loading
+// reports a fault would never be prepared. Its lines are gathered already; the popup is closed unanswered.
+void ContentCheck::CloseDebugLog() {
+    const ROOT_DebugManager* debug = Managers::DebugManager();
+    auto* popup = debug ? dynamic_cast<ROOT_Popup*>(debug->debugPopup.get()) : nullptr;
+    if (popup && popup->IsOpen()) popup->Close();
 }
 
 void ContentCheck::Gather() {

@@ -43,6 +43,7 @@ private:
     void StartLevel();
     // The level's state is on top with its preparation run, and nothing loads.
     bool LevelPrepared() const;
+    static void CloseDebugLog();
     void NextLevel();
     // Before the boot reads it, as a debug start does.
     void SwitchDebugModeOn();

@@ -10,6 +10,8 @@
 #include "game/core/debug/ROOT_DebugManager.h"
 #include "game/data/levels/ROOT_LevelSettings.h"
 #include "game/data/sheets/SheetReader.h"
+#include "game/merge/base/MRG_ConfigSheets.h"
+#include "game/merge/base/MRG_ConfigSpreadsheet.h"
 
 namespace Merge {
 
@@ -42,6 +44,14 @@ const MergeLevelDataSheetObjectData* MRG_LevelDataSheet::At(int row, int column)
     return dynamic_cast<const MergeLevelDataSheetObjectData*>(BoardLevelData->At(row, column));
 }
 
+bool MRG_LevelDataSheet::KnownPiece(const std::string& name) {
+    if (engine::trimBlanks(name).empty()) return true;
+    const MRG_ConfigSpreadsheet* config = MRG_ConfigSpreadsheet::Current();
+    const MRG_PiecesSheet* pieces = config ? config->PiecesSheet() : nullptr;
+    // Without the pieces there is nothing to check against; the board says so itself.
+    return !pieces || pieces->GetMergePiecesSheetDataById(name);
+}
+
 void MRG_LevelDataSheet::FillUpLevelData(std::string_view cell, int column, int rowIndex) {
     ParsedCell parsed;
     try {
@@ -50,12 +60,14 @@ void MRG_LevelDataSheet::FillUpLevelData(std::string_view cell, int column, int 
         Root::ROOT_DebugManager::ErrorPrompt("Couldn't parse level object data: " + std::string(cell) + ": " +
                                              failure.what());
     }
+    const std::string where = "Row " + std::to_string(RowNumber()) + ", column " + std::to_string(column + 1) + ": ";
     // "flower(rock)" is most likely a misspelt rock: say so rather than place a plain piece silently.
     if (parsed.badLockLevel) {
-        Root::ROOT_DebugManager::SheetError(sheetName(),
-                                            "Row " + std::to_string(RowNumber()) + ", column " +
-                                                std::to_string(column + 1) + ": lock level is neither a number nor " +
-                                                ROCK_PARAMETER + ", read as 0",
+        Root::ROOT_DebugManager::SheetError(
+            sheetName(), where + "lock level is neither a number nor " + ROCK_PARAMETER + ", read as 0", std::string(cell));
+    }
+    if (!KnownPiece(parsed.data.name)) {
+        Root::ROOT_DebugManager::SheetError(sheetName(), where + "no Pieces row of that id, the cell stays empty",
                                             std::string(cell));
     }
     BoardLevelData->Set(rowIndex, column, std::make_unique<MergeLevelDataSheetObjectData>(std::move(parsed.data)));

@@ -58,6 +58,8 @@ private:
         std::optional<std::string> badLockLevel;  // the lock text when it is neither a number nor Rock
     };
     static ParsedCell ParseCell(std::string_view cell);
+    // A blank cell, or a piece id of the configuration's Pieces sheet.
+    static bool KnownPiece(const std::string& name);
 
     const Root::ROOT_LevelSettings* _levelSettings;
 };
