@@ -307,7 +307,9 @@ void ROOT_Autoplay::AnswerRewardPopup() {
 bool ROOT_Autoplay::AnswerNewProfilePopup() {
     const ROOT_UIManager* ui = Managers::UIManager();
     ROOT_NewProfilePopup* popup = ui ? ui->NewProfilePopup() : nullptr;
-    if (!popup || !popup->EditingFirstProfile() || !popup->acceptButton || !ui->IsPopupOpened(popup->name())) return false;
+    if (!popup || !popup->EditingFirstProfile() || !popup->acceptButton || !ui->IsPopupOpened(popup->name())) {
+        return false;
+    }
     popup->acceptButton->press();
     return true;
 }

@@ -78,8 +78,9 @@ TEST_F(TimelineSheetTest, NumbersUseAPointWhateverTheirSurroundings) {
 TEST_F(TimelineSheetTest, AnUnreadableNumberIsASheetWarningNamingTheFileRowAndColumn) {
     Cells header = RequiredColumns;
     header.push_back("#duration");
-    const ROOT_TimelineSheet sheet(SheetFile({header, {"WAIT", "2", "", "", "", "3"}, {"WAIT", "1,5", "", "", "", "NaN"}}),
-                                   "LevelIntroTimeline", "story_diner/Intro 4");
+    const std::string file =
+        SheetFile({header, {"WAIT", "2", "", "", "", "3"}, {"WAIT", "1,5", "", "", "", "NaN"}});
+    const ROOT_TimelineSheet sheet(file, "LevelIntroTimeline", "story_diner/Intro 4");
     ASSERT_EQ(sheet.Rows().size(), 2u);
     EXPECT_TRUE(sheet.IsSheetValid());
     EXPECT_EQ(debug->WarningLog(),

@@ -300,7 +300,8 @@ engine::Routine ROOT_LevelLauncher::LoadLevelTimelineSheet(std::string spreadshe
         skip = true;
     };
     const std::string tab = kind + " " + levelName;
-    std::shared_ptr<CustomWebRequest> request = spreadsheetID.empty() ? nullptr : SheetReader::GetSheet(spreadsheetID, tab);
+    std::shared_ptr<CustomWebRequest> request =
+        spreadsheetID.empty() ? nullptr : SheetReader::GetSheet(spreadsheetID, tab);
     if (!request) {
         fail();
         co_return;
@@ -308,7 +309,8 @@ engine::Routine ROOT_LevelLauncher::LoadLevelTimelineSheet(std::string spreadshe
     const engine::AsyncOperationPtr reading = request;
     co_await reading;
     if (request->IsSuccess()) {
-        owned = std::make_unique<ROOT_TimelineSheet>(request->Data(), "Level" + kind + "Timeline", spreadsheetID + "/" + tab);
+        owned = std::make_unique<ROOT_TimelineSheet>(request->Data(), "Level" + kind + "Timeline",
+                                                     spreadsheetID + "/" + tab);
         shown = owned.get();
     } else {
         fail();

@@ -64,7 +64,8 @@ void MRG_LevelDataSheet::FillUpLevelData(std::string_view cell, int column, int 
     // "flower(rock)" is most likely a misspelt rock: say so rather than place a plain piece silently.
     if (parsed.badLockLevel) {
         Root::ROOT_DebugManager::SheetError(
-            sheetName(), where + "lock level is neither a number nor " + ROCK_PARAMETER + ", read as 0", std::string(cell));
+            sheetName(), where + "lock level is neither a number nor " + ROCK_PARAMETER + ", read as 0",
+            std::string(cell));
     }
     if (!KnownPiece(parsed.data.name)) {
         Root::ROOT_DebugManager::SheetError(sheetName(), where + "no Pieces row of that id, the cell stays empty",

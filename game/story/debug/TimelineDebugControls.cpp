@@ -32,10 +32,14 @@ void TimelineDebugControls::BindControls(ROOT_DebugPanel& panel, bool shortcuts)
         const char* key;
     };
     const Binding bindings[] = {
-        {reloadLineButton.get(), &Panel::Reload, "R"},        {reloadLineDec3Button.get(), &Panel::ReloadMinusThree, "E"},
-        {undoToBeginButton.get(), &Panel::UndoToBegin, ""},   {undo3LinesButton.get(), &Panel::UndoThreeLines, "Comma"},
-        {undoLineButton.get(), &Panel::UndoLine, "LeftArrow"}, {skipLineButton.get(), &Panel::SkipLine, "RightArrow"},
-        {skip3LinesButton.get(), &Panel::SkipThreeLines, "Period"}, {skipToEndButton.get(), &Panel::SkipToEnd, ""},
+        {reloadLineButton.get(), &Panel::Reload, "R"},
+        {reloadLineDec3Button.get(), &Panel::ReloadMinusThree, "E"},
+        {undoToBeginButton.get(), &Panel::UndoToBegin, ""},
+        {undo3LinesButton.get(), &Panel::UndoThreeLines, "Comma"},
+        {undoLineButton.get(), &Panel::UndoLine, "LeftArrow"},
+        {skipLineButton.get(), &Panel::SkipLine, "RightArrow"},
+        {skip3LinesButton.get(), &Panel::SkipThreeLines, "Period"},
+        {skipToEndButton.get(), &Panel::SkipToEnd, ""},
     };
     SetText(lineText, "");
     for (const Binding& binding : bindings) {
@@ -48,7 +52,8 @@ void TimelineDebugControls::BindControls(ROOT_DebugPanel& panel, bool shortcuts)
 }
 
 void TimelineDebugControls::ShowTimelineType(const std::string& prefix) {
-    if (const ROOT_Timeline* timeline = ROOT_Timeline::Current()) SetText(timelineLabel, prefix + engine::enumToName(timeline->type));
+    const ROOT_Timeline* timeline = ROOT_Timeline::Current();
+    if (timeline) SetText(timelineLabel, prefix + engine::enumToName(timeline->type));
 }
 
 void TimelineDebugControls::RefreshControls(ROOT_DebugPanel& panel) {

@@ -41,7 +41,8 @@ struct ObjectiveCells {
 // Some piece of the sheet counts for the objective; a blank item or "Any" counts every piece.
 bool SomePieceCounts(const MRG_Objective& objective, const MRG_PiecesSheet& pieces) {
     if (engine::trimBlanks(objective.itemName).empty()) return true;
-    return std::ranges::any_of(pieces.Rows(), [&objective](const MRG_PiecesSheetData& piece) { return objective.Matches(piece.id); });
+    return std::ranges::any_of(pieces.Rows(),
+                               [&objective](const MRG_PiecesSheetData& piece) { return objective.Matches(piece.id); });
 }
 
 const Root::ROOT_ObjectiveSheet* ObjectivesSheet() {

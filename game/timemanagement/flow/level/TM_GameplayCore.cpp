@@ -417,7 +417,9 @@ void TM_GameplayCore::EarnBonus(BonusType bonusType, const std::string& message,
     if (TM_EventManager* hub = TM_Managers::EventManager()) hub->OnBonusEarned(bonusType, seriesSize, paid);
     Root::BubbleSpeaker* speaker = bonusSource ? bonusSource->getComponent<Root::BubbleSpeaker>() : nullptr;
     if (!speaker) {
-        if (!std::exchange(_speakerFallbackNoted, true)) Log("Couldn't get bubble speaker. Assigning the default from core.");
+        if (!std::exchange(_speakerFallbackNoted, true)) {
+            Log("Couldn't get bubble speaker. Assigning the default from core.");
+        }
         speaker = getComponent<Root::BubbleSpeaker>();
     }
     Root::ScoreLabelCanvas* labels = LabelCanvas();

@@ -121,8 +121,9 @@ TEST_F(ObjectivesTest, AnObjectiveNoPieceCountsForIsASheetErrorNamingItsCell) {
         SCOPED_TRACE(c.parameters);
         const engine::LogCapture log;
         objectives.AddObjectivesFromRow(Row("MERGE", c.parameters), sheet.get(), "gameplay_garden/Levels", &pieces);
-        const std::string error = std::string("gameplay_garden/Levels : row 2_1, column #Goal_params: no piece of that ") +
-                                  "name, the objective can never be reached \"" + c.parameters + "\"";
+        const std::string error = std::string("gameplay_garden/Levels : row 2_1, column #Goal_params: ") +
+                                  "no piece of that name, the objective can never be reached \"" + c.parameters +
+                                  "\"";
         EXPECT_EQ(log.contains(error), !c.reachable) << log.lines().size();
     }
 }
