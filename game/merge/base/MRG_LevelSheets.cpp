@@ -11,7 +11,6 @@
 #include "game/data/levels/ROOT_LevelSettings.h"
 #include "game/data/sheets/SheetReader.h"
 #include "game/merge/base/MRG_ConfigSheets.h"
-#include "game/merge/base/MRG_ConfigSpreadsheet.h"
 
 namespace Merge {
 
@@ -20,6 +19,15 @@ std::string MRG_LevelSheetNames::Settings(const std::string& levelId) { return "
 std::string MRG_LevelSheetNames::SoftFails(const std::string& levelId) { return "LevelSoftFails" + levelId; }
 
 // Layout
+
+namespace {
+
+// "Row 3, column 2: " for the sheet row and the board column counted from 0.
+std::string CellPlace(int row, int column) {
+    return "Row " + std::to_string(row) + ", column " + std::to_string(column + 1) + ": ";
+}
+
+}  // namespace
 
 MRG_LevelDataSheet::MRG_LevelDataSheet(const Root::ROOT_LevelSettings* levelSettings, std::string sheetName)
     : BoardLevelDataSheet(std::move(sheetName)), _levelSettings(levelSettings) {}
@@ -44,14 +52,6 @@ const MergeLevelDataSheetObjectData* MRG_LevelDataSheet::At(int row, int column)
     return dynamic_cast<const MergeLevelDataSheetObjectData*>(BoardLevelData->At(row, column));
 }
 
-bool MRG_LevelDataSheet::KnownPiece(const std::string& name) {
-    if (engine::trimBlanks(name).empty()) return true;
-    const MRG_ConfigSpreadsheet* config = MRG_ConfigSpreadsheet::Current();
-    const MRG_PiecesSheet* pieces = config ? config->PiecesSheet() : nullptr;
-    // Without the pieces there is nothing to check against; the board says so itself.
-    return !pieces || pieces->GetMergePiecesSheetDataById(name);
-}
-
 void MRG_LevelDataSheet::FillUpLevelData(std::string_view cell, int column, int rowIndex) {
     ParsedCell parsed;
     try {
@@ -60,21 +60,32 @@ void MRG_LevelDataSheet::FillUpLevelData(std::string_view cell, int column, int 
         Root::ROOT_DebugManager::ErrorPrompt("Couldn't parse level object data: " + std::string(cell) + ": " +
                                              failure.what());
     }
-    const std::string where = "Row " + std::to_string(RowNumber()) + ", column " + std::to_string(column + 1) + ": ";
     // "flower(rock)" is most likely a misspelt rock: say so rather than place a plain piece silently.
     if (parsed.badLockLevel) {
         Root::ROOT_DebugManager::SheetError(
-            sheetName(), where + "lock level is neither a number nor " + ROCK_PARAMETER + ", read as 0",
+            sheetName(), CellPlace(RowNumber(), column) + "lock level is neither a number nor " + ROCK_PARAMETER +
+                             ", read as 0",
             std::string(cell));
-    }
-    if (!KnownPiece(parsed.data.name)) {
-        Root::ROOT_DebugManager::SheetError(sheetName(), where + "no Pieces row of that id, the cell stays empty",
-                                            std::string(cell));
     }
     BoardLevelData->Set(rowIndex, column, std::make_unique<MergeLevelDataSheetObjectData>(std::move(parsed.data)));
 }
 
 void MRG_LevelDataSheet::SetLevelDataObject() { MakeBoardOfSettingsSize(_levelSettings); }
+
+void MRG_LevelDataSheet::ReportUnknownPieces(const MRG_PiecesSheet& pieces) const {
+    if (!BoardLevelData) return;
+    for (int y = 0; y < BoardLevelData->height; ++y) {
+        for (int x = 0; x < BoardLevelData->width; ++x) {
+            const MergeLevelDataSheetObjectData* cell = At(y, x);
+            if (!cell || engine::trimBlanks(cell->name).empty() || pieces.GetMergePiecesSheetDataById(cell->name)) {
+                continue;
+            }
+            // The header is the sheet's first row, so board row 0 is its second.
+            Root::ROOT_DebugManager::SheetError(
+                sheetName(), CellPlace(y + 2, x) + "no Pieces row of that id, the cell stays empty", cell->name);
+        }
+    }
+}
 
 // Soft fails
 

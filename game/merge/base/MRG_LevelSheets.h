@@ -15,6 +15,8 @@ class ROOT_LevelSettings;
 
 namespace Merge {
 
+class MRG_PiecesSheet;
+
 // The names a merge level's own sheets report under.
 struct MRG_LevelSheetNames {
     MRG_LevelSheetNames() = delete;
@@ -47,6 +49,9 @@ public:
     const MergeLevelDataSheetObjectData* At(int row, int column) const;
     // The grid exists and nothing was wrong with the sheet's structure.
     bool HasValidBoard() const { return BoardLevelData && IsSheetValid(); }
+    // A sheet error for each cell that names no row of the pieces, with its row and column: the board
+    // leaves such a cell empty.
+    void ReportUnknownPieces(const MRG_PiecesSheet& pieces) const;
 
 protected:
     void FillUpLevelData(std::string_view cell, int column, int rowIndex) override;
@@ -58,8 +63,6 @@ private:
         std::optional<std::string> badLockLevel;  // the lock text when it is neither a number nor Rock
     };
     static ParsedCell ParseCell(std::string_view cell);
-    // A blank cell, or a piece id of the configuration's Pieces sheet.
-    static bool KnownPiece(const std::string& name);
 
     const Root::ROOT_LevelSettings* _levelSettings;
 };

@@ -175,6 +175,21 @@ MRG_PiecesSheet Pieces(std::vector<Texts> rows) {
     return MRG_PiecesSheet(SheetText(rows), "Merge_Config/Pieces");
 }
 
+// The board leaves a cell whose name no Pieces row has empty: the designer is told which cell. A lock or a
+// rock does not hide the name; blank cells are fine.
+TEST(MergeLayoutSheetTest, ACellNamingNoPieceIsReportedWithItsRowAndColumn) {
+    const MRG_PiecesSheet pieces = Pieces({{"flower1", "Seedling", "", "Normal", "flower", "1", "", ""}});
+    const Root::ROOT_LevelSettings settings = BoardOf(3, 2);
+    const auto layout = Layout(&settings, {{"", "", ""}, {"flower1", "", "flowr1(2)"}, {" ", "rose(Rock)", "flower1"}});
+    engine::LogCapture log;
+    layout->ReportUnknownPieces(pieces);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 2u);
+    EXPECT_TRUE(log.contains(
+        "Merge Level Gameplay 2_1 : Row 2, column 3: no Pieces row of that id, the cell stays empty \"flowr1\""));
+    EXPECT_TRUE(log.contains(
+        "Merge Level Gameplay 2_1 : Row 3, column 2: no Pieces row of that id, the cell stays empty \"rose\""));
+}
+
 const std::vector<Texts> FlowerChain{
     {"flower1", "Seedling", "", "Normal", "flower", "1", "", ""},
     {"flower2", "Bud", "", "normal", "Flower", "2", "", ""},

@@ -18,6 +18,7 @@
 #include "game/levels/board/BoardManager.h"
 #include "game/levels/launcher/ROOT_LevelLauncher.h"
 #include "game/merge/base/MRG_ConfigManager.h"
+#include "game/merge/base/MRG_ConfigSheets.h"
 #include "game/merge/base/MRG_ConfigSpreadsheet.h"
 #include "game/merge/base/MRG_LevelSheets.h"
 #include "game/merge/base/MRG_MainConfig.h"
@@ -130,6 +131,11 @@ engine::Routine MRG_LevelManager::LoadLevelSheets(std::string levelID, std::stri
         const std::string layoutName = MRG_LevelSheetNames::Layout(levelID);
         SetBoardLevelDataSheet(Root::ROOT_Sheet::FromText<Merge::MRG_LevelDataSheet>(
             TextOf(requests[1], layoutName), false, LevelSettingsSheet.get(), layoutName));
+        const Merge::MRG_ConfigSpreadsheet* configSheets = Merge::MRG_ConfigSpreadsheet::Current();
+        const MRG_PiecesSheet* pieces = configSheets ? configSheets->PiecesSheet() : nullptr;
+        if (const Merge::MRG_LevelDataSheet* layout = MRG_LevelDataSheet(); layout && pieces) {
+            layout->ReportUnknownPieces(*pieces);
+        }
         MRG_LevelSoftFailsSheet =
             std::make_unique<Merge::MRG_LevelSoftFailsSheet>(TextOf(requests[2], softFailsName), levelName, softFailsName);
         MergeSheetLoaded = true;
